@@ -1,0 +1,32 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the build needs
+# that are not installed yet, and nothing when all are there.
+
+AMBERVAULT_PACKAGES=(
+    cmake ninja-build g++ ccache pkg-config
+    qtbase5-dev libqt5websockets5-dev libqt5serialbus5-dev libqt5charts5-dev
+    libqt5svg5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
+    qttranslations5-l10n liblua5.3-dev libcurl4-openssl-dev
+    libavahi-compat-libdnssd-dev libmd4c-dev libmd4c-html0-dev tzdata
+)
+
+ambervault_install_deps() {
+    local missing=() pkg
+    for pkg in "${AMBERVAULT_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+ambervault_configure_and_build() {
+    local build_dir=$1
+    cmake -S "$AMBERVAULT_ROOT" -B "$build_dir" -G Ninja
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
