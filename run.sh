@@ -6,4 +6,4 @@ source "$AMBERVAULT_ROOT/cmake/deps.sh"
 
 ambervault_install_deps
 ambervault_configure_and_build "$AMBERVAULT_ROOT/build"
-exec "$AMBERVAULT_ROOT/build/src/app/ambervault" "$@"
+exec "$AMBERVAULT_ROOT/build/bin/ambervault" "$@"

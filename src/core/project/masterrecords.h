@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstddef>
+
+// Records of the master tables. The masters read the same bytes, so each
+// layout is fixed byte for byte: packed, multi-byte fields little-endian.
+
+#pragma pack(push, 1)
+
+// Table 1: one record per module (84 bytes).
+struct TModule
+{
+    quint8 used;            // 1 in use, 0 blank
+    quint8 graph;           // bit 6 away, bit 7 expanded
+    quint16 localAdr;       // local bus address
+    quint32 absoluteAdr;    // module type in the top byte over the 24-bit serial
+    quint16 moduleType;
+    quint16 version;        // first segment of the firmware version
+    quint16 firstInOffset;  // first record in table 2, 0xFFFF when the module has no I/O
+    quint16 unused14;
+    quint8 paramTable;      // table byte of the module's parameters (0: two inline bytes)
+    quint8 paramOffset[2];  // low byte, high byte
+    quint8 lastIoSerial;    // low byte of the last I/O number given out
+    char name[64];
+};
+
+// Table 2: one record per input or output (100 bytes).
+struct TIn
+{
+    quint8 used;
+    quint8 graph;           // bit 1 simulation, 2 hidden on screens, 3 restored, 6 away, 7 expanded
+    quint16 localAdr;       // local address of the owning module
+    quint16 ioNum;          // low byte of the I/O number
+    quint16 roomOffset;     // table 8; 0 without room
+    quint8 paramTable;
+    quint8 paramOffset[2];  // low byte, high byte
+    quint8 moduleConfig;    // module-specific configuration byte
+    quint16 image[4];
+    quint8 linkTable;       // 3, or 12 for the regulation links of a temperature input
+    quint8 followTable;     // 2 an I/O, 9 a memo, 0 nothing
+    quint16 firstLinkOffset;
+    quint16 followOffset;
+    quint8 unused26[3];
+    quint8 flags;           // bit 0 dynamic I/O
+    quint16 conso;          // consumption
+    quint16 nextInOffset;   // 0xFFFF after the last record of the module
+    quint8 ioType;          // QBaseIoDefs::TypeIo
+    quint8 unused35;
+    char name[64];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TModule) == 84, "TModule is 84 bytes");
+static_assert(sizeof(TIn) == 100, "TIn is 100 bytes");
+static_assert(offsetof(TIn, flags) == 29 && offsetof(TIn, ioType) == 34 && offsetof(TIn, name) == 36,
+              "TIn field offsets");
+static_assert(offsetof(TModule, paramTable) == 16 && offsetof(TModule, name) == 20,
+              "TModule field offsets");

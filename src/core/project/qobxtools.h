@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QTextCodec;
+
+// Conversions between the project model and the master-table records.
+class QObxTools
+{
+public:
+    QObxTools() = delete;
+
+    // The code page of master-table texts when the project names none.
+    static const QTextCodec* defaultCodec();
+
+    // Writes text into a fixed field of len bytes (63 when len is 0), always
+    // ending with a NUL: at most len - 1 bytes of text, never cut inside a
+    // character. Bytes after the NUL are left as they were.
+    static void setTextFromQstring(const QString& text, char* field, int len, const QTextCodec* codec);
+
+    // Reads a fixed field of len bytes up to its first NUL, never past the field.
+    static QString getQStringFromText(const char* field, int len, const QTextCodec* codec);
+};
