@@ -1,0 +1,630 @@
+#include "core/foundation/utils.h"
+
+#include "core/foundation/globalav.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTime>
+#include <QTranslator>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// ---- Versions and firmware files -------------------------------------------
+
+const QDir::SortFlags kGreatestNameFirst = QDir::Name | QDir::IgnoreCase | QDir::Reversed;
+
+// ---- Human-readable sizes ---------------------------------------------------
+
+// What QString::number writes for a negative precision.
+constexpr int kDefaultPrecision = 6;
+
+// Decimals for an already scaled, non-negative value; -1 stands for the default precision.
+int automaticDecimals(double magnitude, bool binary)
+{
+    if (magnitude < 0.001)
+        return 0;
+    if (std::trunc(magnitude) == 0.0)
+        return 3;
+    if (magnitude < 10.0)
+        return 2;
+    if (magnitude < 100.0)
+        return 1;
+    if (magnitude < 1000.0)
+        return 0;
+    // A byte count from 1000 to 1023 is still below the next binary step: keep it whole.
+    return binary ? 0 : -1;
+}
+
+int shownDecimals(int decimals)
+{
+    return decimals < 0 ? kDefaultPrecision : decimals;
+}
+
+// Formats value, already scaled to prefixes[index], as "<number> <prefix><unit>".
+// The rounded text decides: when it reaches the next step the value moves to the
+// next prefix, and automatic decimals are chosen again from the rounded value so
+// that 9.999 never prints as "10.00".
+QString formatScaled(double value, int decimals, const QStringList& prefixes, int index, double step, bool binary,
+                     const QString& unit)
+{
+    const bool automatic = decimals == -1;
+    const bool negative = value < 0.0;
+    double magnitude = std::fabs(value);
+    QString number;
+    double rounded = 0.0;
+    for (;;) {
+        int chosen = automatic ? automaticDecimals(magnitude, binary) : decimals;
+        number = QString::number(magnitude, 'f', chosen);
+        rounded = number.toDouble();
+        if (rounded >= step && index + 1 < prefixes.size()) {
+            magnitude /= step;
+            ++index;
+            continue;
+        }
+        if (automatic) {
+            // Only ever fewer decimals, so this settles: a value left at or above the
+            // last step keeps the decimals it got.
+            int again = automaticDecimals(rounded, binary);
+            while (shownDecimals(again) < shownDecimals(chosen)) {
+                chosen = again;
+                number = QString::number(magnitude, 'f', chosen);
+                rounded = number.toDouble();
+                again = automaticDecimals(rounded, binary);
+            }
+        }
+        break;
+    }
+    if (negative && rounded != 0.0)
+        number.prepend(QLatin1Char('-'));
+    return QStringLiteral("%1 %2%3").arg(number, prefixes.at(index), unit).trimmed();
+}
+
+QString formatNonFinite(double value, const QString& unit)
+{
+    return QStringLiteral("%1 %2").arg(QString::number(value), unit).trimmed();
+}
+
+// ---- Durations --------------------------------------------------------------
+
+// %n only takes an int. A larger count is translated with a stand-in sharing its last
+// nine digits, so the plural rules pick the same form, and the real count is put back.
+QString yearsText(quint64 years)
+{
+    const bool fits = years <= quint64(INT_MAX);
+    const int count = fits ? int(years) : 1000000000 + int(years % 1000000000u);
+    QString text = QCoreApplication::translate("Utils", "%n years", "%n is the number of years", count);
+    if (!fits) {
+        text.replace(QLocale().toString(count), QLocale().toString(qulonglong(years)));
+        text.replace(QString::number(count), QString::number(years));
+    }
+    return text;
+}
+
+QString operatingTimeText(quint64 seconds)
+{
+    const quint64 wholeDays = seconds / 86400u;
+    const quint64 years = wholeDays / 365u;
+    const int days = int(wholeDays % 365u);
+    const QString clock =
+        QTime::fromMSecsSinceStartOfDay(int(seconds % 86400u) * 1000).toString(QStringLiteral("hh:mm:ss"));
+    if (years == 0) {
+        return QCoreApplication::translate(
+                   "Utils", "%n days %1",
+                   "%n is the number of days. %1 will be replaced by the time (e.g. '12:34:17')", days)
+            .arg(clock);
+    }
+    return QStringLiteral("%1 %2 %3")
+        .arg(yearsText(years),
+             // The days text carries the years' translator comment: translations are keyed on it.
+             QCoreApplication::translate("Utils", "%n days", "%n is the number of years", days), clock);
+}
+
+// ---- Small conversions ------------------------------------------------------
+
+bool isLuaIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
+    static const QSet<QString> keywords = [] {
+        QSet<QString> words;
+        for (const char* word : {"and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto",
+                                 "if", "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until",
+                                 "while"})
+            words.insert(QString::fromLatin1(word));
+        return words;
+    }();
+    return identifier.match(name).hasMatch() && !keywords.contains(name);
+}
+
+template <typename T>
+int readValue(const QByteArray& array, T& value, int index, bool msbFirst)
+{
+    constexpr int size = int(sizeof(T));
+    if (index < 0 || qint64(index) + size > qint64(array.size()))
+        return 0;
+    quint32 result = 0;
+    for (int i = 0; i < size; ++i) {
+        const quint32 byte = static_cast<quint8>(array.at(index + i));
+        const int shift = 8 * (msbFirst ? size - 1 - i : i);
+        result |= byte << shift;
+    }
+    value = static_cast<T>(result);
+    return index + size;
+}
+
+void copyTree(const QString& destination, const QString& source, const QString& destinationRoot)
+{
+    const QDir dir(source);
+    if (!dir.exists()) {
+        qDebug() << "!dir.exists()";
+        return;
+    }
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            // A linked folder may lead back up the tree, and a destination inside the
+            // source would be copied into itself without end.
+            if (entry.isSymLink() || entry.canonicalFilePath() == destinationRoot)
+                continue;
+            QDir().mkpath(target);
+            copyTree(target, entry.filePath(), destinationRoot);
+        } else {
+            // QFile::copy never overwrites: files already at the destination are kept.
+            QFile::copy(entry.filePath(), target);
+        }
+    }
+}
+
+} // namespace
+
+namespace Utils {
+
+// ---- Versions and firmware files -------------------------------------------
+
+int compareVersion(const QVersionNumber& a, const QVersionNumber& b)
+{
+    qInfo().noquote() << a.toString() << "?=" << b.toString();
+    const int result = QVersionNumber::compare(a, b);
+    if (result == 0) {
+        qInfo().noquote() << a.toString() << "==" << b.toString();
+        return 0;
+    }
+    const int countA = a.segmentCount();
+    const int countB = b.segmentCount();
+    if (countA == countB)
+        return result;
+
+    // The framework ranks 1.2 below 1.2.0; here missing segments count as zero.
+    const int shared = qMin(countA, countB);
+    for (int i = 0; i < shared; ++i) {
+        if (a.segmentAt(i) != b.segmentAt(i))
+            return a.segmentAt(i) > b.segmentAt(i) ? 1 : -1;
+    }
+    const QVersionNumber& longer = countA > countB ? a : b;
+    for (int i = shared; i < longer.segmentCount(); ++i) {
+        if (longer.segmentAt(i) != 0) {
+            if (countA > countB) {
+                qInfo().noquote() << a.toString() << ">" << b.toString();
+                return 1;
+            }
+            qInfo().noquote() << a.toString() << "<" << b.toString();
+            return -1;
+        }
+    }
+    qInfo().noquote() << a.toString() << "==" << b.toString();
+    return 0;
+}
+
+QString getHighestFileVersionInPath(const QString& path, const QString& prefix, const QString& suffix,
+                                    QVersionNumber& version)
+{
+    const QDir dir(path);
+    if (!dir.exists())
+        return QString();
+    version = QVersionNumber();
+    const QFileInfoList files =
+        dir.entryInfoList(QStringList{QStringLiteral("%1*%2").arg(prefix, suffix)}, QDir::Files, kGreatestNameFirst);
+    for (const QFileInfo& file : files) {
+        const QString absolute = file.absoluteFilePath();
+        if (absolute.endsWith(QLatin1String("md5")))
+            continue;
+        static const QRegularExpression versionPattern(QStringLiteral("-([0-9\\.]+)"));
+        QString text = versionPattern.match(file.fileName()).captured(0);
+        text.remove(QLatin1Char('-'));
+        version = QVersionNumber::fromString(text);
+        return absolute;
+    }
+    return QString();
+}
+
+QString getHighestMhxVersionInPath(const QString& path, QVersionNumber& version)
+{
+    const QDir dir(path);
+    if (!dir.exists())
+        return QString();
+    QString joined;
+    if (version.segmentCount() > 0) {
+        QStringList parts;
+        for (int segment : version.segments())
+            parts << QStringLiteral("%1").arg(segment, 2, 10, QLatin1Char('0'));
+        joined = parts.join(QLatin1Char('_'));
+        version = QVersionNumber(0, 0, 0);
+    }
+    const QFileInfoList files =
+        dir.entryInfoList(QStringList{QStringLiteral("*v%1*.mhx").arg(joined)}, QDir::Files, kGreatestNameFirst);
+    if (files.isEmpty())
+        return QString();
+    const QFileInfo& file = files.first();
+    static const QRegularExpression digitsPattern(QStringLiteral("([0-9\\_]+)"));
+    QString text = digitsPattern.match(file.fileName()).captured(1);
+    text.replace(QLatin1Char('_'), QLatin1Char('.'));
+    version = QVersionNumber::fromString(text);
+    return file.filePath();
+}
+
+QString getFirmwareChangelogInPath(const QString& path, const QString& name)
+{
+    const QDir dir(path);
+    if (!dir.exists())
+        return QString();
+    const QFileInfoList files =
+        dir.entryInfoList(QStringList{QStringLiteral("changelog-%1*").arg(name)}, QDir::Files, kGreatestNameFirst);
+    if (files.isEmpty())
+        return QString();
+    return files.first().absoluteFilePath();
+}
+
+QString getLicensesInPath(const QString& path, const QString& name)
+{
+    const QDir dir(QStringLiteral("%1/%2-licenses").arg(path, name.toLower()));
+    if (!dir.exists())
+        return QString();
+    const QFileInfo manifest(dir.filePath(QStringLiteral("license.manifest")));
+    if (!manifest.isFile())
+        return QString();
+    return manifest.absoluteFilePath();
+}
+
+QFileInfoList searchFileInPath(const QString& path)
+{
+    const QFileInfo info(path);
+    QString folder;
+    QString pattern;
+    if (info.isDir()) {
+        folder = path;
+        pattern = QStringLiteral("*");
+    } else {
+        folder = info.path();
+        pattern = info.fileName();
+    }
+    const QDir dir(folder);
+    if (!dir.exists())
+        return QFileInfoList();
+    return dir.entryInfoList(QStringList{pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+// ---- Human-readable sizes and durations ------------------------------------
+
+QString getHumanSizeString(double value, const int& decimals, const QString& unit)
+{
+    static const QStringList prefixes{QString(),         QStringLiteral("k"), QStringLiteral("M"),
+                                      QStringLiteral("G"), QStringLiteral("T"), QStringLiteral("P"),
+                                      QStringLiteral("E"), QStringLiteral("Z"), QStringLiteral("Y")};
+    if (!std::isfinite(value))
+        return formatNonFinite(value, unit);
+    int index = 0;
+    while (std::fabs(std::trunc(value)) >= 1000.0 && index + 1 < prefixes.size()) {
+        value /= 1000.0;
+        ++index;
+    }
+    return formatScaled(value, decimals, prefixes, index, 1000.0, false, unit);
+}
+
+QString getHumanSizeString(float value, const int& decimals, const QString& unit)
+{
+    // Sub-unit prefixes below the bare unit, five multiples above it.
+    static const QStringList prefixes{QStringLiteral("f"), QStringLiteral("p"), QStringLiteral("n"),
+                                      QString(QChar(0x00B5)), QStringLiteral("m"), QString(),
+                                      QStringLiteral("k"), QStringLiteral("M"), QStringLiteral("G"),
+                                      QStringLiteral("T"), QStringLiteral("P")};
+    constexpr int unitIndex = 5;
+    double scaled = value;
+    if (!std::isfinite(scaled))
+        return formatNonFinite(scaled, unit);
+    int index = unitIndex;
+    if (std::fabs(scaled) >= 1.0) {
+        while (std::fabs(std::trunc(scaled)) >= 1000.0 && index + 1 < prefixes.size()) {
+            scaled /= 1000.0;
+            ++index;
+        }
+    } else {
+        while (std::trunc(scaled) == 0.0 && index > 0) {
+            scaled *= 1000.0;
+            --index;
+        }
+        if (std::fabs(scaled) < 0.001) {
+            // Too small even for the smallest prefix: it is nothing.
+            scaled = 0.0;
+            index = unitIndex;
+        }
+    }
+    return formatScaled(scaled, decimals, prefixes, index, 1000.0, false, unit);
+}
+
+QString getHumanSizeString(int value, const QString& unit)
+{
+    return getHumanSizeString(static_cast<float>(value), -1, unit);
+}
+
+QString getHumanSizeString(unsigned int value, const QString& unit)
+{
+    return getHumanSizeString(static_cast<float>(value), -1, unit);
+}
+
+QString getHumanBinarySizeString(quint64 value, const QString& unit)
+{
+    static const QStringList prefixes{QString(),          QStringLiteral("ki"), QStringLiteral("Mi"),
+                                      QStringLiteral("Gi"), QStringLiteral("Ti"), QStringLiteral("Pi"),
+                                      QStringLiteral("Ei"), QStringLiteral("Zi"), QStringLiteral("Yi")};
+    double scaled = static_cast<double>(value);
+    int index = 0;
+    while (std::trunc(scaled) >= 1024.0 && index + 1 < prefixes.size()) {
+        scaled /= 1024.0;
+        ++index;
+    }
+    return formatScaled(scaled, -1, prefixes, index, 1024.0, true, unit);
+}
+
+QString getHumanBinarySizeString(unsigned int value, const QString& unit)
+{
+    return getHumanBinarySizeString(static_cast<quint64>(value), unit);
+}
+
+QString getHumanOperatingTimeFromMinute(quint32 minutes)
+{
+    // 64 bits: 32-bit minutes times 60 overflows 32 bits.
+    return operatingTimeText(static_cast<quint64>(minutes) * 60u);
+}
+
+QString getHumanOperatingTimeFromSeconds(quint64 seconds)
+{
+    return operatingTimeText(seconds);
+}
+
+QString getAbbreviatedDayOfWeek(const QDate& date)
+{
+    return QLocale::system().toString(date, QStringLiteral("ddd"));
+}
+
+QString getAbbreviatedDayOfWeek(const Qt::DayOfWeek& day)
+{
+    // 2015-07-05 is a Sunday: adding Monday = 1 ... Sunday = 7 lands on that day.
+    return getAbbreviatedDayOfWeek(QDate(2015, 7, 5).addDays(day));
+}
+
+// ---- Small conversions ------------------------------------------------------
+
+QString getRawMacAddress(const QString& mac)
+{
+    QString raw = mac;
+    raw.remove(QLatin1Char('-'));
+    raw.remove(QLatin1Char(':'));
+    return raw.toUpper();
+}
+
+QString getFormattedMacAddress(const QString& mac)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A([0-9A-Fa-f]{12})\\z"));
+    if (!pattern.match(mac).hasMatch())
+        return QString();
+    return QStringLiteral("%1-%2-%3-%4-%5-%6")
+        .arg(mac.mid(0, 2), mac.mid(2, 2), mac.mid(4, 2), mac.mid(6, 2), mac.mid(8, 2), mac.mid(10, 2))
+        .toUpper();
+}
+
+QHostAddress getSubnetMask(const QHostAddress& address)
+{
+    bool isIpv4 = false;
+    const quint32 ip = address.toIPv4Address(&isIpv4);
+    if (!isIpv4)
+        return QHostAddress();
+    if (ip < 0x80000000u)
+        return QHostAddress(QStringLiteral("255.0.0.0"));
+    if (ip < 0xC0000000u)
+        return QHostAddress(QStringLiteral("255.255.0.0"));
+    if (ip < 0xE0000000u)
+        return QHostAddress(QStringLiteral("255.255.255.0"));
+    return QHostAddress();
+}
+
+QString getLuaConstantScriptString(const QMap<int, QString>& constants)
+{
+    QString script;
+    for (auto it = constants.constBegin(); it != constants.constEnd(); ++it) {
+        if (!isLuaIdentifier(it.value())) {
+            qWarning() << "Lua constant skipped, its name is not a Lua identifier:" << it.value();
+            continue;
+        }
+        script += QStringLiteral("local %1 = %2\n").arg(it.value(), QString::number(it.key()));
+    }
+    return script;
+}
+
+MyModbusRegItem::RegisterAccess
+convertMyModbusLuaEnumsRegAccessToMyModbusItemEnum(const MyModbusLuaEnums::RegisterAccess& access)
+{
+    switch (access) {
+    case MyModbusLuaEnums::RegisterAccessReadOnly:
+        return MyModbusRegItem::RegisterAccessReadOnly;
+    case MyModbusLuaEnums::RegisterAccessWriteOnly:
+        return MyModbusRegItem::RegisterAccessWriteOnly;
+    default:
+        return MyModbusRegItem::RegisterAccessNormal;
+    }
+}
+
+MyModbusLuaEnums::RegisterAccess
+convertMyModbusItemEnumRegAccessToMyModbusLuaEnums(const MyModbusRegItem::RegisterAccess& access)
+{
+    switch (access) {
+    case MyModbusRegItem::RegisterAccessReadOnly:
+        return MyModbusLuaEnums::RegisterAccessReadOnly;
+    case MyModbusRegItem::RegisterAccessWriteOnly:
+        return MyModbusLuaEnums::RegisterAccessWriteOnly;
+    default:
+        return MyModbusLuaEnums::RegisterAccessNormal;
+    }
+}
+
+MyModbusRegItem::DataFormat
+convertMyModbusLuaEnumsDataFormatToMyModbusItemEnum(const MyModbusLuaEnums::DataFormat& format)
+{
+    switch (format) {
+    case MyModbusLuaEnums::DataFormatBit:
+        return MyModbusRegItem::DataFormatBit;
+    case MyModbusLuaEnums::DataFormat32Bits4321:
+        return MyModbusRegItem::DataFormat32Bits4321;
+    case MyModbusLuaEnums::DataFormat32Bits2143:
+        return MyModbusRegItem::DataFormat32Bits2143;
+    case MyModbusLuaEnums::DataFormat32BitsFloatIeee:
+        return MyModbusRegItem::DataFormat32BitsFloatIeee;
+    case MyModbusLuaEnums::DataFormatRaw:
+        return MyModbusRegItem::DataFormatRaw;
+    default:
+        return MyModbusRegItem::DataFormat16Bits;
+    }
+}
+
+MyModbusLuaEnums::DataFormat
+convertMyModbusItemEnumDataFormatToMyModbusLuaEnums(const MyModbusRegItem::DataFormat& format)
+{
+    switch (format) {
+    case MyModbusRegItem::DataFormatBit:
+        return MyModbusLuaEnums::DataFormatBit;
+    case MyModbusRegItem::DataFormat32Bits4321:
+        return MyModbusLuaEnums::DataFormat32Bits4321;
+    case MyModbusRegItem::DataFormat32Bits2143:
+        return MyModbusLuaEnums::DataFormat32Bits2143;
+    case MyModbusRegItem::DataFormat32BitsFloatIeee:
+        return MyModbusLuaEnums::DataFormat32BitsFloatIeee;
+    case MyModbusRegItem::DataFormatRaw:
+        return MyModbusLuaEnums::DataFormatRaw;
+    default:
+        return MyModbusLuaEnums::DataFormat16Bits;
+    }
+}
+
+} // namespace Utils
+
+// ---- Folder trees -----------------------------------------------------------
+
+void pathCopy(const QString& destination, const QString& source)
+{
+    if (!QDir(source).exists()) {
+        qDebug() << "!dir.exists()";
+        return;
+    }
+    // Without the destination folder its top-level files would be lost while its
+    // sub-folders (created on the way) were copied.
+    QDir().mkpath(destination);
+    copyTree(destination, source, QFileInfo(destination).canonicalFilePath());
+}
+
+void showPathList(const QString& path)
+{
+    showPathList(path, 0);
+}
+
+void showPathList(const QString& path, int depth)
+{
+    const QDir dir(path);
+    if (!dir.exists()) {
+        qDebug() << "!dir.exists()";
+        return;
+    }
+    if (depth == 0)
+        qDebug().noquote() << "showPathList of" << path << ":";
+    const QString prefix = QStringLiteral("  |-").repeated(depth);
+    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& folder : folders) {
+        qDebug().noquote() << prefix + QStringLiteral("Dir") << folder.fileName();
+        // A linked folder may lead back up the tree.
+        if (!folder.isSymLink())
+            showPathList(folder.filePath(), depth + 1);
+    }
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Unsorted);
+    for (const QFileInfo& file : files)
+        qDebug().noquote() << prefix + file.fileName();
+    if (depth == 0)
+        qDebug() << "==========END========== showPathList";
+}
+
+// ---- Byte readers -----------------------------------------------------------
+
+int getValueFromArrayLsbFirst(QByteArray array, quint32& value, int index)
+{
+    return readValue(array, value, index, false);
+}
+
+int getValueFromArrayLsbFirst(QByteArray array, quint16& value, int index)
+{
+    return readValue(array, value, index, false);
+}
+
+int getValueFromArrayLsbFirst(QByteArray array, quint8& value, int index)
+{
+    return readValue(array, value, index, false);
+}
+
+int getValueFromArrayMsbFirst(QByteArray array, quint32& value, int index)
+{
+    return readValue(array, value, index, true);
+}
+
+int getValueFromArrayMsbFirst(QByteArray array, quint16& value, int index)
+{
+    return readValue(array, value, index, true);
+}
+
+int getValueFromArrayMsbFirst(QByteArray array, quint8& value, int index)
+{
+    return readValue(array, value, index, true);
+}
+
+// ---- Interface language -----------------------------------------------------
+
+namespace {
+
+void replaceTranslation(QTranslator& translator, const QString& fileName)
+{
+    QCoreApplication::removeTranslator(&translator);
+    const QString path = GlobalAV::translationsPath + QDir::separator() + fileName;
+    if (translator.load(path))
+        QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace
+
+void Utils::loadLanguage(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+
+    const QString name = locale.name();
+    const int underscore = name.lastIndexOf(QLatin1Char('_'));
+    const QString code = underscore < 0 ? QString() : name.left(underscore);
+
+    replaceTranslation(GlobalAV::translator, QStringLiteral("%1_%2.qm").arg(QStringLiteral("ambervault"), code));
+    replaceTranslation(GlobalAV::translatorQt, QStringLiteral("qt_%1.qm").arg(code));
+
+    qInfo().noquote() << QStringLiteral("Current Language changed to %1")
+                             .arg(QLocale::languageToString(locale.language()));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QFileInfoList>
+#include <QHostAddress>
+#include <QLocale>
+#include <QMap>
+#include <QString>
+#include <QVersionNumber>
+
+#include "core/modbus/mymodbusregitem.h"
+#include "core/scripting/mymodbusluaenums.h"
+
+// Stateless helpers shared by the firmware tools, the dialogs and the status widgets.
+namespace Utils {
+
+// ---- Versions and firmware files -------------------------------------------
+
+// Negative when a is older than b, 0 when equal, positive when a is newer.
+// Missing trailing segments count as zero (1.2 equals 1.2.0). Only the sign matters.
+int compareVersion(const QVersionNumber& a, const QVersionNumber& b);
+
+// The file "<prefix>*<suffix>" with the greatest name (case-insensitive), skipping
+// md5 companions; version receives the number after the first '-'. Empty when none.
+QString getHighestFileVersionInPath(const QString& path, const QString& prefix, const QString& suffix,
+                                    QVersionNumber& version);
+
+// An old master's "*v<NN_NN_NN>*.mhx" firmware: a non-empty version restricts the search
+// to that version and is replaced by the one read from the chosen name.
+QString getHighestMhxVersionInPath(const QString& path, QVersionNumber& version);
+
+QString getFirmwareChangelogInPath(const QString& path, const QString& name);
+
+// The licence manifest in the "<name in lower case>-licenses" sub-folder.
+QString getLicensesInPath(const QString& path, const QString& name);
+
+// The files of a folder, or those matching a file path whose name may hold wildcards.
+QFileInfoList searchFileInPath(const QString& path);
+
+// ---- Human-readable sizes and durations ------------------------------------
+
+// decimals -1 picks them from the scaled value.
+QString getHumanSizeString(double value, const int& decimals, const QString& unit);
+QString getHumanSizeString(float value, const int& decimals, const QString& unit);
+QString getHumanSizeString(int value, const QString& unit);
+QString getHumanSizeString(unsigned int value, const QString& unit);
+
+QString getHumanBinarySizeString(quint64 value, const QString& unit);
+QString getHumanBinarySizeString(unsigned int value, const QString& unit);
+
+QString getHumanOperatingTimeFromMinute(quint32 minutes);
+QString getHumanOperatingTimeFromSeconds(quint64 seconds);
+
+QString getAbbreviatedDayOfWeek(const QDate& date);
+QString getAbbreviatedDayOfWeek(const Qt::DayOfWeek& day);
+
+// ---- Small conversions ------------------------------------------------------
+
+QString getRawMacAddress(const QString& mac);
+// "00-1A-2B-3C-4D-5E" from twelve hexadecimal digits; null for anything else.
+QString getFormattedMacAddress(const QString& mac);
+
+// The default mask of an IPv4 address's class; the null address from class D up
+// and for anything that is not IPv4.
+QHostAddress getSubnetMask(const QHostAddress& address);
+
+// "local NAME = value" lines in ascending value order. Names that are not Lua
+// identifiers are skipped, so project data never becomes script code.
+QString getLuaConstantScriptString(const QMap<int, QString>& constants);
+
+MyModbusRegItem::RegisterAccess
+convertMyModbusLuaEnumsRegAccessToMyModbusItemEnum(const MyModbusLuaEnums::RegisterAccess& access);
+MyModbusLuaEnums::RegisterAccess
+convertMyModbusItemEnumRegAccessToMyModbusLuaEnums(const MyModbusRegItem::RegisterAccess& access);
+MyModbusRegItem::DataFormat
+convertMyModbusLuaEnumsDataFormatToMyModbusItemEnum(const MyModbusLuaEnums::DataFormat& format);
+MyModbusLuaEnums::DataFormat
+convertMyModbusItemEnumDataFormatToMyModbusLuaEnums(const MyModbusRegItem::DataFormat& format);
+
+// ---- Interface language -----------------------------------------------------
+
+// Makes locale the default and replaces the program's and the framework's
+// translations with those of its language from GlobalAV::translationsPath; a
+// missing file leaves the source (English) texts.
+void loadLanguage(const QLocale& locale);
+
+} // namespace Utils
+
+// ---- Folder trees -----------------------------------------------------------
+
+// Copies the source tree into destination; files already there are kept.
+void pathCopy(const QString& destination, const QString& source);
+
+// Writes the folder tree to the debug log.
+void showPathList(const QString& path);
+void showPathList(const QString& path, int depth);
+
+// ---- Byte readers -----------------------------------------------------------
+// Each returns the index after the value read, or 0 (value untouched) when the
+// value does not fit in the array from index on.
+
+int getValueFromArrayLsbFirst(QByteArray array, quint32& value, int index);
+int getValueFromArrayLsbFirst(QByteArray array, quint16& value, int index);
+int getValueFromArrayLsbFirst(QByteArray array, quint8& value, int index);
+int getValueFromArrayMsbFirst(QByteArray array, quint32& value, int index);
+int getValueFromArrayMsbFirst(QByteArray array, quint16& value, int index);
+int getValueFromArrayMsbFirst(QByteArray array, quint8& value, int index);
