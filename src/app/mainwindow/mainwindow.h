@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 
-// The program's single top-level window.
+class QIniSettings;
+
+// The program's single top-level window. It owns the settings for the run.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -10,4 +12,9 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    QIniSettings& getSettings() const { return *m_settings; }
+
+private:
+    QIniSettings* m_settings;
 };

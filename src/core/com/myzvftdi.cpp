@@ -1,0 +1,6 @@
+#include "core/com/myzvftdi.h"
+
+MyZvFtdi::MyZvFtdi(QObject* parent)
+    : QObject(parent)
+{
+}
