@@ -1,0 +1,243 @@
+#include "core/status/mystatusdata.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QMetaType>
+#include <QtEndian>
+
+namespace {
+
+constexpr qint32 kCurrentVersion = 3;
+
+// Smallest pair on the wire: index (4), variant type id (4), null flag (1).
+constexpr qint64 kMinPairSize = 9;
+// Variant head: type id (4), null flag (1), then for a user type its name.
+constexpr int kVariantHeadSize = 5;
+constexpr int kUserNameOffset = kVariantHeadSize + 4;
+// Registered type names are short; a longer one is damage.
+constexpr quint32 kMaxTypeNameSize = 256;
+
+quint32 peekUInt32(const QByteArray& bytes, int offset, QDataStream::ByteOrder order)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData() + offset);
+    return order == QDataStream::BigEndian ? qFromBigEndian<quint32>(p)
+                                           : qFromLittleEndian<quint32>(p);
+}
+
+// The built-in variant types a status value can take: flags, numbers, texts,
+// dates. Every other built-in type is refused before the framework reads it:
+// its containers reserve memory from a count nobody checked, and its GUI types
+// need a GUI application to exist.
+bool isPlainValueType(quint32 typeId)
+{
+    switch (typeId) {
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QChar:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::SChar:
+    case QMetaType::Nullptr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool fail(QDataStream& in, QDataStream::Status status)
+{
+    in.setStatus(status);
+    return false;
+}
+
+// Looks at the head of the next variant without consuming it and refuses what
+// the framework's reader cannot be trusted with on damaged bytes.
+bool acceptVariantHead(QDataStream& in)
+{
+    QIODevice* device = in.device();
+    const QByteArray head = device->peek(kUserNameOffset);
+    if (head.size() < kVariantHeadSize)
+        return fail(in, QDataStream::ReadPastEnd);
+
+    const quint32 typeId = peekUInt32(head, 0, in.byteOrder());
+    if (isPlainValueType(typeId))
+        return true;
+    if (typeId != QMetaType::User)
+        return fail(in, QDataStream::ReadCorruptData);
+
+    if (head.size() < kUserNameOffset)
+        return fail(in, QDataStream::ReadPastEnd);
+    const quint32 nameSize = peekUInt32(head, kVariantHeadSize, in.byteOrder());
+    if (nameSize == 0 || nameSize > kMaxTypeNameSize) // includes the null array 0xffffffff
+        return fail(in, QDataStream::ReadCorruptData);
+
+    const int countOffset = kUserNameOffset + int(nameSize);
+    const QByteArray withName = device->peek(countOffset + 4);
+    if (withName.size() < countOffset)
+        return fail(in, QDataStream::ReadPastEnd);
+    // The name is written with its terminating zero.
+    QByteArray name = withName.mid(kUserNameOffset, int(nameSize));
+    const int zero = name.indexOf('\0');
+    if (zero >= 0)
+        name.truncate(zero);
+
+    // A push never carries pushes; allowing it would let damaged bytes nest
+    // readers without bound.
+    if (name.contains(MyStatusData::metatypeName()))
+        return fail(in, QDataStream::ReadCorruptData);
+
+    // The framework's list reader reserves room for the announced count first.
+    if (name.startsWith("QList<")) {
+        if (withName.size() < countOffset + 4)
+            return fail(in, QDataStream::ReadPastEnd);
+        const quint32 count = peekUInt32(withName, countOffset, in.byteOrder());
+        if (qint64(count) > device->bytesAvailable() - (countOffset + 4))
+            return fail(in, QDataStream::ReadPastEnd);
+    }
+    return true;
+}
+
+// Same result as the framework's list reader, with the count and every value
+// checked against what is left before anything is allocated or read.
+bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (qint64(count) > in.device()->bytesAvailable() / kMinPairSize)
+        return fail(in, QDataStream::ReadPastEnd);
+
+    list.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 index = 0;
+        in >> index;
+        if (in.status() != QDataStream::Ok || !acceptVariantHead(in))
+            return false;
+        QVariant value;
+        in >> value;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        list.append(qMakePair(int(index), value));
+    }
+    return true;
+}
+
+} // namespace
+
+MyStatusData::MyStatusData(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in >> *this;
+}
+
+MyStatusData::MyStatusData(const MyStatusData* other)
+{
+    if (other)
+        *this = *other;
+}
+
+MyStatusData& MyStatusData::operator=(const MyStatusData* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+void MyStatusData::setIoStatusList(const IoStatusList& ioStatusList)
+{
+    if (m_ioStatusList.isSharedWith(ioStatusList))
+        return;
+    m_ioStatusList = ioStatusList;
+}
+
+void MyStatusData::appendStatusItem(const QPair<int, QVariant>& item)
+{
+    m_ioStatusList.append(item);
+}
+
+void MyStatusData::registerMetaType()
+{
+    MyStatusRecord::registerMetaType<MyStatusData>();
+}
+
+bool MyStatusData::operator==(const MyStatusData& other) const
+{
+    if (m_adrAbsolue != other.m_adrAbsolue || m_frameCounter != other.m_frameCounter
+        || m_type != other.m_type || m_ioStatusList.size() != other.m_ioStatusList.size())
+        return false;
+    for (int i = 0; i < m_ioStatusList.size(); ++i) {
+        const QPair<int, QVariant>& mine = m_ioStatusList.at(i);
+        const QPair<int, QVariant>& theirs = other.m_ioStatusList.at(i);
+        if (mine.first != theirs.first || mine.second != theirs.second)
+            return false;
+    }
+    return true;
+}
+
+bool MyStatusData::operator==(const MyStatusData* other) const
+{
+    return other && *this == *other;
+}
+
+QDataStream& operator<<(QDataStream& out, const MyStatusData& data)
+{
+    out << kCurrentVersion << quint8(data.m_frameCounter) << qint32(data.m_type)
+        << data.m_adrAbsolue << data.m_ioStatusList;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyStatusData& data)
+{
+    if (!in.device())
+        return in;
+
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+
+    if (version == 1) {
+        qDebug() << "Version 1 of MyStatusData is broken and not handled";
+        return in;
+    }
+    if (version != 2 && version != 3) {
+        qDebug() << "Version of MyStatusData not handled" << quint32(version);
+        return in;
+    }
+
+    // Version 2 has no frame counter: the record keeps its own.
+    quint8 frameCounter = data.m_frameCounter;
+    if (version == 3)
+        in >> frameCounter;
+    qint32 type = 0;
+    quint32 adrAbsolue = 0;
+    in >> type >> adrAbsolue;
+    if (in.status() != QDataStream::Ok)
+        return in;
+
+    MyStatusData::IoStatusList list;
+    if (!readIoStatusList(in, list))
+        return in;
+
+    data.m_frameCounter = frameCounter;
+    data.m_type = static_cast<QBaseIoDefs::TypeIo>(type);
+    data.m_adrAbsolue = adrAbsolue;
+    data.m_ioStatusList = list;
+    return in;
+}

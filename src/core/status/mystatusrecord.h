@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QMetaType>
+#include <QSharedPointer>
+
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+
+// Shared plumbing of the status value records: the small value classes that
+// travel inside status pushes as variants and that the I/O objects keep as
+// their current status. A record provides a static metatypeName(), the stream
+// operators, and declares itself with MY_DECLARE_STATUS_METATYPES after its
+// class; its static registerMetaType() then calls MyStatusRecord::registerMetaType.
+
+// Declares a record and the pointer forms that are registered with it. Use at
+// global scope, after the class and its stream operators.
+#define MY_DECLARE_STATUS_METATYPES(TYPE)   \
+    Q_DECLARE_METATYPE(TYPE)                \
+    Q_DECLARE_METATYPE(TYPE*)               \
+    Q_DECLARE_METATYPE(const TYPE*)         \
+    Q_DECLARE_METATYPE(QSharedPointer<TYPE>)
+
+namespace MyStatusRecord {
+
+namespace Detail {
+
+template <typename T, typename = void>
+struct HasEquality : std::false_type {};
+
+template <typename T>
+struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
+    : std::true_type {};
+
+} // namespace Detail
+
+// Registers record T and its companion types under names built from
+// T::metatypeName(), with stream operators for T and QList<T>. The names travel
+// inside status pushes, so they must match the master's exactly. Returns false,
+// registering nothing, when the name is already known: the first caller wins.
+template <typename T>
+bool registerMetaType()
+{
+    const QByteArray name(T::metatypeName());
+    if (QMetaType::type(name.constData()) != QMetaType::UnknownType)
+        return false;
+
+    const QByteArray listName = "QList<" + name + ">";
+    qRegisterMetaType<T>(name.constData());
+    qRegisterMetaType<T*>(QByteArray(name + " *").constData());
+    qRegisterMetaType<QSharedPointer<T>>(QByteArray("QSharedPointer<" + name + ">").constData());
+    qRegisterMetaType<const T*>(QByteArray("const " + name + " *").constData());
+    qRegisterMetaType<QList<T>>(listName.constData());
+    qRegisterMetaType<QList<T*>>(QByteArray("QList<" + name + " *>").constData());
+    qRegisterMetaType<QList<QSharedPointer<T>>>(
+        QByteArray("QList<QSharedPointer<" + name + ">>").constData());
+
+    // Without these a variant holding T can be neither written nor read.
+    qRegisterMetaTypeStreamOperators<T>(name.constData());
+    qRegisterMetaTypeStreamOperators<QList<T>>(listName.constData());
+
+    // Variant comparison of a user type falls back to comparing raw bytes, which
+    // is wrong for records holding texts, lists or tolerant floating-point
+    // fields; let it use the record's own rules.
+    if constexpr (Detail::HasEquality<T>::value) {
+        QMetaType::registerEqualsComparator<T>();
+        QMetaType::registerEqualsComparator<QList<T>>();
+    }
+
+    return true;
+}
+
+// Registers an enumeration or flags type declared inside a record (with Q_ENUM
+// or Q_FLAG) under "<record>::<enumName>", e.g. "MyDimIoStatus::DimState".
+template <typename E>
+int registerEnum(const char* recordName, const char* enumName)
+{
+    const QByteArray name = QByteArray(recordName) + "::" + enumName;
+    return qRegisterMetaType<E>(name.constData());
+}
+
+// Turns a raw number read from the wire into one of the listed members. Any
+// other number gives the fallback (the enumeration's unknown member) and false
+// through ok, which may be null.
+template <typename E, typename Raw>
+E validateEnum(Raw raw, std::initializer_list<E> members, E fallback, bool* ok = nullptr)
+{
+    static_assert(std::is_integral<Raw>::value, "raw value must be an integer");
+    for (const E member : members) {
+        if (static_cast<qint64>(member) == static_cast<qint64>(raw)) {
+            if (ok)
+                *ok = true;
+            return member;
+        }
+    }
+    if (ok)
+        *ok = false;
+    return fallback;
+}
+
+// The reader's line for a layout version it does not know, at debug level:
+// "!! version of <record> not handled <version>".
+void logVersionNotHandled(const char* recordName, qint32 version);
+
+// True when a and b differ by no more than tolerance (0.1 for temperatures).
+bool fuzzyEqual(double a, double b, double tolerance);
+
+} // namespace MyStatusRecord

@@ -1,0 +1,429 @@
+#include "core/status/mystatusdata.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+using IoStatusList = MyStatusData::IoStatusList;
+
+// Bytes as the master writes them: default stream settings (big-endian,
+// doubles for floats).
+template <typename... Args>
+QByteArray streamed(const Args&... args)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    (out << ... << args);
+    return bytes;
+}
+
+// Head of a version-3 push: version, frame counter, type, address.
+QByteArray head3(quint8 counter = 0, qint32 type = 1, quint32 address = 0x01000005)
+{
+    return streamed(qint32(3), counter, type, address);
+}
+
+MyStatusData make(uchar counter, QBaseIoDefs::TypeIo type, quint32 address, const IoStatusList& list)
+{
+    MyStatusData data;
+    data.setFrameCounter(counter);
+    data.setType(type);
+    data.setAdrAbsolue(address);
+    data.setIoStatusList(list);
+    return data;
+}
+
+// A relay push: counter 7, type 1, module 0x01000123, I/O 2 on.
+const char* const kRelayPushHex = "00000003"  // version
+                                  "07"        // frame counter
+                                  "00000001"  // type
+                                  "01000123"  // absolute address
+                                  "00000001"  // pair count
+                                  "00000002"  // index
+                                  "00000001"  // variant: bool
+                                  "00"        // not null
+                                  "01";       // true
+
+void verifyEmpty(const MyStatusData& data)
+{
+    QCOMPARE(int(data.getFrameCounter()), 0);
+    QCOMPARE(data.getType(), QBaseIoDefs::TypeUnknown);
+    QCOMPARE(data.getAdrAbsolue(), quint32(0));
+    QVERIFY(data.getIoStatusList().isEmpty());
+}
+
+} // namespace
+
+class TestMyStatusData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void readFromBytes_data();
+    void readFromBytes();
+    void version2KeepsFrameCounter();
+
+    void damagedBytes_data();
+    void damagedBytes();
+    void everyTruncationGivesEmptyRecord();
+    void failedReadLeavesRecordAsItWas();
+    void randomTailsNeverCrash();
+
+    void writesVersion3();
+    void roundTrip();
+
+    void comparison_data();
+    void comparison();
+
+    void copyRules();
+
+    void registration();
+};
+
+void TestMyStatusData::initTestCase()
+{
+    MyStatusData::registerMetaType();
+}
+
+void TestMyStatusData::readFromBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QBaseIoDefs::TypeIo>("type");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<IoStatusList>("list");
+
+    QTest::newRow("relay push, byte for byte")
+        << QByteArray::fromHex(kRelayPushHex) << 7 << QBaseIoDefs::TypeTorIo << quint32(0x01000123)
+        << IoStatusList{{2, QVariant(true)}};
+
+    QTest::newRow("plain values of several kinds")
+        << streamed(qint32(3), quint8(255), qint32(8), quint32(0x08ABCDEF), quint32(4),
+                    qint32(0), QVariant(42), qint32(5), QVariant(21.5f), qint32(-1),
+                    QVariant(QString("x")), qint32(9), QVariant::fromValue(quint16(1200)))
+        << 255 << QBaseIoDefs::TypeTempIo << quint32(0x08ABCDEF)
+        << IoStatusList{{0, QVariant(42)}, {5, QVariant(21.5f)}, {-1, QVariant(QString("x"))},
+                        {9, QVariant::fromValue(quint16(1200))}};
+
+    QTest::newRow("clock push without pairs")
+        << streamed(qint32(3), quint8(1), qint32(45), quint32(0x2D000001), quint32(0))
+        << 1 << QBaseIoDefs::TypeHorlObj << quint32(0x2D000001) << IoStatusList{};
+
+    QTest::newRow("version 2 variable push")
+        << streamed(qint32(2), qint32(16), quint32(0x10000009), quint32(1), qint32(0), QVariant(1u))
+        << 0 << QBaseIoDefs::TypeVarObj << quint32(0x10000009) << IoStatusList{{0, QVariant(1u)}};
+
+    QTest::newRow("invalid variant is a value like any other")
+        << (head3(3) + streamed(quint32(1), qint32(4), QVariant()))
+        << 3 << QBaseIoDefs::TypeTorIo << quint32(0x01000005) << IoStatusList{{4, QVariant()}};
+
+    QTest::newRow("type outside the known ones is carried as is")
+        << streamed(qint32(3), quint8(0), qint32(200), quint32(1), quint32(0))
+        << 0 << static_cast<QBaseIoDefs::TypeIo>(200) << quint32(1) << IoStatusList{};
+}
+
+void TestMyStatusData::readFromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, counter);
+    QFETCH(QBaseIoDefs::TypeIo, type);
+    QFETCH(quint32, address);
+    QFETCH(IoStatusList, list);
+
+    const MyStatusData data(bytes);
+    QCOMPARE(int(data.getFrameCounter()), counter);
+    QCOMPARE(data.getType(), type);
+    QCOMPARE(data.getAdrAbsolue(), address);
+    QCOMPARE(data.getIoStatusList().size(), list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        QCOMPARE(data.getIoStatusList().at(i).first, list.at(i).first);
+        QCOMPARE(data.getIoStatusList().at(i).second.userType(), list.at(i).second.userType());
+        QCOMPARE(data.getIoStatusList().at(i).second, list.at(i).second);
+    }
+}
+
+void TestMyStatusData::version2KeepsFrameCounter()
+{
+    MyStatusData data;
+    data.setFrameCounter(9);
+    QDataStream in(streamed(qint32(2), qint32(1), quint32(0x01000001), quint32(1), qint32(0), QVariant(false)));
+    in >> data;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(int(data.getFrameCounter()), 9);
+    QCOMPARE(data.getType(), QBaseIoDefs::TypeTorIo);
+    QCOMPARE(data.getAdrAbsolue(), quint32(0x01000001));
+    QCOMPARE(data.getIoStatusList(), (IoStatusList{{0, QVariant(false)}}));
+}
+
+void TestMyStatusData::damagedBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("logType");  // -1: no line expected
+    QTest::addColumn<QByteArray>("logLine");
+    QTest::addColumn<int>("status");
+
+    const int none = -1;
+    const int debug = QtDebugMsg;
+    const int warning = QtWarningMsg;
+    const QByteArray noLine;
+    const int pastEnd = QDataStream::ReadPastEnd;
+    const int corrupt = QDataStream::ReadCorruptData;
+    const int ok = QDataStream::Ok;
+    const QByteArray oneValue = head3() + streamed(quint32(1), qint32(0));
+
+    QTest::newRow("empty") << QByteArray() << none << noLine << pastEnd;
+    QTest::newRow("three bytes") << QByteArray::fromHex("000000") << none << noLine << pastEnd;
+    QTest::newRow("version 1")
+        << streamed(qint32(1), qint32(1), quint32(1), quint32(0)) << debug
+        << QByteArray("Version 1 of MyStatusData is broken and not handled") << ok;
+    QTest::newRow("version 7")
+        << streamed(qint32(7), quint8(1), qint32(1), quint32(1), quint32(0)) << debug
+        << QByteArray("Version of MyStatusData not handled 7") << ok;
+    QTest::newRow("version -1, shown unsigned")
+        << QByteArray::fromHex("ffffffff00") << debug
+        << QByteArray("Version of MyStatusData not handled 4294967295") << ok;
+    QTest::newRow("version 0 of random bytes")
+        << QByteArray::fromHex("00000000deadbeef") << debug
+        << QByteArray("Version of MyStatusData not handled 0") << ok;
+    QTest::newRow("cut after the type") << streamed(qint32(3), quint8(1), qint32(1)) << none << noLine << pastEnd;
+    QTest::newRow("version 2 cut in the address") << streamed(qint32(2), qint32(1), quint16(1)) << none << noLine << pastEnd;
+    QTest::newRow("cut in the count") << (head3() + streamed(quint16(0))) << none << noLine << pastEnd;
+    QTest::newRow("count beyond the data")
+        << (head3() + streamed(quint32(0xFFFFFFFF), qint32(0), QVariant(true))) << none << noLine << pastEnd;
+    QTest::newRow("two pairs announced, one sent")
+        << (head3() + streamed(quint32(2), qint32(0), QVariant(QString("enough bytes for two pairs"))))
+        << none << noLine << pastEnd;
+    QTest::newRow("cut inside a value")
+        << (oneValue + streamed(quint32(QMetaType::Int), qint8(0), quint16(1))) << none << noLine << pastEnd;
+    QTest::newRow("cut inside a text")
+        << (oneValue + streamed(quint32(QMetaType::QString), qint8(0), quint32(200), quint16(0x41)))
+        << none << noLine << pastEnd;
+    QTest::newRow("unregistered record name")
+        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << warning
+        << QByteArray("QVariant::load: unknown user type with name MyNoSuchStatus.") << corrupt;
+    QTest::newRow("null record name")
+        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), quint32(0xFFFFFFFF))) << none << noLine << corrupt;
+    QTest::newRow("record name longer than any name")
+        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), quint32(100000)) + QByteArray(100000, 'A'))
+        << none << noLine << corrupt;
+    QTest::newRow("record name cut short")
+        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), quint32(40)) + QByteArray("MyTorIo"))
+        << none << noLine << pastEnd;
+    QTest::newRow("record list announcing more than is left")
+        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), "QList<MyTorIoStatus>", quint32(0x7FFFFFFF)))
+        << none << noLine << pastEnd;
+    QTest::newRow("variant list with a huge count")
+        << (oneValue + streamed(quint32(QMetaType::QVariantList), qint8(0), quint32(0x7FFFFFFF))) << none
+        << noLine << corrupt;
+    QTest::newRow("picture, which needs a GUI application")
+        << (oneValue + streamed(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
+    QTest::newRow("unknown built-in type id")
+        << (oneValue + streamed(quint32(999), qint8(0))) << none << noLine << corrupt;
+    QTest::newRow("push inside a push")
+        << (oneValue + streamed(QVariant::fromValue(MyStatusData()))) << none << noLine << corrupt;
+    QTest::newRow("list of pushes inside a push")
+        << (oneValue + streamed(QVariant::fromValue(QList<MyStatusData>{}))) << none << noLine << corrupt;
+}
+
+void TestMyStatusData::damagedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, logType);
+    QFETCH(QByteArray, logLine);
+    QFETCH(int, status);
+
+    if (logType >= 0)
+        QTest::ignoreMessage(QtMsgType(logType), logLine.constData());
+    verifyEmpty(MyStatusData(bytes));
+
+    MyStatusData data;
+    QDataStream in(bytes);
+    if (logType >= 0)
+        QTest::ignoreMessage(QtMsgType(logType), logLine.constData());
+    in >> data;
+    QCOMPARE(int(in.status()), status);
+    verifyEmpty(data);
+}
+
+void TestMyStatusData::everyTruncationGivesEmptyRecord()
+{
+    const QByteArray full = head3(5, 8, 0x08000010)
+        + streamed(quint32(3), qint32(0), QVariant(true), qint32(1), QVariant(QString("salon")),
+                   qint32(2), QVariant(19.5f));
+    QCOMPARE(MyStatusData(full).getIoStatusList().size(), 3);
+
+    for (int size = 0; size < full.size(); ++size) {
+        const MyStatusData data(full.left(size));
+        QVERIFY2(data == MyStatusData(), qPrintable(QString("cut at %1 bytes").arg(size)));
+    }
+}
+
+void TestMyStatusData::failedReadLeavesRecordAsItWas()
+{
+    const MyStatusData before = make(4, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
+    MyStatusData data = before;
+    QDataStream in(head3(9, 1, 0x01000001) + streamed(quint32(2), qint32(0), QVariant(true)));
+    in >> data;
+    QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+    QCOMPARE(data, before);
+}
+
+void TestMyStatusData::randomTailsNeverCrash()
+{
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray tail(int(random.bounded(1, 64)), '\0');
+        for (char& byte : tail)
+            byte = char(random.bounded(256));
+        // Keep most type ids small so the tail reaches the value readers.
+        if (tail.size() >= 8 && round % 2 == 0)
+            tail.replace(4, 4, streamed(quint32(random.bounded(40))));
+        const QByteArray bytes = head3() + streamed(quint32(random.bounded(4))) + tail;
+
+        MyStatusData data;
+        QDataStream in(bytes);
+        in >> data;
+        if (in.status() != QDataStream::Ok)
+            QVERIFY2(data == MyStatusData(), qPrintable("round " + QString::number(round)));
+    }
+}
+
+void TestMyStatusData::writesVersion3()
+{
+    const MyStatusData data = make(7, QBaseIoDefs::TypeTorIo, 0x01000123, {{2, QVariant(true)}});
+    QCOMPARE(streamed(data).toHex(), QByteArray(kRelayPushHex));
+
+    // A float value takes 8 bytes under the default precision.
+    const MyStatusData level = make(0, QBaseIoDefs::TypeAnalogInputIo, 1, {{0, QVariant(1.5f)}});
+    QCOMPARE(streamed(level).toHex(),
+             QByteArray("00000003" "00" "00000039" "00000001" "00000001" "00000000"
+                        "00000026" "00" "3ff8000000000000"));
+}
+
+void TestMyStatusData::roundTrip()
+{
+    const MyStatusData data = make(200, QBaseIoDefs::TypeTempIo, 0x08FFFFFF,
+                                   {{0, QVariant(true)}, {1, QVariant(-12)}, {7, QVariant(22.25)},
+                                    {3, QVariant(QString("Living room"))}, {4, QVariant(QByteArray("\x00\x01", 2))}});
+    QDataStream in(streamed(data));
+    MyStatusData back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(back, data);
+}
+
+void TestMyStatusData::comparison_data()
+{
+    QTest::addColumn<MyStatusData>("a");
+    QTest::addColumn<MyStatusData>("b");
+    QTest::addColumn<bool>("equal");
+
+    const IoStatusList list{{0, QVariant(true)}, {1, QVariant(50)}};
+    const MyStatusData base = make(3, QBaseIoDefs::TypeDimIo, 0x03000001, list);
+
+    QTest::newRow("same fields") << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000001, list) << true;
+    QTest::newRow("empty records") << MyStatusData() << MyStatusData() << true;
+    QTest::newRow("frame counter") << base << make(4, QBaseIoDefs::TypeDimIo, 0x03000001, list) << false;
+    QTest::newRow("type") << base << make(3, QBaseIoDefs::TypeTorIo, 0x03000001, list) << false;
+    QTest::newRow("address") << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000002, list) << false;
+    QTest::newRow("one pair more")
+        << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000001, list + IoStatusList{{2, QVariant(0)}}) << false;
+    QTest::newRow("index")
+        << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000001, {{0, QVariant(true)}, {2, QVariant(50)}}) << false;
+    QTest::newRow("value")
+        << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000001, {{0, QVariant(true)}, {1, QVariant(51)}}) << false;
+    QTest::newRow("order of pairs")
+        << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000001, {{1, QVariant(50)}, {0, QVariant(true)}}) << false;
+    QTest::newRow("values the variant comparison finds equal")
+        << base << make(3, QBaseIoDefs::TypeDimIo, 0x03000001, {{0, QVariant(true)}, {1, QVariant(50u)}}) << true;
+}
+
+void TestMyStatusData::comparison()
+{
+    QFETCH(MyStatusData, a);
+    QFETCH(MyStatusData, b);
+    QFETCH(bool, equal);
+
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+    QCOMPARE(a != b, !equal);
+    QCOMPARE(a == &b, equal);
+    QCOMPARE(a == static_cast<const MyStatusData*>(nullptr), false);
+    QCOMPARE(QVariant::fromValue(a) == QVariant::fromValue(b), equal);
+}
+
+void TestMyStatusData::copyRules()
+{
+    const MyStatusData original = make(11, QBaseIoDefs::TypeWindIo, 0x29000004, {{0, QVariant(3)}});
+
+    MyStatusData copied(original);
+    QCOMPARE(copied, original);
+    MyStatusData fromPointer(&original);
+    QCOMPARE(fromPointer, original);
+    QCOMPARE(MyStatusData(static_cast<const MyStatusData*>(nullptr)), MyStatusData());
+
+    MyStatusData assigned;
+    assigned = original;
+    QCOMPARE(assigned, original);
+    MyStatusData assignedFromPointer;
+    assignedFromPointer = &original;
+    QCOMPARE(int(assignedFromPointer.getFrameCounter()), 11);
+    QCOMPARE(assignedFromPointer.getType(), QBaseIoDefs::TypeWindIo);
+    QCOMPARE(assignedFromPointer.getAdrAbsolue(), quint32(0x29000004));
+    QCOMPARE(assignedFromPointer.getIoStatusList(), original.getIoStatusList());
+
+    assignedFromPointer = static_cast<const MyStatusData*>(nullptr);
+    QCOMPARE(assignedFromPointer, original);
+    assignedFromPointer = &assignedFromPointer;
+    QCOMPARE(assignedFromPointer, original);
+
+    // Copies are values: changing one leaves the other alone.
+    copied.appendStatusItem({1, QVariant(4)});
+    copied.setFrameCounter(12);
+    QCOMPARE(original.getIoStatusList().size(), 1);
+    QCOMPARE(int(original.getFrameCounter()), 11);
+    QCOMPARE(copied.getIoStatusList().last(), (QPair<int, QVariant>(1, QVariant(4))));
+}
+
+void TestMyStatusData::registration()
+{
+    QCOMPARE(QByteArray(MyStatusData::metatypeName()), QByteArray("MyStatusData"));
+    const int id = QMetaType::type("MyStatusData");
+    QCOMPARE(id, qMetaTypeId<MyStatusData>());
+
+    const QList<QPair<const char*, int>> forms{
+        {"MyStatusData *", qMetaTypeId<MyStatusData*>()},
+        {"QSharedPointer<MyStatusData>", qMetaTypeId<QSharedPointer<MyStatusData>>()},
+        {"const MyStatusData *", qMetaTypeId<const MyStatusData*>()},
+        {"QList<MyStatusData>", qMetaTypeId<QList<MyStatusData>>()},
+        {"QList<MyStatusData *>", qMetaTypeId<QList<MyStatusData*>>()},
+        {"QList<QSharedPointer<MyStatusData>>", qMetaTypeId<QList<QSharedPointer<MyStatusData>>>()},
+    };
+    for (const auto& form : forms)
+        QCOMPARE(QMetaType::type(QMetaObject::normalizedType(form.first)), form.second);
+
+    MyStatusData::registerMetaType();
+    QCOMPARE(QMetaType::type("MyStatusData"), id);
+
+    // Stream operators are in place for the record and its plain list.
+    const MyStatusData data = make(1, QBaseIoDefs::TypeTorIo, 0x01000001, {{0, QVariant(true)}});
+    const QVariant single = QVariant::fromValue(data);
+    const QVariant list = QVariant::fromValue(QList<MyStatusData>{data, MyStatusData()});
+    const QByteArray bytes = streamed(single, list);
+    QVERIFY(bytes.contains("MyStatusData"));
+    QDataStream in(bytes);
+    QVariant singleBack;
+    QVariant listBack;
+    in >> singleBack >> listBack;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(singleBack.userType(), id);
+    QCOMPARE(singleBack.value<MyStatusData>(), data);
+    QCOMPARE(listBack.value<QList<MyStatusData>>(), (QList<MyStatusData>{data, MyStatusData()}));
+}
+
+QTEST_APPLESS_MAIN(TestMyStatusData)
+#include "tst_mystatusdata.moc"
