@@ -1,0 +1,135 @@
+#include "core/io/myzvioobject.h"
+
+#include <QDebug>
+
+namespace {
+constexpr qint32 ZvIoObjectVersion = 1;
+constexpr quint32 Mask24 = 0x00FFFFFF;
+} // namespace
+
+MyZvIoObject::MyZvIoObject(const quint64& parentExtAddr, const QBaseIoDefs::TypeIo& ioType,
+                           const quint32& ioNumber)
+    : MyZvObject(ZvObjIo, quint32(parentExtAddr >> 32), ioType, ioNumber)
+    , m_zvIoObjType(ioType)
+    , m_absAddr(makeLowWord(quint32(ioType), ioNumber))
+    , m_parentExtAddr(parentExtAddr & Q_UINT64_C(0xFFFFFFFF00000000))
+{
+    registerMetaType();
+}
+
+MyZvIoObject::~MyZvIoObject() = default;
+
+void MyZvIoObject::setIoType(const QBaseIoDefs::TypeIo& type)
+{
+    m_zvIoObjType = type;
+    m_absAddr = (m_absAddr & Mask24) | ((quint32(type) & 0xFF) << 24);
+    setLowWord(m_absAddr);
+}
+
+void MyZvIoObject::updateIoSerial(const quint32& number)
+{
+    m_absAddr = (m_absAddr & 0xFF000000) | (number & Mask24);
+    setLowWord(m_absAddr);
+}
+
+void MyZvIoObject::setAbsAddr(const quint32& address)
+{
+    if ((m_absAddr & Mask24) != Mask24) {
+        qWarning() << "Absolute address is already set to" << m_absAddr << "!";
+        return;
+    }
+    qWarning() << "Patching AbsAddr from" << m_absAddr << "to" << address;
+    // Old records carried a bare 16-bit number: only 24 bits survive, the type byte is cleared.
+    m_absAddr = address & Mask24;
+    setLowWord(m_absAddr);
+}
+
+bool MyZvIoObject::isAcceptedIoType(quint32 type)
+{
+    switch (type) {
+    case 22:
+    case 28:
+    case 30:
+    case 32:
+    case 33:
+    case 35:
+    case 43:
+    case 47:
+    case 48:
+        return false;
+    default:
+        return type <= quint32(QBaseIoDefs::TypeIoMax);
+    }
+}
+
+QBaseIoDefs::TypeIo MyZvIoObject::getZvIoObjType(const quint32& absoluteAddress)
+{
+    const quint32 type = absoluteAddress >> 24;
+    return isAcceptedIoType(type) ? QBaseIoDefs::TypeIo(type) : QBaseIoDefs::TypeUnknown;
+}
+
+bool MyZvIoObject::operator==(const MyZvIoObject& other) const
+{
+    return m_zvIoObjType == other.m_zvIoObjType && m_absAddr == other.m_absAddr
+        && m_parentExtAddr == other.m_parentExtAddr && MyZvObject::operator==(other);
+}
+
+QString MyZvIoObject::metatypeName()
+{
+    return QStringLiteral("MyZvIoObject");
+}
+
+void MyZvIoObject::registerMetaType()
+{
+    static const bool registered = [] {
+        if (QMetaType::type("MyZvIoObject*") == QMetaType::UnknownType) {
+            qRegisterMetaType<MyZvIoObject*>("MyZvIoObject *");
+            qRegisterMetaType<QSharedPointer<MyZvIoObject>>("QSharedPointer<MyZvIoObject>");
+            qRegisterMetaType<const MyZvIoObject*>("const MyZvIoObject *");
+            qRegisterMetaType<QList<MyZvIoObject*>>("QList<MyZvIoObject *>");
+            qRegisterMetaType<QList<QSharedPointer<MyZvIoObject>>>("QList<QSharedPointer<MyZvIoObject>>");
+        }
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+void MyZvIoObject::serialize(QDataStream& out) const
+{
+    out << ZvIoObjectVersion << quint8(m_zvIoObjType) << quint32(m_absAddr) << quint64(m_parentExtAddr);
+    MyZvObject::serialize(out);
+}
+
+void MyZvIoObject::deSerialize(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract MyZvIoObject in version" << version << "!!";
+        return;
+    }
+    if (version != ZvIoObjectVersion) {
+        qDebug() << "!! version of MyZvIoObject not handled" << version;
+        return;
+    }
+    quint8 type = 0;
+    quint32 absAddr = 0;
+    quint64 parentExtAddr = 0;
+    in >> type >> absAddr >> parentExtAddr;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract MyZvIoObject in version" << version << "!!";
+        return;
+    }
+    if (!isAcceptedIoType(type)) {
+        // The embedded identity is left unread: the stream is corrupt from here on.
+        m_zvIoObjType = QBaseIoDefs::TypeUnknown;
+        qWarning() << "Type of MyZvIoObject is not handled" << int(type);
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    m_zvIoObjType = QBaseIoDefs::TypeIo(type);
+    m_absAddr = absAddr;
+    m_parentExtAddr = parentExtAddr;
+    MyZvObject::deSerialize(in);
+    setLowWord(m_absAddr);
+}

@@ -1,0 +1,151 @@
+#include "core/io/myzvobject.h"
+
+#include <QDebug>
+
+namespace {
+constexpr qint32 ZvObjectVersion = 1;
+constexpr quint32 Mask24 = 0x00FFFFFF;
+} // namespace
+
+MyZvObject::MyZvObject(const ObjectType& type, const quint64& extendedAddr)
+    : m_zvObjType(type)
+    , m_extendedAddr(extendedAddr)
+{
+    registerMetaType();
+}
+
+MyZvObject::MyZvObject(const ObjectType& type, const quint32& highWord, const quint32& lowWord)
+    : m_zvObjType(type)
+    , m_extendedAddr((quint64(highWord) << 32) | lowWord)
+{
+    registerMetaType();
+}
+
+MyZvObject::MyZvObject(const ObjectType& type, const QBaseModuleDefs::ModuleType& moduleType,
+                       const quint32& serial, const QBaseIoDefs::TypeIo& ioType, const quint32& ioNumber)
+    : m_zvObjType(type)
+    , m_extendedAddr((quint64(makeHighWord(quint32(moduleType), serial)) << 32)
+                     | makeLowWord(quint32(ioType), ioNumber))
+{
+    registerMetaType();
+}
+
+MyZvObject::MyZvObject(const ObjectType& type, const QBaseModuleDefs::ModuleType& moduleType,
+                       const quint32& serial, const quint32& lowWord)
+    : m_zvObjType(type)
+    , m_extendedAddr((quint64(makeHighWord(quint32(moduleType), serial)) << 32) | lowWord)
+{
+    registerMetaType();
+}
+
+MyZvObject::MyZvObject(const ObjectType& type, const quint32& highWord, const QBaseIoDefs::TypeIo& ioType,
+                       const quint32& ioNumber)
+    : m_zvObjType(type)
+    , m_extendedAddr((quint64(highWord) << 32) | makeLowWord(quint32(ioType), ioNumber))
+{
+    registerMetaType();
+}
+
+MyZvObject::~MyZvObject() = default;
+
+quint32 MyZvObject::makeHighWord(quint32 moduleType, quint32 serial)
+{
+    return ((moduleType & 0xFF) << 24) | (serial & Mask24);
+}
+
+quint32 MyZvObject::makeLowWord(quint32 ioType, quint32 ioNumber)
+{
+    return ((ioType & 0xFF) << 24) | (ioNumber & Mask24);
+}
+
+void MyZvObject::setLowWord(quint32 lowWord)
+{
+    m_extendedAddr = (m_extendedAddr & Q_UINT64_C(0xFFFFFFFF00000000)) | lowWord;
+}
+
+void MyZvObject::updateModuleSerial(const quint32& serial)
+{
+    m_extendedAddr = (m_extendedAddr & Q_UINT64_C(0xFF000000FFFFFFFF)) | (quint64(serial & Mask24) << 32);
+}
+
+bool MyZvObject::operator==(const MyZvObject& other) const
+{
+    return m_zvObjType == other.m_zvObjType && m_extendedAddr == other.m_extendedAddr;
+}
+
+MyZvObject::ObjectType MyZvObject::validateObjectType(quint8 type, bool* ok)
+{
+    const bool accepted = type <= ZvObjReserved5;
+    if (ok)
+        *ok = accepted;
+    return accepted ? ObjectType(type) : ZvObjNone;
+}
+
+QString MyZvObject::metatypeName()
+{
+    return QStringLiteral("MyZvObject");
+}
+
+void MyZvObject::registerMetaType()
+{
+    // Every identity constructor lands here, so only the first call does the work.
+    static const bool registered = [] {
+        if (QMetaType::type("MyZvObject*") == QMetaType::UnknownType) {
+            qRegisterMetaType<MyZvObject*>("MyZvObject *");
+            qRegisterMetaType<QSharedPointer<MyZvObject>>("QSharedPointer<MyZvObject>");
+            qRegisterMetaType<const MyZvObject*>("const MyZvObject *");
+            qRegisterMetaType<QList<MyZvObject*>>("QList<MyZvObject *>");
+            qRegisterMetaType<QList<QSharedPointer<MyZvObject>>>("QList<QSharedPointer<MyZvObject>>");
+        }
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+void MyZvObject::serialize(QDataStream& out) const
+{
+    out << ZvObjectVersion << quint8(m_zvObjType) << quint64(m_extendedAddr);
+}
+
+void MyZvObject::deSerialize(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract MyZvObject in version" << version << "!!";
+        return;
+    }
+    if (version != ZvObjectVersion) {
+        qDebug() << "!! version of MyZvObject not handled" << version;
+        return;
+    }
+    quint8 type = 0;
+    quint64 address = 0;
+    in >> type >> address;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract MyZvObject in version" << version << "!!";
+        return;
+    }
+    bool ok = false;
+    const ObjectType validated = validateObjectType(type, &ok);
+    if (!ok) {
+        m_zvObjType = ZvObjNone;
+        qWarning() << "Type of MyZvObject is not handled" << int(type);
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    m_zvObjType = validated;
+    m_extendedAddr = address;
+}
+
+QDataStream& operator<<(QDataStream& out, const MyZvObject& object)
+{
+    object.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyZvObject& object)
+{
+    object.deSerialize(in);
+    return in;
+}

@@ -1,0 +1,640 @@
+#include "core/io/qbaseio.h"
+
+#include "core/links/qbaselink.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qmemoobj.h"
+#include "core/project/masterrecords.h"
+#include "core/project/qobxtools.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QSet>
+#include <QtEndian>
+
+namespace {
+
+constexpr qint32 BaseIoParamVersion = 4;
+// Parent of the objects that have no module: the project's own pseudo-module.
+constexpr quint64 NoModuleParentAddr = Q_UINT64_C(0xEF00000000000000);
+constexpr int ImageSlots = 4;
+const QString DefaultIcon = QStringLiteral(":/Icons/DefaultIco");
+const QString AwayIcon = QStringLiteral(":/Icons/InterroAway");
+
+// Reads len raw bytes in bounded chunks, so an absurd length from a damaged
+// record cannot make us allocate more than the stream really holds.
+bool readRawBytes(QDataStream& in, qint32 len, QByteArray& out)
+{
+    constexpr int Chunk = 64 * 1024;
+    out.clear();
+    if (len < 0) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    while (out.size() < len) {
+        const int want = qMin(Chunk, len - out.size());
+        const int start = out.size();
+        out.resize(start + want);
+        const int got = in.readRawData(out.data() + start, want);
+        if (got != want) {
+            out.resize(start + qMax(got, 0));
+            in.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+QBaseIo::QBaseIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int number)
+    : MyZvIoObject(module ? module->getExtendedAddr() : NoModuleParentAddr, type, quint32(number))
+    , m_module(module)
+    , m_iconOn(DefaultIcon)
+    , m_iconOff(DefaultIcon)
+    , m_ioNum(quint8(number))
+    , m_typeIo(type)
+{
+}
+
+QBaseIo::~QBaseIo()
+{
+    deleteAllLink();
+}
+
+void QBaseIo::setIoName(QString name)
+{
+    m_name = std::move(name);
+}
+
+void QBaseIo::setIconOnPattern(const QString& pattern)
+{
+    Q_UNUSED(pattern)
+}
+
+quint16 QBaseIo::getLocalAdr() const
+{
+    return m_module ? m_module->getLocalAdr() : 0;
+}
+
+bool QBaseIo::isAway() const
+{
+    return m_module && m_module->isAway();
+}
+
+quint8 QBaseIo::getTypeModuleOfParent() const
+{
+    if (m_module)
+        return quint8(m_module->getModuleType());
+    // Project objects without a module answer with their own object-kind byte.
+    switch (m_typeIo) {
+    case QBaseIoDefs::TypeVarObj:
+        return 0xFE;
+    case QBaseIoDefs::TypeVarSysObj:
+        return 0xFD;
+    case QBaseIoDefs::TypeSceneObj:
+        return 0xFB;
+    case QBaseIoDefs::TypeHorlObj:
+        return 0xF8;
+    default:
+        qDebug() << "IO has no parent module !" << int(m_typeIo);
+        return 0;
+    }
+}
+
+QString QBaseIo::getAbsoluteAdrInString(bool hex) const
+{
+    if (!m_module)
+        return QString();
+    if (hex)
+        return QStringLiteral("0x%1").arg(getExtendedAddr(), 16, 16, QLatin1Char('0'));
+    return QStringLiteral("%1-%2-%3")
+        .arg(m_module->getAbsoluteAdrInString(false))
+        .arg(int(m_typeIo))
+        .arg((getAbsAddr() & 0x00FFFFFF) + 1);
+}
+
+QString QBaseIo::getLocaleAdrInString(bool hex) const
+{
+    if (!m_module)
+        return QString();
+    return QStringLiteral("%1-%2-%3")
+        .arg(m_module->getLocaleAdrInString(hex))
+        .arg(int(m_typeIo))
+        .arg((getAbsAddr() & 0x00FFFFFF) + 1);
+}
+
+QString QBaseIo::getIoName(bool withStatus) const
+{
+    QString name = m_name;
+    if (withStatus && !isAway()) {
+        const QString label = getLabelStatus();
+        if (!label.isEmpty())
+            name += QStringLiteral(" [%1]").arg(label);
+    }
+    return name;
+}
+
+QString QBaseIo::getNameWithAddress(bool withStatus, bool hex, bool local) const
+{
+    QString text = m_name;
+    const QString address = local ? getLocaleAdrInString(hex) : getAbsoluteAdrInString(hex);
+    if (!address.isEmpty())
+        text += QStringLiteral(" [%1]").arg(address);
+    if (withStatus && !isAway()) {
+        const QString label = getLabelStatus();
+        if (!label.isEmpty())
+            text += QStringLiteral(" [%1]").arg(label);
+    }
+    return text;
+}
+
+QString QBaseIo::getNodeIcon(bool withStatus) const
+{
+    if (isAway())
+        return AwayIcon;
+    return withStatus && getIconStatus() ? m_iconOn : m_iconOff;
+}
+
+bool QBaseIo::getIconStatus() const
+{
+    return false;
+}
+
+QString QBaseIo::getLabelStatus() const
+{
+    return QString();
+}
+
+quint8 QBaseIo::getGraph() const
+{
+    quint8 graph = 0;
+    if (m_simulation)
+        graph |= GraphSimulation;
+    if (m_hiddenScreen)
+        graph |= GraphHidden;
+    if (m_restored)
+        graph |= GraphRestored;
+    if (isAway())
+        graph |= GraphAway;
+    if (m_expand)
+        graph |= GraphExpanded;
+    return graph;
+}
+
+void QBaseIo::setGraph(quint8 graph)
+{
+    setSimulation(graph & GraphSimulation);
+    m_hiddenScreen = graph & GraphHidden;
+    setRestored(graph & GraphRestored);
+    m_expand = graph & GraphExpanded;
+}
+
+void QBaseIo::setImage(quint16 image, int index)
+{
+    if (index >= 0 && index < ImageSlots)
+        m_images[index] = image;
+}
+
+quint16 QBaseIo::getImage(int index) const
+{
+    return index >= 0 && index < ImageSlots ? m_images[index] : 0;
+}
+
+void QBaseIo::setImageDbIdx(int value, int index)
+{
+    if (index >= 0 && index < ImageSlots)
+        m_imageDbIdx[index] = value;
+}
+
+int QBaseIo::getImageDbIdx(int index) const
+{
+    return index >= 0 && index < ImageSlots ? m_imageDbIdx[index] : 0;
+}
+
+void QBaseIo::setImageXolm05(const QString& name, const ImageTypeOffset& kind)
+{
+    if (kind == ImageXolm05)
+        m_imageXolm05 = name;
+}
+
+QString QBaseIo::getImageXolm05(const ImageTypeOffset& kind) const
+{
+    return kind == ImageXolm05 ? m_imageXolm05 : QString();
+}
+
+bool QBaseIo::setDataFromStruct(TIn* record, const QTextCodec* codec)
+{
+    if (!record || qFromLittleEndian<quint16>(record->ioNum) != m_ioNum)
+        return false;
+    // Without a codec the project's default code page applies, as when writing.
+    m_name = QObxTools::getQStringFromText(record->name, int(sizeof(record->name)), codec);
+    setGraph(record->graph);
+    m_conso = qFromLittleEndian<quint16>(record->conso);
+    for (int i = 0; i < ImageSlots; ++i)
+        m_images[i] = qFromLittleEndian<quint16>(record->image[i]);
+    return true;
+}
+
+void QBaseIo::fillStructFromObject(TIn* record, const QTextCodec* codec)
+{
+    if (!record)
+        return;
+    record->used = 1;
+    record->graph = getGraph();
+    record->localAdr = qToLittleEndian<quint16>(getLocalAdr());
+    record->ioNum = qToLittleEndian<quint16>(m_ioNum);
+    for (int i = 0; i < ImageSlots; ++i)
+        record->image[i] = qToLittleEndian<quint16>(m_images[i]);
+    record->conso = qToLittleEndian<quint16>(m_conso);
+    QObxTools::setTextFromQstring(m_name, record->name, 0, codec);
+}
+
+void QBaseIo::serializeParam(QDataStream& out) const
+{
+    const QByteArray image = m_imageXolm05.toUtf8();
+    out << BaseIoParamVersion << m_paramVoiceControl << qint32(image.size());
+    out.writeRawData(image.constData(), image.size());
+    out << quint8(m_dynamicIo ? 1 : 0) << qint32(m_subTypeIo) << qint32(0);
+}
+
+void QBaseIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of QBaseIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version < 1 || version > BaseIoParamVersion) {
+        qWarning() << "Version" << version << "of QBaseIo" << getIoName(false) << "parameters not handled !!";
+        return;
+    }
+    const auto failed = [&]() {
+        if (in.status() == QDataStream::Ok)
+            return false;
+        qWarning() << "Unable to extract QBaseIo" << getIoName(false) << "parameters in version" << version << "!!";
+        return true;
+    };
+
+    in >> m_paramVoiceControl;
+    if (failed() || version == 1)
+        return;
+
+    if (version == 2) {
+        QString image;
+        in >> image;
+        if (failed())
+            return;
+        m_imageXolm05 = image;
+        return;
+    }
+
+    qint32 length = 0;
+    in >> length;
+    if (failed())
+        return;
+    QByteArray image;
+    readRawBytes(in, length, image);
+    if (failed())
+        return;
+    m_imageXolm05 = QString::fromUtf8(image);
+
+    quint8 dynamic = 0;
+    qint32 subType = 0;
+    in >> dynamic >> subType;
+    if (failed())
+        return;
+    m_dynamicIo = dynamic != 0;
+    if (quint32(subType) > quint32(SubTypeReserved3)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        qWarning() << "Bad IO subtype. Unable to extract QBaseIo" << getIoName(false) << "parameters in version"
+                   << version << "!!";
+        return;
+    }
+    m_subTypeIo = SubTypeIo(subType);
+
+    if (version == 4) {
+        qint32 reserved = 0;
+        in >> reserved;
+        failed();
+    }
+}
+
+// ---- Links ----
+
+bool QBaseIo::addLink(QBaseLink* link)
+{
+    if (!link)
+        return false;
+    m_links.append(link);
+    ++m_linkCount[link];
+    return true;
+}
+
+QBaseLink* QBaseIo::getLink(int index)
+{
+    return index >= 0 && index < m_links.size() ? m_links.at(index) : nullptr;
+}
+
+const QBaseLink* QBaseIo::getLinkConst(int index) const
+{
+    return index >= 0 && index < m_links.size() ? m_links.at(index) : nullptr;
+}
+
+void QBaseIo::removeLinkAt(int index)
+{
+    QBaseLink* link = m_links.takeAt(index);
+    const auto it = m_linkCount.find(link);
+    if (it != m_linkCount.end() && --it.value() <= 0)
+        m_linkCount.erase(it);
+}
+
+QBaseLink* QBaseIo::takeLink(QBaseLink* link)
+{
+    if (!link || !m_linkCount.contains(link))
+        return nullptr;
+    removeLinkAt(m_links.indexOf(link));
+    return link;
+}
+
+QList<QBaseLink*> QBaseIo::takeLinks()
+{
+    QList<QBaseLink*> links;
+    links.swap(m_links);
+    m_linkCount.clear();
+    return links;
+}
+
+void QBaseIo::appendLinks(const QList<QBaseLink*>& links)
+{
+    for (QBaseLink* link : links) {
+        if (!link)
+            continue;
+        link->replaceIo(link->getInput(), this);
+        addLink(link);
+    }
+}
+
+bool QBaseIo::moveLink(QBaseLink* link, QBaseLink* target)
+{
+    if (m_links.size() <= 1)
+        return true;
+    if (!link || !m_linkCount.contains(link))
+        return false;
+    const int from = m_links.indexOf(link);
+    if (target) {
+        if (!m_linkCount.contains(target))
+            return false;
+        m_links.move(from, m_links.indexOf(target));
+        return true;
+    }
+    m_links.move(from, 0);
+    return true;
+}
+
+bool QBaseIo::deleteLink(QBaseLink* link)
+{
+    if (!link || !m_linkCount.contains(link))
+        return false;
+    removeLinkAt(m_links.indexOf(link));
+    delete link;
+    return true;
+}
+
+bool QBaseIo::deleteLink(int index)
+{
+    if (index < 0 || index >= m_links.size()) {
+        qWarning().nospace() << "No link at specified offset " << index << " (max " << m_links.size() << ")";
+        return false;
+    }
+    QBaseLink* link = m_links.at(index);
+    removeLinkAt(index);
+    delete link;
+    return true;
+}
+
+void QBaseIo::deleteAllLink()
+{
+    const QList<QBaseLink*> links = takeLinks();
+    // A link listed twice is still deleted once.
+    QSet<QBaseLink*> deleted;
+    deleted.reserve(links.size());
+    for (QBaseLink* link : links) {
+        if (link && !deleted.contains(link)) {
+            deleted.insert(link);
+            delete link;
+        }
+    }
+}
+
+// ---- Searches ----
+
+bool QBaseIo::isInCondition(const QBaseIo* io) const
+{
+    if (!io)
+        return false;
+    for (const QBaseLink* link : m_links) {
+        if (!link)
+            continue;
+        for (int i = 0; i < link->getConditionCount(); ++i) {
+            if (link->getConditionConst(i).getQBaseIo() == io)
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<QBaseLink*> QBaseIo::searchCondition(const QBaseIo* io) const
+{
+    QList<QBaseLink*> found;
+    if (!io)
+        return found;
+    for (QBaseLink* link : m_links) {
+        if (!link)
+            continue;
+        for (int i = 0; i < link->getConditionCount(); ++i) {
+            if (link->getConditionConst(i).getQBaseIo() == io) {
+                found.append(link);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool QBaseIo::ioIsUsedInLinks(const QBaseIo* io) const
+{
+    for (const QBaseLink* link : m_links) {
+        if (link && link->ifItemUsed(io))
+            return true;
+    }
+    return false;
+}
+
+// ---- On-change links ----
+
+void QBaseIo::setOnChangeStatus(bool status)
+{
+    if (!m_onChangeEnabled) {
+        qDebug() << "this Io don't have on-change event";
+        return;
+    }
+    m_onChangeStatus = status;
+}
+
+bool QBaseIo::addOnChangeLink(QBaseLink* link)
+{
+    if (!m_onChangeEnabled) {
+        qDebug() << "On change link not avaiable for this QBaseIo" << getNameWithAddress(false, false, false);
+        return false;
+    }
+    m_onChangeStatus = true;
+    addLink(link);
+    return true;
+}
+
+bool QBaseIo::ioIsOnChangeItems(const QBaseIo* io) const
+{
+    if (!m_onChangeEnabled)
+        return false;
+    for (const QBaseLink* link : m_links) {
+        if (!link)
+            continue;
+        switch (link->getOutputObjectType()) {
+        case QBaseLink::LinkObjMemo: {
+            const QMemoObj* memo = link->getOutputMemo();
+            if (!memo) {
+                qDebug() << "Warning: memo not found";
+                break;
+            }
+            if (memo->isIoInList(io))
+                return true;
+            break;
+        }
+        case QBaseLink::LinkObjScene: {
+            const QAmbScene* scene = link->getOutputAmbScene();
+            const QAmbGroupObj* group = scene ? scene->getParentAmbianceGroup() : nullptr;
+            if (group && group->isIoinList(io))
+                return true;
+            break;
+        }
+        case QBaseLink::LinkObjIo:
+            if (link->getOutputIo() == io)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// ---- Followers ----
+
+bool QBaseIo::setFollower(QBaseIo* io)
+{
+    if (m_isFollowable)
+        m_followItem.setItem(io);
+    return m_isFollowable;
+}
+
+bool QBaseIo::setFollower(QMemoObj* memo)
+{
+    if (m_isFollowable)
+        m_followItem.setItem(memo);
+    return m_isFollowable;
+}
+
+void QBaseIo::setFollowItem(const MyAbstractObject& item)
+{
+    if (m_isFollowable)
+        m_followItem = item;
+}
+
+QString QBaseIo::getFollowDescription(bool hex, bool local) const
+{
+    const auto autoPrefix = [](const QMemoObj* memo) {
+        return memo->getMemoType() == QMemoObj::MemoFollow ? tr("[%1] ").arg(tr("Auto")) : QString();
+    };
+    switch (m_followItem.getType()) {
+    case MyAbstractObject::AbstractIo: {
+        const QBaseIo* io = m_followItem.getIoData();
+        if (!io) {
+            qDebug() << "Error follow Io not found";
+            break;
+        }
+        return tr("%1 follows %2")
+            .arg(io->getNameWithAddress(false, hex, local), getNameWithAddress(false, hex, local));
+    }
+    case MyAbstractObject::AbstractMemo: {
+        const QMemoObj* memo = m_followItem.getMemoData();
+        if (!memo) {
+            qDebug() << "Error follow memo not found";
+            break;
+        }
+        return autoPrefix(memo) + tr("%1 follows %2").arg(memo->getName(), getNameWithAddress(false, hex, local));
+    }
+    case MyAbstractObject::AbstractFollowMemo: {
+        const QMemoObj* memo = m_followItem.getMemoData();
+        if (!memo) {
+            qDebug() << "Error follow memo not found";
+            break;
+        }
+        return autoPrefix(memo) + memo->getName();
+    }
+    default:
+        break;
+    }
+    return tr("Invalid follower");
+}
+
+QString QBaseIo::getFollowIcon(bool withStatus) const
+{
+    switch (m_followItem.getType()) {
+    case MyAbstractObject::AbstractIo: {
+        const QBaseIo* io = m_followItem.getIoData();
+        if (io)
+            return io->getNodeIcon(withStatus);
+        qDebug() << "Error follow Io not found";
+        break;
+    }
+    case MyAbstractObject::AbstractMemo:
+    case MyAbstractObject::AbstractFollowMemo: {
+        const QMemoObj* memo = m_followItem.getMemoData();
+        if (memo)
+            return memo->getNodeIcon(withStatus);
+        qDebug() << "Error follow memo not found";
+        break;
+    }
+    default:
+        break;
+    }
+    return DefaultIcon;
+}
+
+QBaseIo* QBaseIo::getFirstFollowableIoinLink() const
+{
+    if (m_links.isEmpty() || !m_links.first())
+        return nullptr;
+    const QBaseLink* link = m_links.first();
+    const qint32 kind = link->getOutputObjectType();
+    switch (kind) {
+    case QBaseLink::LinkObjIo:
+    case QBaseLink::LinkObjVariable:
+    case QBaseLink::LinkObjVarSys:
+        return link->getOutputIo();
+    case QBaseLink::LinkObjMemo: {
+        const QMemoObj* memo = link->getOutputMemo();
+        if (!memo) {
+            qDebug() << "Error memo not found";
+            return nullptr;
+        }
+        return memo->getItem(0);
+    }
+    default:
+        qWarning() << "OutputObjectType not handle as followable IO" << kind;
+        return nullptr;
+    }
+}

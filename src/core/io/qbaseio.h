@@ -1,0 +1,225 @@
+#pragma once
+
+#include "core/io/myabstractobject.h"
+#include "core/io/myzvioobject.h"
+#include "core/links/mycondition.h"
+#include "core/params/myparamvoicecontrol.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QBaseLink;
+class QBaseModule;
+class QMemoObj;
+class QTextCodec;
+struct TIn;
+
+// Abstract base of every input and output. The owning module creates and
+// deletes it; it owns the links it triggers.
+class QBaseIo : public MyZvIoObject
+{
+    Q_DECLARE_TR_FUNCTIONS(QBaseIo)
+
+public:
+    enum SubTypeIo : qint32 {
+        SubTypeStandard = 0,
+        SubTypeReserved1 = 1,
+        SubTypeModbus = 2,
+        SubTypeReserved3 = 3,
+    };
+
+    // Touch-screen image kinds; only the large touch screen's is stored.
+    enum ImageTypeOffset : qint32 {
+        ImageXolm05 = 1,
+    };
+
+    // Bits of the graph byte of the master-table record.
+    enum GraphBit : quint8 {
+        GraphSimulation = 0x02,
+        GraphHidden = 0x04,
+        GraphRestored = 0x08,
+        GraphAway = 0x40,
+        GraphExpanded = 0x80,
+    };
+
+    QBaseIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int number);
+    ~QBaseIo() override;
+
+    QBaseIo(const QBaseIo&) = delete;
+    QBaseIo& operator=(const QBaseIo&) = delete;
+
+    virtual void setIoName(QString name);
+    virtual void setIconOnPattern(const QString& pattern);
+    virtual bool setDataFromStruct(TIn* record, const QTextCodec* codec);
+    virtual void fillStructFromObject(TIn* record, const QTextCodec* codec);
+    virtual QString getAbsoluteAdrInString(bool hex) const;
+    virtual QString getLocaleAdrInString(bool hex) const;
+    virtual bool isAway() const;
+    virtual QString getNodeIcon(bool withStatus) const;
+    virtual bool getIconStatus() const;
+    virtual QString getLabelStatus() const;
+    virtual MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                         const QVariant& value) const = 0;
+    virtual void serializeParam(QDataStream& out) const;
+    virtual void deSerializeParam(QDataStream& in);
+    virtual void resetStatus() = 0;
+
+    // Identity, addresses and module.
+    QBaseModule* getModule() const { return m_module; }
+    QBaseIoDefs::TypeIo getQBaseIoType() const { return m_typeIo; }
+    SubTypeIo getSubTypeIo() const { return m_subTypeIo; }
+    void setSubTypeIo(const SubTypeIo& type) { m_subTypeIo = type; }
+    quint8 getIoNum() const { return m_ioNum; }
+    void setIoNum(quint8 number) { m_ioNum = number; }
+    int zv2_getOffset() const { return m_zv2Offset; }
+    void zv2_setOffset(int offset) { m_zv2Offset = offset & 0xFFFF; }
+    int getRoomId() const { return m_roomId; }
+    void setRoomId(int id) { m_roomId = id; }
+    quint16 getConso() const { return m_conso; }
+    void setConso(quint16 conso) { m_conso = conso; }
+    bool isDynamicIo() const { return m_dynamicIo; }
+    void setIsDynamicIo(bool dynamic) { m_dynamicIo = dynamic; }
+    void setLocalAdr(quint16 address) { m_localAdr = address; }
+    quint16 getLocalAdr() const;
+    quint8 getTypeModuleOfParent() const;
+
+    // Names and icons.
+    QString getIoName() const { return m_name; }
+    QString getIoName(bool withStatus) const;
+    QString getNameWithAddress(bool withStatus, bool hex, bool local) const;
+    void setIconOn(const QString& path) { m_iconOn = path; }
+    void setIconOff(const QString& path) { m_iconOff = path; }
+    QString getIconOn() const { return m_iconOn; }
+    QString getIconOff() const { return m_iconOff; }
+
+    // Flags.
+    bool isEnableForScreen() const { return m_enableForScreen; }
+    bool isEnableForMemo() const { return m_enableForMemo; }
+    bool isEnableForRestore() const { return m_enableForRestore; }
+    bool isEnableForSimulation() const { return m_enableForSimulation; }
+    bool isEnableForCondition() const { return m_enableForCondition; }
+    bool isEnableForAmbiance() const { return m_enableForAmbiance; }
+    void setEnableForScreen(bool enable) { m_enableForScreen = enable; }
+    void setEnableForMemo(bool enable) { m_enableForMemo = enable; }
+    void setEnableForRestore(bool enable) { m_enableForRestore = enable; }
+    void setEnableForSimulation(bool enable) { m_enableForSimulation = enable; }
+    void setEnableForCondition(bool enable) { m_enableForCondition = enable; }
+    void setEnableForAmbiance(bool enable) { m_enableForAmbiance = enable; }
+    void setSimulation(bool simulation) { m_simulation = m_enableForSimulation && simulation; }
+    bool isSimulation() const { return m_simulation; }
+    void setRestored(bool restored) { m_restored = m_enableForRestore && restored; }
+    bool isRestored() const { return m_restored; }
+    void setHiddenScreen(bool hidden) { m_hiddenScreen = hidden; }
+    bool isHiddenScreen() const { return m_hiddenScreen; }
+    void setExpand(bool expand) { m_expand = expand; }
+    bool isExpand() const { return m_expand; }
+    quint8 getGraph() const;
+    void setGraph(quint8 graph);
+    bool isInitialStatusReceived() const { return m_initialStatusReceived; }
+    void setInitialStatus(bool received) { m_initialStatusReceived = received; }
+    bool getLedAutoFollow() const { return m_ledAutoFollow; }
+    bool getIsFollowable() const { return m_isFollowable; }
+    bool getOnChangeEnabled() const { return m_onChangeEnabled; }
+    int getHoldLastActionIndex() const { return m_holdLastActionIndex; }
+    void setHoldLastActionIndex(int index) { m_holdLastActionIndex = index; }
+    void resetHoldLastActionIndex() { m_holdLastActionIndex = -1; }
+
+    // Images and voice control.
+    void setImage(quint16 image, int index);
+    quint16 getImage(int index) const;
+    void setImageDbIdx(int value, int index);
+    int getImageDbIdx(int index) const;
+    void setImageXolm05(const QString& name, const ImageTypeOffset& kind);
+    QString getImageXolm05(const ImageTypeOffset& kind) const;
+    const MyParamVoiceControl& getParamVoiceControl() const { return m_paramVoiceControl; }
+    void setParamVoiceControl(const MyParamVoiceControl& param) { m_paramVoiceControl = param; }
+    QHash<QString, MyCondition::EnumConditionAction> getConditionMap() const { return m_conditionMap; }
+
+    // Links this object triggers; it owns them.
+    bool addLink(QBaseLink* link);
+    QList<QBaseLink*> getLinks() const { return m_links; }
+    const QList<QBaseLink*>& getLinksConst() const { return m_links; }
+    int getNumberOfLink() const { return m_links.size(); }
+    bool hasAtLeastOneLink() const { return !m_links.isEmpty(); }
+    QBaseLink* getLink(int index);
+    const QBaseLink* getLinkConst(int index) const;
+    QBaseLink* takeLink(QBaseLink* link);
+    QList<QBaseLink*> takeLinks();
+    void appendLinks(const QList<QBaseLink*>& links);
+    bool moveLink(QBaseLink* link, QBaseLink* target);
+    bool deleteLink(QBaseLink* link);
+    bool deleteLink(int index);
+    void deleteAllLink();
+
+    // Searches over the links and their conditions.
+    bool isInCondition(const QBaseIo* io) const;
+    QList<QBaseLink*> searchCondition(const QBaseIo* io) const;
+    bool ioIsUsedInLinks(const QBaseIo* io) const;
+
+    // On-change links.
+    bool getOnChangeStatus() const { return m_onChangeEnabled && m_onChangeStatus; }
+    void setOnChangeStatus(bool status);
+    bool addOnChangeLink(QBaseLink* link);
+    bool ioIsOnChangeItems(const QBaseIo* io) const;
+
+    // Followers.
+    bool setFollower(QBaseIo* io);
+    bool setFollower(QMemoObj* memo);
+    void setFollowItem(const MyAbstractObject& item);
+    void clearFollowItem() { m_followItem.clearItem(); }
+    MyAbstractObject getFollowItem() const { return m_followItem; }
+    bool isFollowed() const { return m_followItem.getType() != MyAbstractObject::AbstractNone; }
+    QString getFollowDescription(bool hex, bool local) const;
+    QString getFollowIcon(bool withStatus) const;
+    QBaseIo* getFirstFollowableIoinLink() const;
+
+protected:
+    // Filled by each subclass constructor: the condition texts offered for this object.
+    QHash<QString, MyCondition::EnumConditionAction> m_conditionMap;
+    // Set by the subclass constructors.
+    bool m_isFollowable = false;
+    bool m_ledAutoFollow = false;
+    bool m_onChangeEnabled = false;
+    // Classes whose on icon shows a level fill the "%1" of this pattern; the base ignores it.
+    QString m_iconOnPattern;
+
+private:
+    void removeLinkAt(int index);
+
+    SubTypeIo m_subTypeIo = SubTypeStandard;
+    bool m_enableForScreen = true;
+    bool m_enableForMemo = true;
+    bool m_enableForRestore = true;
+    bool m_enableForSimulation = true;
+    bool m_enableForCondition = true;
+    bool m_enableForAmbiance = true;
+    bool m_simulation = false;
+    bool m_hiddenScreen = false;
+    bool m_restored = false;
+    bool m_expand = false;
+    bool m_onChangeStatus = false;
+    bool m_dynamicIo = false;
+    QBaseModule* m_module = nullptr;
+    QString m_iconOn;
+    QString m_iconOff;
+    int m_zv2Offset = 0;
+    quint16 m_images[4] = {0, 0, 0, 0};
+    QString m_imageXolm05;
+    int m_imageDbIdx[4] = {0, 0, 0, 0};
+    quint16 m_conso = 0;
+    quint8 m_ioNum = 0;
+    quint16 m_localAdr = 0;
+    QString m_name;
+    int m_roomId = 0;
+    QList<QBaseLink*> m_links;
+    // How many times each link is in the list, so membership tests need no scan.
+    QHash<const QBaseLink*, int> m_linkCount;
+    MyAbstractObject m_followItem;
+    bool m_initialStatusReceived = false;
+    MyParamVoiceControl m_paramVoiceControl;
+    QBaseIoDefs::TypeIo m_typeIo;
+    int m_holdLastActionIndex = -1;
+};

@@ -1,0 +1,87 @@
+#include "core/modules/mybusmoduletools.h"
+
+#include "core/modules/qbasemodule.h"
+
+#include <QDataStream>
+#include <QDebug>
+
+MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
+                                                               const QList<qint32>& ownVersions,
+                                                               qint32* version)
+{
+    stream.startTransaction();
+    qint32 read = 0;
+    stream >> read;
+    if (stream.status() != QDataStream::Ok) {
+        qWarning().noquote() << logName + QLatin1String(" : Unable to deSerializeParam version");
+        stream.abortTransaction();
+        return ParamBlockUnreadable;
+    }
+    // Compared unsigned: a negative version is simply unknown.
+    if (quint32(read) <= 1) {
+        qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
+        stream.rollbackTransaction();
+        stream.resetStatus();
+        return ParamBlockBaseOnly;
+    }
+    stream.commitTransaction();
+    if (version)
+        *version = read;
+    if (ownVersions.contains(read))
+        return ParamBlockOwn;
+    qWarning().noquote() << logName + QLatin1String(": Unexpected version, unable to read param");
+    return ParamBlockUnknown;
+}
+
+MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
+                                                               qint32 ownVersion, qint32* version)
+{
+    return beginParamBlock(stream, logName, QList<qint32>{ownVersion}, version);
+}
+
+MyStatusData MyBusModuleTools::applyStatusPush(QBaseModule& module, const MyStatusData& push,
+                                               const StatusPairHandler& handler)
+{
+    module.setAway(false);
+
+    QList<QPair<int, QVariant>> changed;
+    const QList<QPair<int, QVariant>> pairs = push.getIoStatusList();
+    for (const QPair<int, QVariant>& pair : pairs) {
+        QBaseIo* io = module.getIo(push.getType(), pair.first);
+        if (handler && handler(io, pair))
+            changed.append(pair);
+    }
+
+    MyStatusData result;
+    result.setType(push.getType());
+    result.setAdrAbsolue(module.getAbsoluteAdr());
+    if (!changed.isEmpty())
+        result.setIoStatusList(changed);
+    return result;
+}
+
+MyStatusData MyBusModuleTools::makeStatus(const QBaseIoDefs::TypeIo& type, quint32 absoluteAdr,
+                                          const QList<QPair<int, QVariant>>& pairs)
+{
+    MyStatusData status;
+    if (pairs.isEmpty())
+        return status;
+    status.setType(type);
+    status.setAdrAbsolue(absoluteAdr);
+    status.setIoStatusList(pairs);
+    return status;
+}
+
+bool MyBusModuleTools::holdsType(const QVariant& value, const char* typeName)
+{
+    if (!value.isValid() || !typeName)
+        return false;
+    const char* name = value.typeName();
+    return name && qstrcmp(name, typeName) == 0;
+}
+
+QString MyBusModuleTools::typeNameOf(const QVariant& value)
+{
+    const char* name = value.typeName();
+    return name ? QString::fromLatin1(name) : QString();
+}

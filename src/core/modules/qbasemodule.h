@@ -1,0 +1,202 @@
+#pragma once
+
+#include "core/foundation/myzvenum.h"
+#include "core/io/myzvobject.h"
+#include "core/io/qbaseiodefs.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/status/mystatusdata.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QPair>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QVersionNumber>
+
+class QBaseIo;
+class QDataStream;
+class QTextCodec;
+struct TModule;
+
+// Abstract module of the project model: identity and addresses, name and
+// firmware version, place in the tree of parent and child modules, the I/Os
+// created at run time, and the parameter block common to every module.
+class QBaseModule : public MyZvObject
+{
+    Q_DECLARE_TR_FUNCTIONS(QBaseModule)
+
+public:
+    // Kind of the main bus a module hangs on; read when a module of the
+    // project is turned into a bus-scan record.
+    enum busType : qint32 {
+        BusTypeZvBus = 0,       // wired bus behind a master
+        BusTypeEthernet = 1,    // touch screens and the network module
+        BusTypeReserved = 2,    // known to the scan records, never set
+        BusTypeZvBusNg = 3,     // new-generation masters
+    };
+
+    // Parent address (0 = none) and parent pointer (null = none or not
+    // resolved yet after loading).
+    using ParentLink = QPair<quint32, QBaseModule*>;
+    using ChildHash = QHash<quint32, QBaseModule*>;
+    using DynamicIoMap = QMap<QBaseIoDefs::TypeIo, QList<QBaseIo*>>;
+
+    // Local address of a module that has none on its bus.
+    static constexpr quint16 NoLocalAdr = 0xFFFF;
+    // Last I/O serial of a module that has handed out none yet.
+    static constexpr quint32 NoIoSerial = 0xFFFFFFFF;
+    // Serials above this one are virtual modules, counted down from 0xFFFFFF.
+    static constexpr quint32 VirtualSerialLimit = 0x800000;
+    // Versions whose first segment is above this one are virtual modules.
+    static constexpr int VirtualVersionLimit = 192;
+
+    ~QBaseModule() override;
+
+    QBaseModule(const QBaseModule&) = delete;
+    QBaseModule& operator=(const QBaseModule&) = delete;
+
+    // Plain accessors.
+    QBaseModuleDefs::ModuleType getModuleType() const { return m_moduleType; }
+    quint32 getAbsoluteAdr() const { return m_absoluteAdr; }
+    quint16 getLocalAdr() const { return m_localAdr; }
+    QString getModuleName() const { return m_moduleName; }
+    void setModuleName(QString name) { m_moduleName = std::move(name); }
+    QVersionNumber getVersion() const { return m_version; }
+    bool isAway() const { return m_away; }
+    bool isExpand() const { return m_expand; }
+    void setExpand(bool expand) { m_expand = expand; }
+    bool isEnableForMemo() const { return m_enableForMemo; }
+    bool isAllIoAsOne() const { return m_allIoAsOne; }
+    bool getIs3rdPartyEth() const { return m_is3rdPartyEth; }
+    bool getBuiltIn() const { return m_builtIn; }
+    void setBuiltIn(bool builtIn) { m_builtIn = builtIn; }
+    busType getMainBusType() const { return m_mainBusType; }
+    void setMainBusType(busType type) { m_mainBusType = type; }
+    const ParentLink& getParentModule() const { return m_parent; }
+    const ChildHash& getChildModules() const { return m_childModules; }
+    quint32 getLastIoSerial() const { return m_lastIoSerial; }
+    quint8 getFrameCounterRx() const { return m_frameCounterRx; }
+    bool getFirstFrameReceive() const { return m_firstFrameReceive; }
+
+    // Graph byte of the master-table record: bit 6 away, bit 7 expanded.
+    quint8 getGraph() const;
+    void setGraph(quint8 graph);
+
+    // Stores the address and hands it to every I/O of the module.
+    void setLocalAdr(quint16 localAdr);
+
+    QString getVersionInString() const;
+    bool isVirtualModule() const;
+
+    // Tree of modules. Children are not owned; the project owns every module.
+    void setParentModule(QBaseModule* parent);
+    void addChildModule(QBaseModule* child);
+    void addChildModules(const QSet<QBaseModule*>& children);
+    void setChildModules(const ChildHash& children);
+    void setChildModules(const QSet<QBaseModule*>& children);
+    void removeChildModule(const quint32& absoluteAdr);
+    void assignNewParentModule(QBaseModule* parent);
+    bool hasChildModTypes(const QBaseModuleDefs::ModuleType& type) const;
+
+    // Changes the absolute address; built-in children take the new serial
+    // under their own type byte, and the parent re-keys this module.
+    void setModuleAdress(quint32 absoluteAdr);
+
+    quint32 getNextIoSerial();
+    quint8 getNewFrameCounterTx();
+    void setFrameCounterRx(const quint8& counter);
+
+    bool operator==(const QBaseModule& other) const;
+    bool operator!=(const QBaseModule& other) const;
+    bool operator<(const QBaseModule& other) const;
+
+    static void registerMetaType();
+
+    // Dynamic I/Os: owned by the module, grouped by I/O type in ascending order.
+    void addDynamicIo(QBaseIo* io);
+    void addDynamicIo(const QList<QBaseIo*>& ios);
+    // The caller owns the I/O afterwards.
+    QBaseIo* takeDynamicIo(QBaseIo* io);
+    QList<QBaseIo*> takeDynamicIo(const QList<QBaseIo*>& ios);
+    DynamicIoMap& getDynamicIos() { return m_dynamicIos; }
+    const DynamicIoMap& getDynamicIosConst() const { return m_dynamicIos; }
+
+    virtual void setAway(bool away);
+    virtual void setVersion(QVersionNumber version);
+    virtual QVersionNumber getOsVersion() const;
+    virtual void setOsVersion(const QVersionNumber& version);
+    virtual QString getRefName() const;
+    virtual bool isIoTypeDynamic(const QBaseIoDefs::TypeIo& type) const;
+    virtual QString getAbsoluteAdrInString(bool hex) const;
+    virtual QString getLocaleAdrInString(bool hex) const;
+    virtual QBaseModule* searchIoInModuleParameter(QBaseIo* io);
+    virtual bool isIoInModuleParameter(const QBaseIo* io) const;
+    virtual QString getNodeIcon() const = 0;
+    virtual bool isBaseIpModule() const = 0;
+    // Applies a status push to the I/Os; the answer lists only the pairs
+    // that changed an I/O.
+    virtual MyStatusData updateStatus(MyStatusData status) = 0;
+    // Current I/O states for one status kind; empty when the kind does not apply.
+    virtual MyStatusData getStatus(const MyZvEnum::StatusType& type) const = 0;
+    virtual QBaseIo* getInputOfLedFollow(QBaseIo* io) const;
+    virtual QBaseIo* getLedIOInput(QBaseIo* io) const;
+    virtual int getNumberOfIo() const = 0;
+    // Type 0 stands for any type.
+    virtual int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const = 0;
+    virtual int getMaxNumberOfIo() const;
+    // -1: no limit.
+    virtual int getMaxNumberOfChildren() const;
+    virtual QBaseIo* getIo(int index) const = 0;
+    virtual QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const = 0;
+    virtual QBaseIo* getInIo(int index) const;
+    virtual QBaseIo* getOutIo(int index) const;
+    virtual QBaseIo* getSensorIo(int index) const;
+    virtual int getIoTypeIndex(const QBaseIo* io) const = 0;
+    // Name, then the local or absolute address text in brackets.
+    virtual QString getModuleNameWithAdr(bool hex, bool local) const;
+    virtual bool isUpdatable() const;
+    virtual bool isStm32Updatable() const;
+    virtual bool isFtpUpdatable() const;
+    virtual bool isTcpUpdatable() const;
+    // The base block always comes last: subclasses write their own version
+    // and fields, then call their base.
+    virtual void serializeParam(QDataStream& stream) const;
+    virtual void deSerializeParam(QDataStream& stream);
+
+protected:
+    // From a master-table module record; the record's own type field is not read.
+    QBaseModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
+    // A module added by the user or found by a scan.
+    QBaseModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr, const QVersionNumber& version);
+
+    // Module classes set these to their own values; there is no public setter.
+    bool m_enableForMemo = true;
+    bool m_allIoAsOne = false;
+    bool m_is3rdPartyEth = false;
+
+private:
+    bool m_away = false;
+    bool m_expand = false;
+    bool m_builtIn = false;
+    QVersionNumber m_version;
+    QString m_moduleName;
+    busType m_mainBusType = BusTypeZvBus;
+    DynamicIoMap m_dynamicIos;
+    ParentLink m_parent {0, nullptr};
+    ChildHash m_childModules;
+    QBaseModuleDefs::ModuleType m_moduleType;
+    quint32 m_absoluteAdr = 0;
+    quint16 m_localAdr = NoLocalAdr;
+    quint32 m_lastIoSerial = NoIoSerial;
+    quint8 m_frameCounterTx = 0;
+    quint8 m_frameCounterRx = 0xFF;
+    bool m_firstFrameReceive = false;
+};
+
+Q_DECLARE_METATYPE(QBaseModule*)
+Q_DECLARE_METATYPE(const QBaseModule*)
+Q_DECLARE_METATYPE(QSharedPointer<QBaseModule>)

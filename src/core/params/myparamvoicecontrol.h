@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/foundation/myzvenum.h"
+
+#include <QDataStream>
+#include <QList>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QString>
+
+// Whether an input/output or a scene is exposed to a voice assistant, as which
+// kind of device and under which name.
+class MyParamVoiceControl
+{
+public:
+    MyParamVoiceControl() = default;
+
+    bool getUseVoiceControl() const { return m_useVoiceControl; }
+    void setUseVoiceControl(bool use) { m_useVoiceControl = use; }
+    MyZvEnum::VoiceAssistType getVoiceAssistantType() const { return m_voiceAssistType; }
+    void setVoiceAssistantType(const MyZvEnum::VoiceAssistType& type) { m_voiceAssistType = type; }
+    const QString& getFriendlyName() const { return m_friendlyName; }
+    void setFriendlyName(const QString& name) { m_friendlyName = name; }
+
+    bool operator==(const MyParamVoiceControl& other) const;
+    bool operator!=(const MyParamVoiceControl& other) const { return !(*this == other); }
+    bool operator==(const MyParamVoiceControl* other) const;
+    bool operator!=(const MyParamVoiceControl* other) const { return !(*this == other); }
+    MyParamVoiceControl& operator=(const MyParamVoiceControl& other) = default;
+    MyParamVoiceControl& operator=(const MyParamVoiceControl* other);
+
+    static QString metatypeName();
+    static void registerMetaType();
+
+private:
+    bool m_useVoiceControl = false;
+    MyZvEnum::VoiceAssistType m_voiceAssistType = MyZvEnum::VA_OTHER;
+    QString m_friendlyName;
+};
+
+QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param);
+QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param);
+
+Q_DECLARE_METATYPE(MyParamVoiceControl)
+Q_DECLARE_METATYPE(MyParamVoiceControl*)
+Q_DECLARE_METATYPE(const MyParamVoiceControl*)
+Q_DECLARE_METATYPE(QSharedPointer<MyParamVoiceControl>)

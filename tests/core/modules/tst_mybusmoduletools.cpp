@@ -1,0 +1,144 @@
+#include "core/modules/mybusmoduletools.h"
+
+#include "testmodule.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QtTest>
+
+using namespace TestModules;
+using Defs = QBaseModuleDefs;
+using Pairs = QList<QPair<int, QVariant>>;
+
+class TestMyBusModuleTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paramBlockFrame_data();
+    void paramBlockFrame();
+    void statusPushKeepsOnlyChanges();
+    void snapshotListsReceivedIosOnly();
+    void holdsType();
+};
+
+void TestMyBusModuleTools::paramBlockFrame_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<qint64>("position"); // where the caller goes on reading
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("warning");
+
+    auto block = [](std::initializer_list<qint32> values) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        for (qint32 value : values)
+            out << value;
+        return bytes;
+    };
+    const int ok = QDataStream::Ok;
+    QTest::newRow("own version 2") << block({2, 9}) << int(MyBusModuleTools::ParamBlockOwn) << qint64(4) << ok
+                                   << QString();
+    QTest::newRow("own version 4") << block({4, 9}) << int(MyBusModuleTools::ParamBlockOwn) << qint64(4) << ok
+                                   << QString();
+    QTest::newRow("old 1: rolled back") << block({1, 9}) << int(MyBusModuleTools::ParamBlockBaseOnly) << qint64(0)
+                                        << ok << "MyTorBaseModule::deSerializeParam : unhandled old version. Rollback.";
+    QTest::newRow("old 0: rolled back") << block({0}) << int(MyBusModuleTools::ParamBlockBaseOnly) << qint64(0)
+                                        << ok << "MyTorBaseModule::deSerializeParam : unhandled old version. Rollback.";
+    QTest::newRow("unknown 3") << block({3, 9}) << int(MyBusModuleTools::ParamBlockUnknown) << qint64(4) << ok
+                               << "MyTorBaseModule: Unexpected version, unable to read param";
+    QTest::newRow("negative") << block({-2}) << int(MyBusModuleTools::ParamBlockUnknown) << qint64(4) << ok
+                              << "MyTorBaseModule: Unexpected version, unable to read param";
+    QTest::newRow("short") << QByteArray(3, '\0') << int(MyBusModuleTools::ParamBlockUnreadable) << qint64(-1)
+                           << int(QDataStream::ReadCorruptData) << "MyTorBaseModule : Unable to deSerializeParam version";
+}
+
+void TestMyBusModuleTools::paramBlockFrame()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, outcome);
+    QFETCH(qint64, position);
+    QFETCH(int, status);
+    QFETCH(QString, warning);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QDataStream in(&buffer);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+    qint32 version = -100;
+    const auto result = MyBusModuleTools::beginParamBlock(in, QStringLiteral("MyTorBaseModule"), {2, 4}, &version);
+
+    QCOMPARE(int(result), outcome);
+    QCOMPARE(int(in.status()), status);
+    if (position >= 0)
+        QCOMPARE(buffer.pos(), position);
+    if (outcome == MyBusModuleTools::ParamBlockOwn || outcome == MyBusModuleTools::ParamBlockUnknown) {
+        QDataStream check(bytes);
+        qint32 expected = 0;
+        check >> expected;
+        QCOMPARE(version, expected);
+    }
+}
+
+void TestMyBusModuleTools::statusPushKeepsOnlyChanges()
+{
+    TestModule module(Defs::XWIKA01, adr(8, 1), QVersionNumber(1), 3);
+    module.setAway(true);
+
+    MyStatusData push;
+    push.setType(QBaseIoDefs::TypeTorIo);
+    push.setAdrAbsolue(adr(8, 1));
+    push.setIoStatusList({qMakePair(0, QVariant(4)), qMakePair(7, QVariant(1)), qMakePair(1, QVariant(true)),
+                          qMakePair(2, QVariant(6))});
+
+    MyStatusData changed = module.updateStatus(push);
+    QCOMPARE(module.isAway(), false);
+    QCOMPARE(changed.getType(), QBaseIoDefs::TypeTorIo);
+    QCOMPARE(changed.getAdrAbsolue(), adr(8, 1));
+    // Index 7 has no I/O and the bool is not an int: both dropped.
+    QCOMPARE(changed.getIoStatusList(), Pairs({qMakePair(0, QVariant(4)), qMakePair(2, QVariant(6))}));
+    QCOMPARE(module.fixedIo(0)->value(), 4);
+
+    // The same values again change nothing, yet the answer names the module.
+    module.setAway(true);
+    changed = module.updateStatus(push);
+    QVERIFY(changed.getIoStatusList().isEmpty());
+    QCOMPARE(changed.getAdrAbsolue(), adr(8, 1));
+    QCOMPARE(module.isAway(), false);
+
+    // A push for a type the module does not have reaches no I/O.
+    push.setType(QBaseIoDefs::TypeDimIo);
+    QVERIFY(module.updateStatus(push).getIoStatusList().isEmpty());
+}
+
+void TestMyBusModuleTools::snapshotListsReceivedIosOnly()
+{
+    TestModule module(Defs::XWIKA01, adr(8, 1), QVersionNumber(1), 3);
+    QCOMPARE(module.getStatus(MyZvEnum::StatusType(0)), MyStatusData());
+
+    module.fixedIo(1)->setValue(9);
+    const MyStatusData status = module.getStatus(MyZvEnum::StatusType(2));
+    QCOMPARE(status.getType(), QBaseIoDefs::TypeUnknown);
+    QCOMPARE(status.getAdrAbsolue(), adr(8, 1));
+    QCOMPARE(status.getIoStatusList(), Pairs({qMakePair(1, QVariant(9))}));
+
+    QCOMPARE(MyBusModuleTools::makeStatus(QBaseIoDefs::TypeTorIo, adr(8, 1), Pairs()), MyStatusData());
+}
+
+void TestMyBusModuleTools::holdsType()
+{
+    QBaseModule::registerMetaType();
+    QVERIFY(MyBusModuleTools::holdsType(QVariant(5), "int"));
+    QVERIFY(!MyBusModuleTools::holdsType(QVariant(true), "int"));
+    QVERIFY(!MyBusModuleTools::holdsType(QVariant(), "int"));
+    QVERIFY(!MyBusModuleTools::holdsType(QVariant(5), nullptr));
+    const QVariant type = QVariant::fromValue(Defs::XVEDA01);
+    QVERIFY(MyBusModuleTools::holdsType(type, "QBaseModuleDefs::ModuleType"));
+    QCOMPARE(MyBusModuleTools::typeNameOf(type), QStringLiteral("QBaseModuleDefs::ModuleType"));
+    QCOMPARE(MyBusModuleTools::typeNameOf(QVariant()), QString());
+}
+
+QTEST_APPLESS_MAIN(TestMyBusModuleTools)
+#include "tst_mybusmoduletools.moc"
