@@ -1,6 +1,16 @@
 #include "gui/widgets/widgetutils.h"
 
+#include "core/foundation/qnodedata.h"
+#include "core/io/qbaseio.h"
+
 #include <QComboBox>
+#include <QDebug>
+#include <QIcon>
+#include <QListWidgetItem>
+
+namespace {
+constexpr int kNodeDataRole = Qt::UserRole + 1; // 257
+}
 
 void setComboVal(QComboBox* combo, int value)
 {
@@ -14,4 +24,23 @@ void setComboVal(QComboBox* combo, int value)
         }
     }
     combo->setCurrentIndex(-1);
+}
+
+void refreshListItem(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QVariant data = item->data(kNodeDataRole);
+    if (!data.canConvert<QNodeData*>())
+        return;
+    const QNodeData* node = data.value<QNodeData*>();
+    if (!node || node->getNodeType() != QNodeData::NodeIo)
+        return;
+    QBaseIo* io = nullptr;
+    if (!node->getData(&io)) {
+        qCritical() << "[ERRO]" << "Unable to getBaseIoFromNode";
+        return;
+    }
+    item->setIcon(QIcon(io->getNodeIcon(false)));
+    item->setText(io->getIoName());
 }
