@@ -1,4 +1,5 @@
 #include "core/com/myzvcomdevice.h"
+#include "support/teststreams.h"
 
 #include <QDataStream>
 #include <QUrlQuery>
@@ -47,11 +48,7 @@ MyZvComDevice sampleDevice()
 
 QByteArray streamed(const MyZvComDevice& device)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    out << device;
-    return bytes;
+    return TestStreams::streamed(device);
 }
 
 } // namespace

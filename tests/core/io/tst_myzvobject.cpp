@@ -1,5 +1,6 @@
 #include "core/io/myzvioobject.h"
 #include "core/io/myzvobject.h"
+#include "support/teststreams.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -15,11 +16,7 @@ constexpr quint64 NoModuleParent = Q_UINT64_C(0xEF00000000000000);
 
 QByteArray write(const MyZvObject& object)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    out << object;
-    return bytes;
+    return TestStreams::streamed(object);
 }
 
 // Reads a record and reports how many bytes the reader consumed.

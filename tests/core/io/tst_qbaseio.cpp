@@ -12,6 +12,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/project/masterrecords.h"
 #include "core/project/qobxtools.h"
+#include "support/teststreams.h"
 
 #include <QBuffer>
 #include <QTextCodec>
@@ -136,11 +137,7 @@ QByteArray be32(qint32 value)
 
 QByteArray qstringRecord(const QString& text)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    out << text;
-    return bytes;
+    return TestStreams::streamed(text);
 }
 
 const QString ImageName = QStringLiteral("sal\u00e9.png");
@@ -175,11 +172,7 @@ QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* con
 
 QByteArray writeParams(const QBaseIo& io)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    io.serializeParam(out);
-    return bytes;
+    return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
 TIn blankRecord()

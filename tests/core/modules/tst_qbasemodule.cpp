@@ -1,6 +1,7 @@
 #include "core/modules/qbasemodule.h"
 
 #include "core/project/masterrecords.h"
+#include "support/teststreams.h"
 #include "testmodule.h"
 
 #include <QDataStream>
@@ -35,11 +36,7 @@ TModule makeRecord(quint8 graph, quint16 localAdr, quint32 absoluteAdr, quint16 
 
 QByteArray paramBlock(const QBaseModule& module)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    module.serializeParam(out);
-    return bytes;
+    return TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
 }
 
 // Builds raw block bytes from a list of (width, value) fields.

@@ -1,6 +1,7 @@
 #include "core/modules/qdummymodule.h"
 
 #include "core/project/masterrecords.h"
+#include "support/teststreams.h"
 
 #include <QDataStream>
 #include <QtEndian>
@@ -146,10 +147,7 @@ void TestQDummyModule::paramBlockWritesVersion2ThenBase()
     in.setVersion(QDataStream::Qt_5_15);
     module.QBaseModule::deSerializeParam(in);
 
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    module.serializeParam(out);
+    const QByteArray bytes = TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
 
     QCOMPARE(bytes.left(4), qint32s({2}));
     // Child order follows the hash, so compare the base block by reading it back.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+
+namespace TestStreams {
+
+// The bytes that fn writes on a data stream set up as the project's records are.
+template<typename Fn>
+QByteArray written(Fn&& fn)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    fn(out);
+    return bytes;
+}
+
+// The bytes of value written with its stream operator.
+template<typename T>
+QByteArray streamed(const T& value)
+{
+    return written([&value](QDataStream& out) { out << value; });
+}
+
+} // namespace TestStreams
