@@ -1,0 +1,251 @@
+#include "core/tempprofiles/mytempprofileitem.h"
+
+#include "core/foundation/mydatetime.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QtEndian>
+
+namespace {
+
+constexpr qint32 ProfileVersion = 1;
+
+// Begin times compare as milliseconds since midnight, a null time before all
+// others (QTime::msecsSinceStartOfDay() would put it at midnight).
+int timeKey(const QTime& time)
+{
+    return time.isValid() ? time.msecsSinceStartOfDay() : -1;
+}
+
+qint64 bytesLeft(const QDataStream& in)
+{
+    return in.device() ? in.device()->bytesAvailable() : 0;
+}
+
+bool fail(QDataStream& in, QDataStream::Status status)
+{
+    in.setStatus(status);
+    return false;
+}
+
+// The framework's text form (byte length, then UTF-16 in the stream's byte
+// order, 0xFFFFFFFF for a null text), with the length checked against what is
+// left before any room is made for it.
+bool readName(QDataStream& in, QString& name)
+{
+    quint32 byteLength = 0;
+    in >> byteLength;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (byteLength == 0xFFFFFFFFu) {
+        name = QString();
+        return true;
+    }
+    if (byteLength & 1u)
+        return fail(in, QDataStream::ReadCorruptData);
+    if (qint64(byteLength) > bytesLeft(in))
+        return fail(in, QDataStream::ReadPastEnd);
+
+    QByteArray raw(int(byteLength), Qt::Uninitialized);
+    if (in.readRawData(raw.data(), raw.size()) != raw.size())
+        return fail(in, QDataStream::ReadPastEnd);
+
+    const int length = raw.size() / 2;
+    QString text(length, Qt::Uninitialized);
+    const uchar* src = reinterpret_cast<const uchar*>(raw.constData());
+    QChar* dst = text.data();
+    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
+    for (int i = 0; i < length; ++i)
+        dst[i] = QChar(bigEndian ? qFromBigEndian<quint16>(src + 2 * i) : qFromLittleEndian<quint16>(src + 2 * i));
+    name = text;
+    return true;
+}
+
+// The framework's list form (unsigned count, then the records), with the count
+// checked against what is left before any room is made for it. A slot record
+// of an unknown version has an unknown size, so the rest cannot be read.
+bool readPlages(QDataStream& in, QList<MyTempPlageItem>& plages)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (qint64(count) > bytesLeft(in) / MyTempPlageItem::minimumStreamSize(in))
+        return fail(in, QDataStream::ReadPastEnd);
+
+    QList<MyTempPlageItem> read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        MyTempPlageItem plage;
+        if (!plage.readFrom(in)) {
+            if (in.status() == QDataStream::Ok)
+                in.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        read.append(plage);
+    }
+    plages = read;
+    return true;
+}
+
+} // namespace
+
+MyTempProfileItem::MyTempProfileItem()
+    : m_lastProfileUpdateTime(MyDateTime::currentDateTime())
+{
+    registerMetaType();
+}
+
+MyTempProfileItem::MyTempProfileItem(const MyTempProfileItem& other)
+    : QSharedData(other)
+    , m_id(other.m_id)
+    , m_zv2Offset(other.m_zv2Offset)
+    , m_plages(other.m_plages)
+    , m_name(other.m_name)
+    , m_lastProfileUpdateTime(other.m_lastProfileUpdateTime)
+{
+}
+
+MyTempProfileItem& MyTempProfileItem::operator=(const MyTempProfileItem& other)
+{
+    // The reference count belongs to this object's holders and stays.
+    m_id = other.m_id;
+    m_zv2Offset = other.m_zv2Offset;
+    m_plages = other.m_plages;
+    m_name = other.m_name;
+    m_lastProfileUpdateTime = other.m_lastProfileUpdateTime;
+    return *this;
+}
+
+MyTempPlageItem MyTempProfileItem::getPlage(int index, bool& ok) const
+{
+    ok = index >= 0 && index < m_plages.size();
+    return ok ? m_plages.at(index) : MyTempPlageItem();
+}
+
+void MyTempProfileItem::setPlages(const QList<MyTempPlageItem>& plages)
+{
+    m_plages = plages;
+    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+}
+
+void MyTempProfileItem::addPlage(const MyTempPlageItem& plage)
+{
+    const int key = timeKey(plage.getTimeBegin());
+    for (int i = 0; i < m_plages.size(); ++i) {
+        const int current = timeKey(m_plages.at(i).getTimeBegin());
+        if (current > key) {
+            m_plages.insert(i, plage);
+            return;
+        }
+        if (current == key) {
+            m_plages[i].setTemperature(plage.getTemperature());
+            return;
+        }
+    }
+    m_plages.append(plage);
+    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+}
+
+void MyTempProfileItem::clear()
+{
+    m_plages.clear();
+    m_lastProfileUpdateTime = MyDateTime::currentDateTime();
+}
+
+int MyTempProfileItem::plageIndexAt(const QTime& time) const
+{
+    // The first slot also covers the hours before its own begin time.
+    const int key = timeKey(time);
+    for (int i = 1; i < m_plages.size(); ++i) {
+        if (key < timeKey(m_plages.at(i).getTimeBegin()))
+            return i - 1;
+    }
+    return m_plages.size() - 1;
+}
+
+double MyTempProfileItem::getSetPointAt(const QTime& time) const
+{
+    if (m_plages.isEmpty())
+        return 0.0;
+    return m_plages.at(plageIndexAt(time)).getTemperature();
+}
+
+bool MyTempProfileItem::getSetPointAndTimeValidTo(QTime time, MyTempPlageItem& result, bool keepSetPoint) const
+{
+    if (m_plages.isEmpty()) {
+        qDebug() << "ERROR: No Plage for this profil" << m_name;
+        return false;
+    }
+
+    const int index = plageIndexAt(time);
+    if (!keepSetPoint)
+        result.setTemperature(m_plages.at(index).getTemperature());
+
+    if (m_plages.size() == 1)
+        result.setTimeBegin(QTime()); // a single slot holds all day, every day
+    else if (index + 1 < m_plages.size())
+        result.setTimeBegin(m_plages.at(index + 1).getTimeBegin());
+    else
+        result.setTimeBegin(QTime(23, 59, 59));
+    return true;
+}
+
+bool MyTempProfileItem::operator==(const MyTempProfileItem& other) const
+{
+    return m_id == other.m_id && m_name == other.m_name && m_plages == other.m_plages
+        && m_lastProfileUpdateTime == other.m_lastProfileUpdateTime && m_zv2Offset == other.m_zv2Offset;
+}
+
+void MyTempProfileItem::registerMetaType()
+{
+    static const bool registered = (MyStatusRecord::registerMetaType<MyTempProfileItem>(), true);
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyTempProfileItem& profile)
+{
+    out << ProfileVersion << qint32(profile.getId()) << profile.getName() << qint32(profile.getPlageCount());
+    for (const MyTempPlageItem& plage : profile.getPlages())
+        out << plage;
+    out << profile.getLastProfileUpdateTime() << qint32(profile.zv2_getOffset());
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != ProfileVersion) {
+        MyStatusRecord::logVersionNotHandled(MyTempProfileItem::metatypeName(), version);
+        return in;
+    }
+
+    // Everything is read before anything is set, so a short or damaged record
+    // leaves the profile as it was.
+    qint32 id = 0;
+    in >> id;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    QString name;
+    if (!readName(in, name))
+        return in;
+    QList<MyTempPlageItem> plages;
+    if (!readPlages(in, plages))
+        return in;
+    QDateTime lastUpdate;
+    qint32 offset = 0;
+    in >> lastUpdate >> offset;
+    if (in.status() != QDataStream::Ok)
+        return in;
+
+    profile.setId(id);
+    profile.setName(name);
+    profile.setPlages(plages);
+    profile.zv2_setOffset(offset);
+    // Last, so the stamp is the one read rather than the one setPlages made.
+    profile.setLastProfileUpdateTime(lastUpdate);
+    return in;
+}
