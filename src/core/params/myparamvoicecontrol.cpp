@@ -1,9 +1,41 @@
 #include "core/params/myparamvoicecontrol.h"
 
 #include <QDebug>
+#include <QIODevice>
+#include <QtEndian>
 
 namespace {
+
 constexpr qint32 VoiceControlVersion = 1;
+// Version, use flag, type byte and the length of an empty name.
+constexpr qint64 MinRecordSize = 4 + 1 + 1 + 4;
+
+bool fail(QDataStream& in, QDataStream::Status status)
+{
+    in.setStatus(status);
+    return false;
+}
+
+// The framework's text reader sizes its buffer from the announced length, so
+// a damaged length is refused here before the reader sees it.
+bool textFits(QDataStream& in)
+{
+    QIODevice* device = in.device();
+    if (!device)
+        return fail(in, QDataStream::ReadPastEnd);
+    const QByteArray head = device->peek(4);
+    if (head.size() < 4)
+        return fail(in, QDataStream::ReadPastEnd);
+    const quint32 length = in.byteOrder() == QDataStream::BigEndian
+        ? qFromBigEndian<quint32>(head.constData())
+        : qFromLittleEndian<quint32>(head.constData());
+    if (length == 0xFFFFFFFFu) // null text
+        return true;
+    if (qint64(length) > device->bytesAvailable() - 4)
+        return fail(in, QDataStream::ReadPastEnd);
+    return true;
+}
+
 } // namespace
 
 bool MyParamVoiceControl::operator==(const MyParamVoiceControl& other) const
@@ -32,17 +64,22 @@ QString MyParamVoiceControl::metatypeName()
 
 void MyParamVoiceControl::registerMetaType()
 {
-    if (QMetaType::type("MyParamVoiceControl") != QMetaType::UnknownType)
-        return;
-    qRegisterMetaType<MyParamVoiceControl>("MyParamVoiceControl");
-    qRegisterMetaType<MyParamVoiceControl*>("MyParamVoiceControl *");
-    qRegisterMetaType<const MyParamVoiceControl*>("const MyParamVoiceControl *");
-    qRegisterMetaType<QSharedPointer<MyParamVoiceControl>>("QSharedPointer<MyParamVoiceControl>");
-    qRegisterMetaType<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
-    qRegisterMetaType<QList<MyParamVoiceControl*>>("QList<MyParamVoiceControl *>");
-    qRegisterMetaType<QList<QSharedPointer<MyParamVoiceControl>>>("QList<QSharedPointer<MyParamVoiceControl>>");
-    qRegisterMetaTypeStreamOperators<MyParamVoiceControl>("MyParamVoiceControl");
-    qRegisterMetaTypeStreamOperators<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
+    // Once per run, whatever else asked for the type id first: a variant made
+    // before this call must still find the stream operators.
+    static const bool registered = [] {
+        qRegisterMetaType<MyParamVoiceControl>("MyParamVoiceControl");
+        qRegisterMetaType<MyParamVoiceControl*>("MyParamVoiceControl*");
+        qRegisterMetaType<const MyParamVoiceControl*>("const MyParamVoiceControl*");
+        qRegisterMetaType<QSharedPointer<MyParamVoiceControl>>("QSharedPointer<MyParamVoiceControl>");
+        qRegisterMetaType<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
+        qRegisterMetaType<QList<MyParamVoiceControl*>>("QList<MyParamVoiceControl*>");
+        qRegisterMetaType<QList<QSharedPointer<MyParamVoiceControl>>>(
+            "QList<QSharedPointer<MyParamVoiceControl>>");
+        qRegisterMetaTypeStreamOperators<MyParamVoiceControl>("MyParamVoiceControl");
+        qRegisterMetaTypeStreamOperators<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
@@ -62,14 +99,17 @@ QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)
         qWarning() << "!! version of MyParamVoiceControl not handled" << version;
         return in;
     }
-    qint8 use = 0;
-    qint8 type = 0;
+    quint8 use = 0;
+    quint8 type = 0;
     QString name;
-    in >> use >> type >> name;
+    in >> use >> type;
+    if (in.status() != QDataStream::Ok || !textFits(in))
+        return in;
+    in >> name;
     if (in.status() != QDataStream::Ok)
         return in;
     bool ok = false;
-    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(quint8(type), &ok);
+    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(type, &ok);
     if (!ok) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
@@ -77,5 +117,37 @@ QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)
     param.setUseVoiceControl(use != 0);
     param.setVoiceAssistantType(assistType);
     param.setFriendlyName(name);
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const QList<MyParamVoiceControl>& list)
+{
+    out << quint32(list.size());
+    for (const MyParamVoiceControl& param : list)
+        out << param;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyParamVoiceControl>& list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    QIODevice* device = in.device();
+    if (qint64(count) > device->bytesAvailable() / MinRecordSize) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return in;
+    }
+    QList<MyParamVoiceControl> read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        MyParamVoiceControl param;
+        in >> param;
+        if (in.status() != QDataStream::Ok)
+            return in;
+        read.append(param);
+    }
+    list = read;
     return in;
 }

@@ -40,6 +40,10 @@ private:
 
 QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param);
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param);
+// Lists are written as the framework writes them (a 32-bit count, then each
+// record); the reader checks the count against what is left first.
+QDataStream& operator<<(QDataStream& out, const QList<MyParamVoiceControl>& list);
+QDataStream& operator>>(QDataStream& in, QList<MyParamVoiceControl>& list);
 
 Q_DECLARE_METATYPE(MyParamVoiceControl)
 Q_DECLARE_METATYPE(MyParamVoiceControl*)

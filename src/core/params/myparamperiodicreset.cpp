@@ -1,0 +1,158 @@
+#include "core/params/myparamperiodicreset.h"
+
+#include <QDebug>
+
+namespace {
+constexpr qint32 PeriodicResetVersion = 1;
+} // namespace
+
+const quint8& MyParamPeriodicReset::getInterval(Granularity& granularity) const
+{
+    granularity = m_granularity;
+    return m_value;
+}
+
+void MyParamPeriodicReset::setInterval(const quint32& value, const Granularity& granularity)
+{
+    m_granularity = granularity;
+    // The master keeps one byte for the value.
+    m_value = quint8(value & 0xFF);
+}
+
+MyParamPeriodicReset::Granularity MyParamPeriodicReset::validateGranularity(quint8 raw, bool* ok)
+{
+    const bool valid = raw <= GranularityYearly;
+    if (ok)
+        *ok = valid;
+    return valid ? Granularity(raw) : GranularityUndefined;
+}
+
+QString MyParamPeriodicReset::getGranularityHumanString(const Granularity& granularity)
+{
+    switch (granularity) {
+    case GranularityUndefined:
+        return QStringLiteral("Undefined");
+    case GranularityHours:
+        return QStringLiteral("Hours");
+    case GranularityDays:
+        return QStringLiteral("Days");
+    case GranularityMonths:
+        return QStringLiteral("Months");
+    case GranularityMinutely:
+        return QStringLiteral("Minutely");
+    case GranularityHourly:
+        return QStringLiteral("Hourly");
+    case GranularityDaily:
+        return QStringLiteral("Daily");
+    case GranularityMonthly:
+        return QStringLiteral("Monthly");
+    case GranularityWeekly:
+        return QStringLiteral("Weekly");
+    case GranularityYearly:
+        return QStringLiteral("Yearly");
+    }
+    return QString();
+}
+
+bool MyParamPeriodicReset::isRepeatValueRequired(const Granularity& granularity)
+{
+    switch (granularity) {
+    case GranularityUndefined:
+    case GranularityMinutely:
+    case GranularityHourly:
+    case GranularityDaily:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool MyParamPeriodicReset::canCustomExecHour(const Granularity& granularity)
+{
+    return granularity > GranularityHourly;
+}
+
+bool MyParamPeriodicReset::operator==(const MyParamPeriodicReset& other) const
+{
+    Granularity mine = GranularityUndefined;
+    Granularity theirs = GranularityUndefined;
+    return getEnabled() == other.getEnabled()
+        && getInterval(mine) == other.getInterval(theirs)
+        && mine == theirs
+        && getExecutionHour() == other.getExecutionHour();
+}
+
+bool MyParamPeriodicReset::operator==(const MyParamPeriodicReset* other) const
+{
+    return other && *this == *other;
+}
+
+MyParamPeriodicReset& MyParamPeriodicReset::operator=(const MyParamPeriodicReset* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+QString MyParamPeriodicReset::metatypeName()
+{
+    return QStringLiteral("MyParamPeriodicReset");
+}
+
+void MyParamPeriodicReset::registerMetaType()
+{
+    // Once per run, whatever else asked for the type id first: a variant made
+    // before this call must still find the stream operators.
+    static const bool registered = [] {
+        qRegisterMetaType<MyParamPeriodicReset>("MyParamPeriodicReset");
+        qRegisterMetaType<MyParamPeriodicReset*>("MyParamPeriodicReset*");
+        qRegisterMetaType<const MyParamPeriodicReset*>("const MyParamPeriodicReset*");
+        qRegisterMetaType<QSharedPointer<MyParamPeriodicReset>>("QSharedPointer<MyParamPeriodicReset>");
+        qRegisterMetaTypeStreamOperators<MyParamPeriodicReset>("MyParamPeriodicReset");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)
+{
+    MyParamPeriodicReset::Granularity granularity = MyParamPeriodicReset::GranularityUndefined;
+    const quint8 value = param.getInterval(granularity);
+    const QTime& hour = param.getExecutionHour();
+    // Only hours and minutes travel; an invalid time goes out as -1 and -1.
+    out << PeriodicResetVersion << qint8(param.getEnabled() ? 1 : 0) << qint8(value)
+        << qint8(granularity) << qint8(hour.hour()) << qint8(hour.minute());
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != PeriodicResetVersion) {
+        qDebug() << "!! version of MyParamPeriodicReset not handled" << version;
+        return in;
+    }
+    quint8 enabled = 0;
+    quint8 value = 0;
+    quint8 rawGranularity = 0;
+    quint8 hour = 0;
+    quint8 minute = 0;
+    in >> enabled >> value >> rawGranularity >> hour >> minute;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    bool ok = false;
+    const MyParamPeriodicReset::Granularity granularity =
+        MyParamPeriodicReset::validateGranularity(rawGranularity, &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    param.setEnabled(enabled != 0);
+    param.setInterval(value, granularity);
+    // An hour or minute out of range gives an invalid time, as the master has it.
+    param.setExecutionHour(QTime(hour, minute, 0, 0));
+    return in;
+}
