@@ -1,0 +1,127 @@
+#include "core/params/mytempioslave.h"
+
+#include <QDebug>
+#include <QIODevice>
+
+namespace {
+
+constexpr qint32 TempIoSlaveVersion = 1;
+
+// An entry of a version this reader does not know still takes its version
+// number, so no entry of a list is shorter than this.
+constexpr qint64 MinStreamedEntrySize = 4;
+
+} // namespace
+
+bool MyTempIoSlave::operator==(const MyTempIoSlave& other) const
+{
+    return getSlaveTempIo() == other.getSlaveTempIo()
+        && getSlaveTempIoExtAddr() == other.getSlaveTempIoExtAddr()
+        && getPropagateSetpoint() == other.getPropagateSetpoint()
+        && getPropagateTempMode() == other.getPropagateTempMode()
+        && getPropagateRegulMode() == other.getPropagateRegulMode();
+}
+
+bool MyTempIoSlave::operator==(const MyTempIoSlave* other) const
+{
+    return other && *this == *other;
+}
+
+MyTempIoSlave& MyTempIoSlave::operator=(const MyTempIoSlave* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+QString MyTempIoSlave::metatypeName()
+{
+    return QStringLiteral("MyTempIoSlave");
+}
+
+void MyTempIoSlave::registerMetaType()
+{
+    // Once per run rather than "while the name is unknown": any earlier
+    // QVariant use of the type makes the name known, and the stream operators
+    // would then never be registered.
+    static const bool registered = [] {
+        qRegisterMetaType<MyTempIoSlave>("MyTempIoSlave");
+        qRegisterMetaType<MyTempIoSlave*>("MyTempIoSlave*");
+        qRegisterMetaType<const MyTempIoSlave*>("const MyTempIoSlave*");
+        qRegisterMetaType<QList<MyTempIoSlave>>("QList<MyTempIoSlave>");
+        qRegisterMetaType<QList<MyTempIoSlave*>>("QList<MyTempIoSlave*>");
+        qRegisterMetaTypeStreamOperators<MyTempIoSlave>("MyTempIoSlave");
+        qRegisterMetaTypeStreamOperators<QList<MyTempIoSlave>>("QList<MyTempIoSlave>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyTempIoSlave& slave)
+{
+    out << TempIoSlaveVersion << qint64(slave.getSlaveTempIoExtAddr())
+        << qint8(slave.getPropagateSetpoint() ? 1 : 0)
+        << qint8(slave.getPropagateTempMode() ? 1 : 0)
+        << qint8(slave.getPropagateRegulMode() ? 1 : 0);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyTempIoSlave& slave)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != TempIoSlaveVersion) {
+        qDebug() << "!! version of MyTempIoSlave not handled" << version;
+        return in;
+    }
+    qint64 address = 0;
+    qint8 propagateSetpoint = 0;
+    qint8 propagateTempMode = 0;
+    qint8 propagateRegulMode = 0;
+    in >> address >> propagateSetpoint >> propagateTempMode >> propagateRegulMode;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract MyTempIoSlave in version" << version << "!!";
+        return in;
+    }
+    // The resolved sensor is left alone: the loader sets it from the address.
+    slave.setSlaveTempIoExtAddr(quint64(address));
+    slave.setPropagateSetpoint(propagateSetpoint != 0);
+    slave.setPropagateTempMode(propagateTempMode != 0);
+    slave.setPropagateRegulMode(propagateRegulMode != 0);
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const QList<MyTempIoSlave>& slaves)
+{
+    out << quint32(slaves.size());
+    for (const MyTempIoSlave& slave : slaves)
+        out << slave;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyTempIoSlave>& slaves)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    // A sequential device only knows what it has buffered; there the entries
+    // are read one by one and the list grows only with what really arrives.
+    const QIODevice* device = in.device();
+    if (device && !device->isSequential() && qint64(count) > device->bytesAvailable() / MinStreamedEntrySize) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return in;
+    }
+    QList<MyTempIoSlave> read;
+    for (quint32 i = 0; i < count; ++i) {
+        MyTempIoSlave slave;
+        in >> slave;
+        if (in.status() != QDataStream::Ok)
+            return in;
+        read.append(slave);
+    }
+    slaves = read;
+    return in;
+}
