@@ -39,15 +39,19 @@ struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::decl
 
 // Registers record T and its companion types under names built from
 // T::metatypeName(), with stream operators for T and QList<T>. The names travel
-// inside status pushes, so they must match the master's exactly. Returns false,
-// registering nothing, when the name is already known: the first caller wins.
+// inside status pushes, so they must match the master's exactly. Runs once per
+// record type and returns false on later calls. A name the framework already
+// knows (a variant of T made before this call) is registered all the same, so
+// the stream operators are never lost.
 template <typename T>
 bool registerMetaType()
 {
-    const QByteArray name(T::metatypeName());
-    if (QMetaType::type(name.constData()) != QMetaType::UnknownType)
+    static bool done = false;
+    if (done)
         return false;
+    done = true;
 
+    const QByteArray name(T::metatypeName());
     const QByteArray listName = "QList<" + name + ">";
     qRegisterMetaType<T>(name.constData());
     qRegisterMetaType<T*>(QByteArray(name + " *").constData());

@@ -16,9 +16,7 @@ bool MyTempPlageItem::operator==(const MyTempPlageItem& other) const
 
 void MyTempPlageItem::registerMetaType()
 {
-    // Slots are built by the thousand; ask the type registry only once.
-    static const bool registered = (MyStatusRecord::registerMetaType<MyTempPlageItem>(), true);
-    Q_UNUSED(registered)
+    MyStatusRecord::registerMetaType<MyTempPlageItem>();
 }
 
 int MyTempPlageItem::minimumStreamSize(const QDataStream& stream)

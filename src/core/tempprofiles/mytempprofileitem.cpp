@@ -199,8 +199,7 @@ bool MyTempProfileItem::operator==(const MyTempProfileItem& other) const
 
 void MyTempProfileItem::registerMetaType()
 {
-    static const bool registered = (MyStatusRecord::registerMetaType<MyTempProfileItem>(), true);
-    Q_UNUSED(registered)
+    MyStatusRecord::registerMetaType<MyTempProfileItem>();
 }
 
 QDataStream& operator<<(QDataStream& out, const MyTempProfileItem& profile)

@@ -118,7 +118,7 @@ private slots:
     void initTestCase();
 
     void registersOnce();
-    void knownNameRegistersNothing();
+    void knownNameStillGetsStreamOperators();
 
     void variantRoundTrip();
     void recordTravelsInsidePush();
@@ -168,17 +168,19 @@ void TestMyStatusRecord::registersOnce()
         QCOMPARE(QMetaType::type(QMetaObject::normalizedType(name.first)), name.second);
 }
 
-void TestMyStatusRecord::knownNameRegistersNothing()
+void TestMyStatusRecord::knownNameStillGetsStreamOperators()
 {
-    qRegisterMetaType<LateStatus>("LateStatus");
-    QVERIFY(!MyStatusRecord::registerMetaType<LateStatus>());
+    // A variant made first makes the name known; the record must still stream.
+    const QVariant early = QVariant::fromValue(LateStatus{});
+    QVERIFY(QMetaType::type("LateStatus") != QMetaType::UnknownType);
+    QVERIFY(MyStatusRecord::registerMetaType<LateStatus>());
 
-    // No stream operators, so a variant holding it cannot go into a push.
     LateStatus late;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    QVERIFY(!QMetaType::save(out, qMetaTypeId<LateStatus>(), &late));
-    QCOMPARE(QMetaType::type("QList<LateStatus *>"), int(QMetaType::UnknownType));
+    QVERIFY(QMetaType::save(out, qMetaTypeId<LateStatus>(), &late));
+    QVERIFY(QMetaType::type("QList<LateStatus *>") != QMetaType::UnknownType);
+    QVERIFY(!MyStatusRecord::registerMetaType<LateStatus>());
 }
 
 void TestMyStatusRecord::variantRoundTrip()
