@@ -1,6 +1,7 @@
 #include "core/params/myparamperiodicreset.h"
 
 #include "support/teststreams.h"
+#include "support/testrecords.h"
 
 #include <QtTest>
 
@@ -49,20 +50,7 @@ private slots:
 
 void TestMyParamPeriodicReset::variantMadeBeforeRegistrationStillStreams()
 {
-    // Taking the type id first makes the name known to the framework; the
-    // stream operators must be registered all the same.
-    const QVariant early = QVariant::fromValue(nonDefault());
-    MyParamPeriodicReset::registerMetaType();
-    const QByteArray bytes = TestStreams::streamed(early);
-    QVERIFY(!bytes.isEmpty());
-
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    QVariant back;
-    in >> back;
-    QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(QByteArray(back.typeName()), QByteArray("MyParamPeriodicReset"));
-    QVERIFY(back.value<MyParamPeriodicReset>() == nonDefault());
+    TestRecords::checkStreamsWhenNameKnownEarly(nonDefault(), "MyParamPeriodicReset");
 }
 
 void TestMyParamPeriodicReset::defaults()
@@ -171,17 +159,7 @@ void TestMyParamPeriodicReset::comparison()
 
 void TestMyParamPeriodicReset::pointerForms()
 {
-    const MyParamPeriodicReset source = nonDefault();
-    MyParamPeriodicReset target;
-    QVERIFY(target != &source);
-    target = &source;
-    QVERIFY(target == &source);
-    QVERIFY(target != static_cast<const MyParamPeriodicReset*>(nullptr));
-
-    target = &target;
-    QVERIFY(target == source);
-    target = static_cast<const MyParamPeriodicReset*>(nullptr);
-    QVERIFY(target == source);
+    TestRecords::checkPointerForms(nonDefault());
 }
 
 void TestMyParamPeriodicReset::streamForm_data()

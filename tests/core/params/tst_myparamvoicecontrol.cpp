@@ -1,6 +1,7 @@
 #include "core/params/myparamvoicecontrol.h"
 
 #include "support/teststreams.h"
+#include "support/testrecords.h"
 
 #include <QtTest>
 
@@ -50,17 +51,7 @@ private slots:
 
 void TestMyParamVoiceControl::variantMadeBeforeRegistrationStillStreams()
 {
-    const QVariant early = QVariant::fromValue(nonDefault());
-    MyParamVoiceControl::registerMetaType();
-    const QByteArray bytes = TestStreams::streamed(early);
-
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    QVariant back;
-    in >> back;
-    QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(QByteArray(back.typeName()), QByteArray("MyParamVoiceControl"));
-    QVERIFY(back.value<MyParamVoiceControl>() == nonDefault());
+    TestRecords::checkStreamsWhenNameKnownEarly(nonDefault(), "MyParamVoiceControl");
 }
 
 void TestMyParamVoiceControl::defaults()
@@ -96,17 +87,7 @@ void TestMyParamVoiceControl::comparison()
 
 void TestMyParamVoiceControl::pointerForms()
 {
-    const MyParamVoiceControl source = nonDefault();
-    MyParamVoiceControl target;
-    QVERIFY(target != &source);
-    target = &source;
-    QVERIFY(target == &source);
-    QVERIFY(target != static_cast<const MyParamVoiceControl*>(nullptr));
-
-    target = &target;
-    QVERIFY(target == source);
-    target = static_cast<const MyParamVoiceControl*>(nullptr);
-    QVERIFY(target == source);
+    TestRecords::checkPointerForms(nonDefault());
 }
 
 void TestMyParamVoiceControl::streamForm_data()

@@ -1,6 +1,7 @@
 #include "core/params/mytempioslave.h"
 
 #include "support/teststreams.h"
+#include "support/testrecords.h"
 
 #include <QtTest>
 
@@ -63,19 +64,7 @@ private slots:
 
 void TestMyTempIoSlave::variantMadeBeforeRegistrationStillStreams()
 {
-    // Taking the type id first makes the name known to the framework; the
-    // stream operators must be registered all the same.
-    const QVariant early = QVariant::fromValue(nonDefault());
-    MyTempIoSlave::registerMetaType();
-    const QByteArray bytes = TestStreams::streamed(early);
-    QVERIFY(bytes.contains("MyTempIoSlave"));
-
-    Reader reader(bytes);
-    QVariant back;
-    reader.in >> back;
-    QCOMPARE(reader.in.status(), QDataStream::Ok);
-    QCOMPARE(QByteArray(back.typeName()), QByteArray("MyTempIoSlave"));
-    QVERIFY(back.value<MyTempIoSlave>() == nonDefault());
+    TestRecords::checkStreamsWhenNameKnownEarly(nonDefault(), "MyTempIoSlave");
 }
 
 void TestMyTempIoSlave::defaults()
