@@ -1,0 +1,123 @@
+#include "core/params/myparamdoorstation.h"
+
+#include <QIODevice>
+
+namespace {
+
+constexpr qint32 DoorStationVersion = 1;
+// Version and flag.
+constexpr qint64 MinRecordSize = 4 + 1;
+
+} // namespace
+
+MyParamDoorStation::MyParamDoorStation() = default;
+
+bool MyParamDoorStation::operator==(const MyParamDoorStation& other) const
+{
+    return getAllowCallerStopCall() == other.getAllowCallerStopCall()
+        && QBaseParam::operator==(other);
+}
+
+bool MyParamDoorStation::operator==(const MyParamDoorStation* other) const
+{
+    return other && *this == *other;
+}
+
+MyParamDoorStation& MyParamDoorStation::operator=(const MyParamDoorStation& other)
+{
+    if (&other == this)
+        return *this;
+    m_allowCallerStopCall = other.m_allowCallerStopCall;
+    QBaseParam::operator=(other);
+    return *this;
+}
+
+MyParamDoorStation& MyParamDoorStation::operator=(const MyParamDoorStation* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+void MyParamDoorStation::registerMetaType()
+{
+    // Once per run, whatever else asked for the type id first: a variant made
+    // before this call must still find the stream operators.
+    static const bool registered = [] {
+        qRegisterMetaType<MyParamDoorStation>("MyParamDoorStation");
+        qRegisterMetaType<MyParamDoorStation*>("MyParamDoorStation*");
+        qRegisterMetaType<const MyParamDoorStation*>("const MyParamDoorStation*");
+        qRegisterMetaType<QSharedPointer<MyParamDoorStation>>("QSharedPointer<MyParamDoorStation>");
+        qRegisterMetaType<QList<MyParamDoorStation>>("QList<MyParamDoorStation>");
+        qRegisterMetaType<QList<MyParamDoorStation*>>("QList<MyParamDoorStation*>");
+        qRegisterMetaType<QList<QSharedPointer<MyParamDoorStation>>>(
+            "QList<QSharedPointer<MyParamDoorStation>>");
+        qRegisterMetaTypeStreamOperators<MyParamDoorStation>("MyParamDoorStation");
+        qRegisterMetaTypeStreamOperators<QList<MyParamDoorStation>>("QList<MyParamDoorStation>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyParamDoorStation& param)
+{
+    out << DoorStationVersion << param.getAllowCallerStopCall();
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyParamDoorStation& param)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != DoorStationVersion) {
+        qWarning() << "!! version of MyParamDoorStation not handled" << version;
+        return in;
+    }
+    bool allow = false;
+    in >> allow;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    param.setAllowCallerStopCall(allow);
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const QList<MyParamDoorStation>& list)
+{
+    out << quint32(list.size());
+    for (const MyParamDoorStation& param : list)
+        out << param;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyParamDoorStation>& list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    QIODevice* device = in.device();
+    if (!device || qint64(count) > device->bytesAvailable() / MinRecordSize) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return in;
+    }
+    QList<MyParamDoorStation> read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        MyParamDoorStation param;
+        in >> param;
+        if (in.status() != QDataStream::Ok)
+            return in;
+        read.append(param);
+    }
+    list = read;
+    return in;
+}
+
+QDebug operator<<(QDebug debug, const MyParamDoorStation& param)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "MyParamDoorStation(allowCallerStopCall: " << param.getAllowCallerStopCall() << ')';
+    return debug;
+}

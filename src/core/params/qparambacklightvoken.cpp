@@ -1,0 +1,3 @@
+#include "core/params/qparambacklightvoken.h"
+
+QParamBacklightVoken::QParamBacklightVoken() = default;

@@ -1,0 +1,6 @@
+#include "core/params/qparamledcolor.h"
+
+QParamLedColor::QParamLedColor()
+{
+    setParamType(ParamKindLedColor);
+}

@@ -1,0 +1,6 @@
+#include "core/params/qparamvokenout.h"
+
+QParamVokenOut::QParamVokenOut()
+{
+    setParamType(ParamKindVokenOut);
+}
