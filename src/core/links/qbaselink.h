@@ -2,6 +2,7 @@
 
 #include "core/io/myzvioobject.h"
 #include "core/links/mycondition.h"
+#include "core/links/qbaselinkdefs.h"
 
 #include <QList>
 
@@ -29,6 +30,57 @@ public:
         LinkObjCloudNotif = 9,
     };
 
+    // Concrete family of the link, set by the concrete constructors.
+    enum EnumTypeLink : qint32 {
+        TL_NONE = 0,
+        TL_IO_IO = 1,
+        TL_ANALOG_INPUT = 5,
+        TL_ANALOG_OUTPUT = 6,
+        TL_TEXT = 7,
+        TL_TEMPERATURE = 9,
+        // Only the on-change types of action 30 to 32 are allowed.
+        TL_ON_CHANGE = 10,
+    };
+
+    // When and how the command fires. 8, 11, 26 to 29 and 39 are valid
+    // master-table values without a name here.
+    enum EnumTypeAction : qint32 {
+        TA_NONE = 0,
+        DEBCOURT = 1,
+        FINCOURT = 2,
+        DEBLONG = 3,
+        FINLONG = 4,
+        TA_DIM_FUNCTION = 5,
+        TA_MAINTAIN = 6,
+        TA_DIRECT = 7,
+        TA_SHUTTER_HOLD = 9,
+        TA_SHUTTER_FUNCTION = 10,
+        TA_VOLUME_UP = 12,
+        TA_VOLUME_DOWN = 13,
+        TA_VOLUME_FUNCTION = 14,
+        TA_IR_MAINTAIN = 15,
+        TA_US_SHUTTER_UP = 16,
+        TA_US_SHUTTER_DOWN = 17,
+        TA_US_SHUTTER_FUNCTION = 18,
+        TA_FUNCTION_UP = 19,
+        TA_FUNCTION_DOWN = 20,
+        TA_VALUE_ABOVE = 21,
+        TA_VALUE_UNDER = 22,
+        TA_VALUE_EQUAL = 23,
+        TA_VALUE_BETWEEN = 24,
+        TA_FUNCTION = 25,
+        TA_OUTPUT_SET = 30,
+        TA_OUTPUT_RESET = 31,
+        TA_OUTPUT_CHANGE = 32,
+    };
+
+    // Classes of commands returned by isComplexAction().
+    enum CommandClass : int {
+        CommandFunction = 8,
+        CommandSimple = 9,
+        CommandMaintain = 10,
+    };
+
     ~QBaseLink() override;
 
     // Master-table object types of the two ends (2 an I/O, 23 a text, ...).
@@ -41,6 +93,34 @@ public:
     virtual QBaseIo* getOutputIo() const;
     virtual QMemoObj* getOutputMemo() const;
     virtual QAmbScene* getOutputAmbScene() const;
+
+    // Stores the type of action; an on-change link takes only 30 to 32.
+    virtual bool setTypeAction(QBaseLink::EnumTypeAction type);
+
+    // Command and type of action. setAction() derives the type of action of
+    // maintain, function and regulation commands from the command alone, and
+    // stores 0 for codes the master does not take.
+    QBaseLinkDefs::EnumCommand getAction() const { return m_command; }
+    void setAction(QBaseLinkDefs::EnumCommand command);
+    // Sets the command, then the type of action unless the command brings its own.
+    bool setTypeAction(QBaseLink::EnumTypeAction type, QBaseLinkDefs::EnumCommand command);
+    QBaseLink::EnumTypeAction getTypeAction() const { return m_typeAction; }
+    QBaseLink::EnumTypeAction zv2_getTypeAction() const { return m_typeAction; }
+    // 10 maintain, 8 function, 9 any other command (see CommandClass).
+    static int isComplexAction(QBaseLinkDefs::EnumCommand command);
+    // Writes raw into out in every case; true for 1 to 32 and 39.
+    static bool validateTypeAction(quint8 raw, QBaseLink::EnumTypeAction& out);
+
+    void setTypeOfLink(const QBaseLink::EnumTypeLink& type) { m_typeLink = type; }
+    QBaseLink::EnumTypeLink getTypeOfLink() const { return m_typeLink; }
+
+    // Turns long push on at a push-button input when the command needs it
+    // (maintain and function commands of the shutter, dimmer, DMX and IR kinds).
+    void checkInputPushConfiguration();
+
+    // Remote-control key (0 to 32) an infrared receiver's link reacts to.
+    quint8 getTouche() const { return m_touche; }
+    void setTouche(quint8 touche);
 
     qint32 getInputObjectType() const { return m_inputObjectType; }
     qint32 getInputTypeObject() const { return m_inputObjectType; }
@@ -63,7 +143,8 @@ protected:
     // The identity number is the project's next unique serial, drawn by the
     // caller from the project's global parameters.
     QBaseLink(MyObxManager* project, quint32 uniqueSerial);
-    QBaseLink(const QBaseLink& other) = default;
+    // Same identity as the source; no new serial is drawn.
+    QBaseLink(const QBaseLink& other);
 
     MyObxManager* m_project = nullptr;
     bool m_valid = false;
@@ -73,6 +154,10 @@ protected:
 private:
     QBaseLink& operator=(const QBaseLink&) = delete;
 
+    EnumTypeLink m_typeLink = TL_NONE;
+    EnumTypeAction m_typeAction = TA_NONE;
+    quint8 m_touche = 0;
+    QBaseLinkDefs::EnumCommand m_command = QBaseLinkDefs::CMDNOACTION;
     QList<MyCondition> m_conditions;
 };
 

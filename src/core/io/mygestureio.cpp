@@ -1,0 +1,82 @@
+#include "core/io/mygestureio.h"
+
+#include <QDebug>
+
+MyGestureIo::MyGestureIo(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypeGestureIo, number)
+{
+    setEnableForScreen(false);
+    setEnableForMemo(false);
+    setEnableForRestore(false);
+    setEnableForSimulation(false);
+    setEnableForCondition(false);
+    setEnableForAmbiance(false);
+}
+
+MyGestureIo::~MyGestureIo() = default;
+
+bool MyGestureIo::updateGesture(const MyZvEnum::GestureType& gesture)
+{
+    const bool report = !isInitialStatusReceived() || gesture != m_lastGesture;
+    m_lastGesture = gesture;
+    setInitialStatus(true);
+    return report;
+}
+
+QMap<QString, MyZvEnum::GestureType> MyGestureIo::getGestureMap()
+{
+    return {
+        {tr("No gesture"), MyZvEnum::GestureNone},
+        {tr("Up"), MyZvEnum::GestureUp},
+        {tr("Down"), MyZvEnum::GestureDown},
+    };
+}
+
+QList<QPair<QString, MyZvEnum::GestureType>> MyGestureIo::getGestureHandledList()
+{
+    const QMap<QString, MyZvEnum::GestureType> names = getGestureMap();
+    QList<QPair<QString, MyZvEnum::GestureType>> list;
+    for (const MyZvEnum::GestureType gesture : {MyZvEnum::GestureUp, MyZvEnum::GestureDown})
+        list.append(qMakePair(names.key(gesture), gesture));
+    return list;
+}
+
+QString MyGestureIo::getLabelStatus() const
+{
+    return QString();
+}
+
+MyCondition::ConditionResult MyGestureIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                          const QVariant& value) const
+{
+    Q_UNUSED(action)
+    Q_UNUSED(value)
+    return MyCondition::CondNotApplicable;
+}
+
+void MyGestureIo::resetStatus()
+{
+    m_lastGesture = MyZvEnum::GestureNone;
+    setInitialStatus(false);
+}
+
+void MyGestureIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QBaseIo::serializeParam(out);
+}
+
+void MyGestureIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyGestureIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of MyGestureIo" << getIoName(false) << "parameters not handled !!";
+        return;
+    }
+    QBaseIo::deSerializeParam(in);
+}

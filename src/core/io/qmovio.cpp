@@ -1,0 +1,67 @@
+#include "core/io/qmovio.h"
+
+#include "core/links/qbaselink.h"
+
+QMovIo::QMovIo(QBaseModule* module, int number)
+    : QInputIo(module, QBaseIoDefs::TypeMovIo, number)
+{
+    setEnableForMemo(false);
+    setEnableForRestore(false);
+    setEnableForSimulation(false);
+    setEnableForAmbiance(false);
+    setHiddenScreen(true);
+}
+
+QMovIo::~QMovIo() = default;
+
+// A detector waiting in its pressed state is not showing a detection.
+bool QMovIo::getIconStatus() const
+{
+    return getPushStatus() == MyZvEnum::DEB_COURT || getPushStatus() == MyZvEnum::DEB_LONG;
+}
+
+QString QMovIo::getLabelStatus() const
+{
+    return QString();
+}
+
+void QMovIo::setLongPush(quint8 value)
+{
+    Q_UNUSED(value)
+    storeLongPush(0);
+}
+
+bool QMovIo::hasTempoLink() const
+{
+    for (const QBaseLink* link : getLinksConst()) {
+        if (!link)
+            continue;
+        switch (link->getAction()) {
+        case QBaseLinkDefs::CMDTEMPO:
+        case QBaseLinkDefs::CMDTEMPOVAL:
+        case QBaseLinkDefs::CMDDMXTEMPOVAL:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool QMovIo::getStartShortPushAllowed() const
+{
+    return true;
+}
+
+// Light LED and smart detection live in the master tables and the module.
+void QMovIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QInputIo::serializeParam(out);
+}
+
+void QMovIo::deSerializeParam(QDataStream& in)
+{
+    if (readOwnParamVersion(in, "QMovIo"))
+        QInputIo::deSerializeParam(in);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// The commands a link triggers on its output. Each value is the action code
+// of the master's link record, so the numbers are fixed, gaps included.
+class QBaseLinkDefs
+{
+    Q_GADGET
+
+public:
+    QBaseLinkDefs() = delete;
+
+    enum EnumCommand : qint32 {
+        CMDNOACTION = 0,
+        CMDONOFF = 1,
+        CMDON = 2,
+        CMDOFF = 3,
+        CMDMAINT = 4,
+        CMDVALDIM = 5,
+        CMDFCTDIM = 6,
+        CMDTEMPO = 7,
+        CMDDIRECTE = 8,
+        CMDINVERSE = 9,
+        CMDNEPOUP = 10,
+        CMDNEPODOWN = 11,
+        CMDNEPOMAINTUP = 12,
+        CMDNEPOMAINTDOWN = 13,
+        CMDNEPOFCT = 14,
+        CMDVALDIMOFF = 15,
+        CMDINC = 16,
+        CMDDEC = 17,
+        CMDSENDSTR = 18,
+        CMDFCTDIMWITHVAL = 20,
+        CMDSETAMBIANCE = 23,
+        CMDMEMOAMBIANCE = 24,
+        CMDSNDSRC = 25,
+        CMDSNDNEXTSRC = 26,
+        CMDSNDPREVSRC = 27,
+        CMDSNDOFF = 28,
+        CMDSNDFCTVOLUP = 29,
+        CMDSNDFCTVOLDOWN = 30,
+        CMDSNDSETVOL = 31,
+        CMDSNDSETVOLMUTE = 32,
+        CMDSNDFUNCVOL = 33,
+        CMDSNDFMSEEKUP = 34,
+        CMDSNDFMSEEKDOWN = 35,
+        CMDSNDFMSETFREQ = 36,
+        CMDSNDFMSETSTAT = 37,
+        CMDSNDFMNEXTSTAT = 38,
+        CMDSNDFMPREVSTAT = 39,
+        CMDSNDPOPUP = 40,
+        CMDTEMPOVAL = 41,
+        CMDIRSENDCODE = 42,
+        CMDIRDIM = 43,
+        CMDPULSE = 44,
+        CMDUSSHUTUP = 45,
+        CMDUSSHUTDOWN = 46,
+        CMDFCTUSSHUT = 47,
+        CMDPULSEUP = 48,
+        CMDPULSEDOWN = 49,
+        CMDPROPODIRECT = 50,
+        CMDPROPOINVERSE = 51,
+        CMDREGULFAN = 52,
+        CMDCOOLHEAT = 53,
+        CMDSETORDER = 54,
+        CMDSETMODETEMP = 55,
+        CMDINCMODETEMP = 56,
+        CMDDECMODETEMP = 57,
+        CMDFANMODE = 58,
+        CMDFCTDIMUP = 60,
+        CMDFCTDIMDOWN = 61,
+        CMDCLIGNO = 62,
+        CMDFUNCTION = 63,
+        CMDGSMCALL = 64,
+        CMDNEXTSCENE = 65,
+        CMDTMPDETECTOR = 66,
+        CMDDMXONOFF = 67,
+        CMDDMXON = 68,
+        CMDDMXOFF = 69,
+        CMDDMXMAINT = 70,
+        CMDDMXVALDIM = 71,
+        CMDDMXFCTDIM = 72,
+        CMDDMXTEMPOVAL = 73,
+        CMDDMXVALDIMOFF = 74,
+        CMDDMXFCTDIMUP = 75,
+        CMDDMXFCTDIMDOWN = 76,
+        CMDDMXCOLORCYCLEONOFF = 77,
+        CMDBEO = 78,
+        CMDSNDON = 79,
+        CMDSTARTCAMERA = 80,
+        CMDSTOPCAMERA = 81,
+        CMDSETMODEREGUL = 82,
+        CMDINCMODEREGUL = 83,
+        CMDDECMODEREGUL = 84,
+        CMDDIRECTMIX = 85,
+        CMDPROPOMIX = 86,
+        CMDSETCOLOR = 87,
+        CMDNEPOPOS = 88,
+        CMDSNDPLAYPAUSE = 89,
+        CMDSNDPLAY = 90,
+        CMDSNDPAUSE = 91,
+        CMDSNDSTOP = 92,
+        CMDSNDTOGGLEMUTE = 93,
+        CMDSNDSEEK = 94,
+        CMDCOLORCYCLEONOFF = 98,
+        CMDSNDFCTVOLSTOP = 100,
+        CMDSTARTVIDEONEXTFILE = 102,
+        CMDLPGETSTATUS = 103,
+        CMDLPSIMULPUSH = 104,
+    };
+    Q_ENUM(EnumCommand)
+
+    // The text of a command wherever no link gives it a meaning of its own;
+    // "???" (untranslated) for the commands that have none.
+    static QString getActionTextGeneric(const QBaseLinkDefs::EnumCommand& command);
+};
