@@ -1,0 +1,42 @@
+#include "core/io/myledindicatorio.h"
+
+#include <QDebug>
+
+MyLedIndicatorIo::MyLedIndicatorIo(QBaseModule* module, int number)
+    : QTorIo(module, QBaseIoDefs::TypeLedIo, number)
+{
+    m_onChangeEnabled = true;
+    m_ledAutoFollow = true;
+    setEnableForMemo(true);
+    setEnableForSimulation(false);
+    setHiddenScreen(true);
+    const int ioType = int(getQBaseIoType());
+    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOn, ioType),
+                          MyCondition::CondActOn);
+    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOff, ioType),
+                          MyCondition::CondActOff);
+}
+
+MyLedIndicatorIo::~MyLedIndicatorIo() = default;
+
+void MyLedIndicatorIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QTorIo::serializeParam(out);
+}
+
+void MyLedIndicatorIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyLedIndicatorIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of MyLedIndicatorIo" << getIoName(false)
+                   << "parameters not handled !!";
+        return;
+    }
+    QTorIo::deSerializeParam(in);
+}

@@ -1,0 +1,49 @@
+#include "core/io/mytorbasictempoio.h"
+
+#include <QDebug>
+
+MyTorBasicTempoIo::MyTorBasicTempoIo(QBaseModule* module, int number, int fixedTempoVal)
+    : QTorIo(module, QBaseIoDefs::TypeTorBasicTempoIo, number)
+    , m_fixedTempoVal(fixedTempoVal)
+{
+    m_isFollowable = false;
+    m_onChangeEnabled = false;
+    setEnableForRestore(false);
+    setEnableForSimulation(false);
+}
+
+MyTorBasicTempoIo::~MyTorBasicTempoIo() = default;
+
+bool MyTorBasicTempoIo::setTorIoStatus(bool value)
+{
+    Q_UNUSED(value)
+    return false;
+}
+
+bool MyTorBasicTempoIo::setTorIoStatus(const MyTorIoStatus& status)
+{
+    Q_UNUSED(status)
+    return false;
+}
+
+void MyTorBasicTempoIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QTorIo::serializeParam(out);
+}
+
+void MyTorBasicTempoIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyTorBasicTempoIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of MyTorBasicTempoIo" << getIoName(false)
+                   << "parameters not handled !!";
+        return;
+    }
+    QTorIo::deSerializeParam(in);
+}

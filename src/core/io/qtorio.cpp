@@ -1,0 +1,125 @@
+#include "core/io/qtorio.h"
+
+#include <QDebug>
+
+#include <exception>
+
+QTorIo::QTorIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number)
+    : QBaseIo(module, type, number)
+{
+    m_isFollowable = true;
+    m_onChangeEnabled = true;
+    const int ioType = int(getQBaseIoType());
+    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOn, ioType),
+                          MyCondition::CondActOn);
+    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOff, ioType),
+                          MyCondition::CondActOff);
+    setIconOff(QStringLiteral(":/Icons/TorBipOff"));
+    setIconOn(QStringLiteral(":/Icons/TorBipOn"));
+}
+
+QTorIo::QTorIo(QBaseModule* module, int number)
+    : QTorIo(module, QBaseIoDefs::TypeTorIo, number)
+{
+}
+
+QTorIo::~QTorIo() = default;
+
+bool QTorIo::getIconStatus() const
+{
+    return m_torIoStatus.getValue();
+}
+
+QString QTorIo::getLabelStatus() const
+{
+    // The icon alone shows a relay's state.
+    return QString();
+}
+
+MyCondition::ConditionResult QTorIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                     const QVariant& value) const
+{
+    Q_UNUSED(value)
+    switch (action) {
+    case MyCondition::CondActOn:
+        return m_torIoStatus.getValue() ? MyCondition::CondMet : MyCondition::CondNotMet;
+    case MyCondition::CondActOff:
+        return m_torIoStatus.getValue() ? MyCondition::CondNotMet : MyCondition::CondMet;
+    default:
+        qWarning() << "Action" << int(action) << "not handled for QTorIo";
+        return MyCondition::CondNotApplicable;
+    }
+}
+
+bool QTorIo::setTorIoStatus(bool value)
+{
+    if (value == m_torIoStatus.getValue() && isInitialStatusReceived())
+        return false;
+    m_torIoStatus.setValue(value);
+    setInitialStatus(true);
+    return true;
+}
+
+bool QTorIo::setTorIoStatus(const MyTorIoStatus& status)
+{
+    if (status == m_torIoStatus && isInitialStatusReceived())
+        return false;
+    m_torIoStatus = status;
+    setInitialStatus(true);
+    return true;
+}
+
+const MyTorIoStatus& QTorIo::getTorIoStatus() const
+{
+    return m_torIoStatus;
+}
+
+void QTorIo::resetStatus()
+{
+    setInitialStatus(false);
+    m_torIoStatus.clear();
+}
+
+void QTorIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QBaseIo::serializeParam(out);
+}
+
+void QTorIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of QTorIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+
+    if (version == ParamVersion) {
+        QBaseIo::deSerializeParam(in);
+        return;
+    }
+
+    if (version != 1) {
+        qWarning() << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
+        return;
+    }
+
+    // The oldest form held only the voice-control flag and friendly name.
+    qint8 useVoiceControl = 0;
+    QString friendlyName;
+    try {
+        in >> useVoiceControl >> friendlyName;
+    } catch (const std::exception&) {
+        qWarning() << "Unable to de-serialize";
+        in.setStatus(QDataStream::ReadCorruptData);
+    }
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
+        return;
+    }
+    MyParamVoiceControl voiceControl = getParamVoiceControl();
+    voiceControl.setUseVoiceControl(useVoiceControl != 0);
+    voiceControl.setFriendlyName(friendlyName);
+    setParamVoiceControl(voiceControl);
+}

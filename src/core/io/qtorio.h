@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/io/qbaseio.h"
+#include "core/status/mytoriostatus.h"
+
+// An on/off output: a relay of a relay module or a master, a door-station
+// relay, a push-button LED. Keeps the last state the master pushed.
+class QTorIo : public QBaseIo
+{
+public:
+    QTorIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number);
+    QTorIo(QBaseModule* module, int number);
+    ~QTorIo() override;
+
+    bool getIconStatus() const override;
+    QString getLabelStatus() const override;
+    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                 const QVariant& value) const override;
+    void serializeParam(QDataStream& out) const override;
+    void deSerializeParam(QDataStream& in) override;
+    void resetStatus() override;
+
+    // True when the state is to be reported: it changed, or it is the first
+    // since creation or the last reset.
+    virtual bool setTorIoStatus(bool value);
+    virtual bool setTorIoStatus(const MyTorIoStatus& status);
+    virtual const MyTorIoStatus& getTorIoStatus() const;
+
+    static constexpr qint32 ParamVersion = 2;
+
+private:
+    MyTorIoStatus m_torIoStatus;
+};
