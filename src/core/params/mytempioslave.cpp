@@ -1,5 +1,7 @@
 #include "core/params/mytempioslave.h"
 
+#include "core/io/qtempio.h"
+
 #include <QDebug>
 #include <QIODevice>
 
@@ -12,6 +14,13 @@ constexpr qint32 TempIoSlaveVersion = 1;
 constexpr qint64 MinStreamedEntrySize = 4;
 
 } // namespace
+
+void MyTempIoSlave::setSlaveTempIo(QTempIo* io)
+{
+    m_slaveTempIo = io;
+    if (io)
+        m_slaveTempIoExtAddr = io->getExtendedAddr();
+}
 
 bool MyTempIoSlave::operator==(const MyTempIoSlave& other) const
 {
@@ -57,9 +66,24 @@ void MyTempIoSlave::registerMetaType()
     Q_UNUSED(registered)
 }
 
+QDebug operator<<(QDebug debug, const MyTempIoSlave& slave)
+{
+    const QDebugStateSaver saver(debug);
+    const QTempIo* io = slave.getSlaveTempIo();
+    debug.nospace().noquote() << "(" << "Io:" << (io ? io->getIoName() : QStringLiteral("nullptr"))
+                              << ", ExtAddr:" << Qt::hex << slave.getSlaveTempIoExtAddr() << Qt::dec
+                              << ", Prop. Setpoint:" << slave.getPropagateSetpoint()
+                              << ", Prop. temp mode:" << slave.getPropagateTempMode()
+                              << ", Prop. regul mode:" << slave.getPropagateRegulMode() << ")";
+    return debug;
+}
+
 QDataStream& operator<<(QDataStream& out, const MyTempIoSlave& slave)
 {
-    out << TempIoSlaveVersion << qint64(slave.getSlaveTempIoExtAddr())
+    quint64 address = slave.getSlaveTempIoExtAddr();
+    if (address == 0 && slave.getSlaveTempIo())
+        address = slave.getSlaveTempIo()->getExtendedAddr();
+    out << TempIoSlaveVersion << qint64(address)
         << qint8(slave.getPropagateSetpoint() ? 1 : 0)
         << qint8(slave.getPropagateTempMode() ? 1 : 0)
         << qint8(slave.getPropagateRegulMode() ? 1 : 0);

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QString>
 
+class QDebug;
 class QTempIo;
 
 // One slave of a temperature sensor: another sensor that follows the master,
@@ -16,6 +17,8 @@ public:
     MyTempIoSlave() = default;
 
     QTempIo* getSlaveTempIo() const { return m_slaveTempIo; }
+    // A sensor also gives the entry its extended address; null keeps the address.
+    void setSlaveTempIo(QTempIo* io);
     const quint64& getSlaveTempIoExtAddr() const { return m_slaveTempIoExtAddr; }
     void setSlaveTempIoExtAddr(const quint64& address) { m_slaveTempIoExtAddr = address; }
 
@@ -44,6 +47,10 @@ private:
     bool m_propagateRegulMode = false;
 };
 
+QDebug operator<<(QDebug debug, const MyTempIoSlave& slave);
+
+// An entry whose address field is 0 but whose sensor is set is written with
+// the sensor's extended address.
 QDataStream& operator<<(QDataStream& out, const MyTempIoSlave& slave);
 QDataStream& operator>>(QDataStream& in, MyTempIoSlave& slave);
 

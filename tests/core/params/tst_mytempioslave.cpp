@@ -1,5 +1,7 @@
 #include "core/params/mytempioslave.h"
 
+#include "core/io/qtempio.h"
+
 #include "support/teststreams.h"
 #include "support/testrecords.h"
 
@@ -60,6 +62,10 @@ private slots:
     void listTravelsInVariant();
     void listReaderRefuses_data();
     void listReaderRefuses();
+    void sensorGivesItsAddress();
+    void writerFallsBackToTheSensorAddress_data();
+    void writerFallsBackToTheSensorAddress();
+    void debugOutput();
 };
 
 void TestMyTempIoSlave::variantMadeBeforeRegistrationStillStreams()
@@ -302,6 +308,84 @@ void TestMyTempIoSlave::listReaderRefuses()
     QCOMPARE(reader.in.device()->pos(), consumed);
     QCOMPARE(slaves.size(), 1);
     QVERIFY(slaves.first() == nonDefault());
+}
+
+void TestMyTempIoSlave::sensorGivesItsAddress()
+{
+    QTempIo sensor(nullptr, 3);
+    MyTempIoSlave slave = nonDefault();
+    slave.setSlaveTempIo(&sensor);
+    QCOMPARE(slave.getSlaveTempIo(), &sensor);
+    QCOMPARE(slave.getSlaveTempIoExtAddr(), sensor.getExtendedAddr());
+    QVERIFY(slave.getPropagateSetpoint());
+
+    // Clearing the sensor keeps the address it gave.
+    slave.setSlaveTempIo(nullptr);
+    QVERIFY(!slave.getSlaveTempIo());
+    QCOMPARE(slave.getSlaveTempIoExtAddr(), sensor.getExtendedAddr());
+
+    // Setting the address leaves the sensor alone.
+    slave.setSlaveTempIo(&sensor);
+    slave.setSlaveTempIoExtAddr(5);
+    QCOMPARE(slave.getSlaveTempIo(), &sensor);
+    QCOMPARE(slave.getSlaveTempIoExtAddr(), quint64(5));
+}
+
+void TestMyTempIoSlave::writerFallsBackToTheSensorAddress_data()
+{
+    QTest::addColumn<quint64>("address");
+    QTest::addColumn<bool>("withSensor");
+    QTest::addColumn<QByteArray>("writtenAddress");
+
+    // The sensor without module sits under the project's pseudo-module.
+    QTest::newRow("address 0, sensor set") << quint64(0) << true << QByteArray::fromHex("ef00000008000003");
+    QTest::newRow("own address wins") << quint64(0x42) << true << QByteArray::fromHex("0000000000000042");
+    QTest::newRow("address 0, no sensor") << quint64(0) << false << QByteArray::fromHex("0000000000000000");
+}
+
+void TestMyTempIoSlave::writerFallsBackToTheSensorAddress()
+{
+    QFETCH(quint64, address);
+    QFETCH(bool, withSensor);
+    QFETCH(QByteArray, writtenAddress);
+
+    QTempIo sensor(nullptr, 3);
+    QCOMPARE(sensor.getExtendedAddr(), Q_UINT64_C(0xEF00000008000003));
+    MyTempIoSlave slave;
+    if (withSensor)
+        slave.setSlaveTempIo(&sensor);
+    slave.setSlaveTempIoExtAddr(address);
+    slave.setPropagateTempMode(true);
+
+    const QByteArray bytes = QByteArray::fromHex("00000001") + writtenAddress + QByteArray::fromHex("000100");
+    QCOMPARE(TestStreams::streamed(slave).toHex(), bytes.toHex());
+
+    Reader reader(bytes);
+    MyTempIoSlave back;
+    reader.in >> back;
+    QCOMPARE(reader.in.status(), QDataStream::Ok);
+    QVERIFY(!back.getSlaveTempIo());
+    QCOMPARE(back.getSlaveTempIoExtAddr(), withSensor && address == 0 ? sensor.getExtendedAddr() : address);
+}
+
+void TestMyTempIoSlave::debugOutput()
+{
+    QTempIo sensor(nullptr, 3);
+    sensor.setIoName(QStringLiteral("Living room"));
+    MyTempIoSlave slave;
+    slave.setSlaveTempIo(&sensor);
+    slave.setPropagateSetpoint(true);
+    slave.setPropagateRegulMode(true);
+
+    QString text;
+    QDebug(&text) << slave;
+    QCOMPARE(text.trimmed(), QStringLiteral("(Io:Living room, ExtAddr:ef00000008000003, Prop. Setpoint:true, "
+                                            "Prop. temp mode:false, Prop. regul mode:true)"));
+
+    text.clear();
+    QDebug(&text) << makeSlave(0x1F, false, true, false);
+    QCOMPARE(text.trimmed(), QStringLiteral("(Io:nullptr, ExtAddr:1f, Prop. Setpoint:false, "
+                                            "Prop. temp mode:true, Prop. regul mode:false)"));
 }
 
 QTEST_APPLESS_MAIN(TestMyTempIoSlave)
