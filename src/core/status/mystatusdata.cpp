@@ -1,4 +1,14 @@
 #include "core/status/mystatusdata.h"
+#include "core/status/mycloudstatus.h"
+#include "core/status/mycpustatus.h"
+#include "core/status/myzvbusgwstatus.h"
+#include "core/status/myeleciostatus.h"
+#include "core/status/myemmcstoragestatus.h"
+#include "core/status/mymemstatus.h"
+#include "core/status/mypowersupplyiostatus.h"
+#include "core/status/mytempiostatus.h"
+#include "core/status/mytoriostatus.h"
+#include "core/status/mywindiostatus.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -173,7 +183,20 @@ void MyStatusData::appendStatusItem(const QPair<int, QVariant>& item)
 
 void MyStatusData::registerMetaType()
 {
-    MyStatusRecord::registerMetaType<MyStatusData>();
+    if (!MyStatusRecord::registerMetaType<MyStatusData>())
+        return;
+    // The values inside a push are found by their registered names, so every
+    // record a push may carry is registered with it, in the masters' order.
+    MyCloudStatus::registerMetaType();
+    MyCpuStatus::registerMetaType();
+    MyZvBusGwStatus::registerMetaType();
+    MyElecIoStatus::registerMetaType();
+    MyEmmcStorageStatus::registerMetaType();
+    MyMemStatus::registerMetaType();
+    MyPowerSupplyIoStatus::registerMetaType();
+    MyTempIoStatus::registerMetaType();
+    MyTorIoStatus::registerMetaType();
+    MyWindIoStatus::registerMetaType();
 }
 
 bool MyStatusData::operator==(const MyStatusData& other) const

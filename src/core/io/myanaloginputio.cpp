@@ -1,0 +1,228 @@
+#include "core/io/myanaloginputio.h"
+
+#include <QDebug>
+#include <QtMath>
+
+#include <limits>
+
+namespace {
+// Bytes 1 and 2 of the condition data are read.
+constexpr int ConditionBytesNeeded = 3;
+constexpr float ValueDeadband = 0.001f;
+
+// Reads len raw bytes in bounded chunks, so a damaged length cannot make us
+// allocate more than the stream really holds.
+bool readRawBytes(QDataStream& in, qint32 len, QByteArray& out)
+{
+    constexpr int Chunk = 64 * 1024;
+    out.clear();
+    if (len < 0) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    while (out.size() < len) {
+        const int want = qMin(Chunk, len - out.size());
+        const int start = out.size();
+        out.resize(start + want);
+        if (in.readRawData(out.data() + start, want) != want) {
+            out.clear();
+            in.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+// Reads one range type; a bad one is stored as none and marks the stream corrupt.
+bool readRangeType(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
+{
+    qint8 raw = 0;
+    in >> raw;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    bool ok = false;
+    target = MyZvEnum::validateScreenScaleRangeType(quint8(raw), &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+MyAnalogInputIo::MyAnalogInputIo(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypeAnalogInputIo, number)
+{
+    setEnableForMemo(false);
+    setEnableForRestore(false);
+    setEnableForSimulation(false);
+    setEnableForAmbiance(false);
+    setIconOff(QStringLiteral(":/Icons/InAnalogIco"));
+    setIconOn(QStringLiteral(":/Icons/InAnalogIco"));
+    setImage(163, 0);
+    setImage(135, 1);
+
+    const int type = QBaseIoDefs::TypeAnalogInputIo;
+    for (const MyCondition::EnumConditionAction action :
+         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
+          MyCondition::CondActValueHigher}) {
+        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
+    }
+}
+
+MyAnalogInputIo::~MyAnalogInputIo() = default;
+
+void MyAnalogInputIo::setLevels(const float& low, const float& high, const MyZvEnum::ScreenScaleRangeType& lowType,
+                                const MyZvEnum::ScreenScaleRangeType& middleType,
+                                const MyZvEnum::ScreenScaleRangeType& highType)
+{
+    if (low < high) {
+        m_lowLevel = low;
+        m_highLevel = high;
+        m_lowRangeType = lowType;
+        m_middleRangeType = middleType;
+        m_highRangeType = highType;
+    } else if (low == high) {
+        m_lowLevel = low;
+        m_highLevel = high;
+        m_lowRangeType = lowType;
+        m_middleRangeType = MyZvEnum::ScaleRangeNone;
+        m_highRangeType = highType;
+    } else {
+        // Also reached when a level is not a number.
+        m_lowLevel = 0.0f;
+        m_highLevel = 0.0f;
+        m_lowRangeType = MyZvEnum::ScaleRangeNone;
+        m_middleRangeType = MyZvEnum::ScaleRangeNone;
+        m_highRangeType = MyZvEnum::ScaleRangeNone;
+    }
+}
+
+bool MyAnalogInputIo::setStatus(float value)
+{
+    if (isInitialStatusReceived() && qAbs(m_value - value) < ValueDeadband)
+        return false;
+    m_value = value;
+    setInitialStatus(true);
+    return true;
+}
+
+bool MyAnalogInputIo::getHasLimits() const
+{
+    return qAbs(m_max - m_min) >= 0.001f;
+}
+
+int MyAnalogInputIo::getPercentValue() const
+{
+    if (m_max == m_min)
+        return 0;
+    const float percent = (m_value - m_min) * 100.0f / (m_max - m_min);
+    // A tiny range or a value far outside it must not overflow the conversion.
+    if (!qIsFinite(percent))
+        return 0;
+    if (percent >= float(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (percent <= float(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(percent);
+}
+
+QString MyAnalogInputIo::getLabelStatus() const
+{
+    QString text = QString::number(double(m_value), 'f', 3) + m_unit;
+    if (getHasLimits())
+        text += QStringLiteral(" (%1%)").arg(getPercentValue());
+    return text;
+}
+
+MyCondition::ConditionResult MyAnalogInputIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                              const QVariant& value) const
+{
+    if (value.userType() != QMetaType::QByteArray)
+        return MyCondition::CondNotApplicable;
+    const QByteArray bytes = value.toByteArray();
+    const bool complete = bytes.size() >= ConditionBytesNeeded;
+    const float first = complete ? float(quint8(bytes.at(1))) : 0.0f;
+    const float second = complete ? float(quint8(bytes.at(2))) : 0.0f;
+    bool met = false;
+    switch (action) {
+    case MyCondition::CondActValueBetween:
+        met = first <= m_value && m_value <= second;
+        break;
+    case MyCondition::CondActValueHigher:
+        met = m_value > first;
+        break;
+    case MyCondition::CondActValueLower:
+        met = m_value < first;
+        break;
+    case MyCondition::CondActValueEqual:
+        met = m_value == first;
+        break;
+    default:
+        qWarning() << "Action" << int(action) << "not handled for MyAnalogInputIo";
+        return MyCondition::CondNotApplicable;
+    }
+    if (!complete)
+        return MyCondition::CondNotApplicable;
+    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+}
+
+void MyAnalogInputIo::serializeParam(QDataStream& out) const
+{
+    const QByteArray unit = m_unit.toUtf8();
+    out << ParamVersion << m_min << m_max << qint32(unit.size());
+    out.writeRawData(unit.constData(), unit.size());
+    out << m_lowLevel << m_highLevel << qint8(m_lowRangeType) << qint8(m_middleRangeType)
+        << qint8(m_highRangeType);
+    QBaseIo::serializeParam(out);
+}
+
+void MyAnalogInputIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyAnalogInputIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of MyAnalogInputIo" << getIoName(false)
+                   << "parameters not handled !!";
+        return;
+    }
+
+    // Each field is kept as soon as it is read; the first failure ends the record.
+    const auto readFloat = [&in](float& target) {
+        float value = 0.0f;
+        in >> value;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        target = value;
+        return true;
+    };
+    if (!readFloat(m_min) || !readFloat(m_max))
+        return;
+
+    qint32 unitSize = 0;
+    in >> unitSize;
+    if (in.status() != QDataStream::Ok)
+        return;
+    QByteArray unit;
+    if (!readRawBytes(in, unitSize, unit))
+        return;
+    const int end = unit.indexOf('\0');
+    m_unit = QString::fromUtf8(end < 0 ? unit : unit.left(end));
+
+    if (!readFloat(m_lowLevel) || !readFloat(m_highLevel))
+        return;
+    if (!readRangeType(in, m_lowRangeType) || !readRangeType(in, m_middleRangeType)
+        || !readRangeType(in, m_highRangeType))
+        return;
+    QBaseIo::deSerializeParam(in);
+}
+
+void MyAnalogInputIo::resetStatus()
+{
+    setInitialStatus(false);
+    m_value = 0.0f;
+}

@@ -1,0 +1,160 @@
+#include "core/io/myco2io.h"
+
+#include <QDebug>
+#include <QtMath>
+
+namespace {
+// Bytes 1 to 6 of the condition data are read.
+constexpr int ConditionBytesNeeded = 7;
+// Changes up to this are sensor noise: neither reported nor stored.
+constexpr double Deadband = 0.1;
+
+// A bound of the condition data: a big-endian whole part and a tenths byte.
+double boundAt(const QByteArray& bytes, int first)
+{
+    const quint16 whole = quint16((quint8(bytes.at(first)) << 8) | quint8(bytes.at(first + 1)));
+    return double(whole) + double(quint8(bytes.at(first + 2))) / 10.0;
+}
+} // namespace
+
+MyCo2Io::MyCo2Io(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypeCo2Io, number)
+{
+    setEnableForMemo(false);
+    setEnableForRestore(false);
+    setEnableForSimulation(false);
+    setEnableForAmbiance(false);
+
+    const int type = QBaseIoDefs::TypeCo2Io;
+    for (const MyCondition::EnumConditionAction action :
+         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
+          MyCondition::CondActValueHigher}) {
+        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
+    }
+}
+
+MyCo2Io::~MyCo2Io() = default;
+
+bool MyCo2Io::setStatus(double co2)
+{
+    if (isInitialStatusReceived() && !(qAbs(m_co2 - co2) > Deadband))
+        return false;
+    m_co2 = co2;
+    setInitialStatus(true);
+    return true;
+}
+
+MyCo2Io::AirQuality MyCo2Io::getQuality(const double& co2)
+{
+    // Written so that a NaN reading is unknown too.
+    if (!(co2 > 0.0))
+        return QualityUnknown;
+    if (co2 <= 1000.0)
+        return QualityExcellent;
+    if (co2 <= 2500.0)
+        return QualityGood;
+    if (co2 <= 4500.0)
+        return QualityPoor;
+    return QualityToxic;
+}
+
+MyCo2Io::AirQuality MyCo2Io::getQuality() const
+{
+    return getQuality(m_co2);
+}
+
+QString MyCo2Io::getQualityString(const AirQuality& quality)
+{
+    switch (quality) {
+    case QualityExcellent:
+        return tr("Excellent");
+    case QualityGood:
+        return tr("Good");
+    case QualityPoor:
+        return tr("Poor");
+    case QualityToxic:
+        return tr("Toxic");
+    case QualityUnknown:
+        break;
+    }
+    return tr("Unknown");
+}
+
+QString MyCo2Io::getQualityString(const double& co2)
+{
+    return getQualityString(getQuality(co2));
+}
+
+QString MyCo2Io::getQualityString() const
+{
+    return getQualityString(m_co2);
+}
+
+QString MyCo2Io::getLabelStatus() const
+{
+    if (!isInitialStatusReceived() || m_co2 < 0.0)
+        return tr("-.- ppm");
+    return tr("%1 ppm (%2)").arg(QString::number(m_co2, 'f', 0), getQualityString(m_co2));
+}
+
+MyCondition::ConditionResult MyCo2Io::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                     const QVariant& value) const
+{
+    if (value.userType() != QMetaType::QByteArray)
+        return MyCondition::CondNotApplicable;
+    if (!isInitialStatusReceived()) {
+        qDebug() << "CO2 was not yet updated";
+        return MyCondition::CondNotApplicable;
+    }
+    const QByteArray bytes = value.toByteArray();
+    if (bytes.size() < ConditionBytesNeeded)
+        return MyCondition::CondNotApplicable;
+
+    const double low = boundAt(bytes, 1);
+    const double high = boundAt(bytes, 4);
+    bool met = false;
+    switch (action) {
+    case MyCondition::CondActValueBetween:
+        met = low <= m_co2 && m_co2 <= high;
+        break;
+    case MyCondition::CondActValueHigher:
+        met = m_co2 > low;
+        break;
+    case MyCondition::CondActValueLower:
+        met = m_co2 < low;
+        break;
+    case MyCondition::CondActValueEqual:
+        met = qAbs(m_co2 - low) <= Deadband;
+        break;
+    default:
+        return MyCondition::CondNotApplicable;
+    }
+    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+}
+
+void MyCo2Io::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QBaseIo::serializeParam(out);
+}
+
+void MyCo2Io::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyCo2Io" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of MyCo2Io" << getIoName(false) << "parameters not handled !!";
+        return;
+    }
+    QBaseIo::deSerializeParam(in);
+}
+
+void MyCo2Io::resetStatus()
+{
+    setInitialStatus(false);
+    m_co2 = 0.0;
+}

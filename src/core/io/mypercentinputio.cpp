@@ -1,0 +1,164 @@
+#include "core/io/mypercentinputio.h"
+
+#include <QDebug>
+
+namespace {
+// Bytes 1 and 2 of the condition data are read.
+constexpr int ConditionBytesNeeded = 3;
+
+// Reads one range type; a bad one is stored as none and marks the stream corrupt.
+bool readRangeType(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
+{
+    qint8 raw = 0;
+    in >> raw;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    bool ok = false;
+    target = MyZvEnum::validateScreenScaleRangeType(quint8(raw), &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
+}
+
+bool readLevel(QDataStream& in, quint8& target)
+{
+    qint8 raw = 0;
+    in >> raw;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    target = quint8(raw);
+    return true;
+}
+} // namespace
+
+MyPercentInputIo::MyPercentInputIo(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypePercentInputIo, number)
+{
+    setEnableForMemo(false);
+    setEnableForRestore(false);
+    setEnableForSimulation(false);
+    setEnableForAmbiance(false);
+    setIconOff(QStringLiteral(":/Icons/InPercentIco"));
+    setIconOn(QStringLiteral(":/Icons/InPercentIco"));
+    setImage(163, 0);
+    setImage(135, 1);
+
+    const int type = QBaseIoDefs::TypePercentInputIo;
+    for (const MyCondition::EnumConditionAction action :
+         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
+          MyCondition::CondActValueHigher}) {
+        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
+    }
+}
+
+MyPercentInputIo::~MyPercentInputIo() = default;
+
+void MyPercentInputIo::setLevels(const quint8& low, const quint8& high,
+                                 const MyZvEnum::ScreenScaleRangeType& lowType,
+                                 const MyZvEnum::ScreenScaleRangeType& middleType,
+                                 const MyZvEnum::ScreenScaleRangeType& highType)
+{
+    if (low < high) {
+        m_lowLevel = low;
+        m_highLevel = high;
+        m_lowRangeType = lowType;
+        m_middleRangeType = middleType;
+        m_highRangeType = highType;
+    } else if (low == high) {
+        m_lowLevel = low;
+        m_highLevel = high;
+        m_lowRangeType = lowType;
+        m_middleRangeType = MyZvEnum::ScaleRangeNone;
+        m_highRangeType = highType;
+    } else {
+        m_lowLevel = 0;
+        m_highLevel = 0;
+        m_lowRangeType = MyZvEnum::ScaleRangeNone;
+        m_middleRangeType = MyZvEnum::ScaleRangeNone;
+        m_highRangeType = MyZvEnum::ScaleRangeNone;
+    }
+}
+
+bool MyPercentInputIo::setStatus(quint8 value)
+{
+    if (value == m_value && isInitialStatusReceived())
+        return false;
+    m_value = value;
+    setInitialStatus(true);
+    return true;
+}
+
+QString MyPercentInputIo::getLabelStatus() const
+{
+    return QStringLiteral("%1%").arg(m_value);
+}
+
+MyCondition::ConditionResult MyPercentInputIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                               const QVariant& value) const
+{
+    if (value.userType() != QMetaType::QByteArray)
+        return MyCondition::CondNotApplicable;
+    const QByteArray bytes = value.toByteArray();
+    const bool complete = bytes.size() >= ConditionBytesNeeded;
+    const quint8 first = complete ? quint8(bytes.at(1)) : 0;
+    const quint8 second = complete ? quint8(bytes.at(2)) : 0;
+    bool met = false;
+    switch (action) {
+    case MyCondition::CondActValueBetween:
+        met = first <= m_value && m_value <= second;
+        break;
+    case MyCondition::CondActValueHigher:
+        met = m_value > first;
+        break;
+    case MyCondition::CondActValueLower:
+        met = m_value < first;
+        break;
+    case MyCondition::CondActValueEqual:
+        met = m_value == first;
+        break;
+    default:
+        qWarning() << "Action" << int(action) << "not handled for MyPercentInputIo";
+        return MyCondition::CondNotApplicable;
+    }
+    if (!complete)
+        return MyCondition::CondNotApplicable;
+    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+}
+
+void MyPercentInputIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion << qint8(m_lowLevel) << qint8(m_highLevel) << qint8(m_lowRangeType)
+        << qint8(m_middleRangeType) << qint8(m_highRangeType);
+    QBaseIo::serializeParam(out);
+}
+
+void MyPercentInputIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyPercentInputIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of MyPercentInputIo" << getIoName(false)
+                   << "parameters not handled !!";
+        return;
+    }
+
+    // Each field is kept as soon as it is read; the first failure ends the record.
+    if (!readLevel(in, m_lowLevel) || !readLevel(in, m_highLevel))
+        return;
+    if (!readRangeType(in, m_lowRangeType) || !readRangeType(in, m_middleRangeType)
+        || !readRangeType(in, m_highRangeType))
+        return;
+    QBaseIo::deSerializeParam(in);
+}
+
+void MyPercentInputIo::resetStatus()
+{
+    setInitialStatus(false);
+    m_value = 0;
+}

@@ -1,0 +1,119 @@
+#include "core/io/qpulsecombinationio.h"
+
+#include <QDebug>
+
+QPulseCombinationIo::QPulseCombinationIo(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypePulseCombinationIo, number)
+{
+}
+
+QPulseCombinationIo::~QPulseCombinationIo() = default;
+
+bool QPulseCombinationIo::setPulseType(int type)
+{
+    if (!((type >= 0 && type <= 6) || type == 255))
+        return false;
+    m_pulseType = MyZvEnum::EnumPulse01TypePulse(type);
+    return true;
+}
+
+bool QPulseCombinationIo::setRefType(int refType)
+{
+    if (!((refType >= 0 && refType <= 3) || refType == 254 || refType == 255))
+        return false;
+    m_refType = MyZvEnum::EnumPulse01RefTime(refType);
+    return true;
+}
+
+bool QPulseCombinationIo::nodeIsDislayable() const
+{
+    return quint32(m_pulseType) > 1;
+}
+
+void QPulseCombinationIo::AddInputInCombination(quint8 offset, MyZvEnum::EnumPulse01SigmaPulse sign)
+{
+    for (Slot& slot : m_slots) {
+        if (slot.sign != MyZvEnum::SigmaNone && slot.inputOffset == offset) {
+            slot.sign = sign;
+            return;
+        }
+    }
+    for (Slot& slot : m_slots) {
+        if (slot.sign == MyZvEnum::SigmaNone) {
+            slot.inputOffset = offset;
+            slot.sign = sign;
+            return;
+        }
+    }
+}
+
+void QPulseCombinationIo::clearCombination()
+{
+    for (Slot& slot : m_slots)
+        slot.sign = MyZvEnum::SigmaNone;
+}
+
+quint8 QPulseCombinationIo::getNumberOfInputInCombination() const
+{
+    quint8 count = 0;
+    for (const Slot& slot : m_slots) {
+        if (slot.sign != MyZvEnum::SigmaNone)
+            ++count;
+    }
+    return count;
+}
+
+bool QPulseCombinationIo::getCombinationInputOffset(quint8 n, quint8& offset) const
+{
+    quint8 seen = 0;
+    for (const Slot& slot : m_slots) {
+        if (slot.sign == MyZvEnum::SigmaNone)
+            continue;
+        if (seen == n) {
+            offset = slot.inputOffset;
+            return true;
+        }
+        ++seen;
+    }
+    return false;
+}
+
+MyZvEnum::EnumPulse01SigmaPulse QPulseCombinationIo::getCombinationInputSigma(quint8 slot) const
+{
+    return slot < CombinationSlots ? m_slots[slot].sign : MyZvEnum::SigmaNone;
+}
+
+MyCondition::ConditionResult QPulseCombinationIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                                  const QVariant& value) const
+{
+    Q_UNUSED(action)
+    Q_UNUSED(value)
+    return MyCondition::CondNotApplicable;
+}
+
+void QPulseCombinationIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QBaseIo::serializeParam(out);
+}
+
+void QPulseCombinationIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of QPulseCombinationIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of QPulseCombinationIo" << getIoName(false)
+                   << "parameters not handled !!";
+        return;
+    }
+    QBaseIo::deSerializeParam(in);
+}
+
+void QPulseCombinationIo::resetStatus()
+{
+    setInitialStatus(false);
+}

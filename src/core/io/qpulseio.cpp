@@ -1,0 +1,95 @@
+#include "core/io/qpulseio.h"
+
+#include <QDebug>
+
+QPulseIo::QPulseIo(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypePulseIo, number)
+{
+}
+
+QPulseIo::~QPulseIo() = default;
+
+bool QPulseIo::setPulseType(int type)
+{
+    if (!((type >= 0 && type <= 6) || type == 255))
+        return false;
+    m_pulseType = MyZvEnum::EnumPulse01TypePulse(type);
+    return true;
+}
+
+bool QPulseIo::setRefType(int refType)
+{
+    if (!((refType >= 0 && refType <= 3) || refType == 254 || refType == 255))
+        return false;
+    m_refType = MyZvEnum::EnumPulse01RefTime(refType);
+    return true;
+}
+
+bool QPulseIo::nodeIsDislayable() const
+{
+    return quint32(m_pulseType) > 1;
+}
+
+QString QPulseIo::getFullDataDescriptionValue(MyZvEnum::EnumCoDataPulseCounterType kind) const
+{
+    if (m_pulseType == MyZvEnum::PulseUnused || m_pulseRef == 0 || m_unitRef == 0) {
+        qDebug() << "PulseIo not configurated";
+        return QStringLiteral("-");
+    }
+    quint64 counter = 0;
+    QDateTime date;
+    switch (kind) {
+    case MyZvEnum::CounterAbsolute:
+        counter = m_absoCounter;
+        date = m_absoCounterDate;
+        break;
+    case MyZvEnum::CounterPartial:
+        counter = m_pulseCounter;
+        date = m_pulseCounterDate;
+        break;
+    default:
+        qDebug() << "Unhandled Pulse type" << int(kind);
+        return QStringLiteral("-");
+    }
+    // unit reference x counter / pulse reference, truncated, without letting
+    // the product of a large counter overflow.
+    const quint64 pulseRef = m_pulseRef;
+    const quint64 unitRef = m_unitRef;
+    const quint64 value = counter / pulseRef * unitRef + counter % pulseRef * unitRef / pulseRef;
+    // A null date formats as an empty text.
+    return QString::number(value) + QLatin1Char(' ') + m_unitText + date.toString(QStringLiteral(" (dd/MM/yy)"));
+}
+
+MyCondition::ConditionResult QPulseIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                       const QVariant& value) const
+{
+    Q_UNUSED(action)
+    Q_UNUSED(value)
+    return MyCondition::CondNotApplicable;
+}
+
+void QPulseIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    QBaseIo::serializeParam(out);
+}
+
+void QPulseIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of QPulseIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of QPulseIo" << getIoName(false) << "parameters not handled !!";
+        return;
+    }
+    QBaseIo::deSerializeParam(in);
+}
+
+void QPulseIo::resetStatus()
+{
+    setInitialStatus(false);
+}

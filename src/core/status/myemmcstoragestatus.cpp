@@ -1,0 +1,129 @@
+#include "core/status/myemmcstoragestatus.h"
+
+QString MyEmmcStorageStatus::getJedecVersionStr(const ExtCsdJedecRev& revision)
+{
+    switch (revision) {
+    case JedecRev4_0:
+        return QStringLiteral("4.0");
+    case JedecRev4_1:
+        return QStringLiteral("4.1");
+    case JedecRev4_2:
+        return QStringLiteral("4.2");
+    case JedecRev4_3:
+        return QStringLiteral("4.3");
+    case JedecRev4_4:
+        return QStringLiteral("4.4");
+    case JedecRev4_41:
+        return QStringLiteral("4.41");
+    case JedecRev4_5:
+        return QStringLiteral("4.5");
+    case JedecRev5_0:
+        return QStringLiteral("5.0");
+    case JedecRev5_1:
+        return QStringLiteral("5.1");
+    }
+    return QStringLiteral("x.x");
+}
+
+MyEmmcStorageStatus::ExtCsdJedecRev MyEmmcStorageStatus::validateJedecVersion(quint8 raw, bool* ok)
+{
+    return MyStatusRecord::validateEnum(raw,
+                                        {JedecRev4_0, JedecRev4_1, JedecRev4_2, JedecRev4_3, JedecRev4_41,
+                                         JedecRev4_5, JedecRev5_0, JedecRev5_1},
+                                        JedecRev4_0, ok);
+}
+
+MyEmmcStorageStatus::EolState MyEmmcStorageStatus::validateEolState(quint8 raw, bool* ok)
+{
+    return MyStatusRecord::validateEnum(raw, {EolNotDefined, EolNormal, EolWarning, EolUrgent}, EolNotDefined,
+                                        ok);
+}
+
+bool MyEmmcStorageStatus::operator==(const MyEmmcStorageStatus& other) const
+{
+    return m_jedecRevision == other.m_jedecRevision && m_wearoutSlc == other.m_wearoutSlc
+        && m_wearoutMlc == other.m_wearoutMlc && m_eolReservedBlocks == other.m_eolReservedBlocks
+        && m_size == other.m_size && m_partitions == other.m_partitions;
+}
+
+MyEmmcStorageStatus& MyEmmcStorageStatus::operator=(const MyEmmcStorageStatus* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+QDataStream& operator<<(QDataStream& out, const MyEmmcStorageStatus& status)
+{
+    out << MyEmmcStorageStatus::StreamVersion << quint8(status.getJedecEmmcVersion())
+        << status.getWearoutLevelSlc() << status.getWearoutLevelMlc() << quint8(status.getEolReservedBlocks())
+        << status.getSize() << qint32(status.getPartitions().size());
+    for (const MyPartitionInfo& partition : status.getPartitions())
+        out << partition;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != MyEmmcStorageStatus::StreamVersion) {
+        MyStatusRecord::logVersionNotHandled(MyEmmcStorageStatus::metatypeName(), version);
+        return in;
+    }
+
+    quint8 byte = 0;
+    bool ok = false;
+    in >> byte;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    const MyEmmcStorageStatus::ExtCsdJedecRev revision = MyEmmcStorageStatus::validateJedecVersion(byte, &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    status.setJedecEmmcVersion(revision);
+
+    in >> byte;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    status.setWearoutLevelSlc(byte);
+    in >> byte;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    status.setWearoutLevelMlc(byte);
+
+    in >> byte;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    const MyEmmcStorageStatus::EolState state = MyEmmcStorageStatus::validateEolState(byte, &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    status.setEolReservedBlocks(state);
+
+    quint64 size = 0;
+    in >> size;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    status.setSize(size);
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return in;
+
+    // The count is not trusted: nothing is reserved for it, and the list
+    // grows only with partitions that were really on the stream.
+    status.clearPartitions();
+    for (quint32 i = 0; i < quint32(count); ++i) {
+        MyPartitionInfo partition;
+        in >> partition;
+        if (in.status() != QDataStream::Ok)
+            break;
+        status.addPartition(partition);
+    }
+    return in;
+}

@@ -1,0 +1,102 @@
+#include "core/status/myzvbusgwstatus.h"
+
+#include <QByteArray>
+
+namespace {
+constexpr qint32 StreamVersionWithoutOnline = 1;
+}
+
+bool MyZvBusGwStatus::registerMetaType()
+{
+    // Unlike the other records, no shared-pointer or list forms.
+    static bool done = false;
+    if (done)
+        return false;
+    done = true;
+
+    const QByteArray name(metatypeName());
+    qRegisterMetaType<MyZvBusGwStatus>(name.constData());
+    qRegisterMetaType<MyZvBusGwStatus*>(QByteArray(name + " *").constData());
+    qRegisterMetaType<const MyZvBusGwStatus*>(QByteArray("const " + name + " *").constData());
+    qRegisterMetaTypeStreamOperators<MyZvBusGwStatus>(name.constData());
+    // Byte-wise comparison of variants would be wrong for the description.
+    QMetaType::registerEqualsComparator<MyZvBusGwStatus>();
+    return true;
+}
+
+MyZvBusGwStatus::GwState MyZvBusGwStatus::validateGwState(quint8 raw, bool* ok)
+{
+    return MyStatusRecord::validateEnum(raw, {GwUnknown, GwError, GwPresent, GwUpdating, GwLoader, GwFailure},
+                                        GwUnknown, ok);
+}
+
+bool MyZvBusGwStatus::operator==(const MyZvBusGwStatus& other) const
+{
+    return m_version == other.m_version && m_state == other.m_state && m_online == other.m_online
+        && m_description == other.m_description;
+}
+
+MyZvBusGwStatus& MyZvBusGwStatus::operator=(const MyZvBusGwStatus* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+QDataStream& operator<<(QDataStream& out, const MyZvBusGwStatus& status)
+{
+    const std::string description = status.getDescription();
+    const int length = int(qMin<size_t>(description.size(), MyZvBusGwStatus::MaxDescriptionSize));
+    out << MyZvBusGwStatus::StreamVersion << status.getVersion() << quint8(status.getState())
+        << quint8(status.getOnline() ? 1 : 0) << quint8(length);
+    out.writeRawData(description.data(), length);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyZvBusGwStatus& status)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != StreamVersionWithoutOnline && version != MyZvBusGwStatus::StreamVersion) {
+        MyStatusRecord::logVersionNotHandled(MyZvBusGwStatus::metatypeName(), version);
+        return in;
+    }
+
+    quint8 byte = 0;
+    in >> byte;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    status.setVersion(byte);
+
+    in >> byte;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    bool ok = false;
+    const MyZvBusGwStatus::GwState state = MyZvBusGwStatus::validateGwState(byte, &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    status.setState(state);
+
+    if (version == MyZvBusGwStatus::StreamVersion) {
+        in >> byte;
+        if (in.status() != QDataStream::Ok)
+            return in;
+        status.setOnline(byte != 0);
+    }
+
+    quint8 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    // At most 255 bytes, so the buffer needs no check against what is left.
+    QByteArray description(length, '\0');
+    in.readRawData(description.data(), length);
+    if (in.status() != QDataStream::Ok)
+        return in;
+    status.setDescription(description.toStdString());
+    return in;
+}
