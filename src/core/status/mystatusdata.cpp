@@ -1,6 +1,8 @@
 #include "core/status/mystatusdata.h"
+#include "core/status/mybvokiostatus.h"
 #include "core/status/mycloudstatus.h"
 #include "core/status/mycpustatus.h"
+#include "core/status/mydimiostatus.h"
 #include "core/status/myzvbusgwstatus.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myemmcstoragestatus.h"
@@ -190,8 +192,10 @@ void MyStatusData::registerMetaType()
     MyCloudStatus::registerMetaType();
     MyCpuStatus::registerMetaType();
     MyZvBusGwStatus::registerMetaType();
+    MyDimIoStatus::registerMetaType();
     MyElecIoStatus::registerMetaType();
     MyEmmcStorageStatus::registerMetaType();
+    MyBvokIoStatus::registerMetaType();
     MyMemStatus::registerMetaType();
     MyPowerSupplyIoStatus::registerMetaType();
     MyTempIoStatus::registerMetaType();

@@ -1,0 +1,116 @@
+#include "core/io/qdimio.h"
+
+#include "core/io/mydimlevel.h"
+
+#include <QDebug>
+
+QDimIo::QDimIo(QBaseModule* module, int number)
+    : QBaseIo(module, QBaseIoDefs::TypeDimIo, number)
+{
+    m_isFollowable = true;
+    m_onChangeEnabled = true;
+    const int ioType = int(getQBaseIoType());
+    for (const auto action : {MyCondition::CondActOn, MyCondition::CondActOff, MyCondition::CondActLevelHigher,
+                              MyCondition::CondActLevelLower})
+        m_conditionMap.insert(MyCondition::getConditionActionText(action, ioType), action);
+}
+
+QDimIo::~QDimIo() = default;
+
+void QDimIo::setIconOnPattern(const QString& pattern)
+{
+    m_iconOnPattern = MyDimLevel::acceptedPattern(pattern);
+}
+
+bool QDimIo::getIconStatus() const
+{
+    return m_dimIoStatus.getValue() != 0;
+}
+
+QString QDimIo::getLabelStatus() const
+{
+    return MyDimLevel::getLabel(m_dimIoStatus.getValue());
+}
+
+MyCondition::ConditionResult QDimIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                     const QVariant& value) const
+{
+    return MyDimLevel::matches(m_dimIoStatus.getValue(), action, value, "QDimIo");
+}
+
+bool QDimIo::setDimIoStatus(unsigned char level)
+{
+    if (level == m_dimIoStatus.getValue() && isInitialStatusReceived())
+        return false;
+    m_dimIoStatus.setValue(level);
+    if (!m_iconOnPattern.isEmpty())
+        setIconOn(MyDimLevel::getIconOn(m_iconOnPattern, level));
+    setInitialStatus(true);
+    return true;
+}
+
+bool QDimIo::setDimIoStatus(unsigned char level, bool side)
+{
+    // The side is part of the state: a new side alone is a change to report.
+    const bool sideChanged = side != getDimSide();
+    if (sideChanged)
+        setDimSide(side);
+    const bool levelReported = setDimIoStatus(level);
+    return levelReported || sideChanged;
+}
+
+bool QDimIo::setDimIoStatus(const MyDimIoStatus& status)
+{
+    if (status == m_dimIoStatus && isInitialStatusReceived())
+        return false;
+    m_dimIoStatus = status;
+    setInitialStatus(true);
+    return true;
+}
+
+bool QDimIo::getDimSide() const
+{
+    return m_dimIoStatus.getDimStat().testFlag(MyDimIoStatus::DimStateUp);
+}
+
+void QDimIo::setDimSide(bool up)
+{
+    MyDimIoStatus::DimStates state = m_dimIoStatus.getDimStat();
+    state.setFlag(MyDimIoStatus::DimStateUp, up);
+    m_dimIoStatus.setDimStat(state);
+}
+
+void QDimIo::resetStatus()
+{
+    setInitialStatus(false);
+    m_dimIoStatus.clear();
+}
+
+void QDimIo::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion << m_dimParam;
+    QBaseIo::serializeParam(out);
+}
+
+void QDimIo::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of QDimIo" << getIoName(false) << "parameters !!";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version" << version << "of QDimIo" << getIoName(false) << "parameters not handled !!";
+        return;
+    }
+
+    QParamDimmer param(m_dimParam);
+    in >> param;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract QDimIo" << getIoName(false) << "parameters in version" << version << "!!";
+        return;
+    }
+    m_dimParam = param;
+    QBaseIo::deSerializeParam(in);
+}
