@@ -8,9 +8,12 @@
 #include "core/status/myemmcstoragestatus.h"
 #include "core/status/mymemstatus.h"
 #include "core/status/mypowersupplyiostatus.h"
+#include "core/status/mysoundiostatus.h"
 #include "core/status/mytempiostatus.h"
 #include "core/status/mytoriostatus.h"
 #include "core/status/mywindiostatus.h"
+#include "core/status/myxhumocomboiostatus.h"
+#include "core/status/myxseluiostatus.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -191,13 +194,16 @@ void MyStatusData::registerMetaType()
     // record a push may carry is registered with it, in the masters' order.
     MyCloudStatus::registerMetaType();
     MyCpuStatus::registerMetaType();
+    MyXhumoComboIoStatus::registerMetaType();
     MyZvBusGwStatus::registerMetaType();
     MyDimIoStatus::registerMetaType();
+    MyXseluIoStatus::registerMetaType();
     MyElecIoStatus::registerMetaType();
     MyEmmcStorageStatus::registerMetaType();
     MyBvokIoStatus::registerMetaType();
     MyMemStatus::registerMetaType();
     MyPowerSupplyIoStatus::registerMetaType();
+    MySoundIoStatus::registerMetaType();
     MyTempIoStatus::registerMetaType();
     MyTorIoStatus::registerMetaType();
     MyWindIoStatus::registerMetaType();

@@ -1,0 +1,109 @@
+#include "core/audio/mystationclass.h"
+
+namespace {
+constexpr qint32 StationVersion = 1;
+// Frequencies typed by hand and read back from doubles differ in the last digits.
+constexpr double FreqTolerance = 0.01;
+} // namespace
+
+QString MyStationClass::getNameWithFreq() const
+{
+    // One pass, so that a name holding "%2" is shown as typed.
+    return QStringLiteral("%1 [%2MHz]").arg(m_name, QString::number(m_freq, 'f', 2));
+}
+
+bool MyStationClass::operator==(const MyStationClass& other) const
+{
+    return m_id == other.m_id
+        && !(qAbs(m_freq - other.m_freq) > FreqTolerance)
+        && m_zv2Offset == other.m_zv2Offset
+        && m_name == other.m_name;
+}
+
+bool MyStationClass::operator==(const MyStationClass* other) const
+{
+    return other && *this == *other;
+}
+
+MyStationClass& MyStationClass::operator=(const MyStationClass* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+void MyStationClass::registerMetaType()
+{
+    // Once per run, whatever else asked for the type id first: a variant made
+    // before this call must still find the stream operators.
+    static const bool registered = [] {
+        qRegisterMetaType<MyStationClass>("MyStationClass");
+        qRegisterMetaType<MyStationClass*>("MyStationClass*");
+        qRegisterMetaType<QSharedPointer<MyStationClass>>("QSharedPointer<MyStationClass>");
+        qRegisterMetaType<const MyStationClass*>("const MyStationClass*");
+        qRegisterMetaType<QList<MyStationClass>>("QList<MyStationClass>");
+        qRegisterMetaType<QList<MyStationClass*>>("QList<MyStationClass*>");
+        qRegisterMetaType<QList<QSharedPointer<MyStationClass>>>("QList<QSharedPointer<MyStationClass> >");
+        qRegisterMetaTypeStreamOperators<MyStationClass>("MyStationClass");
+        qRegisterMetaTypeStreamOperators<QList<MyStationClass>>("QList<MyStationClass>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyStationClass& station)
+{
+    out << StationVersion << qint32(station.getId()) << qint32(station.getZv2Offset())
+        << station.getFreq() << station.getName();
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyStationClass& station)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != StationVersion) {
+        qDebug() << "!! version of MyStationClass not handled" << quint32(version);
+        return in;
+    }
+    qint32 id = 0;
+    qint32 offset = 0;
+    double freq = 0.0;
+    QString name;
+    in >> id >> offset >> freq >> name;
+    // A cut record leaves the station as it was.
+    if (in.status() != QDataStream::Ok)
+        return in;
+    station.setId(id);
+    station.setZv2Offset(offset);
+    station.setFreq(freq);
+    station.setName(name);
+    return in;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyStationClass>& stations)
+{
+    stations.clear();
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        MyStationClass station;
+        in >> station;
+        if (in.status() != QDataStream::Ok) {
+            stations.clear();
+            break;
+        }
+        stations.append(station);
+    }
+    return in;
+}
+
+QDebug operator<<(QDebug debug, const MyStationClass& station)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "(:" << station.getId() << ", zv2 offset:" << station.getZv2Offset()
+                              << ", Freq:" << station.getFreq() << ", name.:" << station.getName() << ")";
+    return debug;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/io/qbaseio.h"
+#include "core/project/mytextitem.h"
+
+#include <QByteArray>
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QStringList>
+
+// Text channel of the serial interface module. It has no status of its own;
+// it only keeps the project texts it is used with.
+class MyBaseTextIo : public QBaseIo
+{
+    Q_DECLARE_TR_FUNCTIONS(MyBaseTextIo)
+
+public:
+    MyBaseTextIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number, const QString& name);
+
+    const QList<QExplicitlySharedDataPointer<MyTextItem>>& getListTextItem() const { return m_textList; }
+    QStringList getTextList() const;
+    // The same shared item is kept once; another item with equal text is added.
+    void addTextItem(QExplicitlySharedDataPointer<MyTextItem> item);
+
+    // The bytes sent for a text: "<LF>", "<CR>" and "<TAB>" always; in the
+    // extended mode also "<nn>" for a control byte up to 31 and "<<" for "<".
+    static QByteArray replaceExtendedTag(const QString& text, bool extended);
+
+    void serializeParam(QDataStream& out) const override;
+    void deSerializeParam(QDataStream& in) override;
+    void resetStatus() override;
+
+    static constexpr qint32 ParamVersion = 1;
+
+private:
+    QList<QExplicitlySharedDataPointer<MyTextItem>> m_textList;
+};

@@ -1,0 +1,219 @@
+#include "core/params/mycardaccessitem.h"
+
+#include <QIODevice>
+#include <QMetaEnum>
+
+namespace {
+
+const qint32 CardVersion = 2;
+
+// Reads length raw bytes, refusing a length that the stream cannot hold
+// before anything is allocated.
+bool readRawBytes(QDataStream& in, qint32 length, QByteArray& bytes)
+{
+    if (length < 0) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    const QIODevice* device = in.device();
+    if (!device || device->bytesAvailable() < length) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    QByteArray read(length, Qt::Uninitialized);
+    if (length > 0 && in.readRawData(read.data(), length) != length) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    bytes = read;
+    return true;
+}
+
+void writeSizedBytes(QDataStream& out, const QByteArray& bytes)
+{
+    out << qint32(bytes.size());
+    if (!bytes.isEmpty())
+        out.writeRawData(bytes.constData(), bytes.size());
+}
+
+} // namespace
+
+MyCardAccessItem::MyCardAccessItem()
+    : MyCardAccessItem(Q_UINT64_C(0xFFFFFFFFFFFFFFFF), 0xFFFFFFFFu)
+{
+}
+
+MyCardAccessItem::MyCardAccessItem(const quint64& parentExtendedAddress, const quint32& number)
+    : MyZvIoObject(parentExtendedAddress, QBaseIoDefs::TypeCardAccessItem, number)
+{
+    registerMetaType();
+}
+
+MyCardAccessItem::~MyCardAccessItem() = default;
+
+QByteArray MyCardAccessItem::getUuid() const
+{
+    QByteArray key;
+    key.reserve(m_id.size() + 1);
+    key.append(char(quint32(m_busSource) & 0xFF));
+    key.append(m_id);
+    return key;
+}
+
+bool MyCardAccessItem::validateBusSource(quint8 raw, BusSource& source)
+{
+    switch (raw) {
+    case BusWire1:
+    case BusWiegand:
+        source = BusSource(raw);
+        return true;
+    default:
+        qDebug() << "Bad bus source" << raw;
+        return false;
+    }
+}
+
+void MyCardAccessItem::serialize(QDataStream& out) const
+{
+    out << CardVersion;
+    writeSizedBytes(out, m_id);
+    writeSizedBytes(out, m_name.toUtf8());
+    out << qint32(m_busSource);
+    MyZvIoObject::serialize(out);
+}
+
+void MyCardAccessItem::deSerialize(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract version of MyCardAccessItem!!";
+        return;
+    }
+
+    if (version == 1) {
+        QByteArray id;
+        QString name;
+        qint32 bus = 0;
+        in >> id >> name >> bus;
+        if (in.status() != QDataStream::Ok) {
+            qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
+            return;
+        }
+        BusSource source = BusWire1;
+        if (!validateBusSource(quint8(bus & 0xFF), source)) {
+            qWarning() << "Bus source of MyCardAccessItem is not handled" << bus;
+            in.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        m_id = id;
+        m_name = name;
+        m_busSource = source;
+        return;
+    }
+
+    if (version != CardVersion) {
+        qDebug() << "!! version of MyCardAccessItem not handled" << version;
+        return;
+    }
+
+    qint32 idLength = 0;
+    in >> idLength;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
+        return;
+    }
+    // From here a failure speaks through the stream's status only.
+    QByteArray id;
+    if (!readRawBytes(in, idLength, id))
+        return;
+    m_id = id;
+
+    qint32 nameLength = 0;
+    in >> nameLength;
+    QByteArray nameBytes;
+    if (in.status() != QDataStream::Ok || !readRawBytes(in, nameLength, nameBytes))
+        return;
+    const int zero = nameBytes.indexOf('\0');
+    m_name = QString::fromUtf8(zero < 0 ? nameBytes : nameBytes.left(zero));
+
+    qint32 bus = 0;
+    in >> bus;
+    if (in.status() != QDataStream::Ok)
+        return;
+    BusSource source = BusWire1;
+    if (!validateBusSource(quint8(bus & 0xFF), source)) {
+        qWarning() << "Bu source of MyCardAccessItem is not handled" << bus;
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    m_busSource = source;
+    MyZvIoObject::deSerialize(in);
+}
+
+bool MyCardAccessItem::operator==(const MyCardAccessItem& other) const
+{
+    return m_id == other.m_id && m_name == other.m_name && m_busSource == other.m_busSource
+           && MyZvIoObject::operator==(other);
+}
+
+bool MyCardAccessItem::operator==(const MyCardAccessItem* other) const
+{
+    return other && *this == *other;
+}
+
+MyCardAccessItem& MyCardAccessItem::operator=(const MyCardAccessItem& other)
+{
+    MyZvIoObject::operator=(other);
+    m_id = other.m_id;
+    m_name = other.m_name;
+    m_busSource = other.m_busSource;
+    return *this;
+}
+
+QString MyCardAccessItem::metatypeName()
+{
+    return QStringLiteral("MyCardAccessItem");
+}
+
+void MyCardAccessItem::registerMetaType()
+{
+    // Once per run, whatever else asked for the type id first: a variant made
+    // before this call must still find the stream operators.
+    static const bool registered = [] {
+        qRegisterMetaType<MyCardAccessItem>("MyCardAccessItem");
+        qRegisterMetaType<MyCardAccessItem*>("MyCardAccessItem*");
+        qRegisterMetaType<const MyCardAccessItem*>("const MyCardAccessItem*");
+        qRegisterMetaType<QSharedPointer<MyCardAccessItem>>("QSharedPointer<MyCardAccessItem>");
+        qRegisterMetaType<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
+        qRegisterMetaType<QList<MyCardAccessItem*>>("QList<MyCardAccessItem*>");
+        qRegisterMetaType<QList<QSharedPointer<MyCardAccessItem>>>("QList<QSharedPointer<MyCardAccessItem>>");
+        qRegisterMetaType<QList<QPair<MyCardAccessItem, QDateTime>>>();
+        qRegisterMetaTypeStreamOperators<MyCardAccessItem>("MyCardAccessItem");
+        qRegisterMetaTypeStreamOperators<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyCardAccessItem& item)
+{
+    item.serialize(out);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyCardAccessItem& item)
+{
+    item.deSerialize(in);
+    return in;
+}
+
+QDebug operator<<(QDebug debug, const MyCardAccessItem& item)
+{
+    // Identifiers are binary, so they go to the log in hexadecimal.
+    QDebugStateSaver saver(debug);
+    const char* bus = QMetaEnum::fromType<MyCardAccessItem::BusSource>().valueToKey(item.getBusSource());
+    debug.nospace().noquote() << "(UUID:" << item.getUuid().toHex() << ")(ID:" << item.getId().toHex()
+                              << ")(, name:" << item.getName() << ")(@" << (bus ? bus : "") << ")";
+    return debug;
+}

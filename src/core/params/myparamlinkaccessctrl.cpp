@@ -1,0 +1,88 @@
+#include "core/params/myparamlinkaccessctrl.h"
+
+#include <QList>
+
+namespace {
+const qint32 LinkAccessCtrlVersion = 1;
+}
+
+MyParamLinkAccessCtrl::MyParamLinkAccessCtrl()
+{
+    setParamType(ParamKindLinkAccessCtrl);
+    registerMetaType();
+}
+
+MyParamLinkAccessCtrl::~MyParamLinkAccessCtrl() = default;
+
+bool MyParamLinkAccessCtrl::operator==(const MyParamLinkAccessCtrl& other) const
+{
+    return m_uuid == other.m_uuid && QBaseParam::operator==(other);
+}
+
+bool MyParamLinkAccessCtrl::operator==(const MyParamLinkAccessCtrl* other) const
+{
+    return other && *this == *other;
+}
+
+MyParamLinkAccessCtrl& MyParamLinkAccessCtrl::operator=(const MyParamLinkAccessCtrl& other)
+{
+    QBaseParam::operator=(other);
+    m_uuid = other.m_uuid;
+    return *this;
+}
+
+QString MyParamLinkAccessCtrl::metatypeName()
+{
+    return QStringLiteral("MyParamLinkAccessCtrl");
+}
+
+void MyParamLinkAccessCtrl::registerMetaType()
+{
+    // Once per run, whatever else asked for the type id first: a variant made
+    // before this call must still find the stream operators.
+    static const bool registered = [] {
+        qRegisterMetaType<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
+        qRegisterMetaType<MyParamLinkAccessCtrl*>("MyParamLinkAccessCtrl*");
+        qRegisterMetaType<const MyParamLinkAccessCtrl*>("const MyParamLinkAccessCtrl*");
+        qRegisterMetaType<QSharedPointer<MyParamLinkAccessCtrl>>("QSharedPointer<MyParamLinkAccessCtrl>");
+        qRegisterMetaType<QList<MyParamLinkAccessCtrl>>("QList<MyParamLinkAccessCtrl>");
+        qRegisterMetaType<QList<MyParamLinkAccessCtrl*>>("QList<MyParamLinkAccessCtrl*>");
+        qRegisterMetaType<QList<QSharedPointer<MyParamLinkAccessCtrl>>>(
+            "QList<QSharedPointer<MyParamLinkAccessCtrl>>");
+        qRegisterMetaTypeStreamOperators<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
+        qRegisterMetaTypeStreamOperators<QList<MyParamLinkAccessCtrl>>("QList<MyParamLinkAccessCtrl>");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QDataStream& operator<<(QDataStream& out, const MyParamLinkAccessCtrl& param)
+{
+    out << LinkAccessCtrlVersion << param.getUuid();
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyParamLinkAccessCtrl& param)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != LinkAccessCtrlVersion) {
+        qWarning() << "!! version of MyParamLinkAccessCtrl not handled" << version;
+        return in;
+    }
+    // QByteArray's reader grows in steps, so a forged length cannot force a huge allocation.
+    QByteArray uuid;
+    in >> uuid;
+    if (in.status() == QDataStream::Ok)
+        param.setUuid(uuid);
+    return in;
+}
+
+QDebug operator<<(QDebug debug, const MyParamLinkAccessCtrl& param)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "(User:" << param.getUuid().toHex() << ")";
+    return debug;
+}

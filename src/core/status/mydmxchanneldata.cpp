@@ -1,0 +1,51 @@
+#include "core/status/mydmxchanneldata.h"
+
+MyDmxChannelData::MyDmxChannelData()
+{
+    registerMetaType();
+}
+
+bool MyDmxChannelData::operator==(const MyDmxChannelData& other) const
+{
+    return m_offset == other.m_offset && m_value == other.m_value && m_states == other.m_states;
+}
+
+void MyDmxChannelData::registerMetaType()
+{
+    // Once per run, even when a variant made the name known first: the stream
+    // operators must be registered or pushes cannot carry the record.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qRegisterMetaType<MyDmxChannelData>("MyDmxChannelData");
+    qRegisterMetaType<MyDmxChannelData*>("MyDmxChannelData *");
+    qRegisterMetaType<const MyDmxChannelData*>("const MyDmxChannelData *");
+    qRegisterMetaType<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
+    qRegisterMetaType<QList<MyDmxChannelData*>>("QList<MyDmxChannelData *>");
+    qRegisterMetaTypeStreamOperators<MyDmxChannelData>("MyDmxChannelData");
+    qRegisterMetaTypeStreamOperators<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
+    qRegisterMetaType<MyDmxChannelData::DmxStates>("MyDmxChannelData::DmxStates");
+    QMetaType::registerEqualsComparator<MyDmxChannelData>();
+}
+
+QDataStream& operator<<(QDataStream& out, const MyDmxChannelData& data)
+{
+    out << data.getOffset() << data.getValue() << qint32(data.getStates());
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyDmxChannelData& data)
+{
+    quint8 offset = 0;
+    quint8 value = 0;
+    qint32 states = 0;
+    in >> offset >> value >> states;
+    // A cut record changes nothing.
+    if (in.status() != QDataStream::Ok)
+        return in;
+    data.setOffset(offset);
+    data.setValue(value);
+    data.setStates(MyDmxChannelData::DmxStates(states));
+    return in;
+}
