@@ -1,21 +1,8 @@
 #include "core/io/myco2io.h"
+#include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
 #include <QtMath>
-
-namespace {
-// Bytes 1 to 6 of the condition data are read.
-constexpr int ConditionBytesNeeded = 7;
-// Changes up to this are sensor noise: neither reported nor stored.
-constexpr double Deadband = 0.1;
-
-// A bound of the condition data: a big-endian whole part and a tenths byte.
-double boundAt(const QByteArray& bytes, int first)
-{
-    const quint16 whole = quint16((quint8(bytes.at(first)) << 8) | quint8(bytes.at(first + 1)));
-    return double(whole) + double(quint8(bytes.at(first + 2))) / 10.0;
-}
-} // namespace
 
 MyCo2Io::MyCo2Io(QBaseModule* module, int number)
     : QBaseIo(module, QBaseIoDefs::TypeCo2Io, number)
@@ -37,7 +24,7 @@ MyCo2Io::~MyCo2Io() = default;
 
 bool MyCo2Io::setStatus(double co2)
 {
-    if (isInitialStatusReceived() && !(qAbs(m_co2 - co2) > Deadband))
+    if (isInitialStatusReceived() && !(qAbs(m_co2 - co2) > MyEnvironmentCondition::Deadband))
         return false;
     m_co2 = co2;
     setInitialStatus(true);
@@ -100,36 +87,7 @@ QString MyCo2Io::getLabelStatus() const
 MyCondition::ConditionResult MyCo2Io::isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                      const QVariant& value) const
 {
-    if (value.userType() != QMetaType::QByteArray)
-        return MyCondition::CondNotApplicable;
-    if (!isInitialStatusReceived()) {
-        qDebug() << "CO2 was not yet updated";
-        return MyCondition::CondNotApplicable;
-    }
-    const QByteArray bytes = value.toByteArray();
-    if (bytes.size() < ConditionBytesNeeded)
-        return MyCondition::CondNotApplicable;
-
-    const double low = boundAt(bytes, 1);
-    const double high = boundAt(bytes, 4);
-    bool met = false;
-    switch (action) {
-    case MyCondition::CondActValueBetween:
-        met = low <= m_co2 && m_co2 <= high;
-        break;
-    case MyCondition::CondActValueHigher:
-        met = m_co2 > low;
-        break;
-    case MyCondition::CondActValueLower:
-        met = m_co2 < low;
-        break;
-    case MyCondition::CondActValueEqual:
-        met = qAbs(m_co2 - low) <= Deadband;
-        break;
-    default:
-        return MyCondition::CondNotApplicable;
-    }
-    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+    return MyEnvironmentCondition::matches(action, value, isInitialStatusReceived(), m_co2, "CO2 was not yet updated");
 }
 
 void MyCo2Io::serializeParam(QDataStream& out) const

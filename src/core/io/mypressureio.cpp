@@ -1,21 +1,8 @@
 #include "core/io/mypressureio.h"
+#include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
 #include <QtMath>
-
-namespace {
-// Bytes 1 to 6 of the condition data are read.
-constexpr int ConditionBytesNeeded = 7;
-// Changes up to this are sensor noise: neither reported nor stored.
-constexpr double Deadband = 0.1;
-
-// A bound of the condition data: a big-endian whole part and a tenths byte.
-double boundAt(const QByteArray& bytes, int first)
-{
-    const quint16 whole = quint16((quint8(bytes.at(first)) << 8) | quint8(bytes.at(first + 1)));
-    return double(whole) + double(quint8(bytes.at(first + 2))) / 10.0;
-}
-} // namespace
 
 MyPressureIo::MyPressureIo(QBaseModule* module, int number)
     : QBaseIo(module, QBaseIoDefs::TypePressureIo, number)
@@ -37,7 +24,7 @@ MyPressureIo::~MyPressureIo() = default;
 
 bool MyPressureIo::setStatus(double pressure)
 {
-    if (isInitialStatusReceived() && !(qAbs(m_pressure - pressure) > Deadband))
+    if (isInitialStatusReceived() && !(qAbs(m_pressure - pressure) > MyEnvironmentCondition::Deadband))
         return false;
     m_pressure = pressure;
     setInitialStatus(true);
@@ -54,36 +41,7 @@ QString MyPressureIo::getLabelStatus() const
 MyCondition::ConditionResult MyPressureIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                      const QVariant& value) const
 {
-    if (value.userType() != QMetaType::QByteArray)
-        return MyCondition::CondNotApplicable;
-    if (!isInitialStatusReceived()) {
-        qDebug() << "pressure was not yet updated";
-        return MyCondition::CondNotApplicable;
-    }
-    const QByteArray bytes = value.toByteArray();
-    if (bytes.size() < ConditionBytesNeeded)
-        return MyCondition::CondNotApplicable;
-
-    const double low = boundAt(bytes, 1);
-    const double high = boundAt(bytes, 4);
-    bool met = false;
-    switch (action) {
-    case MyCondition::CondActValueBetween:
-        met = low <= m_pressure && m_pressure <= high;
-        break;
-    case MyCondition::CondActValueHigher:
-        met = m_pressure > low;
-        break;
-    case MyCondition::CondActValueLower:
-        met = m_pressure < low;
-        break;
-    case MyCondition::CondActValueEqual:
-        met = qAbs(m_pressure - low) <= Deadband;
-        break;
-    default:
-        return MyCondition::CondNotApplicable;
-    }
-    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+    return MyEnvironmentCondition::matches(action, value, isInitialStatusReceived(), m_pressure, "pressure was not yet updated");
 }
 
 void MyPressureIo::serializeParam(QDataStream& out) const
