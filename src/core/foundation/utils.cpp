@@ -130,20 +130,6 @@ QString operatingTimeText(quint64 seconds)
 
 // ---- Small conversions ------------------------------------------------------
 
-bool isLuaIdentifier(const QString& name)
-{
-    static const QRegularExpression identifier(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
-    static const QSet<QString> keywords = [] {
-        QSet<QString> words;
-        for (const char* word : {"and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto",
-                                 "if", "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until",
-                                 "while"})
-            words.insert(QString::fromLatin1(word));
-        return words;
-    }();
-    return identifier.match(name).hasMatch() && !keywords.contains(name);
-}
-
 template <typename T>
 int readValue(const QByteArray& array, T& value, int index, bool msbFirst)
 {
@@ -187,6 +173,20 @@ void copyTree(const QString& destination, const QString& source, const QString& 
 } // namespace
 
 namespace Utils {
+
+bool isLuaIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
+    static const QSet<QString> keywords = [] {
+        QSet<QString> words;
+        for (const char* word : {"and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto",
+                                 "if", "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until",
+                                 "while"})
+            words.insert(QString::fromLatin1(word));
+        return words;
+    }();
+    return identifier.match(name).hasMatch() && !keywords.contains(name);
+}
 
 // ---- Versions and firmware files -------------------------------------------
 

@@ -67,6 +67,9 @@ QHostAddress getSubnetMask(const QHostAddress& address);
 
 // "local NAME = value" lines in ascending value order. Names that are not Lua
 // identifiers are skipped, so project data never becomes script code.
+// A Lua 5.3 name: a letter or underscore, then letters, digits or underscores; no reserved word.
+bool isLuaIdentifier(const QString& name);
+
 QString getLuaConstantScriptString(const QMap<int, QString>& constants);
 
 MyModbusRegItem::RegisterAccess

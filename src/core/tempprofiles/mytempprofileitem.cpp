@@ -1,10 +1,10 @@
 #include "core/tempprofiles/mytempprofileitem.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
 #include <QIODevice>
-#include <QtEndian>
 
 namespace {
 
@@ -17,48 +17,10 @@ int timeKey(const QTime& time)
     return time.isValid() ? time.msecsSinceStartOfDay() : -1;
 }
 
-qint64 bytesLeft(const QDataStream& in)
-{
-    return in.device() ? in.device()->bytesAvailable() : 0;
-}
-
 bool fail(QDataStream& in, QDataStream::Status status)
 {
     in.setStatus(status);
     return false;
-}
-
-// The framework's text form (byte length, then UTF-16 in the stream's byte
-// order, 0xFFFFFFFF for a null text), with the length checked against what is
-// left before any room is made for it.
-bool readName(QDataStream& in, QString& name)
-{
-    quint32 byteLength = 0;
-    in >> byteLength;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (byteLength == 0xFFFFFFFFu) {
-        name = QString();
-        return true;
-    }
-    if (byteLength & 1u)
-        return fail(in, QDataStream::ReadCorruptData);
-    if (qint64(byteLength) > bytesLeft(in))
-        return fail(in, QDataStream::ReadPastEnd);
-
-    QByteArray raw(int(byteLength), Qt::Uninitialized);
-    if (in.readRawData(raw.data(), raw.size()) != raw.size())
-        return fail(in, QDataStream::ReadPastEnd);
-
-    const int length = raw.size() / 2;
-    QString text(length, Qt::Uninitialized);
-    const uchar* src = reinterpret_cast<const uchar*>(raw.constData());
-    QChar* dst = text.data();
-    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
-    for (int i = 0; i < length; ++i)
-        dst[i] = QChar(bigEndian ? qFromBigEndian<quint16>(src + 2 * i) : qFromLittleEndian<quint16>(src + 2 * i));
-    name = text;
-    return true;
 }
 
 // The framework's list form (unsigned count, then the records), with the count
@@ -70,7 +32,7 @@ bool readPlages(QDataStream& in, QList<MyTempPlageItem>& plages)
     in >> count;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (qint64(count) > bytesLeft(in) / MyTempPlageItem::minimumStreamSize(in))
+    if (qint64(count) > MyStreamTools::bytesLeft(in) / MyTempPlageItem::minimumStreamSize(in))
         return fail(in, QDataStream::ReadPastEnd);
 
     QList<MyTempPlageItem> read;
@@ -229,7 +191,7 @@ QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
     if (in.status() != QDataStream::Ok)
         return in;
     QString name;
-    if (!readName(in, name))
+    if (!MyStreamTools::readQString(in, name))
         return in;
     QList<MyTempPlageItem> plages;
     if (!readPlages(in, plages))
