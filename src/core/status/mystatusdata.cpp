@@ -6,7 +6,9 @@
 #include "core/status/myzvbusgwstatus.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myemmcstoragestatus.h"
+#include "core/status/myluascriptstatus.h"
 #include "core/status/mymemstatus.h"
+#include "core/status/mymodbusregstatus.h"
 #include "core/status/mypowersupplyiostatus.h"
 #include "core/status/mysoundiostatus.h"
 #include "core/status/mytempiostatus.h"
@@ -201,7 +203,9 @@ void MyStatusData::registerMetaType()
     MyElecIoStatus::registerMetaType();
     MyEmmcStorageStatus::registerMetaType();
     MyBvokIoStatus::registerMetaType();
+    MyLuaScriptStatus::registerMetaType();
     MyMemStatus::registerMetaType();
+    MyModbusRegStatus::registerMetaType();
     MyPowerSupplyIoStatus::registerMetaType();
     MySoundIoStatus::registerMetaType();
     MyTempIoStatus::registerMetaType();

@@ -1,0 +1,99 @@
+#include "core/status/myluascriptstatus.h"
+
+#include "core/foundation/mystreamtools.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QIODevice>
+
+namespace {
+
+constexpr qint32 LuaScriptStatusVersion = 1;
+
+} // namespace
+
+void MyLuaScriptStatus::clear()
+{
+    m_zvReg = MyZvEnum::RegisterUnknown;
+    m_inError = MyLuaModbusItem::LuaScriptErrorUnknown;
+    m_inErrorStr.clear();
+    m_outError = MyLuaModbusItem::LuaScriptErrorUnknown;
+    m_outErrorStr.clear();
+}
+
+bool MyLuaScriptStatus::operator==(const MyLuaScriptStatus& other) const
+{
+    return m_zvReg == other.m_zvReg && m_inError == other.m_inError && m_inErrorStr == other.m_inErrorStr
+        && m_outError == other.m_outError && m_outErrorStr == other.m_outErrorStr;
+}
+
+bool MyLuaScriptStatus::operator==(const MyLuaScriptStatus* other) const
+{
+    return other && *this == *other;
+}
+
+MyLuaScriptStatus& MyLuaScriptStatus::operator=(const MyLuaScriptStatus* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+void MyLuaScriptStatus::registerMetaType()
+{
+    MyStatusRecord::registerMetaType<MyLuaScriptStatus>();
+}
+
+QDataStream& operator<<(QDataStream& out, const MyLuaScriptStatus& status)
+{
+    // The kind travels in 16 bits: kinds stop at 40.
+    out << LuaScriptStatusVersion << qint16(status.getZvReg()) << qint8(status.getInError())
+        << qint8(status.getOutError());
+    MyStreamTools::writeUtf8Text(out, status.getInErrorStr());
+    MyStreamTools::writeUtf8Text(out, status.getOutErrorStr());
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyLuaScriptStatus& status)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != LuaScriptStatusVersion) {
+        qWarning() << "!! version of MyLuaScriptStatus not handled" << version;
+        return in;
+    }
+
+    qint16 rawKind = 0;
+    qint8 rawIn = 0;
+    qint8 rawOut = 0;
+    in >> rawKind >> rawIn >> rawOut;
+    if (in.status() != QDataStream::Ok)
+        return in;
+
+    bool kindOk = false;
+    bool inOk = false;
+    bool outOk = false;
+    const MyZvEnum::EnumThirdPartySensorRegisterType kind =
+        MyZvEnum::validateEnumThirdPartySensorRegisterType(quint16(rawKind), &kindOk);
+    const MyLuaModbusItem::LuaScriptError inError = MyLuaModbusItem::validateLuaScriptError(quint8(rawIn), &inOk);
+    const MyLuaModbusItem::LuaScriptError outError =
+        MyLuaModbusItem::validateLuaScriptError(quint8(rawOut), &outOk);
+    if (!kindOk || !inOk || !outOk) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    status.setZvReg(kind);
+    status.setInError(inError);
+    status.setOutError(outError);
+
+    QString text;
+    if (!MyStreamTools::readUtf8Text(in, text))
+        return in;
+    status.setInErrorStr(text);
+    if (!MyStreamTools::readUtf8Text(in, text))
+        return in;
+    status.setOutErrorStr(text);
+    return in;
+}
