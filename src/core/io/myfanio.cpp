@@ -65,6 +65,12 @@ bool MyFanIo::setFanSpeed(const quint8& speed)
     if (speed == m_fanSpeed && isInitialStatusReceived())
         return false;
 
+    storeFanSpeed(speed, true);
+    return true;
+}
+
+void MyFanIo::storeFanSpeed(quint8 speed, bool keepAsMemo)
+{
     m_fanSpeed = speed;
     switch (speed) {
     case 1:
@@ -79,9 +85,9 @@ bool MyFanIo::setFanSpeed(const quint8& speed)
     default:
         break;
     }
-    m_memoFanSpeed = speed;
+    if (keepAsMemo)
+        m_memoFanSpeed = speed;
     setInitialStatus(true);
-    return true;
 }
 
 quint8 MyFanIo::getNextFanSpeed(bool wrap) const

@@ -50,6 +50,13 @@ public:
 
     static constexpr qint32 ParamVersion = 2;
 
+protected:
+    // Stores a speed that passed the caller's checks, with its icon; the speed
+    // also becomes the memorised one when keepAsMemo is set.
+    void storeFanSpeed(quint8 speed, bool keepAsMemo);
+    // A subclass's starting speed; no status is received by it.
+    void initFanSpeed(quint8 speed) { m_fanSpeed = speed; }
+
 private:
     quint8 m_memoFanSpeed = 0;
     quint8 m_fanSpeed = SpeedOff;

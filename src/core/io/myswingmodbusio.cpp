@@ -1,0 +1,63 @@
+#include "core/io/myswingmodbusio.h"
+
+MySwingModbusIo::MySwingModbusIo(QBaseModule* module, int number)
+    : MySwingIo(module, number)
+    , MyBaseModbusIo(module)
+{
+    createRegister();
+    setSubTypeIo(SubTypeModbus);
+}
+
+MySwingModbusIo::~MySwingModbusIo() = default;
+
+QList<MyBaseModbusIo::RegisterType> MySwingModbusIo::getHandledZvRegTypesForLua()
+{
+    return {MyZvEnum::RegisterVanesPosition};
+}
+
+QList<MyBaseModbusIo::RegisterType> MySwingModbusIo::getHandledZvRegTypesForLuaFromStatic() const
+{
+    return getHandledZvRegTypesForLua();
+}
+
+bool MySwingModbusIo::answersMandatory(const RegisterType& type)
+{
+    switch (type) {
+    case MyZvEnum::RegisterError:
+    case MyZvEnum::RegisterVanesPosition:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MySwingModbusIo::getDefaultInScriptMandatory(const RegisterType& type) const
+{
+    if (!answersMandatory(type))
+        return unhandledMandatoryType("MySwingModbusIo", type);
+    return true;
+}
+
+bool MySwingModbusIo::getDefaultOutScriptMandatory(const RegisterType& type) const
+{
+    if (!answersMandatory(type))
+        return unhandledMandatoryType("MySwingModbusIo", type);
+    return type == MyZvEnum::RegisterVanesPosition;
+}
+
+void MySwingModbusIo::createRegister()
+{
+    createDefaultItems(getHandledZvRegTypesForLua(), true);
+}
+
+void MySwingModbusIo::serializeParam(QDataStream& out) const
+{
+    serializeIoParam(out);
+    MySwingIo::serializeParam(out);
+}
+
+void MySwingModbusIo::deSerializeParam(QDataStream& in)
+{
+    if (deSerializeIoParam(in, "MySwingModbusIo", getIoName(false)))
+        MySwingIo::deSerializeParam(in);
+}
