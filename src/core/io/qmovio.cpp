@@ -1,6 +1,7 @@
 #include "core/io/qmovio.h"
 
 #include "core/links/qbaselink.h"
+#include "core/modules/family/mybasesmartmovmodule.h"
 
 QMovIo::QMovIo(QBaseModule* module, int number)
     : QInputIo(module, QBaseIoDefs::TypeMovIo, number)
@@ -46,6 +47,16 @@ bool QMovIo::hasTempoLink() const
         }
     }
     return false;
+}
+
+bool QMovIo::isSmartDetectorDisable() const
+{
+    if (!m_handleSmartDetector)
+        return true;
+    const auto* smart = dynamic_cast<const MyBaseSmartMovModule*>(getModule());
+    if (!smart || smart->getTempoValue() == 0)
+        return true;
+    return hasTempoLink();
 }
 
 bool QMovIo::getStartShortPushAllowed() const

@@ -29,6 +29,11 @@ public:
     void setHandleSmartDetector(bool handle) { m_handleSmartDetector = handle; }
     // True when one of the detector's links runs a timer command.
     bool hasTempoLink() const;
+    // Whether the module's smart detection is out of force for this output:
+    // not handled, no smart module or no hold time, or a timer link that
+    // takes the place of the hold time. The link editor offers its actions
+    // by this answer.
+    bool isSmartDetectorDisable() const;
 
 private:
     bool m_lightLed = false;

@@ -1,0 +1,70 @@
+#include "core/modules/bus/qmovmodule.h"
+
+#include "core/io/qmovio.h"
+
+#include <QDataStream>
+#include <QDebug>
+
+QMovModule::QMovModule(const TModule* record, const QTextCodec* codec)
+    : MyBaseMovModule(QBaseModuleDefs::XPASO01, record, codec)
+{
+    QMovModule::createIos();
+}
+
+QMovModule::QMovModule(const quint32& absoluteAdr, const QVersionNumber& version)
+    : MyBaseMovModule(QBaseModuleDefs::XPASO01, absoluteAdr, version)
+{
+    QMovModule::createIos();
+}
+
+QMovModule::~QMovModule() = default;
+
+void QMovModule::createIos()
+{
+    m_enableForMemo = false;
+
+    QMovIo* mov = addMotionSensor(tr("Motion detector %1").arg(getRefName()));
+    mov->setHandleSmartDetector(false);
+}
+
+QString QMovModule::getNodeIcon() const
+{
+    return getMenuIcon();
+}
+
+QString QMovModule::getMenuIcon()
+{
+    return QStringLiteral(":/Icons/MovIcoOff");
+}
+
+// Every input index of the detector stands for its one motion sensor.
+QBaseIo* QMovModule::getInIo(int index) const
+{
+    if (m_movIos.isEmpty() || index < 0)
+        return nullptr;
+    if (index < getNumberOfIo(QBaseIoDefs::TypeInputIo) || index < getNumberOfIo(QBaseIoDefs::TypeMovIo))
+        return m_movIos.first();
+    return nullptr;
+}
+
+void QMovModule::serializeParam(QDataStream& stream) const
+{
+    stream << ParamVersion;
+    MyBaseMovModule::serializeParam(stream);
+}
+
+void QMovModule::deSerializeParam(QDataStream& stream)
+{
+    qint32 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok) {
+        // The detector family has always logged under the smart base's name.
+        qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Unexpected version, unable to read param";
+        return;
+    }
+    MyBaseMovModule::deSerializeParam(stream);
+}
