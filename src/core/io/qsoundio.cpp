@@ -1,5 +1,7 @@
 #include "core/io/qsoundio.h"
 
+#include "core/modules/bus/qamplimodule.h"
+
 #include <QDebug>
 
 namespace {
@@ -122,6 +124,14 @@ QString QSoundIo::getLabelStatus() const
     const int volume = m_soundStatus.getPower();
     if (m_soundStatus.getSource() == MySoundIoStatus::SourceTuner) {
         return QStringLiteral("%1% - %2MHz").arg(volume).arg(m_soundStatus.getFrequency(), 0, 'f', 1);
+    }
+    const int source = m_soundStatus.getSource();
+    if (source >= MySoundIoStatus::SourceAux1 && source <= MySoundIoStatus::SourceAux4) {
+        // Only an amplifier knows the names of its auxiliary inputs.
+        if (const auto* ampli = dynamic_cast<const QAmpliModule*>(getModule())) {
+            return QStringLiteral("%1% - %2")
+                .arg(QString::number(volume), ampli->getParamConst().getAuxName(source));
+        }
     }
     return QStringLiteral("%1%").arg(volume);
 }

@@ -1,9 +1,15 @@
 #include "core/io/qsoundio.h"
 
+#include "core/modules/bus/qamplimodule.h"
+#include "core/modules/qdummymodule.h"
+#include "core/project/masterrecords.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cstring>
 
 namespace {
 
@@ -91,6 +97,9 @@ private slots:
     void lastSoundLevel();
     void labels_data();
     void labels();
+    void amplifierLabels_data();
+    void amplifierLabels();
+    void auxLabelOnOtherModule();
     void neverInConditions();
     void stepsThroughStations();
     void stepsWithoutStations();
@@ -253,6 +262,50 @@ void TestQSoundIo::labels()
     QSoundIo io(nullptr, 1);
     io.setSoundIostatus(status);
     QCOMPARE(io.getLabelStatus(), label);
+}
+
+void TestQSoundIo::amplifierLabels_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<MySoundIoStatus>("status");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("aux 1, default name") << 0 << makeStatus(0, 40, 98.2) << "40% - Aux 1";
+    QTest::newRow("aux 2, renamed") << 1 << makeStatus(1, 75, 0.0) << "75% - Turntable";
+    QTest::newRow("aux 3, empty name") << 2 << makeStatus(2, 0, 0.0) << "0% - ";
+    QTest::newRow("aux 4, name with a marker") << 3 << makeStatus(3, 100, 0.0) << "100% - TV %1";
+    QTest::newRow("tuner") << 0 << makeStatus(4, 35, 98.26) << "35% - 98.3MHz";
+    QTest::newRow("unknown source") << 1 << makeStatus(5, 12, 98.2) << "12%";
+    QTest::newRow("negative source") << 2 << makeStatus(-1, 9, 98.2) << "9%";
+}
+
+void TestQSoundIo::amplifierLabels()
+{
+    QFETCH(int, output);
+    QFETCH(MySoundIoStatus, status);
+    QFETCH(QString, label);
+
+    QAmpliModule module(0x23000001, QVersionNumber(14));
+    module.getParamRef().setAuxName(1, QStringLiteral("Turntable"));
+    module.getParamRef().setAuxName(2, QString());
+    module.getParamRef().setAuxName(3, QStringLiteral("TV %1"));
+    auto* io = dynamic_cast<QSoundIo*>(module.getIo(output));
+    QVERIFY(io);
+    // Before any status the tuner is the source.
+    QCOMPARE(io->getLabelStatus(), QStringLiteral("0% - 0.0MHz"));
+    io->setSoundIostatus(status);
+    QCOMPARE(io->getLabelStatus(), label);
+}
+
+void TestQSoundIo::auxLabelOnOtherModule()
+{
+    TModule record;
+    std::memset(&record, 0, sizeof(record));
+    record.moduleType = qToLittleEndian(quint16(35));
+    QDummyModule module(&record, nullptr);
+    QSoundIo io(&module, 0);
+    io.setSoundIostatus(makeStatus(1, 40, 0.0));
+    QCOMPARE(io.getLabelStatus(), QStringLiteral("40%"));
 }
 
 void TestQSoundIo::neverInConditions()
