@@ -26,6 +26,17 @@ MyCondition::MyCondition(QBaseIo* io)
     m_io = io;
 }
 
+MyCondition::MyCondition(QMemoObj* memo)
+{
+    clear();
+    if (!memo)
+        return;
+    m_inputType = InputMemo;
+    m_memo = memo;
+    m_conditionData.conditionAction = CondActMemoAtLeastOn;
+    m_conditionData.data[FirstDataByte] = 1;
+}
+
 MyCondition::MyCondition(QVarObj* variable)
 {
     clear();
@@ -48,6 +59,15 @@ MyCondition::MyCondition(QVarSysObj* varSys)
     m_conditionData.data[FirstDataByte] = 1;
 }
 
+MyCondition::MyCondition(QAmbScene* scene)
+{
+    clear();
+    if (!scene)
+        return;
+    m_inputType = InputScene;
+    m_scene = scene;
+}
+
 void MyCondition::clear()
 {
     m_conditionData.conditionAction = CondActNone;
@@ -68,9 +88,19 @@ QBaseIo* MyCondition::getQBaseIo() const
     }
 }
 
+QMemoObj* MyCondition::getInputMemo() const
+{
+    return m_inputType == InputMemo ? m_memo : nullptr;
+}
+
 QVarObj* MyCondition::getInputVar() const
 {
     return m_inputType == InputVariable ? m_variable : nullptr;
+}
+
+QAmbScene* MyCondition::getInputScene() const
+{
+    return m_inputType == InputScene ? m_scene : nullptr;
 }
 
 QString MyCondition::getConditionActionText(EnumConditionAction action, int ioType)

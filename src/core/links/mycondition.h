@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QString>
 
+class QAmbScene;
 class QBaseIo;
+class QMemoObj;
 class QVarObj;
 class QVarSysObj;
 
@@ -95,8 +97,11 @@ public:
 
     MyCondition();
     explicit MyCondition(QBaseIo* io);
+    // Starts as "at least one output on".
+    explicit MyCondition(QMemoObj* memo);
     explicit MyCondition(QVarObj* variable);
     explicit MyCondition(QVarSysObj* varSys);
+    explicit MyCondition(QAmbScene* scene);
 
     structConditionData& getConditionDataRef() { return m_conditionData; }
     const structConditionData& getConditionDataConst() const { return m_conditionData; }
@@ -105,7 +110,9 @@ public:
     qint32 getConditionInputType() const { return m_inputType; }
     // The input/output of an I/O, variable or system-variable condition.
     QBaseIo* getQBaseIo() const;
+    QMemoObj* getInputMemo() const;
     QVarObj* getInputVar() const;
+    QAmbScene* getInputScene() const;
     QVarSysObj* getInputVarSys() const { return m_varSys; }
 
     static QString getConditionActionText(EnumConditionAction action, int ioType);
@@ -116,6 +123,8 @@ private:
     structConditionData m_conditionData;
     qint32 m_inputType = InputNone;
     QBaseIo* m_io = nullptr;
+    QMemoObj* m_memo = nullptr;
     QVarObj* m_variable = nullptr;
+    QAmbScene* m_scene = nullptr;
     QVarSysObj* m_varSys = nullptr;
 };

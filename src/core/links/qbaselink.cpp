@@ -70,7 +70,27 @@ QMemoObj* QBaseLink::getOutputMemo() const
     return nullptr;
 }
 
+QVarObj* QBaseLink::getOutputVariable() const
+{
+    return nullptr;
+}
+
 QAmbScene* QBaseLink::getOutputAmbScene() const
+{
+    return nullptr;
+}
+
+QZoneObj* QBaseLink::getOutputZone() const
+{
+    return nullptr;
+}
+
+QVarSysObj* QBaseLink::getOutputVarSys() const
+{
+    return nullptr;
+}
+
+MyCloudNotificationObj* QBaseLink::getCloudNotifOutput() const
 {
     return nullptr;
 }

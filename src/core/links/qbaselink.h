@@ -6,10 +6,14 @@
 
 #include <QList>
 
+class MyCloudNotificationObj;
 class MyObxManager;
 class QAmbScene;
 class QBaseIo;
 class QMemoObj;
+class QVarObj;
+class QVarSysObj;
+class QZoneObj;
 
 // Base of every link: an event of an input object that triggers a command on
 // an output object, guarded by conditions. The input object owns the link.
@@ -91,8 +95,13 @@ public:
 
     virtual QBaseIo* getInput() const;
     virtual QBaseIo* getOutputIo() const;
+    // Output object of each kind; null unless the link acts on one.
     virtual QMemoObj* getOutputMemo() const;
+    virtual QVarObj* getOutputVariable() const;
     virtual QAmbScene* getOutputAmbScene() const;
+    virtual QZoneObj* getOutputZone() const;
+    virtual QVarSysObj* getOutputVarSys() const;
+    virtual MyCloudNotificationObj* getCloudNotifOutput() const;
 
     // Stores the type of action; an on-change link takes only 30 to 32.
     virtual bool setTypeAction(QBaseLink::EnumTypeAction type);

@@ -2,16 +2,13 @@
 
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/objects/qmemoobj.h"
 
 #include <QDebug>
 
 QRegulationLink::QRegulationLink(MyObxManager* project, QTempIo* sensor, QBaseIo* output)
 {
-    reset();
-    m_inputObjectKind = QBaseLink::LinkObjIo;
-    m_input = sensor;
-    m_project = project;
-    m_outputObjectKind = QBaseLink::LinkObjIo;
+    startFrom(project, sensor, QBaseLink::LinkObjIo);
     m_outputIo = output;
     // A fan-coil module is driven by fan speed, not by a regulation period.
     if (output && output->getModule() && output->getTypeModuleOfParent() == quint8(QBaseModuleDefs::XHUMO01)) {
@@ -22,12 +19,51 @@ QRegulationLink::QRegulationLink(MyObxManager* project, QTempIo* sensor, QBaseIo
     }
 }
 
+QRegulationLink::QRegulationLink(MyObxManager* project, QTempIo* sensor, QMemoObj* output)
+{
+    startFrom(project, sensor, QBaseLink::LinkObjMemo);
+    m_outputMemo = output;
+    // A group of fan-coil modules is driven like a single one.
+    if (output && output->getMemoType() == QMemoObj::MemoXhumo) {
+        m_action = QBaseLinkDefs::CMDREGULFAN;
+        m_regulationPeriod = 0;
+    } else {
+        m_action = QBaseLinkDefs::CMDPROPODIRECT;
+    }
+}
+
+QRegulationLink::QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarObj* output)
+{
+    startFrom(project, sensor, QBaseLink::LinkObjVariable);
+    m_outputVariable = output;
+    m_action = QBaseLinkDefs::CMDPROPODIRECT;
+}
+
+QRegulationLink::QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarSysObj* output)
+{
+    startFrom(project, sensor, QBaseLink::LinkObjVarSys);
+    m_outputVarSys = output;
+    m_action = QBaseLinkDefs::CMDPROPODIRECT;
+}
+
 QRegulationLink::~QRegulationLink() = default;
+
+void QRegulationLink::startFrom(MyObxManager* project, QTempIo* sensor, qint32 outputKind)
+{
+    reset();
+    m_inputObjectKind = QBaseLink::LinkObjIo;
+    m_input = sensor;
+    m_project = project;
+    m_outputObjectKind = outputKind;
+}
 
 void QRegulationLink::reset()
 {
     m_input = nullptr;
     m_outputIo = nullptr;
+    m_outputVariable = nullptr;
+    m_outputVarSys = nullptr;
+    m_outputMemo = nullptr;
     m_project = nullptr;
     m_conditions.clear();
     m_action = QBaseLinkDefs::CMDNOACTION;

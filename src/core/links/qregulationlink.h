@@ -9,7 +9,10 @@
 
 class MyObxManager;
 class QBaseIo;
+class QMemoObj;
 class QTempIo;
+class QVarObj;
+class QVarSysObj;
 
 // A temperature sensor driving an output on the master: heating, cooling or
 // both, on/off or proportional, or a fan-coil regulation. The sensor that
@@ -20,10 +23,17 @@ class QRegulationLink : public QObject
 
 public:
     QRegulationLink(MyObxManager* project, QTempIo* sensor, QBaseIo* output);
+    QRegulationLink(MyObxManager* project, QTempIo* sensor, QMemoObj* output);
+    QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarObj* output);
+    QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarSysObj* output);
     ~QRegulationLink() override;
 
     QTempIo* getInput() const { return m_input; }
+    // Only the output of the link's output kind is set; the others are null.
     QBaseIo* getOutputIo() const { return m_outputIo; }
+    QMemoObj* getOutputMemo() const { return m_outputMemo; }
+    QVarObj* getOutputVariable() const { return m_outputVariable; }
+    QVarSysObj* getOutputVarSys() const { return m_outputVarSys; }
     qint32 getInputTypeObject() const { return m_inputObjectKind; }
     qint32 getOutputTypeObject() const { return m_outputObjectKind; }
 
@@ -58,9 +68,13 @@ public:
 
 private:
     void reset();
+    void startFrom(MyObxManager* project, QTempIo* sensor, qint32 outputKind);
 
     QTempIo* m_input = nullptr;
     QBaseIo* m_outputIo = nullptr;
+    QVarObj* m_outputVariable = nullptr;
+    QVarSysObj* m_outputVarSys = nullptr;
+    QMemoObj* m_outputMemo = nullptr;
     MyObxManager* m_project = nullptr;
     QList<MyCondition> m_conditions;
     QBaseLinkDefs::EnumCommand m_action = QBaseLinkDefs::CMDNOACTION;

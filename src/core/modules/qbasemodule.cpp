@@ -1,6 +1,43 @@
 #include "core/modules/qbasemodule.h"
 
+#include "core/io/myanaloginputio.h"
+#include "core/io/mybvokio.h"
+#include "core/io/myco2io.h"
+#include "core/io/mydevicestatusio.h"
+#include "core/io/myfanio.h"
+#include "core/io/myhumidityio.h"
+#include "core/io/myinputtriggerio.h"
+#include "core/io/myledindicatorio.h"
+#include "core/io/myluxio.h"
+#include "core/io/mypercentinputio.h"
+#include "core/io/mypressureio.h"
+#include "core/io/myrgbwio.h"
+#include "core/io/myswingio.h"
+#include "core/io/mytorbasictempoio.h"
+#include "core/io/mywindio.h"
+#include "core/io/myxhumocomboio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdaliio.h"
+#include "core/io/qdimio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qelecio.h"
+#include "core/io/qfyroio.h"
+#include "core/io/qin10vio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qirio.h"
+#include "core/io/qmovio.h"
+#include "core/io/qnepobtio.h"
+#include "core/io/qnepoio.h"
+#include "core/io/qout10vio.h"
+#include "core/io/qoutputc8io.h"
+#include "core/io/qpoluio.h"
+#include "core/io/qsoundio.h"
+#include "core/io/qtempio.h"
+#include "core/io/qtorio.h"
+#include "core/links/mycondition.h"
+#include "core/links/qbaselink.h"
+#include "core/links/qregulationlink.h"
+#include "core/params/mytempioslave.h"
 #include "core/project/masterrecords.h"
 #include "core/project/qobxtools.h"
 
@@ -15,6 +52,10 @@ constexpr quint8 GraphExpandBit = 0x80;
 constexpr quint32 SerialMask = 0x00FFFFFF;
 constexpr quint32 TypeByteMask = 0xFF000000;
 constexpr qint32 ParamBlockVersion = 1;
+// A dynamic temporised relay switches back after one delay step.
+constexpr int DynamicTempoDelay = 1;
+constexpr const char* CastWarning = "Unable to cast QBaseIo to QTempIo";
+constexpr const char* TypecastWarning = "Unable to typecast Io to QTempIo";
 
 // Multi-byte record fields are little-endian whatever the host.
 quint32 recordAbsoluteAdr(const TModule* record)
@@ -282,6 +323,444 @@ QList<QBaseIo*> QBaseModule::takeDynamicIo(const QList<QBaseIo*>& ios)
             taken.append(out);
     }
     return taken;
+}
+
+void QBaseModule::delDynamicIo(QBaseIo* io)
+{
+    if (!io)
+        return;
+    // An I/O the module does not hold as dynamic belongs to someone else
+    // (the class's fixed lists, or a caller that took it out): deleting it
+    // here would delete it twice.
+    if (!hasDynamicIo(io)) {
+        qWarning() << "IO is not a dynamic IO of this module, not deleted" << io->getIoName();
+        return;
+    }
+    delete takeDynamicIo(io);
+}
+
+void QBaseModule::delDynamicIo(const QList<QBaseIo*>& ios)
+{
+    for (QBaseIo* io : ios)
+        delDynamicIo(io);
+}
+
+bool QBaseModule::hasDynamicIo(const QBaseIo* io) const
+{
+    if (!io)
+        return false;
+    const auto it = m_dynamicIos.constFind(io->getQBaseIoType());
+    return it != m_dynamicIos.constEnd() && it.value().contains(const_cast<QBaseIo*>(io));
+}
+
+int QBaseModule::getDynamicIosCount(const QBaseIoDefs::TypeIo& type) const
+{
+    return m_dynamicIos.value(type).size();
+}
+
+QList<QBaseIo*> QBaseModule::getFlattenedDynamicIos() const
+{
+    QList<QBaseIo*> all;
+    for (const QList<QBaseIo*>& ios : m_dynamicIos)
+        all.append(ios);
+    return all;
+}
+
+int QBaseModule::getFlattenedDynamicIosCount() const
+{
+    int count = 0;
+    for (const QList<QBaseIo*>& ios : m_dynamicIos)
+        count += ios.size();
+    return count;
+}
+
+QBaseIo* QBaseModule::createDynamicIo(const QBaseIoDefs::TypeIo& type, const quint32& serial)
+{
+    // The identity keeps the low 24 bits of the number.
+    const int number = int(serial & SerialMask);
+    QBaseIo* io = nullptr;
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo: io = new QTorIo(this, number); break;
+    case QBaseIoDefs::TypeInputIo: io = new QInputIo(this, number); break;
+    case QBaseIoDefs::TypeDimIo: io = new QDimIo(this, number); break;
+    case QBaseIoDefs::TypeNepoIo: io = new QNepoIo(this, number); break;
+    case QBaseIoDefs::TypeNepobtIo: io = new QNepobtIo(this, number); break;
+    case QBaseIoDefs::TypeTempIo: io = new QTempIo(this, number); break;
+    case QBaseIoDefs::TypeIrIo: io = new QIrIo(this, number); break;
+    case QBaseIoDefs::TypeLedIo: io = new MyLedIndicatorIo(this, number); break;
+    case QBaseIoDefs::TypeXhumoComboIo: io = new MyXhumoComboIo(this, number); break;
+    case QBaseIoDefs::TypeFanIo: io = new MyFanIo(this, number); break;
+    case QBaseIoDefs::TypeOutputC8Io: io = new QOutputC8Io(this, number); break;
+    case QBaseIoDefs::TypeSoundIo: io = new QSoundIo(this, number); break;
+    case QBaseIoDefs::TypeFyroIo: io = new QFyroIo(this, number); break;
+    case QBaseIoDefs::TypeIn10VIo: io = new QIn10VIo(this, number); break;
+    case QBaseIoDefs::TypeOut10VIo: io = new QOut10VIo(this, number); break;
+    case QBaseIoDefs::TypeElecIo: io = new QElecIo(this, number); break;
+    case QBaseIoDefs::TypeDmxIo: io = new QDmxIo(this, number); break;
+    case QBaseIoDefs::TypeDaliIo: io = new QDaliIo(this, number); break;
+    case QBaseIoDefs::TypeMovIo: io = new QMovIo(this, number); break;
+    case QBaseIoDefs::TypeLuxIo: io = new MyLuxIo(this, number); break;
+    case QBaseIoDefs::TypeHumidityIo: io = new MyHumidityIo(this, number); break;
+    case QBaseIoDefs::TypePressureIo: io = new MyPressureIo(this, number); break;
+    case QBaseIoDefs::TypeCo2Io: io = new MyCo2Io(this, number); break;
+    case QBaseIoDefs::TypeWindIo: io = new MyWindIo(this, number); break;
+    case QBaseIoDefs::TypeBvokIo: io = new MyBvokIo(this, number); break;
+    case QBaseIoDefs::TypeRgbwIo: io = new MyRgbwIo(this, number); break;
+    case QBaseIoDefs::TypeTorBasicTempoIo: io = new MyTorBasicTempoIo(this, number, DynamicTempoDelay); break;
+    case QBaseIoDefs::TypeInputTriggerIo: io = new MyInputTriggerIo(this, number); break;
+    case QBaseIoDefs::TypeSwingIo: io = new MySwingIo(this, number); break;
+    case QBaseIoDefs::TypeDeviceStatusIo: io = new MyDeviceStatusIo(this, number); break;
+    case QBaseIoDefs::TypePercentInputIo: io = new MyPercentInputIo(this, number); break;
+    case QBaseIoDefs::TypeAnalogInputIo: io = new MyAnalogInputIo(this, number); break;
+    case QBaseIoDefs::TypePoluIo: io = new QPoluIo(this, number); break;
+    default: return nullptr;
+    }
+    addDynamicIo(io);
+    return io;
+}
+
+template<typename Visit>
+bool QBaseModule::forEachLink(bool reportNull, Visit visit) const
+{
+    const int count = getNumberOfIo();
+    for (int i = 0; i < count; ++i) {
+        QBaseIo* io = getIo(i);
+        if (!io)
+            continue;
+        const int links = io->getNumberOfLink();
+        for (int l = 0; l < links; ++l) {
+            QBaseLink* link = io->getLink(l);
+            if (!link) {
+                if (reportNull)
+                    qDebug() << "Error link is NULL";
+                continue;
+            }
+            if (visit(link))
+                return true;
+        }
+    }
+    return false;
+}
+
+template<typename Visit>
+bool QBaseModule::forEachRegulationLink(const char* castWarning, bool reportNull, Visit visit) const
+{
+    const int count = getNumberOfIo();
+    for (int i = 0; i < count; ++i) {
+        QBaseIo* io = getIo(i);
+        if (!io || io->getQBaseIoType() != QBaseIoDefs::TypeTempIo)
+            continue;
+        const auto* sensor = dynamic_cast<const QTempIo*>(io);
+        if (!sensor) {
+            qWarning() << castWarning;
+            continue;
+        }
+        const int links = sensor->getRegulationLinkCount();
+        for (int l = 0; l < links; ++l) {
+            QRegulationLink* link = sensor->getRegulationLink(l);
+            if (!link) {
+                if (reportNull)
+                    qDebug() << "Error link is NULL";
+                continue;
+            }
+            if (visit(link))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The searches take a null object as naming nothing: it would otherwise
+// match every link or condition that has no object of that kind.
+
+template<typename Object, typename Getter>
+QList<QBaseLink*> QBaseModule::linksWithOutput(const Object* object, Getter getter) const
+{
+    QList<QBaseLink*> found;
+    if (object)
+        forEachLink(false, [&](QBaseLink* link) {
+            if ((link->*getter)() == object)
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithIo(QBaseIo* io) const
+{
+    return linksWithOutput(io, &QBaseLink::getOutputIo);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithMemo(QMemoObj* memo) const
+{
+    return linksWithOutput(memo, &QBaseLink::getOutputMemo);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithAmbScn(QAmbScene* scene) const
+{
+    return linksWithOutput(scene, &QBaseLink::getOutputAmbScene);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithVar(QVarObj* variable) const
+{
+    return linksWithOutput(variable, &QBaseLink::getOutputVariable);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithVar(QVarSysObj* varSys) const
+{
+    return linksWithOutput(varSys, &QBaseLink::getOutputVarSys);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithZone(QZoneObj* zone) const
+{
+    return linksWithOutput(zone, &QBaseLink::getOutputZone);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithCloudNotif(MyCloudNotificationObj* notification) const
+{
+    return linksWithOutput(notification, &QBaseLink::getCloudNotifOutput);
+}
+
+QList<QBaseLink*> QBaseModule::searchLinksWithAction(QBaseLinkDefs::EnumCommand command) const
+{
+    QList<QBaseLink*> found;
+    forEachLink(false, [&](QBaseLink* link) {
+        if (link->getAction() == command)
+            found.append(link);
+        return false;
+    });
+    return found;
+}
+
+namespace {
+
+// Calls visit for each condition of a link (or regulation link) in order;
+// true as soon as visit does.
+template<typename Link, typename Visit>
+bool anyCondition(const Link* link, Visit visit)
+{
+    const int count = link->getConditionCount();
+    for (int c = 0; c < count; ++c) {
+        if (visit(link->getConditionConst(c)))
+            return true;
+    }
+    return false;
+}
+
+// One entry per condition whose input, as the getter reads it, is the object.
+template<typename Object, typename Getter>
+void appendPerCondition(QList<QBaseLink*>& found, QBaseLink* link, const Object* object, Getter getter)
+{
+    anyCondition(link, [&](const MyCondition& condition) {
+        if ((condition.*getter)() == object)
+            found.append(link);
+        return false;
+    });
+}
+
+template<typename Object, typename Getter>
+bool hasConditionOn(const QBaseLink* link, const Object* object, Getter getter)
+{
+    return anyCondition(link, [&](const MyCondition& condition) { return (condition.*getter)() == object; });
+}
+
+bool hasConditionOnRegul(const QRegulationLink* link, const QBaseIo* io)
+{
+    return anyCondition(link, [&](const MyCondition& condition) { return condition.getQBaseIo() == io; });
+}
+
+} // namespace
+
+QList<QBaseLink*> QBaseModule::searchCondition(QBaseIo* io) const
+{
+    QList<QBaseLink*> found;
+    if (io)
+        forEachLink(true, [&](QBaseLink* link) {
+            if (hasConditionOn(link, io, &MyCondition::getQBaseIo))
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
+QList<QBaseLink*> QBaseModule::searchCondition(QMemoObj* memo) const
+{
+    QList<QBaseLink*> found;
+    if (memo)
+        forEachLink(true, [&](QBaseLink* link) {
+            appendPerCondition(found, link, memo, &MyCondition::getInputMemo);
+            return false;
+        });
+    return found;
+}
+
+QList<QBaseLink*> QBaseModule::searchCondition(QVarObj* variable) const
+{
+    QList<QBaseLink*> found;
+    if (variable)
+        forEachLink(true, [&](QBaseLink* link) {
+            appendPerCondition(found, link, variable, &MyCondition::getInputVar);
+            return false;
+        });
+    return found;
+}
+
+QList<QBaseLink*> QBaseModule::searchCondition(QVarSysObj* varSys) const
+{
+    QList<QBaseLink*> found;
+    if (varSys)
+        forEachLink(true, [&](QBaseLink* link) {
+            appendPerCondition(found, link, varSys, &MyCondition::getInputVarSys);
+            return false;
+        });
+    return found;
+}
+
+QList<QBaseLink*> QBaseModule::searchCondition(QAmbScene* scene) const
+{
+    QList<QBaseLink*> found;
+    if (scene)
+        forEachLink(true, [&](QBaseLink* link) {
+            appendPerCondition(found, link, scene, &MyCondition::getInputScene);
+            return false;
+        });
+    return found;
+}
+
+bool QBaseModule::isInCondition(const QBaseIo* io) const
+{
+    return io && forEachLink(true, [&](QBaseLink* link) { return hasConditionOn(link, io, &MyCondition::getQBaseIo); });
+}
+
+bool QBaseModule::isInCondition(const QMemoObj* memo) const
+{
+    return memo
+        && forEachLink(true, [&](QBaseLink* link) { return hasConditionOn(link, memo, &MyCondition::getInputMemo); });
+}
+
+bool QBaseModule::isInCondition(const QVarObj* variable) const
+{
+    return variable
+        && forEachLink(true, [&](QBaseLink* link) { return hasConditionOn(link, variable, &MyCondition::getInputVar); });
+}
+
+bool QBaseModule::isInCondition(const QVarSysObj* varSys) const
+{
+    return varSys && forEachLink(true, [&](QBaseLink* link) {
+        return hasConditionOn(link, varSys, &MyCondition::getInputVarSys);
+    });
+}
+
+bool QBaseModule::isInCondition(const QAmbScene* scene) const
+{
+    return scene && forEachLink(true, [&](QBaseLink* link) {
+        return hasConditionOn(link, scene, &MyCondition::getInputScene);
+    });
+}
+
+QList<QRegulationLink*> QBaseModule::searchRegulLinksWithIo(QBaseIo* io) const
+{
+    QList<QRegulationLink*> found;
+    if (io)
+        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
+            if (link->getOutputIo() == io)
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
+QList<QRegulationLink*> QBaseModule::searchRegulLinksWithMemo(QMemoObj* memo) const
+{
+    QList<QRegulationLink*> found;
+    if (memo)
+        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
+            if (link->getOutputMemo() == memo)
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
+QList<QRegulationLink*> QBaseModule::searchRegulLinksWithVar(QVarObj* variable) const
+{
+    QList<QRegulationLink*> found;
+    if (variable)
+        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
+            if (link->getOutputVariable() == variable)
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
+QList<QRegulationLink*> QBaseModule::searchRegulCondition(QBaseIo* io) const
+{
+    QList<QRegulationLink*> found;
+    if (io)
+        forEachRegulationLink(TypecastWarning, true, [&](QRegulationLink* link) {
+            if (hasConditionOnRegul(link, io))
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
+bool QBaseModule::isInRegulCondition(const QBaseIo* io) const
+{
+    return io && forEachRegulationLink(TypecastWarning, true, [&](QRegulationLink* link) {
+        return hasConditionOnRegul(link, io);
+    });
+}
+
+bool QBaseModule::isIoInRegulLinks(const QBaseIo* io) const
+{
+    if (!io)
+        return false;
+    // Walks the sensors as the class presents them by type, unlike the
+    // searches above.
+    const int count = getNumberOfIo(QBaseIoDefs::TypeTempIo);
+    for (int i = 0; i < count; ++i) {
+        QBaseIo* candidate = getIo(QBaseIoDefs::TypeTempIo, i);
+        if (!candidate)
+            continue;
+        const auto* sensor = dynamic_cast<const QTempIo*>(candidate);
+        if (!sensor) {
+            qWarning() << CastWarning;
+            continue;
+        }
+        const int links = sensor->getRegulationLinkCount();
+        for (int l = 0; l < links; ++l) {
+            const QRegulationLink* link = sensor->getRegulationLink(l);
+            if (link && link->getOutputIo() == io)
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<QTempIo*> QBaseModule::searchSlaveSensor(QTempIo* sensor) const
+{
+    QList<QTempIo*> found;
+    if (!sensor)
+        return found;
+    const int count = getNumberOfIo(QBaseIoDefs::TypeTempIo);
+    for (int i = 0; i < count; ++i) {
+        auto* master = dynamic_cast<QTempIo*>(getIo(QBaseIoDefs::TypeTempIo, i));
+        if (!master) {
+            qDebug() << "Qtempio = nullptr";
+            continue;
+        }
+        if (master == sensor)
+            continue;
+        for (const MyTempIoSlave& slave : master->getDependenciesListConst()) {
+            if (slave.getSlaveTempIo() == sensor) {
+                found.append(master);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 void QBaseModule::setAway(bool away)

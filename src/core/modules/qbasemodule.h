@@ -3,6 +3,7 @@
 #include "core/foundation/myzvenum.h"
 #include "core/io/myzvobject.h"
 #include "core/io/qbaseiodefs.h"
+#include "core/links/qbaselinkdefs.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/status/mystatusdata.h"
 
@@ -17,9 +18,18 @@
 #include <QString>
 #include <QVersionNumber>
 
+class MyCloudNotificationObj;
+class QAmbScene;
 class QBaseIo;
+class QBaseLink;
 class QDataStream;
+class QMemoObj;
+class QRegulationLink;
+class QTempIo;
 class QTextCodec;
+class QVarObj;
+class QVarSysObj;
+class QZoneObj;
 struct TModule;
 
 // Abstract module of the project model: identity and addresses, name and
@@ -122,8 +132,50 @@ public:
     // The caller owns the I/O afterwards.
     QBaseIo* takeDynamicIo(QBaseIo* io);
     QList<QBaseIo*> takeDynamicIo(const QList<QBaseIo*>& ios);
+    void delDynamicIo(QBaseIo* io);
+    void delDynamicIo(const QList<QBaseIo*>& ios);
+    bool hasDynamicIo(const QBaseIo* io) const;
+    int getDynamicIosCount(const QBaseIoDefs::TypeIo& type) const;
     DynamicIoMap& getDynamicIos() { return m_dynamicIos; }
     const DynamicIoMap& getDynamicIosConst() const { return m_dynamicIos; }
+    // Every list in ascending type order.
+    QList<QBaseIo*> getFlattenedDynamicIos() const;
+    int getFlattenedDynamicIosCount() const;
+    // Makes and adds the I/O class of the type, numbered with the serial;
+    // null for a type the module cannot hold dynamically.
+    virtual QBaseIo* createDynamicIo(const QBaseIoDefs::TypeIo& type, const quint32& serial);
+
+    // Where-used searches over the links of the module's I/Os, in I/O,
+    // link and condition order.
+    QList<QBaseLink*> searchLinksWithIo(QBaseIo* io) const;
+    QList<QBaseLink*> searchLinksWithMemo(QMemoObj* memo) const;
+    QList<QBaseLink*> searchLinksWithAmbScn(QAmbScene* scene) const;
+    QList<QBaseLink*> searchLinksWithVar(QVarObj* variable) const;
+    QList<QBaseLink*> searchLinksWithVar(QVarSysObj* varSys) const;
+    QList<QBaseLink*> searchLinksWithZone(QZoneObj* zone) const;
+    QList<QBaseLink*> searchLinksWithCloudNotif(MyCloudNotificationObj* notification) const;
+    QList<QBaseLink*> searchLinksWithAction(QBaseLinkDefs::EnumCommand command) const;
+    // A link testing the I/O in several conditions is listed once; for the
+    // other objects it is listed once per matching condition.
+    QList<QBaseLink*> searchCondition(QBaseIo* io) const;
+    QList<QBaseLink*> searchCondition(QMemoObj* memo) const;
+    QList<QBaseLink*> searchCondition(QVarObj* variable) const;
+    QList<QBaseLink*> searchCondition(QVarSysObj* varSys) const;
+    QList<QBaseLink*> searchCondition(QAmbScene* scene) const;
+    bool isInCondition(const QBaseIo* io) const;
+    bool isInCondition(const QMemoObj* memo) const;
+    bool isInCondition(const QVarObj* variable) const;
+    bool isInCondition(const QVarSysObj* varSys) const;
+    bool isInCondition(const QAmbScene* scene) const;
+    // Regulation links of the module's temperature sensors.
+    QList<QRegulationLink*> searchRegulLinksWithIo(QBaseIo* io) const;
+    QList<QRegulationLink*> searchRegulLinksWithMemo(QMemoObj* memo) const;
+    QList<QRegulationLink*> searchRegulLinksWithVar(QVarObj* variable) const;
+    QList<QRegulationLink*> searchRegulCondition(QBaseIo* io) const;
+    bool isIoInRegulLinks(const QBaseIo* io) const;
+    bool isInRegulCondition(const QBaseIo* io) const;
+    // The module's other sensors that list the sensor as one of their slaves.
+    QList<QTempIo*> searchSlaveSensor(QTempIo* sensor) const;
 
     virtual void setAway(bool away);
     virtual void setVersion(QVersionNumber version);
@@ -179,6 +231,18 @@ protected:
     bool m_is3rdPartyEth = false;
 
 private:
+    // The walks behind the where-used searches. A visit that returns true
+    // stops the walk, which then returns true. Null I/Os and links are left
+    // out; a null link is reported when reportNull is set (condition searches).
+    template<typename Visit>
+    bool forEachLink(bool reportNull, Visit visit) const;
+    // Regulation links of the type-8 I/Os among all I/Os the class presents.
+    template<typename Visit>
+    bool forEachRegulationLink(const char* castWarning, bool reportNull, Visit visit) const;
+    // The links whose output, as the getter reads it, is the object; none for null.
+    template<typename Object, typename Getter>
+    QList<QBaseLink*> linksWithOutput(const Object* object, Getter getter) const;
+
     bool m_away = false;
     bool m_expand = false;
     bool m_builtIn = false;
