@@ -1,0 +1,215 @@
+#include "core/modules/bus/qfyromodule.h"
+
+#include "core/modules/mybusmoduletools.h"
+
+#include <QDataStream>
+#include <QDebug>
+
+namespace {
+
+constexpr quint16 ImageSlot0 = 201;
+constexpr quint16 ImageSlot1 = 201;
+
+// One FAT entry: number and checksum little-endian, the length in words as
+// one byte (256 words wrap to 0, as the module expects), the output, two zeros.
+void writeFatEntry(QByteArray& image, int offset, quint16 number, const QFyroModule::IrImageCode& code,
+                   quint8 output)
+{
+    image[offset] = char(number & 0xFF);
+    image[offset + 1] = char(number >> 8);
+    image[offset + 2] = char(code.checksum & 0xFF);
+    image[offset + 3] = char(code.checksum >> 8);
+    image[offset + 4] = char(quint8(code.dataLength));
+    image[offset + 5] = char(output);
+    image[offset + 6] = 0;
+    image[offset + 7] = 0;
+}
+
+// Blocks sit at fixed 512-byte steps: a short or long block would shift every
+// code after it, so it is padded with zeros or cut.
+QByteArray fixedBlock(const QByteArray& block)
+{
+    QByteArray fixed = block.left(QFyroModule::CodeBlockSize);
+    if (fixed.size() < QFyroModule::CodeBlockSize)
+        fixed.append(QByteArray(QFyroModule::CodeBlockSize - fixed.size(), '\0'));
+    return fixed;
+}
+
+} // namespace
+
+QFyroModule::QFyroModule(const TModule* record, const QTextCodec* codec)
+    : QBaseModule(QBaseModuleDefs::XFYRO01, record, codec)
+{
+    createIos();
+}
+
+QFyroModule::QFyroModule(const unsigned int& absoluteAddress, const QVersionNumber& version)
+    : QBaseModule(QBaseModuleDefs::XFYRO01, absoluteAddress, version)
+{
+    createIos();
+}
+
+QFyroModule::~QFyroModule()
+{
+    for (QFyroIo*& output : m_outputs) {
+        delete output;
+        output = nullptr;
+    }
+}
+
+void QFyroModule::createIos()
+{
+    for (int i = 0; i < OutputCount; ++i) {
+        auto* io = new QFyroIo(this, i);
+        io->setIoName(tr("Ir emitter %1").arg(i + 1));
+        io->setImage(ImageSlot0, 0);
+        io->setImage(ImageSlot1, 1);
+        io->setIconOff(QStringLiteral(":/Icons/Fyro"));
+        io->setIconOn(QStringLiteral(":/Icons/Fyro"));
+        m_outputs[size_t(i)] = io;
+    }
+}
+
+QString QFyroModule::getMenuIcon()
+{
+    return QStringLiteral(":/Icons/Fyro");
+}
+
+QVersionNumber QFyroModule::getVirtualVersion()
+{
+    return QVersionNumber(255);
+}
+
+QString QFyroModule::getNodeIcon() const
+{
+    return getMenuIcon();
+}
+
+bool QFyroModule::isBaseIpModule() const
+{
+    return false;
+}
+
+int QFyroModule::getNumberOfIrCode() const
+{
+    int count = 0;
+    for (const QFyroIo* output : m_outputs) {
+        if (output)
+            count += output->getIrCodeItemsCount();
+    }
+    return count;
+}
+
+QByteArray QFyroModule::getFatAndCodeTable(const IrCodeLookup& lookup) const
+{
+    QByteArray image(FatSize, '\0');
+    quint16 placed = 0;
+    for (int out = 0; out < getNumberOfIo(); ++out) {
+        const QFyroIo* output = m_outputs[size_t(out)];
+        if (!output)
+            continue;
+        for (int pos = 0; pos < output->getIrCodeItemsCount(); ++pos) {
+            const int id = output->getItemIdByOffset(pos);
+            IrImageCode code;
+            if (!lookup || !lookup(id, code)) {
+                qDebug() << " Ir code not Found";
+                continue;
+            }
+            // A 129th entry would overwrite the first data block the module reads.
+            if (placed >= MaxFatEntries) {
+                qWarning() << "Ir code table full, code not placed:" << id;
+                continue;
+            }
+            writeFatEntry(image, quint16(placed * FatEntrySize), code.number, code, quint8(out));
+            ++placed;
+            image.append(fixedBlock(code.dataBlock));
+        }
+    }
+    return image;
+}
+
+QByteArray QFyroModule::getTemporaryIrTable(const IrImageCode& code, unsigned char output)
+{
+    QByteArray image(FatSize, '\0');
+    // The module holds this code alone, under number 1.
+    writeFatEntry(image, 0, 1, code, output);
+    image.append(fixedBlock(code.dataBlock));
+    return image;
+}
+
+int QFyroModule::getNumberOfIo() const
+{
+    return OutputCount;
+}
+
+int QFyroModule::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
+{
+    if (type == QBaseIoDefs::TypeUnknown || type == QBaseIoDefs::TypeFyroIo)
+        return OutputCount;
+    return 0;
+}
+
+QBaseIo* QFyroModule::getIo(int index) const
+{
+    if (index < 0 || index >= OutputCount)
+        return nullptr;
+    return m_outputs[size_t(index)];
+}
+
+QBaseIo* QFyroModule::getIo(const QBaseIoDefs::TypeIo& type, int index) const
+{
+    if (index < 0 || index >= getNumberOfIo(type))
+        return nullptr;
+    return getIo(index);
+}
+
+QBaseIo* QFyroModule::getOutIo(int index) const
+{
+    if (index < 0 || index >= getNumberOfIo(QBaseIoDefs::TypeFyroIo))
+        return nullptr;
+    return getIo(index);
+}
+
+int QFyroModule::getIoTypeIndex(const QBaseIo* io) const
+{
+    // An output's number is its index; an I/O of another module is not found.
+    for (const QFyroIo* output : m_outputs) {
+        if (io && output == io)
+            return io->getIoNum();
+    }
+    return -1;
+}
+
+MyStatusData QFyroModule::updateStatus(MyStatusData status)
+{
+    setAway(false);
+    if (status.getAdrAbsolue() != getAbsoluteAdr())
+        qWarning() << "Wrong absolute address, abort";
+    // The emitter reports no state of its own.
+    return MyStatusData();
+}
+
+MyStatusData QFyroModule::getStatus(const MyZvEnum::StatusType& type) const
+{
+    Q_UNUSED(type)
+    return MyStatusData();
+}
+
+void QFyroModule::serializeParam(QDataStream& stream) const
+{
+    stream << ParamVersion;
+    QBaseModule::serializeParam(stream);
+}
+
+void QFyroModule::deSerializeParam(QDataStream& stream)
+{
+    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QFyroModule"), ParamVersion)) {
+    case MyBusModuleTools::ParamBlockBaseOnly:
+    case MyBusModuleTools::ParamBlockOwn:
+        QBaseModule::deSerializeParam(stream);
+        break;
+    case MyBusModuleTools::ParamBlockUnreadable:
+    case MyBusModuleTools::ParamBlockUnknown:
+        break;
+    }
+}
