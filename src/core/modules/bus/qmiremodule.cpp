@@ -1,0 +1,55 @@
+#include "core/modules/bus/qmiremodule.h"
+
+#include "core/modules/mybusmoduletools.h"
+
+#include <QDataStream>
+
+QMireModule::QMireModule(const TModule* record, const QTextCodec* codec)
+    : MyBaseTorModule(QBaseModuleDefs::XMIRE01, record, codec)
+{
+    createIos();
+}
+
+QMireModule::QMireModule(const quint32& absoluteAdr, const QVersionNumber& version)
+    : MyBaseTorModule(QBaseModuleDefs::XMIRE01, absoluteAdr, version)
+{
+    createIos();
+}
+
+QMireModule::~QMireModule() = default;
+
+void QMireModule::createIos()
+{
+    for (int k = 0; k < OutputCount; ++k)
+        appendOutput(tr("Output %1 %2").arg(QStringLiteral("MIRE"), QString::number(k + 1)), 69, 68,
+                     QStringLiteral(":/Icons/TorBipOff"), QStringLiteral(":/Icons/TorBipOn"));
+}
+
+QString QMireModule::getNodeIcon() const
+{
+    return getMenuIcon();
+}
+
+QString QMireModule::getMenuIcon()
+{
+    return QStringLiteral(":/Icons/TorBipOff");
+}
+
+void QMireModule::serializeParam(QDataStream& stream) const
+{
+    stream << ParamVersion;
+    MyBaseTorModule::serializeParam(stream);
+}
+
+void QMireModule::deSerializeParam(QDataStream& stream)
+{
+    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QMireModule"), ParamVersion)) {
+    case MyBusModuleTools::ParamBlockBaseOnly:
+    case MyBusModuleTools::ParamBlockOwn:
+        MyBaseTorModule::deSerializeParam(stream);
+        break;
+    case MyBusModuleTools::ParamBlockUnreadable:
+    case MyBusModuleTools::ParamBlockUnknown:
+        break;
+    }
+}

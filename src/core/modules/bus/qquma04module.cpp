@@ -1,0 +1,57 @@
+#include "core/modules/bus/qquma04module.h"
+
+#include "core/modules/mybusmoduletools.h"
+
+#include <QDataStream>
+
+QQuma04Module::QQuma04Module(const TModule* record, const QTextCodec* codec)
+    : MyBasequma0xModule(QBaseModuleDefs::XQUMA04, record, codec)
+{
+    createIos();
+}
+
+QQuma04Module::QQuma04Module(const quint32& absoluteAdr, const QVersionNumber& version)
+    : MyBasequma0xModule(QBaseModuleDefs::XQUMA04, absoluteAdr, version)
+{
+    createIos();
+}
+
+QQuma04Module::~QQuma04Module() = default;
+
+void QQuma04Module::createIos()
+{
+    m_enableForMemo = false;
+    // The model's fixed text, not its reference name.
+    for (int k = 0; k < InputCount; ++k)
+        appendInput(tr("Input %1 %2").arg(QStringLiteral("QUMA4"), QString::number(k + 1)),
+                    QStringLiteral(":/Icons/Quma04IcoOff"), QStringLiteral(":/Icons/Quma04IcoOn"));
+}
+
+QString QQuma04Module::getNodeIcon() const
+{
+    return getMenuIcon();
+}
+
+QString QQuma04Module::getMenuIcon()
+{
+    return QStringLiteral(":/Icons/Quma04IcoOff");
+}
+
+void QQuma04Module::serializeParam(QDataStream& stream) const
+{
+    stream << ParamVersion;
+    MyBasequma0xModule::serializeParam(stream);
+}
+
+void QQuma04Module::deSerializeParam(QDataStream& stream)
+{
+    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QQuma04Module"), ParamVersion)) {
+    case MyBusModuleTools::ParamBlockBaseOnly:
+    case MyBusModuleTools::ParamBlockOwn:
+        MyBasequma0xModule::deSerializeParam(stream);
+        break;
+    case MyBusModuleTools::ParamBlockUnreadable:
+    case MyBusModuleTools::ParamBlockUnknown:
+        break;
+    }
+}

@@ -1,0 +1,57 @@
+#include "core/modules/bus/qquma08module.h"
+
+#include "core/modules/mybusmoduletools.h"
+
+#include <QDataStream>
+
+QQuma08Module::QQuma08Module(const TModule* record, const QTextCodec* codec)
+    : MyBasequma0xModule(QBaseModuleDefs::XQUMA08, record, codec)
+{
+    createIos();
+}
+
+QQuma08Module::QQuma08Module(const quint32& absoluteAdr, const QVersionNumber& version)
+    : MyBasequma0xModule(QBaseModuleDefs::XQUMA08, absoluteAdr, version)
+{
+    createIos();
+}
+
+QQuma08Module::~QQuma08Module() = default;
+
+void QQuma08Module::createIos()
+{
+    m_enableForMemo = false;
+    // The model's fixed text, not its reference name.
+    for (int k = 0; k < InputCount; ++k)
+        appendInput(tr("Input %1 %2").arg(QStringLiteral("QUMA8"), QString::number(k + 1)),
+                    QStringLiteral(":/Icons/Quma08Off"), QStringLiteral(":/Icons/Quma08On"));
+}
+
+QString QQuma08Module::getNodeIcon() const
+{
+    return getMenuIcon();
+}
+
+QString QQuma08Module::getMenuIcon()
+{
+    return QStringLiteral(":/Icons/Quma08Off");
+}
+
+void QQuma08Module::serializeParam(QDataStream& stream) const
+{
+    stream << ParamVersion;
+    MyBasequma0xModule::serializeParam(stream);
+}
+
+void QQuma08Module::deSerializeParam(QDataStream& stream)
+{
+    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QQuma08Module"), ParamVersion)) {
+    case MyBusModuleTools::ParamBlockBaseOnly:
+    case MyBusModuleTools::ParamBlockOwn:
+        MyBasequma0xModule::deSerializeParam(stream);
+        break;
+    case MyBusModuleTools::ParamBlockUnreadable:
+    case MyBusModuleTools::ParamBlockUnknown:
+        break;
+    }
+}

@@ -1,0 +1,57 @@
+#include "core/modules/bus/qquma20module.h"
+
+#include "core/modules/mybusmoduletools.h"
+
+#include <QDataStream>
+
+QQuma20Module::QQuma20Module(const TModule* record, const QTextCodec* codec)
+    : MyBasequma0xModule(QBaseModuleDefs::XQUMA20, record, codec)
+{
+    createIos();
+}
+
+QQuma20Module::QQuma20Module(const quint32& absoluteAdr, const QVersionNumber& version)
+    : MyBasequma0xModule(QBaseModuleDefs::XQUMA20, absoluteAdr, version)
+{
+    createIos();
+}
+
+QQuma20Module::~QQuma20Module() = default;
+
+void QQuma20Module::createIos()
+{
+    m_enableForMemo = false;
+    // The model's fixed text, not its reference name.
+    for (int k = 0; k < InputCount; ++k)
+        appendInput(tr("Input %1 %2").arg(QStringLiteral("QUMA20"), QString::number(k + 1)),
+                    QStringLiteral(":/Icons/Quma20IcoOff"), QStringLiteral(":/Icons/Quma20IcoOn"));
+}
+
+QString QQuma20Module::getNodeIcon() const
+{
+    return getMenuIcon();
+}
+
+QString QQuma20Module::getMenuIcon()
+{
+    return QStringLiteral(":/Icons/Quma20IcoOff");
+}
+
+void QQuma20Module::serializeParam(QDataStream& stream) const
+{
+    stream << ParamVersion;
+    MyBasequma0xModule::serializeParam(stream);
+}
+
+void QQuma20Module::deSerializeParam(QDataStream& stream)
+{
+    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QQuma20Module"), ParamVersion)) {
+    case MyBusModuleTools::ParamBlockBaseOnly:
+    case MyBusModuleTools::ParamBlockOwn:
+        MyBasequma0xModule::deSerializeParam(stream);
+        break;
+    case MyBusModuleTools::ParamBlockUnreadable:
+    case MyBusModuleTools::ParamBlockUnknown:
+        break;
+    }
+}
