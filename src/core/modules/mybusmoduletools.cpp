@@ -39,6 +39,26 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
     return beginParamBlock(stream, logName, QList<qint32>{ownVersion}, version);
 }
 
+void MyBusModuleTools::serializeBaseOnly(QDataStream& stream, const QBaseModule& module, qint32 version)
+{
+    stream << version;
+    module.QBaseModule::serializeParam(stream);
+}
+
+void MyBusModuleTools::deSerializeBaseOnly(QDataStream& stream, QBaseModule& module, const QString& logName,
+                                           qint32 version)
+{
+    switch (beginParamBlock(stream, logName, version)) {
+    case ParamBlockBaseOnly:
+    case ParamBlockOwn:
+        module.QBaseModule::deSerializeParam(stream);
+        break;
+    case ParamBlockUnreadable:
+    case ParamBlockUnknown:
+        break;
+    }
+}
+
 MyStatusData MyBusModuleTools::applyStatusPush(QBaseModule& module, const MyStatusData& push,
                                                const StatusPairHandler& handler)
 {
@@ -58,6 +78,22 @@ MyStatusData MyBusModuleTools::applyStatusPush(QBaseModule& module, const MyStat
     if (!changed.isEmpty())
         result.setIoStatusList(changed);
     return result;
+}
+
+MyStatusData MyBusModuleTools::applyAddressedPush(QBaseModule& module, const MyStatusData& push,
+                                                  const StatusPairHandler& handler)
+{
+    module.setAway(false);
+    if (push.getAdrAbsolue() != module.getAbsoluteAdr()) {
+        qWarning() << "Wrong absolute address, abort";
+        MyStatusData refused;
+        refused.setAdrAbsolue(push.getAdrAbsolue());
+        refused.setType(push.getType());
+        return refused;
+    }
+    return applyStatusPush(module, push, [&handler](QBaseIo* io, const QPair<int, QVariant>& pair) {
+        return io && handler && handler(io, pair);
+    });
 }
 
 MyStatusData MyBusModuleTools::makeStatus(const QBaseIoDefs::TypeIo& type, quint32 absoluteAdr,

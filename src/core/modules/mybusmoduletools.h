@@ -42,6 +42,13 @@ public:
     static ParamBlock beginParamBlock(QDataStream& stream, const QString& logName, qint32 ownVersion,
                                       qint32* version = nullptr);
 
+    // The parameter block of a class with no field of its own: its version,
+    // then the QBaseModule block.
+    static void serializeBaseOnly(QDataStream& stream, const QBaseModule& module, qint32 version);
+    // Reads that block; a version of 0 or 1 is the start of the base block.
+    static void deSerializeBaseOnly(QDataStream& stream, QBaseModule& module, const QString& logName,
+                                    qint32 version);
+
     // Handles one pushed pair; io is what getIo(push type, index) gave, possibly
     // null. Returns true when the pair changed something to report.
     using StatusPairHandler = std::function<bool(QBaseIo* io, const QPair<int, QVariant>& pair)>;
@@ -52,6 +59,12 @@ public:
     static MyStatusData applyStatusPush(QBaseModule& module, const MyStatusData& push,
                                         const StatusPairHandler& handler);
 
+    // As applyStatusPush, for a push that must carry the module's address:
+    // another address is logged and answered with the push's type and address
+    // and no pair. Pairs whose I/O the push does not find are skipped.
+    static MyStatusData applyAddressedPush(QBaseModule& module, const MyStatusData& push,
+                                           const StatusPairHandler& handler);
+
     // A status record of the pairs; the empty record (type 0, address 0) when
     // there are none, which means nothing to report.
     static MyStatusData makeStatus(const QBaseIoDefs::TypeIo& type, quint32 absoluteAdr,
@@ -61,4 +74,34 @@ public:
     static bool holdsType(const QVariant& value, const char* typeName);
     // The registered type name of a value, for log lines.
     static QString typeNameOf(const QVariant& value);
+
+    // The I/O at a module-wide position over I/O lists laid end to end in
+    // that order; null out of range.
+    template <class T, class... Rest>
+    static QBaseIo* ioAt(int index, const QList<T*>& first, const Rest&... rest)
+    {
+        if (index < 0)
+            return nullptr;
+        if (index < first.size())
+            return first.at(index);
+        if constexpr (sizeof...(rest) == 0)
+            return nullptr;
+        else
+            return ioAt(index - first.size(), rest...);
+    }
+
+    // The position of io in the list; -1 when it is not there.
+    template <class T>
+    static int indexOfIo(const QList<T*>& ios, const QBaseIo* io)
+    {
+        return ios.indexOf(dynamic_cast<T*>(const_cast<QBaseIo*>(io)));
+    }
+
+    // Deletes the I/Os in list order, each taken out of the list first.
+    template <class T>
+    static void deleteIos(QList<T*>& ios)
+    {
+        while (!ios.isEmpty())
+            delete ios.takeFirst();
+    }
 };

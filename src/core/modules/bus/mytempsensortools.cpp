@@ -1,0 +1,93 @@
+#include "core/modules/bus/mytempsensortools.h"
+
+#include "core/io/qtempio.h"
+#include "core/modules/bus/qrula01module.h"
+#include "core/modules/qbasemodule.h"
+
+#include <QDebug>
+
+void MyTempSensorTools::setUpSensor(QTempIo& sensor, const QString& name, const QString& icon)
+{
+    sensor.setImage(32, 0);
+    sensor.setImage(165, 1);
+    sensor.setImage(164, 2);
+    sensor.setIoName(name);
+    sensor.setIconOff(icon);
+    sensor.setIconOn(icon);
+}
+
+QTempIo* MyTempSensorTools::sensorInRange(QTempIo* sensor, int index, int count)
+{
+    if (index < 0 || index >= count) {
+        qDebug() << "QTempio not found, offset out of range";
+        return nullptr;
+    }
+    return sensor;
+}
+
+void MyTempSensorTools::appendStatus(QList<QPair<int, QVariant>>& pairs, const QTempIo* sensor)
+{
+    if (!sensor || !sensor->isInitialStatusReceived())
+        return;
+    pairs.append(qMakePair(int(quint8(sensor->getIoNum())),
+                           QVariant::fromValue(QRula01Module::getTemperatureFullUpdate(*sensor))));
+}
+
+QBaseIo* MyTempSensorTools::singleSensorIo(const QBaseModule& module, QTempIo* sensor,
+                                           const QBaseIoDefs::TypeIo& type, int index)
+{
+    if (index < 0 || index >= module.getNumberOfIo(type))
+        return nullptr;
+    if (type != QBaseIoDefs::TypeUnknown && type != QBaseIoDefs::TypeTempIo)
+        return nullptr;
+    return sensor;
+}
+
+int MyTempSensorTools::singleSensorIndex(const QTempIo* sensor, const QBaseIo* io, const char* className)
+{
+    if (!io)
+        return -1;
+    if (io->getQBaseIoType() != QBaseIoDefs::TypeTempIo) {
+        qDebug() << "Type of Io not handled in" << className << int(io->getQBaseIoType());
+        return -1;
+    }
+    return (sensor && io == sensor) ? 0 : -1;
+}
+
+MyStatusData MyTempSensorTools::updateSingleSensor(QBaseModule& module, const MyStatusData& status)
+{
+    module.setAway(false);
+    // A push meant for another module must not land on this sensor.
+    if (status.getAdrAbsolue() != module.getAbsoluteAdr()) {
+        qWarning() << "Wrong absolute address, abort";
+        MyStatusData refused;
+        refused.setType(status.getType());
+        return refused;
+    }
+
+    QList<QPair<int, QVariant>> handled;
+    for (const QPair<int, QVariant>& pair : status.getIoStatusList()) {
+        QBaseIo* io = module.getIo(status.getType(), pair.first);
+        if (!io)
+            continue;
+        if (io->getQBaseIoType() != QBaseIoDefs::TypeTempIo) {
+            qDebug() << " status not handled" << int(status.getType());
+            continue;
+        }
+        auto* sensor = dynamic_cast<QTempIo*>(io);
+        if (!sensor) {
+            qDebug() << "sensorIo not found";
+            continue;
+        }
+        sensor->updateStatus(pair.second);
+        handled.append(pair);
+    }
+
+    MyStatusData result;
+    result.setType(status.getType());
+    if (!handled.isEmpty()) {
+        result.setAdrAbsolue(module.getAbsoluteAdr());
+        result.setIoStatusList(handled);
+    }
+    return result;
+}
