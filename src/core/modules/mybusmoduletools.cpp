@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QMetaType>
 
 MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
                                                                const QList<qint32>& ownVersions,
@@ -112,6 +113,11 @@ bool MyBusModuleTools::holdsType(const QVariant& value, const char* typeName)
 {
     if (!value.isValid() || !typeName)
         return false;
+    // By id first: a type registered under an alias (a pair, say) reports its
+    // full name, not the alias.
+    const int id = QMetaType::type(typeName);
+    if (id != QMetaType::UnknownType && value.userType() == id)
+        return true;
     const char* name = value.typeName();
     return name && qstrcmp(name, typeName) == 0;
 }
