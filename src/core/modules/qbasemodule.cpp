@@ -571,6 +571,31 @@ bool hasConditionOnRegul(const QRegulationLink* link, const QBaseIo* io)
 
 } // namespace
 
+template<typename Object, typename Getter>
+QList<QBaseLink*> QBaseModule::linksPerCondition(const Object* object, Getter getter) const
+{
+    QList<QBaseLink*> found;
+    if (object)
+        forEachLink(true, [&](QBaseLink* link) {
+            appendPerCondition(found, link, object, getter);
+            return false;
+        });
+    return found;
+}
+
+template<typename Object, typename Getter>
+QList<QRegulationLink*> QBaseModule::regulLinksWithOutput(const Object* object, Getter getter) const
+{
+    QList<QRegulationLink*> found;
+    if (object)
+        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
+            if ((link->*getter)() == object)
+                found.append(link);
+            return false;
+        });
+    return found;
+}
+
 QList<QBaseLink*> QBaseModule::searchCondition(QBaseIo* io) const
 {
     QList<QBaseLink*> found;
@@ -585,46 +610,22 @@ QList<QBaseLink*> QBaseModule::searchCondition(QBaseIo* io) const
 
 QList<QBaseLink*> QBaseModule::searchCondition(QMemoObj* memo) const
 {
-    QList<QBaseLink*> found;
-    if (memo)
-        forEachLink(true, [&](QBaseLink* link) {
-            appendPerCondition(found, link, memo, &MyCondition::getInputMemo);
-            return false;
-        });
-    return found;
+    return linksPerCondition(memo, &MyCondition::getInputMemo);
 }
 
 QList<QBaseLink*> QBaseModule::searchCondition(QVarObj* variable) const
 {
-    QList<QBaseLink*> found;
-    if (variable)
-        forEachLink(true, [&](QBaseLink* link) {
-            appendPerCondition(found, link, variable, &MyCondition::getInputVar);
-            return false;
-        });
-    return found;
+    return linksPerCondition(variable, &MyCondition::getInputVar);
 }
 
 QList<QBaseLink*> QBaseModule::searchCondition(QVarSysObj* varSys) const
 {
-    QList<QBaseLink*> found;
-    if (varSys)
-        forEachLink(true, [&](QBaseLink* link) {
-            appendPerCondition(found, link, varSys, &MyCondition::getInputVarSys);
-            return false;
-        });
-    return found;
+    return linksPerCondition(varSys, &MyCondition::getInputVarSys);
 }
 
 QList<QBaseLink*> QBaseModule::searchCondition(QAmbScene* scene) const
 {
-    QList<QBaseLink*> found;
-    if (scene)
-        forEachLink(true, [&](QBaseLink* link) {
-            appendPerCondition(found, link, scene, &MyCondition::getInputScene);
-            return false;
-        });
-    return found;
+    return linksPerCondition(scene, &MyCondition::getInputScene);
 }
 
 bool QBaseModule::isInCondition(const QBaseIo* io) const
@@ -660,38 +661,17 @@ bool QBaseModule::isInCondition(const QAmbScene* scene) const
 
 QList<QRegulationLink*> QBaseModule::searchRegulLinksWithIo(QBaseIo* io) const
 {
-    QList<QRegulationLink*> found;
-    if (io)
-        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
-            if (link->getOutputIo() == io)
-                found.append(link);
-            return false;
-        });
-    return found;
+    return regulLinksWithOutput(io, &QRegulationLink::getOutputIo);
 }
 
 QList<QRegulationLink*> QBaseModule::searchRegulLinksWithMemo(QMemoObj* memo) const
 {
-    QList<QRegulationLink*> found;
-    if (memo)
-        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
-            if (link->getOutputMemo() == memo)
-                found.append(link);
-            return false;
-        });
-    return found;
+    return regulLinksWithOutput(memo, &QRegulationLink::getOutputMemo);
 }
 
 QList<QRegulationLink*> QBaseModule::searchRegulLinksWithVar(QVarObj* variable) const
 {
-    QList<QRegulationLink*> found;
-    if (variable)
-        forEachRegulationLink(CastWarning, false, [&](QRegulationLink* link) {
-            if (link->getOutputVariable() == variable)
-                found.append(link);
-            return false;
-        });
-    return found;
+    return regulLinksWithOutput(variable, &QRegulationLink::getOutputVariable);
 }
 
 QList<QRegulationLink*> QBaseModule::searchRegulCondition(QBaseIo* io) const

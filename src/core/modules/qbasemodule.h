@@ -242,6 +242,12 @@ private:
     // The links whose output, as the getter reads it, is the object; none for null.
     template<typename Object, typename Getter>
     QList<QBaseLink*> linksWithOutput(const Object* object, Getter getter) const;
+    // One entry per condition whose input, as the getter reads it, is the object.
+    template<typename Object, typename Getter>
+    QList<QBaseLink*> linksPerCondition(const Object* object, Getter getter) const;
+    // The regulation links of the temperature sensors whose output is the object.
+    template<typename Object, typename Getter>
+    QList<QRegulationLink*> regulLinksWithOutput(const Object* object, Getter getter) const;
 
     bool m_away = false;
     bool m_expand = false;

@@ -141,7 +141,7 @@ void TestDynamicIos::factoryTable()
 void TestDynamicIos::factoryOutsideTable_data()
 {
     QTest::addColumn<int>("type");
-    QTest::newRow("placeholder 11") << 11;
+    QTest::newRow("dummy 11") << 11;
     QTest::newRow("cloud notification 61") << 61;
     QTest::newRow("cloud status 62") << 62;
     QTest::newRow("zone 68") << 68;

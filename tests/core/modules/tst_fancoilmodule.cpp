@@ -155,7 +155,7 @@ void TestFanCoilModule::ioGetters_data()
     QTest::newRow("any -1") << 0 << -1 << 1 << false;
     QTest::newRow("fan-coil 0") << 12 << 0 << 1 << true;
     QTest::newRow("fan-coil 1") << 12 << 1 << 1 << false;
-    QTest::newRow("placeholder 0") << 11 << 0 << 0 << false;
+    QTest::newRow("dummy 0") << 11 << 0 << 0 << false;
     QTest::newRow("ventilation 0") << 13 << 0 << 0 << false;
 }
 
@@ -263,9 +263,9 @@ void TestFanCoilModule::statusUpdateSkips_data()
     QTest::newRow("invalid value") << FanAdr << 0 << 0 << QVariant() << debug << "bad QVariant format ";
     QTest::newRow("other record") << FanAdr << 0 << 0 << QVariant::fromValue(MyStatusData()) << debug
                                   << "bad QVariant format MyStatusData";
-    // The count for any type is 1: the placeholders are out of reach.
-    QTest::newRow("placeholder number") << FanAdr << 0 << 1 << good << -1 << QString();
-    QTest::newRow("placeholder type") << FanAdr << 11 << 1 << good << -1 << QString();
+    // The count for any type is 1: the dummy I/Os are out of reach.
+    QTest::newRow("dummy number") << FanAdr << 0 << 1 << good << -1 << QString();
+    QTest::newRow("dummy type") << FanAdr << 11 << 1 << good << -1 << QString();
     QTest::newRow("negative number") << FanAdr << 12 << -1 << good << -1 << QString();
     QTest::newRow("another module") << FanAdr - 1 << 12 << 0 << good << int(QtWarningMsg)
                                     << "Wrong absolute address, abort";

@@ -162,8 +162,8 @@ void TestVentilationModule::ioGetters_data()
     QTest::newRow("relay 0") << 1 << 0 << 2 << 3;
     QTest::newRow("relay 1") << 1 << 1 << 2 << 4;
     QTest::newRow("relay 2") << 1 << 2 << 2 << -1;
-    QTest::newRow("placeholder 1") << 11 << 1 << 2 << 2;
-    QTest::newRow("placeholder 2") << 11 << 2 << 2 << -1;
+    QTest::newRow("dummy 1") << 11 << 1 << 2 << 2;
+    QTest::newRow("dummy 2") << 11 << 2 << 2 << -1;
     QTest::newRow("fan 0") << 13 << 0 << 1 << 0;
     QTest::newRow("fan 1") << 13 << 1 << 1 << -1;
     QTest::newRow("fan -1") << 13 << -1 << 1 << -1;
@@ -286,7 +286,7 @@ void TestVentilationModule::statusUpdateSkips_data()
                                      << "status must be a integer QString";
     QTest::newRow("auxiliary gets an int") << XkolaAdr << 1 << 0 << QVariant(1) << debug
                                            << "status must be a boolean int";
-    QTest::newRow("placeholder") << XkolaAdr << 0 << 1 << QVariant(1) << debug
+    QTest::newRow("dummy") << XkolaAdr << 0 << 1 << QVariant(1) << debug
                                  << "status of xkolaIo not handled in Xkola Status";
     QTest::newRow("no such auxiliary") << XkolaAdr << 1 << 2 << QVariant(true) << debug << "Xkola Io not found";
     QTest::newRow("fan-coil type") << XkolaAdr << 12 << 0 << QVariant(1) << debug << "Xkola Io not found";

@@ -10,8 +10,8 @@ namespace {
 
 // Picture indexes of the combined output in slots 0 to 3.
 constexpr quint16 ComboImages[] = {107, 106, 221, 222};
-// The last placeholder stands for the mode, the others for outputs.
-constexpr int ModePlaceholder = 5;
+// The last dummy I/O stands for the mode, the others for outputs.
+constexpr int ModeDummyNumber = 5;
 
 } // namespace
 
@@ -49,11 +49,11 @@ void QFanModule::createIos()
         combo->setImage(ComboImages[slot], slot);
 
     for (int number = 1; number < IoCount; ++number) {
-        auto* placeholder = new QDummyIo(this, number);
-        m_ios[size_t(number)] = placeholder;
-        const QString pattern = number == ModePlaceholder ? QStringLiteral("mode (dummy) %1 %2")
+        auto* dummy = new QDummyIo(this, number);
+        m_ios[size_t(number)] = dummy;
+        const QString pattern = number == ModeDummyNumber ? QStringLiteral("mode (dummy) %1 %2")
                                                           : QStringLiteral("output (dummy) %1 %2");
-        placeholder->setIoName(pattern.arg(getRefName(), QString::number(number)));
+        dummy->setIoName(pattern.arg(getRefName(), QString::number(number)));
     }
 }
 

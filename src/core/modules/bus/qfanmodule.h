@@ -12,7 +12,7 @@
 class QTempIo;
 
 // The fan-coil module XHUMO01: one combined output carrying fan speed and
-// regulation, run by the regulation of a temperature sensor. Placeholders
+// regulation, run by the regulation of a temperature sensor. Dummy I/Os
 // hold the I/O numbers 1 to 5 the firmware reserves for its relays and mode.
 class QFanModule : public QBaseModule
 {
@@ -44,7 +44,7 @@ public:
     MyStatusData updateStatus(MyStatusData status) override;
     MyStatusData getStatus(const MyZvEnum::StatusType& type) const override;
     int getNumberOfIo() const override;
-    // Only the combined output counts by type; the placeholders are reached
+    // Only the combined output counts by type; the dummy I/Os are reached
     // through getIo(int) alone.
     int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
     QBaseIo* getIo(int index) const override;

@@ -52,7 +52,7 @@ void QXkolaModule::createIos()
     fan->setIconOff(QStringLiteral(":/Icons/FanOff"));
     fan->setIconOn(QStringLiteral(":/Icons/XkolaSpeed3"));
 
-    for (int number = 1; number <= PlaceholderCount; ++number)
+    for (int number = 1; number <= DummyIoCount; ++number)
         m_dummyIos.append(new QDummyIo(this, number));
 
     // The firmware numbers the auxiliaries after three slots per fan output.

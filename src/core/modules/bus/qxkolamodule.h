@@ -9,7 +9,7 @@
 #include <QVersionNumber>
 
 // The mechanical ventilation module XKOLA01: one fan output (off, a speed or
-// automatic) and two auxiliary relays. Two placeholders keep the I/O numbers
+// automatic) and two auxiliary relays. Two dummy I/Os keep the I/O numbers
 // of the auxiliaries at 3 and 4, so a running position equals the I/O number.
 class QXkolaModule : public QBaseModule
 {
@@ -21,7 +21,7 @@ public:
     ~QXkolaModule() override;
 
     static constexpr int AuxiliaryCount = 2;
-    static constexpr int PlaceholderCount = 2;
+    static constexpr int DummyIoCount = 2;
     static constexpr qint32 ParamVersion = 2;
 
     static QString getMenuIcon();
@@ -33,7 +33,7 @@ public:
     MyStatusData getStatus(const MyZvEnum::StatusType& type) const override;
     int getNumberOfIo() const override;
     int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
-    // Positions run over the fan, the placeholders, then the auxiliaries.
+    // Positions run over the fan, the dummy I/Os, then the auxiliaries.
     QBaseIo* getIo(int index) const override;
     QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override;
     QBaseIo* getOutIo(int index) const override;
