@@ -1,5 +1,7 @@
 #include "core/io/myanaloginputio.h"
 
+#include "core/io/myscalelevels.h"
+
 #include <QDebug>
 #include <QtMath>
 
@@ -76,26 +78,8 @@ void MyAnalogInputIo::setLevels(const float& low, const float& high, const MyZvE
                                 const MyZvEnum::ScreenScaleRangeType& middleType,
                                 const MyZvEnum::ScreenScaleRangeType& highType)
 {
-    if (low < high) {
-        m_lowLevel = low;
-        m_highLevel = high;
-        m_lowRangeType = lowType;
-        m_middleRangeType = middleType;
-        m_highRangeType = highType;
-    } else if (low == high) {
-        m_lowLevel = low;
-        m_highLevel = high;
-        m_lowRangeType = lowType;
-        m_middleRangeType = MyZvEnum::ScaleRangeNone;
-        m_highRangeType = highType;
-    } else {
-        // Also reached when a level is not a number.
-        m_lowLevel = 0.0f;
-        m_highLevel = 0.0f;
-        m_lowRangeType = MyZvEnum::ScaleRangeNone;
-        m_middleRangeType = MyZvEnum::ScaleRangeNone;
-        m_highRangeType = MyZvEnum::ScaleRangeNone;
-    }
+    MyScaleLevels::apply(low, high, lowType, middleType, highType, m_lowLevel, m_highLevel, m_lowRangeType,
+                         m_middleRangeType, m_highRangeType);
 }
 
 bool MyAnalogInputIo::setStatus(float value)

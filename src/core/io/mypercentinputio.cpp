@@ -1,5 +1,7 @@
 #include "core/io/mypercentinputio.h"
 
+#include "core/io/myscalelevels.h"
+
 #include <QDebug>
 
 namespace {
@@ -60,25 +62,8 @@ void MyPercentInputIo::setLevels(const quint8& low, const quint8& high,
                                  const MyZvEnum::ScreenScaleRangeType& middleType,
                                  const MyZvEnum::ScreenScaleRangeType& highType)
 {
-    if (low < high) {
-        m_lowLevel = low;
-        m_highLevel = high;
-        m_lowRangeType = lowType;
-        m_middleRangeType = middleType;
-        m_highRangeType = highType;
-    } else if (low == high) {
-        m_lowLevel = low;
-        m_highLevel = high;
-        m_lowRangeType = lowType;
-        m_middleRangeType = MyZvEnum::ScaleRangeNone;
-        m_highRangeType = highType;
-    } else {
-        m_lowLevel = 0;
-        m_highLevel = 0;
-        m_lowRangeType = MyZvEnum::ScaleRangeNone;
-        m_middleRangeType = MyZvEnum::ScaleRangeNone;
-        m_highRangeType = MyZvEnum::ScaleRangeNone;
-    }
+    MyScaleLevels::apply(low, high, lowType, middleType, highType, m_lowLevel, m_highLevel, m_lowRangeType,
+                         m_middleRangeType, m_highRangeType);
 }
 
 bool MyPercentInputIo::setStatus(quint8 value)
