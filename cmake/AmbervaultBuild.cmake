@@ -8,6 +8,15 @@ if(AMBERVAULT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         ${AMBERVAULT_CCACHE})
 endif()
 
+# Unity builds: each library and test executable compiles its sources in batches.
+# Turn off to debug a file on its own: -DAMBERVAULT_UNITY_BUILD=OFF.
+option(AMBERVAULT_UNITY_BUILD "Compile sources in unity batches" ON)
+set(AMBERVAULT_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
+if(AMBERVAULT_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${AMBERVAULT_UNITY_BATCH_SIZE})
+endif()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC ON)
@@ -26,20 +35,37 @@ function(ambervault_collect_sources out_var dir)
 endfunction()
 
 # ambervault_add_test(<layer>/<area>/tst_<subject>.cpp [extra sources...])
-# Builds one QtTest executable named after the file and registers it with CTest.
-# Every test links the test support library (and through it all three layers),
-# so all tests share one precompiled header. Every test runs offscreen.
+# Adds one QtTest file to the executable of its area (tests/core/io/* build
+# tst_core_io), which the shared main in the support library runs one class at a
+# time. Each class becomes its own CTest test, "tst_core_io TestQTorIo", so
+# `ctest -R` and failure output name it. Sets AMBERVAULT_TEST_TARGET in the
+# caller's scope to the executable's name. Every test runs offscreen.
 function(ambervault_add_test source)
-    get_filename_component(_name "${source}" NAME_WE)
-    if(NOT source MATCHES "^(core|gui|app)/")
-        message(FATAL_ERROR "ambervault_add_test: ${source} is not under core/, gui/ or app/")
+    if(NOT source MATCHES "^(core|gui|app)/([^/]+)/")
+        message(FATAL_ERROR "ambervault_add_test: ${source} is not under <core|gui|app>/<area>/")
     endif()
-    add_executable(${_name} "${source}" ${ARGN})
-    ambervault_target_defaults(${_name})
-    target_link_libraries(${_name} PRIVATE ambervault_test_support)
-    target_precompile_headers(${_name} REUSE_FROM ambervault_test_support)
-    add_test(NAME ${_name} COMMAND ${_name})
-    set_tests_properties(${_name} PROPERTIES
+    set(_target "tst_${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
+
+    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${source}" _registrations
+        REGEX "^AMBERVAULT_TEST_(APPLESS|GUILESS|WIDGETS)\\(")
+    list(LENGTH _registrations _count)
+    if(NOT _count EQUAL 1)
+        message(FATAL_ERROR "ambervault_add_test: ${source} must register exactly one class "
+            "with AMBERVAULT_TEST_APPLESS/GUILESS/WIDGETS(Class)")
+    endif()
+    string(REGEX REPLACE "^AMBERVAULT_TEST_[A-Z]+\\(([A-Za-z0-9_]+)\\).*$" "\\1" _class "${_registrations}")
+
+    if(NOT TARGET ${_target})
+        add_executable(${_target})
+        ambervault_target_defaults(${_target})
+        target_link_libraries(${_target} PRIVATE ambervault_test_support)
+        target_precompile_headers(${_target} REUSE_FROM ambervault_test_support)
+    endif()
+    target_sources(${_target} PRIVATE "${source}" ${ARGN})
+
+    add_test(NAME "${_target} ${_class}" COMMAND ${_target} ${_class})
+    set_tests_properties("${_target} ${_class}" PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         TIMEOUT 120)
+    set(AMBERVAULT_TEST_TARGET ${_target} PARENT_SCOPE)
 endfunction()

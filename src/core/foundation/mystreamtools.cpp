@@ -12,7 +12,7 @@ constexpr int ReadChunk = 64 * 1024;
 
 // Reads count raw bytes; a sequential device is read in chunks, so the buffer
 // grows only with what really arrives.
-bool readRaw(QDataStream& in, QByteArray& bytes, int count)
+bool readRawMyStreamTools(QDataStream& in, QByteArray& bytes, int count)
 {
     const QIODevice* device = in.device();
     if (device && !device->isSequential() && qint64(count) > device->bytesAvailable()) {
@@ -59,7 +59,7 @@ bool readUtf8Text(QDataStream& in, QString& text)
         return false;
     }
     QByteArray bytes;
-    if (!readRaw(in, bytes, int(count)))
+    if (!readRawMyStreamTools(in, bytes, int(count)))
         return false;
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
@@ -90,7 +90,7 @@ bool readQString(QDataStream& in, QString& text)
         return false;
     }
     QByteArray raw;
-    if (!readRaw(in, raw, int(length)))
+    if (!readRawMyStreamTools(in, raw, int(length)))
         return false;
     const int units = int(length / 2);
     QString read(units, Qt::Uninitialized);

@@ -12,7 +12,7 @@
 #include <QDebug>
 
 namespace {
-const QString DefaultIcon = QStringLiteral(":/Icons/DefaultIco");
+const QString DefaultIconMyAbstractObject = QStringLiteral(":/Icons/DefaultIco");
 const QString UnknownText = QStringLiteral("???");
 constexpr quint32 NoAddress = 0xFFFFFFFF;
 // Object-kind bytes of the project objects that have no module.
@@ -263,10 +263,10 @@ QString MyAbstractObject::getNodeIcon() const
 {
     if (m_type > AbstractNone || m_type < AbstractIo) {
         qDebug() << "myAbstractObject type not handled" << int(m_type);
-        return DefaultIcon;
+        return DefaultIconMyAbstractObject;
     }
     if (!m_data)
-        return DefaultIcon;
+        return DefaultIconMyAbstractObject;
     switch (m_type) {
     case AbstractIo:
         return getIoData()->getNodeIcon(false);
@@ -284,7 +284,7 @@ QString MyAbstractObject::getNodeIcon() const
     case AbstractZone:
         return getZoneData()->getNodeIcon(false);
     default:
-        return DefaultIcon;
+        return DefaultIconMyAbstractObject;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QDebug>
 
 namespace {
-const qint32 ParamVersion = 1;
+const qint32 ParamVersionMyAccessCtrlIo = 1;
 }
 
 MyAccessCtrlIo::MyAccessCtrlIo(QBaseModule* module, int number)
@@ -67,7 +67,7 @@ MyCondition::ConditionResult MyAccessCtrlIo::isStatusMatches(const MyCondition::
 void MyAccessCtrlIo::serializeParam(QDataStream& out) const
 {
     // The card log is live data and never stored.
-    out << ParamVersion;
+    out << ParamVersionMyAccessCtrlIo;
     QBaseIo::serializeParam(out);
 }
 
@@ -79,7 +79,7 @@ void MyAccessCtrlIo::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract version of MyAccessCtrlIo" << getIoName(false) << "parameters !!";
         return;
     }
-    if (version != ParamVersion) {
+    if (version != ParamVersionMyAccessCtrlIo) {
         qWarning() << "Version" << version << "of MyAccessCtrlIo" << getIoName(false) << "parameters not handled !!";
         return;
     }

@@ -9,12 +9,12 @@
 
 namespace {
 // Bytes 1 and 2 of the condition data are read.
-constexpr int ConditionBytesNeeded = 3;
+constexpr int ConditionBytesNeededMyAnalogInputIo = 3;
 constexpr float ValueDeadband = 0.001f;
 
 // Reads len raw bytes in bounded chunks, so a damaged length cannot make us
 // allocate more than the stream really holds.
-bool readRawBytes(QDataStream& in, qint32 len, QByteArray& out)
+bool readRawBytesMyAnalogInputIo(QDataStream& in, qint32 len, QByteArray& out)
 {
     constexpr int Chunk = 64 * 1024;
     out.clear();
@@ -36,7 +36,7 @@ bool readRawBytes(QDataStream& in, qint32 len, QByteArray& out)
 }
 
 // Reads one range type; a bad one is stored as none and marks the stream corrupt.
-bool readRangeType(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
+bool readRangeTypeMyAnalogInputIo(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
 {
     qint8 raw = 0;
     in >> raw;
@@ -125,7 +125,7 @@ MyCondition::ConditionResult MyAnalogInputIo::isStatusMatches(const MyCondition:
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     const QByteArray bytes = value.toByteArray();
-    const bool complete = bytes.size() >= ConditionBytesNeeded;
+    const bool complete = bytes.size() >= ConditionBytesNeededMyAnalogInputIo;
     const float first = complete ? float(quint8(bytes.at(1))) : 0.0f;
     const float second = complete ? float(quint8(bytes.at(2))) : 0.0f;
     bool met = false;
@@ -192,15 +192,15 @@ void MyAnalogInputIo::deSerializeParam(QDataStream& in)
     if (in.status() != QDataStream::Ok)
         return;
     QByteArray unit;
-    if (!readRawBytes(in, unitSize, unit))
+    if (!readRawBytesMyAnalogInputIo(in, unitSize, unit))
         return;
     const int end = unit.indexOf('\0');
     m_unit = QString::fromUtf8(end < 0 ? unit : unit.left(end));
 
     if (!readFloat(m_lowLevel) || !readFloat(m_highLevel))
         return;
-    if (!readRangeType(in, m_lowRangeType) || !readRangeType(in, m_middleRangeType)
-        || !readRangeType(in, m_highRangeType))
+    if (!readRangeTypeMyAnalogInputIo(in, m_lowRangeType) || !readRangeTypeMyAnalogInputIo(in, m_middleRangeType)
+        || !readRangeTypeMyAnalogInputIo(in, m_highRangeType))
         return;
     QBaseIo::deSerializeParam(in);
 }

@@ -7,9 +7,9 @@
 namespace {
 
 // Bytes 1 to 6 of the condition data are read.
-constexpr int ConditionBytesNeeded = 7;
+constexpr int ConditionBytesNeededMyEnvironmentCondition = 7;
 
-double boundAt(const QByteArray& bytes, int first)
+double boundAtMyEnvironmentCondition(const QByteArray& bytes, int first)
 {
     const quint16 whole = quint16((quint8(bytes.at(first)) << 8) | quint8(bytes.at(first + 1)));
     return double(whole) + double(quint8(bytes.at(first + 2))) / 10.0;
@@ -29,11 +29,11 @@ MyCondition::ConditionResult matches(const MyCondition::EnumConditionAction& act
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();
-    if (bytes.size() < ConditionBytesNeeded)
+    if (bytes.size() < ConditionBytesNeededMyEnvironmentCondition)
         return MyCondition::CondNotApplicable;
 
-    const double low = boundAt(bytes, 1);
-    const double high = boundAt(bytes, 4);
+    const double low = boundAtMyEnvironmentCondition(bytes, 1);
+    const double high = boundAtMyEnvironmentCondition(bytes, 4);
     bool met = false;
     switch (action) {
     case MyCondition::CondActValueBetween:

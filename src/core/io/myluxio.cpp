@@ -4,7 +4,7 @@
 
 namespace {
 // Bytes 1 to 4 of the condition data are read.
-constexpr int ConditionBytesNeeded = 5;
+constexpr int ConditionBytesNeededMyLuxIo = 5;
 
 quint16 wordAt(const QByteArray& bytes, int first)
 {
@@ -56,7 +56,7 @@ MyCondition::ConditionResult MyLuxIo::isStatusMatches(const MyCondition::EnumCon
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();
-    if (bytes.size() < ConditionBytesNeeded)
+    if (bytes.size() < ConditionBytesNeededMyLuxIo)
         return MyCondition::CondNotApplicable;
 
     const quint16 low = wordAt(bytes, 1);

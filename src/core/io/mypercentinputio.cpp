@@ -6,10 +6,10 @@
 
 namespace {
 // Bytes 1 and 2 of the condition data are read.
-constexpr int ConditionBytesNeeded = 3;
+constexpr int ConditionBytesNeededMyPercentInputIo = 3;
 
 // Reads one range type; a bad one is stored as none and marks the stream corrupt.
-bool readRangeType(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
+bool readRangeTypeMyPercentInputIo(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
 {
     qint8 raw = 0;
     in >> raw;
@@ -86,7 +86,7 @@ MyCondition::ConditionResult MyPercentInputIo::isStatusMatches(const MyCondition
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     const QByteArray bytes = value.toByteArray();
-    const bool complete = bytes.size() >= ConditionBytesNeeded;
+    const bool complete = bytes.size() >= ConditionBytesNeededMyPercentInputIo;
     const quint8 first = complete ? quint8(bytes.at(1)) : 0;
     const quint8 second = complete ? quint8(bytes.at(2)) : 0;
     bool met = false;
@@ -136,8 +136,8 @@ void MyPercentInputIo::deSerializeParam(QDataStream& in)
     // Each field is kept as soon as it is read; the first failure ends the record.
     if (!readLevel(in, m_lowLevel) || !readLevel(in, m_highLevel))
         return;
-    if (!readRangeType(in, m_lowRangeType) || !readRangeType(in, m_middleRangeType)
-        || !readRangeType(in, m_highRangeType))
+    if (!readRangeTypeMyPercentInputIo(in, m_lowRangeType) || !readRangeTypeMyPercentInputIo(in, m_middleRangeType)
+        || !readRangeTypeMyPercentInputIo(in, m_highRangeType))
         return;
     QBaseIo::deSerializeParam(in);
 }

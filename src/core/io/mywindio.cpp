@@ -5,11 +5,11 @@
 
 namespace {
 // Bytes 1 to 7 of the condition data are read.
-constexpr int ConditionBytesNeeded = 8;
+constexpr int ConditionBytesNeededMyWindIo = 8;
 constexpr float EqualTolerance = 0.1f;
 
 // A bound of the condition data: a big-endian whole part and a tenths byte.
-float boundAt(const QByteArray& bytes, int first)
+float boundAtMyWindIo(const QByteArray& bytes, int first)
 {
     const quint16 whole = quint16((quint8(bytes.at(first)) << 8) | quint8(bytes.at(first + 1)));
     return float(whole) + float(quint8(bytes.at(first + 2))) / 10.0f;
@@ -92,12 +92,12 @@ MyCondition::ConditionResult MyWindIo::isStatusMatches(const MyCondition::EnumCo
         return MyCondition::CondNotApplicable;
     }
     const QByteArray bytes = value.toByteArray();
-    if (bytes.size() < ConditionBytesNeeded)
+    if (bytes.size() < ConditionBytesNeededMyWindIo)
         return MyCondition::CondNotApplicable;
 
     const float current = quint8(bytes.at(7)) == 1 ? m_status.getAngle() : m_status.getSpeed();
-    const float low = boundAt(bytes, 1);
-    const float high = boundAt(bytes, 4);
+    const float low = boundAtMyWindIo(bytes, 1);
+    const float high = boundAtMyWindIo(bytes, 4);
     bool met = false;
     switch (action) {
     case MyCondition::CondActValueBetween:

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr qint32 ZvIoObjectVersion = 1;
-constexpr quint32 Mask24 = 0x00FFFFFF;
+constexpr quint32 Mask24MyZvIoObject = 0x00FFFFFF;
 } // namespace
 
 MyZvIoObject::MyZvIoObject(const quint64& parentExtAddr, const QBaseIoDefs::TypeIo& ioType,
@@ -22,25 +22,25 @@ MyZvIoObject::~MyZvIoObject() = default;
 void MyZvIoObject::setIoType(const QBaseIoDefs::TypeIo& type)
 {
     m_zvIoObjType = type;
-    m_absAddr = (m_absAddr & Mask24) | ((quint32(type) & 0xFF) << 24);
+    m_absAddr = (m_absAddr & Mask24MyZvIoObject) | ((quint32(type) & 0xFF) << 24);
     setLowWord(m_absAddr);
 }
 
 void MyZvIoObject::updateIoSerial(const quint32& number)
 {
-    m_absAddr = (m_absAddr & 0xFF000000) | (number & Mask24);
+    m_absAddr = (m_absAddr & 0xFF000000) | (number & Mask24MyZvIoObject);
     setLowWord(m_absAddr);
 }
 
 void MyZvIoObject::setAbsAddr(const quint32& address)
 {
-    if ((m_absAddr & Mask24) != Mask24) {
+    if ((m_absAddr & Mask24MyZvIoObject) != Mask24MyZvIoObject) {
         qWarning() << "Absolute address is already set to" << m_absAddr << "!";
         return;
     }
     qWarning() << "Patching AbsAddr from" << m_absAddr << "to" << address;
     // Old records carried a bare 16-bit number: only 24 bits survive, the type byte is cleared.
-    m_absAddr = address & Mask24;
+    m_absAddr = address & Mask24MyZvIoObject;
     setLowWord(m_absAddr);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr qint32 ZvObjectVersion = 1;
-constexpr quint32 Mask24 = 0x00FFFFFF;
+constexpr quint32 Mask24MyZvObject = 0x00FFFFFF;
 } // namespace
 
 MyZvObject::MyZvObject(const ObjectType& type, const quint64& extendedAddr)
@@ -50,12 +50,12 @@ MyZvObject::~MyZvObject() = default;
 
 quint32 MyZvObject::makeHighWord(quint32 moduleType, quint32 serial)
 {
-    return ((moduleType & 0xFF) << 24) | (serial & Mask24);
+    return ((moduleType & 0xFF) << 24) | (serial & Mask24MyZvObject);
 }
 
 quint32 MyZvObject::makeLowWord(quint32 ioType, quint32 ioNumber)
 {
-    return ((ioType & 0xFF) << 24) | (ioNumber & Mask24);
+    return ((ioType & 0xFF) << 24) | (ioNumber & Mask24MyZvObject);
 }
 
 void MyZvObject::setLowWord(quint32 lowWord)
@@ -65,7 +65,7 @@ void MyZvObject::setLowWord(quint32 lowWord)
 
 void MyZvObject::updateModuleSerial(const quint32& serial)
 {
-    m_extendedAddr = (m_extendedAddr & Q_UINT64_C(0xFF000000FFFFFFFF)) | (quint64(serial & Mask24) << 32);
+    m_extendedAddr = (m_extendedAddr & Q_UINT64_C(0xFF000000FFFFFFFF)) | (quint64(serial & Mask24MyZvObject) << 32);
 }
 
 bool MyZvObject::operator==(const MyZvObject& other) const

@@ -19,12 +19,12 @@ constexpr qint32 BaseIoParamVersion = 4;
 // Parent of the objects that have no module: the project's own pseudo-module.
 constexpr quint64 NoModuleParentAddr = Q_UINT64_C(0xEF00000000000000);
 constexpr int ImageSlots = 4;
-const QString DefaultIcon = QStringLiteral(":/Icons/DefaultIco");
+const QString DefaultIconQBaseIo = QStringLiteral(":/Icons/DefaultIco");
 const QString AwayIcon = QStringLiteral(":/Icons/InterroAway");
 
 // Reads len raw bytes in bounded chunks, so an absurd length from a damaged
 // record cannot make us allocate more than the stream really holds.
-bool readRawBytes(QDataStream& in, qint32 len, QByteArray& out)
+bool readRawBytesQBaseIo(QDataStream& in, qint32 len, QByteArray& out)
 {
     constexpr int Chunk = 64 * 1024;
     out.clear();
@@ -51,8 +51,8 @@ bool readRawBytes(QDataStream& in, qint32 len, QByteArray& out)
 QBaseIo::QBaseIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int number)
     : MyZvIoObject(module ? module->getExtendedAddr() : NoModuleParentAddr, type, quint32(number))
     , m_module(module)
-    , m_iconOn(DefaultIcon)
-    , m_iconOff(DefaultIcon)
+    , m_iconOn(DefaultIconQBaseIo)
+    , m_iconOff(DefaultIconQBaseIo)
     , m_ioNum(quint8(number))
     , m_typeIo(type)
 {
@@ -296,7 +296,7 @@ void QBaseIo::deSerializeParam(QDataStream& in)
     if (failed())
         return;
     QByteArray image;
-    readRawBytes(in, length, image);
+    readRawBytesQBaseIo(in, length, image);
     if (failed())
         return;
     m_imageXolm05 = QString::fromUtf8(image);
@@ -611,7 +611,7 @@ QString QBaseIo::getFollowIcon(bool withStatus) const
     default:
         break;
     }
-    return DefaultIcon;
+    return DefaultIconQBaseIo;
 }
 
 QBaseIo* QBaseIo::getFirstFollowableIoinLink() const

@@ -6,7 +6,7 @@
 #include <QUrl>
 
 namespace {
-const qint32 ParamVersion = 1;
+const qint32 ParamVersionQCamIo = 1;
 } // namespace
 
 QCamIo::QCamIo(QBaseModule* module, int number, const QCameraObj& camera)
@@ -72,7 +72,7 @@ void QCamIo::serializeParam(QDataStream& out) const
 {
     // The camera settings travel in the master's camera table and the flags
     // are live status: neither is stored here.
-    out << ParamVersion;
+    out << ParamVersionQCamIo;
     QBaseIo::serializeParam(out);
 }
 
@@ -84,7 +84,7 @@ void QCamIo::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract version of QCamIo" << getIoName(false) << "parameters !!";
         return;
     }
-    if (version != ParamVersion) {
+    if (version != ParamVersionQCamIo) {
         qWarning() << "Version" << version << "of QCamIo" << getIoName(false) << "parameters not handled !!";
         return;
     }

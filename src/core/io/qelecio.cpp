@@ -4,12 +4,12 @@
 
 namespace {
 
-using Flag = MyElecIoStatus::UpdateElecType;
+using FlagQElecIo = MyElecIoStatus::UpdateElecType;
 using Phase = MyZvEnum::ElecPhaseNumber;
 
 const Phase Phases[3] = {MyZvEnum::ElecPhaseL1, MyZvEnum::ElecPhaseL2, MyZvEnum::ElecPhaseL3};
 
-int phaseIndex(const Phase& phase)
+int phaseIndexQElecIo(const Phase& phase)
 {
     if (phase >= MyZvEnum::ElecPhaseL1 && phase <= MyZvEnum::ElecPhaseL3)
         return int(phase) - 1;
@@ -17,16 +17,16 @@ int phaseIndex(const Phase& phase)
     return -1;
 }
 
-Flag shifted(Flag first, int index)
+FlagQElecIo shifted(FlagQElecIo first, int index)
 {
-    return Flag(quint32(first) << index);
+    return FlagQElecIo(quint32(first) << index);
 }
 
 // One step of a merge: takes the pushed value when the record carries it and
 // it is new or differs (a NaN always differs).
 template <typename T>
-void mergeValue(const QFlags<Flag>& pushed, Flag flag, const T& incoming, T& stored, QFlags<Flag>& handled,
-                QFlags<Flag>& received, bool& carried, bool& changed)
+void mergeValue(const QFlags<FlagQElecIo>& pushed, FlagQElecIo flag, const T& incoming, T& stored, QFlags<FlagQElecIo>& handled,
+                QFlags<FlagQElecIo>& received, bool& carried, bool& changed)
 {
     if (!pushed.testFlag(flag))
         return;
@@ -63,7 +63,7 @@ bool QElecIo::updateStatus(MyElecIoStatus status)
 
     bool carried = false;
     bool changed = false;
-    const auto merge = [&](Flag flag, const auto& incoming, auto& stored) {
+    const auto merge = [&](FlagQElecIo flag, const auto& incoming, auto& stored) {
         mergeValue(pushed, flag, incoming, stored, m_handledValues, m_receivedValues, carried, changed);
     };
 
@@ -143,7 +143,7 @@ int QElecIo::getTotalPower() const
 
 void QElecIo::setPowerFactor(const MyZvEnum::ElecPhaseNumber& phase, float powerFactor)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     if (i < 0)
         return;
     // Written so that a NaN is refused too.
@@ -156,59 +156,59 @@ void QElecIo::setPowerFactor(const MyZvEnum::ElecPhaseNumber& phase, float power
 
 float QElecIo::getPowerFactor(const MyZvEnum::ElecPhaseNumber& phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     return i < 0 ? 0.0f : m_powerFactor[i];
 }
 
 void QElecIo::setVoltage(const MyZvEnum::ElecPhaseNumber& phase, const quint16& voltage)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     if (i >= 0)
         m_voltage[i] = voltage;
 }
 
 quint16 QElecIo::getVoltage(const MyZvEnum::ElecPhaseNumber& phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     return i < 0 ? 0 : m_voltage[i];
 }
 
 void QElecIo::setCurrent(const MyZvEnum::ElecPhaseNumber& phase, const quint32& current)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     if (i >= 0)
         m_current[i] = current;
 }
 
 quint32 QElecIo::getCurrent(const MyZvEnum::ElecPhaseNumber& phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     return i < 0 ? 0 : m_current[i];
 }
 
 void QElecIo::setPower(const MyZvEnum::ElecPhaseNumber& phase, const int& power)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     if (i >= 0)
         m_power[i] = power;
 }
 
 int QElecIo::getPower(const MyZvEnum::ElecPhaseNumber& phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     return i < 0 ? 0 : m_power[i];
 }
 
 void QElecIo::setEnergy(const MyZvEnum::ElecPhaseNumber& phase, const int& energy)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     if (i >= 0)
         m_energy[i] = energy;
 }
 
 int QElecIo::getEnergy(const MyZvEnum::ElecPhaseNumber& phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexQElecIo(phase);
     return i < 0 ? 0 : m_energy[i];
 }
 

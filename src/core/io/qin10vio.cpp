@@ -4,7 +4,7 @@
 
 namespace {
 // Bytes 1 and 2 of the condition data are read.
-constexpr int ConditionBytesNeeded = 3;
+constexpr int ConditionBytesNeededQIn10VIo = 3;
 } // namespace
 
 QIn10VIo::QIn10VIo(QBaseModule* module, int number)
@@ -66,8 +66,8 @@ MyCondition::ConditionResult QIn10VIo::isStatusMatches(const MyCondition::EnumCo
     if (value.userType() != QMetaType::QByteArray)
         return MyCondition::CondNotApplicable;
     const QByteArray bytes = value.toByteArray();
-    const quint8 first = bytes.size() >= ConditionBytesNeeded ? quint8(bytes.at(1)) : 0;
-    const quint8 second = bytes.size() >= ConditionBytesNeeded ? quint8(bytes.at(2)) : 0;
+    const quint8 first = bytes.size() >= ConditionBytesNeededQIn10VIo ? quint8(bytes.at(1)) : 0;
+    const quint8 second = bytes.size() >= ConditionBytesNeededQIn10VIo ? quint8(bytes.at(2)) : 0;
     bool met = false;
     switch (action) {
     case MyCondition::CondActValueBetween:
@@ -86,7 +86,7 @@ MyCondition::ConditionResult QIn10VIo::isStatusMatches(const MyCondition::EnumCo
         qWarning() << "Action" << int(action) << "not handled for QIn10vIo";
         return MyCondition::CondNotApplicable;
     }
-    if (bytes.size() < ConditionBytesNeeded)
+    if (bytes.size() < ConditionBytesNeededQIn10VIo)
         return MyCondition::CondNotApplicable;
     return met ? MyCondition::CondMet : MyCondition::CondNotMet;
 }

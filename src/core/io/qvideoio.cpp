@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace {
-const qint32 ParamVersion = 1;
+const qint32 ParamVersionQVideoIo = 1;
 
 QString xolmText(const char* text, const char* comment)
 {
@@ -83,7 +83,7 @@ MyCondition::ConditionResult QVideoIo::isStatusMatches(const MyCondition::EnumCo
 void QVideoIo::serializeParam(QDataStream& out) const
 {
     // The flags are live status and never stored.
-    out << ParamVersion;
+    out << ParamVersionQVideoIo;
     QBaseIo::serializeParam(out);
 }
 
@@ -95,7 +95,7 @@ void QVideoIo::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract version of QVideoIo" << getIoName(false) << "parameters !!";
         return;
     }
-    if (version != ParamVersion) {
+    if (version != ParamVersionQVideoIo) {
         qWarning() << "Version" << version << "of QVideoIo" << getIoName(false) << "parameters not handled !!";
         return;
     }

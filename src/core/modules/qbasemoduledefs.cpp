@@ -15,7 +15,7 @@ enum class NameRule : quint8 {
     Xpolut,   // face suffix from the version
 };
 
-enum Flag : quint8 {
+enum FlagQBaseModuleDefs : quint8 {
     Zorvanis = 0x01,  // the maker's own hardware
     Device = 0x02,    // a module without being the maker's
     Master = 0x04,

@@ -12,7 +12,7 @@ constexpr quint64 AllOnesParent = Q_UINT64_C(0xFFFFFFFFFFFFFFFF);
 constexpr quint32 AllOnesNumber = 0xFFFFFFFF;
 constexpr quint32 BareNumberMask = 0xFFFF;
 // Version, three empty texts and the three flags.
-constexpr qint64 MinRecordSize = 4 + 3 * 4 + 3;
+constexpr qint64 MinRecordSizeMyCloudNotificationObj = 4 + 3 * 4 + 3;
 const char* const NotifIcon = ":/Icons/NotifIco";
 } // namespace
 
@@ -170,7 +170,7 @@ QDataStream& operator<<(QDataStream& out, const QList<MyCloudNotificationObj>& n
 QDataStream& operator>>(QDataStream& in, QList<MyCloudNotificationObj>& notifications)
 {
     quint32 count = 0;
-    if (!MyStreamTools::readCount(in, count, MinRecordSize))
+    if (!MyStreamTools::readCount(in, count, MinRecordSizeMyCloudNotificationObj))
         return in;
     QList<MyCloudNotificationObj> read;
     for (quint32 i = 0; i < count; ++i) {

@@ -1,7 +1,7 @@
 #include "core/objects/qambscene.h"
 
 namespace {
-constexpr int ImageSlots = 4;
+constexpr int ImageSlotsQAmbScene = 4;
 } // namespace
 
 QAmbScene::QAmbScene(QAmbGroupObj* group)
@@ -22,11 +22,11 @@ QString QAmbScene::getNodeIcon(bool withStatus) const
 
 quint16 QAmbScene::getImage(int index) const
 {
-    return index >= 0 && index < ImageSlots ? m_images[index] : 0;
+    return index >= 0 && index < ImageSlotsQAmbScene ? m_images[index] : 0;
 }
 
 void QAmbScene::setImage(int index, unsigned short image)
 {
-    if (index >= 0 && index < ImageSlots)
+    if (index >= 0 && index < ImageSlotsQAmbScene)
         m_images[index] = image;
 }

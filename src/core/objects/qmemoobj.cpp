@@ -5,8 +5,8 @@
 #include <QDebug>
 
 namespace {
-constexpr int ImageSlots = 4;
-const QString DefaultIcon = QStringLiteral(":/Icons/DefaultIco");
+constexpr int ImageSlotsQMemoObj = 4;
+const QString DefaultIconQMemoObj = QStringLiteral(":/Icons/DefaultIco");
 } // namespace
 
 QMemoObj::QMemoObj(EnumMemoType type)
@@ -50,12 +50,12 @@ quint32 QMemoObj::getAbsoluteAdr() const
 
 quint16 QMemoObj::getImage(int index) const
 {
-    return index >= 0 && index < ImageSlots ? m_images[index] : 0;
+    return index >= 0 && index < ImageSlotsQMemoObj ? m_images[index] : 0;
 }
 
 void QMemoObj::setImage(quint16 image, int index)
 {
-    if (index >= 0 && index < ImageSlots)
+    if (index >= 0 && index < ImageSlotsQMemoObj)
         m_images[index] = image;
 }
 
@@ -107,7 +107,7 @@ QString QMemoObj::getNodeIcon(bool withStatus) const
         return getTypeIcon(m_memoType, false, false);
     }
     if (m_memoType > MemoRgbw || m_memoType == MemoType7 || m_memoType == MemoType12 || m_memoType < 0)
-        return DefaultIcon;
+        return DefaultIconQMemoObj;
     // Only the first member decides the state shown for the whole group.
     const QBaseIo* first = m_items.first();
     bool on = false;
@@ -183,6 +183,6 @@ QString QMemoObj::getTypeIcon(EnumMemoType type, bool on, bool hardware)
     case MemoRgbw:
         return pick(":/Icons/MemoRGBWOnIco", ":/Icons/MemoRGBWOffIco");
     default:
-        return DefaultIcon;
+        return DefaultIconQMemoObj;
     }
 }

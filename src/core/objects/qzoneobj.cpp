@@ -1,7 +1,7 @@
 #include "core/objects/qzoneobj.h"
 
 namespace {
-constexpr int ImageSlots = 4;
+constexpr int ImageSlotsQZoneObj = 4;
 } // namespace
 
 // A zone hangs under no module: parent address 0.
@@ -15,12 +15,12 @@ QZoneObj::~QZoneObj() = default;
 
 quint16 QZoneObj::getImage(int index) const
 {
-    return index >= 0 && index < ImageSlots ? m_images[index] : 0;
+    return index >= 0 && index < ImageSlotsQZoneObj ? m_images[index] : 0;
 }
 
 void QZoneObj::setImage(int index, quint16 image)
 {
-    if (index >= 0 && index < ImageSlots)
+    if (index >= 0 && index < ImageSlotsQZoneObj)
         m_images[index] = image;
 }
 

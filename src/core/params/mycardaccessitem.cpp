@@ -9,7 +9,7 @@ const qint32 CardVersion = 2;
 
 // Reads length raw bytes, refusing a length that the stream cannot hold
 // before anything is allocated.
-bool readRawBytes(QDataStream& in, qint32 length, QByteArray& bytes)
+bool readRawBytesMyCardAccessItem(QDataStream& in, qint32 length, QByteArray& bytes)
 {
     if (length < 0) {
         in.setStatus(QDataStream::ReadCorruptData);
@@ -125,14 +125,14 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
     }
     // From here a failure speaks through the stream's status only.
     QByteArray id;
-    if (!readRawBytes(in, idLength, id))
+    if (!readRawBytesMyCardAccessItem(in, idLength, id))
         return;
     m_id = id;
 
     qint32 nameLength = 0;
     in >> nameLength;
     QByteArray nameBytes;
-    if (in.status() != QDataStream::Ok || !readRawBytes(in, nameLength, nameBytes))
+    if (in.status() != QDataStream::Ok || !readRawBytesMyCardAccessItem(in, nameLength, nameBytes))
         return;
     const int zero = nameBytes.indexOf('\0');
     m_name = QString::fromUtf8(zero < 0 ? nameBytes : nameBytes.left(zero));

@@ -6,7 +6,7 @@ namespace {
 
 constexpr qint32 DoorStationVersion = 1;
 // Version and flag.
-constexpr qint64 MinRecordSize = 4 + 1;
+constexpr qint64 MinRecordSizeMyParamDoorStation = 4 + 1;
 
 } // namespace
 
@@ -98,7 +98,7 @@ QDataStream& operator>>(QDataStream& in, QList<MyParamDoorStation>& list)
     if (in.status() != QDataStream::Ok)
         return in;
     QIODevice* device = in.device();
-    if (!device || qint64(count) > device->bytesAvailable() / MinRecordSize) {
+    if (!device || qint64(count) > device->bytesAvailable() / MinRecordSizeMyParamDoorStation) {
         in.setStatus(QDataStream::ReadPastEnd);
         return in;
     }

@@ -8,9 +8,9 @@ namespace {
 
 constexpr qint32 VoiceControlVersion = 1;
 // Version, use flag, type byte and the length of an empty name.
-constexpr qint64 MinRecordSize = 4 + 1 + 1 + 4;
+constexpr qint64 MinRecordSizeMyParamVoiceControl = 4 + 1 + 1 + 4;
 
-bool fail(QDataStream& in, QDataStream::Status status)
+bool failMyParamVoiceControl(QDataStream& in, QDataStream::Status status)
 {
     in.setStatus(status);
     return false;
@@ -22,17 +22,17 @@ bool textFits(QDataStream& in)
 {
     QIODevice* device = in.device();
     if (!device)
-        return fail(in, QDataStream::ReadPastEnd);
+        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     const QByteArray head = device->peek(4);
     if (head.size() < 4)
-        return fail(in, QDataStream::ReadPastEnd);
+        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     const quint32 length = in.byteOrder() == QDataStream::BigEndian
         ? qFromBigEndian<quint32>(head.constData())
         : qFromLittleEndian<quint32>(head.constData());
     if (length == 0xFFFFFFFFu) // null text
         return true;
     if (qint64(length) > device->bytesAvailable() - 4)
-        return fail(in, QDataStream::ReadPastEnd);
+        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     return true;
 }
 
@@ -135,7 +135,7 @@ QDataStream& operator>>(QDataStream& in, QList<MyParamVoiceControl>& list)
     if (in.status() != QDataStream::Ok)
         return in;
     QIODevice* device = in.device();
-    if (qint64(count) > device->bytesAvailable() / MinRecordSize) {
+    if (qint64(count) > device->bytesAvailable() / MinRecordSizeMyParamVoiceControl) {
         in.setStatus(QDataStream::ReadPastEnd);
         return in;
     }

@@ -23,7 +23,7 @@ enum class RawRead {
 // so no more than what is left is ever allocated; a length beyond that keeps
 // the bytes that were there and marks the stream as read past its end, as a
 // short raw read would.
-RawRead readRaw(QDataStream& in, QByteArray& bytes)
+RawRead readRawMyCloudStatus(QDataStream& in, QByteArray& bytes)
 {
     quint32 length = 0;
     in >> length;
@@ -130,13 +130,13 @@ QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
     // A short read keeps the bytes that were there; the stream's status then
     // stops the reader at the next field.
     QByteArray bytes;
-    if (readRaw(in, bytes) == RawRead::NoLength)
+    if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength)
         return in;
     status.setServer(bytes);
-    if (readRaw(in, bytes) == RawRead::NoLength)
+    if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength)
         return in;
     status.setObxUid(bytes);
-    if (readRaw(in, bytes) == RawRead::NoLength) {
+    if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength) {
         qWarning() << CorruptedMessage;
         return in;
     }
@@ -156,7 +156,7 @@ QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
         return in;
     }
 
-    if (readRaw(in, bytes) == RawRead::NoLength) {
+    if (readRawMyCloudStatus(in, bytes) == RawRead::NoLength) {
         qWarning() << CorruptedMessage;
         return in;
     }

@@ -5,17 +5,17 @@
 namespace {
 constexpr qint32 ElecStatusVersion = 1;
 
-using Flag = MyElecIoStatus::UpdateElecType;
+using FlagMyElecIoStatus = MyElecIoStatus::UpdateElecType;
 
-int phaseIndex(MyZvEnum::ElecPhaseNumber phase)
+int phaseIndexMyElecIoStatus(MyZvEnum::ElecPhaseNumber phase)
 {
     return phase >= MyZvEnum::ElecPhaseL1 && phase <= MyZvEnum::ElecPhaseL3 ? int(phase) - 1 : -1;
 }
 
 // The flag of a per-phase measure: the L1 flag shifted by the phase.
-Flag phaseFlag(Flag l1, int index)
+FlagMyElecIoStatus phaseFlag(FlagMyElecIoStatus l1, int index)
 {
-    return Flag(quint32(l1) << index);
+    return FlagMyElecIoStatus(quint32(l1) << index);
 }
 } // namespace
 
@@ -27,13 +27,13 @@ void MyElecIoStatus::setFrequency(float frequency)
 
 float MyElecIoStatus::getPowerFactor(MyZvEnum::ElecPhaseNumber phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     return i < 0 ? 0.0f : m_powerFactor[i];
 }
 
 void MyElecIoStatus::setPowerFactor(MyZvEnum::ElecPhaseNumber phase, float powerFactor)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     if (i < 0)
         return;
     m_powerFactor[i] = powerFactor;
@@ -42,13 +42,13 @@ void MyElecIoStatus::setPowerFactor(MyZvEnum::ElecPhaseNumber phase, float power
 
 quint16 MyElecIoStatus::getVoltage(MyZvEnum::ElecPhaseNumber phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     return i < 0 ? 0 : m_voltage[i];
 }
 
 void MyElecIoStatus::setVoltage(MyZvEnum::ElecPhaseNumber phase, quint16 voltage)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     if (i < 0)
         return;
     m_voltage[i] = voltage;
@@ -57,13 +57,13 @@ void MyElecIoStatus::setVoltage(MyZvEnum::ElecPhaseNumber phase, quint16 voltage
 
 quint32 MyElecIoStatus::getCurrent(MyZvEnum::ElecPhaseNumber phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     return i < 0 ? 0 : m_current[i];
 }
 
 void MyElecIoStatus::setCurrent(MyZvEnum::ElecPhaseNumber phase, quint32 current)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     if (i < 0)
         return;
     m_current[i] = current;
@@ -72,13 +72,13 @@ void MyElecIoStatus::setCurrent(MyZvEnum::ElecPhaseNumber phase, quint32 current
 
 qint32 MyElecIoStatus::getPower(MyZvEnum::ElecPhaseNumber phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     return i < 0 ? 0 : m_power[i];
 }
 
 void MyElecIoStatus::setPower(MyZvEnum::ElecPhaseNumber phase, qint32 power)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     if (i < 0)
         return;
     m_power[i] = power;
@@ -105,13 +105,13 @@ void MyElecIoStatus::setTotalPower(qint32 power)
 
 qint32 MyElecIoStatus::getEnergy(MyZvEnum::ElecPhaseNumber phase) const
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     return i < 0 ? 0 : m_energy[i];
 }
 
 void MyElecIoStatus::setEnergy(MyZvEnum::ElecPhaseNumber phase, qint32 energy)
 {
-    const int i = phaseIndex(phase);
+    const int i = phaseIndexMyElecIoStatus(phase);
     if (i < 0)
         return;
     m_energy[i] = energy;
@@ -159,7 +159,7 @@ bool MyElecIoStatus::operator==(const MyElecIoStatus& other) const
 {
     if (m_updateFlags != other.m_updateFlags)
         return false;
-    const auto has = [this](Flag flag) { return m_updateFlags.testFlag(flag); };
+    const auto has = [this](FlagMyElecIoStatus flag) { return m_updateFlags.testFlag(flag); };
     if (has(UpdateElecFrequency) && !(m_frequency == other.m_frequency))
         return false;
     for (int i = 0; i < 3; ++i) {

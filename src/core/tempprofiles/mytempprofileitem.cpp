@@ -17,7 +17,7 @@ int timeKey(const QTime& time)
     return time.isValid() ? time.msecsSinceStartOfDay() : -1;
 }
 
-bool fail(QDataStream& in, QDataStream::Status status)
+bool failMyTempProfileItem(QDataStream& in, QDataStream::Status status)
 {
     in.setStatus(status);
     return false;
@@ -33,7 +33,7 @@ bool readPlages(QDataStream& in, QList<MyTempPlageItem>& plages)
     if (in.status() != QDataStream::Ok)
         return false;
     if (qint64(count) > MyStreamTools::bytesLeft(in) / MyTempPlageItem::minimumStreamSize(in))
-        return fail(in, QDataStream::ReadPastEnd);
+        return failMyTempProfileItem(in, QDataStream::ReadPastEnd);
 
     QList<MyTempPlageItem> read;
     read.reserve(int(count));

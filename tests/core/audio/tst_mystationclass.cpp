@@ -1,5 +1,6 @@
 #include "core/audio/mystationclass.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -306,5 +307,5 @@ void TestMyStationClass::registeredNames()
     QVERIFY(sharedList != QMetaType::UnknownType);
 }
 
-QTEST_APPLESS_MAIN(TestMyStationClass)
+AMBERVAULT_TEST_APPLESS(TestMyStationClass)
 #include "tst_mystationclass.moc"

@@ -1,4 +1,5 @@
 #include "core/audio/mystationgroupclass.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -37,5 +38,5 @@ void TestMyStationGroupClass::copyKeepsStationOrder()
     QCOMPARE(copy.stationIds, QList<int>({12, 3, 8}));
 }
 
-QTEST_APPLESS_MAIN(TestMyStationGroupClass)
+AMBERVAULT_TEST_APPLESS(TestMyStationGroupClass)
 #include "tst_mystationgroupclass.moc"

@@ -1,4 +1,5 @@
 #include "core/com/myzvcomdevice.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -277,5 +278,5 @@ void TstMyZvComDevice::streamRejectsUnknownTarget()
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
-QTEST_APPLESS_MAIN(TstMyZvComDevice)
+AMBERVAULT_TEST_APPLESS(TstMyZvComDevice)
 #include "tst_myzvcomdevice.moc"

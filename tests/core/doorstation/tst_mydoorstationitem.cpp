@@ -1,4 +1,5 @@
 #include "core/doorstation/mydoorbirditem.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -799,5 +800,5 @@ void TestMyDoorStationItem::getSessionAppendsKeys()
     QCOMPARE(station.requests().size(), 4);
 }
 
-QTEST_APPLESS_MAIN(TestMyDoorStationItem)
+AMBERVAULT_TEST_APPLESS(TestMyDoorStationItem)
 #include "tst_mydoorstationitem.moc"

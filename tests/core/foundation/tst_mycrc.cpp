@@ -2,6 +2,7 @@
 #include "core/foundation/mycrc16zorvanis.h"
 #include "core/foundation/mycrc32.h"
 #include "core/foundation/mycrc8.h"
+#include "support/testmain.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -591,5 +592,5 @@ void TestMyCrc::zorvanisMatchesReference()
     }
 }
 
-QTEST_APPLESS_MAIN(TestMyCrc)
+AMBERVAULT_TEST_APPLESS(TestMyCrc)
 #include "tst_mycrc.moc"

@@ -1,4 +1,5 @@
 #include "core/foundation/myzvenum.h"
+#include "support/testmain.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -846,5 +847,5 @@ void TestMyZvEnum::variantConvertsIntToEnum()
     QCOMPARE(debugText.trimmed(), QStringLiteral("MyZvEnum::ModeHeat"));
 }
 
-QTEST_GUILESS_MAIN(TestMyZvEnum)
+AMBERVAULT_TEST_GUILESS(TestMyZvEnum)
 #include "tst_myzvenum.moc"

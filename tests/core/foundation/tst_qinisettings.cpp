@@ -1,6 +1,7 @@
 #include "core/foundation/qinisettings.h"
 
 #include "support/testfiles.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -764,5 +765,5 @@ void TstQIniSettings::programFolderCannotBeCreated()
     QCOMPARE(QIniSettings::getFirmwarePath(), programPath() + "/firmware");
 }
 
-QTEST_GUILESS_MAIN(TstQIniSettings)
+AMBERVAULT_TEST_GUILESS(TstQIniSettings)
 #include "tst_qinisettings.moc"

@@ -3,6 +3,7 @@
 #include "core/modules/qdummymodule.h"
 #include "core/objects/qvarobj.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -239,5 +240,5 @@ void TestQNodeData::nodeTypeFromIoType()
     QCOMPARE(QNodeData::getNodeTypeFromIoType(QBaseIoDefs::TypeIo(ioType)), nodeType);
 }
 
-QTEST_GUILESS_MAIN(TestQNodeData)
+AMBERVAULT_TEST_GUILESS(TestQNodeData)
 #include "tst_qnodedata.moc"

@@ -1,3 +1,5 @@
+#include "support/testmain.h"
+
 #include <QtTest>
 
 #include <QMetaEnum>
@@ -226,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestUtilsConversions)
+AMBERVAULT_TEST_APPLESS(TestUtilsConversions)
 #include "tst_utilsconversions.moc"

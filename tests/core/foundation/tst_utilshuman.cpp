@@ -1,3 +1,5 @@
+#include "support/testmain.h"
+
 #include <QtTest>
 
 #include <QLocale>
@@ -232,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestUtilsHuman)
+AMBERVAULT_TEST_APPLESS(TestUtilsHuman)
 #include "tst_utilshuman.moc"

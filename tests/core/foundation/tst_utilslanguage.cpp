@@ -1,5 +1,6 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/utils.h"
+#include "support/testmain.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -80,5 +81,5 @@ void TestUtilsLanguage::localeWithoutCountry()
     QCOMPARE(livingRoom(), QStringLiteral("Living room"));
 }
 
-QTEST_GUILESS_MAIN(TestUtilsLanguage)
+AMBERVAULT_TEST_GUILESS(TestUtilsLanguage)
 #include "tst_utilslanguage.moc"

@@ -1,3 +1,5 @@
+#include "support/testmain.h"
+
 #include <QtTest>
 
 #include <QDir>
@@ -283,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestUtilsVersion)
+AMBERVAULT_TEST_APPLESS(TestUtilsVersion)
 #include "tst_utilsversion.moc"

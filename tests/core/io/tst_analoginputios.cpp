@@ -1,6 +1,7 @@
 #include "core/io/myanaloginputio.h"
 #include "core/io/mypercentinputio.h"
 #include "core/io/qin10vio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -40,7 +41,7 @@ Input makeInput(const QString& kind)
     return input;
 }
 
-const QStringList Kinds{QStringLiteral("QIn10VIo"), QStringLiteral("MyPercentInputIo"),
+const QStringList KindsAnalogInputIos{QStringLiteral("QIn10VIo"), QStringLiteral("MyPercentInputIo"),
                         QStringLiteral("MyAnalogInputIo")};
 
 QByteArray thresholds(quint8 first, quint8 second)
@@ -185,7 +186,7 @@ void TstAnalogInputIos::setStatusReports()
 void TstAnalogInputIos::resetReturnsToTheFirstState_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const QString& kind : Kinds)
+    for (const QString& kind : KindsAnalogInputIos)
         QTest::newRow(qPrintable(kind)) << kind;
 }
 
@@ -351,7 +352,7 @@ void TstAnalogInputIos::conditions_data()
     const int lower = MyCondition::CondActValueLower;
     const int equal = MyCondition::CondActValueEqual;
 
-    for (const QString& kind : Kinds) {
+    for (const QString& kind : KindsAnalogInputIos) {
         const char* k = qPrintable(kind);
         QTest::addRow("%s: 20 between 20 and 30", k) << kind << 20.0 << between << thresholds(20, 30) << 1;
         QTest::addRow("%s: 25 between 20 and 30", k) << kind << 25.0 << between << thresholds(20, 30) << 1;
@@ -595,7 +596,7 @@ void TstAnalogInputIos::unknownVersions_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    for (const QString& kind : Kinds) {
+    for (const QString& kind : KindsAnalogInputIos) {
         QTest::addRow("%s version 2", qPrintable(kind))
             << kind << QByteArray::fromHex("00000002000000040000")
             << QStringLiteral("Version 2 of %1 \"Input\" parameters not handled !!").arg(kind);
@@ -624,5 +625,5 @@ void TstAnalogInputIos::unknownVersions()
     }
 }
 
-QTEST_APPLESS_MAIN(TstAnalogInputIos)
+AMBERVAULT_TEST_APPLESS(TstAnalogInputIos)
 #include "tst_analoginputios.moc"

@@ -2,6 +2,7 @@
 #include "core/io/qoutputc8io.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -11,10 +12,10 @@
 
 namespace {
 
-class TestModule : public QBaseModule
+class TestModuleColourIos : public QBaseModule
 {
 public:
-    explicit TestModule(quint16 localAdr)
+    explicit TestModuleColourIos(quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 1234u, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -31,9 +32,9 @@ public:
     int getIoTypeIndex(const QBaseIo*) const override { return 0; }
 };
 
-enum Kind { C8, Rgbw };
+enum KindColourIos { C8, Rgbw };
 
-std::unique_ptr<QBaseIo> make(int kind, QBaseModule* module = nullptr, int number = 0)
+std::unique_ptr<QBaseIo> makeColourIos(int kind, QBaseModule* module = nullptr, int number = 0)
 {
     if (kind == C8)
         return std::make_unique<QOutputC8Io>(module, number);
@@ -53,7 +54,7 @@ MyRgbwUpdateType update(quint8 red, quint8 green, quint8 blue, quint8 white, qin
 
 // One step of a status sequence: a push (or a reset when reset is set) and
 // what the I/O shows afterwards.
-struct Step
+struct StepColourIos
 {
     bool reset;
     bool on;                 // the colour indicator's push
@@ -62,21 +63,21 @@ struct Step
     bool icon;
     QString label;
 };
-using Steps = QList<Step>;
+using StepsColourIos = QList<StepColourIos>;
 
-Step c8(bool on, bool reported) { return {false, on, {}, reported, on, QString()}; }
-Step rgbw(const MyRgbwUpdateType& u, bool reported, bool icon, const QString& label)
+StepColourIos c8(bool on, bool reported) { return {false, on, {}, reported, on, QString()}; }
+StepColourIos rgbw(const MyRgbwUpdateType& u, bool reported, bool icon, const QString& label)
 {
     return {false, false, u, reported, icon, label};
 }
-Step reset(bool icon = false, const QString& label = QString()) { return {true, false, {}, false, icon, label}; }
+StepColourIos resetColourIos(bool icon = false, const QString& label = QString()) { return {true, false, {}, false, icon, label}; }
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseColourIos("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseColourIos("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 
-void configure(QBaseIo& io)
+void configureColourIos(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -88,7 +89,7 @@ void configure(QBaseIo& io)
     io.setSubTypeIo(QBaseIo::SubTypeModbus);
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexColourIos(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
@@ -97,7 +98,7 @@ const QString NoStatus = QStringLiteral("R: - G: - B: - W: -");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepColourIos)
 
 class TestColourIos : public QObject
 {
@@ -159,7 +160,7 @@ void TestColourIos::constructorSettings()
     QFETCH(QStringList, conditionTexts);
     QFETCH(QList<int>, conditionKinds);
 
-    const std::unique_ptr<QBaseIo> io = make(kind, nullptr, 3);
+    const std::unique_ptr<QBaseIo> io = makeColourIos(kind, nullptr, 3);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoNum(), quint8(3));
     QCOMPARE(io->getIsFollowable(), followable);
@@ -196,29 +197,29 @@ void TestColourIos::constructorSettings()
 void TestColourIos::statusLifecycle_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsColourIos>("steps");
 
     QTest::newRow("indicator, off first")
-        << int(C8) << Steps{c8(false, true), c8(false, false), reset(), c8(false, true), c8(true, true)};
+        << int(C8) << StepsColourIos{c8(false, true), c8(false, false), resetColourIos(), c8(false, true), c8(true, true)};
     QTest::newRow("indicator, on first")
-        << int(C8) << Steps{c8(true, true), c8(true, false), reset(), c8(true, true), c8(false, true)};
+        << int(C8) << StepsColourIos{c8(true, true), c8(true, false), resetColourIos(), c8(true, true), c8(false, true)};
 
     const QString zero = QStringLiteral("R: 0 G: 0 B: 0 W: 0");
     const QString lit = QStringLiteral("R: 10 G: 20 B: 30 W: 40");
     QTest::newRow("RGBW, all zero first")
         << int(Rgbw)
-        << Steps{rgbw(update(0, 0, 0, 0), true, false, zero), rgbw(update(0, 0, 0, 0), false, false, zero),
-                 reset(false, NoStatus), rgbw(update(0, 0, 0, 0), true, false, zero)};
+        << StepsColourIos{rgbw(update(0, 0, 0, 0), true, false, zero), rgbw(update(0, 0, 0, 0), false, false, zero),
+                 resetColourIos(false, NoStatus), rgbw(update(0, 0, 0, 0), true, false, zero)};
     QTest::newRow("RGBW, levels")
         << int(Rgbw)
-        << Steps{rgbw(update(10, 20, 30, 40), true, true, lit), rgbw(update(10, 20, 30, 40), false, true, lit),
-                 reset(false, NoStatus), rgbw(update(10, 20, 30, 40), true, true, lit),
+        << StepsColourIos{rgbw(update(10, 20, 30, 40), true, true, lit), rgbw(update(10, 20, 30, 40), false, true, lit),
+                 resetColourIos(false, NoStatus), rgbw(update(10, 20, 30, 40), true, true, lit),
                  rgbw(update(10, 20, 30, 41), true, true, QStringLiteral("R: 10 G: 20 B: 30 W: 41"))};
     QTest::newRow("RGBW, white alone lights the icon")
-        << int(Rgbw) << Steps{rgbw(update(0, 0, 0, 7), true, true, QStringLiteral("R: 0 G: 0 B: 0 W: 7"))};
+        << int(Rgbw) << StepsColourIos{rgbw(update(0, 0, 0, 7), true, true, QStringLiteral("R: 0 G: 0 B: 0 W: 7"))};
     QTest::newRow("RGBW, flags alone are changes")
         << int(Rgbw)
-        << Steps{rgbw(update(1, 2, 3, 4), true, true, QStringLiteral("R: 1 G: 2 B: 3 W: 4")),
+        << StepsColourIos{rgbw(update(1, 2, 3, 4), true, true, QStringLiteral("R: 1 G: 2 B: 3 W: 4")),
                  rgbw(update(1, 2, 3, 4, 4), true, true, QStringLiteral("R: 1 G: 2 B: 3 W: 4")),
                  rgbw(update(1, 2, 3, 4, 4), false, true, QStringLiteral("R: 1 G: 2 B: 3 W: 4")),
                  rgbw(update(1, 2, 3, 4, 6), true, true, QStringLiteral("R: 1 G: 2 B: 3 W: 4")),
@@ -229,13 +230,13 @@ void TestColourIos::statusLifecycle_data()
 void TestColourIos::statusLifecycle()
 {
     QFETCH(int, kind);
-    QFETCH(Steps, steps);
+    QFETCH(StepsColourIos, steps);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeColourIos(kind);
     QCOMPARE(io->getLabelStatus(), kind == Rgbw ? NoStatus : QString());
     QVERIFY(!io->getIconStatus());
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepColourIos& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
         if (step.reset) {
             io->resetStatus();
@@ -467,24 +468,24 @@ void TestColourIos::writesParamBlock()
 {
     QFETCH(int, kind);
 
-    const QByteArray hex = "00000001" + ConfiguredBase;
-    const std::unique_ptr<QBaseIo> source = make(kind);
-    configure(*source);
+    const QByteArray hex = "00000001" + ConfiguredBaseColourIos;
+    const std::unique_ptr<QBaseIo> source = makeColourIos(kind);
+    configureColourIos(*source);
     // Colours and the RGBW parameters travel in the master tables only.
     if (kind == C8)
         static_cast<QOutputC8Io*>(source.get())->setOnColor(Qt::green);
     else
         static_cast<MyRgbwIo*>(source.get())->setParamMaxValue(80);
-    QCOMPARE(paramHex(*source), hex);
+    QCOMPARE(paramHexColourIos(*source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    const std::unique_ptr<QBaseIo> target = make(kind);
+    const std::unique_ptr<QBaseIo> target = makeColourIos(kind);
     target->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(*target), hex);
+    QCOMPARE(paramHexColourIos(*target), hex);
 }
 
 void TestColourIos::readsParamBlock_data()
@@ -497,10 +498,10 @@ void TestColourIos::readsParamBlock_data()
 
     const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBaseColourIos);
     const struct
     {
-        Kind kind;
+        KindColourIos kind;
         const char* name;
     } classes[] = {{C8, "QOutputC8Io"}, {Rgbw, "MyRgbwIo"}};
     for (const auto& c : classes) {
@@ -525,7 +526,7 @@ void TestColourIos::readsParamBlock()
     QFETCH(int, streamStatus);
     QFETCH(int, left);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeColourIos(kind);
     io->setIoName(QStringLiteral("Kitchen"));
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QDataStream in(bytes);
@@ -533,7 +534,7 @@ void TestColourIos::readsParamBlock()
     io->deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QCOMPARE(paramHex(*io), QByteArray("00000001" + DefaultBase));
+    QCOMPARE(paramHexColourIos(*io), QByteArray("00000001" + DefaultBaseColourIos));
 }
 
 void TestColourIos::masterRecord_data()
@@ -551,8 +552,8 @@ void TestColourIos::masterRecord()
     QFETCH(int, kind);
     QFETCH(QByteArray, head);
 
-    TestModule module(0x0311);
-    const std::unique_ptr<QBaseIo> io = make(kind, &module, 5);
+    TestModuleColourIos module(0x0311);
+    const std::unique_ptr<QBaseIo> io = makeColourIos(kind, &module, 5);
     io->setIoName(QStringLiteral("Hall"));
     io->setExpand(true);
     io->setImage(0x0102, 0);
@@ -568,7 +569,7 @@ void TestColourIos::masterRecord()
     QCOMPARE(bytes.mid(30, 2).toHex(), QByteArray("3412"));
     QCOMPARE(bytes.mid(36, 5).toHex(), QByteArray("48616c6c00"));
 
-    const std::unique_ptr<QBaseIo> copy = make(kind, &module, 5);
+    const std::unique_ptr<QBaseIo> copy = makeColourIos(kind, &module, 5);
     QVERIFY(copy->setDataFromStruct(&record, nullptr));
     QCOMPARE(copy->getIoName(), QStringLiteral("Hall"));
     QVERIFY(copy->isExpand());
@@ -576,5 +577,5 @@ void TestColourIos::masterRecord()
     QCOMPARE(copy->getConso(), quint16(0x1234));
 }
 
-QTEST_APPLESS_MAIN(TestColourIos)
+AMBERVAULT_TEST_APPLESS(TestColourIos)
 #include "tst_colourios.moc"

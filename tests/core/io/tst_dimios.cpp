@@ -2,6 +2,7 @@
 #include "core/io/qout10vio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -11,11 +12,11 @@
 
 namespace {
 
-enum Kind { Dim, Out10V, TypedOut10V };
+enum KindDimIos { Dim, Out10V, TypedOut10V };
 
-std::unique_ptr<QBaseIo> make(int kind, QBaseModule* module = nullptr, int number = 0)
+std::unique_ptr<QBaseIo> makeDimIos(int kind, QBaseModule* module = nullptr, int number = 0)
 {
-    switch (Kind(kind)) {
+    switch (KindDimIos(kind)) {
     case Dim:
         return std::make_unique<QDimIo>(module, number);
     case Out10V:
@@ -58,7 +59,7 @@ MyDimIoStatus makeRecord(quint8 level, quint32 minutes)
     return status;
 }
 
-struct Step
+struct StepDimIos
 {
     enum Op { Level, LevelSide, Record, Reset };
     Op op;
@@ -70,36 +71,36 @@ struct Step
     QString iconOn;
     bool initial;
 };
-using Steps = QList<Step>;
+using StepsDimIos = QList<StepDimIos>;
 
 const QString DimPattern = QStringLiteral(":/Icons/DimIco%1");
 
-Step level(quint8 value, bool reported, const char* label, const char* step)
+StepDimIos level(quint8 value, bool reported, const char* label, const char* step)
 {
-    return {Step::Level, value, 0, reported, QLatin1String(label), value != 0,
+    return {StepDimIos::Level, value, 0, reported, QLatin1String(label), value != 0,
             QStringLiteral(":/Icons/DimIco") + QLatin1String(step), true};
 }
-Step levelSide(quint8 value, bool up, bool reported, const char* label, const char* step)
+StepDimIos levelSide(quint8 value, bool up, bool reported, const char* label, const char* step)
 {
-    return {Step::LevelSide, value, up ? 1u : 0u, reported, QLatin1String(label), value != 0,
+    return {StepDimIos::LevelSide, value, up ? 1u : 0u, reported, QLatin1String(label), value != 0,
             QStringLiteral(":/Icons/DimIco") + QLatin1String(step), true};
 }
 // Records leave the on icon where the last level put it.
-Step record(quint8 value, quint32 minutes, bool reported, const char* label, const char* iconStep)
+StepDimIos recordDimIos(quint8 value, quint32 minutes, bool reported, const char* label, const char* iconStep)
 {
-    return {Step::Record, value, minutes, reported, QLatin1String(label), value != 0,
+    return {StepDimIos::Record, value, minutes, reported, QLatin1String(label), value != 0,
             QStringLiteral(":/Icons/DimIco") + QLatin1String(iconStep), true};
 }
-Step reset(const char* iconStep)
+StepDimIos resetDimIos(const char* iconStep)
 {
-    return {Step::Reset, 0, 0, false, QStringLiteral("0%"), false,
+    return {StepDimIos::Reset, 0, 0, false, QStringLiteral("0%"), false,
             QStringLiteral(":/Icons/DimIco") + QLatin1String(iconStep), false};
 }
 
-class TestModule : public QBaseModule
+class TestModuleDimIos : public QBaseModule
 {
 public:
-    explicit TestModule(quint16 localAdr)
+    explicit TestModuleDimIos(quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 1234u, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -117,16 +118,16 @@ public:
 };
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseDimIos("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
 // Base block of a new I/O.
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseDimIos("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 // Dimmer settings: mode not single edge, 5 to 90, memory at 70, boost 20, begin at
 // minimum, soft dimming cancelled, profile 2.
 const QByteArray ConfiguredDimmer("00000001" "01" "05" "5a" "01" "46" "14" "01" "01" "02");
 const QByteArray DefaultDimmer("00000001" "00" "00" "64" "00" "64" "00" "00" "00" "00");
 
-void configure(QBaseIo& io)
+void configureDimIos(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -156,14 +157,14 @@ void configure(QBaseIo& io)
     }
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexDimIos(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepDimIos)
 
 class TestDimIos : public QObject
 {
@@ -208,7 +209,7 @@ void TestDimIos::constructorSettings()
     QFETCH(int, type);
     QFETCH(bool, followable);
 
-    const std::unique_ptr<QBaseIo> io = make(kind, nullptr, 4);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind, nullptr, 4);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoNum(), quint8(4));
     QCOMPARE(io->getIsFollowable(), followable);
@@ -252,36 +253,36 @@ void TestDimIos::constructorSettings()
 void TestDimIos::statusLifecycle_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsDimIos>("steps");
 
-    const Steps levels{level(40, true, "40%", "040"), level(40, false, "40%", "040"), reset("040"),
+    const StepsDimIos levels{level(40, true, "40%", "040"), level(40, false, "40%", "040"), resetDimIos("040"),
                        level(40, true, "40%", "040"), level(55, true, "55%", "060")};
-    const Steps zeroFirst{level(0, true, "0%", "010"), level(0, false, "0%", "010"), reset("010"),
+    const StepsDimIos zeroFirst{level(0, true, "0%", "010"), level(0, false, "0%", "010"), resetDimIos("010"),
                           level(0, true, "0%", "010")};
-    const Steps records{record(60, 0, true, "60%", ""), record(60, 0, false, "60%", ""),
-                        record(60, 90, true, "60%", ""), record(60, 90, false, "60%", ""), reset(""),
-                        record(60, 90, true, "60%", ""), level(60, false, "60%", ""),
-                        level(20, true, "20%", "020"), record(70, 90, true, "70%", "020")};
+    const StepsDimIos records{recordDimIos(60, 0, true, "60%", ""), recordDimIos(60, 0, false, "60%", ""),
+                        recordDimIos(60, 90, true, "60%", ""), recordDimIos(60, 90, false, "60%", ""), resetDimIos(""),
+                        recordDimIos(60, 90, true, "60%", ""), level(60, false, "60%", ""),
+                        level(20, true, "20%", "020"), recordDimIos(70, 90, true, "70%", "020")};
 
     QTest::newRow("dimmer, levels") << int(Dim) << levels;
     QTest::newRow("dimmer, level 0 first") << int(Dim) << zeroFirst;
     QTest::newRow("dimmer, records") << int(Dim) << records;
     QTest::newRow("dimmer, a new side alone is a change")
         << int(Dim)
-        << Steps{levelSide(40, false, true, "40%", "040"), levelSide(40, true, true, "40%", "040"),
+        << StepsDimIos{levelSide(40, false, true, "40%", "040"), levelSide(40, true, true, "40%", "040"),
                  levelSide(40, true, false, "40%", "040"), levelSide(40, false, true, "40%", "040"),
-                 levelSide(80, false, true, "80%", "080"), reset("080"),
+                 levelSide(80, false, true, "80%", "080"), resetDimIos("080"),
                  levelSide(0, false, true, "0%", "010")};
     QTest::newRow("dimmer, level above 100 kept") << int(Dim)
-                                                  << Steps{level(150, true, "150%", "100"),
+                                                  << StepsDimIos{level(150, true, "150%", "100"),
                                                            level(150, false, "150%", "100")};
     QTest::newRow("0-10 V, levels") << int(Out10V) << levels;
     QTest::newRow("0-10 V, level 0 first") << int(Out10V) << zeroFirst;
     QTest::newRow("0-10 V, records") << int(Out10V) << records;
     QTest::newRow("0-10 V, a repeated level above 100 is no change")
         << int(Out10V)
-        << Steps{level(40, true, "40%", "040"), level(150, true, "100%", "100"), level(150, false, "100%", "100"),
-                 level(100, false, "100%", "100"), level(255, false, "100%", "100"), reset("100"),
+        << StepsDimIos{level(40, true, "40%", "040"), level(150, true, "100%", "100"), level(150, false, "100%", "100"),
+                 level(100, false, "100%", "100"), level(255, false, "100%", "100"), resetDimIos("100"),
                  level(150, true, "100%", "100")};
     QTest::newRow("0-10 V of a given type, levels") << int(TypedOut10V) << levels;
 }
@@ -289,31 +290,31 @@ void TestDimIos::statusLifecycle_data()
 void TestDimIos::statusLifecycle()
 {
     QFETCH(int, kind);
-    QFETCH(Steps, steps);
+    QFETCH(StepsDimIos, steps);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind);
     io->setIconOff(QStringLiteral(":/Icons/DimIco000"));
     io->setIconOn(QStringLiteral(":/Icons/DimIco"));
     io->setIconOnPattern(DimPattern);
     io->setIoName(QStringLiteral("Desk"));
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepDimIos& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
         switch (step.op) {
-        case Step::Level:
+        case StepDimIos::Level:
             QVERIFY2(pushLevel(*io, step.level) == step.reported, where.constData());
             break;
-        case Step::LevelSide: {
+        case StepDimIos::LevelSide: {
             auto& dim = static_cast<QDimIo&>(*io);
             QVERIFY2(dim.setDimIoStatus(step.level, step.extra != 0) == step.reported, where.constData());
             QVERIFY2(dim.getDimSide() == (step.extra != 0), where.constData());
             break;
         }
-        case Step::Record:
+        case StepDimIos::Record:
             QVERIFY2(pushRecord(*io, makeRecord(step.level, step.extra)) == step.reported, where.constData());
             QVERIFY2(statusOf(*io).getCurrentOperatingTime() == step.extra, where.constData());
             break;
-        case Step::Reset:
+        case StepDimIos::Reset:
             io->resetStatus();
             break;
         }
@@ -352,7 +353,7 @@ void TestDimIos::iconSteps()
     QFETCH(int, level);
     QFETCH(QString, iconOn);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind);
     io->setIconOnPattern(DimPattern);
     QVERIFY(pushLevel(*io, quint8(level)));
     QCOMPARE(io->getIconOn(), iconOn);
@@ -369,7 +370,7 @@ void TestDimIos::patternWithoutPlaceholder()
 {
     QFETCH(int, kind);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind);
     io->setIconOn(QStringLiteral(":/Icons/DimIco100"));
     io->setIconOnPattern(DimPattern);
     io->setIconOnPattern(QStringLiteral(":/Icons/DimIco"));
@@ -420,7 +421,7 @@ void TestDimIos::resetLeavesChangeFlag()
     QFETCH(int, level);
     QFETCH(bool, changeFlag);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind);
     MyDimIoStatus pushed = makeRecord(quint8(level), 600);
     pushed.setDimStat(MyDimIoStatus::DimStateUp);
     QVERIFY(pushRecord(*io, pushed));
@@ -476,7 +477,7 @@ void TestDimIos::conditions()
     QFETCH(int, result);
     QFETCH(QByteArray, warning);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind);
     QVERIFY(pushLevel(*io, quint8(level)));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
@@ -488,9 +489,9 @@ void TestDimIos::writesParamBlock_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("hex");
 
-    QTest::newRow("dimmer") << int(Dim) << QByteArray("00000001" + ConfiguredDimmer + ConfiguredBase);
+    QTest::newRow("dimmer") << int(Dim) << QByteArray("00000001" + ConfiguredDimmer + ConfiguredBaseDimIos);
     // The four 0-10 V settings travel in the master tables only.
-    QTest::newRow("0-10 V output") << int(Out10V) << QByteArray("00000001" + ConfiguredBase);
+    QTest::newRow("0-10 V output") << int(Out10V) << QByteArray("00000001" + ConfiguredBaseDimIos);
 }
 
 void TestDimIos::writesParamBlock()
@@ -498,18 +499,18 @@ void TestDimIos::writesParamBlock()
     QFETCH(int, kind);
     QFETCH(QByteArray, hex);
 
-    const std::unique_ptr<QBaseIo> source = make(kind);
-    configure(*source);
-    QCOMPARE(paramHex(*source), hex);
+    const std::unique_ptr<QBaseIo> source = makeDimIos(kind);
+    configureDimIos(*source);
+    QCOMPARE(paramHexDimIos(*source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    const std::unique_ptr<QBaseIo> target = make(kind);
+    const std::unique_ptr<QBaseIo> target = makeDimIos(kind);
     target->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(*target), hex);
+    QCOMPARE(paramHexDimIos(*target), hex);
     if (auto* dim = dynamic_cast<QDimIo*>(target.get()))
         QVERIFY(dim->getDimParamConst() == static_cast<QDimIo&>(*source).getDimParamConst());
     if (auto* out = dynamic_cast<QOut10VIo*>(target.get())) {
@@ -531,10 +532,10 @@ void TestDimIos::readsParamBlock_data()
 
     const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
-    const QByteArray tail = QByteArray::fromHex(ConfiguredDimmer + ConfiguredBase);
-    const QByteArray baseTail = QByteArray::fromHex(ConfiguredBase);
-    const QByteArray defaultDim("00000001" + DefaultDimmer + DefaultBase);
-    const QByteArray defaultOut("00000001" + DefaultBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredDimmer + ConfiguredBaseDimIos);
+    const QByteArray baseTail = QByteArray::fromHex(ConfiguredBaseDimIos);
+    const QByteArray defaultDim("00000001" + DefaultDimmer + DefaultBaseDimIos);
+    const QByteArray defaultOut("00000001" + DefaultBaseDimIos);
 
     QTest::newRow("dimmer, no version")
         << int(Dim) << QByteArray::fromHex("0000")
@@ -560,7 +561,7 @@ void TestDimIos::readsParamBlock_data()
     QTest::newRow("dimmer, settings without the base block")
         << int(Dim) << QByteArray::fromHex("00000001" + ConfiguredDimmer)
         << QByteArrayList{"Unable to extract version of QBaseIo \"Kitchen\" parameters !!"} << pastEnd << 0
-        << QByteArray("00000001" + ConfiguredDimmer + DefaultBase);
+        << QByteArray("00000001" + ConfiguredDimmer + DefaultBaseDimIos);
     QTest::newRow("0-10 V, no version")
         << int(Out10V) << QByteArray::fromHex("000000")
         << QByteArrayList{"Unable to extract version of QOut10VIo \"Kitchen\" parameters !!"} << pastEnd << 0
@@ -584,7 +585,7 @@ void TestDimIos::readsParamBlock()
     QFETCH(int, left);
     QFETCH(QByteArray, blockAfter);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind);
     io->setIoName(QStringLiteral("Kitchen"));
     for (const QByteArray& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
@@ -593,7 +594,7 @@ void TestDimIos::readsParamBlock()
     io->deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QCOMPARE(paramHex(*io), blockAfter);
+    QCOMPARE(paramHexDimIos(*io), blockAfter);
 }
 
 void TestDimIos::masterRecord_data()
@@ -607,8 +608,8 @@ void TestDimIos::masterRecord()
 {
     QFETCH(int, kind);
 
-    TestModule module(0x0311);
-    const std::unique_ptr<QBaseIo> io = make(kind, &module, 5);
+    TestModuleDimIos module(0x0311);
+    const std::unique_ptr<QBaseIo> io = makeDimIos(kind, &module, 5);
     io->setIoName(QStringLiteral("Hall"));
     io->setExpand(true);
     io->setImage(0x0102, 0);
@@ -616,10 +617,10 @@ void TestDimIos::masterRecord()
     // Live status is never stored.
     QVERIFY(pushLevel(*io, 80));
 
-    TIn record;
-    std::memset(&record, 0, sizeof(record));
-    io->fillStructFromObject(&record, nullptr);
-    const QByteArray bytes(reinterpret_cast<const char*>(&record), int(sizeof(record)));
+    TIn recordDimIos;
+    std::memset(&recordDimIos, 0, sizeof(recordDimIos));
+    io->fillStructFromObject(&recordDimIos, nullptr);
+    const QByteArray bytes(reinterpret_cast<const char*>(&recordDimIos), int(sizeof(recordDimIos)));
     // In use; expanded; local address; number.
     QCOMPARE(bytes.mid(0, 6).toHex(), QByteArray("018011030500"));
     QCOMPARE(bytes.mid(6, 6).toHex(), QByteArray("000000000000"));
@@ -628,8 +629,8 @@ void TestDimIos::masterRecord()
     QCOMPARE(bytes.mid(30, 2).toHex(), QByteArray("3412"));
     QCOMPARE(bytes.mid(36, 5).toHex(), QByteArray("48616c6c00"));
 
-    const std::unique_ptr<QBaseIo> copy = make(kind, &module, 5);
-    QVERIFY(copy->setDataFromStruct(&record, nullptr));
+    const std::unique_ptr<QBaseIo> copy = makeDimIos(kind, &module, 5);
+    QVERIFY(copy->setDataFromStruct(&recordDimIos, nullptr));
     QCOMPARE(copy->getIoName(), QStringLiteral("Hall"));
     QVERIFY(copy->isExpand());
     QCOMPARE(copy->getImage(0), quint16(0x0102));
@@ -637,10 +638,10 @@ void TestDimIos::masterRecord()
     QCOMPARE(statusOf(*copy).getValue(), quint8(0));
     QVERIFY(!copy->isInitialStatusReceived());
 
-    const std::unique_ptr<QBaseIo> other = make(kind, &module, 6);
-    QVERIFY(!other->setDataFromStruct(&record, nullptr));
+    const std::unique_ptr<QBaseIo> other = makeDimIos(kind, &module, 6);
+    QVERIFY(!other->setDataFromStruct(&recordDimIos, nullptr));
     QVERIFY(other->getIoName().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestDimIos)
+AMBERVAULT_TEST_APPLESS(TestDimIos)
 #include "tst_dimios.moc"

@@ -2,6 +2,7 @@
 #include "core/io/myhumidityio.h"
 #include "core/io/myluxio.h"
 #include "core/io/mypressureio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -47,10 +48,10 @@ Sensor makeSensor(const QString& kind)
     return sensor;
 }
 
-const QStringList Kinds{QStringLiteral("MyLuxIo"), QStringLiteral("MyHumidityIo"), QStringLiteral("MyPressureIo"),
+const QStringList KindsEnvironmentSensorIos{QStringLiteral("MyLuxIo"), QStringLiteral("MyHumidityIo"), QStringLiteral("MyPressureIo"),
                         QStringLiteral("MyCo2Io")};
 
-QByteArray conditionBytes(const QByteArray& hex)
+QByteArray conditionBytesEnvironmentSensorIos(const QByteArray& hex)
 {
     QByteArray bytes = QByteArray::fromHex(hex);
     bytes.append(QByteArray(10 - bytes.size(), '\0'));
@@ -171,7 +172,7 @@ void TstEnvironmentSensorIos::setStatus()
 void TstEnvironmentSensorIos::resetReturnsToTheFirstState_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const QString& kind : Kinds)
+    for (const QString& kind : KindsEnvironmentSensorIos)
         QTest::newRow(qPrintable(kind)) << kind;
 }
 
@@ -254,38 +255,38 @@ void TstEnvironmentSensorIos::conditions_data()
     const int equal = MyCondition::CondActValueEqual;
 
     // Lux: two plain big-endian words.
-    QTest::newRow("lux: 03 E8 is 1000, not higher") << "MyLuxIo" << 1000.0 << higher << conditionBytes("0003e8") << 0;
-    QTest::newRow("lux: 1001 higher than 1000") << "MyLuxIo" << 1001.0 << higher << conditionBytes("0003e8") << 1;
-    QTest::newRow("lux: equal to 1000") << "MyLuxIo" << 1000.0 << equal << conditionBytes("0003e8") << 1;
-    QTest::newRow("lux: 999 lower") << "MyLuxIo" << 999.0 << lower << conditionBytes("0003e8") << 1;
+    QTest::newRow("lux: 03 E8 is 1000, not higher") << "MyLuxIo" << 1000.0 << higher << conditionBytesEnvironmentSensorIos("0003e8") << 0;
+    QTest::newRow("lux: 1001 higher than 1000") << "MyLuxIo" << 1001.0 << higher << conditionBytesEnvironmentSensorIos("0003e8") << 1;
+    QTest::newRow("lux: equal to 1000") << "MyLuxIo" << 1000.0 << equal << conditionBytesEnvironmentSensorIos("0003e8") << 1;
+    QTest::newRow("lux: 999 lower") << "MyLuxIo" << 999.0 << lower << conditionBytesEnvironmentSensorIos("0003e8") << 1;
     QTest::newRow("lux: between 100 and 300, low end") << "MyLuxIo" << 100.0 << between
-                                                       << conditionBytes("000064012c") << 1;
+                                                       << conditionBytesEnvironmentSensorIos("000064012c") << 1;
     QTest::newRow("lux: between 100 and 300, high end") << "MyLuxIo" << 300.0 << between
-                                                        << conditionBytes("000064012c") << 1;
+                                                        << conditionBytesEnvironmentSensorIos("000064012c") << 1;
     QTest::newRow("lux: between 100 and 300, above") << "MyLuxIo" << 301.0 << between
-                                                     << conditionBytes("000064012c") << 0;
-    QTest::newRow("lux: other action") << "MyLuxIo" << 1.0 << int(MyCondition::CondActOn) << conditionBytes("00")
+                                                     << conditionBytesEnvironmentSensorIos("000064012c") << 0;
+    QTest::newRow("lux: other action") << "MyLuxIo" << 1.0 << int(MyCondition::CondActOn) << conditionBytesEnvironmentSensorIos("00")
                                        << 2;
     // The others: a big-endian word plus a tenths byte.
     QTest::newRow("co2: 03 E8 00 is 1000, not higher") << "MyCo2Io" << 1000.0 << higher
-                                                       << conditionBytes("0003e800") << 0;
-    QTest::newRow("co2: 1000.5 higher than 1000") << "MyCo2Io" << 1000.5 << higher << conditionBytes("0003e800")
+                                                       << conditionBytesEnvironmentSensorIos("0003e800") << 0;
+    QTest::newRow("co2: 1000.5 higher than 1000") << "MyCo2Io" << 1000.5 << higher << conditionBytesEnvironmentSensorIos("0003e800")
                                                   << 1;
-    QTest::newRow("co2: tenths byte") << "MyCo2Io" << 1000.4 << lower << conditionBytes("0003e805") << 1;
-    QTest::newRow("humidity: 50.05 equal to 50.0") << "MyHumidityIo" << 50.05 << equal << conditionBytes("00003200")
+    QTest::newRow("co2: tenths byte") << "MyCo2Io" << 1000.4 << lower << conditionBytesEnvironmentSensorIos("0003e805") << 1;
+    QTest::newRow("humidity: 50.05 equal to 50.0") << "MyHumidityIo" << 50.05 << equal << conditionBytesEnvironmentSensorIos("00003200")
                                                    << 1;
     QTest::newRow("humidity: 50.05 not equal to 49.9") << "MyHumidityIo" << 50.05 << equal
-                                                       << conditionBytes("00003109") << 0;
+                                                       << conditionBytesEnvironmentSensorIos("00003109") << 0;
     QTest::newRow("humidity: between 40.5 and 60.0") << "MyHumidityIo" << 40.5 << between
-                                                     << conditionBytes("00002805003c00") << 1;
-    QTest::newRow("humidity: below 40.5") << "MyHumidityIo" << 40.4 << between << conditionBytes("00002805003c00")
+                                                     << conditionBytesEnvironmentSensorIos("00002805003c00") << 1;
+    QTest::newRow("humidity: below 40.5") << "MyHumidityIo" << 40.4 << between << conditionBytesEnvironmentSensorIos("00002805003c00")
                                           << 0;
     QTest::newRow("pressure: between, high end") << "MyPressureIo" << 1020.0 << between
-                                                 << conditionBytes("0003e80503fc00") << 1;
+                                                 << conditionBytesEnvironmentSensorIos("0003e80503fc00") << 1;
     QTest::newRow("pressure: between, above") << "MyPressureIo" << 1020.2 << between
-                                              << conditionBytes("0003e80503fc00") << 0;
+                                              << conditionBytesEnvironmentSensorIos("0003e80503fc00") << 0;
     QTest::newRow("pressure: other action") << "MyPressureIo" << 1.0 << int(MyCondition::CondActTempHigher)
-                                            << conditionBytes("00") << 2;
+                                            << conditionBytesEnvironmentSensorIos("00") << 2;
 }
 
 void TstEnvironmentSensorIos::conditions()
@@ -317,7 +318,7 @@ void TstEnvironmentSensorIos::conditionNeedsBytesAndStatus()
     QFETCH(QString, message);
 
     Sensor sensor = makeSensor(kind);
-    const QVariant bytes(conditionBytes("0000010000000000"));
+    const QVariant bytes(conditionBytesEnvironmentSensorIos("0000010000000000"));
     const auto higher = MyCondition::CondActValueHigher;
     QCOMPARE(sensor.io->isStatusMatches(higher, QVariant(1)), MyCondition::CondNotApplicable);
     QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
@@ -363,7 +364,7 @@ void TstEnvironmentSensorIos::unknownVersions_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    for (const QString& kind : Kinds) {
+    for (const QString& kind : KindsEnvironmentSensorIos) {
         QTest::addRow("%s version 2", qPrintable(kind))
             << kind << QByteArray::fromHex("0000000200000004")
             << QStringLiteral("Version 2 of %1 \"Sensor\" parameters not handled !!").arg(kind);
@@ -392,5 +393,5 @@ void TstEnvironmentSensorIos::unknownVersions()
     }
 }
 
-QTEST_APPLESS_MAIN(TstEnvironmentSensorIos)
+AMBERVAULT_TEST_APPLESS(TstEnvironmentSensorIos)
 #include "tst_environmentsensorios.moc"

@@ -3,6 +3,7 @@
 #include "core/io/myxhumocomboio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -12,11 +13,11 @@
 
 namespace {
 
-enum Kind { Fan, Combo, Swing };
+enum KindFanIos { Fan, Combo, Swing };
 
-std::unique_ptr<QBaseIo> make(int kind, QBaseModule* module = nullptr, int number = 0)
+std::unique_ptr<QBaseIo> makeFanIos(int kind, QBaseModule* module = nullptr, int number = 0)
 {
-    switch (Kind(kind)) {
+    switch (KindFanIos(kind)) {
     case Fan:
         return std::make_unique<MyFanIo>(module, number);
     case Combo:
@@ -27,10 +28,10 @@ std::unique_ptr<QBaseIo> make(int kind, QBaseModule* module = nullptr, int numbe
     return nullptr;
 }
 
-class TestModule : public QBaseModule
+class TestModuleFanIos : public QBaseModule
 {
 public:
-    TestModule()
+    TestModuleFanIos()
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 1234u, QVersionNumber(1, 0))
     {
         setLocalAdr(0x0311);
@@ -48,12 +49,12 @@ public:
 };
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseFanIos("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
 // Base block of a new I/O.
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseFanIos("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 
-void configure(QBaseIo& io)
+void configureFanIos(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -87,7 +88,7 @@ QString settings(const QBaseIo& io)
     return QString();
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexFanIos(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
@@ -104,7 +105,7 @@ struct FanStep
 };
 using FanSteps = QList<FanStep>;
 
-FanStep push(quint8 speed, bool reported, quint8 after, quint8 memo, const char* iconOn, const char* label)
+FanStep pushFanIos(quint8 speed, bool reported, quint8 after, quint8 memo, const char* iconOn, const char* label)
 {
     return {false, speed, reported, after, memo, iconOn, label};
 }
@@ -216,7 +217,7 @@ void TestFanIos::constructorSettings()
     QFETCH(int, image0);
     QFETCH(QStringList, conditions);
 
-    const std::unique_ptr<QBaseIo> io = make(kind, nullptr, 4);
+    const std::unique_ptr<QBaseIo> io = makeFanIos(kind, nullptr, 4);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoNum(), quint8(4));
     QCOMPARE(io->getIsFollowable(), followable);
@@ -245,28 +246,28 @@ void TestFanIos::fanStatus_data()
 
     QTest::newRow("three speeds with off")
         << 3 << true
-        << FanSteps{push(0, true, 0, 0, ":/Icons/XkolaSpeed3", "Off"),
-                    push(0, false, 0, 0, ":/Icons/XkolaSpeed3", "Off"),
-                    push(2, true, 2, 2, ":/Icons/XkolaSpeed2", "Speed 2"),
-                    push(2, false, 2, 2, ":/Icons/XkolaSpeed2", "Speed 2"),
-                    push(0, true, 0, 2, ":/Icons/XkolaSpeed2", "Off"),
-                    push(4, false, 0, 2, ":/Icons/XkolaSpeed2", "Off"),
-                    push(254, true, 254, 254, ":/Icons/XkolaSpeed2", "Automatic speed"),
-                    push(255, false, 254, 254, ":/Icons/XkolaSpeed2", "Automatic speed"),
-                    push(1, true, 1, 1, ":/Icons/XkolaSpeed1", "Speed 1"),
+        << FanSteps{pushFanIos(0, true, 0, 0, ":/Icons/XkolaSpeed3", "Off"),
+                    pushFanIos(0, false, 0, 0, ":/Icons/XkolaSpeed3", "Off"),
+                    pushFanIos(2, true, 2, 2, ":/Icons/XkolaSpeed2", "Speed 2"),
+                    pushFanIos(2, false, 2, 2, ":/Icons/XkolaSpeed2", "Speed 2"),
+                    pushFanIos(0, true, 0, 2, ":/Icons/XkolaSpeed2", "Off"),
+                    pushFanIos(4, false, 0, 2, ":/Icons/XkolaSpeed2", "Off"),
+                    pushFanIos(254, true, 254, 254, ":/Icons/XkolaSpeed2", "Automatic speed"),
+                    pushFanIos(255, false, 254, 254, ":/Icons/XkolaSpeed2", "Automatic speed"),
+                    pushFanIos(1, true, 1, 1, ":/Icons/XkolaSpeed1", "Speed 1"),
                     {true, 0, false, 0, 1, ":/Icons/XkolaSpeed1", "Off"},
-                    push(0, true, 0, 1, ":/Icons/XkolaSpeed1", "Off")};
+                    pushFanIos(0, true, 0, 1, ":/Icons/XkolaSpeed1", "Off")};
     QTest::newRow("off disabled")
         << 3 << false
-        << FanSteps{push(0, false, 0, 0, ":/Icons/XkolaSpeed3", "Off"),
-                    push(1, true, 1, 1, ":/Icons/XkolaSpeed1", "Speed 1"),
-                    push(0, false, 1, 1, ":/Icons/XkolaSpeed1", "Speed 1"),
-                    push(3, true, 3, 3, ":/Icons/XkolaSpeed3", "Speed 3")};
+        << FanSteps{pushFanIos(0, false, 0, 0, ":/Icons/XkolaSpeed3", "Off"),
+                    pushFanIos(1, true, 1, 1, ":/Icons/XkolaSpeed1", "Speed 1"),
+                    pushFanIos(0, false, 1, 1, ":/Icons/XkolaSpeed1", "Speed 1"),
+                    pushFanIos(3, true, 3, 3, ":/Icons/XkolaSpeed3", "Speed 3")};
     QTest::newRow("five speeds keep the last icon above 3")
         << 5 << true
-        << FanSteps{push(2, true, 2, 2, ":/Icons/XkolaSpeed2", "Speed 2"),
-                    push(5, true, 5, 5, ":/Icons/XkolaSpeed2", "Speed 5"),
-                    push(6, false, 5, 5, ":/Icons/XkolaSpeed2", "Speed 5")};
+        << FanSteps{pushFanIos(2, true, 2, 2, ":/Icons/XkolaSpeed2", "Speed 2"),
+                    pushFanIos(5, true, 5, 5, ":/Icons/XkolaSpeed2", "Speed 5"),
+                    pushFanIos(6, false, 5, 5, ":/Icons/XkolaSpeed2", "Speed 5")};
 }
 
 void TestFanIos::fanStatus()
@@ -637,7 +638,7 @@ void TestFanIos::conditions()
     QFETCH(int, result);
     QFETCH(QByteArray, warning);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeFanIos(kind);
     if (auto* fan = dynamic_cast<MyFanIo*>(io.get()))
         QVERIFY(fan->setFanSpeed(quint8(state)));
     if (auto* unit = dynamic_cast<MyXhumoComboIo*>(io.get()))
@@ -657,12 +658,12 @@ void TestFanIos::writesParamBlock_data()
     QTest::addColumn<QByteArray>("defaultHex");
     QTest::addColumn<QByteArray>("configuredHex");
 
-    QTest::newRow("fan") << int(Fan) << QByteArray("00000002" "03" "01" "00" + DefaultBase)
-                         << QByteArray("00000002" "05" "00" "01" + ConfiguredBase);
-    QTest::newRow("fan-coil") << int(Combo) << QByteArray("00000001" + DefaultBase)
-                              << QByteArray("00000001" + ConfiguredBase);
-    QTest::newRow("vanes") << int(Swing) << QByteArray("00000001" "00" "00" "00" "00" + DefaultBase)
-                           << QByteArray("00000001" "04" "01" "00" "01" + ConfiguredBase);
+    QTest::newRow("fan") << int(Fan) << QByteArray("00000002" "03" "01" "00" + DefaultBaseFanIos)
+                         << QByteArray("00000002" "05" "00" "01" + ConfiguredBaseFanIos);
+    QTest::newRow("fan-coil") << int(Combo) << QByteArray("00000001" + DefaultBaseFanIos)
+                              << QByteArray("00000001" + ConfiguredBaseFanIos);
+    QTest::newRow("vanes") << int(Swing) << QByteArray("00000001" "00" "00" "00" "00" + DefaultBaseFanIos)
+                           << QByteArray("00000001" "04" "01" "00" "01" + ConfiguredBaseFanIos);
 }
 
 void TestFanIos::writesParamBlock()
@@ -671,19 +672,19 @@ void TestFanIos::writesParamBlock()
     QFETCH(QByteArray, defaultHex);
     QFETCH(QByteArray, configuredHex);
 
-    const std::unique_ptr<QBaseIo> source = make(kind);
-    QCOMPARE(paramHex(*source), defaultHex);
-    configure(*source);
-    QCOMPARE(paramHex(*source), configuredHex);
+    const std::unique_ptr<QBaseIo> source = makeFanIos(kind);
+    QCOMPARE(paramHexFanIos(*source), defaultHex);
+    configureFanIos(*source);
+    QCOMPARE(paramHexFanIos(*source), configuredHex);
 
     const QByteArray bytes = QByteArray::fromHex(configuredHex);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    const std::unique_ptr<QBaseIo> target = make(kind);
+    const std::unique_ptr<QBaseIo> target = makeFanIos(kind);
     target->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(*target), configuredHex);
+    QCOMPARE(paramHexFanIos(*target), configuredHex);
     QCOMPARE(settings(*target), settings(*source));
 }
 
@@ -699,49 +700,49 @@ void TestFanIos::readsParamBlock_data()
 
     const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBaseFanIos);
     // Fans start with 3 speeds, off and auto enabled; vanes with 2 positions and no feature.
     const QString fanStart("3 1 1");
     const QString swingStart("2 0 0 0");
 
     QTest::newRow("fan, first form leaves auto and the base")
         << int(Fan) << QByteArray::fromHex("00000001" "05" "00") + tail << QByteArray() << ok << tail.size()
-        << "5 0 1" << DefaultBase;
+        << "5 0 1" << DefaultBaseFanIos;
     QTest::newRow("fan, version 3")
         << int(Fan) << QByteArray::fromHex("00000003" "05" "00" "00") + tail
         << QByteArray("Version 3 of MyFanIo \"Kitchen\" parameters not handled !!") << ok << tail.size() + 3
-        << fanStart << DefaultBase;
+        << fanStart << DefaultBaseFanIos;
     QTest::newRow("fan, cut in the fields")
         << int(Fan) << QByteArray::fromHex("00000002" "05" "00")
         << QByteArray("Unable to extract MyFanIo \"Kitchen\" parameters in version 2 !!") << pastEnd << 0
-        << fanStart << DefaultBase;
+        << fanStart << DefaultBaseFanIos;
     QTest::newRow("fan, no version")
         << int(Fan) << QByteArray::fromHex("000000")
         << QByteArray("Unable to extract version of MyFanIo \"Kitchen\" parameters !!") << pastEnd << 0 << fanStart
-        << DefaultBase;
+        << DefaultBaseFanIos;
     QTest::newRow("fan-coil, version 2")
         << int(Combo) << QByteArray::fromHex("00000002") + tail
         << QByteArray("Version 2 of MyXhumoComboIo \"Kitchen\" parameters not handled !!") << ok << tail.size()
-        << QString() << DefaultBase;
+        << QString() << DefaultBaseFanIos;
     QTest::newRow("fan-coil, no version")
         << int(Combo) << QByteArray()
         << QByteArray("Unable to extract version of MyXhumoComboIo \"Kitchen\" parameters !!") << pastEnd << 0
-        << QString() << DefaultBase;
+        << QString() << DefaultBaseFanIos;
     QTest::newRow("vanes, any non-zero byte is a set flag")
         << int(Swing) << QByteArray::fromHex("00000001" "06" "02" "ff" "00") + tail << QByteArray() << ok << 0
-        << "6 1 1 0" << ConfiguredBase;
+        << "6 1 1 0" << ConfiguredBaseFanIos;
     QTest::newRow("vanes, version 2")
         << int(Swing) << QByteArray::fromHex("00000002" "06" "02" "ff" "00") + tail
         << QByteArray("Version 2 of MySwingIo \"Kitchen\" parameters not handled !!") << ok << tail.size() + 4
-        << swingStart << DefaultBase;
+        << swingStart << DefaultBaseFanIos;
     QTest::newRow("vanes, cut in the flags")
         << int(Swing) << QByteArray::fromHex("00000001" "06" "02" "ff")
         << QByteArray("Unable to extract MySwingIo \"Kitchen\" parameters in version 1 !!") << pastEnd << 0
-        << swingStart << DefaultBase;
+        << swingStart << DefaultBaseFanIos;
     QTest::newRow("vanes, no version")
         << int(Swing) << QByteArray::fromHex("00")
         << QByteArray("Unable to extract version of MySwingIo \"Kitchen\" parameters !!") << pastEnd << 0
-        << swingStart << DefaultBase;
+        << swingStart << DefaultBaseFanIos;
 }
 
 void TestFanIos::readsParamBlock()
@@ -754,7 +755,7 @@ void TestFanIos::readsParamBlock()
     QFETCH(QString, settingsAfter);
     QFETCH(QByteArray, baseAfter);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
+    const std::unique_ptr<QBaseIo> io = makeFanIos(kind);
     io->setIoName(QStringLiteral("Kitchen"));
     if (auto* fan = dynamic_cast<MyFanIo*>(io.get()))
         fan->setFeatureAutoEnabled(true);
@@ -768,12 +769,12 @@ void TestFanIos::readsParamBlock()
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
     QCOMPARE(settings(*io), settingsAfter);
-    QVERIFY(paramHex(*io).endsWith(baseAfter));
+    QVERIFY(paramHexFanIos(*io).endsWith(baseAfter));
 }
 
 void TestFanIos::masterRecord()
 {
-    TestModule module;
+    TestModuleFanIos module;
     MyFanIo fan(&module, 5);
     fan.setIoName(QStringLiteral("Hall"));
     fan.setConso(0x1234);
@@ -797,5 +798,5 @@ void TestFanIos::masterRecord()
     QVERIFY(other.getIoName().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestFanIos)
+AMBERVAULT_TEST_APPLESS(TestFanIos)
 #include "tst_fanios.moc"

@@ -6,6 +6,7 @@
 #include "core/io/myswingmodbusio.h"
 #include "core/io/mytempmodbusio.h"
 #include "core/io/mytormodbusio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -14,11 +15,11 @@
 
 namespace {
 
-using RegType = MyZvEnum::EnumThirdPartySensorRegisterType;
+using RegTypeModbusIos = MyZvEnum::EnumThirdPartySensorRegisterType;
 
-enum Kind { Tor, Temp, Fan, Elec, Swing, DeviceStatus, PercentIn, AnalogIn };
+enum KindModbusIos { Tor, Temp, FanModbusIos, Elec, SwingModbusIos, DeviceStatus, PercentIn, AnalogIn };
 
-const QList<Kind> AllKinds = {Tor, Temp, Fan, Elec, Swing, DeviceStatus, PercentIn, AnalogIn};
+const QList<KindModbusIos> AllKinds = {Tor, Temp, FanModbusIos, Elec, SwingModbusIos, DeviceStatus, PercentIn, AnalogIn};
 
 QList<int> range(int first, int last)
 {
@@ -41,18 +42,18 @@ struct ClassFacts
     QList<int> outMandatory;
 };
 
-ClassFacts facts(Kind kind)
+ClassFacts facts(KindModbusIos kind)
 {
     switch (kind) {
     case Tor:
         return {"MyTorModbusIo", 1, {34}, {34}, {4, 34}, {4, 34}, {34}};
     case Temp:
         return {"MyTempModbusIo", 8, {1, 2, 3}, {1}, {1, 2, 3, 4}, {1, 2, 3, 4}, {2, 3}};
-    case Fan:
+    case FanModbusIos:
         return {"MyFanModbusIo", 13, {5}, {5}, {4, 5}, {4, 5}, {5}};
     case Elec:
         return {"MyElecModbusIo", 24, range(7, 33), range(7, 33), QList<int> {4} + range(7, 33), range(7, 33), {}};
-    case Swing:
+    case SwingModbusIos:
         return {"MySwingModbusIo", 54, {6}, {6}, {4, 6}, {4, 6}, {6}};
     case DeviceStatus:
         return {"MyDeviceStatusModbusIo", 55, {4, 35, 38}, {4, 35}, {4, 35, 38}, {4, 35, 38}, {}};
@@ -64,18 +65,18 @@ ClassFacts facts(Kind kind)
     return {};
 }
 
-std::unique_ptr<QBaseIo> make(int kind)
+std::unique_ptr<QBaseIo> makeModbusIos(int kind)
 {
-    switch (Kind(kind)) {
+    switch (KindModbusIos(kind)) {
     case Tor:
         return std::make_unique<MyTorModbusIo>(nullptr, 0);
     case Temp:
         return std::make_unique<MyTempModbusIo>(nullptr, 0);
-    case Fan:
+    case FanModbusIos:
         return std::make_unique<MyFanModbusIo>(nullptr, 0);
     case Elec:
         return std::make_unique<MyElecModbusIo>(nullptr, 0);
-    case Swing:
+    case SwingModbusIos:
         return std::make_unique<MySwingModbusIo>(nullptr, 0);
     case DeviceStatus:
         return std::make_unique<MyDeviceStatusModbusIo>(nullptr, 0);
@@ -94,21 +95,21 @@ MyBaseModbusIo* modbus(const std::unique_ptr<QBaseIo>& io)
 
 QList<int> handledOf(int kind)
 {
-    QList<RegType> list;
-    switch (Kind(kind)) {
+    QList<RegTypeModbusIos> list;
+    switch (KindModbusIos(kind)) {
     case Tor:
         list = MyTorModbusIo::getHandledZvRegTypesForLua();
         break;
     case Temp:
         list = MyTempModbusIo::getHandledZvRegTypesForLua();
         break;
-    case Fan:
+    case FanModbusIos:
         list = MyFanModbusIo::getHandledZvRegTypesForLua();
         break;
     case Elec:
         list = MyElecModbusIo::getHandledZvRegTypesForLua();
         break;
-    case Swing:
+    case SwingModbusIos:
         list = MySwingModbusIo::getHandledZvRegTypesForLua();
         break;
     case DeviceStatus:
@@ -122,15 +123,15 @@ QList<int> handledOf(int kind)
         break;
     }
     QList<int> result;
-    for (const RegType type : list)
+    for (const RegTypeModbusIos type : list)
         result.append(int(type));
     return result;
 }
 
-QList<int> ints(const QList<RegType>& list)
+QList<int> ints(const QList<RegTypeModbusIos>& list)
 {
     QList<int> result;
-    for (const RegType type : list)
+    for (const RegTypeModbusIos type : list)
         result.append(int(type));
     return result;
 }
@@ -161,12 +162,12 @@ QByteArray modbusBlock(const MyBaseModbusIo& io)
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QByteArray record(const QBaseIo& io)
+QByteArray recordModbusIos(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-void read(QBaseIo& io, const QByteArray& bytes, QDataStream::Status expected = QDataStream::Ok)
+void readModbusIos(QBaseIo& io, const QByteArray& bytes, QDataStream::Status expected = QDataStream::Ok)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
@@ -178,7 +179,7 @@ void read(QBaseIo& io, const QByteArray& bytes, QDataStream::Status expected = Q
 void addFamilyRows()
 {
     QTest::addColumn<int>("kind");
-    for (const Kind kind : AllKinds) {
+    for (const KindModbusIos kind : AllKinds) {
         if (kind != Temp)
             QTest::newRow(facts(kind).name) << int(kind);
     }
@@ -211,15 +212,15 @@ private slots:
 void TestModbusIos::defaultItems_data()
 {
     QTest::addColumn<int>("kind");
-    for (const Kind kind : AllKinds)
+    for (const KindModbusIos kind : AllKinds)
         QTest::newRow(facts(kind).name) << int(kind);
 }
 
 void TestModbusIos::defaultItems()
 {
     QFETCH(int, kind);
-    const ClassFacts expected = facts(Kind(kind));
-    const auto io = make(kind);
+    const ClassFacts expected = facts(KindModbusIos(kind));
+    const auto io = makeModbusIos(kind);
     MyBaseModbusIo* mb = modbus(io);
     QVERIFY(mb);
 
@@ -232,7 +233,7 @@ void TestModbusIos::defaultItems()
 
     const QList<int> sendOnChange = {4, 5, 6, 33, 34, 35};
     for (const int type : expected.items) {
-        const auto regType = RegType(type);
+        const auto regType = RegTypeModbusIos(type);
         const MyLuaModbusItem item = mb->getLuaItemConst(regType);
         const MyModbusZvItem& zv = item.getModbusZvItemConst();
         const QByteArray where = QByteArray(expected.name) + " item " + QByteArray::number(type);
@@ -259,7 +260,7 @@ void TestModbusIos::mandatoryFlags_data()
     QTest::addColumn<bool>("answered");
     QTest::addColumn<bool>("in");
     QTest::addColumn<bool>("out");
-    for (const Kind kind : AllKinds) {
+    for (const KindModbusIos kind : AllKinds) {
         const ClassFacts f = facts(kind);
         for (int type = 0; type <= 41; ++type) {
             QTest::addRow("%s type %d", f.name, type)
@@ -276,17 +277,17 @@ void TestModbusIos::mandatoryFlags()
     QFETCH(bool, answered);
     QFETCH(bool, in);
     QFETCH(bool, out);
-    const auto io = make(kind);
+    const auto io = makeModbusIos(kind);
 
     // A type outside the class's row never throws: a warning and false.
-    const QByteArray warning = QByteArray(facts(Kind(kind)).name)
+    const QByteArray warning = QByteArray(facts(KindModbusIos(kind)).name)
                                + " has no default script mandatory flag for register type " + QByteArray::number(type);
     if (!answered)
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
-    QCOMPARE(modbus(io)->getDefaultInScriptMandatory(RegType(type)), in);
+    QCOMPARE(modbus(io)->getDefaultInScriptMandatory(RegTypeModbusIos(type)), in);
     if (!answered)
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
-    QCOMPARE(modbus(io)->getDefaultOutScriptMandatory(RegType(type)), out);
+    QCOMPARE(modbus(io)->getDefaultOutScriptMandatory(RegTypeModbusIos(type)), out);
 }
 
 void TestModbusIos::recordRoundTrip_data()
@@ -297,7 +298,7 @@ void TestModbusIos::recordRoundTrip_data()
 void TestModbusIos::recordRoundTrip()
 {
     QFETCH(int, kind);
-    const auto source = make(kind);
+    const auto source = makeModbusIos(kind);
     MyBaseModbusIo* mb = modbus(source);
     // Through setRegisterList, as the editor does: the device-status I/O then
     // stores the flags its items give, as a load does.
@@ -307,15 +308,15 @@ void TestModbusIos::recordRoundTrip()
     mb->setBcstWorkingValues(false);
     source->setIsDynamicIo(true);
 
-    const QByteArray bytes = record(*source);
+    const QByteArray bytes = recordModbusIos(*source);
     QCOMPARE(bytes, QByteArray::fromHex("00000001") + modbusBlock(*mb) + plainBase(*source));
 
-    const auto target = make(kind);
-    read(*target, bytes + QByteArray::fromHex("ff"));
+    const auto target = makeModbusIos(kind);
+    readModbusIos(*target, bytes + QByteArray::fromHex("ff"));
     QCOMPARE(modbus(target)->getLuaItemsCopy(), mb->getLuaItemsCopy());
     QCOMPARE(modbus(target)->getBcstWorkingValues(), false);
     QCOMPARE(target->isDynamicIo(), true);
-    QCOMPARE(record(*target), bytes);
+    QCOMPARE(recordModbusIos(*target), bytes);
 }
 
 void TestModbusIos::unreadableRecordLeavesObject_data()
@@ -323,7 +324,7 @@ void TestModbusIos::unreadableRecordLeavesObject_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    for (const Kind kind : AllKinds) {
+    for (const KindModbusIos kind : AllKinds) {
         const QString name = QString::fromLatin1(facts(kind).name);
         QTest::addRow("%s version 2", facts(kind).name)
             << int(kind) << QByteArray::fromHex("00000002" "00000002" "00000000" "01")
@@ -339,9 +340,9 @@ void TestModbusIos::unreadableRecordLeavesObject()
     QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    const auto io = make(kind);
+    const auto io = makeModbusIos(kind);
     io->setIoName(QStringLiteral("Unit"));
-    const QByteArray before = record(*io);
+    const QByteArray before = recordModbusIos(*io);
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
@@ -349,7 +350,7 @@ void TestModbusIos::unreadableRecordLeavesObject()
     io->deSerializeParam(in);
     // A version the class does not know is not a damaged stream.
     QCOMPARE(in.status(), bytes.size() < 4 ? QDataStream::ReadPastEnd : QDataStream::Ok);
-    QCOMPARE(record(*io), before);
+    QCOMPARE(recordModbusIos(*io), before);
 }
 
 void TestModbusIos::damagedModbusBlockStopsReader_data()
@@ -360,24 +361,24 @@ void TestModbusIos::damagedModbusBlockStopsReader_data()
 void TestModbusIos::damagedModbusBlockStopsReader()
 {
     QFETCH(int, kind);
-    const auto source = make(kind);
+    const auto source = makeModbusIos(kind);
     source->setIsDynamicIo(true);
     const QByteArray base = plainBase(*source);
 
-    const auto io = make(kind);
-    const QByteArray before = record(*io);
+    const auto io = makeModbusIos(kind);
+    const QByteArray before = recordModbusIos(*io);
     // The Modbus block is of an unknown version: what follows it is not the
     // plain base's record and must not be read as one.
     QTest::ignoreMessage(QtWarningMsg, "Version 7 of MyBaseModbusIo parameters not handled !!");
-    read(*io, QByteArray::fromHex("00000001" "00000007") + base, QDataStream::ReadCorruptData);
+    readModbusIos(*io, QByteArray::fromHex("00000001" "00000007") + base, QDataStream::ReadCorruptData);
     QCOMPARE(io->isDynamicIo(), false);
-    QCOMPARE(record(*io), before);
+    QCOMPARE(recordModbusIos(*io), before);
 
     // A block cut inside its items: the items read so far are dropped too.
     const QByteArray block = modbusBlock(*modbus(source));
     QTest::ignoreMessage(QtWarningMsg, "Unable to extract MyBaseModbusIo parameters bcstRaw8 in version 2 !!");
-    read(*io, QByteArray::fromHex("00000001") + block.left(block.size() - 1), QDataStream::ReadPastEnd);
-    QCOMPARE(record(*io), before);
+    readModbusIos(*io, QByteArray::fromHex("00000001") + block.left(block.size() - 1), QDataStream::ReadPastEnd);
+    QCOMPARE(recordModbusIos(*io), before);
 }
 
 void TestModbusIos::fanTakesEverySpeed()
@@ -445,10 +446,10 @@ void TestModbusIos::deviceStatusFlagsAfterLoad()
     MyLuaModbusItem serial;
     serial.getModbusZvItemRef().setZvRegType(MyZvEnum::RegisterSerialNumber);
     source.setRegisterList(QList<MyLuaModbusItem> {serial});
-    const QByteArray bytes = record(source);
+    const QByteArray bytes = recordModbusIos(source);
 
     MyDeviceStatusModbusIo target(nullptr, 0);
-    read(target, bytes);
+    readModbusIos(target, bytes);
     QCOMPARE(ints(target.getRegisterTypeList()), QList<int> {38});
     QCOMPARE(target.MyDeviceStatusIo::getFeatureVersionEnabled(), false);
     QCOMPARE(target.MyDeviceStatusIo::getFeatureSerialEnabled(), true);
@@ -480,12 +481,12 @@ void TestModbusIos::elecConversions()
     QFETCH(quint32, elecType);
     QFETCH(bool, inverse);
     if (registerType != 0 || elecType == 0)
-        QCOMPARE(quint32(MyElecModbusIo::convertRegisterTypeToElecType(RegType(registerType))), elecType);
+        QCOMPARE(quint32(MyElecModbusIo::convertRegisterTypeToElecType(RegTypeModbusIos(registerType))), elecType);
     if (inverse) {
         QCOMPARE(int(MyElecModbusIo::convertElecTypeToRegisterType(MyElecIoStatus::UpdateElecType(elecType))),
                  registerType);
     }
 }
 
-QTEST_APPLESS_MAIN(TestModbusIos)
+AMBERVAULT_TEST_APPLESS(TestModbusIos)
 #include "tst_modbusios.moc"

@@ -1,5 +1,6 @@
 #include "core/foundation/mydatetime.h"
 #include "core/io/myaccessctrlio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -9,7 +10,7 @@ namespace {
 const QDateTime T0(QDate(2026, 3, 1), QTime(12, 0, 0));
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseMyAccessCtrlIo("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
 
 MyCardAccessItem card(const QByteArray& id, const QString& name = QStringLiteral("Ann"))
@@ -21,7 +22,7 @@ MyCardAccessItem card(const QByteArray& id, const QString& name = QStringLiteral
     return item;
 }
 
-void configure(QBaseIo& io)
+void configureMyAccessCtrlIo(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -33,7 +34,7 @@ void configure(QBaseIo& io)
     io.setSubTypeIo(QBaseIo::SubTypeModbus);
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexMyAccessCtrlIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
@@ -187,11 +188,11 @@ void TestMyAccessCtrlIo::neverInConditions()
 void TestMyAccessCtrlIo::paramBlock()
 {
     MyAccessCtrlIo source(nullptr, 0);
-    configure(source);
+    configureMyAccessCtrlIo(source);
     // Reads are live data: the block is the same with or without them.
     source.setAccessIoStatus(card("\x01"));
-    const QByteArray hex("00000001" + ConfiguredBase);
-    QCOMPARE(paramHex(source), hex);
+    const QByteArray hex("00000001" + ConfiguredBaseMyAccessCtrlIo);
+    QCOMPARE(paramHexMyAccessCtrlIo(source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
@@ -200,7 +201,7 @@ void TestMyAccessCtrlIo::paramBlock()
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(target), hex);
+    QCOMPARE(paramHexMyAccessCtrlIo(target), hex);
     QVERIFY(target.getCardLog().isEmpty());
 }
 
@@ -209,10 +210,10 @@ void TestMyAccessCtrlIo::refusedVersions_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("warning");
     QTest::addColumn<int>("streamStatus");
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002" + ConfiguredBase)
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002" + ConfiguredBaseMyAccessCtrlIo)
                                << QByteArray("Version 2 of MyAccessCtrlIo \"Reader\" parameters not handled !!")
                                << int(QDataStream::Ok);
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000" + ConfiguredBase)
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000" + ConfiguredBaseMyAccessCtrlIo)
                                << QByteArray("Version 0 of MyAccessCtrlIo \"Reader\" parameters not handled !!")
                                << int(QDataStream::Ok);
     QTest::newRow("no version") << QByteArray::fromHex("0000")
@@ -228,14 +229,14 @@ void TestMyAccessCtrlIo::refusedVersions()
 
     MyAccessCtrlIo io(nullptr, 0);
     io.setIoName(QStringLiteral("Reader"));
-    const QByteArray before = paramHex(io);
+    const QByteArray before = paramHexMyAccessCtrlIo(io);
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     io.deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
-    QCOMPARE(paramHex(io), before);
+    QCOMPARE(paramHexMyAccessCtrlIo(io), before);
 }
 
-QTEST_APPLESS_MAIN(TestMyAccessCtrlIo)
+AMBERVAULT_TEST_APPLESS(TestMyAccessCtrlIo)
 #include "tst_myaccessctrlio.moc"

@@ -5,6 +5,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/status/myluascriptstatus.h"
 #include "core/status/mymodbusregstatus.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -13,7 +14,7 @@
 
 namespace {
 
-using RegType = MyZvEnum::EnumThirdPartySensorRegisterType;
+using RegTypeMyBaseModbusIo = MyZvEnum::EnumThirdPartySensorRegisterType;
 using ModbusType = MyModbusRegItem::EnumModbusRegType;
 
 MyModbusRegItem reg(ModbusType type, quint16 address)
@@ -26,7 +27,7 @@ MyModbusRegItem reg(ModbusType type, quint16 address)
 
 // An item of that register type reading the given registers, with a script so
 // it differs from a default item.
-MyLuaModbusItem item(RegType type, const QList<MyModbusRegItem>& regs = {}, const QString& script = QString())
+MyLuaModbusItem item(RegTypeMyBaseModbusIo type, const QList<MyModbusRegItem>& regs = {}, const QString& script = QString())
 {
     MyLuaModbusItem result;
     result.getModbusZvItemRef().setZvRegType(type);
@@ -35,10 +36,10 @@ MyLuaModbusItem item(RegType type, const QList<MyModbusRegItem>& regs = {}, cons
     return result;
 }
 
-QList<int> types(const QList<RegType>& list)
+QList<int> typesMyBaseModbusIo(const QList<RegTypeMyBaseModbusIo>& list)
 {
     QList<int> result;
-    for (const RegType type : list)
+    for (const RegTypeMyBaseModbusIo type : list)
         result.append(int(type));
     return result;
 }
@@ -126,7 +127,7 @@ void TestMyBaseModbusIo::defaultSendOnChange()
 {
     QFETCH(int, type);
     QFETCH(bool, expected);
-    QCOMPARE(MyBaseModbusIo::getDefaultSendOnChange(RegType(type)), expected);
+    QCOMPARE(MyBaseModbusIo::getDefaultSendOnChange(RegTypeMyBaseModbusIo(type)), expected);
 }
 
 void TestMyBaseModbusIo::writesBlockOfVersion2()
@@ -256,13 +257,13 @@ void TestMyBaseModbusIo::setRegisterListLaterItemWins()
     const MyLuaModbusItem analog = item(MyZvEnum::RegisterAnalogInput);
 
     io.setRegisterList(QList<MyLuaModbusItem> {first, analog, second});
-    QCOMPARE(types(io.getRegisterTypeList()), (QList<int> {4, 37}));
+    QCOMPARE(typesMyBaseModbusIo(io.getRegisterTypeList()), (QList<int> {4, 37}));
     QCOMPARE(io.getLuaItemConst(MyZvEnum::RegisterError).getScriptIn(), QStringLiteral("second"));
     // Exactly the listed types: no defaults come back, no constants are filled.
     QVERIFY(!io.hasRegister(MyZvEnum::RegisterRelayState));
 
     io.setRegisterList(MyBaseModbusIo::LuaItemRefList {std::cref(second), std::cref(first)});
-    QCOMPARE(types(io.getRegisterTypeList()), QList<int> {4});
+    QCOMPARE(typesMyBaseModbusIo(io.getRegisterTypeList()), QList<int> {4});
     QCOMPARE(io.getLuaItemConst(MyZvEnum::RegisterError).getScriptIn(), QStringLiteral("first"));
 
     io.updateRegister(second);
@@ -279,11 +280,11 @@ void TestMyBaseModbusIo::lookupsOfMissingTypes()
     QCOMPARE(io.getLuaItemConst(MyZvEnum::RegisterVersion), MyLuaModbusItem());
     QVERIFY(io.getModbusItemList(MyZvEnum::RegisterVersion).isEmpty());
     QVERIFY(!io.hasModbusItemList(MyZvEnum::RegisterVersion));
-    QCOMPARE(types(io.getRegisterTypeList()), QList<int> {34});
+    QCOMPARE(typesMyBaseModbusIo(io.getRegisterTypeList()), QList<int> {34});
 
     MyLuaModbusItem& added = io.getLuaItem(MyZvEnum::RegisterVersion);
     QCOMPARE(int(added.getZvRegType()), 0);
-    QCOMPARE(types(io.getRegisterTypeList()), (QList<int> {34, 35}));
+    QCOMPARE(typesMyBaseModbusIo(io.getRegisterTypeList()), (QList<int> {34, 35}));
     added.setScriptIn(QStringLiteral("edited"));
     QCOMPARE(io.getLuaItemConst(MyZvEnum::RegisterVersion).getScriptIn(), QStringLiteral("edited"));
     // An existing item is handed out, not replaced.
@@ -298,8 +299,8 @@ void TestMyBaseModbusIo::registerTypesOfAModbusRegister()
         item(MyZvEnum::RegisterError, {reg(MyModbusRegItem::ModbusRegTypeHolding, 3),
                                        reg(MyModbusRegItem::ModbusRegTypeCoil, 3)}),
     });
-    QCOMPARE(types(io.getRegisterTypeList(MyModbusRegItem::ModbusRegTypeCoil, 3)), (QList<int> {4, 34}));
-    QCOMPARE(types(io.getRegisterTypeList(MyModbusRegItem::ModbusRegTypeHolding, 3)), QList<int> {4});
+    QCOMPARE(typesMyBaseModbusIo(io.getRegisterTypeList(MyModbusRegItem::ModbusRegTypeCoil, 3)), (QList<int> {4, 34}));
+    QCOMPARE(typesMyBaseModbusIo(io.getRegisterTypeList(MyModbusRegItem::ModbusRegTypeHolding, 3)), QList<int> {4});
     QVERIFY(io.getRegisterTypeList(MyModbusRegItem::ModbusRegTypeHolding, 4).isEmpty());
     QCOMPARE(io.getModbusItemList(MyZvEnum::RegisterError).size(), 2);
 }
@@ -315,7 +316,7 @@ void TestMyBaseModbusIo::registerValueReachesEverySharingItem()
     });
 
     QVERIFY(io.setRegisterValue(MyModbusRegItem::ModbusRegTypeHolding, 40, 1234, MyModbusRegItem::MbErrorNone));
-    for (const RegType type : {MyZvEnum::RegisterRelayState, MyZvEnum::RegisterError}) {
+    for (const RegTypeMyBaseModbusIo type : {MyZvEnum::RegisterRelayState, MyZvEnum::RegisterError}) {
         const MyModbusRegItem stored = io.getModbusItemList(type).last();
         QCOMPARE(stored.getLastValue(), quint16(1234));
         QCOMPARE(stored.getLastError(), MyModbusRegItem::MbErrorNone);
@@ -419,5 +420,5 @@ void TestMyBaseModbusIo::slaveIdOfOwningDevice()
     QCOMPARE(int(io.getSlaveId()), expected);
 }
 
-QTEST_APPLESS_MAIN(TestMyBaseModbusIo)
+AMBERVAULT_TEST_APPLESS(TestMyBaseModbusIo)
 #include "tst_mybasemodbusio.moc"

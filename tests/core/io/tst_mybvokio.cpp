@@ -1,6 +1,7 @@
 #include "core/io/mybvokio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -9,10 +10,10 @@
 
 namespace {
 
-class TestModule : public QBaseModule
+class TestModuleMyBvokIo : public QBaseModule
 {
 public:
-    explicit TestModule(quint16 localAdr)
+    explicit TestModuleMyBvokIo(quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::XVEDALO01, (90u << 24) | 1234u, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -37,7 +38,7 @@ QVariant status(quint8 level, quint8 side)
     return QVariant::fromValue(s);
 }
 
-struct Step
+struct StepMyBvokIo
 {
     bool reset;
     QVariant pushed;
@@ -46,26 +47,26 @@ struct Step
     QString label;
     bool initial;
 };
-using Steps = QList<Step>;
+using StepsMyBvokIo = QList<StepMyBvokIo>;
 
-Step push(quint8 level, quint8 side, bool reported, const QString& label)
+StepMyBvokIo pushMyBvokIo(quint8 level, quint8 side, bool reported, const QString& label)
 {
     return {false, status(level, side), reported, level != 0, label, true};
 }
-Step reset() { return {true, QVariant(), false, false, QString(), false}; }
+StepMyBvokIo resetMyBvokIo() { return {true, QVariant(), false, false, QString(), false}; }
 
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseMyBvokIo("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseMyBvokIo("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexMyBvokIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepMyBvokIo)
 
 class TestMyBvokIo : public QObject
 {
@@ -124,26 +125,26 @@ void TestMyBvokIo::constructorSettings()
 
 void TestMyBvokIo::statusLifecycle_data()
 {
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsMyBvokIo>("steps");
 
     QTest::newRow("level 0 first")
-        << Steps{push(0, 0, true, "0%"), push(0, 0, false, "0%"), reset(), push(0, 0, true, "0%")};
+        << StepsMyBvokIo{pushMyBvokIo(0, 0, true, "0%"), pushMyBvokIo(0, 0, false, "0%"), resetMyBvokIo(), pushMyBvokIo(0, 0, true, "0%")};
     QTest::newRow("level 80")
-        << Steps{push(80, 1, true, "80%"), push(80, 1, false, "80%"), reset(), push(80, 1, true, "80%")};
+        << StepsMyBvokIo{pushMyBvokIo(80, 1, true, "80%"), pushMyBvokIo(80, 1, false, "80%"), resetMyBvokIo(), pushMyBvokIo(80, 1, true, "80%")};
     QTest::newRow("dim side alone is a change")
-        << Steps{push(40, 0, true, "40%"), push(40, 1, true, "40%"), push(40, 1, false, "40%"),
-                 push(100, 1, true, "100%")};
+        << StepsMyBvokIo{pushMyBvokIo(40, 0, true, "40%"), pushMyBvokIo(40, 1, true, "40%"), pushMyBvokIo(40, 1, false, "40%"),
+                 pushMyBvokIo(100, 1, true, "100%")};
 }
 
 void TestMyBvokIo::statusLifecycle()
 {
-    QFETCH(Steps, steps);
+    QFETCH(StepsMyBvokIo, steps);
 
     MyBvokIo io(nullptr, 0);
     QVERIFY(io.getLabelStatus().isEmpty());
     QVERIFY(!io.getIconStatus());
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepMyBvokIo& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
         if (step.reset)
             io.resetStatus();
@@ -328,8 +329,8 @@ void TestMyBvokIo::writesParamBlock()
     source.setGroup(7);
     source.setSelectedCurrent(MyBvokIo::Current500mA);
 
-    const QByteArray hex = "00000001" + ConfiguredBase;
-    QCOMPARE(paramHex(source), hex);
+    const QByteArray hex = "00000001" + ConfiguredBaseMyBvokIo;
+    QCOMPARE(paramHexMyBvokIo(source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
@@ -338,7 +339,7 @@ void TestMyBvokIo::writesParamBlock()
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(target), hex);
+    QCOMPARE(paramHexMyBvokIo(target), hex);
     QCOMPARE(target.getAddress(), 0u);
     QCOMPARE(target.getGroup(), 0ULL);
 }
@@ -350,7 +351,7 @@ void TestMyBvokIo::readsParamBlock_data()
     QTest::addColumn<int>("streamStatus");
     QTest::addColumn<int>("left");
 
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBaseMyBvokIo);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + tail
                                << QByteArray("Version 2 of MyBvokIo \"Kitchen\" parameters not handled !!")
                                << int(QDataStream::Ok) << tail.size();
@@ -377,12 +378,12 @@ void TestMyBvokIo::readsParamBlock()
     io.deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QCOMPARE(paramHex(io), QByteArray("00000001" + DefaultBase));
+    QCOMPARE(paramHexMyBvokIo(io), QByteArray("00000001" + DefaultBaseMyBvokIo));
 }
 
 void TestMyBvokIo::masterRecord()
 {
-    TestModule module(0x0311);
+    TestModuleMyBvokIo module(0x0311);
     MyBvokIo io(&module, 5);
     io.setIoName(QStringLiteral("Hall"));
     io.setImage(0x0102, 0);
@@ -412,5 +413,5 @@ void TestMyBvokIo::masterRecord()
     QCOMPARE(copy.getConso(), quint16(0x1234));
 }
 
-QTEST_APPLESS_MAIN(TestMyBvokIo)
+AMBERVAULT_TEST_APPLESS(TestMyBvokIo)
 #include "tst_mybvokio.moc"

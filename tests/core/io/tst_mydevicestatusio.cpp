@@ -1,5 +1,6 @@
 #include "core/io/mydevicestatusio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -18,18 +19,18 @@ MyEventLogItem makeEvent(qint64 timestamp, MyEventLogItem::LevelStatus level, co
 }
 
 // Base block of a new I/O.
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseMyDeviceStatusIo("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 // One warning event "E1" at time stamp 16, as the log writes it: key, then the item.
 const QByteArray EventHex("0000000000000010"
                           "00000001" "00" "00000000" "00000000" "00000001" "00000002" "4531"
                           "0000000000000010" "0000000000000000");
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexMyDeviceStatusIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
-struct Step
+struct StepMyDeviceStatusIo
 {
     enum Op { Add, Set, Reset };
     Op op;
@@ -40,21 +41,21 @@ struct Step
     QString label;
     bool icon;
 };
-using Steps = QList<Step>;
+using StepsMyDeviceStatusIo = QList<StepMyDeviceStatusIo>;
 
-Step add(qint64 ts, int level, const QByteArray& data, qint64 lastKey, const QString& label, bool icon)
+StepMyDeviceStatusIo add(qint64 ts, int level, const QByteArray& data, qint64 lastKey, const QString& label, bool icon)
 {
-    return {Step::Add, ts, level, data, lastKey, label, icon};
+    return {StepMyDeviceStatusIo::Add, ts, level, data, lastKey, label, icon};
 }
-Step set(qint64 ts, int level, const QByteArray& data, qint64 lastKey, const QString& label, bool icon)
+StepMyDeviceStatusIo set(qint64 ts, int level, const QByteArray& data, qint64 lastKey, const QString& label, bool icon)
 {
-    return {Step::Set, ts, level, data, lastKey, label, icon};
+    return {StepMyDeviceStatusIo::Set, ts, level, data, lastKey, label, icon};
 }
-Step reset() { return {Step::Reset, 0, 0, QByteArray(), 0, QStringLiteral("Ok"), false}; }
+StepMyDeviceStatusIo resetMyDeviceStatusIo() { return {StepMyDeviceStatusIo::Reset, 0, 0, QByteArray(), 0, QStringLiteral("Ok"), false}; }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepMyDeviceStatusIo)
 
 class TestMyDeviceStatusIo : public QObject
 {
@@ -101,40 +102,40 @@ void TestMyDeviceStatusIo::constructorSettings()
 
 void TestMyDeviceStatusIo::eventSequences_data()
 {
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsMyDeviceStatusIo>("steps");
 
     const int normal = MyEventLogItem::LvlNormal;
     const int warning = MyEventLogItem::LvlWarning;
     const int unknown = MyEventLogItem::LvlUnknown;
     QTest::newRow("out of order time stamps")
-        << Steps{add(10, warning, "ten", 10, "ten", true), add(30, normal, "thirty", 30, "thirty", false),
+        << StepsMyDeviceStatusIo{add(10, warning, "ten", 10, "ten", true), add(30, normal, "thirty", 30, "thirty", false),
                  add(20, warning, "twenty", 30, "thirty", false)};
     QTest::newRow("set never lowers the last key")
-        << Steps{add(30, warning, "thirty", 30, "thirty", true), set(5, warning, "five", 30, "??", false),
+        << StepsMyDeviceStatusIo{add(30, warning, "thirty", 30, "thirty", true), set(5, warning, "five", 30, "??", false),
                  add(30, normal, "again", 30, "again", false)};
     QTest::newRow("text ends at NUL")
-        << Steps{add(7, int(MyEventLogItem::LvlCritical), QByteArray("Filter\0more", 11), 7, "Filter", true)};
-    QTest::newRow("Latin-1 text") << Steps{add(7, warning, "caf\xe9", 7, QString::fromUtf8("caf\xc3\xa9"), true)};
-    QTest::newRow("unknown level lights the icon") << Steps{add(3, unknown, "", 3, "", true)};
+        << StepsMyDeviceStatusIo{add(7, int(MyEventLogItem::LvlCritical), QByteArray("Filter\0more", 11), 7, "Filter", true)};
+    QTest::newRow("Latin-1 text") << StepsMyDeviceStatusIo{add(7, warning, "caf\xe9", 7, QString::fromUtf8("caf\xc3\xa9"), true)};
+    QTest::newRow("unknown level lights the icon") << StepsMyDeviceStatusIo{add(3, unknown, "", 3, "", true)};
     QTest::newRow("same time stamp replaces")
-        << Steps{add(3, warning, "a", 3, "a", true), add(3, normal, "b", 3, "b", false)};
-    QTest::newRow("reset") << Steps{add(9, warning, "x", 9, "x", true), reset(), add(2, normal, "y", 2, "y", false)};
+        << StepsMyDeviceStatusIo{add(3, warning, "a", 3, "a", true), add(3, normal, "b", 3, "b", false)};
+    QTest::newRow("reset") << StepsMyDeviceStatusIo{add(9, warning, "x", 9, "x", true), resetMyDeviceStatusIo(), add(2, normal, "y", 2, "y", false)};
 }
 
 void TestMyDeviceStatusIo::eventSequences()
 {
-    QFETCH(Steps, steps);
+    QFETCH(StepsMyDeviceStatusIo, steps);
 
     MyDeviceStatusIo io(nullptr, 0);
     io.setFeatureErrorEnabled(true);
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepMyDeviceStatusIo& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
         const MyEventLogItem item = makeEvent(step.timestamp, MyEventLogItem::LevelStatus(step.level), step.data);
         switch (step.op) {
-        case Step::Add: io.addEvent(item); break;
-        case Step::Set: io.setEvent(item); break;
-        case Step::Reset: io.clearEvents(); break;
+        case StepMyDeviceStatusIo::Add: io.addEvent(item); break;
+        case StepMyDeviceStatusIo::Set: io.setEvent(item); break;
+        case StepMyDeviceStatusIo::Reset: io.clearEvents(); break;
         }
         QVERIFY2(io.getLastEventKey() == step.lastKey, where.constData());
         QVERIFY2(io.getLabelStatus() == step.label, where.constData());
@@ -185,13 +186,13 @@ void TestMyDeviceStatusIo::featuresAndUsable()
 void TestMyDeviceStatusIo::writesGoldenBytes()
 {
     MyDeviceStatusIo io(nullptr, 0);
-    QCOMPARE(paramHex(io), QByteArray("00000002" "00" "000000" + DefaultBase));
+    QCOMPARE(paramHexMyDeviceStatusIo(io), QByteArray("00000002" "00" "000000" + DefaultBaseMyDeviceStatusIo));
 
     io.addEvent(makeEvent(16, MyEventLogItem::LvlWarning, "E1"));
     io.setFeatureVersionEnabled(true);
     io.setFeatureErrorEnabled(true);
-    const QByteArray hex("00000002" "01" + EventHex + "010001" + DefaultBase);
-    QCOMPARE(paramHex(io), hex);
+    const QByteArray hex("00000002" "01" + EventHex + "010001" + DefaultBaseMyDeviceStatusIo);
+    QCOMPARE(paramHexMyDeviceStatusIo(io), hex);
 
     MyDeviceStatusIo back(nullptr, 0);
     const QByteArray bytes = QByteArray::fromHex(hex);
@@ -229,7 +230,7 @@ void TestMyDeviceStatusIo::roundTripsEventCounts()
     for (int i = 1; i <= events; ++i)
         io.addEvent(makeEvent(1000 + i, MyEventLogItem::LvlWarning, "e" + QByteArray::number(i)));
 
-    const QByteArray bytes = QByteArray::fromHex(paramHex(io));
+    const QByteArray bytes = QByteArray::fromHex(paramHexMyDeviceStatusIo(io));
     QCOMPARE(int(quint8(bytes.at(4))), stored);
 
     MyDeviceStatusIo back(nullptr, 0);
@@ -246,14 +247,14 @@ void TestMyDeviceStatusIo::roundTripsEventCounts()
     QCOMPARE(back.getLastEventKey(), events ? qint64(1000 + events) : qint64(0));
     QCOMPARE(back.getLabelStatus(), events ? "e" + QString::number(events) : QStringLiteral("Ok"));
     // What follows the log is read in place.
-    QCOMPARE(paramHex(back).right(DefaultBase.size()), DefaultBase);
+    QCOMPARE(paramHexMyDeviceStatusIo(back).right(DefaultBaseMyDeviceStatusIo.size()), DefaultBaseMyDeviceStatusIo);
 }
 
 void TestMyDeviceStatusIo::readsVersionOne()
 {
     MyDeviceStatusIo io(nullptr, 0);
     io.setFeatureVersionEnabled(true);
-    const QByteArray bytes = QByteArray::fromHex("00000001" "01" + EventHex + DefaultBase);
+    const QByteArray bytes = QByteArray::fromHex("00000001" "01" + EventHex + DefaultBaseMyDeviceStatusIo);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     io.deSerializeParam(in);
@@ -272,16 +273,16 @@ void TestMyDeviceStatusIo::readFailures_data()
     QTest::newRow("no version") << QByteArray::fromHex("0000")
                                 << QByteArray("Unable to extract version of MyDeviceStatusIo \"Boiler\" parameters !!")
                                 << 0;
-    QTest::newRow("version 3") << QByteArray::fromHex("00000003" "00" "000000" + DefaultBase)
+    QTest::newRow("version 3") << QByteArray::fromHex("00000003" "00" "000000" + DefaultBaseMyDeviceStatusIo)
                                << QByteArray("Version 3 of MyDeviceStatusIo \"Boiler\" parameters not handled !!")
-                               << 4 + DefaultBase.size() / 2;
+                               << 4 + DefaultBaseMyDeviceStatusIo.size() / 2;
     QTest::newRow("count above what follows")
         << QByteArray::fromHex("00000002" "02" + EventHex)
         << QByteArray("Unable to extract MyDeviceStatusIo \"Boiler\" parameters in version 2 !!") << 0;
     QTest::newRow("event of an unknown layout")
-        << QByteArray::fromHex("00000002" "01" "0000000000000010" "00000002" "00" "000000" + DefaultBase)
+        << QByteArray::fromHex("00000002" "01" "0000000000000010" "00000002" "00" "000000" + DefaultBaseMyDeviceStatusIo)
         << QByteArray("Unable to extract MyDeviceStatusIo \"Boiler\" parameters in version 2 !!")
-        << 4 + 4 + DefaultBase.size() / 2;
+        << 4 + 4 + DefaultBaseMyDeviceStatusIo.size() / 2;
     QTest::newRow("no count") << QByteArray::fromHex("00000002")
                               << QByteArray("Unable to extract MyDeviceStatusIo \"Boiler\" parameters in version 2 !!")
                               << 0;
@@ -327,5 +328,5 @@ void TestMyDeviceStatusIo::masterRecord()
     QCOMPARE(bytes.mid(36, 5).toHex(), QByteArray("50756d7000"));
 }
 
-QTEST_APPLESS_MAIN(TestMyDeviceStatusIo)
+AMBERVAULT_TEST_APPLESS(TestMyDeviceStatusIo)
 #include "tst_mydevicestatusio.moc"

@@ -1,6 +1,7 @@
 #include "core/io/mygestureio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -12,10 +13,10 @@ namespace {
 
 using Gesture = MyZvEnum::GestureType;
 
-class TestModule : public QBaseModule
+class TestModuleMyGestureIo : public QBaseModule
 {
 public:
-    TestModule(quint32 serial, quint16 localAdr)
+    TestModuleMyGestureIo(quint32 serial, quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | serial, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -38,14 +39,14 @@ struct GestureStep
     int gesture;
     bool reported;
 };
-constexpr int Reset = -1;
+constexpr int ResetMyGestureIo = -1;
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsMyGestureIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* consumed = nullptr)
+QDataStream::Status readParamsMyGestureIo(QBaseIo& io, const QByteArray& bytes, qint64* consumed = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -61,7 +62,7 @@ QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* con
 // The base block of a plain I/O marked dynamic: version 4, the voice control
 // (version 1, off, type 0, null name), no image, the dynamic byte, subtype 0
 // and the reserved word.
-const QByteArray DynamicBaseBlock = QByteArray::fromHex("00000004"
+const QByteArray DynamicBaseBlockMyGestureIo = QByteArray::fromHex("00000004"
                                                         "00000001" "00" "00" "ffffffff"
                                                         "00000000"
                                                         "01"
@@ -92,7 +93,7 @@ private slots:
 
 void TestMyGestureIo::constructorDefaults()
 {
-    TestModule module(7, 0x0102);
+    TestModuleMyGestureIo module(7, 0x0102);
     MyGestureIo io(&module, 3);
     QCOMPARE(io.getQBaseIoType(), QBaseIoDefs::TypeGestureIo);
     QCOMPARE(int(io.getIoNum()), 3);
@@ -123,10 +124,10 @@ void TestMyGestureIo::statusSequence_data()
         << QVector<GestureStep>{{MyZvEnum::GestureUp, true}, {MyZvEnum::GestureDown, true},
                                 {MyZvEnum::GestureDown, false}, {MyZvEnum::GestureUp, true}};
     QTest::newRow("same gesture reported again after reset")
-        << QVector<GestureStep>{{MyZvEnum::GestureDown, true}, {MyZvEnum::GestureDown, false}, {Reset, false},
+        << QVector<GestureStep>{{MyZvEnum::GestureDown, true}, {MyZvEnum::GestureDown, false}, {ResetMyGestureIo, false},
                                 {MyZvEnum::GestureDown, true}, {MyZvEnum::GestureDown, false}};
     QTest::newRow("'no gesture' after reset reported")
-        << QVector<GestureStep>{{MyZvEnum::GestureUp, true}, {Reset, false}, {MyZvEnum::GestureNone, true}};
+        << QVector<GestureStep>{{MyZvEnum::GestureUp, true}, {ResetMyGestureIo, false}, {MyZvEnum::GestureNone, true}};
 }
 
 void TestMyGestureIo::statusSequence()
@@ -137,7 +138,7 @@ void TestMyGestureIo::statusSequence()
     io.setIoName(QStringLiteral("Gesture"));
     for (int i = 0; i < steps.size(); ++i) {
         const GestureStep& step = steps.at(i);
-        if (step.gesture == Reset) {
+        if (step.gesture == ResetMyGestureIo) {
             io.resetStatus();
             QCOMPARE(io.getLastGesture(), MyZvEnum::GestureNone);
             QVERIFY(!io.isInitialStatusReceived());
@@ -172,7 +173,7 @@ void TestMyGestureIo::conditionsNeverApply_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("gesture");
 
-    QTest::newRow("on, no gesture yet") << 1 << Reset;
+    QTest::newRow("on, no gesture yet") << 1 << ResetMyGestureIo;
     QTest::newRow("on after up") << 1 << int(MyZvEnum::GestureUp);
     QTest::newRow("off after down") << 2 << int(MyZvEnum::GestureDown);
     QTest::newRow("equal to") << 11 << int(MyZvEnum::GestureUp);
@@ -186,7 +187,7 @@ void TestMyGestureIo::conditionsNeverApply()
     QFETCH(int, gesture);
 
     MyGestureIo io(nullptr, 1);
-    if (gesture != Reset)
+    if (gesture != ResetMyGestureIo)
         io.updateGesture(Gesture(gesture));
     QCOMPARE(io.isStatusMatches(MyCondition::EnumConditionAction(kind), QVariant(gesture)),
              MyCondition::CondNotApplicable);
@@ -198,7 +199,7 @@ void TestMyGestureIo::paramBlockBytes()
     io.setIsDynamicIo(true);
     // Neither the last gesture nor the flags are part of the record.
     io.updateGesture(MyZvEnum::GestureDown);
-    QCOMPARE(writeParams(io).toHex(), (QByteArray::fromHex("00000001") + DynamicBaseBlock).toHex());
+    QCOMPARE(writeParamsMyGestureIo(io).toHex(), (QByteArray::fromHex("00000001") + DynamicBaseBlockMyGestureIo).toHex());
 }
 
 void TestMyGestureIo::paramBlockRoundTrip()
@@ -211,13 +212,13 @@ void TestMyGestureIo::paramBlockRoundTrip()
     voice.setUseVoiceControl(true);
     voice.setFriendlyName(QStringLiteral("Hall"));
     source.setParamVoiceControl(voice);
-    const QByteArray bytes = writeParams(source);
+    const QByteArray bytes = writeParamsMyGestureIo(source);
 
     MyGestureIo target(nullptr, 1);
     qint64 consumed = 0;
-    QCOMPARE(readParams(target, bytes, &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsMyGestureIo(target, bytes, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(bytes.size()));
-    QCOMPARE(writeParams(target), bytes);
+    QCOMPARE(writeParamsMyGestureIo(target), bytes);
     QVERIFY(target.isDynamicIo());
     QCOMPARE(target.getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("hand.png"));
 }
@@ -228,7 +229,7 @@ void TestMyGestureIo::paramBlockRefused_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("status");
 
-    const QByteArray rest = DynamicBaseBlock;
+    const QByteArray rest = DynamicBaseBlockMyGestureIo;
     QTest::newRow("version 0") << QByteArray::fromHex("00000000") + rest
                                << "Version 0 of MyGestureIo \"Swipe\" parameters not handled !!"
                                << int(QDataStream::Ok);
@@ -251,18 +252,18 @@ void TestMyGestureIo::paramBlockRefused()
     MyGestureIo io(nullptr, 1);
     io.setIoName(QStringLiteral("Swipe"));
     io.setImageXolm05(QStringLiteral("kept.png"), QBaseIo::ImageXolm05);
-    const QByteArray before = writeParams(io);
+    const QByteArray before = writeParamsMyGestureIo(io);
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     qint64 consumed = 0;
-    QCOMPARE(int(readParams(io, bytes, &consumed)), status);
+    QCOMPARE(int(readParamsMyGestureIo(io, bytes, &consumed)), status);
     QCOMPARE(consumed, qint64(qMin(bytes.size(), 4)));
-    QCOMPARE(writeParams(io), before);
+    QCOMPARE(writeParamsMyGestureIo(io), before);
 }
 
 void TestMyGestureIo::masterRecordBytes()
 {
-    TestModule module(0x123, 0x0A0B);
+    TestModuleMyGestureIo module(0x123, 0x0A0B);
     MyGestureIo io(&module, 2);
     io.setIoName(QStringLiteral("Geste \u00e9"));
     io.setImage(0x0201, 1);
@@ -288,5 +289,5 @@ void TestMyGestureIo::masterRecordBytes()
     QCOMPARE(copy.getImage(1), quint16(0x0201));
 }
 
-QTEST_APPLESS_MAIN(TestMyGestureIo)
+AMBERVAULT_TEST_APPLESS(TestMyGestureIo)
 #include "tst_mygestureio.moc"

@@ -1,4 +1,5 @@
 #include "core/io/mypowersupplyio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -6,22 +7,22 @@
 
 namespace {
 
-using Status = MyPowerSupplyIoStatus;
+using StatusMyPowerSupplyIo = MyPowerSupplyIoStatus;
 
-Status report(int type, quint16 current = 0, quint8 voltage = 0, quint8 temperature = 0, quint8 load = 0,
-              int alarm = Status::AlarmNone)
+StatusMyPowerSupplyIo report(int type, quint16 current = 0, quint8 voltage = 0, quint8 temperature = 0, quint8 load = 0,
+              int alarm = StatusMyPowerSupplyIo::AlarmNone)
 {
-    Status status;
-    status.setUpdateType(Status::UpdateType(type));
+    StatusMyPowerSupplyIo status;
+    status.setUpdateType(StatusMyPowerSupplyIo::UpdateType(type));
     status.setCurrent(current);
     status.setVoltage(voltage);
     status.setTemperature(temperature);
     status.setLoad(load);
-    status.setAlarmCode(Status::PowerSupplyAlarmCode(alarm));
+    status.setAlarmCode(StatusMyPowerSupplyIo::PowerSupplyAlarmCode(alarm));
     return status;
 }
 
-const Status Measures = report(Status::UpdateAllMeasures, 120, 161, 41, 35);
+const StatusMyPowerSupplyIo Measures = report(StatusMyPowerSupplyIo::UpdateAllMeasures, 120, 161, 41, 35);
 const QString NoStatusLabel = QString::fromUtf8("Load: - % | Voltage: - V | Temperature: - °C");
 
 QString label(int load, const char* voltage, int temperature)
@@ -32,12 +33,12 @@ QString label(int load, const char* voltage, int temperature)
         .arg(temperature);
 }
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsMyPowerSupplyIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* consumed)
+QDataStream::Status readParamsMyPowerSupplyIo(QBaseIo& io, const QByteArray& bytes, qint64* consumed)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -104,74 +105,74 @@ void TestMyPowerSupplyIo::construction()
 
 void TestMyPowerSupplyIo::setStatus_data()
 {
-    QTest::addColumn<QList<Status>>("before");
-    QTest::addColumn<Status>("incoming");
+    QTest::addColumn<QList<StatusMyPowerSupplyIo>>("before");
+    QTest::addColumn<StatusMyPowerSupplyIo>("incoming");
     QTest::addColumn<bool>("reported");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("icon");
 
-    const QList<Status> none;
-    const QList<Status> measured{Measures};
+    const QList<StatusMyPowerSupplyIo> none;
+    const QList<StatusMyPowerSupplyIo> measured{Measures};
     const QString measuredLabel = label(35, "16.1", 41);
 
     QTest::newRow("measures first") << none << Measures << true << measuredLabel << false;
-    QTest::newRow("zero measures first") << none << report(Status::UpdateAllMeasures) << true << label(0, "0.0", 0)
+    QTest::newRow("zero measures first") << none << report(StatusMyPowerSupplyIo::UpdateAllMeasures) << true << label(0, "0.0", 0)
                                          << false;
     QTest::newRow("same measures") << measured << Measures << false << measuredLabel << false;
     QTest::newRow("only the temperature changed")
-        << measured << report(Status::UpdateAllMeasures, 120, 161, 42, 35) << true << label(35, "16.1", 42) << false;
+        << measured << report(StatusMyPowerSupplyIo::UpdateAllMeasures, 120, 161, 42, 35) << true << label(35, "16.1", 42) << false;
     QTest::newRow("only the current changed")
-        << measured << report(Status::UpdateAllMeasures, 121, 161, 41, 35) << true << measuredLabel << false;
+        << measured << report(StatusMyPowerSupplyIo::UpdateAllMeasures, 121, 161, 41, 35) << true << measuredLabel << false;
 
-    QTest::newRow("current alone first") << none << report(Status::UpdateCurrent, 0) << true << label(0, "0.0", 0)
+    QTest::newRow("current alone first") << none << report(StatusMyPowerSupplyIo::UpdateCurrent, 0) << true << label(0, "0.0", 0)
                                          << false;
-    QTest::newRow("same current") << measured << report(Status::UpdateCurrent, 120) << false << measuredLabel << false;
-    QTest::newRow("new current") << measured << report(Status::UpdateCurrent, 7) << true << measuredLabel << false;
-    QTest::newRow("new temperature") << measured << report(Status::UpdateTemperature, 0, 0, 50) << true
+    QTest::newRow("same current") << measured << report(StatusMyPowerSupplyIo::UpdateCurrent, 120) << false << measuredLabel << false;
+    QTest::newRow("new current") << measured << report(StatusMyPowerSupplyIo::UpdateCurrent, 7) << true << measuredLabel << false;
+    QTest::newRow("new temperature") << measured << report(StatusMyPowerSupplyIo::UpdateTemperature, 0, 0, 50) << true
                                      << label(35, "16.1", 50) << false;
-    QTest::newRow("same temperature") << measured << report(Status::UpdateTemperature, 0, 0, 41) << false
+    QTest::newRow("same temperature") << measured << report(StatusMyPowerSupplyIo::UpdateTemperature, 0, 0, 41) << false
                                       << measuredLabel << false;
-    QTest::newRow("new voltage") << measured << report(Status::UpdateVoltage, 0, 240) << true << label(35, "24.0", 41)
+    QTest::newRow("new voltage") << measured << report(StatusMyPowerSupplyIo::UpdateVoltage, 0, 240) << true << label(35, "24.0", 41)
                                  << false;
-    QTest::newRow("same voltage") << measured << report(Status::UpdateVoltage, 0, 161) << false << measuredLabel
+    QTest::newRow("same voltage") << measured << report(StatusMyPowerSupplyIo::UpdateVoltage, 0, 161) << false << measuredLabel
                                   << false;
-    QTest::newRow("new load") << measured << report(Status::UpdateLoad, 0, 0, 0, 99) << true << label(99, "16.1", 41)
+    QTest::newRow("new load") << measured << report(StatusMyPowerSupplyIo::UpdateLoad, 0, 0, 0, 99) << true << label(99, "16.1", 41)
                               << false;
-    QTest::newRow("same load") << measured << report(Status::UpdateLoad, 0, 0, 0, 35) << false << measuredLabel
+    QTest::newRow("same load") << measured << report(StatusMyPowerSupplyIo::UpdateLoad, 0, 0, 0, 35) << false << measuredLabel
                                << false;
 
     // Nominal values are no status of their own.
-    QTest::newRow("nominal values first") << none << report(Status::UpdateNominal, 500, 240, 0, 100) << false
+    QTest::newRow("nominal values first") << none << report(StatusMyPowerSupplyIo::UpdateNominal, 500, 240, 0, 100) << false
                                           << NoStatusLabel << false;
-    QTest::newRow("nominal values later") << measured << report(Status::UpdateNominal, 500, 240, 0, 100) << false
+    QTest::newRow("nominal values later") << measured << report(StatusMyPowerSupplyIo::UpdateNominal, 500, 240, 0, 100) << false
                                           << measuredLabel << false;
 
     // The alarm shows only through the icon, so an icon change is reported.
-    QTest::newRow("alarm raised") << none << report(Status::UpdateAlarmCode, 0, 0, 0, 0, 161) << true
+    QTest::newRow("alarm raised") << none << report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 161) << true
                                   << NoStatusLabel << true;
     QTest::newRow("alarm raised after measures")
-        << measured << report(Status::UpdateAlarmCode, 0, 0, 0, 0, 164) << true << measuredLabel << true;
-    QTest::newRow("another alarm code") << QList<Status>{report(Status::UpdateAlarmCode, 0, 0, 0, 0, 161)}
-                                        << report(Status::UpdateAlarmCode, 0, 0, 0, 0, 162) << false << NoStatusLabel
+        << measured << report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 164) << true << measuredLabel << true;
+    QTest::newRow("another alarm code") << QList<StatusMyPowerSupplyIo>{report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 161)}
+                                        << report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 162) << false << NoStatusLabel
                                         << true;
-    QTest::newRow("alarm cleared") << QList<Status>{report(Status::UpdateAlarmCode, 0, 0, 0, 0, 161)}
-                                   << report(Status::UpdateAlarmCode) << true << NoStatusLabel << false;
-    QTest::newRow("still no alarm") << none << report(Status::UpdateAlarmCode) << false << NoStatusLabel << false;
+    QTest::newRow("alarm cleared") << QList<StatusMyPowerSupplyIo>{report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 161)}
+                                   << report(StatusMyPowerSupplyIo::UpdateAlarmCode) << true << NoStatusLabel << false;
+    QTest::newRow("still no alarm") << none << report(StatusMyPowerSupplyIo::UpdateAlarmCode) << false << NoStatusLabel << false;
 
-    QTest::newRow("kind 0") << none << report(Status::UpdateNone, 1, 2, 3, 4, 161) << false << NoStatusLabel << false;
+    QTest::newRow("kind 0") << none << report(StatusMyPowerSupplyIo::UpdateNone, 1, 2, 3, 4, 161) << false << NoStatusLabel << false;
     QTest::newRow("kind 8") << measured << report(8, 1, 2, 3, 4, 161) << false << measuredLabel << false;
 }
 
 void TestMyPowerSupplyIo::setStatus()
 {
-    QFETCH(QList<Status>, before);
-    QFETCH(Status, incoming);
+    QFETCH(QList<StatusMyPowerSupplyIo>, before);
+    QFETCH(StatusMyPowerSupplyIo, incoming);
     QFETCH(bool, reported);
     QFETCH(QString, label);
     QFETCH(bool, icon);
 
     MyPowerSupplyIo io(nullptr, 0);
-    for (const Status& status : before)
+    for (const StatusMyPowerSupplyIo& status : before)
         io.setStatus(status);
     QCOMPARE(io.setStatus(incoming), reported);
     QCOMPARE(io.getLabelStatus(), label);
@@ -181,7 +182,7 @@ void TestMyPowerSupplyIo::setStatus()
 void TestMyPowerSupplyIo::valuesTakenByKind()
 {
     MyPowerSupplyIo io(nullptr, 0);
-    io.setStatus(report(Status::UpdateNominal, 500, 240, 77, 100));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateNominal, 500, 240, 77, 100));
     QCOMPARE(io.getMaxCurrent(), quint16(500));
     QCOMPARE(io.getNominalVoltage(), quint8(240));
     QCOMPARE(io.getNominalPower(), quint8(100));
@@ -197,14 +198,14 @@ void TestMyPowerSupplyIo::valuesTakenByKind()
     QCOMPARE(io.getMaxCurrent(), quint16(500));
 
     // A single-value report takes only its own field.
-    io.setStatus(report(Status::UpdateVoltage, 9, 230, 9, 9, 163));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateVoltage, 9, 230, 9, 9, 163));
     QCOMPARE(io.getVoltage(), quint8(230));
     QCOMPARE(io.getCurrent(), quint16(120));
     QCOMPARE(io.getTemperature(), quint8(41));
     QCOMPARE(io.getConsumption(), quint8(35));
     QCOMPARE(io.getAlarmCode(), 160);
 
-    io.setStatus(report(Status::UpdateAlarmCode, 9, 9, 9, 9, 163));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateAlarmCode, 9, 9, 9, 9, 163));
     QCOMPARE(io.getAlarmCode(), 163);
     QCOMPARE(io.getCurrent(), quint16(120));
     QCOMPARE(io.getVoltage(), quint8(230));
@@ -213,9 +214,9 @@ void TestMyPowerSupplyIo::valuesTakenByKind()
 void TestMyPowerSupplyIo::resetKeepsTemperatureNominalsAndAlarm()
 {
     MyPowerSupplyIo io(nullptr, 0);
-    io.setStatus(report(Status::UpdateNominal, 500, 240, 0, 100));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateNominal, 500, 240, 0, 100));
     io.setStatus(Measures);
-    io.setStatus(report(Status::UpdateAlarmCode, 0, 0, 0, 0, 161));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 161));
 
     io.resetStatus();
     QVERIFY(!io.isInitialStatusReceived());
@@ -234,7 +235,7 @@ void TestMyPowerSupplyIo::resetKeepsTemperatureNominalsAndAlarm()
     QVERIFY(io.setStatus(Measures));
     QVERIFY(!io.setStatus(Measures));
     io.resetStatus();
-    QVERIFY(io.setStatus(report(Status::UpdateTemperature, 0, 0, 41)));
+    QVERIFY(io.setStatus(report(StatusMyPowerSupplyIo::UpdateTemperature, 0, 0, 41)));
 }
 
 void TestMyPowerSupplyIo::voltageLabel_data()
@@ -254,7 +255,7 @@ void TestMyPowerSupplyIo::voltageLabel()
     QFETCH(QString, text);
 
     MyPowerSupplyIo io(nullptr, 0);
-    io.setStatus(report(Status::UpdateAllMeasures, 0, quint8(voltage), 255, 100));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateAllMeasures, 0, quint8(voltage), 255, 100));
     QCOMPARE(io.getLabelStatus(), label(100, qPrintable(text), 255));
 }
 
@@ -273,20 +274,20 @@ void TestMyPowerSupplyIo::paramRecord()
 {
     MyPowerSupplyIo io(nullptr, 0);
     // Live values never reach the record.
-    io.setStatus(report(Status::UpdateNominal, 500, 240, 0, 100));
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateNominal, 500, 240, 0, 100));
     io.setStatus(Measures);
-    io.setStatus(report(Status::UpdateAlarmCode, 0, 0, 0, 0, 161));
-    QCOMPARE(writeParams(io), GoldenParams);
+    io.setStatus(report(StatusMyPowerSupplyIo::UpdateAlarmCode, 0, 0, 0, 0, 161));
+    QCOMPARE(writeParamsMyPowerSupplyIo(io), GoldenParams);
 
     MyPowerSupplyIo dynamicIo(nullptr, 0);
     dynamicIo.setIsDynamicIo(true);
-    const QByteArray record = writeParams(dynamicIo);
+    const QByteArray record = writeParamsMyPowerSupplyIo(dynamicIo);
     MyPowerSupplyIo copy(nullptr, 0);
     qint64 consumed = 0;
-    QCOMPARE(readParams(copy, record, &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsMyPowerSupplyIo(copy, record, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(record.size()));
     QVERIFY(copy.isDynamicIo());
-    QCOMPARE(writeParams(copy), record);
+    QCOMPARE(writeParamsMyPowerSupplyIo(copy), record);
 }
 
 void TestMyPowerSupplyIo::paramRecordBadVersions()
@@ -303,19 +304,19 @@ void TestMyPowerSupplyIo::paramRecordBadVersions()
         const QString message =
             QStringLiteral("Version %1 of MyPowerSupplyIo \"XHAVI 1\" parameters not handled !!").arg(number);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
-        QCOMPARE(readParams(io, version + dynamicRecord.mid(4), &consumed), QDataStream::Ok);
+        QCOMPARE(readParamsMyPowerSupplyIo(io, version + dynamicRecord.mid(4), &consumed), QDataStream::Ok);
         QCOMPARE(consumed, qint64(4));
         QVERIFY(!io.isDynamicIo());
     }
 
     QTest::ignoreMessage(QtWarningMsg, "Unable to extract version of MyPowerSupplyIo \"XHAVI 1\" parameters !!");
-    QCOMPARE(readParams(io, QByteArray::fromHex("000000"), &consumed), QDataStream::ReadPastEnd);
+    QCOMPARE(readParamsMyPowerSupplyIo(io, QByteArray::fromHex("000000"), &consumed), QDataStream::ReadPastEnd);
     QVERIFY(!io.isDynamicIo());
 
     // The right version with the dynamic byte set does change the object.
-    QCOMPARE(readParams(io, dynamicRecord, &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsMyPowerSupplyIo(io, dynamicRecord, &consumed), QDataStream::Ok);
     QVERIFY(io.isDynamicIo());
 }
 
-QTEST_APPLESS_MAIN(TestMyPowerSupplyIo)
+AMBERVAULT_TEST_APPLESS(TestMyPowerSupplyIo)
 #include "tst_mypowersupplyio.moc"

@@ -1,6 +1,7 @@
 #include "core/io/mytempmodbusio.h"
 
 #include "core/params/qparamsensor.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -9,9 +10,9 @@
 
 namespace {
 
-using Profile = QTempIo::ProfilePointer;
+using ProfileMyTempModbusIo = QTempIo::ProfilePointer;
 
-QList<int> types(const MyTempModbusIo& io)
+QList<int> typesMyTempModbusIo(const MyTempModbusIo& io)
 {
     QList<int> result;
     for (const auto type : io.getRegisterTypeList())
@@ -19,9 +20,9 @@ QList<int> types(const MyTempModbusIo& io)
     return result;
 }
 
-Profile profileAt(double temperature)
+ProfileMyTempModbusIo profileAt(double temperature)
 {
-    Profile profile(new MyTempProfileItem);
+    ProfileMyTempModbusIo profile(new MyTempProfileItem);
     MyTempPlageItem early;
     early.setTimeBegin(QTime(6, 0));
     early.setTemperature(20.0);
@@ -33,7 +34,7 @@ Profile profileAt(double temperature)
     return profile;
 }
 
-void assignWeek(MyTempModbusIo& io, bool heating, const Profile& profile)
+void assignWeek(MyTempModbusIo& io, bool heating, const ProfileMyTempModbusIo& profile)
 {
     for (int entry = MyZvEnum::WeekMonday; entry <= MyZvEnum::WeekComfort; ++entry) {
         if (heating)
@@ -43,7 +44,7 @@ void assignWeek(MyTempModbusIo& io, bool heating, const Profile& profile)
     }
 }
 
-QByteArray record(const QBaseIo& io)
+QByteArray recordMyTempModbusIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
@@ -133,7 +134,7 @@ void TestMyTempModbusIo::constructorTakesSensorSettings()
     MyTempModbusIo io(nullptr, 3);
     QCOMPARE(int(io.getQBaseIoType()), 8);
     QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeModbus);
-    QCOMPARE(types(io), QList<int> {1});
+    QCOMPARE(typesMyTempModbusIo(io), QList<int> {1});
     QCOMPARE(io.getMinimalStep(), 0.5);
     QCOMPARE(io.getUpdateSetpointNeeded(), false);
     QCOMPARE(io.getBcstWorkingValues(), true);
@@ -157,7 +158,7 @@ void TestMyTempModbusIo::asyncModeAddsItems()
 {
     MyTempModbusIo io(nullptr, 0);
     io.setUseAsyncModeRegul(true);
-    QCOMPARE(types(io), (QList<int> {1, 2, 3}));
+    QCOMPARE(typesMyTempModbusIo(io), (QList<int> {1, 2, 3}));
     for (const auto type : {MyZvEnum::RegisterSetPoint, MyZvEnum::RegisterTempMode}) {
         const MyLuaModbusItem item = io.getLuaItemConst(type);
         QCOMPARE(item.getScriptInMandatory(), true);
@@ -167,9 +168,9 @@ void TestMyTempModbusIo::asyncModeAddsItems()
     }
 
     io.setUseAsyncModeRegul(true);
-    QCOMPARE(types(io), (QList<int> {1, 2, 3}));
+    QCOMPARE(typesMyTempModbusIo(io), (QList<int> {1, 2, 3}));
     io.setUseAsyncModeRegul(false);
-    QCOMPARE(types(io), (QList<int> {1, 2, 3}));
+    QCOMPARE(typesMyTempModbusIo(io), (QList<int> {1, 2, 3}));
     QCOMPARE(io.getUseAsyncModeRegul(), false);
 }
 
@@ -391,9 +392,9 @@ void TestMyTempModbusIo::currentSetPoint()
     QFETCH(double, expected);
     MyTempModbusIo io(nullptr, 0);
     if (canHeat)
-        assignWeek(io, true, Profile());
+        assignWeek(io, true, ProfileMyTempModbusIo());
     if (canCool)
-        assignWeek(io, false, Profile());
+        assignWeek(io, false, ProfileMyTempModbusIo());
     io.setCurrentHeatSetPoint(21.0f);
     io.setCurrentCoolSetPoint(25.0f);
     io.setCurrentModeRegul(MyZvEnum::ModeRegulation(mode));
@@ -409,7 +410,7 @@ void TestMyTempModbusIo::writesRecord()
     const QByteArray block = TestStreams::written([&io](QDataStream& out) { io.MyBaseModbusIo::serializeParam(out); });
     const QByteArray sensor = TestStreams::written([&io](QDataStream& out) { io.QTempIo::serializeParam(out); });
     // Version, then step 0.5 and the limits 10, 30, 20, 40 as doubles.
-    QCOMPARE(record(io), QByteArray::fromHex("00000001" "3fe0000000000000" "4024000000000000" "403e000000000000"
+    QCOMPARE(recordMyTempModbusIo(io), QByteArray::fromHex("00000001" "3fe0000000000000" "4024000000000000" "403e000000000000"
                                              "4034000000000000" "4044000000000000")
                              + block + sensor);
 }
@@ -425,7 +426,7 @@ void TestMyTempModbusIo::recordRoundTrip()
     MyLuaModbusItem mode = source.getLuaItemConst(MyZvEnum::RegisterTempMode);
     mode.setScriptOut(QStringLiteral("return value"));
     source.updateRegister(mode);
-    const QByteArray bytes = record(source);
+    const QByteArray bytes = recordMyTempModbusIo(source);
 
     MyTempModbusIo target(nullptr, 0);
     QDataStream in(bytes);
@@ -439,7 +440,7 @@ void TestMyTempModbusIo::recordRoundTrip()
     QCOMPARE(target.getMBMaxCoolTemp(), 32.0);
     QCOMPARE(target.getBcstWorkingValues(), false);
     QCOMPARE(target.getLuaItemsCopy(), source.getLuaItemsCopy());
-    QCOMPARE(record(target), bytes);
+    QCOMPARE(recordMyTempModbusIo(target), bytes);
 }
 
 void TestMyTempModbusIo::damagedRecords_data()
@@ -471,17 +472,17 @@ void TestMyTempModbusIo::damagedRecords()
     QFETCH(int, status);
     MyTempModbusIo io(nullptr, 0);
     io.setIoName(QStringLiteral("Unit"));
-    const QByteArray before = record(io);
+    const QByteArray before = recordMyTempModbusIo(io);
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     io.deSerializeParam(in);
     QCOMPARE(int(in.status()), status);
-    QCOMPARE(record(io), before);
+    QCOMPARE(recordMyTempModbusIo(io), before);
     QCOMPARE(io.getMinimalStep(), 0.5);
-    QCOMPARE(types(io), QList<int> {1});
+    QCOMPARE(typesMyTempModbusIo(io), QList<int> {1});
 }
 
-QTEST_APPLESS_MAIN(TestMyTempModbusIo)
+AMBERVAULT_TEST_APPLESS(TestMyTempModbusIo)
 #include "tst_mytempmodbusio.moc"

@@ -3,6 +3,7 @@
 #include "core/io/myvirtualmemoryio.h"
 #include "core/io/myvirtualstorageio.h"
 #include "core/io/myvirtualzvbusgwio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -14,9 +15,9 @@
 // runs over all of them.
 namespace {
 
-enum Kind { Cloud, Memory, Storage, Cpu, ZvBusGw };
+enum KindMyVirtualStatusIo { Cloud, Memory, Storage, Cpu, ZvBusGw };
 
-std::unique_ptr<QBaseIo> make(Kind kind, int number)
+std::unique_ptr<QBaseIo> makeMyVirtualStatusIo(KindMyVirtualStatusIo kind, int number)
 {
     switch (kind) {
     case Cloud:
@@ -104,14 +105,14 @@ void checkStatusRules()
     QVERIFY(io.getStatus() == other);
 }
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsMyVirtualStatusIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(KindMyVirtualStatusIo)
 
 class TestMyVirtualStatusIo : public QObject
 {
@@ -129,7 +130,7 @@ private slots:
 
 void TestMyVirtualStatusIo::construction_data()
 {
-    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<KindMyVirtualStatusIo>("kind");
     QTest::addColumn<int>("type");
 
     QTest::newRow("cloud") << Cloud << 62;
@@ -141,10 +142,10 @@ void TestMyVirtualStatusIo::construction_data()
 
 void TestMyVirtualStatusIo::construction()
 {
-    QFETCH(Kind, kind);
+    QFETCH(KindMyVirtualStatusIo, kind);
     QFETCH(int, type);
 
-    const std::unique_ptr<QBaseIo> io = make(kind, 3);
+    const std::unique_ptr<QBaseIo> io = makeMyVirtualStatusIo(kind, 3);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoNum(), quint8(3));
     QVERIFY(!io->isEnableForScreen());
@@ -188,9 +189,9 @@ void TestMyVirtualStatusIo::conditionsNeverApply_data()
 
 void TestMyVirtualStatusIo::conditionsNeverApply()
 {
-    QFETCH(Kind, kind);
+    QFETCH(KindMyVirtualStatusIo, kind);
 
-    const std::unique_ptr<QBaseIo> io = make(kind, 0);
+    const std::unique_ptr<QBaseIo> io = makeMyVirtualStatusIo(kind, 0);
     io->setInitialStatus(true);
     for (int action = MyCondition::CondActNone; action <= MyCondition::CondActRegulModeIsNot; ++action) {
         for (const QVariant& value : {QVariant(0), QVariant(1), QVariant(QByteArray(10, '\x01'))})
@@ -206,17 +207,17 @@ void TestMyVirtualStatusIo::paramRecordIsTheBaseRecord_data()
 
 void TestMyVirtualStatusIo::paramRecordIsTheBaseRecord()
 {
-    QFETCH(Kind, kind);
+    QFETCH(KindMyVirtualStatusIo, kind);
 
-    const std::unique_ptr<QBaseIo> io = make(kind, 0);
+    const std::unique_ptr<QBaseIo> io = makeMyVirtualStatusIo(kind, 0);
     io->setIoName(QStringLiteral("CPU (for support only)"));
     // No version of their own: the base block of version 4 alone.
-    const QByteArray record = writeParams(*io);
+    const QByteArray record = writeParamsMyVirtualStatusIo(*io);
     QCOMPARE(record, QByteArray::fromHex("00000004"
                                          "00000001" "00" "00" "ffffffff"
                                          "00000000" "00" "00000000" "00000000"));
 
-    const std::unique_ptr<QBaseIo> copy = make(kind, 0);
+    const std::unique_ptr<QBaseIo> copy = makeMyVirtualStatusIo(kind, 0);
     copy->setIoName(QStringLiteral("Storage (for support only)"));
     QBuffer buffer;
     buffer.setData(QByteArray::fromHex("00000005") + record.mid(4));
@@ -227,8 +228,8 @@ void TestMyVirtualStatusIo::paramRecordIsTheBaseRecord()
     copy->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(buffer.pos(), qint64(4));
-    QCOMPARE(writeParams(*copy), record);
+    QCOMPARE(writeParamsMyVirtualStatusIo(*copy), record);
 }
 
-QTEST_APPLESS_MAIN(TestMyVirtualStatusIo)
+AMBERVAULT_TEST_APPLESS(TestMyVirtualStatusIo)
 #include "tst_myvirtualstatusio.moc"

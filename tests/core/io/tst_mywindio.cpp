@@ -1,4 +1,5 @@
 #include "core/io/mywindio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -9,7 +10,7 @@ using Type = MyWindIoStatus::UpdateWindType;
 
 // The ten data bytes of a condition: two bounds as a big-endian whole part
 // and a tenths byte, then the selector byte 7.
-QByteArray conditionBytes(quint16 low, quint8 lowTenths, quint16 high, quint8 highTenths, quint8 selector)
+QByteArray conditionBytesMyWindIo(quint16 low, quint8 lowTenths, quint16 high, quint8 highTenths, quint8 selector)
 {
     QByteArray bytes(10, '\0');
     bytes[1] = char(low >> 8);
@@ -182,24 +183,24 @@ void TstMyWindIo::conditions_data()
     MyWindIoStatus both = speed(1000.5f);
     both.setAngle(180.5f);
 
-    QTest::newRow("angle 180.5 higher than 180.0") << angle(180.5f) << higher << conditionBytes(180, 0, 0, 0, 1) << 1;
-    QTest::newRow("angle 180.0 higher than 180.0") << angle(180.0f) << higher << conditionBytes(180, 0, 0, 0, 1) << 0;
-    QTest::newRow("selector 1 reads the angle") << both << lower << conditionBytes(200, 0, 0, 0, 1) << 1;
-    QTest::newRow("selector 0 reads the speed") << both << lower << conditionBytes(200, 0, 0, 0, 0) << 0;
-    QTest::newRow("selector 2 reads the speed") << both << higher << conditionBytes(1000, 0, 0, 0, 2) << 1;
+    QTest::newRow("angle 180.5 higher than 180.0") << angle(180.5f) << higher << conditionBytesMyWindIo(180, 0, 0, 0, 1) << 1;
+    QTest::newRow("angle 180.0 higher than 180.0") << angle(180.0f) << higher << conditionBytesMyWindIo(180, 0, 0, 0, 1) << 0;
+    QTest::newRow("selector 1 reads the angle") << both << lower << conditionBytesMyWindIo(200, 0, 0, 0, 1) << 1;
+    QTest::newRow("selector 0 reads the speed") << both << lower << conditionBytesMyWindIo(200, 0, 0, 0, 0) << 0;
+    QTest::newRow("selector 2 reads the speed") << both << higher << conditionBytesMyWindIo(1000, 0, 0, 0, 2) << 1;
     QTest::newRow("bytes 03 E8 00 are 1000") << speed(1000.0f) << higher
                                              << QByteArray::fromHex("0003e800000000000000") << 0;
     QTest::newRow("bytes 03 E8 05 are 1000.5") << speed(1000.4f) << lower
                                                << QByteArray::fromHex("0003e805000000000000") << 1;
-    QTest::newRow("between, low end") << speed(10.5f) << between << conditionBytes(10, 5, 20, 0, 0) << 1;
-    QTest::newRow("between, high end") << speed(20.0f) << between << conditionBytes(10, 5, 20, 0, 0) << 1;
-    QTest::newRow("between, above") << speed(20.1f) << between << conditionBytes(10, 5, 20, 0, 0) << 0;
-    QTest::newRow("between, below") << speed(10.4f) << between << conditionBytes(10, 5, 20, 0, 0) << 0;
-    QTest::newRow("lower than, equal") << speed(7.0f) << lower << conditionBytes(7, 0, 0, 0, 0) << 0;
-    QTest::newRow("equal within 0.1") << speed(12.55f) << equal << conditionBytes(12, 5, 0, 0, 0) << 1;
-    QTest::newRow("equal off by 0.2") << speed(12.7f) << equal << conditionBytes(12, 5, 0, 0, 0) << 0;
+    QTest::newRow("between, low end") << speed(10.5f) << between << conditionBytesMyWindIo(10, 5, 20, 0, 0) << 1;
+    QTest::newRow("between, high end") << speed(20.0f) << between << conditionBytesMyWindIo(10, 5, 20, 0, 0) << 1;
+    QTest::newRow("between, above") << speed(20.1f) << between << conditionBytesMyWindIo(10, 5, 20, 0, 0) << 0;
+    QTest::newRow("between, below") << speed(10.4f) << between << conditionBytesMyWindIo(10, 5, 20, 0, 0) << 0;
+    QTest::newRow("lower than, equal") << speed(7.0f) << lower << conditionBytesMyWindIo(7, 0, 0, 0, 0) << 0;
+    QTest::newRow("equal within 0.1") << speed(12.55f) << equal << conditionBytesMyWindIo(12, 5, 0, 0, 0) << 1;
+    QTest::newRow("equal off by 0.2") << speed(12.7f) << equal << conditionBytesMyWindIo(12, 5, 0, 0, 0) << 0;
     QTest::newRow("other action") << speed(12.5f) << int(MyCondition::CondActLevelHigher)
-                                  << conditionBytes(1, 0, 0, 0, 0) << 2;
+                                  << conditionBytesMyWindIo(1, 0, 0, 0, 0) << 2;
     QTest::newRow("fewer than eight bytes") << speed(12.5f) << higher << QByteArray::fromHex("00000100000000") << 2;
 }
 
@@ -217,7 +218,7 @@ void TstMyWindIo::conditions()
 void TstMyWindIo::conditionNeedsBytesAndStatus()
 {
     MyWindIo io(nullptr, 0);
-    const QByteArray bytes = conditionBytes(1, 0, 0, 0, 0);
+    const QByteArray bytes = conditionBytesMyWindIo(1, 0, 0, 0, 0);
     QTest::ignoreMessage(QtDebugMsg, "WIND was not yet updated");
     QCOMPARE(io.isStatusMatches(MyCondition::CondActValueHigher, QVariant(bytes)), MyCondition::CondNotApplicable);
 
@@ -287,5 +288,5 @@ void TstMyWindIo::unknownVersions()
     }
 }
 
-QTEST_APPLESS_MAIN(TstMyWindIo)
+AMBERVAULT_TEST_APPLESS(TstMyWindIo)
 #include "tst_mywindio.moc"

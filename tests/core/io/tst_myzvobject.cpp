@@ -1,5 +1,6 @@
 #include "core/io/myzvioobject.h"
 #include "core/io/myzvobject.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -10,7 +11,7 @@
 namespace {
 
 using ModuleType = QBaseModuleDefs::ModuleType;
-using TypeIo = QBaseIoDefs::TypeIo;
+using TypeIoMyZvObject = QBaseIoDefs::TypeIo;
 
 constexpr quint64 NoModuleParent = Q_UINT64_C(0xEF00000000000000);
 
@@ -20,7 +21,7 @@ QByteArray write(const MyZvObject& object)
 }
 
 // Reads a record and reports how many bytes the reader consumed.
-QDataStream::Status read(const QByteArray& bytes, MyZvObject& object, qint64* consumed = nullptr)
+QDataStream::Status readMyZvObject(const QByteArray& bytes, MyZvObject& object, qint64* consumed = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -100,13 +101,13 @@ void TestMyZvObject::constructors()
         object = MyZvObject(type, quint32(0x2A000005), quint32(0x01000003));
         break;
     case 3:
-        object = MyZvObject(type, ModuleType(42), wideSerial, TypeIo(1), wideNumber);
+        object = MyZvObject(type, ModuleType(42), wideSerial, TypeIoMyZvObject(1), wideNumber);
         break;
     case 4:
         object = MyZvObject(type, ModuleType(42), wideSerial, quint32(0xDEADBEEF));
         break;
     case 5:
-        object = MyZvObject(type, quint32(0xEF000000), TypeIo(61), wideNumber);
+        object = MyZvObject(type, quint32(0xEF000000), TypeIoMyZvObject(61), wideNumber);
         break;
     }
     QCOMPARE(object.getZvObjType(), type);
@@ -115,20 +116,20 @@ void TestMyZvObject::constructors()
 
 void TestMyZvObject::moduleAndIoIdentities()
 {
-    const MyZvObject module(MyZvObject::ZvObjModule, ModuleType(42), quint32(5), TypeIo(0), quint32(0));
+    const MyZvObject module(MyZvObject::ZvObjModule, ModuleType(42), quint32(5), TypeIoMyZvObject(0), quint32(0));
     QCOMPARE(module.getExtendedAddr(), (Q_UINT64_C(42) << 56) | (Q_UINT64_C(5) << 32));
     QCOMPARE(module.getExtendedAddr() & 0xFFFFFFFF, quint64(0));
 
-    const MyZvIoObject io(NoModuleParent, TypeIo(1), 3);
+    const MyZvIoObject io(NoModuleParent, TypeIoMyZvObject(1), 3);
     QCOMPARE(io.getZvObjType(), MyZvObject::ZvObjIo);
-    QCOMPARE(io.getZvIoObjType(), TypeIo(1));
+    QCOMPARE(io.getZvIoObjType(), TypeIoMyZvObject(1));
     QCOMPARE(io.getAbsAddr(), quint32((1 << 24) | 3));
     QCOMPARE(io.getExtendedAddr() >> 32, quint64(0xEF000000));
     QCOMPARE(io.getExtendedAddr() & 0xFFFFFFFF, quint64(io.getAbsAddr()));
     QCOMPARE(io.getParentExtAddr(), NoModuleParent);
 
     // The parent keeps only its high word.
-    const MyZvIoObject child(Q_UINT64_C(0x2A00000512345678), TypeIo(3), 0x1234567);
+    const MyZvIoObject child(Q_UINT64_C(0x2A00000512345678), TypeIoMyZvObject(3), 0x1234567);
     QCOMPARE(child.getParentExtAddr(), Q_UINT64_C(0x2A00000500000000));
     QCOMPARE(child.getAbsAddr(), quint32(0x03234567));
     QCOMPARE(child.getExtendedAddr(), Q_UINT64_C(0x2A00000503234567));
@@ -136,10 +137,10 @@ void TestMyZvObject::moduleAndIoIdentities()
 
 void TestMyZvObject::ioSettersKeepLowWordInvariant()
 {
-    MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIo(1), 7);
+    MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(1), 7);
 
-    io.setIoType(TypeIo(3));
-    QCOMPARE(io.getZvIoObjType(), TypeIo(3));
+    io.setIoType(TypeIoMyZvObject(3));
+    QCOMPARE(io.getZvIoObjType(), TypeIoMyZvObject(3));
     QCOMPARE(io.getAbsAddr(), quint32(0x03000007));
     QCOMPARE(io.getExtendedAddr(), Q_UINT64_C(0x2A00000503000007));
 
@@ -162,7 +163,7 @@ void TestMyZvObject::updateModuleSerialKeepsTypeAndLowWord()
 
 void TestMyZvObject::equality()
 {
-    const MyZvIoObject a(Q_UINT64_C(0x2A00000500000000), TypeIo(1), 3);
+    const MyZvIoObject a(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(1), 3);
     MyZvIoObject b(a);
     QVERIFY(a == b);
     QVERIFY(!(a != b));
@@ -224,14 +225,14 @@ void TestMyZvObject::ioTypeFromAbsoluteAddress()
 
 void TestMyZvObject::objectRecordGoldenBytes()
 {
-    const MyZvObject module(MyZvObject::ZvObjModule, ModuleType(42), quint32(5), TypeIo(0), quint32(0));
+    const MyZvObject module(MyZvObject::ZvObjModule, ModuleType(42), quint32(5), TypeIoMyZvObject(0), quint32(0));
     const QByteArray golden = objectRecord(1, "2a00000500000000");
     QCOMPARE(golden.size(), 13);
     QCOMPARE(write(module), golden);
 
     MyZvObject read_back(MyZvObject::ZvObjNone, quint64(0));
     qint64 consumed = 0;
-    QCOMPARE(read(golden, read_back, &consumed), QDataStream::Ok);
+    QCOMPARE(readMyZvObject(golden, read_back, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(13));
     QVERIFY(read_back == module);
     QCOMPARE(write(read_back), golden);
@@ -239,16 +240,16 @@ void TestMyZvObject::objectRecordGoldenBytes()
 
 void TestMyZvObject::ioRecordGoldenBytes()
 {
-    const MyZvIoObject io(NoModuleParent, TypeIo(1), 3);
+    const MyZvIoObject io(NoModuleParent, TypeIoMyZvObject(1), 3);
     // Version, type byte, absolute address, parent, then the 13-byte identity.
     const QByteArray golden = QByteArray::fromHex("00000001" "01" "01000003" "ef00000000000000")
         + objectRecord(2, "ef00000001000003");
     QCOMPARE(golden.size(), 30);
     QCOMPARE(write(io), golden);
 
-    MyZvIoObject read_back(0, TypeIo(0), 0);
+    MyZvIoObject read_back(0, TypeIoMyZvObject(0), 0);
     qint64 consumed = 0;
-    QCOMPARE(read(golden, read_back, &consumed), QDataStream::Ok);
+    QCOMPARE(readMyZvObject(golden, read_back, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(30));
     QVERIFY(read_back == io);
     QCOMPARE(write(read_back), golden);
@@ -256,7 +257,7 @@ void TestMyZvObject::ioRecordGoldenBytes()
 
 void TestMyZvObject::streamOperatorsArePolymorphic()
 {
-    const MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIo(59), 9);
+    const MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(59), 9);
     const MyZvObject& base = io;
     QCOMPARE(write(base).size(), 30);
     QCOMPARE(write(base), write(io));
@@ -280,7 +281,7 @@ void TestMyZvObject::objectRecordRejectsBadType()
     MyZvObject object(MyZvObject::ZvObjModule, Q_UINT64_C(0x1111));
     if (!accepted)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Type of MyZvObject is not handled %1").arg(type)));
-    const QDataStream::Status status = read(objectRecord(quint8(type), "2a00000500000000"), object);
+    const QDataStream::Status status = readMyZvObject(objectRecord(quint8(type), "2a00000500000000"), object);
 
     if (accepted) {
         QCOMPARE(status, QDataStream::Ok);
@@ -307,17 +308,17 @@ void TestMyZvObject::ioRecordRejectsBadType()
 {
     QFETCH(int, type);
 
-    MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIo(1), 7);
+    MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(1), 7);
     const quint64 oldExtended = io.getExtendedAddr();
     const QByteArray record = QByteArray::fromHex("00000001") + QByteArray(1, char(type))
         + QByteArray::fromHex("16000001" "3300000900000000") + objectRecord(2, "3300000916000001");
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Type of MyZvIoObject is not handled %1").arg(type)));
     qint64 consumed = 0;
-    QCOMPARE(read(record, io, &consumed), QDataStream::ReadCorruptData);
+    QCOMPARE(readMyZvObject(record, io, &consumed), QDataStream::ReadCorruptData);
     // The embedded 13-byte identity stays unread.
     QCOMPARE(consumed, qint64(record.size() - 13));
-    QCOMPARE(io.getZvIoObjType(), TypeIo(0));
+    QCOMPARE(io.getZvIoObjType(), TypeIoMyZvObject(0));
     QCOMPARE(io.getAbsAddr(), quint32(0x01000007));
     QCOMPARE(io.getParentExtAddr(), Q_UINT64_C(0x2A00000500000000));
     QCOMPARE(io.getExtendedAddr(), oldExtended);
@@ -328,15 +329,15 @@ void TestMyZvObject::unknownVersionLeavesObjectAndStream()
     MyZvObject object(MyZvObject::ZvObjModule, Q_UINT64_C(0x1111));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvObject not handled 2");
     qint64 consumed = 0;
-    QCOMPARE(read(QByteArray::fromHex("00000002" "02" "2a00000500000000"), object, &consumed), QDataStream::Ok);
+    QCOMPARE(readMyZvObject(QByteArray::fromHex("00000002" "02" "2a00000500000000"), object, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(4));
     QCOMPARE(object.getZvObjType(), MyZvObject::ZvObjModule);
     QCOMPARE(object.getExtendedAddr(), Q_UINT64_C(0x1111));
 
-    MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIo(1), 7);
+    MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(1), 7);
     const MyZvIoObject before(io);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvIoObject not handled 0");
-    QCOMPARE(read(QByteArray::fromHex("00000000" "03" "03000001"), io, &consumed), QDataStream::Ok);
+    QCOMPARE(readMyZvObject(QByteArray::fromHex("00000000" "03" "03000001"), io, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(4));
     QVERIFY(io == before);
 }
@@ -365,15 +366,15 @@ void TestMyZvObject::truncatedRecordLeavesObject()
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     if (ioRecord) {
-        MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIo(1), 7);
+        MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(1), 7);
         const MyZvIoObject before(io);
-        const QByteArray full = write(MyZvIoObject(NoModuleParent, TypeIo(3), 9));
-        QCOMPARE(read(full.left(length), io), QDataStream::ReadPastEnd);
+        const QByteArray full = write(MyZvIoObject(NoModuleParent, TypeIoMyZvObject(3), 9));
+        QCOMPARE(readMyZvObject(full.left(length), io), QDataStream::ReadPastEnd);
         QVERIFY(io == before);
     } else {
         MyZvObject object(MyZvObject::ZvObjModule, Q_UINT64_C(0x1111));
         const QByteArray full = objectRecord(2, "2a00000500000000");
-        QCOMPARE(read(full.left(length), object), QDataStream::ReadPastEnd);
+        QCOMPARE(readMyZvObject(full.left(length), object), QDataStream::ReadPastEnd);
         QCOMPARE(object.getZvObjType(), MyZvObject::ZvObjModule);
         QCOMPARE(object.getExtendedAddr(), Q_UINT64_C(0x1111));
     }
@@ -385,23 +386,23 @@ void TestMyZvObject::ioRecordTakesHighWordFromEmbeddedRecord()
     // kept, its low word gives way to the absolute address.
     const QByteArray record = QByteArray::fromHex("00000001" "03" "03000009" "2a00000500000000")
         + objectRecord(2, "1100000777777777");
-    MyZvIoObject io(0, TypeIo(0), 0);
-    QCOMPARE(read(record, io), QDataStream::Ok);
+    MyZvIoObject io(0, TypeIoMyZvObject(0), 0);
+    QCOMPARE(readMyZvObject(record, io), QDataStream::Ok);
     QCOMPARE(io.getExtendedAddr(), Q_UINT64_C(0x1100000703000009));
 
     // Even when the embedded record is refused for its version.
     const QByteArray oldEmbedded = QByteArray::fromHex("00000001" "03" "03000009" "2a00000500000000")
         + QByteArray::fromHex("00000009" "02" "1100000777777777");
-    MyZvIoObject other(Q_UINT64_C(0x5500000100000000), TypeIo(1), 1);
+    MyZvIoObject other(Q_UINT64_C(0x5500000100000000), TypeIoMyZvObject(1), 1);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvObject not handled 9");
-    QCOMPARE(read(oldEmbedded, other), QDataStream::Ok);
-    QCOMPARE(other.getZvIoObjType(), TypeIo(3));
+    QCOMPARE(readMyZvObject(oldEmbedded, other), QDataStream::Ok);
+    QCOMPARE(other.getZvIoObjType(), TypeIoMyZvObject(3));
     QCOMPARE(other.getExtendedAddr(), Q_UINT64_C(0x5500000103000009));
 }
 
 void TestMyZvObject::setAbsAddrOnlyPatchesUnsetAddress()
 {
-    MyZvIoObject unset(Q_UINT64_C(0xFFFFFFFFFFFFFFFF), TypeIo(61), 0xFFFFFFFF);
+    MyZvIoObject unset(Q_UINT64_C(0xFFFFFFFFFFFFFFFF), TypeIoMyZvObject(61), 0xFFFFFFFF);
     QCOMPARE(unset.getAbsAddr(), quint32(0x3DFFFFFF));
     QTest::ignoreMessage(QtWarningMsg, "Patching AbsAddr from 1040187391 to 42");
     unset.setAbsAddr(42);
@@ -409,12 +410,12 @@ void TestMyZvObject::setAbsAddrOnlyPatchesUnsetAddress()
     QCOMPARE(unset.getExtendedAddr(), Q_UINT64_C(0xFFFFFFFF0000002A));
 
     // Only 24 bits survive: the type byte is cleared.
-    MyZvIoObject wide(Q_UINT64_C(0xFFFFFFFF00000000), TypeIo(61), 0xFFFFFF);
+    MyZvIoObject wide(Q_UINT64_C(0xFFFFFFFF00000000), TypeIoMyZvObject(61), 0xFFFFFF);
     QTest::ignoreMessage(QtWarningMsg, "Patching AbsAddr from 1040187391 to 1023410218");
     wide.setAbsAddr(0x3D00002A);
     QCOMPARE(wide.getAbsAddr(), quint32(0x2A));
 
-    MyZvIoObject set(Q_UINT64_C(0xFFFFFFFF00000000), TypeIo(61), 5);
+    MyZvIoObject set(Q_UINT64_C(0xFFFFFFFF00000000), TypeIoMyZvObject(61), 5);
     QTest::ignoreMessage(QtWarningMsg, "Absolute address is already set to 1023410181 !");
     set.setAbsAddr(42);
     QCOMPARE(set.getAbsAddr(), quint32(0x3D000005));
@@ -422,7 +423,7 @@ void TestMyZvObject::setAbsAddrOnlyPatchesUnsetAddress()
 
 void TestMyZvObject::metaTypesAreRegistered()
 {
-    const MyZvIoObject io(0, TypeIo(1), 1);
+    const MyZvIoObject io(0, TypeIoMyZvObject(1), 1);
     QCOMPARE(MyZvObject::metatypeName(), QStringLiteral("MyZvObject"));
     QCOMPARE(MyZvIoObject::metatypeName(), QStringLiteral("MyZvIoObject"));
     for (const char* name : {"MyZvObject*", "QSharedPointer<MyZvObject>", "const MyZvObject*", "QList<MyZvObject*>",
@@ -435,5 +436,5 @@ void TestMyZvObject::metaTypesAreRegistered()
     MyZvIoObject::registerMetaType();
 }
 
-QTEST_APPLESS_MAIN(TestMyZvObject)
+AMBERVAULT_TEST_APPLESS(TestMyZvObject)
 #include "tst_myzvobject.moc"

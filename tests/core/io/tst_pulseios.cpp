@@ -1,5 +1,6 @@
 #include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -10,7 +11,7 @@ namespace {
 
 const QDateTime March5 = QDateTime(QDate(2021, 3, 5), QTime(14, 30));
 
-std::unique_ptr<QBaseIo> makeIo(const QString& kind)
+std::unique_ptr<QBaseIo> makeIoPulseIos(const QString& kind)
 {
     if (kind == QLatin1String("QPulseIo"))
         return std::make_unique<QPulseIo>(nullptr, 0);
@@ -18,7 +19,7 @@ std::unique_ptr<QBaseIo> makeIo(const QString& kind)
 }
 
 // A configured water meter: 1000 pulses make 2 m3.
-void configure(QPulseIo& io)
+void configurePulseIos(QPulseIo& io)
 {
     io.setPulseType(MyZvEnum::PulseWater);
     io.setPulseRef(1000);
@@ -66,7 +67,7 @@ void TstPulseIos::construction_data()
 void TstPulseIos::construction()
 {
     QFETCH(QString, kind);
-    const std::unique_ptr<QBaseIo> io = makeIo(kind);
+    const std::unique_ptr<QBaseIo> io = makeIoPulseIos(kind);
     QTEST(int(io->getQBaseIoType()), "type");
     QVERIFY(io->getConditionMap().isEmpty());
     QCOMPARE(io->getIoName(), QString());
@@ -188,7 +189,7 @@ void TstPulseIos::counterText()
     QFETCH(QDateTime, date);
 
     QPulseIo io(nullptr, 0);
-    configure(io);
+    configurePulseIos(io);
     io.setPulseRef(quint16(pulseRef));
     io.setUnitRef(quint16(unitRef));
     // The other counter holds something else, to show which one is read.
@@ -224,7 +225,7 @@ void TstPulseIos::unconfiguredMeter()
     QFETCH(int, unitRef);
 
     QPulseIo io(nullptr, 0);
-    configure(io);
+    configurePulseIos(io);
     io.setPulseType(type);
     io.setPulseRef(quint16(pulseRef));
     io.setUnitRef(quint16(unitRef));
@@ -236,7 +237,7 @@ void TstPulseIos::unconfiguredMeter()
 void TstPulseIos::unknownCounterKind()
 {
     QPulseIo io(nullptr, 0);
-    configure(io);
+    configurePulseIos(io);
     QTest::ignoreMessage(QtDebugMsg, "Unhandled Pulse type 2");
     QCOMPARE(io.getFullDataDescriptionValue(MyZvEnum::EnumCoDataPulseCounterType(2)), QStringLiteral("-"));
 }
@@ -244,7 +245,7 @@ void TstPulseIos::unknownCounterKind()
 void TstPulseIos::resetKeepsTheCounters()
 {
     QPulseIo io(nullptr, 0);
-    configure(io);
+    configurePulseIos(io);
     io.setAbsoCounter(1500);
     io.setAbsoCounterDate(March5);
     io.setInitialStatus(true);
@@ -335,15 +336,15 @@ void TstPulseIos::parameterRecord_data()
 void TstPulseIos::parameterRecord()
 {
     QFETCH(QString, kind);
-    std::unique_ptr<QBaseIo> source = makeIo(kind);
+    std::unique_ptr<QBaseIo> source = makeIoPulseIos(kind);
     source->setSubTypeIo(QBaseIo::SubTypeModbus);
     if (auto* pulse = dynamic_cast<QPulseIo*>(source.get()))
-        configure(*pulse);
+        configurePulseIos(*pulse);
     const QByteArray base = TestStreams::written([&](QDataStream& out) { source->QBaseIo::serializeParam(out); });
     const QByteArray record = TestStreams::written([&](QDataStream& out) { source->serializeParam(out); });
     QCOMPARE(record, QByteArray::fromHex("00000001") + base);
 
-    std::unique_ptr<QBaseIo> target = makeIo(kind);
+    std::unique_ptr<QBaseIo> target = makeIoPulseIos(kind);
     QDataStream in(record);
     in.setVersion(QDataStream::Qt_5_15);
     target->deSerializeParam(in);
@@ -374,7 +375,7 @@ void TstPulseIos::unknownVersions()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    std::unique_ptr<QBaseIo> io = makeIo(kind);
+    std::unique_ptr<QBaseIo> io = makeIoPulseIos(kind);
     io->setIoName(QStringLiteral("Meter"));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
@@ -387,5 +388,5 @@ void TstPulseIos::unknownVersions()
     }
 }
 
-QTEST_APPLESS_MAIN(TstPulseIos)
+AMBERVAULT_TEST_APPLESS(TstPulseIos)
 #include "tst_pulseios.moc"

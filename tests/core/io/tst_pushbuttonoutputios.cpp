@@ -2,6 +2,7 @@
 #include "core/io/qvokenoutio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -11,12 +12,12 @@
 
 namespace {
 
-enum Kind { Polu, Voken };
+enum KindPushButtonOutputIos { Polu, Voken };
 
-class TestModule : public QBaseModule
+class TestModulePushButtonOutputIos : public QBaseModule
 {
 public:
-    TestModule(int type, quint16 localAdr)
+    TestModulePushButtonOutputIos(int type, quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(type), (quint32(type) << 24) | 77u, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -34,21 +35,21 @@ public:
 };
 
 // Both classes share the status setter by name only, not through a base.
-bool push(QBaseIo& io, bool on)
+bool pushPushButtonOutputIos(QBaseIo& io, bool on)
 {
     if (auto* led = dynamic_cast<QPoluIo*>(&io))
         return led->setTorIoStatus(on);
     return static_cast<QVokenOutIo&>(io).setTorIoStatus(on);
 }
 
-std::unique_ptr<QBaseIo> make(int kind, QBaseModule* module = nullptr, int number = 0)
+std::unique_ptr<QBaseIo> makePushButtonOutputIos(int kind, QBaseModule* module = nullptr, int number = 0)
 {
     if (kind == Polu)
         return std::make_unique<QPoluIo>(module, number);
     return std::make_unique<QVokenOutIo>(module, number);
 }
 
-struct Step
+struct StepPushButtonOutputIos
 {
     enum Op { Push, Reset };
     Op op;
@@ -57,16 +58,16 @@ struct Step
     bool icon;
     bool initial;
 };
-using Steps = QList<Step>;
+using StepsPushButtonOutputIos = QList<StepPushButtonOutputIos>;
 
-Step pushed(bool value, bool reported, bool icon) { return {Step::Push, value, reported, icon, true}; }
-Step reset() { return {Step::Reset, false, false, false, false}; }
+StepPushButtonOutputIos pushed(bool value, bool reported, bool icon) { return {StepPushButtonOutputIos::Push, value, reported, icon, true}; }
+StepPushButtonOutputIos resetPushButtonOutputIos() { return {StepPushButtonOutputIos::Reset, false, false, false, false}; }
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBasePushButtonOutputIos("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
 
-void configure(QBaseIo& io)
+void configurePushButtonOutputIos(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -95,7 +96,7 @@ void setOwnFields(QBaseIo& io)
     frame.getOutParamRef()->setShowLabel(false);
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexPushButtonOutputIos(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
@@ -111,7 +112,7 @@ MyZvEnum::pictureListData picture(const char* name, quint32 id, quint32 offset)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepPushButtonOutputIos)
 
 class TestPushButtonOutputIos : public QObject
 {
@@ -169,10 +170,10 @@ void TestPushButtonOutputIos::constructorSettings()
     QFETCH(QString, iconOff);
     QFETCH(QString, iconOn);
 
-    std::unique_ptr<TestModule> module;
+    std::unique_ptr<TestModulePushButtonOutputIos> module;
     if (moduleType)
-        module = std::make_unique<TestModule>(moduleType, 0x0102);
-    const std::unique_ptr<QBaseIo> io = make(kind, module.get(), 4);
+        module = std::make_unique<TestModulePushButtonOutputIos>(moduleType, 0x0102);
+    const std::unique_ptr<QBaseIo> io = makePushButtonOutputIos(kind, module.get(), 4);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoNum(), quint8(4));
     QVERIFY(io->getOnChangeEnabled());
@@ -198,13 +199,13 @@ void TestPushButtonOutputIos::constructorSettings()
 void TestPushButtonOutputIos::statusLifecycle_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsPushButtonOutputIos>("steps");
 
-    const Steps offFirst{pushed(false, true, false), pushed(false, false, false), reset(), pushed(false, true, false)};
-    const Steps onFirst{pushed(true, true, true), pushed(true, false, true), reset(), pushed(true, true, true)};
-    const Steps backAndForth{pushed(true, true, true), pushed(false, true, false), pushed(false, false, false),
+    const StepsPushButtonOutputIos offFirst{pushed(false, true, false), pushed(false, false, false), resetPushButtonOutputIos(), pushed(false, true, false)};
+    const StepsPushButtonOutputIos onFirst{pushed(true, true, true), pushed(true, false, true), resetPushButtonOutputIos(), pushed(true, true, true)};
+    const StepsPushButtonOutputIos backAndForth{pushed(true, true, true), pushed(false, true, false), pushed(false, false, false),
                              pushed(true, true, true)};
-    const Steps onThenReset{pushed(true, true, true), reset(), pushed(false, true, false)};
+    const StepsPushButtonOutputIos onThenReset{pushed(true, true, true), resetPushButtonOutputIos(), pushed(false, true, false)};
 
     QTest::newRow("RGB LED, off first") << int(Polu) << offFirst;
     QTest::newRow("RGB LED, on first") << int(Polu) << onFirst;
@@ -219,16 +220,16 @@ void TestPushButtonOutputIos::statusLifecycle_data()
 void TestPushButtonOutputIos::statusLifecycle()
 {
     QFETCH(int, kind);
-    QFETCH(Steps, steps);
+    QFETCH(StepsPushButtonOutputIos, steps);
 
-    TestModule module(38, 0x0102);
-    const std::unique_ptr<QBaseIo> io = make(kind, &module);
+    TestModulePushButtonOutputIos module(38, 0x0102);
+    const std::unique_ptr<QBaseIo> io = makePushButtonOutputIos(kind, &module);
     io->setIoName(QStringLiteral("Key"));
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepPushButtonOutputIos& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
-        if (step.op == Step::Push)
-            QVERIFY2(push(*io, step.value) == step.reported, where.constData());
+        if (step.op == StepPushButtonOutputIos::Push)
+            QVERIFY2(pushPushButtonOutputIos(*io, step.value) == step.reported, where.constData());
         else
             io->resetStatus();
         QVERIFY2(io->getIconStatus() == step.icon, where.constData());
@@ -270,8 +271,8 @@ void TestPushButtonOutputIos::conditions()
     QFETCH(int, result);
     QFETCH(QByteArray, warning);
 
-    const std::unique_ptr<QBaseIo> io = make(kind);
-    push(*io, state);
+    const std::unique_ptr<QBaseIo> io = makePushButtonOutputIos(kind);
+    pushPushButtonOutputIos(*io, state);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
     // The value is ignored.
@@ -327,9 +328,9 @@ void TestPushButtonOutputIos::functionAndIcons()
     QFETCH(QString, iconOff);
     QFETCH(QString, iconOn);
 
-    std::unique_ptr<TestModule> module;
+    std::unique_ptr<TestModulePushButtonOutputIos> module;
     if (moduleType)
-        module = std::make_unique<TestModule>(moduleType, 0x0102);
+        module = std::make_unique<TestModulePushButtonOutputIos>(moduleType, 0x0102);
     QVokenOutIo frame(module.get(), 1);
     // Start from a menu so that every row shows the icons really being set.
     frame.setTypeOutput(QVokenOutIo::FunctionTemperature);
@@ -407,8 +408,8 @@ void TestPushButtonOutputIos::writesParamBlock_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("hex");
 
-    QTest::newRow("RGB LED") << int(Polu) << QByteArray("00000001" + ConfiguredBase);
-    QTest::newRow("frame") << int(Voken) << QByteArray("00000001" + ConfiguredBase);
+    QTest::newRow("RGB LED") << int(Polu) << QByteArray("00000001" + ConfiguredBasePushButtonOutputIos);
+    QTest::newRow("frame") << int(Voken) << QByteArray("00000001" + ConfiguredBasePushButtonOutputIos);
 }
 
 void TestPushButtonOutputIos::writesParamBlock()
@@ -416,21 +417,21 @@ void TestPushButtonOutputIos::writesParamBlock()
     QFETCH(int, kind);
     QFETCH(QByteArray, hex);
 
-    TestModule module(38, 0x0102);
-    const std::unique_ptr<QBaseIo> source = make(kind, &module);
-    configure(*source);
+    TestModulePushButtonOutputIos module(38, 0x0102);
+    const std::unique_ptr<QBaseIo> source = makePushButtonOutputIos(kind, &module);
+    configurePushButtonOutputIos(*source);
     setOwnFields(*source);
-    push(*source, true);
-    QCOMPARE(paramHex(*source), hex);
+    pushPushButtonOutputIos(*source, true);
+    QCOMPARE(paramHexPushButtonOutputIos(*source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    const std::unique_ptr<QBaseIo> target = make(kind, &module);
+    const std::unique_ptr<QBaseIo> target = makePushButtonOutputIos(kind, &module);
     target->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(*target), hex);
+    QCOMPARE(paramHexPushButtonOutputIos(*target), hex);
     // Live state is never stored.
     QVERIFY(!target->getIconStatus());
     QVERIFY(!target->isInitialStatusReceived());
@@ -446,7 +447,7 @@ void TestPushButtonOutputIos::readsParamBlock_data()
 
     const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBasePushButtonOutputIos);
 
     QTest::newRow("LED, version 2") << int(Polu) << QByteArray::fromHex("00000002") + tail
                                     << QByteArray("Version 2 of QPoluIo \"Key\" parameters not handled !!") << ok
@@ -479,13 +480,13 @@ void TestPushButtonOutputIos::readsParamBlock()
     QFETCH(int, streamStatus);
     QFETCH(int, left);
 
-    TestModule module(41, 0x0102);
-    const std::unique_ptr<QBaseIo> io = make(kind, &module);
+    TestModulePushButtonOutputIos module(41, 0x0102);
+    const std::unique_ptr<QBaseIo> io = makePushButtonOutputIos(kind, &module);
     io->setIoName(QStringLiteral("Key"));
-    configure(*io);
+    configurePushButtonOutputIos(*io);
     setOwnFields(*io);
-    push(*io, true);
-    const QByteArray before = paramHex(*io);
+    pushPushButtonOutputIos(*io, true);
+    const QByteArray before = paramHexPushButtonOutputIos(*io);
     const QString iconOn = io->getIconOn();
 
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
@@ -494,7 +495,7 @@ void TestPushButtonOutputIos::readsParamBlock()
     io->deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QCOMPARE(paramHex(*io), before);
+    QCOMPARE(paramHexPushButtonOutputIos(*io), before);
     QVERIFY(io->getIconStatus());
     QVERIFY(io->isInitialStatusReceived());
     QCOMPARE(io->getIconOn(), iconOn);
@@ -522,8 +523,8 @@ void TestPushButtonOutputIos::masterRecord()
     QFETCH(QByteArray, head);
     QFETCH(quint8, graphKept);
 
-    TestModule module(38, 0x0311);
-    const std::unique_ptr<QBaseIo> io = make(kind, &module, 6);
+    TestModulePushButtonOutputIos module(38, 0x0311);
+    const std::unique_ptr<QBaseIo> io = makePushButtonOutputIos(kind, &module, 6);
     io->setIoName(QStringLiteral("Hall"));
     io->setExpand(true);
     io->setImage(0x0102, 1);
@@ -541,17 +542,17 @@ void TestPushButtonOutputIos::masterRecord()
     QCOMPARE(bytes.mid(36, 5).toHex(), QByteArray("48616c6c00"));
 
     record.graph = graphIn;
-    const std::unique_ptr<QBaseIo> copy = make(kind, &module, 6);
+    const std::unique_ptr<QBaseIo> copy = makePushButtonOutputIos(kind, &module, 6);
     QVERIFY(copy->setDataFromStruct(&record, nullptr));
     QCOMPARE(copy->getIoName(), QStringLiteral("Hall"));
     QCOMPARE(copy->getImage(1), quint16(0x0102));
     QCOMPARE(copy->getConso(), quint16(0x1234));
     QCOMPARE(copy->getGraph(), graphKept);
 
-    const std::unique_ptr<QBaseIo> other = make(kind, &module, 7);
+    const std::unique_ptr<QBaseIo> other = makePushButtonOutputIos(kind, &module, 7);
     QVERIFY(!other->setDataFromStruct(&record, nullptr));
     QVERIFY(other->getIoName().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestPushButtonOutputIos)
+AMBERVAULT_TEST_APPLESS(TestPushButtonOutputIos)
 #include "tst_pushbuttonoutputios.moc"

@@ -12,6 +12,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/project/masterrecords.h"
 #include "core/project/qobxtools.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -23,13 +24,13 @@
 
 namespace {
 
-using TypeIo = QBaseIoDefs::TypeIo;
+using TypeIoQBaseIo = QBaseIoDefs::TypeIo;
 
 // A module with a fixed serial whose index answer the test chooses.
-class TestModule : public QBaseModule
+class TestModuleQBaseIo : public QBaseModule
 {
 public:
-    TestModule(quint32 serial, quint16 localAdr)
+    TestModuleQBaseIo(quint32 serial, quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | serial, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -52,7 +53,7 @@ public:
 class TestIo : public QBaseIo
 {
 public:
-    TestIo(QBaseModule* module, TypeIo type, int number, bool followable = false, bool onChange = false)
+    TestIo(QBaseModule* module, TypeIoQBaseIo type, int number, bool followable = false, bool onChange = false)
         : QBaseIo(module, type, number)
     {
         m_isFollowable = followable;
@@ -157,7 +158,7 @@ QByteArray baseBlock(int version, qint32 subType = 2, bool truncateReserved = fa
     return bytes;
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* consumed = nullptr)
+QDataStream::Status readParamsQBaseIo(QBaseIo& io, const QByteArray& bytes, qint64* consumed = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -170,7 +171,7 @@ QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* con
     return in.status();
 }
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsQBaseIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
@@ -235,7 +236,7 @@ private slots:
 
 void TestQBaseIo::newObjectDefaults()
 {
-    TestIo io(nullptr, TypeIo(1), 0x1FF);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0x1FF);
     QCOMPARE(io.getIoName(), QString());
     QCOMPARE(io.getIconOn(), QStringLiteral(":/Icons/DefaultIco"));
     QCOMPARE(io.getIconOff(), QStringLiteral(":/Icons/DefaultIco"));
@@ -245,7 +246,7 @@ void TestQBaseIo::newObjectDefaults()
     QVERIFY(!io.isFollowed());
     QCOMPARE(io.getFollowItem().getType(), MyAbstractObject::AbstractNone);
     QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeStandard);
-    QCOMPARE(io.getQBaseIoType(), TypeIo(1));
+    QCOMPARE(io.getQBaseIoType(), TypeIoQBaseIo(1));
     // The I/O number keeps 8 bits, the identity 24.
     QCOMPARE(int(io.getIoNum()), 0xFF);
     QCOMPARE(io.getAbsAddr(), quint32(0x010001FF));
@@ -255,8 +256,8 @@ void TestQBaseIo::newObjectDefaults()
     QVERIFY(!io.isInitialStatusReceived());
 
     // setIoType changes the identity, not the object's own type.
-    io.setIoType(TypeIo(3));
-    QCOMPARE(io.getQBaseIoType(), TypeIo(1));
+    io.setIoType(TypeIoQBaseIo(3));
+    QCOMPARE(io.getQBaseIoType(), TypeIoQBaseIo(1));
 
     io.setHoldLastActionIndex(4);
     io.resetHoldLastActionIndex();
@@ -267,7 +268,7 @@ void TestQBaseIo::newObjectDefaults()
 
 void TestQBaseIo::simulationAndRestoreNeedTheirEnableFlag()
 {
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setEnableForSimulation(false);
     io.setEnableForRestore(false);
     io.setSimulation(true);
@@ -285,14 +286,14 @@ void TestQBaseIo::simulationAndRestoreNeedTheirEnableFlag()
 
 void TestQBaseIo::graphByte()
 {
-    TestModule module(1234, 17);
-    TestIo io(&module, TypeIo(1), 0);
+    TestModuleQBaseIo module(1234, 17);
+    TestIo io(&module, TypeIoQBaseIo(1), 0);
     io.setSimulation(true);
     io.setExpand(true);
     module.setAway(true);
     QCOMPARE(int(io.getGraph()), 0xC2);
 
-    TestIo other(nullptr, TypeIo(1), 0);
+    TestIo other(nullptr, TypeIoQBaseIo(1), 0);
     other.setEnableForRestore(false);
     other.setGraph(0xFF);
     QVERIFY(other.isHiddenScreen());
@@ -309,27 +310,27 @@ void TestQBaseIo::graphByte()
 
 void TestQBaseIo::addressTexts()
 {
-    TestModule module(1234, 17);
-    TestIo io(&module, TypeIo(1), 0);
+    TestModuleQBaseIo module(1234, 17);
+    TestIo io(&module, TypeIoQBaseIo(1), 0);
     QCOMPARE(io.getAbsoluteAdrInString(false), QStringLiteral("1234-1-1"));
     QCOMPARE(io.getLocaleAdrInString(false), QStringLiteral("17-1-1"));
     QCOMPARE(io.getLocaleAdrInString(true), QStringLiteral("0x0011-1-1"));
     QCOMPARE(io.getAbsoluteAdrInString(true), QStringLiteral("0x010004d201000000"));
     QCOMPARE(io.getLocalAdr(), quint16(17));
 
-    TestModule virtualModule(0xFFFFFE, 3);
-    TestIo virtualIo(&virtualModule, TypeIo(1), 0);
+    TestModuleQBaseIo virtualModule(0xFFFFFE, 3);
+    TestIo virtualIo(&virtualModule, TypeIoQBaseIo(1), 0);
     QCOMPARE(virtualIo.getAbsoluteAdrInString(false), QStringLiteral("Virtual-1-1-1"));
 
-    TestIo noModule(nullptr, TypeIo(1), 0);
+    TestIo noModule(nullptr, TypeIoQBaseIo(1), 0);
     QCOMPARE(noModule.getAbsoluteAdrInString(true), QString());
     QCOMPARE(noModule.getLocaleAdrInString(false), QString());
 }
 
 void TestQBaseIo::namesWithAddressAndStatus()
 {
-    TestModule module(1234, 17);
-    TestIo io(&module, TypeIo(1), 0);
+    TestModuleQBaseIo module(1234, 17);
+    TestIo io(&module, TypeIoQBaseIo(1), 0);
     io.setIoName(QStringLiteral("Kitchen"));
     io.label = QStringLiteral("On");
     QCOMPARE(io.getIoName(true), QStringLiteral("Kitchen [On]"));
@@ -348,7 +349,7 @@ void TestQBaseIo::namesWithAddressAndStatus()
     QCOMPARE(io.getIoName(true), QStringLiteral("Kitchen"));
     QCOMPARE(io.getNodeIcon(true), QStringLiteral(":/Icons/InterroAway"));
 
-    TestIo free(nullptr, TypeIo(1), 0);
+    TestIo free(nullptr, TypeIoQBaseIo(1), 0);
     free.setIoName(QStringLiteral("Free"));
     free.label = QStringLiteral("Off");
     QCOMPARE(free.getNameWithAddress(true, false, false), QStringLiteral("Free [Off]"));
@@ -371,19 +372,19 @@ void TestQBaseIo::parentModuleTypeWithoutModule()
     QFETCH(int, type);
     QFETCH(int, expected);
 
-    TestIo io(nullptr, TypeIo(type), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(type), 0);
     if (expected == 0)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("IO has no parent module ! %1").arg(type)));
     QCOMPARE(int(io.getTypeModuleOfParent()), expected);
 
-    TestModule module(5, 1);
-    TestIo onModule(&module, TypeIo(type), 0);
+    TestModuleQBaseIo module(5, 1);
+    TestIo onModule(&module, TypeIoQBaseIo(type), 0);
     QCOMPARE(int(onModule.getTypeModuleOfParent()), 1);
 }
 
 void TestQBaseIo::imagesAndTouchScreenImage()
 {
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setImage(7, 3);
     io.setImage(7, 4);
     io.setImage(9, -1);
@@ -403,7 +404,7 @@ void TestQBaseIo::imagesAndTouchScreenImage()
 
 void TestQBaseIo::paramBlockWritesVersion4()
 {
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
     voice.setVoiceAssistantType(MyZvEnum::VA_DIM_LIGHT);
@@ -415,12 +416,12 @@ void TestQBaseIo::paramBlockWritesVersion4()
 
     const QByteArray golden = QByteArray::fromHex("00000004" "00000001" "01" "02" "00000008" "004c0061006d0070"
                                                   "00000009" "73616cc3a92e706e67" "01" "00000002" "00000000");
-    QCOMPARE(writeParams(io), golden);
+    QCOMPARE(writeParamsQBaseIo(io), golden);
     QCOMPARE(baseBlock(4), golden);
 
-    TestIo copy(nullptr, TypeIo(1), 0);
-    QCOMPARE(readParams(copy, golden), QDataStream::Ok);
-    QCOMPARE(writeParams(copy), golden);
+    TestIo copy(nullptr, TypeIoQBaseIo(1), 0);
+    QCOMPARE(readParamsQBaseIo(copy, golden), QDataStream::Ok);
+    QCOMPARE(writeParamsQBaseIo(copy), golden);
 }
 
 void TestQBaseIo::paramBlockReadsEveryVersion_data()
@@ -441,13 +442,13 @@ void TestQBaseIo::paramBlockReadsEveryVersion()
     QFETCH(bool, hasImage);
     QFETCH(bool, hasFlags);
 
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setImageXolm05(QStringLiteral("old.png"), QBaseIo::ImageXolm05);
     io.setSubTypeIo(QBaseIo::SubTypeReserved3);
 
     const QByteArray block = baseBlock(version);
     qint64 consumed = 0;
-    QCOMPARE(readParams(io, block + QByteArray("tail"), &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsQBaseIo(io, block + QByteArray("tail"), &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(block.size()));
 
     QVERIFY(io.getParamVoiceControl().getUseVoiceControl());
@@ -458,7 +459,7 @@ void TestQBaseIo::paramBlockReadsEveryVersion()
     QCOMPARE(io.getSubTypeIo(), hasFlags ? QBaseIo::SubTypeModbus : QBaseIo::SubTypeReserved3);
 
     // Whatever was read, the object writes the current version back.
-    QCOMPARE(writeParams(io).left(4), be32(4));
+    QCOMPARE(writeParamsQBaseIo(io).left(4), be32(4));
 }
 
 void TestQBaseIo::paramBlockBadSubtype_data()
@@ -476,7 +477,7 @@ void TestQBaseIo::paramBlockBadSubtype()
     QFETCH(int, version);
     QFETCH(qint32, subType);
 
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setIoName(QStringLiteral("Relay"));
     io.setSubTypeIo(QBaseIo::SubTypeReserved1);
 
@@ -486,7 +487,7 @@ void TestQBaseIo::paramBlockBadSubtype()
                                         .arg(version)));
     const QByteArray block = baseBlock(version, subType);
     qint64 consumed = 0;
-    QCOMPARE(readParams(io, block, &consumed), QDataStream::ReadCorruptData);
+    QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::ReadCorruptData);
     // The reserved value of version 4 is not read any more.
     QCOMPARE(consumed, qint64(version == 4 ? block.size() - 4 : block.size()));
     QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeReserved1);
@@ -497,9 +498,9 @@ void TestQBaseIo::paramBlockBadSubtype()
 
 void TestQBaseIo::paramBlockUnknownVersion()
 {
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setIoName(QStringLiteral("Relay"));
-    const QByteArray before = writeParams(io);
+    const QByteArray before = writeParamsQBaseIo(io);
 
     for (int version : {0, 5, -1}) {
         QTest::ignoreMessage(QtWarningMsg,
@@ -508,9 +509,9 @@ void TestQBaseIo::paramBlockUnknownVersion()
         QByteArray block = baseBlock(4);
         block.replace(0, 4, be32(version));
         qint64 consumed = 0;
-        QCOMPARE(readParams(io, block, &consumed), QDataStream::Ok);
+        QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::Ok);
         QCOMPARE(consumed, qint64(4));
-        QCOMPARE(writeParams(io), before);
+        QCOMPARE(writeParamsQBaseIo(io), before);
     }
 }
 
@@ -548,19 +549,19 @@ void TestQBaseIo::paramBlockDamaged()
     QFETCH(int, status);
     QFETCH(bool, imageApplied);
 
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setIoName(QStringLiteral("Relay"));
     io.setImageXolm05(QStringLiteral("old.png"), QBaseIo::ImageXolm05);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
-    QCOMPARE(int(readParams(io, block)), status);
+    QCOMPARE(int(readParamsQBaseIo(io, block)), status);
     QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), imageApplied ? ImageName : QStringLiteral("old.png"));
     QCOMPARE(io.isDynamicIo(), imageApplied);
 }
 
 void TestQBaseIo::fillStructWritesRecordBytes()
 {
-    TestModule module(1234, 0x0311);
-    TestIo io(&module, TypeIo(1), 5);
+    TestModuleQBaseIo module(1234, 0x0311);
+    TestIo io(&module, TypeIoQBaseIo(1), 5);
     io.setIoName(QStringLiteral("K\u00fcche"));
     io.setHiddenScreen(true);
     io.setExpand(true);
@@ -601,7 +602,7 @@ void TestQBaseIo::masterRecordNameRoundTrip()
     const QTextCodec* codec = codecName.isEmpty() ? nullptr : QTextCodec::codecForName(codecName);
     QVERIFY(codecName.isEmpty() || codec);
 
-    TestIo source(nullptr, TypeIo(1), 3);
+    TestIo source(nullptr, TypeIoQBaseIo(1), 3);
     source.setIoName(name);
     source.setSimulation(true);
     source.setImage(44, 1);
@@ -609,7 +610,7 @@ void TestQBaseIo::masterRecordNameRoundTrip()
     TIn record = blankRecord();
     source.fillStructFromObject(&record, codec);
 
-    TestIo target(nullptr, TypeIo(1), 3);
+    TestIo target(nullptr, TypeIoQBaseIo(1), 3);
     QVERIFY(target.setDataFromStruct(&record, codec));
     QCOMPARE(target.getIoName(), name);
     QVERIFY(target.isSimulation());
@@ -627,7 +628,7 @@ void TestQBaseIo::masterRecordNameFillsWholeField()
     record->ioNum = qToLittleEndian<quint16>(2);
     std::memset(record->name, 0xE9, sizeof(record->name));
 
-    TestIo io(nullptr, TypeIo(1), 2);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 2);
     QVERIFY(io.setDataFromStruct(record, nullptr));
     QCOMPARE(io.getIoName(), QString(64, QChar(0x00E9)));
 }
@@ -651,19 +652,19 @@ void TestQBaseIo::masterRecordNameCutAtField()
     QFETCH(QString, expected);
 
     const QTextCodec* codec = codecName.isEmpty() ? nullptr : QTextCodec::codecForName(codecName);
-    TestIo source(nullptr, TypeIo(1), 0);
+    TestIo source(nullptr, TypeIoQBaseIo(1), 0);
     source.setIoName(name);
     TIn record = blankRecord();
     source.fillStructFromObject(&record, codec);
 
-    TestIo target(nullptr, TypeIo(1), 0);
+    TestIo target(nullptr, TypeIoQBaseIo(1), 0);
     QVERIFY(target.setDataFromStruct(&record, codec));
     QCOMPARE(target.getIoName(), expected);
 }
 
 void TestQBaseIo::setDataFromStructRefusesOtherNumber()
 {
-    TestIo io(nullptr, TypeIo(1), 4);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 4);
     io.setIoName(QStringLiteral("Keep"));
     TIn record = blankRecord();
     record.ioNum = qToLittleEndian<quint16>(5);
@@ -678,8 +679,8 @@ void TestQBaseIo::setDataFromStructRefusesOtherNumber()
 void TestQBaseIo::linkListOwnership()
 {
     int deletions = 0;
-    auto owner = std::make_unique<TestIo>(nullptr, TypeIo(2), 0);
-    TestIo output(nullptr, TypeIo(1), 0);
+    auto owner = std::make_unique<TestIo>(nullptr, TypeIoQBaseIo(2), 0);
+    TestIo output(nullptr, TypeIoQBaseIo(1), 0);
 
     QVERIFY(!owner->addLink(nullptr));
     QCOMPARE(owner->getNumberOfLink(), 0);
@@ -717,7 +718,7 @@ void TestQBaseIo::linkListOwnership()
 
 void TestQBaseIo::moveLink()
 {
-    TestIo owner(nullptr, TypeIo(2), 0);
+    TestIo owner(nullptr, TypeIoQBaseIo(2), 0);
     auto* a = new TestLink(&owner, nullptr);
     auto* b = new TestLink(&owner, nullptr);
     auto* c = new TestLink(&owner, nullptr);
@@ -744,7 +745,7 @@ void TestQBaseIo::moveLink()
 void TestQBaseIo::deleteLinkByIndexOutOfRange()
 {
     int deletions = 0;
-    TestIo owner(nullptr, TypeIo(2), 0);
+    TestIo owner(nullptr, TypeIoQBaseIo(2), 0);
     owner.addLink(new TestLink(&owner, nullptr, &deletions));
     owner.addLink(new TestLink(&owner, nullptr, &deletions));
 
@@ -764,9 +765,9 @@ void TestQBaseIo::deleteLinkByIndexOutOfRange()
 
 void TestQBaseIo::appendLinksRestartsLinksFromThisObject()
 {
-    TestIo oldInput(nullptr, TypeIo(2), 0);
-    TestIo newInput(nullptr, TypeIo(2), 1);
-    TestIo output(nullptr, TypeIo(1), 0);
+    TestIo oldInput(nullptr, TypeIoQBaseIo(2), 0);
+    TestIo newInput(nullptr, TypeIoQBaseIo(2), 1);
+    TestIo output(nullptr, TypeIoQBaseIo(1), 0);
     auto* a = new TestLink(&oldInput, &output);
     auto* b = new TestLink(&oldInput, &output);
     oldInput.addLink(a);
@@ -782,10 +783,10 @@ void TestQBaseIo::appendLinksRestartsLinksFromThisObject()
 
 void TestQBaseIo::conditionSearches()
 {
-    TestIo owner(nullptr, TypeIo(2), 0);
-    TestIo output(nullptr, TypeIo(1), 0);
-    TestIo tested(nullptr, TypeIo(1), 1);
-    TestIo unrelated(nullptr, TypeIo(1), 2);
+    TestIo owner(nullptr, TypeIoQBaseIo(2), 0);
+    TestIo output(nullptr, TypeIoQBaseIo(1), 0);
+    TestIo tested(nullptr, TypeIoQBaseIo(1), 1);
+    TestIo unrelated(nullptr, TypeIoQBaseIo(1), 2);
 
     auto* twice = new TestLink(&owner, &output);
     twice->addToCondition(MyCondition());
@@ -808,14 +809,14 @@ void TestQBaseIo::conditionSearches()
     QVERIFY(owner.ioIsUsedInLinks(&owner));     // input
     QVERIFY(owner.ioIsUsedInLinks(&output));    // output
     QVERIFY(owner.ioIsUsedInLinks(&unrelated)); // condition
-    TestIo stranger(nullptr, TypeIo(1), 3);
+    TestIo stranger(nullptr, TypeIoQBaseIo(1), 3);
     QVERIFY(!owner.ioIsUsedInLinks(&stranger));
 }
 
 void TestQBaseIo::onChangeLinks()
 {
-    TestModule module(1234, 17);
-    TestIo plain(&module, TypeIo(1), 0);
+    TestModuleQBaseIo module(1234, 17);
+    TestIo plain(&module, TypeIoQBaseIo(1), 0);
     plain.setIoName(QStringLiteral("Kitchen"));
     auto link = std::make_unique<TestLink>(&plain, nullptr);
 
@@ -826,7 +827,7 @@ void TestQBaseIo::onChangeLinks()
     plain.setOnChangeStatus(true);
     QVERIFY(!plain.getOnChangeStatus());
 
-    TestIo onChange(nullptr, TypeIo(16), 0, false, true);
+    TestIo onChange(nullptr, TypeIoQBaseIo(16), 0, false, true);
     QVERIFY(onChange.getOnChangeEnabled());
     QVERIFY(!onChange.getOnChangeStatus());
     QVERIFY(onChange.addOnChangeLink(link.release()));
@@ -838,14 +839,14 @@ void TestQBaseIo::onChangeLinks()
 
 void TestQBaseIo::ioIsOnChangeItems()
 {
-    TestIo driven(nullptr, TypeIo(1), 0);
-    TestIo other(nullptr, TypeIo(1), 1);
+    TestIo driven(nullptr, TypeIoQBaseIo(1), 0);
+    TestIo other(nullptr, TypeIoQBaseIo(1), 1);
 
-    TestIo plain(nullptr, TypeIo(2), 0);
+    TestIo plain(nullptr, TypeIoQBaseIo(2), 0);
     plain.addLink(new TestLink(&plain, &driven));
     QVERIFY(!plain.ioIsOnChangeItems(&driven));
 
-    TestIo source(nullptr, TypeIo(16), 0, false, true);
+    TestIo source(nullptr, TypeIoQBaseIo(16), 0, false, true);
     auto* memoLink = new TestLink(&source, nullptr);
     memoLink->setOutputKind(QBaseLink::LinkObjMemo);
     source.addLink(memoLink);
@@ -869,9 +870,9 @@ void TestQBaseIo::ioIsOnChangeItems()
 
 void TestQBaseIo::followers()
 {
-    TestModule module(1234, 17);
-    TestIo plain(&module, TypeIo(1), 0);
-    TestIo led(&module, TypeIo(10), 0);
+    TestModuleQBaseIo module(1234, 17);
+    TestIo plain(&module, TypeIoQBaseIo(1), 0);
+    TestIo led(&module, TypeIoQBaseIo(10), 0);
     led.setIoName(QStringLiteral("Led"));
     led.setIconOff(QStringLiteral(":/ledOff"));
     QMemoObj followMemo(QMemoObj::MemoFollow);
@@ -886,7 +887,7 @@ void TestQBaseIo::followers()
     QCOMPARE(plain.getFollowDescription(false, false), QStringLiteral("Invalid follower"));
     QCOMPARE(plain.getFollowIcon(true), QStringLiteral(":/Icons/DefaultIco"));
 
-    TestIo source(&module, TypeIo(1), 1, true);
+    TestIo source(&module, TypeIoQBaseIo(1), 1, true);
     source.setIoName(QStringLiteral("Kitchen"));
     QVERIFY(source.setFollower(&led));
     QVERIFY(source.isFollowed());
@@ -918,8 +919,8 @@ void TestQBaseIo::followers()
 
 void TestQBaseIo::firstFollowableIoInLink()
 {
-    TestIo source(nullptr, TypeIo(2), 0);
-    TestIo output(nullptr, TypeIo(1), 0);
+    TestIo source(nullptr, TypeIoQBaseIo(2), 0);
+    TestIo output(nullptr, TypeIoQBaseIo(1), 0);
     QCOMPARE(source.getFirstFollowableIoinLink(), nullptr);
 
     auto* first = new TestLink(&source, &output);
@@ -970,7 +971,7 @@ void TestQBaseIo::handleKinds()
     variable.setTypeofVariable(QVarObj::VarNumeric);
     variable.setState(42);
     QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
-    TestIo io(nullptr, TypeIo(1), 0);
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setIoName(QStringLiteral("Relay"));
 
     QCOMPARE(MyAbstractObject(&scene).getIoType(), 44);
@@ -1006,9 +1007,9 @@ void TestQBaseIo::handleKinds()
 
 void TestQBaseIo::handleAddresses()
 {
-    TestModule module(0x0004D2, 17);
+    TestModuleQBaseIo module(0x0004D2, 17);
     module.ioTypeIndex = 3;
-    TestIo io(&module, TypeIo(1), 9);
+    TestIo io(&module, TypeIoQBaseIo(1), 9);
     const MyAbstractObject ioHandle(&io);
     QCOMPARE(ioHandle.getAbsoluteAddr(), quint32(0x010004D2));
     QCOMPARE(ioHandle.getExtendendAbsAddr(false), qint64(Q_UINT64_C(0x010004D200010003)));
@@ -1016,7 +1017,7 @@ void TestQBaseIo::handleAddresses()
     module.ioTypeIndex = -1;
     QCOMPARE(ioHandle.getExtendendAbsAddr(false), qint64(-1));
 
-    TestIo orphan(nullptr, TypeIo(1), 0);
+    TestIo orphan(nullptr, TypeIoQBaseIo(1), 0);
     QCOMPARE(MyAbstractObject(&orphan).getAbsoluteAddr(), quint32(0xFFFFFFFF));
     QCOMPARE(MyAbstractObject(&orphan).getExtendendAbsAddr(true), qint64(-1));
 
@@ -1072,9 +1073,9 @@ void TestQBaseIo::handleIsInListChecksKind()
 
 void TestQBaseIo::dummyIo()
 {
-    TestModule module(1234, 17);
+    TestModuleQBaseIo module(1234, 17);
     QDummyIo dummy(&module, 4);
-    QCOMPARE(dummy.getQBaseIoType(), TypeIo(11));
+    QCOMPARE(dummy.getQBaseIoType(), TypeIoQBaseIo(11));
     QVERIFY(!dummy.isEnableForScreen());
     QVERIFY(!dummy.isEnableForMemo());
     QVERIFY(!dummy.isEnableForRestore());
@@ -1105,28 +1106,28 @@ void TestQBaseIo::dummyIoParamRecord()
 {
     QDummyIo dummy(nullptr, 0);
     dummy.setIsDynamicIo(true);
-    const QByteArray record = writeParams(dummy);
+    const QByteArray record = writeParamsQBaseIo(dummy);
     // Its own version 1, then the base block of version 4.
     const QByteArray golden = be32(1) + be32(4) + voiceRecord(false, 0, QString()) + be32(0)
         + QByteArray(1, '\x01') + be32(0) + be32(0);
     QCOMPARE(record, golden);
 
     QDummyIo copy(nullptr, 0);
-    QCOMPARE(readParams(copy, record), QDataStream::Ok);
+    QCOMPARE(readParamsQBaseIo(copy, record), QDataStream::Ok);
     QVERIFY(copy.isDynamicIo());
 
     QDummyIo unchanged(nullptr, 0);
     unchanged.setIoName(QStringLiteral("mode (dummy) 1 2"));
     QTest::ignoreMessage(QtWarningMsg, "Version 2 of QDummyIo \"mode (dummy) 1 2\" parameters not handled !!");
     qint64 consumed = 0;
-    QCOMPARE(readParams(unchanged, be32(2) + baseBlock(4), &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsQBaseIo(unchanged, be32(2) + baseBlock(4), &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(4));
     QVERIFY(!unchanged.isDynamicIo());
     QCOMPARE(unchanged.getParamVoiceControl().getFriendlyName(), QString());
 
     QTest::ignoreMessage(QtWarningMsg, "Unable to extract version of QDummyIo \"mode (dummy) 1 2\" parameters !!");
-    QCOMPARE(readParams(unchanged, QByteArray("\x00", 1)), QDataStream::ReadPastEnd);
+    QCOMPARE(readParamsQBaseIo(unchanged, QByteArray("\x00", 1)), QDataStream::ReadPastEnd);
 }
 
-QTEST_APPLESS_MAIN(TestQBaseIo)
+AMBERVAULT_TEST_APPLESS(TestQBaseIo)
 #include "tst_qbaseio.moc"

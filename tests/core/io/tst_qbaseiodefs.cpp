@@ -1,4 +1,5 @@
 #include "core/io/qbaseiodefs.h"
+#include "support/testmain.h"
 
 #include <QHash>
 #include <QtTest>
@@ -127,5 +128,5 @@ void TestQBaseIoDefs::outOfByteRangeHasNoName()
     QVERIFY2(name.isNull(), qPrintable(name));
 }
 
-QTEST_APPLESS_MAIN(TestQBaseIoDefs)
+AMBERVAULT_TEST_APPLESS(TestQBaseIoDefs)
 #include "tst_qbaseiodefs.moc"

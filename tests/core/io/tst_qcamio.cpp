@@ -2,6 +2,7 @@
 #include "core/io/qcamio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -10,10 +11,10 @@
 
 namespace {
 
-class TestModule : public QBaseModule
+class TestModuleQCamIo : public QBaseModule
 {
 public:
-    TestModule()
+    TestModuleQCamIo()
         : QBaseModule(QBaseModuleDefs::ModuleType(245), (245u << 24) | 0x12u, QVersionNumber(1, 0))
     {
     }
@@ -103,7 +104,7 @@ private slots:
 
 void TestQCamIo::constructor()
 {
-    TestModule module;
+    TestModuleQCamIo module;
     const QCameraObj camera = doorCamera();
     QCamIo io(&module, 4, camera);
     QCOMPARE(io.getQBaseIoType(), QBaseIoDefs::TypeCamIo);
@@ -297,5 +298,5 @@ void TestQCamIo::refusedVersions()
     QCOMPARE(paramHex(io), before);
 }
 
-QTEST_APPLESS_MAIN(TestQCamIo)
+AMBERVAULT_TEST_APPLESS(TestQCamIo)
 #include "tst_qcamio.moc"

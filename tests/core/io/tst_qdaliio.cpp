@@ -1,6 +1,7 @@
 #include "core/io/qdaliio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -9,10 +10,10 @@
 
 namespace {
 
-class TestModule : public QBaseModule
+class TestModuleQDaliIo : public QBaseModule
 {
 public:
-    TestModule()
+    TestModuleQDaliIo()
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 1234u, QVersionNumber(1, 0))
     {
         setLocalAdr(0x0311);
@@ -30,11 +31,11 @@ public:
 };
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseQDaliIo("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseQDaliIo("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 
-MyXseluIoStatus makeStatus(quint8 value, quint32 dim, quint32 hw, quint32 tx = 0)
+MyXseluIoStatus makeStatusQDaliIo(quint8 value, quint32 dim, quint32 hw, quint32 tx = 0)
 {
     MyXseluIoStatus status;
     status.setValue(value);
@@ -44,12 +45,12 @@ MyXseluIoStatus makeStatus(quint8 value, quint32 dim, quint32 hw, quint32 tx = 0
     return status;
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexQDaliIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
-struct Step
+struct StepQDaliIo
 {
     enum Op { Push, Level, Reset };
     Op op;
@@ -59,16 +60,16 @@ struct Step
     bool initial;
     bool onOffChange;
 };
-using Steps = QList<Step>;
+using StepsQDaliIo = QList<StepQDaliIo>;
 
-Step push(const MyXseluIoStatus& status, bool reported, quint8 level, bool onOffChange)
+StepQDaliIo pushQDaliIo(const MyXseluIoStatus& status, bool reported, quint8 level, bool onOffChange)
 {
-    return {Step::Push, status, reported, level, true, onOffChange};
+    return {StepQDaliIo::Push, status, reported, level, true, onOffChange};
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepQDaliIo)
 
 class TestQDaliIo : public QObject
 {
@@ -122,41 +123,41 @@ void TestQDaliIo::constructorSettings()
 
 void TestQDaliIo::statusLifecycle_data()
 {
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsQDaliIo>("steps");
 
-    const Step reset{Step::Reset, MyXseluIoStatus(), false, 0, false, true};
+    const StepQDaliIo reset{StepQDaliIo::Reset, MyXseluIoStatus(), false, 0, false, true};
     QTest::newRow("pushes and reset")
-        << Steps{push(makeStatus(0, 0, 0), true, 0, false),
-                 push(makeStatus(0, 0, 0, 99), false, 0, false),
-                 push(makeStatus(40, 0, 0), true, 40, true),
-                 push(makeStatus(40, 1, 0), true, 40, false),
-                 push(makeStatus(40, 1, 0x02), true, 40, false),
-                 push(makeStatus(40, 1, 0x02, 1234), false, 40, false),
+        << StepsQDaliIo{pushQDaliIo(makeStatusQDaliIo(0, 0, 0), true, 0, false),
+                 pushQDaliIo(makeStatusQDaliIo(0, 0, 0, 99), false, 0, false),
+                 pushQDaliIo(makeStatusQDaliIo(40, 0, 0), true, 40, true),
+                 pushQDaliIo(makeStatusQDaliIo(40, 1, 0), true, 40, false),
+                 pushQDaliIo(makeStatusQDaliIo(40, 1, 0x02), true, 40, false),
+                 pushQDaliIo(makeStatusQDaliIo(40, 1, 0x02, 1234), false, 40, false),
                  reset,
-                 push(makeStatus(0, 0, 0), true, 0, false)};
+                 pushQDaliIo(makeStatusQDaliIo(0, 0, 0), true, 0, false)};
     QTest::newRow("level alone leaves the first-status flag")
-        << Steps{{Step::Level, MyXseluIoStatus(), false, 100, false, true},
-                 {Step::Level, MyXseluIoStatus(), false, 100, false, true},
-                 push(makeStatus(100, 0, 0), true, 100, false),
-                 {Step::Level, MyXseluIoStatus(), false, 0, true, true}};
+        << StepsQDaliIo{{StepQDaliIo::Level, MyXseluIoStatus(), false, 100, false, true},
+                 {StepQDaliIo::Level, MyXseluIoStatus(), false, 100, false, true},
+                 pushQDaliIo(makeStatusQDaliIo(100, 0, 0), true, 100, false),
+                 {StepQDaliIo::Level, MyXseluIoStatus(), false, 0, true, true}};
 }
 
 void TestQDaliIo::statusLifecycle()
 {
-    QFETCH(Steps, steps);
+    QFETCH(StepsQDaliIo, steps);
 
     QDaliIo io(nullptr, 0);
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepQDaliIo& step = steps.at(i);
         const QByteArray where = "step " + QByteArray::number(i);
         switch (step.op) {
-        case Step::Push:
+        case StepQDaliIo::Push:
             QVERIFY2(io.setStatus(step.status) == step.reported, where.constData());
             break;
-        case Step::Level:
+        case StepQDaliIo::Level:
             io.setDimIoStatus(step.level);
             break;
-        case Step::Reset:
+        case StepQDaliIo::Reset:
             io.resetStatus();
             QVERIFY2(io.getStatus() == MyXseluIoStatus(), where.constData());
             break;
@@ -200,7 +201,7 @@ void TestQDaliIo::conditions()
     QFETCH(QByteArray, warning);
 
     QDaliIo io(nullptr, 0);
-    io.setStatus(makeStatus(quint8(level), 0, 0));
+    io.setStatus(makeStatusQDaliIo(quint8(level), 0, 0));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QCOMPARE(int(io.isStatusMatches(MyCondition::EnumConditionAction(action), QVariant(operand))), result);
@@ -231,7 +232,7 @@ void TestQDaliIo::riseTimes()
 void TestQDaliIo::paramBlock()
 {
     QDaliIo source(nullptr, 1);
-    QCOMPARE(paramHex(source), QByteArray("00000001" + DefaultBase));
+    QCOMPARE(paramHexQDaliIo(source), QByteArray("00000001" + DefaultBaseQDaliIo));
 
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -243,9 +244,9 @@ void TestQDaliIo::paramBlock()
     source.setSubTypeIo(QBaseIo::SubTypeModbus);
     // Neither the away flag nor the status travel here.
     source.setIoIsAway(true);
-    source.setStatus(makeStatus(50, 1, 2));
-    const QByteArray hex("00000001" + ConfiguredBase);
-    QCOMPARE(paramHex(source), hex);
+    source.setStatus(makeStatusQDaliIo(50, 1, 2));
+    const QByteArray hex("00000001" + ConfiguredBaseQDaliIo);
+    QCOMPARE(paramHexQDaliIo(source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
@@ -254,7 +255,7 @@ void TestQDaliIo::paramBlock()
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(target), hex);
+    QCOMPARE(paramHexQDaliIo(target), hex);
     QVERIFY(!target.isAway());
 }
 
@@ -265,7 +266,7 @@ void TestQDaliIo::readsParamBlock_data()
     QTest::addColumn<int>("streamStatus");
     QTest::addColumn<int>("left");
 
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBaseQDaliIo);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + tail
                                << QByteArray("Version 2 of QDaliIo \"Kitchen\" parameters not handled !!")
                                << int(QDataStream::Ok) << tail.size();
@@ -289,12 +290,12 @@ void TestQDaliIo::readsParamBlock()
     io.deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QCOMPARE(paramHex(io), QByteArray("00000001" + DefaultBase));
+    QCOMPARE(paramHexQDaliIo(io), QByteArray("00000001" + DefaultBaseQDaliIo));
 }
 
 void TestQDaliIo::masterRecord()
 {
-    TestModule module;
+    TestModuleQDaliIo module;
     QDaliIo dali(&module, 5);
     dali.setConso(0x1234);
 
@@ -314,5 +315,5 @@ void TestQDaliIo::masterRecord()
     QCOMPARE(copy.getConso(), quint16(0x1234));
 }
 
-QTEST_APPLESS_MAIN(TestQDaliIo)
+AMBERVAULT_TEST_APPLESS(TestQDaliIo)
 #include "tst_qdaliio.moc"

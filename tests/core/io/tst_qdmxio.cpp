@@ -1,5 +1,6 @@
 #include "core/io/qdmxio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -38,9 +39,9 @@ const int I = QDmxIo::DMX_CH_INTENSITY;
 const int W = QDmxIo::DMX_CH_WHITE;
 
 // Base block of a new I/O.
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseQDmxIo("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexQDmxIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
@@ -411,8 +412,8 @@ void TestQDmxIo::paramBlock()
 {
     QDmxIo io(nullptr, 0);
     shape(io, {R, G, B});
-    const QByteArray hex("00000001" + DefaultBase);
-    QCOMPARE(paramHex(io), hex);
+    const QByteArray hex("00000001" + DefaultBaseQDmxIo);
+    QCOMPARE(paramHexQDmxIo(io), hex);
 
     QDmxIo back(nullptr, 0);
     const QByteArray bytes = QByteArray::fromHex(hex);
@@ -435,9 +436,9 @@ void TestQDmxIo::paramBlockFailures_data()
     QTest::newRow("no version") << QByteArray::fromHex("00")
                                 << QByteArray("Unable to extract version of QDmxIo \"Stage\" parameters !!")
                                 << int(QDataStream::ReadPastEnd) << 0;
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002" + DefaultBase)
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002" + DefaultBaseQDmxIo)
                                << QByteArray("Version 2 of QDmxIo \"Stage\" parameters not handled !!")
-                               << int(QDataStream::Ok) << DefaultBase.size() / 2;
+                               << int(QDataStream::Ok) << DefaultBaseQDmxIo.size() / 2;
 }
 
 void TestQDmxIo::paramBlockFailures()
@@ -479,5 +480,5 @@ void TestQDmxIo::masterRecord()
     QCOMPARE(same.getImage(1), quint16(24));
 }
 
-QTEST_APPLESS_MAIN(TestQDmxIo)
+AMBERVAULT_TEST_APPLESS(TestQDmxIo)
 #include "tst_qdmxio.moc"

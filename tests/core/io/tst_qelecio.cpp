@@ -1,4 +1,5 @@
 #include "core/io/qelecio.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -376,5 +377,5 @@ void TstQElecIo::badParameterRecords()
     QCOMPARE(quint32(io.getHandledValuesFlags()), 0x2u);
 }
 
-QTEST_APPLESS_MAIN(TstQElecIo)
+AMBERVAULT_TEST_APPLESS(TstQElecIo)
 #include "tst_qelecio.moc"

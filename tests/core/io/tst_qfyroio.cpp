@@ -1,6 +1,7 @@
 #include "core/io/qfyroio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -10,10 +11,10 @@
 
 namespace {
 
-class TestModule : public QBaseModule
+class TestModuleQFyroIo : public QBaseModule
 {
 public:
-    TestModule(quint32 serial, quint16 localAdr)
+    TestModuleQFyroIo(quint32 serial, quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | serial, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -33,12 +34,12 @@ public:
 // Stands for a clear of the list inside a sequence of ids to add.
 constexpr int Clear = -1000;
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsQFyroIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* consumed = nullptr)
+QDataStream::Status readParamsQFyroIo(QBaseIo& io, const QByteArray& bytes, qint64* consumed = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -60,7 +61,7 @@ QList<int> idsOf(const QFyroIo& io)
 }
 
 // Version 4 base block of a dynamic I/O with default voice control and no image.
-const QByteArray DynamicBaseBlock = QByteArray::fromHex("00000004"
+const QByteArray DynamicBaseBlockQFyroIo = QByteArray::fromHex("00000004"
                                                         "00000001" "00" "00" "ffffffff"
                                                         "00000000"
                                                         "01"
@@ -91,7 +92,7 @@ private slots:
 
 void TestQFyroIo::constructorDefaults()
 {
-    TestModule module(5, 0x0010);
+    TestModuleQFyroIo module(5, 0x0010);
     QFyroIo io(&module, 2);
     QCOMPARE(io.getQBaseIoType(), QBaseIoDefs::TypeFyroIo);
     QCOMPARE(int(io.getIoNum()), 2);
@@ -200,7 +201,7 @@ void TestQFyroIo::paramBlockBytes()
     io.setIsDynamicIo(true);
     // The code list travels in the project's infrared tables, not here.
     io.addIrcodeIo(77);
-    QCOMPARE(writeParams(io).toHex(), (QByteArray::fromHex("00000001") + DynamicBaseBlock).toHex());
+    QCOMPARE(writeParamsQFyroIo(io).toHex(), (QByteArray::fromHex("00000001") + DynamicBaseBlockQFyroIo).toHex());
 }
 
 void TestQFyroIo::paramBlockRoundTrip()
@@ -213,14 +214,14 @@ void TestQFyroIo::paramBlockRoundTrip()
     voice.setVoiceAssistantType(MyZvEnum::VA_OUTLET);
     voice.setFriendlyName(QStringLiteral("TV"));
     source.setParamVoiceControl(voice);
-    const QByteArray bytes = writeParams(source);
+    const QByteArray bytes = writeParamsQFyroIo(source);
 
     QFyroIo target(nullptr, 1);
     target.addIrcodeIo(3);
     qint64 consumed = 0;
-    QCOMPARE(readParams(target, bytes, &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsQFyroIo(target, bytes, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(bytes.size()));
-    QCOMPARE(writeParams(target), bytes);
+    QCOMPARE(writeParamsQFyroIo(target), bytes);
     QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeReserved3);
     QCOMPARE(target.getParamVoiceControl().getFriendlyName(), QStringLiteral("TV"));
     // Reading the record leaves the code list alone.
@@ -233,13 +234,13 @@ void TestQFyroIo::paramBlockRefused_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000") + DynamicBaseBlock
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") + DynamicBaseBlockQFyroIo
                                << "Version 0 of QFyroIo \"Ir emitter 2\" parameters not handled !!"
                                << int(QDataStream::Ok);
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002") + DynamicBaseBlock
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002") + DynamicBaseBlockQFyroIo
                                << "Version 2 of QFyroIo \"Ir emitter 2\" parameters not handled !!"
                                << int(QDataStream::Ok);
-    QTest::newRow("negative version") << QByteArray::fromHex("ffffffff") + DynamicBaseBlock
+    QTest::newRow("negative version") << QByteArray::fromHex("ffffffff") + DynamicBaseBlockQFyroIo
                                       << "Version -1 of QFyroIo \"Ir emitter 2\" parameters not handled !!"
                                       << int(QDataStream::Ok);
     QTest::newRow("version cut short") << QByteArray::fromHex("000000")
@@ -256,18 +257,18 @@ void TestQFyroIo::paramBlockRefused()
     QFyroIo io(nullptr, 1);
     io.setIoName(QStringLiteral("Ir emitter 2"));
     io.setSubTypeIo(QBaseIo::SubTypeModbus);
-    const QByteArray before = writeParams(io);
+    const QByteArray before = writeParamsQFyroIo(io);
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     qint64 consumed = 0;
-    QCOMPARE(int(readParams(io, bytes, &consumed)), status);
+    QCOMPARE(int(readParamsQFyroIo(io, bytes, &consumed)), status);
     QCOMPARE(consumed, qint64(qMin(bytes.size(), 4)));
-    QCOMPARE(writeParams(io), before);
+    QCOMPARE(writeParamsQFyroIo(io), before);
 }
 
 void TestQFyroIo::masterRecordBytes()
 {
-    TestModule module(0x42, 0x0304);
+    TestModuleQFyroIo module(0x42, 0x0304);
     QFyroIo io(&module, 1);
     io.setIoName(QStringLiteral("Ir emitter 2"));
     io.setSimulation(true);
@@ -298,5 +299,5 @@ void TestQFyroIo::masterRecordBytes()
     QCOMPARE(copy.getIrCodeItemsCount(), 0);
 }
 
-QTEST_APPLESS_MAIN(TestQFyroIo)
+AMBERVAULT_TEST_APPLESS(TestQFyroIo)
 #include "tst_qfyroio.moc"

@@ -5,6 +5,7 @@
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -15,12 +16,12 @@
 
 namespace {
 
-using Status = MyZvEnum::InputPushStatus;
+using StatusQInputIo = MyZvEnum::InputPushStatus;
 
-class TestModule : public QBaseModule
+class TestModuleQInputIo : public QBaseModule
 {
 public:
-    TestModule(QBaseModuleDefs::ModuleType type, quint32 serial, quint16 localAdr)
+    TestModuleQInputIo(QBaseModuleDefs::ModuleType type, quint32 serial, quint16 localAdr)
         : QBaseModule(type, (quint32(type) << 24) | serial, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -40,7 +41,7 @@ public:
 // The classes of the push-button input family.
 enum IoKind { KindInput, KindTrigger, KindMov, KindIr };
 
-std::unique_ptr<QInputIo> makeIo(int kind, QBaseModule* module, int number)
+std::unique_ptr<QInputIo> makeIoQInputIo(int kind, QBaseModule* module, int number)
 {
     switch (kind) {
     case KindTrigger:
@@ -64,17 +65,17 @@ struct PushStep
     bool icon;
     bool initial;
 };
-constexpr int Reset = -1;
+constexpr int ResetQInputIo = -1;
 
-constexpr Status NA = MyZvEnum::NO_ACTION;
-constexpr Status DC = MyZvEnum::DEB_COURT;
-constexpr Status FC = MyZvEnum::FIN_COURT;
-constexpr Status DL = MyZvEnum::DEB_LONG;
-constexpr Status FL = MyZvEnum::FIN_LONG;
-constexpr Status PW = MyZvEnum::PRESSED_WAIT;
-constexpr Status TR = MyZvEnum::TRIGGERED;
+constexpr StatusQInputIo NA = MyZvEnum::NO_ACTION;
+constexpr StatusQInputIo DC = MyZvEnum::DEB_COURT;
+constexpr StatusQInputIo FC = MyZvEnum::FIN_COURT;
+constexpr StatusQInputIo DL = MyZvEnum::DEB_LONG;
+constexpr StatusQInputIo FL = MyZvEnum::FIN_LONG;
+constexpr StatusQInputIo PW = MyZvEnum::PRESSED_WAIT;
+constexpr StatusQInputIo TR = MyZvEnum::TRIGGERED;
 
-const PushStep ResetStep{Reset, false, false, false, false};
+const PushStep ResetStepQInputIo{ResetQInputIo, false, false, false, false};
 
 // One remote-control event of an infrared receiver, or a reset.
 struct RemoteStep
@@ -84,12 +85,12 @@ struct RemoteStep
     bool reported;
 };
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsQInputIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes)
+QDataStream::Status readParamsQInputIo(QBaseIo& io, const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -101,7 +102,7 @@ QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes)
 }
 
 // Version 4 base block of a dynamic I/O with default voice control and no image.
-const QByteArray DynamicBaseBlock = QByteArray::fromHex("00000004"
+const QByteArray DynamicBaseBlockQInputIo = QByteArray::fromHex("00000004"
                                                         "00000001" "00" "00" "ffffffff"
                                                         "00000000"
                                                         "01"
@@ -211,8 +212,8 @@ void TestQInputIo::constructorDefaults()
     QFETCH(bool, screen);
     QFETCH(bool, condition);
 
-    TestModule module(QBaseModuleDefs::ModuleType(1), 9, 0x0021);
-    const std::unique_ptr<QInputIo> io = makeIo(kind, &module, 4);
+    TestModuleQInputIo module(QBaseModuleDefs::ModuleType(1), 9, 0x0021);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, &module, 4);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(int(io->getIoNum()), 4);
     QCOMPARE(io->isEnableForScreen(), screen);
@@ -249,7 +250,7 @@ void TestQInputIo::pushSequence_data()
     // {status, flag, reported, icon, initial status received}
     QTest::newRow("short push: first reported, same not, reset, reported again")
         << int(KindInput) << 1 << 0
-        << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true}, ResetStep,
+        << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true}, ResetStepQInputIo,
                              {DC, true, true, true, true}};
     QTest::newRow("short push with flag off stored, not reported")
         << int(KindInput) << 1 << 0
@@ -263,7 +264,7 @@ void TestQInputIo::pushSequence_data()
                              {DC, true, true, true, true}, {FC, false, false, false, true}};
     QTest::newRow("end of short push: first reported, repeat not")
         << int(KindInput) << 1 << 0
-        << QVector<PushStep>{{FC, true, true, false, true}, {FC, true, false, false, true}, ResetStep,
+        << QVector<PushStep>{{FC, true, true, false, true}, {FC, true, false, false, true}, ResetStepQInputIo,
                              {FC, true, true, false, true}};
     QTest::newRow("end of short push first with flag off")
         << int(KindInput) << 1 << 0 << QVector<PushStep>{{FC, false, false, false, true}};
@@ -283,7 +284,7 @@ void TestQInputIo::pushSequence_data()
                              {PW, false, false, true, false}};
     QTest::newRow("trigger reported each time, no initial status")
         << int(KindInput) << 1 << 0
-        << QVector<PushStep>{{TR, true, true, false, false}, {TR, true, true, false, false}, ResetStep,
+        << QVector<PushStep>{{TR, true, true, false, false}, {TR, true, true, false, false}, ResetStepQInputIo,
                              {TR, true, true, false, false}};
     QTest::newRow("pressed and waiting keeps an earlier initial status")
         << int(KindInput) << 1 << 0
@@ -291,19 +292,19 @@ void TestQInputIo::pushSequence_data()
                              {DC, true, true, true, true}};
     QTest::newRow("no action: first reported, repeat not")
         << int(KindInput) << 1 << 0
-        << QVector<PushStep>{{NA, true, true, false, true}, {NA, true, false, false, true}, ResetStep,
+        << QVector<PushStep>{{NA, true, true, false, true}, {NA, true, false, false, true}, ResetStepQInputIo,
                              {NA, true, true, false, true}};
     QTest::newRow("long push start and end")
         << int(KindInput) << 1 << 8
         << QVector<PushStep>{{DL, true, true, true, true}, {DL, true, false, true, true},
-                             {FL, true, true, false, true}, {FL, true, false, false, true}, ResetStep,
+                             {FL, true, true, false, true}, {FL, true, false, false, true}, ResetStepQInputIo,
                              {FL, true, true, false, true}};
     QTest::newRow("long push with flag off")
         << int(KindInput) << 1 << 0 << QVector<PushStep>{{DL, false, false, true, true}};
     QTest::newRow("motion detector: only a started push lights")
         << int(KindMov) << 1 << 0
         << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true},
-                             {PW, true, true, false, true}, {DL, true, true, true, true}, ResetStep,
+                             {PW, true, true, false, true}, {DL, true, true, true, true}, ResetStepQInputIo,
                              {DC, true, true, true, true}};
     QTest::newRow("motion detector has no long push")
         << int(KindMov) << 1 << 8
@@ -311,11 +312,11 @@ void TestQInputIo::pushSequence_data()
                              {FC, true, false, false, true}};
     QTest::newRow("trigger input ignores long push")
         << int(KindTrigger) << 1 << 8
-        << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true}, ResetStep,
+        << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true}, ResetStepQInputIo,
                              {DC, true, true, true, true}};
     QTest::newRow("infrared input keys")
         << int(KindIr) << 1 << 0
-        << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true}, ResetStep,
+        << QVector<PushStep>{{DC, true, true, true, true}, {DC, true, false, true, true}, ResetStepQInputIo,
                              {DC, true, true, true, true}};
 }
 
@@ -326,20 +327,20 @@ void TestQInputIo::pushSequence()
     QFETCH(int, longPush);
     QFETCH(QVector<PushStep>, steps);
 
-    TestModule module(QBaseModuleDefs::ModuleType(moduleType), 3, 0x0040);
-    const std::unique_ptr<QInputIo> io = makeIo(kind, &module, 0);
+    TestModuleQInputIo module(QBaseModuleDefs::ModuleType(moduleType), 3, 0x0040);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, &module, 0);
     io->setIoName(QStringLiteral("Key"));
     io->setLongPush(quint8(longPush));
 
     for (int i = 0; i < steps.size(); ++i) {
         const PushStep& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
-        if (step.status == Reset) {
+        if (step.status == ResetQInputIo) {
             io->resetStatus();
             QCOMPARE(io->getPushStatus(), MyZvEnum::NO_ACTION);
         } else {
-            QVERIFY2(io->setPushStatus(qMakePair(Status(step.status), step.flag)) == step.reported, where);
-            QCOMPARE(io->getPushStatus(), Status(step.status));
+            QVERIFY2(io->setPushStatus(qMakePair(StatusQInputIo(step.status), step.flag)) == step.reported, where);
+            QCOMPARE(io->getPushStatus(), StatusQInputIo(step.status));
         }
         QVERIFY2(io->getIconStatus() == step.icon, where);
         QVERIFY2(io->isInitialStatusReceived() == step.initial, where);
@@ -369,7 +370,7 @@ void TestQInputIo::refusedPushStatus()
     if (earlierPush)
         io.setPushStatus(qMakePair(MyZvEnum::DEB_COURT, true));
     QTest::ignoreMessage(QtDebugMsg, "Error: unauthorised push type for input");
-    QVERIFY(!io.setPushStatus(qMakePair(Status(status), true)));
+    QVERIFY(!io.setPushStatus(qMakePair(StatusQInputIo(status), true)));
     QCOMPARE(io.getPushStatus(), earlierPush ? MyZvEnum::DEB_COURT : MyZvEnum::NO_ACTION);
     QCOMPARE(io.isInitialStatusReceived(), earlierPush);
 }
@@ -416,8 +417,8 @@ void TestQInputIo::conditions()
     QFETCH(int, condition);
     QFETCH(int, result);
 
-    const std::unique_ptr<QInputIo> io = makeIo(kind, nullptr, 1);
-    io->setPushStatus(qMakePair(Status(status), true));
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, nullptr, 1);
+    io->setPushStatus(qMakePair(StatusQInputIo(status), true));
     if (result == MyCondition::CondNotApplicable)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Action %1 not handled for QInputIo").arg(condition)));
     // The value is not looked at.
@@ -463,7 +464,7 @@ void TestQInputIo::settings()
     QFETCH(bool, inverted);
     QFETCH(bool, shortPushAllowed);
 
-    const std::unique_ptr<QInputIo> io = makeIo(kind, nullptr, 1);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, nullptr, 1);
     switch (SettingOp(op)) {
     case LongPushByte5:
         io->setLongPush(quint8(5));
@@ -549,7 +550,7 @@ void TestQInputIo::longPushForced()
     QFETCH(bool, forcedExcept);
     QFETCH(bool, forced);
 
-    const std::unique_ptr<QInputIo> io = makeIo(kind, nullptr, 1);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, nullptr, 1);
     const QList<QBaseLink*> added = addLinks(*io, links);
     QCOMPARE(io->isLongPushForced(except < 0 ? nullptr : added.at(except)), forcedExcept);
     QCOMPARE(io->isLongPushForced(nullptr), forced);
@@ -607,7 +608,7 @@ void TestQInputIo::longPushOnMovesPushLinks()
     QFETCH(QVector<LinkSetup>, after);
     QFETCH(int, longPush);
 
-    const std::unique_ptr<QInputIo> io = makeIo(kind, nullptr, 1);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, nullptr, 1);
     const QList<QBaseLink*> added = addLinks(*io, links);
     io->setLongPush(true);
     QCOMPARE(int(io->getLongPush()), longPush);
@@ -722,7 +723,7 @@ void TestQInputIo::remoteSequence_data()
     QTest::addColumn<QVector<RemoteStep>>("steps");
 
     QTest::newRow("first event reported, same not, reset, reported again")
-        << QVector<RemoteStep>{{DC, 5, true}, {DC, 5, false}, {Reset, 0, false}, {DC, 5, true}};
+        << QVector<RemoteStep>{{DC, 5, true}, {DC, 5, false}, {ResetQInputIo, 0, false}, {DC, 5, true}};
     QTest::newRow("other key reported") << QVector<RemoteStep>{{DC, 5, true}, {DC, 6, true}, {DC, 6, false}};
     QTest::newRow("other event of the same key reported")
         << QVector<RemoteStep>{{DC, 5, true}, {FC, 5, true}, {FC, 5, false}, {DC, 5, true}};
@@ -738,7 +739,7 @@ void TestQInputIo::remoteSequence()
     for (int i = 0; i < steps.size(); ++i) {
         const RemoteStep& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
-        if (step.status == Reset) {
+        if (step.status == ResetQInputIo) {
             io.resetStatus();
             QCOMPARE(io.getTelecoPushStatus(), qMakePair(MyZvEnum::NO_ACTION, qint32(0)));
             QCOMPARE(io.getPushStatus(), MyZvEnum::NO_ACTION);
@@ -746,10 +747,10 @@ void TestQInputIo::remoteSequence()
             QVERIFY(!io.getIconStatus());
             continue;
         }
-        const MyZvEnum::TelecoPushStatusEvent event(Status(step.status), step.key);
+        const MyZvEnum::TelecoPushStatusEvent event(StatusQInputIo(step.status), step.key);
         QVERIFY2(io.setTelecoPushStatus(event) == step.reported, where);
         QCOMPARE(io.getTelecoPushStatus(), event);
-        QCOMPARE(io.getPushStatus(), Status(step.status));
+        QCOMPARE(io.getPushStatus(), StatusQInputIo(step.status));
         QVERIFY(io.isInitialStatusReceived());
         QCOMPARE(io.getIconStatus(), step.status == DC || step.status == DL || step.status == PW);
         QCOMPARE(io.getLabelStatus(), QString());
@@ -761,7 +762,7 @@ void TestQInputIo::remoteRefusedStatus()
     QIrIo io(nullptr, 1);
     io.setTelecoPushStatus(qMakePair(MyZvEnum::DEB_COURT, qint32(4)));
     QTest::ignoreMessage(QtDebugMsg, "Error: unauthorised push type for input");
-    QVERIFY(!io.setTelecoPushStatus(qMakePair(Status(9), qint32(4))));
+    QVERIFY(!io.setTelecoPushStatus(qMakePair(StatusQInputIo(9), qint32(4))));
     QCOMPARE(io.getTelecoPushStatus(), qMakePair(MyZvEnum::DEB_COURT, qint32(4)));
     QCOMPARE(io.getPushStatus(), MyZvEnum::DEB_COURT);
 }
@@ -782,7 +783,7 @@ void TestQInputIo::paramBlockBytes()
     QFETCH(int, kind);
     QFETCH(QByteArray, versions);
 
-    const std::unique_ptr<QInputIo> io = makeIo(kind, nullptr, 1);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, nullptr, 1);
     io->setIsDynamicIo(true);
     // Settings and key state live elsewhere: none of them is in the record.
     io->setInverted(true);
@@ -793,7 +794,7 @@ void TestQInputIo::paramBlockBytes()
         mov->setLightLed(true);
     if (auto* ir = dynamic_cast<QIrIo*>(io.get()))
         ir->setLongPush(2, true);
-    QCOMPARE(writeParams(*io).toHex(), (versions + DynamicBaseBlock).toHex());
+    QCOMPARE(writeParamsQInputIo(*io).toHex(), (versions + DynamicBaseBlockQInputIo).toHex());
 }
 
 void TestQInputIo::paramBlockRoundTrip_data()
@@ -810,7 +811,7 @@ void TestQInputIo::paramBlockRoundTrip()
 {
     QFETCH(int, kind);
 
-    const std::unique_ptr<QInputIo> source = makeIo(kind, nullptr, 1);
+    const std::unique_ptr<QInputIo> source = makeIoQInputIo(kind, nullptr, 1);
     source->setIsDynamicIo(true);
     source->setSubTypeIo(QBaseIo::SubTypeModbus);
     source->setImageXolm05(QStringLiteral("bouton.png"), QBaseIo::ImageXolm05);
@@ -819,11 +820,11 @@ void TestQInputIo::paramBlockRoundTrip()
     voice.setVoiceAssistantType(MyZvEnum::VA_SCENE);
     voice.setFriendlyName(QStringLiteral("Entr\u00e9e"));
     source->setParamVoiceControl(voice);
-    const QByteArray bytes = writeParams(*source);
+    const QByteArray bytes = writeParamsQInputIo(*source);
 
-    const std::unique_ptr<QInputIo> target = makeIo(kind, nullptr, 1);
-    QCOMPARE(readParams(*target, bytes), QDataStream::Ok);
-    QCOMPARE(writeParams(*target), bytes);
+    const std::unique_ptr<QInputIo> target = makeIoQInputIo(kind, nullptr, 1);
+    QCOMPARE(readParamsQInputIo(*target, bytes), QDataStream::Ok);
+    QCOMPARE(writeParamsQInputIo(*target), bytes);
     QVERIFY(target->isDynamicIo());
     QCOMPARE(target->getSubTypeIo(), QBaseIo::SubTypeModbus);
     QCOMPARE(target->getParamVoiceControl().getFriendlyName(), QStringLiteral("Entr\u00e9e"));
@@ -838,25 +839,25 @@ void TestQInputIo::paramBlockRefused_data()
 
     const QByteArray v1 = QByteArray::fromHex("00000001");
     QTest::newRow("push-button version 2")
-        << int(KindInput) << QByteArray::fromHex("00000002") + DynamicBaseBlock
+        << int(KindInput) << QByteArray::fromHex("00000002") + DynamicBaseBlockQInputIo
         << "Version 2 of QInputIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
     QTest::newRow("push-button version cut short")
         << int(KindInput) << QByteArray::fromHex("00") << "Unable to extract version of QInputIo \"Key\" parameters !!"
         << int(QDataStream::ReadPastEnd);
     QTest::newRow("trigger version 0")
-        << int(KindTrigger) << QByteArray::fromHex("00000000") + v1 + DynamicBaseBlock
+        << int(KindTrigger) << QByteArray::fromHex("00000000") + v1 + DynamicBaseBlockQInputIo
         << "Version 0 of MyInputTriggerIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
     QTest::newRow("trigger with inner version 3")
-        << int(KindTrigger) << v1 + QByteArray::fromHex("00000003") + DynamicBaseBlock
+        << int(KindTrigger) << v1 + QByteArray::fromHex("00000003") + DynamicBaseBlockQInputIo
         << "Version 3 of QInputIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
     QTest::newRow("motion version cut short")
         << int(KindMov) << QByteArray::fromHex("000000") << "Unable to extract version of QMovIo \"Key\" parameters !!"
         << int(QDataStream::ReadPastEnd);
     QTest::newRow("motion version 2")
-        << int(KindMov) << QByteArray::fromHex("00000002") + v1 + DynamicBaseBlock
+        << int(KindMov) << QByteArray::fromHex("00000002") + v1 + DynamicBaseBlockQInputIo
         << "Version 2 of QMovIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
     QTest::newRow("infrared version 7")
-        << int(KindIr) << QByteArray::fromHex("00000007") + v1 + DynamicBaseBlock
+        << int(KindIr) << QByteArray::fromHex("00000007") + v1 + DynamicBaseBlockQInputIo
         << "Version 7 of QIrIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
     QTest::newRow("infrared inner version cut short")
         << int(KindIr) << v1 + QByteArray::fromHex("0000")
@@ -870,14 +871,14 @@ void TestQInputIo::paramBlockRefused()
     QFETCH(QString, message);
     QFETCH(int, status);
 
-    const std::unique_ptr<QInputIo> io = makeIo(kind, nullptr, 1);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, nullptr, 1);
     io->setIoName(QStringLiteral("Key"));
     io->setImageXolm05(QStringLiteral("kept.png"), QBaseIo::ImageXolm05);
-    const QByteArray before = writeParams(*io);
+    const QByteArray before = writeParamsQInputIo(*io);
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
-    QCOMPARE(int(readParams(*io, bytes)), status);
-    QCOMPARE(writeParams(*io), before);
+    QCOMPARE(int(readParamsQInputIo(*io, bytes)), status);
+    QCOMPARE(writeParamsQInputIo(*io), before);
     QVERIFY(!io->isDynamicIo());
 }
 
@@ -897,8 +898,8 @@ void TestQInputIo::masterRecordBytes()
     QFETCH(int, kind);
     QFETCH(int, number);
 
-    TestModule module(QBaseModuleDefs::ModuleType(1), 0x77, 0x1234);
-    const std::unique_ptr<QInputIo> io = makeIo(kind, &module, number);
+    TestModuleQInputIo module(QBaseModuleDefs::ModuleType(1), 0x77, 0x1234);
+    const std::unique_ptr<QInputIo> io = makeIoQInputIo(kind, &module, number);
     io->setIoName(QStringLiteral("Touche 1"));
     io->setImage(0x0A0B, 0);
     io->setConso(3);
@@ -923,7 +924,7 @@ void TestQInputIo::masterRecordBytes()
     expected.replace(36, 9, QByteArray("Touche 1") + '\0');
     QCOMPARE(bytes.toHex(), expected.toHex());
 
-    const std::unique_ptr<QInputIo> copy = makeIo(kind, &module, number);
+    const std::unique_ptr<QInputIo> copy = makeIoQInputIo(kind, &module, number);
     copy->setHiddenScreen(false);
     QVERIFY(copy->setDataFromStruct(&record, nullptr));
     QCOMPARE(copy->getIoName(), QStringLiteral("Touche 1"));
@@ -933,5 +934,5 @@ void TestQInputIo::masterRecordBytes()
     QCOMPARE(copy->getLongPush(), quint8(0));
 }
 
-QTEST_APPLESS_MAIN(TestQInputIo)
+AMBERVAULT_TEST_APPLESS(TestQInputIo)
 #include "tst_qinputio.moc"

@@ -2,6 +2,7 @@
 #include "core/io/qnepoio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using Status = MyZvEnum::NepoOutputStatus;
+using StatusQNepoIo = MyZvEnum::NepoOutputStatus;
 
 // Both shutter kinds behind one face, so one table drives them.
 class Shutter
@@ -28,7 +29,7 @@ public:
     QBaseIo& io() { return m_nepo ? static_cast<QBaseIo&>(*m_nepo) : *m_nepobt; }
     bool push(int status)
     {
-        return m_nepo ? m_nepo->setNepoIoStatus(Status(status)) : m_nepobt->setNepobtIoStatus(Status(status));
+        return m_nepo ? m_nepo->setNepoIoStatus(StatusQNepoIo(status)) : m_nepobt->setNepobtIoStatus(StatusQNepoIo(status));
     }
     int status() const { return m_nepo ? m_nepo->getNepoIoStatus() : m_nepobt->getNepobtIoStatus(); }
 
@@ -37,7 +38,7 @@ private:
     std::unique_ptr<QNepobtIo> m_nepobt;
 };
 
-struct Step
+struct StepQNepoIo
 {
     int push;          // -1: reset
     bool reported;
@@ -46,14 +47,14 @@ struct Step
     bool iconNepo;
     bool iconNepobt;
 };
-using Steps = QList<Step>;
+using StepsQNepoIo = QList<StepQNepoIo>;
 
-constexpr int ResetStep = -1;
+constexpr int ResetStepQNepoIo = -1;
 
-class TestModule : public QBaseModule
+class TestModuleQNepoIo : public QBaseModule
 {
 public:
-    TestModule()
+    TestModuleQNepoIo()
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 77u, QVersionNumber(1, 0))
     {
         setLocalAdr(0x0042);
@@ -70,19 +71,19 @@ public:
     int getIoTypeIndex(const QBaseIo*) const override { return 0; }
 };
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexQNepoIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
 // Base block with voice control on (shutter, "Hall"), no image, not dynamic, standard subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "08" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseQNepoIo("00000004" "00000001" "01" "08" "00000008" "00480061006c006c"
                                 "00000000" "00" "00000000" "00000000");
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseQNepoIo("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepQNepoIo)
 
 class TestQNepoIo : public QObject
 {
@@ -162,10 +163,10 @@ void TestQNepoIo::runTimes()
 void TestQNepoIo::directionSequences_data()
 {
     QTest::addColumn<bool>("lowVoltage");
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsQNepoIo>("steps");
 
-    const Step reset{ResetStep, false, 1, "", false, true};
-    const QList<QPair<const char*, Steps>> sequences{
+    const StepQNepoIo reset{ResetStepQNepoIo, false, 1, "", false, true};
+    const QList<QPair<const char*, StepsQNepoIo>> sequences{
         {"stop first",
          {{1, true, 1, "", false, true}, {1, false, 1, "", false, true}, reset, {1, true, 1, "", false, true}}},
         {"up then stop",
@@ -194,13 +195,13 @@ void TestQNepoIo::directionSequences_data()
 void TestQNepoIo::directionSequences()
 {
     QFETCH(bool, lowVoltage);
-    QFETCH(Steps, steps);
+    QFETCH(StepsQNepoIo, steps);
 
     Shutter shutter(lowVoltage);
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepQNepoIo& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
-        if (step.push == ResetStep) {
+        if (step.push == ResetStepQNepoIo) {
             shutter.io().resetStatus();
             QVERIFY2(!shutter.io().isInitialStatusReceived(), where.constData());
         } else {
@@ -237,12 +238,12 @@ void TestQNepoIo::iconTable()
     QNepoIo nepo(nullptr, 0);
     nepo.setIconOff(QStringLiteral(":/Icons/NepoOff"));
     nepo.setIconOn(QStringLiteral(":/Icons/NepoOn"));
-    QVERIFY(nepo.setNepoIoStatus(Status(state)));
+    QVERIFY(nepo.setNepoIoStatus(StatusQNepoIo(state)));
     QCOMPARE(nepo.getIconStatus(), iconNepo);
     QCOMPARE(nepo.getNodeIcon(true), iconNepo ? QStringLiteral(":/Icons/NepoOn") : QStringLiteral(":/Icons/NepoOff"));
 
     QNepobtIo nepobt(nullptr, 0);
-    QVERIFY(nepobt.setNepobtIoStatus(Status(state)));
+    QVERIFY(nepobt.setNepobtIoStatus(StatusQNepoIo(state)));
     QCOMPARE(nepobt.getIconStatus(), iconNepobt);
 }
 
@@ -285,8 +286,8 @@ void TestQNepoIo::paramBlock()
     voice.setVoiceAssistantType(MyZvEnum::VA_SHUTTER);
     voice.setFriendlyName(QStringLiteral("Hall"));
     source.io().setParamVoiceControl(voice);
-    const QByteArray hex("00000001" + ConfiguredBase);
-    QCOMPARE(paramHex(source.io()), hex);
+    const QByteArray hex("00000001" + ConfiguredBaseQNepoIo);
+    QCOMPARE(paramHexQNepoIo(source.io()), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
@@ -295,7 +296,7 @@ void TestQNepoIo::paramBlock()
     target.io().deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(target.io()), hex);
+    QCOMPARE(paramHexQNepoIo(target.io()), hex);
 }
 
 void TestQNepoIo::rejectedParamBlock_data()
@@ -306,7 +307,7 @@ void TestQNepoIo::rejectedParamBlock_data()
     QTest::addColumn<int>("streamStatus");
     QTest::addColumn<int>("left");
 
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBaseQNepoIo);
     QTest::newRow("QNepoIo, version 2")
         << false << QByteArray::fromHex("00000002") + tail
         << QByteArray("Version 2 of QNepoIo \"Shutter 1 Hall\" parameters not handled !!") << int(QDataStream::Ok)
@@ -341,12 +342,12 @@ void TestQNepoIo::rejectedParamBlock()
     shutter.io().deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QCOMPARE(paramHex(shutter.io()), QByteArray("00000001" + DefaultBase));
+    QCOMPARE(paramHexQNepoIo(shutter.io()), QByteArray("00000001" + DefaultBaseQNepoIo));
 }
 
 void TestQNepoIo::masterRecordCarriesNoRunTimes()
 {
-    TestModule module;
+    TestModuleQNepoIo module;
     QNepoIo slow(&module, 1);
     QNepoIo fast(&module, 1);
     for (QNepoIo* io : {&slow, &fast}) {
@@ -377,5 +378,5 @@ void TestQNepoIo::masterRecordCarriesNoRunTimes()
     QCOMPARE(copy.getUpTimeout(), QTime(0, 0));
 }
 
-QTEST_APPLESS_MAIN(TestQNepoIo)
+AMBERVAULT_TEST_APPLESS(TestQNepoIo)
 #include "tst_qnepoio.moc"

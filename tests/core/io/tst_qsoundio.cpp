@@ -3,6 +3,7 @@
 #include "core/modules/bus/qamplimodule.h"
 #include "core/modules/qdummymodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -13,7 +14,7 @@
 
 namespace {
 
-MySoundIoStatus makeStatus(int source, quint8 power, double frequency, quint32 state = 0, quint8 attenuation = 0)
+MySoundIoStatus makeStatusQSoundIo(int source, quint8 power, double frequency, quint32 state = 0, quint8 attenuation = 0)
 {
     MySoundIoStatus status;
     status.setSource(MySoundIoStatus::Sources(source));
@@ -42,22 +43,22 @@ struct SoundStep
     int lastPower;
 };
 
-SoundStep push(const MySoundIoStatus& status, bool reported, int lastPower)
+SoundStep pushQSoundIo(const MySoundIoStatus& status, bool reported, int lastPower)
 {
     return {false, status, reported, lastPower};
 }
 
-SoundStep reset()
+SoundStep resetQSoundIo()
 {
     return {true, MySoundIoStatus(), false, QSoundIo::DefaultLastPowerValue};
 }
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsQSoundIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* consumed)
+QDataStream::Status readParamsQSoundIo(QBaseIo& io, const QByteArray& bytes, qint64* consumed)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -72,7 +73,7 @@ QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* con
 // The base block of a plain I/O marked dynamic: version 4, the voice control
 // (version 1, off, type 0, null name), no image, the dynamic byte, subtype 0
 // and the reserved word.
-const QByteArray DynamicBaseBlock = QByteArray::fromHex("00000004"
+const QByteArray DynamicBaseBlockQSoundIo = QByteArray::fromHex("00000004"
                                                         "00000001" "00" "00" "ffffffff"
                                                         "00000000"
                                                         "01"
@@ -166,24 +167,24 @@ void TestQSoundIo::statusSequences_data()
     QTest::addColumn<QVector<SoundStep>>("steps");
 
     const MySoundIoStatus initial;
-    const MySoundIoStatus loud = makeStatus(4, 80, 98.2);
+    const MySoundIoStatus loud = makeStatusQSoundIo(4, 80, 98.2);
     QTest::newRow("initial record is reported first, then not")
-        << QVector<SoundStep>{push(initial, true, 50), push(initial, false, 50)};
+        << QVector<SoundStep>{pushQSoundIo(initial, true, 50), pushQSoundIo(initial, false, 50)};
     QTest::newRow("change, same, frequency within 0.01")
-        << QVector<SoundStep>{push(loud, true, 80), push(loud, false, 80),
-                              push(makeStatus(4, 80, 98.205), false, 80), push(makeStatus(4, 80, 98.3), true, 80)};
+        << QVector<SoundStep>{pushQSoundIo(loud, true, 80), pushQSoundIo(loud, false, 80),
+                              pushQSoundIo(makeStatusQSoundIo(4, 80, 98.205), false, 80), pushQSoundIo(makeStatusQSoundIo(4, 80, 98.3), true, 80)};
     QTest::newRow("volume 0 is not remembered")
-        << QVector<SoundStep>{push(loud, true, 80), push(makeStatus(4, 0, 98.2), true, 80)};
+        << QVector<SoundStep>{pushQSoundIo(loud, true, 80), pushQSoundIo(makeStatusQSoundIo(4, 0, 98.2), true, 80)};
     QTest::newRow("bit 5 keeps the last volume")
-        << QVector<SoundStep>{push(makeStatus(4, 30, 98.2, 0x20), true, 50), push(makeStatus(4, 30, 98.2), true, 30)};
+        << QVector<SoundStep>{pushQSoundIo(makeStatusQSoundIo(4, 30, 98.2, 0x20), true, 50), pushQSoundIo(makeStatusQSoundIo(4, 30, 98.2), true, 30)};
     QTest::newRow("bit 6 alone does not")
-        << QVector<SoundStep>{push(makeStatus(1, 35, 0.0, 0x40), true, 35)};
+        << QVector<SoundStep>{pushQSoundIo(makeStatusQSoundIo(1, 35, 0.0, 0x40), true, 35)};
     QTest::newRow("reset reports the same record again")
-        << QVector<SoundStep>{push(loud, true, 80), reset(), push(loud, true, 80), push(loud, false, 80)};
+        << QVector<SoundStep>{pushQSoundIo(loud, true, 80), resetQSoundIo(), pushQSoundIo(loud, true, 80), pushQSoundIo(loud, false, 80)};
     QTest::newRow("each field is a change")
-        << QVector<SoundStep>{push(loud, true, 80), push(makeStatus(3, 80, 98.2), true, 80),
-                              push(makeStatus(3, 80, 98.2, 0x1), true, 80),
-                              push(makeStatus(3, 80, 98.2, 0x1, 1), true, 80)};
+        << QVector<SoundStep>{pushQSoundIo(loud, true, 80), pushQSoundIo(makeStatusQSoundIo(3, 80, 98.2), true, 80),
+                              pushQSoundIo(makeStatusQSoundIo(3, 80, 98.2, 0x1), true, 80),
+                              pushQSoundIo(makeStatusQSoundIo(3, 80, 98.2, 0x1, 1), true, 80)};
 }
 
 void TestQSoundIo::statusSequences()
@@ -210,7 +211,7 @@ void TestQSoundIo::statusSequences()
 void TestQSoundIo::statusReaders()
 {
     QSoundIo io(nullptr, 1);
-    MySoundIoStatus status = makeStatus(2, 45, 101.7, 0x40, 3);
+    MySoundIoStatus status = makeStatusQSoundIo(2, 45, 101.7, 0x40, 3);
     status.setTemperature(61);
     io.setSoundIostatus(status);
     QCOMPARE(io.getSourceStatus(), MySoundIoStatus::SourceAux3);
@@ -225,7 +226,7 @@ void TestQSoundIo::statusReaders()
     io.setPowerValue(0);
     QCOMPARE(io.getPowerValue(), quint8(0));
     QVERIFY(!io.getIconStatus());
-    io.setSoundIostatus(makeStatus(9, 10, 0.0));
+    io.setSoundIostatus(makeStatusQSoundIo(9, 10, 0.0));
     QVERIFY(!io.getLastDimUp());
     QVERIFY(io.getSourceText().isEmpty());
 }
@@ -247,11 +248,11 @@ void TestQSoundIo::labels_data()
     QTest::addColumn<QString>("label");
 
     QTest::newRow("initial") << MySoundIoStatus() << "0% - 0.0MHz";
-    QTest::newRow("tuner") << makeStatus(4, 35, 98.26) << "35% - 98.3MHz";
-    QTest::newRow("tuner at 100") << makeStatus(4, 100, 107.9) << "100% - 107.9MHz";
-    QTest::newRow("aux without amplifier module") << makeStatus(0, 40, 98.2) << "40%";
-    QTest::newRow("aux 4") << makeStatus(3, 5, 0.0) << "5%";
-    QTest::newRow("unknown source") << makeStatus(7, 12, 98.2) << "12%";
+    QTest::newRow("tuner") << makeStatusQSoundIo(4, 35, 98.26) << "35% - 98.3MHz";
+    QTest::newRow("tuner at 100") << makeStatusQSoundIo(4, 100, 107.9) << "100% - 107.9MHz";
+    QTest::newRow("aux without amplifier module") << makeStatusQSoundIo(0, 40, 98.2) << "40%";
+    QTest::newRow("aux 4") << makeStatusQSoundIo(3, 5, 0.0) << "5%";
+    QTest::newRow("unknown source") << makeStatusQSoundIo(7, 12, 98.2) << "12%";
 }
 
 void TestQSoundIo::labels()
@@ -270,13 +271,13 @@ void TestQSoundIo::amplifierLabels_data()
     QTest::addColumn<MySoundIoStatus>("status");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("aux 1, default name") << 0 << makeStatus(0, 40, 98.2) << "40% - Aux 1";
-    QTest::newRow("aux 2, renamed") << 1 << makeStatus(1, 75, 0.0) << "75% - Turntable";
-    QTest::newRow("aux 3, empty name") << 2 << makeStatus(2, 0, 0.0) << "0% - ";
-    QTest::newRow("aux 4, name with a marker") << 3 << makeStatus(3, 100, 0.0) << "100% - TV %1";
-    QTest::newRow("tuner") << 0 << makeStatus(4, 35, 98.26) << "35% - 98.3MHz";
-    QTest::newRow("unknown source") << 1 << makeStatus(5, 12, 98.2) << "12%";
-    QTest::newRow("negative source") << 2 << makeStatus(-1, 9, 98.2) << "9%";
+    QTest::newRow("aux 1, default name") << 0 << makeStatusQSoundIo(0, 40, 98.2) << "40% - Aux 1";
+    QTest::newRow("aux 2, renamed") << 1 << makeStatusQSoundIo(1, 75, 0.0) << "75% - Turntable";
+    QTest::newRow("aux 3, empty name") << 2 << makeStatusQSoundIo(2, 0, 0.0) << "0% - ";
+    QTest::newRow("aux 4, name with a marker") << 3 << makeStatusQSoundIo(3, 100, 0.0) << "100% - TV %1";
+    QTest::newRow("tuner") << 0 << makeStatusQSoundIo(4, 35, 98.26) << "35% - 98.3MHz";
+    QTest::newRow("unknown source") << 1 << makeStatusQSoundIo(5, 12, 98.2) << "12%";
+    QTest::newRow("negative source") << 2 << makeStatusQSoundIo(-1, 9, 98.2) << "9%";
 }
 
 void TestQSoundIo::amplifierLabels()
@@ -304,14 +305,14 @@ void TestQSoundIo::auxLabelOnOtherModule()
     record.moduleType = qToLittleEndian(quint16(35));
     QDummyModule module(&record, nullptr);
     QSoundIo io(&module, 0);
-    io.setSoundIostatus(makeStatus(1, 40, 0.0));
+    io.setSoundIostatus(makeStatusQSoundIo(1, 40, 0.0));
     QCOMPARE(io.getLabelStatus(), QStringLiteral("40%"));
 }
 
 void TestQSoundIo::neverInConditions()
 {
     QSoundIo io(nullptr, 1);
-    io.setSoundIostatus(makeStatus(4, 50, 98.2));
+    io.setSoundIostatus(makeStatusQSoundIo(4, 50, 98.2));
     for (int kind = 0; kind < 64; ++kind)
         QCOMPARE(io.isStatusMatches(MyCondition::EnumConditionAction(kind), QVariant(50)),
                  MyCondition::CondNotApplicable);
@@ -397,7 +398,7 @@ void TestQSoundIo::frequencyText()
     io.addRunTimeStation(makeStation(2, 98.2, "Classic"));
     io.addRunTimeStation(makeStation(3, 100.0, "First"));
     io.addRunTimeStation(makeStation(4, 100.005, "Second"));
-    io.setSoundIostatus(makeStatus(4, 20, frequency));
+    io.setSoundIostatus(makeStatusQSoundIo(4, 20, frequency));
     QCOMPARE(io.getRunTimeFrequencyString(withFrequency), text);
 }
 
@@ -409,8 +410,8 @@ void TestQSoundIo::paramBlockBytes()
     io.setMaxVolume(60);
     io.setBalance(20);
     io.setStationGroupId(3);
-    io.setSoundIostatus(makeStatus(4, 80, 98.2));
-    QCOMPARE(writeParams(io).toHex(), (QByteArray::fromHex("00000001") + DynamicBaseBlock).toHex());
+    io.setSoundIostatus(makeStatusQSoundIo(4, 80, 98.2));
+    QCOMPARE(writeParamsQSoundIo(io).toHex(), (QByteArray::fromHex("00000001") + DynamicBaseBlockQSoundIo).toHex());
 }
 
 void TestQSoundIo::paramBlockRoundTrip()
@@ -418,13 +419,13 @@ void TestQSoundIo::paramBlockRoundTrip()
     QSoundIo source(nullptr, 1);
     source.setIsDynamicIo(true);
     source.setImageXolm05(QStringLiteral("speaker.png"), QBaseIo::ImageXolm05);
-    const QByteArray bytes = writeParams(source);
+    const QByteArray bytes = writeParamsQSoundIo(source);
 
     QSoundIo target(nullptr, 1);
     qint64 consumed = 0;
-    QCOMPARE(readParams(target, bytes, &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsQSoundIo(target, bytes, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(bytes.size()));
-    QCOMPARE(writeParams(target), bytes);
+    QCOMPARE(writeParamsQSoundIo(target), bytes);
 }
 
 void TestQSoundIo::paramBlockRefused_data()
@@ -433,9 +434,9 @@ void TestQSoundIo::paramBlockRefused_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000") + DynamicBaseBlock
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") + DynamicBaseBlockQSoundIo
                                << "Version 0 of QSoundIo \"Lounge\" parameters not handled !!" << int(QDataStream::Ok);
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002") + DynamicBaseBlock
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002") + DynamicBaseBlockQSoundIo
                                << "Version 2 of QSoundIo \"Lounge\" parameters not handled !!" << int(QDataStream::Ok);
     QTest::newRow("version cut short") << QByteArray::fromHex("0000")
                                        << "Unable to extract version of QSoundIo \"Lounge\" parameters !!"
@@ -451,14 +452,14 @@ void TestQSoundIo::paramBlockRefused()
     QSoundIo io(nullptr, 1);
     io.setIoName(QStringLiteral("Lounge"));
     io.setImageXolm05(QStringLiteral("kept.png"), QBaseIo::ImageXolm05);
-    const QByteArray before = writeParams(io);
+    const QByteArray before = writeParamsQSoundIo(io);
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     qint64 consumed = 0;
-    QCOMPARE(int(readParams(io, bytes, &consumed)), status);
+    QCOMPARE(int(readParamsQSoundIo(io, bytes, &consumed)), status);
     QCOMPARE(consumed, qint64(qMin(bytes.size(), 4)));
-    QCOMPARE(writeParams(io), before);
+    QCOMPARE(writeParamsQSoundIo(io), before);
 }
 
-QTEST_APPLESS_MAIN(TestQSoundIo)
+AMBERVAULT_TEST_APPLESS(TestQSoundIo)
 #include "tst_qsoundio.moc"

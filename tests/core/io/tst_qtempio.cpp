@@ -4,6 +4,7 @@
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
 #include "core/params/qparamsensor.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ namespace {
 
 using Mode = MyZvEnum::ModeTemperature;
 using Regul = MyZvEnum::ModeRegulation;
-using Profile = QTempIo::ProfilePointer;
+using ProfileQTempIo = QTempIo::ProfilePointer;
 using Flag = MyTempIoStatus::UpdateTempType;
 
 const QDate Monday(2026, 12, 14);
@@ -27,9 +28,9 @@ void fixClock(const QDate& date, const QTime& time)
     MyDateTime::setFixed(QDateTime(date, time));
 }
 
-Profile makeProfile(const QList<QPair<QTime, double>>& ranges, const QString& name = QStringLiteral("P"))
+ProfileQTempIo makeProfile(const QList<QPair<QTime, double>>& ranges, const QString& name = QStringLiteral("P"))
 {
-    Profile profile(new MyTempProfileItem);
+    ProfileQTempIo profile(new MyTempProfileItem);
     profile->setName(name);
     profile->setLastProfileUpdateTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
     for (const auto& range : ranges) {
@@ -42,12 +43,12 @@ Profile makeProfile(const QList<QPair<QTime, double>>& ranges, const QString& na
 }
 
 // A Monday plan: 20 degrees from 06:00, 16 from 22:00.
-Profile mondayProfile()
+ProfileQTempIo mondayProfile()
 {
     return makeProfile({{QTime(6, 0), 20.0}, {QTime(22, 0), 16.0}}, QStringLiteral("Monday"));
 }
 
-void assignWholeWeek(QTempIo& io, bool heating, const Profile& profile)
+void assignWholeWeek(QTempIo& io, bool heating, const ProfileQTempIo& profile)
 {
     for (int entry = MyZvEnum::WeekMonday; entry <= MyZvEnum::WeekComfort; ++entry) {
         if (heating)
@@ -119,7 +120,7 @@ QVariant fullUpdate(double final, double heat, double cool, double profileHeat, 
     return QVariant::fromValue(fullValues(final, heat, cool, profileHeat, profileCool, mode, regul));
 }
 
-QVariant record(const MyTempIoStatus& status)
+QVariant recordQTempIo(const MyTempIoStatus& status)
 {
     return QVariant::fromValue(status);
 }
@@ -480,32 +481,32 @@ void TestQTempIo::updateMatrix_data()
 
     MyTempIoStatus finalOnly;
     finalOnly.setFinalTemp(20.0f);
-    row("record: first final", {}, 0, record(finalOnly), true, {"rx=1", "F=20.00", "bits=14"});
+    row("record: first final", {}, 0, recordQTempIo(finalOnly), true, {"rx=1", "F=20.00", "bits=14"});
     MyTempIoStatus tenth;
     tenth.setFinalTemp(20.1f);
     // Float fields count a tenth too.
-    row("record: 0.1 step of a float taken", {finalTemp(20)}, 0, record(tenth), true,
+    row("record: 0.1 step of a float taken", {finalTemp(20)}, 0, recordQTempIo(tenth), true,
         {"rx=1", "F=20.10", "bits=14"});
     MyTempIoStatus nearHeat;
     nearHeat.setCurrentHeatSp(21.05f);
-    row("record: heating 0.05 away", {heatSp(21)}, 0, record(nearHeat), false, {"H=21.00", "HR=21.00", "bits=28"});
+    row("record: heating 0.05 away", {heatSp(21)}, 0, recordQTempIo(nearHeat), false, {"H=21.00", "HR=21.00", "bits=28"});
     MyTempIoStatus rawAndFinal;
     rawAndFinal.setRawTemp(18.0f);
     rawAndFinal.setFinalTemp(30.0f);
-    row("record: raw then final", {}, 1.0, record(rawAndFinal), true, {"rx=1", "R=18.00", "F=30.00", "bits=15"});
+    row("record: raw then final", {}, 1.0, recordQTempIo(rawAndFinal), true, {"rx=1", "R=18.00", "F=30.00", "bits=15"});
     MyTempIoStatus profiles;
     profiles.setProfileHeatSp(19.0f);
     profiles.setProfileCoolSp(25.0f);
-    row("record: profile set points", {}, 0, record(profiles), true, {"PH=19.00", "PC=25.00", "bits=204"});
+    row("record: profile set points", {}, 0, recordQTempIo(profiles), true, {"PH=19.00", "PC=25.00", "bits=204"});
     MyTempIoStatus setPoints;
     setPoints.setCurrentHeatSp(21.0f);
     setPoints.setCurrentCoolSp(26.0f);
-    row("record: current set points", {}, 0, record(setPoints), true,
+    row("record: current set points", {}, 0, recordQTempIo(setPoints), true,
         {"H=21.00", "C=26.00", "HR=21.00", "CR=26.00", "bits=60"});
     MyTempIoStatus regulation;
     regulation.setModeRegul(MyZvEnum::ModeMix);
-    row("record: regulation mode", {}, 0, record(regulation), true, {"M=3"});
-    row("record: nothing present", {}, 0, record(MyTempIoStatus()), false, {});
+    row("record: regulation mode", {}, 0, recordQTempIo(regulation), true, {"M=3"});
+    row("record: nothing present", {}, 0, recordQTempIo(MyTempIoStatus()), false, {});
     row("untyped value", {}, 0, QVariant(), false, {});
     row("other type", {}, 0, QVariant(5), false, {});
 }
@@ -542,14 +543,14 @@ void TestQTempIo::pushedModeRecomputesRangesButNotStatusSetPoints()
 
     MyTempIoStatus toAuto;
     toAuto.setModeTemp(MyZvEnum::ModeAuto);
-    QVERIFY(io.updateStatus(record(toAuto)));
+    QVERIFY(io.updateStatus(recordQTempIo(toAuto)));
     QCOMPARE(io.getCurrentHeatSetPoint(), 20.0f);
     QCOMPARE(io.getCurrentHeatPlage().getTimeBegin(), QTime(22, 0));
     QCOMPARE(io.getStatus().getCurrentHeatSp(), 18.0f);
 
     MyTempIoStatus toAbsence;
     toAbsence.setModeTemp(MyZvEnum::ModeAbsence);
-    QVERIFY(io.updateStatus(record(toAbsence)));
+    QVERIFY(io.updateStatus(recordQTempIo(toAbsence)));
     QCOMPARE(io.getStatus().getCurrentHeatSp(), 16.0f);
     QCOMPARE(io.getStatus().getCurrentCoolSp(), 28.0f);
     QCOMPARE(io.getCurrentModeTemp(), MyZvEnum::ModeAbsence);
@@ -744,7 +745,7 @@ void TestQTempIo::onePlageProfileNeverExpires()
 {
     fixClock(Monday, QTime(8, 0));
     QTempIo io(nullptr, 0);
-    const Profile single = makeProfile({{QTime(7, 0), 19.0}});
+    const ProfileQTempIo single = makeProfile({{QTime(7, 0), 19.0}});
     io.assignHeatingProfile(MyZvEnum::WeekMonday, single);
     QVERIFY(io.verifyNewSetPoint());
     QCOMPARE(io.getCurrentHeatSetPoint(), 19.0f);
@@ -807,7 +808,7 @@ void TestQTempIo::emptyProfileKeepsRangeAndWarns()
 {
     fixClock(Monday, QTime(7, 0));
     QTempIo io(nullptr, 0);
-    const Profile empty = makeProfile({}, QStringLiteral("Empty"));
+    const ProfileQTempIo empty = makeProfile({}, QStringLiteral("Empty"));
     io.assignHeatingProfile(MyZvEnum::WeekMonday, empty);
     io.assignCoolingProfile(MyZvEnum::WeekComfort, empty);
     io.setCurrentHeatSetPoint(19.0f);
@@ -894,7 +895,7 @@ void TestQTempIo::verifyDetectsEditedProfile()
 {
     fixClock(Monday, QTime(7, 0));
     QTempIo io(nullptr, 0);
-    const Profile profile = mondayProfile();
+    const ProfileQTempIo profile = mondayProfile();
     io.assignHeatingProfile(MyZvEnum::WeekMonday, profile);
     io.assignCoolingProfile(MyZvEnum::WeekMonday, makeProfile({{QTime(0, 0), 26.0}}));
     QVERIFY(io.verifyNewSetPoint());
@@ -917,12 +918,12 @@ void TestQTempIo::verifyDetectsEditedProfile()
     QVERIFY(!io.verifyNewSetPoint());
 
     // No profile: no recomputation; a sensor with links says so.
-    QVERIFY(!io.profileNeedspdated(Profile(), io.getCurrentHeatPlage(), false));
+    QVERIFY(!io.profileNeedspdated(ProfileQTempIo(), io.getCurrentHeatPlage(), false));
     int deletions = 0;
     io.setIoName(QStringLiteral("Living"));
     io.addLink(new CountedLink(&deletions));
     QTest::ignoreMessage(QtWarningMsg, "profile not found for \"Living\"");
-    QVERIFY(!io.profileNeedspdated(Profile(), io.getCurrentHeatPlage(), false));
+    QVERIFY(!io.profileNeedspdated(ProfileQTempIo(), io.getCurrentHeatPlage(), false));
 }
 
 void TestQTempIo::verifyOnlyInProfileModes()
@@ -974,14 +975,14 @@ void TestQTempIo::profileSetPointInForce()
 void TestQTempIo::profileAssignment()
 {
     QTempIo io(nullptr, 0);
-    const Profile shared = mondayProfile();
-    const Profile other = makeProfile({{QTime(0, 0), 18.0}});
+    const ProfileQTempIo shared = mondayProfile();
+    const ProfileQTempIo other = makeProfile({{QTime(0, 0), 18.0}});
     for (int entry = MyZvEnum::WeekMonday; entry < MyZvEnum::WeekComfort; ++entry)
         io.assignHeatingProfile(MyZvEnum::OneWeekOfProfile(entry), shared);
     QVERIFY(!io.hasAllHeatingProfiles());
     QVERIFY(!io.canHeat());
     // An entry holding an empty pointer counts as present.
-    io.assignHeatingProfile(MyZvEnum::WeekComfort, Profile());
+    io.assignHeatingProfile(MyZvEnum::WeekComfort, ProfileQTempIo());
     QVERIFY(io.hasAllHeatingProfiles());
     QVERIFY(io.canHeat());
     QVERIFY(!io.canCool());
@@ -1003,7 +1004,7 @@ void TestQTempIo::profileAssignment()
     QVERIFY(io.isProfileUsed(shared));
     QVERIFY(io.isProfileUsed(other));
     QVERIFY(!io.isProfileUsed(makeProfile({{QTime(0, 0), 18.0}})));
-    QVERIFY(!io.isProfileUsed(Profile()));
+    QVERIFY(!io.isProfileUsed(ProfileQTempIo()));
 
     // Deleting a profile takes every entry that holds it.
     io.unsetHeatingProfile(shared);
@@ -1015,7 +1016,7 @@ void TestQTempIo::profileAssignment()
     QVERIFY(!io.getCoolingProfile(MyZvEnum::WeekMonday, found));
     QVERIFY(!found);
     QVERIFY(io.isProfileUsed(other));
-    io.unsetHeatingProfile(Profile());
+    io.unsetHeatingProfile(ProfileQTempIo());
     io.getHeatingProfile(MyZvEnum::WeekComfort, found);
     QVERIFY(found);
 
@@ -1596,5 +1597,5 @@ void TestQTempIo::shortValueChangesNothing()
     QCOMPARE(heating.heatingSetPoint, 7.0);
 }
 
-QTEST_APPLESS_MAIN(TestQTempIo)
+AMBERVAULT_TEST_APPLESS(TestQTempIo)
 #include "tst_qtempio.moc"

@@ -3,6 +3,7 @@
 #include "core/io/qtorio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -12,11 +13,11 @@
 
 namespace {
 
-enum Kind { Relay, TypedRelay, Led, Tempo };
+enum KindQTorIo { Relay, TypedRelay, Led, Tempo };
 
-std::unique_ptr<QTorIo> make(int kind, QBaseModule* module = nullptr, int number = 0)
+std::unique_ptr<QTorIo> makeQTorIo(int kind, QBaseModule* module = nullptr, int number = 0)
 {
-    switch (Kind(kind)) {
+    switch (KindQTorIo(kind)) {
     case Relay:
         return std::make_unique<QTorIo>(module, number);
     case TypedRelay:
@@ -30,7 +31,7 @@ std::unique_ptr<QTorIo> make(int kind, QBaseModule* module = nullptr, int number
     return nullptr;
 }
 
-struct Step
+struct StepQTorIo
 {
     enum Op { PushFlag, PushRecord, Reset };
     Op op;
@@ -40,22 +41,22 @@ struct Step
     bool icon;
     bool initial;
 };
-using Steps = QList<Step>;
+using StepsQTorIo = QList<StepQTorIo>;
 
-Step flag(bool value, bool reported, bool icon) { return {Step::PushFlag, value, 0, reported, icon, true}; }
-Step record(bool value, quint32 minutes, bool reported, bool icon)
+StepQTorIo flag(bool value, bool reported, bool icon) { return {StepQTorIo::PushFlag, value, 0, reported, icon, true}; }
+StepQTorIo recordQTorIo(bool value, quint32 minutes, bool reported, bool icon)
 {
-    return {Step::PushRecord, value, minutes, reported, icon, true};
+    return {StepQTorIo::PushRecord, value, minutes, reported, icon, true};
 }
-Step reset() { return {Step::Reset, false, 0, false, false, false}; }
+StepQTorIo resetQTorIo() { return {StepQTorIo::Reset, false, 0, false, false, false}; }
 // The temporised relay keeps its constructed state whatever is pushed.
-Step ignored(bool value) { return {Step::PushFlag, value, 0, false, false, false}; }
-Step ignoredRecord(bool value) { return {Step::PushRecord, value, 10, false, false, false}; }
+StepQTorIo ignored(bool value) { return {StepQTorIo::PushFlag, value, 0, false, false, false}; }
+StepQTorIo ignoredRecord(bool value) { return {StepQTorIo::PushRecord, value, 10, false, false, false}; }
 
-class TestModule : public QBaseModule
+class TestModuleQTorIo : public QBaseModule
 {
 public:
-    explicit TestModule(quint16 localAdr)
+    explicit TestModuleQTorIo(quint16 localAdr)
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 1234u, QVersionNumber(1, 0))
     {
         setLocalAdr(localAdr);
@@ -73,15 +74,15 @@ public:
 };
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseQTorIo("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
 // Base block of a new I/O.
-const QByteArray DefaultBase("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
+const QByteArray DefaultBaseQTorIo("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00" "00000000" "00000000");
 // Base block after an old relay record gave voice control on and "Hall".
 const QByteArray VoiceOnlyBase("00000004" "00000001" "01" "00" "00000008" "00480061006c006c"
                                "00000000" "00" "00000000" "00000000");
 
-void configure(QBaseIo& io)
+void configureQTorIo(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -93,14 +94,14 @@ void configure(QBaseIo& io)
     io.setSubTypeIo(QBaseIo::SubTypeModbus);
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexQTorIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(StepQTorIo)
 
 class TestQTorIo : public QObject
 {
@@ -155,7 +156,7 @@ void TestQTorIo::constructorSettings()
     QFETCH(bool, ledAutoFollow);
     QFETCH(bool, hidden);
 
-    const std::unique_ptr<QTorIo> io = make(kind, nullptr, 3);
+    const std::unique_ptr<QTorIo> io = makeQTorIo(kind, nullptr, 3);
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoNum(), quint8(3));
     QCOMPARE(io->getIsFollowable(), followable);
@@ -186,42 +187,42 @@ void TestQTorIo::constructorSettings()
 void TestQTorIo::statusLifecycle_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<StepsQTorIo>("steps");
 
-    const Steps offFirst{flag(false, true, false), flag(false, false, false), reset(), flag(false, true, false)};
-    const Steps onFirst{flag(true, true, true), flag(true, false, true), reset(), flag(true, true, true)};
-    const Steps records{record(true, 0, true, true), record(true, 0, false, true), record(true, 90, true, true),
-                        record(true, 90, false, true), reset(), record(true, 90, true, true)};
+    const StepsQTorIo offFirst{flag(false, true, false), flag(false, false, false), resetQTorIo(), flag(false, true, false)};
+    const StepsQTorIo onFirst{flag(true, true, true), flag(true, false, true), resetQTorIo(), flag(true, true, true)};
+    const StepsQTorIo records{recordQTorIo(true, 0, true, true), recordQTorIo(true, 0, false, true), recordQTorIo(true, 90, true, true),
+                        recordQTorIo(true, 90, false, true), resetQTorIo(), recordQTorIo(true, 90, true, true)};
 
     QTest::newRow("relay, off first") << int(Relay) << offFirst;
     QTest::newRow("relay, on first") << int(Relay) << onFirst;
     QTest::newRow("relay, flags back and forth")
-        << int(Relay) << Steps{flag(true, true, true), flag(false, true, false), flag(false, false, false)};
+        << int(Relay) << StepsQTorIo{flag(true, true, true), flag(false, true, false), flag(false, false, false)};
     QTest::newRow("relay, records") << int(Relay) << records;
     QTest::newRow("relay, record after flag with same value")
-        << int(Relay) << Steps{flag(true, true, true), record(true, 0, false, true), record(false, 0, true, false)};
+        << int(Relay) << StepsQTorIo{flag(true, true, true), recordQTorIo(true, 0, false, true), recordQTorIo(false, 0, true, false)};
     QTest::newRow("relay of a given type, on first") << int(TypedRelay) << onFirst;
     QTest::newRow("LED, off first") << int(Led) << offFirst;
     QTest::newRow("LED, on first") << int(Led) << onFirst;
     QTest::newRow("LED, records") << int(Led) << records;
     QTest::newRow("temporised relay")
-        << int(Tempo) << Steps{ignored(true), ignored(true), ignoredRecord(true), reset(), ignored(true)};
+        << int(Tempo) << StepsQTorIo{ignored(true), ignored(true), ignoredRecord(true), resetQTorIo(), ignored(true)};
 }
 
 void TestQTorIo::statusLifecycle()
 {
     QFETCH(int, kind);
-    QFETCH(Steps, steps);
+    QFETCH(StepsQTorIo, steps);
 
-    const std::unique_ptr<QTorIo> io = make(kind);
+    const std::unique_ptr<QTorIo> io = makeQTorIo(kind);
     for (int i = 0; i < steps.size(); ++i) {
-        const Step& step = steps.at(i);
+        const StepQTorIo& step = steps.at(i);
         const QByteArray where = QByteArray("step ") + QByteArray::number(i);
         switch (step.op) {
-        case Step::PushFlag:
+        case StepQTorIo::PushFlag:
             QVERIFY2(io->setTorIoStatus(step.value) == step.reported, where.constData());
             break;
-        case Step::PushRecord: {
+        case StepQTorIo::PushRecord: {
             MyTorIoStatus pushed;
             pushed.setValue(step.value);
             if (step.minutes)
@@ -229,7 +230,7 @@ void TestQTorIo::statusLifecycle()
             QVERIFY2(io->setTorIoStatus(pushed) == step.reported, where.constData());
             break;
         }
-        case Step::Reset:
+        case StepQTorIo::Reset:
             io->resetStatus();
             break;
         }
@@ -302,7 +303,7 @@ void TestQTorIo::conditions()
     QFETCH(int, result);
     QFETCH(QByteArray, warning);
 
-    const std::unique_ptr<QTorIo> io = make(kind);
+    const std::unique_ptr<QTorIo> io = makeQTorIo(kind);
     io->setTorIoStatus(pushed);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
@@ -331,9 +332,9 @@ void TestQTorIo::writesParamBlock_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("hex");
 
-    QTest::newRow("relay") << int(Relay) << QByteArray("00000002" + ConfiguredBase);
-    QTest::newRow("LED indicator") << int(Led) << QByteArray("00000001" "00000002" + ConfiguredBase);
-    QTest::newRow("temporised relay") << int(Tempo) << QByteArray("00000001" "00000002" + ConfiguredBase);
+    QTest::newRow("relay") << int(Relay) << QByteArray("00000002" + ConfiguredBaseQTorIo);
+    QTest::newRow("LED indicator") << int(Led) << QByteArray("00000001" "00000002" + ConfiguredBaseQTorIo);
+    QTest::newRow("temporised relay") << int(Tempo) << QByteArray("00000001" "00000002" + ConfiguredBaseQTorIo);
 }
 
 void TestQTorIo::writesParamBlock()
@@ -341,19 +342,19 @@ void TestQTorIo::writesParamBlock()
     QFETCH(int, kind);
     QFETCH(QByteArray, hex);
 
-    const std::unique_ptr<QTorIo> source = make(kind);
-    configure(*source);
-    QCOMPARE(paramHex(*source), hex);
+    const std::unique_ptr<QTorIo> source = makeQTorIo(kind);
+    configureQTorIo(*source);
+    QCOMPARE(paramHexQTorIo(*source), hex);
 
     // The same bytes read into a new object give it the same settings.
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    const std::unique_ptr<QTorIo> target = make(kind);
+    const std::unique_ptr<QTorIo> target = makeQTorIo(kind);
     target->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(*target), hex);
+    QCOMPARE(paramHexQTorIo(*target), hex);
 }
 
 void TestQTorIo::readsParamBlock_data()
@@ -368,47 +369,47 @@ void TestQTorIo::readsParamBlock_data()
     const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
     const QByteArray oldRelay("00000001" "01" "00000008" "00480061006c006c");
-    const QByteArray tail = QByteArray::fromHex(ConfiguredBase);
+    const QByteArray tail = QByteArray::fromHex(ConfiguredBaseQTorIo);
 
     QTest::newRow("relay, old form: voice control only")
         << int(Relay) << QByteArray::fromHex(oldRelay) << QByteArray() << ok << 0 << VoiceOnlyBase;
     QTest::newRow("relay, old form cut in the name")
         << int(Relay) << QByteArray::fromHex("00000001" "01" "00000008" "0048")
         << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 1 !!") << pastEnd << 0
-        << DefaultBase;
+        << DefaultBaseQTorIo;
     QTest::newRow("relay, version 3")
         << int(Relay) << QByteArray::fromHex("00000003") + tail
         << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 3 !!") << ok << tail.size()
-        << DefaultBase;
+        << DefaultBaseQTorIo;
     QTest::newRow("relay, version 0")
         << int(Relay) << QByteArray::fromHex("00000000") + tail
         << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 0 !!") << ok << tail.size()
-        << DefaultBase;
+        << DefaultBaseQTorIo;
     QTest::newRow("relay, no version") << int(Relay) << QByteArray::fromHex("0000")
                                        << QByteArray("Unable to extract version of QTorIo \"Kitchen\" parameters !!")
-                                       << pastEnd << 0 << DefaultBase;
+                                       << pastEnd << 0 << DefaultBaseQTorIo;
     QTest::newRow("LED, old relay form inside")
         << int(Led) << QByteArray::fromHex("00000001" + oldRelay) << QByteArray() << ok << 0 << VoiceOnlyBase;
     QTest::newRow("LED, relay version first")
         << int(Led) << QByteArray::fromHex("00000002" "00000002") + tail
         << QByteArray("Version 2 of MyLedIndicatorIo \"Kitchen\" parameters not handled !!") << ok
-        << tail.size() + 4 << DefaultBase;
+        << tail.size() + 4 << DefaultBaseQTorIo;
     QTest::newRow("LED, unknown relay version inside")
         << int(Led) << QByteArray::fromHex("00000001" "00000009") + tail
         << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 9 !!") << ok << tail.size()
-        << DefaultBase;
+        << DefaultBaseQTorIo;
     QTest::newRow("LED, no version")
         << int(Led) << QByteArray()
         << QByteArray("Unable to extract version of MyLedIndicatorIo \"Kitchen\" parameters !!") << pastEnd << 0
-        << DefaultBase;
+        << DefaultBaseQTorIo;
     QTest::newRow("temporised, relay version first")
         << int(Tempo) << QByteArray::fromHex("00000002" "00000002") + tail
         << QByteArray("Version 2 of MyTorBasicTempoIo \"Kitchen\" parameters not handled !!") << ok
-        << tail.size() + 4 << DefaultBase;
+        << tail.size() + 4 << DefaultBaseQTorIo;
     QTest::newRow("temporised, no version")
         << int(Tempo) << QByteArray::fromHex("000000")
         << QByteArray("Unable to extract version of MyTorBasicTempoIo \"Kitchen\" parameters !!") << pastEnd << 0
-        << DefaultBase;
+        << DefaultBaseQTorIo;
     QTest::newRow("temporised, old relay form inside")
         << int(Tempo) << QByteArray::fromHex("00000001" + oldRelay) << QByteArray() << ok << 0 << VoiceOnlyBase;
 }
@@ -422,7 +423,7 @@ void TestQTorIo::readsParamBlock()
     QFETCH(int, left);
     QFETCH(QByteArray, baseAfter);
 
-    const std::unique_ptr<QTorIo> io = make(kind);
+    const std::unique_ptr<QTorIo> io = makeQTorIo(kind);
     io->setIoName(QStringLiteral("Kitchen"));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
@@ -431,22 +432,22 @@ void TestQTorIo::readsParamBlock()
     io->deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
     QCOMPARE(int(in.device()->bytesAvailable()), left);
-    QVERIFY(paramHex(*io).endsWith(baseAfter));
+    QVERIFY(paramHexQTorIo(*io).endsWith(baseAfter));
 }
 
 void TestQTorIo::masterRecord()
 {
-    TestModule module(0x0311);
+    TestModuleQTorIo module(0x0311);
     MyLedIndicatorIo led(&module, 5);
     led.setIoName(QStringLiteral("Hall"));
     led.setExpand(true);
     led.setImage(0x0102, 0);
     led.setConso(0x1234);
 
-    TIn record;
-    std::memset(&record, 0, sizeof(record));
-    led.fillStructFromObject(&record, nullptr);
-    const QByteArray bytes(reinterpret_cast<const char*>(&record), int(sizeof(record)));
+    TIn recordQTorIo;
+    std::memset(&recordQTorIo, 0, sizeof(recordQTorIo));
+    led.fillStructFromObject(&recordQTorIo, nullptr);
+    const QByteArray bytes(reinterpret_cast<const char*>(&recordQTorIo), int(sizeof(recordQTorIo)));
     // In use; hidden on screens (the LED's own setting) and expanded; local address; number.
     QCOMPARE(bytes.mid(0, 6).toHex(), QByteArray("018411030500"));
     QCOMPARE(bytes.mid(12, 8).toHex(), QByteArray("0201000000000000"));
@@ -454,16 +455,16 @@ void TestQTorIo::masterRecord()
     QCOMPARE(bytes.mid(36, 5).toHex(), QByteArray("48616c6c00"));
 
     MyLedIndicatorIo copy(&module, 5);
-    QVERIFY(copy.setDataFromStruct(&record, nullptr));
+    QVERIFY(copy.setDataFromStruct(&recordQTorIo, nullptr));
     QCOMPARE(copy.getIoName(), QStringLiteral("Hall"));
     QVERIFY(copy.isExpand());
     QCOMPARE(copy.getImage(0), quint16(0x0102));
     QCOMPARE(copy.getConso(), quint16(0x1234));
 
     QTorIo other(&module, 6);
-    QVERIFY(!other.setDataFromStruct(&record, nullptr));
+    QVERIFY(!other.setDataFromStruct(&recordQTorIo, nullptr));
     QVERIFY(other.getIoName().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestQTorIo)
+AMBERVAULT_TEST_APPLESS(TestQTorIo)
 #include "tst_qtorio.moc"

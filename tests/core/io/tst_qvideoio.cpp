@@ -1,15 +1,16 @@
 #include "core/io/qvideoio.h"
 #include "core/modules/qbasemodule.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
 
 namespace {
 
-class TestModule : public QBaseModule
+class TestModuleQVideoIo : public QBaseModule
 {
 public:
-    TestModule()
+    TestModuleQVideoIo()
         : QBaseModule(QBaseModuleDefs::ModuleType(1), (1u << 24) | 1234u, QVersionNumber(1, 0))
     {
     }
@@ -27,10 +28,10 @@ public:
 };
 
 // Base block with voice control on (light, "Hall"), image "ab", dynamic, Modbus subtype.
-const QByteArray ConfiguredBase("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
+const QByteArray ConfiguredBaseQVideoIo("00000004" "00000001" "01" "01" "00000008" "00480061006c006c"
                                 "00000002" "6162" "01" "00000002" "00000000");
 
-void configure(QBaseIo& io)
+void configureQVideoIo(QBaseIo& io)
 {
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -42,12 +43,12 @@ void configure(QBaseIo& io)
     io.setSubTypeIo(QBaseIo::SubTypeModbus);
 }
 
-QByteArray paramHex(const QBaseIo& io)
+QByteArray paramHexQVideoIo(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); }).toHex();
 }
 
-MyZvEnum::DoorStationStatuses flags(int raw) { return MyZvEnum::DoorStationStatuses(raw); }
+MyZvEnum::DoorStationStatuses flagsQVideoIo(int raw) { return MyZvEnum::DoorStationStatuses(raw); }
 
 } // namespace
 
@@ -68,12 +69,12 @@ private slots:
 
 void TestQVideoIo::constructor()
 {
-    TestModule module;
+    TestModuleQVideoIo module;
     QVideoIo io(&module, 2);
     QCOMPARE(io.getQBaseIoType(), QBaseIoDefs::TypeVideoIo);
     QCOMPARE(io.getAbsAddr(), 0x1F000002u);
     QCOMPARE(io.getIoName(), QStringLiteral("XOLM05 video"));
-    QCOMPARE(io.getStatus(), flags(0));
+    QCOMPARE(io.getStatus(), flagsQVideoIo(0));
     QVERIFY(!io.isEnableForScreen());
     QVERIFY(!io.isEnableForMemo());
     QVERIFY(!io.isEnableForRestore());
@@ -107,7 +108,7 @@ void TestQVideoIo::labelAndIcon()
     QFETCH(QString, label);
     QFETCH(bool, icon);
     QVideoIo io(nullptr, 0);
-    QVERIFY(io.updateStatus(flags(status)));
+    QVERIFY(io.updateStatus(flagsQVideoIo(status)));
     QCOMPARE(io.getLabelStatus(), label);
     QCOMPARE(io.getIconStatus(), icon);
 }
@@ -116,14 +117,14 @@ void TestQVideoIo::pushesAndReset()
 {
     QVideoIo io(nullptr, 0);
     // Every push is reported, the same flags again included.
-    QVERIFY(io.updateStatus(flags(17)));
+    QVERIFY(io.updateStatus(flagsQVideoIo(17)));
     QVERIFY(io.isInitialStatusReceived());
-    QVERIFY(io.updateStatus(flags(17)));
-    QCOMPARE(io.getStatus(), flags(17));
+    QVERIFY(io.updateStatus(flagsQVideoIo(17)));
+    QCOMPARE(io.getStatus(), flagsQVideoIo(17));
 
     io.resetStatus();
     QVERIFY(!io.isInitialStatusReceived());
-    QCOMPARE(io.getStatus(), flags(0));
+    QCOMPARE(io.getStatus(), flagsQVideoIo(0));
     QVERIFY(!io.getIconStatus());
     QCOMPARE(io.getLabelStatus(), QStringLiteral("Offline-Stopped"));
 }
@@ -131,7 +132,7 @@ void TestQVideoIo::pushesAndReset()
 void TestQVideoIo::neverInConditions()
 {
     QVideoIo io(nullptr, 0);
-    io.updateStatus(flags(63));
+    io.updateStatus(flagsQVideoIo(63));
     QCOMPARE(io.isStatusMatches(MyCondition::CondActOn, QVariant(1)), MyCondition::CondNotApplicable);
     QCOMPARE(io.isStatusMatches(MyCondition::CondActOff, QVariant(0)), MyCondition::CondNotApplicable);
 }
@@ -139,10 +140,10 @@ void TestQVideoIo::neverInConditions()
 void TestQVideoIo::paramBlock()
 {
     QVideoIo source(nullptr, 0);
-    configure(source);
-    source.updateStatus(flags(63));
-    const QByteArray hex("00000001" + ConfiguredBase);
-    QCOMPARE(paramHex(source), hex);
+    configureQVideoIo(source);
+    source.updateStatus(flagsQVideoIo(63));
+    const QByteArray hex("00000001" + ConfiguredBaseQVideoIo);
+    QCOMPARE(paramHexQVideoIo(source), hex);
 
     const QByteArray bytes = QByteArray::fromHex(hex);
     QDataStream in(bytes);
@@ -151,8 +152,8 @@ void TestQVideoIo::paramBlock()
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(paramHex(target), hex);
-    QCOMPARE(target.getStatus(), flags(0));
+    QCOMPARE(paramHexQVideoIo(target), hex);
+    QCOMPARE(target.getStatus(), flagsQVideoIo(0));
 }
 
 void TestQVideoIo::refusedVersions_data()
@@ -160,7 +161,7 @@ void TestQVideoIo::refusedVersions_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("warning");
     QTest::addColumn<int>("streamStatus");
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002" + ConfiguredBase)
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002" + ConfiguredBaseQVideoIo)
                                << QByteArray("Version 2 of QVideoIo \"Popup\" parameters not handled !!")
                                << int(QDataStream::Ok);
     QTest::newRow("no version") << QByteArray::fromHex("00")
@@ -176,14 +177,14 @@ void TestQVideoIo::refusedVersions()
 
     QVideoIo io(nullptr, 0);
     io.setIoName(QStringLiteral("Popup"));
-    const QByteArray before = paramHex(io);
+    const QByteArray before = paramHexQVideoIo(io);
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     io.deSerializeParam(in);
     QCOMPARE(int(in.status()), streamStatus);
-    QCOMPARE(paramHex(io), before);
+    QCOMPARE(paramHexQVideoIo(io), before);
 }
 
-QTEST_APPLESS_MAIN(TestQVideoIo)
+AMBERVAULT_TEST_APPLESS(TestQVideoIo)
 #include "tst_qvideoio.moc"

@@ -1,6 +1,7 @@
 #include "core/io/qtextinputio.h"
 #include "core/io/qtextoutputio.h"
 
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QBuffer>
@@ -19,19 +20,19 @@ TextItem makeText(const QString& text)
     return item;
 }
 
-std::unique_ptr<MyBaseTextIo> makeIo(bool output, const QString& name)
+std::unique_ptr<MyBaseTextIo> makeIoTextIos(bool output, const QString& name)
 {
     if (output)
         return std::make_unique<QTextOutputIo>(nullptr, 1, name);
     return std::make_unique<QTextInputIo>(nullptr, 1, name);
 }
 
-QByteArray writeParams(const QBaseIo& io)
+QByteArray writeParamsTextIos(const QBaseIo& io)
 {
     return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
 }
 
-QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* consumed)
+QDataStream::Status readParamsTextIos(QBaseIo& io, const QByteArray& bytes, qint64* consumed)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -46,7 +47,7 @@ QDataStream::Status readParams(QBaseIo& io, const QByteArray& bytes, qint64* con
 // The base block of a plain I/O marked dynamic: version 4, the voice control
 // (version 1, off, type 0, null name), no image, the dynamic byte, subtype 0
 // and the reserved word.
-const QByteArray DynamicBaseBlock = QByteArray::fromHex("00000004"
+const QByteArray DynamicBaseBlockTextIos = QByteArray::fromHex("00000004"
                                                         "00000001" "00" "00" "ffffffff"
                                                         "00000000"
                                                         "01"
@@ -89,7 +90,7 @@ void TestTextIos::constructorDefaults()
     QFETCH(bool, output);
     QFETCH(int, type);
 
-    const auto io = makeIo(output, QStringLiteral("RS - BUS"));
+    const auto io = makeIoTextIos(output, QStringLiteral("RS - BUS"));
     QCOMPARE(int(io->getQBaseIoType()), type);
     QCOMPARE(io->getIoName(), QStringLiteral("RS - BUS"));
     QCOMPARE(io->getIconOn(), QStringLiteral(":/Icons/TextInIco"));
@@ -183,7 +184,7 @@ void TestTextIos::noStatus()
 {
     QFETCH(bool, output);
 
-    const auto io = makeIo(output, QStringLiteral("RS - BUS"));
+    const auto io = makeIoTextIos(output, QStringLiteral("RS - BUS"));
     QVERIFY(io->getLabelStatus().isEmpty());
     QVERIFY(!io->getIconStatus());
     for (int kind = 0; kind < 64; ++kind) {
@@ -207,11 +208,11 @@ void TestTextIos::paramBlockBytes()
 {
     QFETCH(bool, output);
 
-    const auto io = makeIo(output, QStringLiteral("RS - BUS"));
+    const auto io = makeIoTextIos(output, QStringLiteral("RS - BUS"));
     io->setIsDynamicIo(true);
     // The texts are not part of the record.
     io->addTextItem(makeText(QStringLiteral("Hello")));
-    QCOMPARE(writeParams(*io).toHex(), (QByteArray::fromHex("00000002" "00000001") + DynamicBaseBlock).toHex());
+    QCOMPARE(writeParamsTextIos(*io).toHex(), (QByteArray::fromHex("00000002" "00000001") + DynamicBaseBlockTextIos).toHex());
 }
 
 void TestTextIos::paramBlockReads_data()
@@ -220,8 +221,8 @@ void TestTextIos::paramBlockReads_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    const QByteArray current = QByteArray::fromHex("00000002" "00000001") + DynamicBaseBlock;
-    const QByteArray old = QByteArray::fromHex("00000001") + DynamicBaseBlock;
+    const QByteArray current = QByteArray::fromHex("00000002" "00000001") + DynamicBaseBlockTextIos;
+    const QByteArray old = QByteArray::fromHex("00000001") + DynamicBaseBlockTextIos;
     QTest::newRow("input, current") << false << current << "";
     QTest::newRow("output, current") << true << current << "";
     QTest::newRow("input, old record")
@@ -236,11 +237,11 @@ void TestTextIos::paramBlockReads()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const auto io = makeIo(output, QStringLiteral("RS - BUS"));
+    const auto io = makeIoTextIos(output, QStringLiteral("RS - BUS"));
     if (!message.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     qint64 consumed = 0;
-    QCOMPARE(readParams(*io, bytes, &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsTextIos(*io, bytes, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(bytes.size()));
     QVERIFY(io->isDynamicIo());
 }
@@ -253,7 +254,7 @@ void TestTextIos::paramBlockRefused_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<qint64>("consumed");
 
-    const QByteArray rest = QByteArray::fromHex("00000001") + DynamicBaseBlock;
+    const QByteArray rest = QByteArray::fromHex("00000001") + DynamicBaseBlockTextIos;
     for (const bool output : {false, true}) {
         const QString cls = output ? QStringLiteral("QTextOutputIo") : QStringLiteral("QTextInputIo");
         const QByteArray row = output ? "output: " : "input: ";
@@ -270,7 +271,7 @@ void TestTextIos::paramBlockRefused_data()
             << QStringList{cls + " : Unable to deSerializeParam version"} << int(QDataStream::ReadCorruptData)
             << qint64(2);
         QTest::newRow(row + "base version 2")
-            << output << QByteArray::fromHex("00000002" "00000002") + DynamicBaseBlock
+            << output << QByteArray::fromHex("00000002" "00000002") + DynamicBaseBlockTextIos
             << QStringList{"Version 2 of MyBaseTextIo \"Serial\" parameters not handled !!"}
             << int(QDataStream::Ok) << qint64(8);
         QTest::newRow(row + "base version cut")
@@ -288,17 +289,17 @@ void TestTextIos::paramBlockRefused()
     QFETCH(int, status);
     QFETCH(qint64, consumed);
 
-    const auto io = makeIo(output, QStringLiteral("Serial"));
+    const auto io = makeIoTextIos(output, QStringLiteral("Serial"));
     io->setImageXolm05(QStringLiteral("kept.png"), QBaseIo::ImageXolm05);
-    const QByteArray before = writeParams(*io);
+    const QByteArray before = writeParamsTextIos(*io);
 
     for (const QString& message : messages)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     qint64 read = 0;
-    QCOMPARE(int(readParams(*io, bytes, &read)), status);
+    QCOMPARE(int(readParamsTextIos(*io, bytes, &read)), status);
     QCOMPARE(read, consumed);
-    QCOMPARE(writeParams(*io), before);
+    QCOMPARE(writeParamsTextIos(*io), before);
 }
 
-QTEST_APPLESS_MAIN(TestTextIos)
+AMBERVAULT_TEST_APPLESS(TestTextIos)
 #include "tst_textios.moc"

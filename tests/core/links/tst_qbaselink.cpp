@@ -1,6 +1,7 @@
 #include "core/io/qinputio.h"
 #include "core/io/qirio.h"
 #include "core/links/qbaselink.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -8,17 +9,17 @@ namespace {
 
 using TypeAction = QBaseLink::EnumTypeAction;
 using TypeLink = QBaseLink::EnumTypeLink;
-using Command = QBaseLinkDefs::EnumCommand;
+using CommandQBaseLink = QBaseLinkDefs::EnumCommand;
 
-class TestLink : public QBaseLink
+class TestLinkQBaseLink : public QBaseLink
 {
 public:
-    explicit TestLink(TypeLink typeLink = TL_NONE, quint32 serial = 7)
+    explicit TestLinkQBaseLink(TypeLink typeLink = TL_NONE, quint32 serial = 7)
         : QBaseLink(nullptr, serial)
     {
         setTypeOfLink(typeLink);
     }
-    TestLink(const TestLink& other) = default;
+    TestLinkQBaseLink(const TestLinkQBaseLink& other) = default;
 };
 
 // A link starting from an input, with the master-table input type the test gives.
@@ -67,7 +68,7 @@ private slots:
 
 void TestQBaseLink::defaults()
 {
-    TestLink link;
+    TestLinkQBaseLink link;
     QCOMPARE(link.getAction(), QBaseLinkDefs::CMDNOACTION);
     QCOMPARE(link.getTypeAction(), QBaseLink::TA_NONE);
     QCOMPARE(link.zv2_getTypeAction(), QBaseLink::TA_NONE);
@@ -104,7 +105,7 @@ void TestQBaseLink::setTypeAction()
     QFETCH(int, type);
     QFETCH(bool, stored);
 
-    TestLink link{TypeLink(typeLink)};
+    TestLinkQBaseLink link{TypeLink(typeLink)};
     if (before != 0)
         QVERIFY(link.setTypeAction(TypeAction(before)));
     if (!stored)
@@ -152,11 +153,11 @@ void TestQBaseLink::setTypeActionWithCommand()
     QFETCH(int, storedType);
     QFETCH(QString, message);
 
-    TestLink link{TypeLink(typeLink)};
+    TestLinkQBaseLink link{TypeLink(typeLink)};
     if (!message.isEmpty())
         QTest::ignoreMessage(message.startsWith(QLatin1String("[ERROR]")) ? QtDebugMsg : QtWarningMsg,
                              qPrintable(message));
-    QCOMPARE(link.setTypeAction(TypeAction(type), Command(command)), result);
+    QCOMPARE(link.setTypeAction(TypeAction(type), CommandQBaseLink(command)), result);
     QCOMPARE(int(link.getAction()), storedCommand);
     QCOMPARE(int(link.getTypeAction()), storedType);
 }
@@ -205,7 +206,7 @@ void TestQBaseLink::setTouche()
     QFETCH(int, touche);
     QFETCH(int, stored);
 
-    TestLink link;
+    TestLinkQBaseLink link;
     link.setTouche(5);
     if (touche > 32)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Error Invalid key offset: %1 for ir link").arg(touche)));
@@ -241,7 +242,7 @@ void TestQBaseLink::checkInputPushConfiguration()
     QIrIo infrared(nullptr, 2);
     QInputIo* io = input == Infrared ? static_cast<QInputIo*>(&infrared) : &pushButton;
     InputLink link(input == NoInput ? nullptr : io, zv2InputType);
-    link.setAction(Command(command));
+    link.setAction(CommandQBaseLink(command));
     if (longPush < 0)
         QTest::ignoreMessage(QtDebugMsg, "[ERROR] Input not found");
     link.checkInputPushConfiguration();
@@ -269,7 +270,7 @@ void TestQBaseLink::copy()
     QFETCH(int, copiedType);
     QFETCH(bool, warning);
 
-    TestLink source{TypeLink(typeLink), 0x1234};
+    TestLinkQBaseLink source{TypeLink(typeLink), 0x1234};
     source.setAction(QBaseLinkDefs::CMDTEMPOVAL);
     if (type != 0)
         QVERIFY(source.setTypeAction(TypeAction(type)));
@@ -277,7 +278,7 @@ void TestQBaseLink::copy()
 
     if (warning)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QString::fromLatin1(OnChangeWarning).arg(0)));
-    const TestLink copy(source);
+    const TestLinkQBaseLink copy(source);
     QCOMPARE(copy.getAbsAddr(), source.getAbsAddr());
     QCOMPARE(copy.getAbsAddr(), (quint32(59) << 24) | 0x1234u);
     QCOMPARE(int(copy.getTypeOfLink()), typeLink);
@@ -286,5 +287,5 @@ void TestQBaseLink::copy()
     QCOMPARE(copy.getTouche(), quint8(17));
 }
 
-QTEST_APPLESS_MAIN(TestQBaseLink)
+AMBERVAULT_TEST_APPLESS(TestQBaseLink)
 #include "tst_qbaselink.moc"

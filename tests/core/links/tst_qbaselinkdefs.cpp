@@ -1,5 +1,6 @@
 #include "core/links/qbaselink.h"
 #include "core/links/qbaselinkdefs.h"
+#include "support/testmain.h"
 
 #include <QMetaEnum>
 #include <QTranslator>
@@ -7,15 +8,15 @@
 
 namespace {
 
-using Command = QBaseLinkDefs::EnumCommand;
+using CommandQBaseLinkDefs = QBaseLinkDefs::EnumCommand;
 
 // What setAction() does to the type of action besides storing the command.
 enum TypeEffect { Unchanged = -1, Refused = -2, Cleared = -3 };
 
-class TestLink : public QBaseLink
+class TestLinkQBaseLinkDefs : public QBaseLink
 {
 public:
-    TestLink()
+    TestLinkQBaseLinkDefs()
         : QBaseLink(nullptr, 1)
     {
     }
@@ -188,13 +189,13 @@ void TestQBaseLinkDefs::commands()
     QFETCH(int, typeEffect);
     QFETCH(int, commandClass);
 
-    const Command command = Command(value);
-    QCOMPARE(QByteArray(QMetaEnum::fromType<Command>().valueToKey(value)), enumerator);
+    const CommandQBaseLinkDefs command = CommandQBaseLinkDefs(value);
+    QCOMPARE(QByteArray(QMetaEnum::fromType<CommandQBaseLinkDefs>().valueToKey(value)), enumerator);
     QCOMPARE(QBaseLinkDefs::getActionTextGeneric(command), text);
     QCOMPARE(QBaseLink::isComplexAction(command), commandClass);
 
     // Start from a type of action that no command derives.
-    TestLink link;
+    TestLinkQBaseLinkDefs link;
     QVERIFY(link.setTypeAction(QBaseLink::DEBLONG));
     QStringList messages;
     {
@@ -239,12 +240,12 @@ void TestQBaseLinkDefs::unassignedCodes()
 {
     QFETCH(int, value);
 
-    const Command command = Command(value);
-    QVERIFY(!QMetaEnum::fromType<Command>().valueToKey(value));
+    const CommandQBaseLinkDefs command = CommandQBaseLinkDefs(value);
+    QVERIFY(!QMetaEnum::fromType<CommandQBaseLinkDefs>().valueToKey(value));
     QCOMPARE(QBaseLinkDefs::getActionTextGeneric(command), QStringLiteral("???"));
     QCOMPARE(QBaseLink::isComplexAction(command), int(QBaseLink::CommandSimple));
 
-    TestLink link;
+    TestLinkQBaseLinkDefs link;
     link.setAction(QBaseLinkDefs::CMDNEPOFCT);
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("[ERROR] action not handled %1").arg(value)));
     link.setAction(command);
@@ -254,7 +255,7 @@ void TestQBaseLinkDefs::unassignedCodes()
 
 void TestQBaseLinkDefs::enumeration()
 {
-    const QMetaEnum meta = QMetaEnum::fromType<Command>();
+    const QMetaEnum meta = QMetaEnum::fromType<CommandQBaseLinkDefs>();
     QCOMPARE(QByteArray(meta.name()), QByteArray("EnumCommand"));
     QCOMPARE(meta.keyCount(), 96);
     for (int i = 0; i < meta.keyCount(); ++i) {
@@ -271,7 +272,7 @@ void TestQBaseLinkDefs::translationContext()
     const QString on = QBaseLinkDefs::getActionTextGeneric(QBaseLinkDefs::CMDSNDON);
     const QString timer = QBaseLinkDefs::getActionTextGeneric(QBaseLinkDefs::CMDDMXTEMPOVAL);
     const QString none = QBaseLinkDefs::getActionTextGeneric(QBaseLinkDefs::CMDDIRECTE);
-    const QString outside = QBaseLinkDefs::getActionTextGeneric(Command(120));
+    const QString outside = QBaseLinkDefs::getActionTextGeneric(CommandQBaseLinkDefs(120));
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(on, QStringLiteral("[QBaseLink]On"));
@@ -286,10 +287,10 @@ void TestQBaseLinkDefs::variants()
     const QVariant maintain = QVariant::fromValue(QBaseLinkDefs::CMDMAINT);
     QCOMPARE(maintain, QVariant::fromValue(QBaseLinkDefs::CMDMAINT));
     QVERIFY(maintain != QVariant::fromValue(QBaseLinkDefs::CMDDMXMAINT));
-    QCOMPARE(maintain.value<Command>(), QBaseLinkDefs::CMDMAINT);
+    QCOMPARE(maintain.value<CommandQBaseLinkDefs>(), QBaseLinkDefs::CMDMAINT);
     QCOMPARE(QByteArray(maintain.typeName()), QByteArray("QBaseLinkDefs::EnumCommand"));
     QVERIFY(QMetaType::type("QBaseLinkDefs::EnumCommand") != QMetaType::UnknownType);
 }
 
-QTEST_GUILESS_MAIN(TestQBaseLinkDefs)
+AMBERVAULT_TEST_GUILESS(TestQBaseLinkDefs)
 #include "tst_qbaselinkdefs.moc"

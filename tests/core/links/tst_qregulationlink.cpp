@@ -2,6 +2,7 @@
 
 #include "core/io/qtempio.h"
 #include "core/modules/testmodule.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -145,5 +146,5 @@ void TestQRegulationLink::replaceIo()
     QCOMPARE(link.getOutputIo(), &otherRelay);
 }
 
-QTEST_APPLESS_MAIN(TestQRegulationLink)
+AMBERVAULT_TEST_APPLESS(TestQRegulationLink)
 #include "tst_qregulationlink.moc"

@@ -1,4 +1,5 @@
 #include "core/modbus/mymodbusregitem.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -6,12 +7,12 @@
 
 namespace {
 
-using Reg = MyModbusRegItem;
+using RegMyModbusRegItem = MyModbusRegItem;
 
-Reg reg(const QString& name, Reg::EnumModbusRegType type, quint16 address, Reg::RegisterAccess access,
-        Reg::DataFormat format, quint16 count, const QString& description = QString())
+RegMyModbusRegItem regMyModbusRegItem(const QString& name, RegMyModbusRegItem::EnumModbusRegType type, quint16 address, RegMyModbusRegItem::RegisterAccess access,
+        RegMyModbusRegItem::DataFormat format, quint16 count, const QString& description = QString())
 {
-    Reg item;
+    RegMyModbusRegItem item;
     item.setRegisterName(name);
     item.setModbusType(type);
     item.setAddressOffset(address);
@@ -30,7 +31,7 @@ QByteArray head(qint32 type, qint32 address, qint8 access, qint8 format, qint16 
     });
 }
 
-QByteArray text(qint32 count, const QByteArray& bytes)
+QByteArray textMyModbusRegItem(qint32 count, const QByteArray& bytes)
 {
     return TestStreams::written([&](QDataStream& out) {
         out << count;
@@ -67,27 +68,27 @@ private slots:
 
 void TestMyModbusRegItem::streamsWhenNameKnownEarly()
 {
-    const Reg value = reg("mb_t", Reg::ModbusRegTypeHolding, 7, Reg::RegisterAccessNormal, Reg::DataFormatRaw, 4);
+    const RegMyModbusRegItem value = regMyModbusRegItem("mb_t", RegMyModbusRegItem::ModbusRegTypeHolding, 7, RegMyModbusRegItem::RegisterAccessNormal, RegMyModbusRegItem::DataFormatRaw, 4);
     TestRecords::checkStreamsWhenNameKnownEarly(value, "MyModbusRegItem");
     TestRecords::checkPointerForms(value);
-    QCOMPARE(QByteArray(QVariant::fromValue(Reg::MbErrorNoReply).typeName()),
+    QCOMPARE(QByteArray(QVariant::fromValue(RegMyModbusRegItem::MbErrorNoReply).typeName()),
              QByteArray("MyModbusRegItem::ModBusError"));
     QVERIFY(QMetaType::type("MyModbusRegItem::EnumModbusRegType") != QMetaType::UnknownType);
 }
 
 void TestMyModbusRegItem::defaults()
 {
-    const Reg item;
+    const RegMyModbusRegItem item;
     QVERIFY(item.getRegisterName().isEmpty());
     QVERIFY(item.getUserDescription().isEmpty());
     QCOMPARE(item.getAddressOffset(), quint16(0));
-    QCOMPARE(item.getModbusType(), Reg::ModbusRegTypeNone);
-    QCOMPARE(item.getRegisterAccess(), Reg::RegisterAccessNormal);
-    QCOMPARE(item.getDataFormat(), Reg::DataFormat16Bits);
+    QCOMPARE(item.getModbusType(), RegMyModbusRegItem::ModbusRegTypeNone);
+    QCOMPARE(item.getRegisterAccess(), RegMyModbusRegItem::RegisterAccessNormal);
+    QCOMPARE(item.getDataFormat(), RegMyModbusRegItem::DataFormat16Bits);
     QCOMPARE(item.getNbrData(), quint16(1));
     QCOMPARE(item.getInitialStatusReceived(), false);
     QCOMPARE(item.getLastValue(), quint16(0));
-    QCOMPARE(item.getLastError(), Reg::MbErrorUnknown);
+    QCOMPARE(item.getLastError(), RegMyModbusRegItem::MbErrorUnknown);
 }
 
 void TestMyModbusRegItem::countFitsFormat_data()
@@ -119,12 +120,12 @@ void TestMyModbusRegItem::countFitsFormat()
     QFETCH(int, stored);
     QFETCH(int, formatMax);
 
-    Reg item;
-    item.setModbusType(Reg::EnumModbusRegType(type));
-    item.setDataFormat(Reg::DataFormat(format));
+    RegMyModbusRegItem item;
+    item.setModbusType(RegMyModbusRegItem::EnumModbusRegType(type));
+    item.setDataFormat(RegMyModbusRegItem::DataFormat(format));
     item.setNbrData(quint16(requested));
     QCOMPARE(int(item.getNbrData()), stored);
-    QCOMPARE(Reg::getFormatMaxSize(Reg::DataFormat(format)), formatMax);
+    QCOMPARE(RegMyModbusRegItem::getFormatMaxSize(RegMyModbusRegItem::DataFormat(format)), formatMax);
 }
 
 void TestMyModbusRegItem::typeMakesReadOnly_data()
@@ -132,12 +133,12 @@ void TestMyModbusRegItem::typeMakesReadOnly_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("access");
 
-    QTest::newRow("none") << 0 << int(Reg::RegisterAccessReadOnly);
-    QTest::newRow("holding") << 1 << int(Reg::RegisterAccessWriteOnly);
-    QTest::newRow("input") << 2 << int(Reg::RegisterAccessReadOnly);
-    QTest::newRow("coil") << 3 << int(Reg::RegisterAccessWriteOnly);
-    QTest::newRow("discrete input") << 4 << int(Reg::RegisterAccessReadOnly);
-    QTest::newRow("extension") << 255 << int(Reg::RegisterAccessWriteOnly);
+    QTest::newRow("none") << 0 << int(RegMyModbusRegItem::RegisterAccessReadOnly);
+    QTest::newRow("holding") << 1 << int(RegMyModbusRegItem::RegisterAccessWriteOnly);
+    QTest::newRow("input") << 2 << int(RegMyModbusRegItem::RegisterAccessReadOnly);
+    QTest::newRow("coil") << 3 << int(RegMyModbusRegItem::RegisterAccessWriteOnly);
+    QTest::newRow("discrete input") << 4 << int(RegMyModbusRegItem::RegisterAccessReadOnly);
+    QTest::newRow("extension") << 255 << int(RegMyModbusRegItem::RegisterAccessWriteOnly);
 }
 
 void TestMyModbusRegItem::typeMakesReadOnly()
@@ -145,34 +146,34 @@ void TestMyModbusRegItem::typeMakesReadOnly()
     QFETCH(int, type);
     QFETCH(int, access);
 
-    Reg item;
-    item.setRegisterAccess(Reg::RegisterAccessWriteOnly);
-    item.setModbusType(Reg::EnumModbusRegType(type));
+    RegMyModbusRegItem item;
+    item.setRegisterAccess(RegMyModbusRegItem::RegisterAccessWriteOnly);
+    item.setModbusType(RegMyModbusRegItem::EnumModbusRegType(type));
     QCOMPARE(int(item.getRegisterAccess()), access);
 }
 
 void TestMyModbusRegItem::statusUpdates()
 {
-    Reg item;
-    item.setModbusType(Reg::ModbusRegTypeInput);
-    item.setModbusType(Reg::ModbusRegTypeHolding);
-    QCOMPARE(item.getRegisterAccess(), Reg::RegisterAccessReadOnly);
+    RegMyModbusRegItem item;
+    item.setModbusType(RegMyModbusRegItem::ModbusRegTypeInput);
+    item.setModbusType(RegMyModbusRegItem::ModbusRegTypeHolding);
+    QCOMPARE(item.getRegisterAccess(), RegMyModbusRegItem::RegisterAccessReadOnly);
 
-    item.setDataFormat(Reg::DataFormatRaw);
+    item.setDataFormat(RegMyModbusRegItem::DataFormatRaw);
     item.setNbrData(10);
-    item.setDataFormat(Reg::DataFormat16Bits);
+    item.setDataFormat(RegMyModbusRegItem::DataFormat16Bits);
     QCOMPARE(item.getNbrData(), quint16(1));
-    item.setDataFormat(Reg::DataFormatBit);
+    item.setDataFormat(RegMyModbusRegItem::DataFormatBit);
     QCOMPARE(item.getNbrData(), quint16(1));
 
     item.setLastValue(0);
     QVERIFY(item.getInitialStatusReceived());
     item.setLastValue(42);
-    item.setLastError(Reg::MbErrorInterfaceAway);
+    item.setLastError(RegMyModbusRegItem::MbErrorInterfaceAway);
     item.cleatStatus();
     QCOMPARE(item.getInitialStatusReceived(), false);
     QCOMPARE(item.getLastValue(), quint16(0));
-    QCOMPARE(item.getLastError(), Reg::MbErrorUnknown);
+    QCOMPARE(item.getLastError(), RegMyModbusRegItem::MbErrorUnknown);
 }
 
 void TestMyModbusRegItem::texts_data()
@@ -201,9 +202,9 @@ void TestMyModbusRegItem::texts()
     QFETCH(int, value);
     QFETCH(QString, text);
     if (isType)
-        QCOMPARE(Reg::stringize(Reg::EnumModbusRegType(value)), text);
+        QCOMPARE(RegMyModbusRegItem::stringize(RegMyModbusRegItem::EnumModbusRegType(value)), text);
     else
-        QCOMPARE(Reg::stringize(Reg::ModBusError(value)), text);
+        QCOMPARE(RegMyModbusRegItem::stringize(RegMyModbusRegItem::ModBusError(value)), text);
 }
 
 void TestMyModbusRegItem::validators_data()
@@ -250,17 +251,17 @@ void TestMyModbusRegItem::validators()
     int value = -1;
     int valueNoFlag = -2;
     if (validator == "type") {
-        value = Reg::validateRegisterType(quint16(raw), &ok);
-        valueNoFlag = Reg::validateRegisterType(quint16(raw));
+        value = RegMyModbusRegItem::validateRegisterType(quint16(raw), &ok);
+        valueNoFlag = RegMyModbusRegItem::validateRegisterType(quint16(raw));
     } else if (validator == "access") {
-        value = Reg::validateRegisterAccess(quint8(raw), &ok);
-        valueNoFlag = Reg::validateRegisterAccess(quint8(raw));
+        value = RegMyModbusRegItem::validateRegisterAccess(quint8(raw), &ok);
+        valueNoFlag = RegMyModbusRegItem::validateRegisterAccess(quint8(raw));
     } else if (validator == "format") {
-        value = Reg::validateDataFormat(quint8(raw), &ok);
-        valueNoFlag = Reg::validateDataFormat(quint8(raw));
+        value = RegMyModbusRegItem::validateDataFormat(quint8(raw), &ok);
+        valueNoFlag = RegMyModbusRegItem::validateDataFormat(quint8(raw));
     } else {
-        value = Reg::validateModbusError(quint8(raw), &ok);
-        valueNoFlag = Reg::validateModbusError(quint8(raw));
+        value = RegMyModbusRegItem::validateModbusError(quint8(raw), &ok);
+        valueNoFlag = RegMyModbusRegItem::validateModbusError(quint8(raw));
     }
     QCOMPARE(ok, accepted);
     QCOMPARE(value, result);
@@ -269,13 +270,13 @@ void TestMyModbusRegItem::validators()
 
 void TestMyModbusRegItem::equalityIgnoresStatus()
 {
-    const Reg a = reg("mb_a", Reg::ModbusRegTypeCoil, 3, Reg::RegisterAccessNormal, Reg::DataFormatBit, 8, "d");
-    Reg b = a;
+    const RegMyModbusRegItem a = regMyModbusRegItem("mb_a", RegMyModbusRegItem::ModbusRegTypeCoil, 3, RegMyModbusRegItem::RegisterAccessNormal, RegMyModbusRegItem::DataFormatBit, 8, "d");
+    RegMyModbusRegItem b = a;
     b.setLastValue(9);
-    b.setLastError(Reg::MbErrorNone);
+    b.setLastError(RegMyModbusRegItem::MbErrorNone);
     QVERIFY(a == b);
 
-    Reg c = a;
+    RegMyModbusRegItem c = a;
     c.setUserDescription("other");
     QVERIFY(a != c);
     c = a;
@@ -285,14 +286,14 @@ void TestMyModbusRegItem::equalityIgnoresStatus()
     c.setAddressOffset(4);
     QVERIFY(a != c);
     c = a;
-    c.setRegisterAccess(Reg::RegisterAccessWriteOnly);
+    c.setRegisterAccess(RegMyModbusRegItem::RegisterAccessWriteOnly);
     QVERIFY(a != c);
 }
 
 void TestMyModbusRegItem::goldenRecordAndRoundTrip()
 {
-    const Reg item = reg(QString::fromUtf8("T\xc3\xb6"), Reg::ModbusRegTypeHolding, 0xABCD,
-                         Reg::RegisterAccessWriteOnly, Reg::DataFormat32Bits4321, 2);
+    const RegMyModbusRegItem item = regMyModbusRegItem(QString::fromUtf8("T\xc3\xb6"), RegMyModbusRegItem::ModbusRegTypeHolding, 0xABCD,
+                         RegMyModbusRegItem::RegisterAccessWriteOnly, RegMyModbusRegItem::DataFormat32Bits4321, 2);
     const QByteArray bytes = TestStreams::streamed(item);
     QCOMPARE(bytes.toHex(), QByteArray("00000001"
                                        "00000001"
@@ -304,7 +305,7 @@ void TestMyModbusRegItem::goldenRecordAndRoundTrip()
                                        "00000000"));
 
     // The reader leaves the status of the register it fills alone.
-    Reg read;
+    RegMyModbusRegItem read;
     read.setLastValue(77);
     QDataStream in(bytes);
     in >> read;
@@ -320,21 +321,21 @@ void TestMyModbusRegItem::goldenRecordAndRoundTrip()
 void TestMyModbusRegItem::typeWordHighBitsIgnored()
 {
     // The stored access of the record wins over the read-only that a type may imply.
-    const QByteArray bytes = head(0x00010002, 0x00050010, 0, 5, 300) + text(0, {}) + text(0, {});
-    Reg read;
+    const QByteArray bytes = head(0x00010002, 0x00050010, 0, 5, 300) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {});
+    RegMyModbusRegItem read;
     QDataStream in(bytes);
     in >> read;
     QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(read.getModbusType(), Reg::ModbusRegTypeInput);
+    QCOMPARE(read.getModbusType(), RegMyModbusRegItem::ModbusRegTypeInput);
     QCOMPARE(read.getAddressOffset(), quint16(0x0010));
-    QCOMPARE(read.getRegisterAccess(), Reg::RegisterAccessNormal);
+    QCOMPARE(read.getRegisterAccess(), RegMyModbusRegItem::RegisterAccessNormal);
     QCOMPARE(read.getNbrData(), quint16(123));
 }
 
 void TestMyModbusRegItem::nameCutAtZero()
 {
-    const QByteArray bytes = head(1, 1, 0, 1, 1) + text(7, QByteArray("Ann\0Bob", 7)) + text(2, "ok");
-    Reg read;
+    const QByteArray bytes = head(1, 1, 0, 1, 1) + textMyModbusRegItem(7, QByteArray("Ann\0Bob", 7)) + textMyModbusRegItem(2, "ok");
+    RegMyModbusRegItem read;
     QDataStream in(bytes);
     in >> read;
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -352,19 +353,19 @@ void TestMyModbusRegItem::damagedRecordLeavesItem_data()
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("version only") << QByteArray::fromHex("00000001") << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("cut in fixed fields") << good.left(12) << int(QDataStream::ReadPastEnd) << "";
-    QTest::newRow("bad type") << head(5, 9, 0, 1, 1) + text(0, {}) + text(0, {})
+    QTest::newRow("bad type") << head(5, 9, 0, 1, 1) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {})
                               << int(QDataStream::ReadCorruptData) << "Bad ModBusRegType 5";
-    QTest::newRow("bad access") << head(1, 9, 3, 1, 1) + text(0, {}) + text(0, {})
+    QTest::newRow("bad access") << head(1, 9, 3, 1, 1) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {})
                                 << int(QDataStream::ReadCorruptData) << "Bad RegAccess 3";
-    QTest::newRow("bad format") << head(1, 9, 0, 6, 1) + text(0, {}) + text(0, {})
+    QTest::newRow("bad format") << head(1, 9, 0, 6, 1) + textMyModbusRegItem(0, {}) + textMyModbusRegItem(0, {})
                                 << int(QDataStream::ReadCorruptData) << "Bad DataFormat 6";
     QTest::newRow("no name") << good << int(QDataStream::ReadPastEnd)
                              << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName 1";
-    QTest::newRow("name beyond data") << good + text(1000000, "abc") << int(QDataStream::ReadPastEnd)
+    QTest::newRow("name beyond data") << good + textMyModbusRegItem(1000000, "abc") << int(QDataStream::ReadPastEnd)
                                       << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName 1";
-    QTest::newRow("name length negative") << good + text(-4, "abcd") << int(QDataStream::ReadCorruptData)
+    QTest::newRow("name length negative") << good + textMyModbusRegItem(-4, "abcd") << int(QDataStream::ReadCorruptData)
                                           << "Unable to perform MyModbusRegItem::operator>>() for setRegisterName 2";
-    QTest::newRow("description cut") << good + text(1, "n") + text(5, "ab") << int(QDataStream::ReadPastEnd)
+    QTest::newRow("description cut") << good + textMyModbusRegItem(1, "n") + textMyModbusRegItem(5, "ab") << int(QDataStream::ReadPastEnd)
                                      << "Unable to perform MyModbusRegItem::operator>>() for setUserDescription 1";
 }
 
@@ -374,9 +375,9 @@ void TestMyModbusRegItem::damagedRecordLeavesItem()
     QFETCH(int, status);
     QFETCH(QString, warning);
 
-    Reg before = reg("keep", Reg::ModbusRegTypeCoil, 77, Reg::RegisterAccessWriteOnly, Reg::DataFormatBit, 16, "d");
+    RegMyModbusRegItem before = regMyModbusRegItem("keep", RegMyModbusRegItem::ModbusRegTypeCoil, 77, RegMyModbusRegItem::RegisterAccessWriteOnly, RegMyModbusRegItem::DataFormatBit, 16, "d");
     before.setLastValue(5);
-    Reg read = before;
+    RegMyModbusRegItem read = before;
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(bytes);
@@ -384,15 +385,15 @@ void TestMyModbusRegItem::damagedRecordLeavesItem()
     QCOMPARE(int(in.status()), status);
     QVERIFY(read == before);
     QCOMPARE(read.getAddressOffset(), quint16(77));
-    QCOMPARE(read.getModbusType(), Reg::ModbusRegTypeCoil);
+    QCOMPARE(read.getModbusType(), RegMyModbusRegItem::ModbusRegTypeCoil);
     QCOMPARE(read.getLastValue(), quint16(5));
 }
 
 void TestMyModbusRegItem::unknownVersionConsumesOnlyVersion()
 {
     const QByteArray bytes = QByteArray::fromHex("00000002") + head(1, 9, 0, 1, 1).mid(4);
-    const Reg before = reg("keep", Reg::ModbusRegTypeCoil, 77, Reg::RegisterAccessNormal, Reg::DataFormatBit, 16);
-    Reg read = before;
+    const RegMyModbusRegItem before = regMyModbusRegItem("keep", RegMyModbusRegItem::ModbusRegTypeCoil, 77, RegMyModbusRegItem::RegisterAccessNormal, RegMyModbusRegItem::DataFormatBit, 16);
+    RegMyModbusRegItem read = before;
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyModBusRegItem not handled 2");
     QDataStream in(bytes);
     in >> read;
@@ -407,5 +408,5 @@ void TestMyModbusRegItem::unknownVersionConsumesOnlyVersion()
     QCOMPARE(in2.status(), QDataStream::Ok);
 }
 
-QTEST_APPLESS_MAIN(TestMyModbusRegItem)
+AMBERVAULT_TEST_APPLESS(TestMyModbusRegItem)
 #include "tst_mymodbusregitem.moc"

@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbuszvitem.h"
 #include "core/status/mymodbusregstatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -7,11 +8,11 @@
 
 namespace {
 
-using Reg = MyModbusRegItem;
+using RegMyModbusZvItem = MyModbusRegItem;
 
-Reg reg(Reg::EnumModbusRegType type, quint16 address, Reg::RegisterAccess access, const QString& name = "mb_r")
+RegMyModbusZvItem regMyModbusZvItem(RegMyModbusZvItem::EnumModbusRegType type, quint16 address, RegMyModbusZvItem::RegisterAccess access, const QString& name = "mb_r")
 {
-    Reg item;
+    RegMyModbusZvItem item;
     item.setRegisterName(name);
     item.setModbusType(type);
     item.setRegisterAccess(access);
@@ -24,14 +25,14 @@ MyModbusZvItem relaySet()
 {
     MyModbusZvItem set;
     set.setZvRegType(MyZvEnum::RegisterRelayState);
-    set.addModbusReg(QList<Reg>{reg(Reg::ModbusRegTypeHolding, 16, Reg::RegisterAccessWriteOnly),
-                                reg(Reg::ModbusRegTypeHolding, 16, Reg::RegisterAccessReadOnly),
-                                reg(Reg::ModbusRegTypeInput, 16, Reg::RegisterAccessReadOnly),
-                                reg(Reg::ModbusRegTypeCoil, 5, Reg::RegisterAccessWriteOnly)});
+    set.addModbusReg(QList<RegMyModbusZvItem>{regMyModbusZvItem(RegMyModbusZvItem::ModbusRegTypeHolding, 16, RegMyModbusZvItem::RegisterAccessWriteOnly),
+                                regMyModbusZvItem(RegMyModbusZvItem::ModbusRegTypeHolding, 16, RegMyModbusZvItem::RegisterAccessReadOnly),
+                                regMyModbusZvItem(RegMyModbusZvItem::ModbusRegTypeInput, 16, RegMyModbusZvItem::RegisterAccessReadOnly),
+                                regMyModbusZvItem(RegMyModbusZvItem::ModbusRegTypeCoil, 5, RegMyModbusZvItem::RegisterAccessWriteOnly)});
     return set;
 }
 
-QByteArray text(qint32 count, const QByteArray& bytes)
+QByteArray textMyModbusZvItem(qint32 count, const QByteArray& bytes)
 {
     return TestStreams::written([&](QDataStream& out) {
         out << count;
@@ -48,7 +49,7 @@ QByteArray regBytes(quint16 address, qint8 access = 0)
 {
     return TestStreams::written([&](QDataStream& out) {
         out << qint32(1) << qint32(1) << qint32(address) << access << qint8(1) << qint16(1);
-    }) + text(0, {}) + text(0, {});
+    }) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {});
 }
 
 } // namespace
@@ -97,11 +98,11 @@ void TestMyModbusZvItem::lookups()
     MyModbusZvItem set;
     QVERIFY(set.isInitialValueReceived());
     set = relaySet();
-    QVERIFY(set.hasRegister(Reg::ModbusRegTypeCoil, 5));
-    QVERIFY(!set.hasRegister(Reg::ModbusRegTypeCoil, 16));
-    QVERIFY(!set.hasRegister(Reg::ModbusRegTypeDiscreteInput, 5));
+    QVERIFY(set.hasRegister(RegMyModbusZvItem::ModbusRegTypeCoil, 5));
+    QVERIFY(!set.hasRegister(RegMyModbusZvItem::ModbusRegTypeCoil, 16));
+    QVERIFY(!set.hasRegister(RegMyModbusZvItem::ModbusRegTypeDiscreteInput, 5));
     QVERIFY(!set.isInitialValueReceived());
-    for (Reg& r : set.getModbusRegs())
+    for (RegMyModbusZvItem& r : set.getModbusRegs())
         r.setLastValue(1);
     QVERIFY(set.isInitialValueReceived());
 }
@@ -139,11 +140,11 @@ void TestMyModbusZvItem::setRegisterValue()
     MyModbusZvItem set = relaySet();
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QCOMPARE(set.setRegisterValue(Reg::EnumModbusRegType(type), quint16(address), quint16(value),
-                                  Reg::ModBusError(error)),
+    QCOMPARE(set.setRegisterValue(RegMyModbusZvItem::EnumModbusRegType(type), quint16(address), quint16(value),
+                                  RegMyModbusZvItem::ModBusError(error)),
              changed);
 
-    const QList<Reg>& regs = set.getModbusRegsConst();
+    const QList<RegMyModbusZvItem>& regs = set.getModbusRegsConst();
     for (int i = 0; i < regs.size(); ++i) {
         const bool hit = i == receivedIndex;
         QCOMPARE(regs.at(i).getInitialStatusReceived(), hit);
@@ -155,20 +156,20 @@ void TestMyModbusZvItem::setRegisterValue()
 void TestMyModbusZvItem::repeatedValueIsNoChange()
 {
     MyModbusZvItem set = relaySet();
-    QVERIFY(set.setRegisterValue(Reg::ModbusRegTypeHolding, 16, 7, Reg::MbErrorNone));
-    QVERIFY(!set.setRegisterValue(Reg::ModbusRegTypeHolding, 16, 7, Reg::MbErrorNone));
-    QVERIFY(set.setRegisterValue(Reg::ModbusRegTypeHolding, 16, 7, Reg::MbErrorNoReply));
-    QCOMPARE(set.getModbusRegsConst().at(1).getLastError(), Reg::MbErrorNoReply);
+    QVERIFY(set.setRegisterValue(RegMyModbusZvItem::ModbusRegTypeHolding, 16, 7, RegMyModbusZvItem::MbErrorNone));
+    QVERIFY(!set.setRegisterValue(RegMyModbusZvItem::ModbusRegTypeHolding, 16, 7, RegMyModbusZvItem::MbErrorNone));
+    QVERIFY(set.setRegisterValue(RegMyModbusZvItem::ModbusRegTypeHolding, 16, 7, RegMyModbusZvItem::MbErrorNoReply));
+    QCOMPARE(set.getModbusRegsConst().at(1).getLastError(), RegMyModbusZvItem::MbErrorNoReply);
 }
 
 void TestMyModbusZvItem::statusRecordKindNotConsulted()
 {
     MyModbusRegStatus status;
     status.setZvReg(MyZvEnum::RegisterMeasuredTemp);
-    status.setType(Reg::ModbusRegTypeInput);
+    status.setType(RegMyModbusZvItem::ModbusRegTypeInput);
     status.setAddress(16);
     status.setValue(321);
-    status.setError(Reg::MbErrorNone);
+    status.setError(RegMyModbusZvItem::MbErrorNone);
 
     MyModbusZvItem set = relaySet();
     QVERIFY(set.setRegisterValue(status));
@@ -202,7 +203,7 @@ void TestMyModbusZvItem::goldenRecordAndRoundTrip()
     MyModbusZvItem set;
     set.setZvRegType(MyZvEnum::RegisterRelayState);
     set.setSendOnChange(true);
-    set.addModbusReg(reg(Reg::ModbusRegTypeHolding, 0x10, Reg::RegisterAccessNormal, "mb_r"));
+    set.addModbusReg(regMyModbusZvItem(RegMyModbusZvItem::ModbusRegTypeHolding, 0x10, RegMyModbusZvItem::RegisterAccessNormal, "mb_r"));
     set.setModbus2zvRetInfo("in");
 
     const QByteArray bytes = TestStreams::streamed(set);
@@ -224,14 +225,14 @@ void TestMyModbusZvItem::goldenRecordAndRoundTrip()
 
 void TestMyModbusZvItem::readAppendsToExistingRegisters()
 {
-    const QByteArray bytes = setHead(5, 0, 1) + regBytes(40) + text(1, "a") + text(1, "b");
+    const QByteArray bytes = setHead(5, 0, 1) + regBytes(40) + textMyModbusZvItem(1, "a") + textMyModbusZvItem(1, "b");
     MyModbusZvItem read;
-    read.addModbusReg(reg(Reg::ModbusRegTypeCoil, 1, Reg::RegisterAccessNormal));
+    read.addModbusReg(regMyModbusZvItem(RegMyModbusZvItem::ModbusRegTypeCoil, 1, RegMyModbusZvItem::RegisterAccessNormal));
     QDataStream in(bytes);
     in >> read;
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(read.getModbusRegsConst().size(), 2);
-    QCOMPARE(read.getModbusRegsConst().at(0).getModbusType(), Reg::ModbusRegTypeCoil);
+    QCOMPARE(read.getModbusRegsConst().at(0).getModbusType(), RegMyModbusZvItem::ModbusRegTypeCoil);
     QCOMPARE(read.getModbusRegsConst().at(1).getAddressOffset(), quint16(40));
     QCOMPARE(read.getZvRegType(), MyZvEnum::RegisterFanSpeed);
 }
@@ -239,7 +240,7 @@ void TestMyModbusZvItem::readAppendsToExistingRegisters()
 void TestMyModbusZvItem::innerRegisterOfUnknownVersion()
 {
     const QByteArray bytes =
-        setHead(1, 1, 2) + QByteArray::fromHex("00000002") + regBytes(40) + text(1, "a") + text(1, "b");
+        setHead(1, 1, 2) + QByteArray::fromHex("00000002") + regBytes(40) + textMyModbusZvItem(1, "a") + textMyModbusZvItem(1, "b");
     MyModbusZvItem read;
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyModBusRegItem not handled 2");
     QDataStream in(bytes);
@@ -247,7 +248,7 @@ void TestMyModbusZvItem::innerRegisterOfUnknownVersion()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(read.getModbusRegsConst().size(), 2);
-    QVERIFY(read.getModbusRegsConst().at(0) == Reg());
+    QVERIFY(read.getModbusRegsConst().at(0) == RegMyModbusZvItem());
     QCOMPARE(read.getModbusRegsConst().at(1).getAddressOffset(), quint16(40));
     QCOMPARE(read.getSendOnChange(), true);
     QCOMPARE(read.getModbus2zvRetInfo(), QStringLiteral("a"));
@@ -267,12 +268,12 @@ void TestMyModbusZvItem::damagedRecordLeavesSet_data()
                                        << "";
     QTest::newRow("negative count") << setHead(1, 0, -1) << int(QDataStream::ReadCorruptData)
                                     << "Bad number of registers in MyModbusZvItem -1";
-    QTest::newRow("kind 41") << setHead(41, 0, 0) + text(0, {}) + text(0, {}) << int(QDataStream::ReadCorruptData)
+    QTest::newRow("kind 41") << setHead(41, 0, 0) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {}) << int(QDataStream::ReadCorruptData)
                              << "Bad register kind in MyModbusZvItem 41";
-    QTest::newRow("bad register") << setHead(1, 0, 1) + regBytes(1, 3) + text(0, {}) + text(0, {})
+    QTest::newRow("bad register") << setHead(1, 0, 1) + regBytes(1, 3) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {})
                                   << int(QDataStream::ReadCorruptData) << "Bad RegAccess 3";
-    QTest::newRow("second text missing") << setHead(1, 0, 0) + text(1, "a") << int(QDataStream::ReadPastEnd) << "";
-    QTest::newRow("text beyond data") << setHead(1, 0, 0) + text(50, "abc") << int(QDataStream::ReadPastEnd)
+    QTest::newRow("second text missing") << setHead(1, 0, 0) + textMyModbusZvItem(1, "a") << int(QDataStream::ReadPastEnd) << "";
+    QTest::newRow("text beyond data") << setHead(1, 0, 0) + textMyModbusZvItem(50, "abc") << int(QDataStream::ReadPastEnd)
                                       << "";
 }
 
@@ -306,5 +307,5 @@ void TestMyModbusZvItem::unknownVersion()
     QVERIFY(read == before);
 }
 
-QTEST_APPLESS_MAIN(TestMyModbusZvItem)
+AMBERVAULT_TEST_APPLESS(TestMyModbusZvItem)
 #include "tst_mymodbuszvitem.moc"

@@ -5,6 +5,7 @@
 #include "core/modules/bus/qb4module.h"
 #include "core/modules/bus/qb6module.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -19,28 +20,28 @@ using Event = MyZvEnum::InputPushStatusEvent;
 
 namespace {
 
-quint32 adrOf(int keys)
+quint32 adrOfBacklitPushButtons(int keys)
 {
     const quint32 type = keys == 1 ? Defs::XKEP01 : keys == 2 ? Defs::XKEP02 : keys == 4 ? Defs::XKEP04 : Defs::XKEP06;
     return (type << 24) | 0x00ABCD;
 }
 
-std::unique_ptr<MyBaseBxModule> make(int keys, const QVersionNumber& version)
+std::unique_ptr<MyBaseBxModule> makeBacklitPushButtons(int keys, const QVersionNumber& version)
 {
     switch (keys) {
     case 1:
-        return std::make_unique<QB1Module>(adrOf(keys), version);
+        return std::make_unique<QB1Module>(adrOfBacklitPushButtons(keys), version);
     case 2:
-        return std::make_unique<QB2Module>(adrOf(keys), version);
+        return std::make_unique<QB2Module>(adrOfBacklitPushButtons(keys), version);
     case 4:
-        return std::make_unique<QB4Module>(adrOf(keys), version);
+        return std::make_unique<QB4Module>(adrOfBacklitPushButtons(keys), version);
     case 6:
-        return std::make_unique<QB6Module>(adrOf(keys), version);
+        return std::make_unique<QB6Module>(adrOfBacklitPushButtons(keys), version);
     }
     return nullptr;
 }
 
-std::unique_ptr<MyBaseBxModule> makeFromRecord(int keys, const TModule* record)
+std::unique_ptr<MyBaseBxModule> makeFromRecordBacklitPushButtons(int keys, const TModule* record)
 {
     switch (keys) {
     case 1:
@@ -70,13 +71,13 @@ QString menuIcon(int keys, const QVersionNumber& version)
     return QString();
 }
 
-QVariant pushEvent(MyZvEnum::InputPushStatus status, bool on)
+QVariant pushEventBacklitPushButtons(MyZvEnum::InputPushStatus status, bool on)
 {
     MyZvEnum::registerMetaTypes();
     return QVariant::fromValue(Event(status, on));
 }
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushBacklitPushButtons(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -85,7 +86,7 @@ MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MySta
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sBacklitPushButtons(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -94,7 +95,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockBacklitPushButtons = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -179,7 +180,7 @@ void TestBacklitPushButtons::construction()
     QFETCH(int, image0);
     QFETCH(int, image1);
 
-    const auto module = make(keys, version);
+    const auto module = makeBacklitPushButtons(keys, version);
     QCOMPARE(int(module->getFamily()), family);
     QCOMPARE(module->getNodeIcon(), nodeIcon);
     QCOMPARE(menuIcon(keys, version), nodeIcon);
@@ -232,10 +233,10 @@ void TestBacklitPushButtons::recordConstructor()
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
-    record.absoluteAdr = qToLittleEndian(adrOf(keys));
+    record.absoluteAdr = qToLittleEndian(adrOfBacklitPushButtons(keys));
     record.moduleType = qToLittleEndian(quint16(3));
     record.version = qToLittleEndian(quint16(20));
-    const auto module = makeFromRecord(keys, &record);
+    const auto module = makeFromRecordBacklitPushButtons(keys, &record);
 
     QCOMPARE(int(module->getModuleType()), type);
     QCOMPARE(module->getVersion(), QVersionNumber(20));
@@ -254,7 +255,7 @@ void TestBacklitPushButtons::lookups_data()
 void TestBacklitPushButtons::lookups()
 {
     QFETCH(int, keys);
-    const auto module = make(keys, QVersionNumber(5));
+    const auto module = makeBacklitPushButtons(keys, QVersionNumber(5));
 
     QCOMPARE(module->getNumberOfIo(QBaseIoDefs::TypeUnknown), 2 * keys);
     QCOMPARE(module->getNumberOfIo(QBaseIoDefs::TypeInputIo), keys);
@@ -316,7 +317,7 @@ void TestBacklitPushButtons::familyOffsets()
     QCOMPARE(version, QVersionNumber(virtualVersion));
     if (family <= 5) {
         QCOMPARE(int(Defs::xkep0xGetFamily(version)), family);
-        QCOMPARE(int(make(4, version)->getFamily()), family);
+        QCOMPARE(int(makeBacklitPushButtons(4, version)->getFamily()), family);
     }
     QCOMPARE(MyBaseBxModule::getMenuIcon(version), QString());
 }
@@ -324,7 +325,7 @@ void TestBacklitPushButtons::familyOffsets()
 // The stored family and the input icons keep the version of construction.
 void TestBacklitPushButtons::iconsFollowCurrentVersion()
 {
-    QB4Module module(adrOf(4), QVersionNumber(7));
+    QB4Module module(adrOfBacklitPushButtons(4), QVersionNumber(7));
     module.setVersion(QVersionNumber(5));
     QCOMPARE(module.getNodeIcon(), QStringLiteral(":/Icons/B4IcoOff"));
     QCOMPARE(int(module.getFamily()), int(Defs::FAMILY_XLERA));
@@ -340,7 +341,7 @@ void TestBacklitPushButtons::updateStatus_data()
     QTest::addColumn<QList<bool>>("ledsOn");
 
     MyZvEnum::registerMetaTypes();
-    const QVariant longPush = pushEvent(MyZvEnum::DEB_LONG, true);
+    const QVariant longPush = pushEventBacklitPushButtons(MyZvEnum::DEB_LONG, true);
 
     QTest::newRow("inputs") << 2 << MyStatusData::IoStatusList{{0, longPush}, {1, longPush}} << QList<int>{0, 1}
                             << QString() << QList<bool>{false, false};
@@ -371,17 +372,17 @@ void TestBacklitPushButtons::updateStatus()
     QFETCH(QString, debugLine);
     QFETCH(QList<bool>, ledsOn);
 
-    QB2Module module(adrOf(2), QVersionNumber(5));
+    QB2Module module(adrOfBacklitPushButtons(2), QVersionNumber(5));
     module.setAway(true);
     if (!debugLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
 
     const auto ioType = QBaseIoDefs::TypeIo(type);
-    const MyStatusData answer = module.updateStatus(makePush(adrOf(2), ioType, pairs));
+    const MyStatusData answer = module.updateStatus(makePushBacklitPushButtons(adrOfBacklitPushButtons(2), ioType, pairs));
 
     QVERIFY(!module.isAway());
     QCOMPARE(answer.getType(), ioType);
-    QCOMPARE(answer.getAdrAbsolue(), adrOf(2));
+    QCOMPARE(answer.getAdrAbsolue(), adrOfBacklitPushButtons(2));
     QList<int> answered;
     for (const auto& pair : answer.getIoStatusList())
         answered.append(pair.first);
@@ -392,10 +393,10 @@ void TestBacklitPushButtons::updateStatus()
 
 void TestBacklitPushButtons::updateStatusWrongAddress()
 {
-    QB1Module module(adrOf(1), QVersionNumber());
+    QB1Module module(adrOfBacklitPushButtons(1), QVersionNumber());
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData answer =
-        module.updateStatus(makePush(adrOf(2), QBaseIoDefs::TypeLedIo, MyStatusData::IoStatusList{{0, true}}));
+        module.updateStatus(makePushBacklitPushButtons(adrOfBacklitPushButtons(2), QBaseIoDefs::TypeLedIo, MyStatusData::IoStatusList{{0, true}}));
     QVERIFY(answer.getIoStatusList().isEmpty());
     QVERIFY(!module.getOutIo(0)->getIconStatus());
     QVERIFY(!module.getOutIo(0)->isInitialStatusReceived());
@@ -403,28 +404,28 @@ void TestBacklitPushButtons::updateStatusWrongAddress()
 
 void TestBacklitPushButtons::repeatedPushIsEmpty()
 {
-    QB1Module module(adrOf(1), QVersionNumber());
+    QB1Module module(adrOfBacklitPushButtons(1), QVersionNumber());
     const MyStatusData::IoStatusList pairs{{0, true}};
-    QCOMPARE(module.updateStatus(makePush(adrOf(1), QBaseIoDefs::TypeLedIo, pairs)).getIoStatusList(), pairs);
-    const MyStatusData again = module.updateStatus(makePush(adrOf(1), QBaseIoDefs::TypeLedIo, pairs));
-    QCOMPARE(again.getAdrAbsolue(), adrOf(1));
+    QCOMPARE(module.updateStatus(makePushBacklitPushButtons(adrOfBacklitPushButtons(1), QBaseIoDefs::TypeLedIo, pairs)).getIoStatusList(), pairs);
+    const MyStatusData again = module.updateStatus(makePushBacklitPushButtons(adrOfBacklitPushButtons(1), QBaseIoDefs::TypeLedIo, pairs));
+    QCOMPARE(again.getAdrAbsolue(), adrOfBacklitPushButtons(1));
     QVERIFY(again.getIoStatusList().isEmpty());
 }
 
 void TestBacklitPushButtons::getStatus()
 {
-    QB2Module module(adrOf(2), QVersionNumber(5));
+    QB2Module module(adrOfBacklitPushButtons(2), QVersionNumber(5));
     for (int kind : {0, 1, 2, 3})
         QCOMPARE(module.getStatus(MyZvEnum::StatusType(kind)), MyStatusData());
 
-    module.updateStatus(makePush(adrOf(2), QBaseIoDefs::TypeInputIo,
-                                 MyStatusData::IoStatusList{{1, pushEvent(MyZvEnum::DEB_LONG, true)}}));
-    module.updateStatus(makePush(adrOf(2), QBaseIoDefs::TypeLedIo, MyStatusData::IoStatusList{{0, true}}));
+    module.updateStatus(makePushBacklitPushButtons(adrOfBacklitPushButtons(2), QBaseIoDefs::TypeInputIo,
+                                 MyStatusData::IoStatusList{{1, pushEventBacklitPushButtons(MyZvEnum::DEB_LONG, true)}}));
+    module.updateStatus(makePushBacklitPushButtons(adrOfBacklitPushButtons(2), QBaseIoDefs::TypeLedIo, MyStatusData::IoStatusList{{0, true}}));
 
     const auto* input = static_cast<const QInputIo*>(module.getInIo(1));
     const MyStatusData all = module.getStatus(MyZvEnum::StatusAll);
     QCOMPARE(all.getType(), QBaseIoDefs::TypeUnknown);
-    QCOMPARE(all.getAdrAbsolue(), adrOf(2));
+    QCOMPARE(all.getAdrAbsolue(), adrOfBacklitPushButtons(2));
     QCOMPARE(all.getIoStatusList().size(), 2);
     QCOMPARE(all.getIoStatusList().at(0).first, 1);
     QCOMPARE(all.getIoStatusList().at(0).second.value<Event>(), Event(MyZvEnum::DEB_LONG, input->getIconStatus()));
@@ -441,8 +442,8 @@ void TestBacklitPushButtons::getStatus()
 
 void TestBacklitPushButtons::ledFollow()
 {
-    QB2Module module(adrOf(2), QVersionNumber());
-    QB2Module other(adrOf(2) + 1, QVersionNumber());
+    QB2Module module(adrOfBacklitPushButtons(2), QVersionNumber());
+    QB2Module other(adrOfBacklitPushButtons(2) + 1, QVersionNumber());
 
     QTest::ignoreMessage(QtDebugMsg, "No output selected");
     QVERIFY(!module.getInputOfLedFollow(module.getInIo(0)));
@@ -461,17 +462,17 @@ void TestBacklitPushButtons::ledFollow()
 
 void TestBacklitPushButtons::paramBlockBytes()
 {
-    QB6Module module(adrOf(6), QVersionNumber(21));
+    QB6Module module(adrOfBacklitPushButtons(6), QVersionNumber(21));
     // The backlight settings are kept in the master tables.
     module.getParamRef() = QParamBacklight();
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(BaseBlock);
+    QDataStream in(BaseBlockBacklitPushButtons);
     in.setVersion(QDataStream::Qt_5_15);
     module.QBaseModule::deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2, 2}) + BaseBlock);
+             qint32sBacklitPushButtons({2, 2}) + BaseBlockBacklitPushButtons);
 }
 
 void TestBacklitPushButtons::paramBlockRead_data()
@@ -484,24 +485,24 @@ void TestBacklitPushButtons::paramBlockRead_data()
 
     const int ok = QDataStream::Ok;
     const QString familyOld = "MyBxBaseModule::deSerializeParam : unhandled old version. Rollback.";
-    QTest::newRow("1 key, versions 2 and 2") << 1 << qint32s({2, 2}) + BaseBlock << QStringList() << true << ok;
-    QTest::newRow("6 keys, versions 2 and 2") << 6 << qint32s({2, 2}) + BaseBlock << QStringList() << true << ok;
+    QTest::newRow("1 key, versions 2 and 2") << 1 << qint32sBacklitPushButtons({2, 2}) + BaseBlockBacklitPushButtons << QStringList() << true << ok;
+    QTest::newRow("6 keys, versions 2 and 2") << 6 << qint32sBacklitPushButtons({2, 2}) + BaseBlockBacklitPushButtons << QStringList() << true << ok;
     QTest::newRow("2 keys, base block only")
-        << 2 << BaseBlock
+        << 2 << BaseBlockBacklitPushButtons
         << QStringList{"QB2Module::deSerializeParam : unhandled old version. Rollback.", familyOld} << true << ok;
     QTest::newRow("4 keys, version 0")
-        << 4 << qint32s({0}) + BaseBlock
+        << 4 << qint32sBacklitPushButtons({0}) + BaseBlockBacklitPushButtons
         << QStringList{"QB4Module::deSerializeParam : unhandled old version. Rollback.", familyOld} << false << ok;
     QTest::newRow("4 keys, family block without model version")
-        << 4 << qint32s({2}) + BaseBlock << QStringList{familyOld} << true << ok;
-    QTest::newRow("6 keys, version 3") << 6 << qint32s({3, 2}) + BaseBlock
+        << 4 << qint32sBacklitPushButtons({2}) + BaseBlockBacklitPushButtons << QStringList{familyOld} << true << ok;
+    QTest::newRow("6 keys, version 3") << 6 << qint32sBacklitPushButtons({3, 2}) + BaseBlockBacklitPushButtons
                                        << QStringList{"QB6Module: Unexpected version, unable to read param"} << false
                                        << ok;
     QTest::newRow("1 key, family version 3")
-        << 1 << qint32s({2, 3}) + BaseBlock << QStringList{"MyBxBaseModule: Unexpected version, unable to read param"}
+        << 1 << qint32sBacklitPushButtons({2, 3}) + BaseBlockBacklitPushButtons << QStringList{"MyBxBaseModule: Unexpected version, unable to read param"}
         << false << ok;
     QTest::newRow("2 keys, family version unreadable")
-        << 2 << qint32s({2}) + QByteArray("\x00\x02", 2)
+        << 2 << qint32sBacklitPushButtons({2}) + QByteArray("\x00\x02", 2)
         << QStringList{"MyBxBaseModule : Unable to deSerializeParam version"} << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("1 key, version unreadable") << 1 << QByteArray("\x00\x00\x02", 3)
                                                << QStringList{"QB1Module : Unable to deSerializeParam version"}
@@ -516,7 +517,7 @@ void TestBacklitPushButtons::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const auto module = make(keys, QVersionNumber(5));
+    const auto module = makeBacklitPushButtons(keys, QVersionNumber(5));
     for (const QString& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -531,5 +532,5 @@ void TestBacklitPushButtons::paramBlockRead()
     QCOMPARE(module->getNumberOfIo(), 2 * keys);
 }
 
-QTEST_APPLESS_MAIN(TestBacklitPushButtons)
+AMBERVAULT_TEST_APPLESS(TestBacklitPushButtons)
 #include "tst_backlitpushbuttons.moc"

@@ -3,6 +3,7 @@
 
 #include "core/io/qtorio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -18,7 +19,7 @@ constexpr quint32 SeluAdr = (quint32(63) << 24) | 0x000321;
 constexpr quint32 Xhavi04Adr = (quint32(94) << 24) | 0x000444;
 constexpr quint32 Xhavi05Adr = (quint32(95) << 24) | 0x000555;
 
-TModule makeRecord(quint32 absoluteAdr, const QByteArray& name)
+TModule makeRecordDaliModules(quint32 absoluteAdr, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -33,7 +34,7 @@ TModule makeRecord(quint32 absoluteAdr, const QByteArray& name)
     return record;
 }
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushDaliModules(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -74,7 +75,7 @@ MyPowerSupplyIoStatus supplyStatus(MyPowerSupplyIoStatus::UpdateType kind, quint
     return status;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sDaliModules(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -83,9 +84,9 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockDaliModules = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
-std::unique_ptr<QBaseModule> makeModule(const QString& className)
+std::unique_ptr<QBaseModule> makeModuleDaliModules(const QString& className)
 {
     if (className == QLatin1String("QSeluModule"))
         return std::make_unique<QSeluModule>(SeluAdr, QVersionNumber(3));
@@ -162,7 +163,7 @@ void TestDaliModules::seluNewModule()
 
 void TestDaliModules::seluFromRecord()
 {
-    const TModule record = makeRecord(SeluAdr, "DALI hall");
+    const TModule record = makeRecordDaliModules(SeluAdr, "DALI hall");
     const QSeluModule module(&record, nullptr);
 
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XSELU01);
@@ -321,11 +322,11 @@ void TestDaliModules::seluStatus()
     const QVariant on = daliValue(200, MyXseluIoStatus::HwLampOn);
     const QVariant half = daliValue(120);
     MyStatusData changed = module.updateStatus(
-        makePush(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(2, on), qMakePair(5, half), qMakePair(0, half)}));
+        makePushDaliModules(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(2, on), qMakePair(5, half), qMakePair(0, half)}));
 
     QVERIFY(!module.isAway());
     // The pair without an output is dropped.
-    QCOMPARE(changed, makePush(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(2, on), qMakePair(0, half)}));
+    QCOMPARE(changed, makePushDaliModules(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(2, on), qMakePair(0, half)}));
     const auto* io2 = static_cast<QDaliIo*>(module.getIo(2));
     QCOMPARE(int(io2->getStatus().getValue()), 200);
     QCOMPARE(io2->getStatus().getHwStat(), QFlags<MyXseluIoStatus::HwState>(MyXseluIoStatus::HwLampOn));
@@ -333,14 +334,14 @@ void TestDaliModules::seluStatus()
 
     // Read back in index order, whatever the order of the push.
     const MyStatusData expected =
-        makePush(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(0, half), qMakePair(2, on)});
+        makePushDaliModules(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(0, half), qMakePair(2, on)});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), expected);
     QCOMPARE(module.getStatus(MyZvEnum::StatusOutputs), expected);
     for (int kind : {1, 4, 98, 101})
         QCOMPARE(module.getStatus(MyZvEnum::StatusType(kind)), MyStatusData());
 
     // A repeat changes nothing: the answer keeps type and address, no pair.
-    changed = module.updateStatus(makePush(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(2, on)}));
+    changed = module.updateStatus(makePushDaliModules(SeluAdr, QBaseIoDefs::TypeDaliIo, {qMakePair(2, on)}));
     QCOMPARE(changed.getType(), QBaseIoDefs::TypeDaliIo);
     QCOMPARE(changed.getAdrAbsolue(), SeluAdr);
     QVERIFY(changed.getIoStatusList().isEmpty());
@@ -384,7 +385,7 @@ void TestDaliModules::seluStatusSkips()
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
     const MyStatusData changed =
-        module.updateStatus(makePush(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
+        module.updateStatus(makePushDaliModules(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
     QVERIFY(changed.getIoStatusList().isEmpty());
     for (int i = 0; i < 2; ++i)
@@ -411,7 +412,7 @@ void TestDaliModules::xhaviNewModule()
     QFETCH(bool, fromRecord);
     QFETCH(QString, refName);
 
-    const TModule record = makeRecord(address, "Line supply");
+    const TModule record = makeRecordDaliModules(address, "Line supply");
     const auto moduleType = QBaseModuleDefs::ModuleType(type);
     std::unique_ptr<MyXhavi0xModule> module =
         fromRecord ? std::make_unique<MyXhavi0xModule>(moduleType, &record, nullptr)
@@ -495,29 +496,29 @@ void TestDaliModules::xhaviStatus()
     const QVariant measures =
         QVariant::fromValue(supplyStatus(MyPowerSupplyIoStatus::UpdateAllMeasures, 850, 162, 41, 37));
     MyStatusData changed = module.updateStatus(
-        makePush(Xhavi05Adr, QBaseIoDefs::TypePowerSupplyIo, {qMakePair(0, measures), qMakePair(1, measures)}));
+        makePushDaliModules(Xhavi05Adr, QBaseIoDefs::TypePowerSupplyIo, {qMakePair(0, measures), qMakePair(1, measures)}));
     QVERIFY(!module.isAway());
-    QCOMPARE(changed, makePush(Xhavi05Adr, QBaseIoDefs::TypePowerSupplyIo, {qMakePair(0, measures)}));
+    QCOMPARE(changed, makePushDaliModules(Xhavi05Adr, QBaseIoDefs::TypePowerSupplyIo, {qMakePair(0, measures)}));
 
     // An alarm arriving through a type-0 push reaches the supply too.
     MyPowerSupplyIoStatus alarm;
     alarm.setUpdateType(MyPowerSupplyIoStatus::UpdateAlarmCode);
     alarm.setAlarmCode(MyPowerSupplyIoStatus::Alarm162);
     changed = module.updateStatus(
-        makePush(Xhavi05Adr, QBaseIoDefs::TypeUnknown, {qMakePair(0, QVariant::fromValue(alarm))}));
+        makePushDaliModules(Xhavi05Adr, QBaseIoDefs::TypeUnknown, {qMakePair(0, QVariant::fromValue(alarm))}));
     QCOMPARE(changed.getIoStatusList().size(), 1);
 
     MyPowerSupplyIoStatus expected = supplyStatus(MyPowerSupplyIoStatus::UpdateAllMeasures, 850, 162, 41, 37);
     expected.setAlarmCode(MyPowerSupplyIoStatus::Alarm162);
     const MyStatusData snapshot =
-        makePush(Xhavi05Adr, QBaseIoDefs::TypeUnknown, {qMakePair(0, QVariant::fromValue(expected))});
+        makePushDaliModules(Xhavi05Adr, QBaseIoDefs::TypeUnknown, {qMakePair(0, QVariant::fromValue(expected))});
     QCOMPARE(module.getStatus(MyZvEnum::StatusKind98), snapshot);
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), snapshot);
     for (int kind : {1, 2, 97})
         QCOMPARE(module.getStatus(MyZvEnum::StatusType(kind)), MyStatusData());
 
     // A repeat answers with type and address and no pair.
-    changed = module.updateStatus(makePush(Xhavi05Adr, QBaseIoDefs::TypePowerSupplyIo, {qMakePair(0, measures)}));
+    changed = module.updateStatus(makePushDaliModules(Xhavi05Adr, QBaseIoDefs::TypePowerSupplyIo, {qMakePair(0, measures)}));
     QCOMPARE(changed.getAdrAbsolue(), Xhavi05Adr);
     QCOMPARE(changed.getType(), QBaseIoDefs::TypePowerSupplyIo);
     QVERIFY(changed.getIoStatusList().isEmpty());
@@ -553,7 +554,7 @@ void TestDaliModules::xhaviStatusSkips()
     if (warned)
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData changed =
-        module.updateStatus(makePush(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
+        module.updateStatus(makePushDaliModules(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
     QCOMPARE(changed.getAdrAbsolue(), address);
     QCOMPARE(int(changed.getType()), type);
@@ -573,17 +574,17 @@ void TestDaliModules::paramBlockBytes()
 {
     QFETCH(QString, className);
 
-    std::unique_ptr<QBaseModule> module = makeModule(className);
+    std::unique_ptr<QBaseModule> module = makeModuleDaliModules(className);
     auto write = [&module]() {
         return TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); });
     };
     QCOMPARE(write().toHex(), QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sDaliModules({2}) + BaseBlockDaliModules);
     in.setVersion(QDataStream::Qt_5_15);
     module->deSerializeParam(in);
     QVERIFY(in.atEnd());
-    QCOMPARE(write(), qint32s({2}) + BaseBlock);
+    QCOMPARE(write(), qint32sDaliModules({2}) + BaseBlockDaliModules);
 }
 
 void TestDaliModules::paramBlockRead_data()
@@ -597,12 +598,12 @@ void TestDaliModules::paramBlockRead_data()
     const int ok = QDataStream::Ok;
     for (const QString& name : {QStringLiteral("QSeluModule"), QStringLiteral("MyXhavi0xModule")}) {
         const QByteArray tag = name.toLatin1();
-        QTest::newRow(tag + ", version 2") << name << qint32s({2}) + BaseBlock << QString() << true << ok;
+        QTest::newRow(tag + ", version 2") << name << qint32sDaliModules({2}) + BaseBlockDaliModules << QString() << true << ok;
         QTest::newRow(tag + ", base block only")
-            << name << BaseBlock << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
-        QTest::newRow(tag + ", version 3") << name << qint32s({3}) + BaseBlock
+            << name << BaseBlockDaliModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
+        QTest::newRow(tag + ", version 3") << name << qint32sDaliModules({3}) + BaseBlockDaliModules
                                            << name + ": Unexpected version, unable to read param" << false << ok;
-        QTest::newRow(tag + ", negative version") << name << qint32s({-1}) + BaseBlock
+        QTest::newRow(tag + ", negative version") << name << qint32sDaliModules({-1}) + BaseBlockDaliModules
                                                   << name + ": Unexpected version, unable to read param" << false
                                                   << ok;
         QTest::newRow(tag + ", version unreadable")
@@ -619,7 +620,7 @@ void TestDaliModules::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    std::unique_ptr<QBaseModule> module = makeModule(className);
+    std::unique_ptr<QBaseModule> module = makeModuleDaliModules(className);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -635,5 +636,5 @@ void TestDaliModules::paramBlockRead()
         QCOMPARE(in.device()->pos(), qint64(4));
 }
 
-QTEST_APPLESS_MAIN(TestDaliModules)
+AMBERVAULT_TEST_APPLESS(TestDaliModules)
 #include "tst_dalimodules.moc"

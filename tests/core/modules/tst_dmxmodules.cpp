@@ -3,6 +3,8 @@
 
 #include "core/io/qtorio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -17,12 +19,12 @@ namespace {
 // First generation (QDmxModule) and second generation (MyLuxa02Module).
 enum Gen { Gen1, Gen2 };
 
-quint32 adrOf(Gen gen)
+quint32 adrOfDmxModules(Gen gen)
 {
     return gen == Gen1 ? (quint32(52) << 24) | 0x000101 : (quint32(74) << 24) | 0x000202;
 }
 
-TModule makeRecord(quint32 absoluteAdr, const QByteArray& name)
+TModule makeRecordDmxModules(quint32 absoluteAdr, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -48,11 +50,11 @@ TIn makeIoRecord(quint16 ioNum, const QByteArray& name)
     return record;
 }
 
-std::unique_ptr<QBaseModule> makeModule(Gen gen, const QVersionNumber& version = QVersionNumber(12))
+std::unique_ptr<QBaseModule> makeModuleDmxModules(Gen gen, const QVersionNumber& version = QVersionNumber(12))
 {
     if (gen == Gen1)
-        return std::unique_ptr<QBaseModule>(new QDmxModule(adrOf(gen), version));
-    return std::unique_ptr<QBaseModule>(new MyLuxa02Module(adrOf(gen), version));
+        return std::unique_ptr<QBaseModule>(new QDmxModule(adrOfDmxModules(gen), version));
+    return std::unique_ptr<QBaseModule>(new MyLuxa02Module(adrOfDmxModules(gen), version));
 }
 
 // An RGB output added the way each generation's dialog adds one.
@@ -91,7 +93,7 @@ QVariant channels(const QList<MyDmxChannelData>& list)
     return QVariant::fromValue(list);
 }
 
-MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushDmxModules(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(QBaseIoDefs::TypeIo(type));
@@ -100,7 +102,7 @@ MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatu
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sDmxModules(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -114,12 +116,11 @@ QString className(Gen gen)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockDmxModules = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
 Q_DECLARE_METATYPE(Gen)
-Q_DECLARE_METATYPE(MyStatusData::IoStatusList)
 
 class TestDmxModules : public QObject
 {
@@ -182,17 +183,17 @@ void TestDmxModules::newModule()
     QFETCH(QString, refName);
     QFETCH(int, maxIo);
 
-    const TModule record = makeRecord(adrOf(gen), "Stage");
+    const TModule record = makeRecordDmxModules(adrOfDmxModules(gen), "Stage");
     std::unique_ptr<QBaseModule> module;
     if (!fromRecord)
-        module = makeModule(gen);
+        module = makeModuleDmxModules(gen);
     else if (gen == Gen1)
         module.reset(new QDmxModule(&record, nullptr));
     else
         module.reset(new MyLuxa02Module(&record, nullptr));
 
     QCOMPARE(int(module->getModuleType()), type);
-    QCOMPARE(module->getAbsoluteAdr(), adrOf(gen));
+    QCOMPARE(module->getAbsoluteAdr(), adrOfDmxModules(gen));
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getModuleName(), fromRecord ? QStringLiteral("Stage") : QStringLiteral("Module ") + refName);
     QCOMPARE(module->isAway(), fromRecord);
@@ -229,7 +230,7 @@ void TestDmxModules::updatable()
     QFETCH(QVersionNumber, version);
     QFETCH(bool, updatable);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen, version);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen, version);
     QCOMPARE(module->isUpdatable(), updatable);
     QCOMPARE(module->isStm32Updatable(), updatable);
     QVERIFY(!module->isFtpUpdatable());
@@ -263,7 +264,7 @@ void TestDmxModules::getters()
     QFETCH(int, count);
     QFETCH(int, expected);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
     QList<QDmxIo*> outputs;
     for (quint16 start : {1, 10, 20})
         outputs.append(addRgb(module.get(), gen, start));
@@ -293,8 +294,8 @@ void TestDmxModules::ioTypeIndex()
 {
     QFETCH(Gen, gen);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
-    const std::unique_ptr<QBaseModule> other = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
+    const std::unique_ptr<QBaseModule> other = makeModuleDmxModules(gen);
     QDmxIo* first = addRgb(module.get(), gen, 1);
     QDmxIo* second = addRgb(module.get(), gen, 10);
     QDmxIo* foreign = addRgb(other.get(), gen, 1);
@@ -321,7 +322,7 @@ void TestDmxModules::appendFromRecord()
 {
     QFETCH(Gen, gen);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
     const auto append = [&module, gen](TIn* record) {
         if (gen == Gen1)
             return static_cast<QDmxModule*>(module.get())->appendIo(record, nullptr);
@@ -359,7 +360,7 @@ void TestDmxModules::appendFromRecord()
 
 void TestDmxModules::firstGenAppendAndRemove()
 {
-    QDmxModule module(adrOf(Gen1), QVersionNumber(12));
+    QDmxModule module(adrOfDmxModules(Gen1), QVersionNumber(12));
     QList<QDmxIo*> outputs;
     for (int i = 0; i < 8; ++i) {
         auto* io = new QDmxIo(&module, module.getNumberOfIo());
@@ -415,7 +416,7 @@ void TestDmxModules::secondGenAddItem()
     QFETCH(int, channels);
     QFETCH(int, storedStart);
 
-    MyLuxa02Module module(adrOf(Gen2), QVersionNumber(12));
+    MyLuxa02Module module(adrOfDmxModules(Gen2), QVersionNumber(12));
     addRgb(&module, Gen2, 100);
     QDmxIo* io = module.addItem(MyZvEnum::EnumDmxIoType(type), quint16(start));
     if (channels < 0) {
@@ -435,7 +436,7 @@ void TestDmxModules::secondGenAddItem()
 
 void TestDmxModules::secondGenLimitAndRemove()
 {
-    MyLuxa02Module module(adrOf(Gen2), QVersionNumber(12));
+    MyLuxa02Module module(adrOfDmxModules(Gen2), QVersionNumber(12));
     QDmxIo* numbered = module.additem(40);
     QVERIFY(numbered);
     QCOMPARE(int(numbered->getIoNum()), 40);
@@ -450,7 +451,7 @@ void TestDmxModules::secondGenLimitAndRemove()
     QVERIFY(!module.additem(99));
     QCOMPARE(module.getNumberOfIo(), 64);
 
-    MyLuxa02Module other(adrOf(Gen2) + 1, QVersionNumber(12));
+    MyLuxa02Module other(adrOfDmxModules(Gen2) + 1, QVersionNumber(12));
     QDmxIo* foreign = other.addItem(MyZvEnum::DMX_TYPE_RGB, 1);
     QTest::ignoreMessage(QtDebugMsg, "Luxa02Io is not in list");
     QVERIFY(!module.removeIo(foreign));
@@ -501,7 +502,7 @@ void TestDmxModules::addressFree()
     QFETCH(bool, excludeExisting);
     QFETCH(bool, free);
 
-    MyLuxa02Module module(adrOf(Gen2), QVersionNumber(12));
+    MyLuxa02Module module(adrOfDmxModules(Gen2), QVersionNumber(12));
     QDmxIo* existing = nullptr;
     if (existingType)
         existing = module.addItem(MyZvEnum::EnumDmxIoType(existingType), quint16(existingStart));
@@ -566,7 +567,7 @@ void TestDmxModules::updateStatus()
     QFETCH(int, level);
     QFETCH(QString, message);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
     QList<QDmxIo*> outputs;
     for (quint16 start : {1, 10, 20})
         outputs.append(addRgb(module.get(), gen, start));
@@ -574,8 +575,8 @@ void TestDmxModules::updateStatus()
 
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
-    const quint32 address = adrOf(gen) + (otherAddress ? 1 : 0);
-    const MyStatusData result = module->updateStatus(makePush(address, type, pairs));
+    const quint32 address = adrOfDmxModules(gen) + (otherAddress ? 1 : 0);
+    const MyStatusData result = module->updateStatus(makePushDmxModules(address, type, pairs));
 
     QVERIFY(!module->isAway());
     if (changed.isEmpty()) {
@@ -584,7 +585,7 @@ void TestDmxModules::updateStatus()
             QVERIFY(!io->isInitialStatusReceived());
         return;
     }
-    QCOMPARE(result, makePush(adrOf(gen), type, changed));
+    QCOMPARE(result, makePushDmxModules(adrOfDmxModules(gen), type, changed));
     for (const auto& pair : changed) {
         const QDmxIo* io = outputs.at(pair.first);
         for (const MyDmxChannelData& data : pair.second.value<QList<MyDmxChannelData>>()) {
@@ -594,7 +595,7 @@ void TestDmxModules::updateStatus()
     }
 
     // The same push again changes nothing.
-    QCOMPARE(module->updateStatus(makePush(address, type, pairs)), MyStatusData());
+    QCOMPARE(module->updateStatus(makePushDmxModules(address, type, pairs)), MyStatusData());
 }
 
 void TestDmxModules::getStatus_data()
@@ -614,17 +615,17 @@ void TestDmxModules::getStatus()
     QFETCH(int, resultType);
     QFETCH(int, key);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
     QDmxIo* first = addRgb(module.get(), gen, 1);
     addRgb(module.get(), gen, 10);
     addRgb(module.get(), gen, 20);
     QVERIFY(removeOutput(module.get(), gen, first));
     QCOMPARE(module->getStatus(MyZvEnum::StatusAll), MyStatusData());
 
-    module->updateStatus(makePush(adrOf(gen), 25, {qMakePair(0, channels({chan(1, 120, 0x04)}))}));
+    module->updateStatus(makePushDmxModules(adrOfDmxModules(gen), 25, {qMakePair(0, channels({chan(1, 120, 0x04)}))}));
 
     const QVariant expected = channels({chan(0, 0), chan(1, 120, 0x04), chan(2, 0)});
-    const MyStatusData status = makePush(adrOf(gen), resultType, {qMakePair(key, expected)});
+    const MyStatusData status = makePushDmxModules(adrOfDmxModules(gen), resultType, {qMakePair(key, expected)});
     QCOMPARE(module->getStatus(MyZvEnum::StatusAll), status);
     QCOMPARE(module->getStatus(MyZvEnum::StatusOutputs), status);
     for (int kind : {1, 4, 97})
@@ -645,17 +646,17 @@ void TestDmxModules::paramBlockBytes()
 {
     QFETCH(Gen, gen);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
     // The outputs travel as master-table records, not in the block.
     addRgb(module.get(), gen, 1);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sDmxModules({2}) + BaseBlockDmxModules);
     in.setVersion(QDataStream::Qt_5_15);
     module->deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sDmxModules({2}) + BaseBlockDmxModules);
     QCOMPARE(module->getNumberOfIo(), 1);
 }
 
@@ -671,14 +672,14 @@ void TestDmxModules::paramBlockRead_data()
     for (Gen gen : {Gen1, Gen2}) {
         const QString name = className(gen);
         const QByteArray tag = name.toLatin1();
-        QTest::addRow("%s version 2", tag.constData()) << gen << qint32s({2}) + BaseBlock << QString() << true << ok;
+        QTest::addRow("%s version 2", tag.constData()) << gen << qint32sDmxModules({2}) + BaseBlockDmxModules << QString() << true << ok;
         QTest::addRow("%s base block only", tag.constData())
-            << gen << BaseBlock << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
-        QTest::addRow("%s version 3", tag.constData()) << gen << qint32s({3}) + BaseBlock
+            << gen << BaseBlockDmxModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
+        QTest::addRow("%s version 3", tag.constData()) << gen << qint32sDmxModules({3}) + BaseBlockDmxModules
                                                        << name + ": Unexpected version, unable to read param"
                                                        << false << ok;
         QTest::addRow("%s negative version", tag.constData())
-            << gen << qint32s({-1}) + BaseBlock << name + ": Unexpected version, unable to read param" << false
+            << gen << qint32sDmxModules({-1}) + BaseBlockDmxModules << name + ": Unexpected version, unable to read param" << false
             << ok;
         QTest::addRow("%s version unreadable", tag.constData())
             << gen << QByteArray("\x00\x00", 2) << name + " : Unable to deSerializeParam version" << false
@@ -694,7 +695,7 @@ void TestDmxModules::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const std::unique_ptr<QBaseModule> module = makeModule(gen);
+    const std::unique_ptr<QBaseModule> module = makeModuleDmxModules(gen);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -708,5 +709,5 @@ void TestDmxModules::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestDmxModules)
+AMBERVAULT_TEST_APPLESS(TestDmxModules)
 #include "tst_dmxmodules.moc"

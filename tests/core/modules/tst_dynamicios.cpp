@@ -34,6 +34,7 @@
 #include "core/io/qtempio.h"
 #include "core/io/qtorio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "testmodule.h"
 
 #include <QtEndian>
@@ -290,5 +291,5 @@ void TestDynamicIos::deleteListForm()
     QCOMPARE(module.getFlattenedDynamicIos(), QList<QBaseIo*> {kept});
 }
 
-QTEST_APPLESS_MAIN(TestDynamicIos)
+AMBERVAULT_TEST_APPLESS(TestDynamicIos)
 #include "tst_dynamicios.moc"

@@ -4,6 +4,8 @@
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qtrielecmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -19,9 +21,9 @@ using List = MyStatusData::IoStatusList;
 
 namespace {
 
-enum Model { Tri, Mono, Bato };
+enum ModelEnergyMeterModules { Tri, Mono, Bato };
 
-quint8 typeOf(Model model)
+quint8 typeOfEnergyMeterModules(ModelEnergyMeterModules model)
 {
     switch (model) {
     case Tri:
@@ -34,7 +36,7 @@ quint8 typeOf(Model model)
     return 0;
 }
 
-QString classOf(Model model)
+QString classOfEnergyMeterModules(ModelEnergyMeterModules model)
 {
     switch (model) {
     case Tri:
@@ -47,25 +49,25 @@ QString classOf(Model model)
     return QString();
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfEnergyMeterModules(ModelEnergyMeterModules model)
 {
-    return (quint32(typeOf(model)) << 24) | 0x000789;
+    return (quint32(typeOfEnergyMeterModules(model)) << 24) | 0x000789;
 }
 
-std::unique_ptr<QBaseModule> make(Model model, const QVersionNumber& version = QVersionNumber(4, 1))
+std::unique_ptr<QBaseModule> makeEnergyMeterModules(ModelEnergyMeterModules model, const QVersionNumber& version = QVersionNumber(4, 1))
 {
     switch (model) {
     case Tri:
-        return std::make_unique<QTriElecModule>(adrOf(model), version);
+        return std::make_unique<QTriElecModule>(adrOfEnergyMeterModules(model), version);
     case Mono:
-        return std::make_unique<QMonElecModule>(adrOf(model), version);
+        return std::make_unique<QMonElecModule>(adrOfEnergyMeterModules(model), version);
     case Bato:
-        return std::make_unique<MyBato01Module>(adrOf(model), version);
+        return std::make_unique<MyBato01Module>(adrOfEnergyMeterModules(model), version);
     }
     return nullptr;
 }
 
-std::unique_ptr<QBaseModule> makeFromRecord(Model model, const TModule* record)
+std::unique_ptr<QBaseModule> makeFromRecordEnergyMeterModules(ModelEnergyMeterModules model, const TModule* record)
 {
     switch (model) {
     case Tri:
@@ -83,7 +85,7 @@ QElecIo* meterOf(const QBaseModule& module)
     return dynamic_cast<QElecIo*>(module.getIo(0));
 }
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const List& pairs)
+MyStatusData makePushEnergyMeterModules(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const List& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -108,7 +110,7 @@ QVariant voltageValue(quint16 l1)
     return QVariant::fromValue(status);
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sEnergyMeterModules(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -117,15 +119,14 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockEnergyMeterModules = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 // Every flag but the per-phase ones of L2 and L3 and the tariffs T3 and T4.
 constexpr quint32 BatoOnePhase = 0xFFFFFFFFu & ~0xC36D8u & ~0x6000000u;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Model)
-Q_DECLARE_METATYPE(List)
+Q_DECLARE_METATYPE(ModelEnergyMeterModules)
 
 class TestEnergyMeterModules : public QObject
 {
@@ -172,7 +173,7 @@ void TestEnergyMeterModules::initTestCase()
 
 void TestEnergyMeterModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::addColumn<QString>("refName");
     QTest::addColumn<QString>("ioName");
     QTest::addColumn<QString>("nodeIcon");
@@ -187,15 +188,15 @@ void TestEnergyMeterModules::newModule_data()
 
 void TestEnergyMeterModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
     QFETCH(QString, refName);
     QFETCH(QString, ioName);
     QFETCH(QString, nodeIcon);
     QFETCH(quint32, flags);
     QFETCH(int, busType);
 
-    const auto module = make(model);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    const auto module = makeEnergyMeterModules(model);
+    QCOMPARE(int(module->getModuleType()), int(typeOfEnergyMeterModules(model)));
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getModuleName(), QStringLiteral("Module ") + refName);
     QCOMPARE(module->getNodeIcon(), nodeIcon);
@@ -224,7 +225,7 @@ void TestEnergyMeterModules::newModule()
 
 void TestEnergyMeterModules::moduleFromRecord_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::newRow("three-phase") << Tri;
     QTest::newRow("single-phase") << Mono;
     QTest::newRow("XBATO01") << Bato;
@@ -232,21 +233,21 @@ void TestEnergyMeterModules::moduleFromRecord_data()
 
 void TestEnergyMeterModules::moduleFromRecord()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
 
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.graph = 0x40;
     record.localAdr = qToLittleEndian(quint16(0x0033));
-    record.absoluteAdr = qToLittleEndian(adrOf(model));
+    record.absoluteAdr = qToLittleEndian(adrOfEnergyMeterModules(model));
     record.moduleType = qToLittleEndian(quint16(99));
     record.version = qToLittleEndian(quint16(6));
     std::memcpy(record.name, "Garage meter", 12);
 
-    const auto module = makeFromRecord(model, &record);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
-    QCOMPARE(module->getAbsoluteAdr(), adrOf(model));
+    const auto module = makeFromRecordEnergyMeterModules(model, &record);
+    QCOMPARE(int(module->getModuleType()), int(typeOfEnergyMeterModules(model)));
+    QCOMPARE(module->getAbsoluteAdr(), adrOfEnergyMeterModules(model));
     QCOMPARE(module->getModuleName(), QStringLiteral("Garage meter"));
     QVERIFY(module->isAway());
     QVERIFY(meterOf(*module));
@@ -258,7 +259,7 @@ void TestEnergyMeterModules::moduleFromRecord()
 
 void TestEnergyMeterModules::updatable_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::addColumn<QVersionNumber>("version");
     QTest::addColumn<bool>("updatable");
     QTest::addColumn<bool>("stm32");
@@ -274,13 +275,13 @@ void TestEnergyMeterModules::updatable_data()
 
 void TestEnergyMeterModules::updatable()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
     QFETCH(QVersionNumber, version);
     QFETCH(bool, updatable);
     QFETCH(bool, stm32);
     QFETCH(bool, tcp);
 
-    const auto module = make(model, version);
+    const auto module = makeEnergyMeterModules(model, version);
     QCOMPARE(module->isUpdatable(), updatable);
     QCOMPARE(module->isStm32Updatable(), stm32);
     QCOMPARE(module->isTcpUpdatable(), tcp);
@@ -289,8 +290,8 @@ void TestEnergyMeterModules::updatable()
 
 void TestEnergyMeterModules::frequency()
 {
-    QTriElecModule tri(adrOf(Tri), QVersionNumber(4));
-    QMonElecModule mono(adrOf(Mono), QVersionNumber(4));
+    QTriElecModule tri(adrOfEnergyMeterModules(Tri), QVersionNumber(4));
+    QMonElecModule mono(adrOfEnergyMeterModules(Mono), QVersionNumber(4));
     QCOMPARE(tri.getFrequency(), MyZvEnum::Freq50Hz);
     QCOMPARE(mono.getFrequency(), MyZvEnum::Freq50Hz);
     tri.setFrequency(MyZvEnum::Freq60Hz);
@@ -318,7 +319,7 @@ void TestEnergyMeterModules::wiringConfig()
     QFETCH(int, wiring);
     QFETCH(quint32, flags);
 
-    QTriElecModule module(adrOf(Tri), QVersionNumber(4));
+    QTriElecModule module(adrOfEnergyMeterModules(Tri), QVersionNumber(4));
     QCOMPARE(module.getWiringConfig(), QTriElecModule::WiringSinglePhase3);
     // Start from another wiring so the meter's flags must follow.
     module.setWiringConfig(wiring == 4 ? QTriElecModule::WiringSinglePhase2 : QTriElecModule::WiringSinglePhase1);
@@ -377,7 +378,7 @@ void TestEnergyMeterModules::numberOfPhases()
     QFETCH(int, second);
     QFETCH(quint32, expected);
 
-    MyBato01Module module(adrOf(Bato), QVersionNumber(4));
+    MyBato01Module module(adrOfEnergyMeterModules(Bato), QVersionNumber(4));
     QCOMPARE(module.getNumberOfPhases(), MyZvEnum::ElecPhaseL1);
     module.setNumberOfPhases(MyZvEnum::ElecPhaseNumber(first));
     // Flags cleared by hand come back with the next number.
@@ -390,7 +391,7 @@ void TestEnergyMeterModules::numberOfPhases()
 
 void TestEnergyMeterModules::lookups_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
@@ -398,7 +399,7 @@ void TestEnergyMeterModules::lookups_data()
 
     const struct
     {
-        Model model;
+        ModelEnergyMeterModules model;
         const char* name;
         int otherCount;
     } models[] = {{Tri, "three-phase", 0}, {Mono, "single-phase", 0}, {Bato, "XBATO01", -1}};
@@ -415,13 +416,13 @@ void TestEnergyMeterModules::lookups_data()
 
 void TestEnergyMeterModules::lookups()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
     QFETCH(int, type);
     QFETCH(int, index);
     QFETCH(int, count);
     QFETCH(bool, found);
 
-    const auto module = make(model);
+    const auto module = makeEnergyMeterModules(model);
     QCOMPARE(module->getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
     QCOMPARE(module->getIo(QBaseIoDefs::TypeIo(type), index), found ? meterOf(*module) : nullptr);
     QCOMPARE(module->getIo(index) != nullptr, index == 0);
@@ -434,9 +435,9 @@ void TestEnergyMeterModules::lookups()
 
 void TestEnergyMeterModules::ioTypeIndex()
 {
-    QTriElecModule tri(adrOf(Tri), QVersionNumber(4));
-    QMonElecModule mono(adrOf(Mono), QVersionNumber(4));
-    MyBato01Module bato(adrOf(Bato), QVersionNumber(4));
+    QTriElecModule tri(adrOfEnergyMeterModules(Tri), QVersionNumber(4));
+    QMonElecModule mono(adrOfEnergyMeterModules(Mono), QVersionNumber(4));
+    MyBato01Module bato(adrOfEnergyMeterModules(Bato), QVersionNumber(4));
     const QElecIo stranger(nullptr, 5);
     const QPulseIo otherType(nullptr, 2);
 
@@ -457,7 +458,7 @@ void TestEnergyMeterModules::ioTypeIndex()
 
 void TestEnergyMeterModules::statusUpdate_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::addColumn<List>("before");
     QTest::addColumn<int>("type");
     QTest::addColumn<List>("pairs");
@@ -468,8 +469,8 @@ void TestEnergyMeterModules::statusUpdate_data()
     const QVariant v230 = voltageValue(230);
     const QVariant v232 = voltageValue(232);
     const QVariant number(5);
-    for (Model model : {Tri, Mono, Bato}) {
-        const QByteArray name = classOf(model).toLatin1();
+    for (ModelEnergyMeterModules model : {Tri, Mono, Bato}) {
+        const QByteArray name = classOfEnergyMeterModules(model).toLatin1();
         // The XBATO01 echoes every pair it applied, changed or not.
         const bool echoes = model == Bato;
         QTest::newRow(name + ", record") << model << List() << 24 << List{{0, v230}} << List{{0, v230}} << 230
@@ -491,7 +492,7 @@ void TestEnergyMeterModules::statusUpdate_data()
 
 void TestEnergyMeterModules::statusUpdate()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
     QFETCH(List, before);
     QFETCH(int, type);
     QFETCH(List, pairs);
@@ -499,29 +500,29 @@ void TestEnergyMeterModules::statusUpdate()
     QFETCH(int, voltage);
     QFETCH(bool, warned);
 
-    const auto module = make(model);
+    const auto module = makeEnergyMeterModules(model);
     if (!before.isEmpty())
-        module->updateStatus(makePush(adrOf(model), QBaseIoDefs::TypeElecIo, before));
+        module->updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(model), QBaseIoDefs::TypeElecIo, before));
     module->setAway(true);
 
     if (warned) {
-        const QString warning = classOf(model) + QStringLiteral(" only handles MyElecIoStatus. Received: int");
+        const QString warning = classOfEnergyMeterModules(model) + QStringLiteral(" only handles MyElecIoStatus. Received: int");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     }
-    const MyStatusData result = module->updateStatus(makePush(adrOf(model), QBaseIoDefs::TypeIo(type), pairs));
+    const MyStatusData result = module->updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(model), QBaseIoDefs::TypeIo(type), pairs));
 
     QVERIFY(!module->isAway());
     QCOMPARE(int(result.getType()), type);
-    QCOMPARE(result.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(result.getAdrAbsolue(), adrOfEnergyMeterModules(model));
     QCOMPARE(result.getIoStatusList(), changed);
     QCOMPARE(int(meterOf(*module)->getVoltage(MyZvEnum::ElecPhaseL1)), voltage);
 }
 
 void TestEnergyMeterModules::singlePhaseIgnoresOtherPhases()
 {
-    MyBato01Module module(adrOf(Bato), QVersionNumber(4));
+    MyBato01Module module(adrOfEnergyMeterModules(Bato), QVersionNumber(4));
     const QVariant value = QVariant::fromValue(voltages(231, 232, 233));
-    MyStatusData result = module.updateStatus(makePush(adrOf(Bato), QBaseIoDefs::TypeElecIo, {{0, value}}));
+    MyStatusData result = module.updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(Bato), QBaseIoDefs::TypeElecIo, {{0, value}}));
 
     QCOMPARE(result.getIoStatusList(), (List{{0, value}}));
     const QElecIo* meter = meterOf(module);
@@ -532,7 +533,7 @@ void TestEnergyMeterModules::singlePhaseIgnoresOtherPhases()
 
     // With three phases every line is taken.
     module.setNumberOfPhases(MyZvEnum::ElecPhaseL3);
-    result = module.updateStatus(makePush(adrOf(Bato), QBaseIoDefs::TypeElecIo, {{0, value}}));
+    result = module.updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(Bato), QBaseIoDefs::TypeElecIo, {{0, value}}));
     QCOMPARE(meter->getVoltage(MyZvEnum::ElecPhaseL2), quint16(232));
     QCOMPARE(meter->getVoltage(MyZvEnum::ElecPhaseL3), quint16(233));
 
@@ -540,14 +541,14 @@ void TestEnergyMeterModules::singlePhaseIgnoresOtherPhases()
     MyElecIoStatus tariffs;
     tariffs.setTotalEnergyTariff(2, 20);
     tariffs.setTotalEnergyTariff(3, 30);
-    module.updateStatus(makePush(adrOf(Bato), QBaseIoDefs::TypeElecIo, {{0, QVariant::fromValue(tariffs)}}));
+    module.updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(Bato), QBaseIoDefs::TypeElecIo, {{0, QVariant::fromValue(tariffs)}}));
     QCOMPARE(meter->getTotalEnergy(2), 20);
     QCOMPARE(meter->getTotalEnergy(3), 0);
 }
 
 void TestEnergyMeterModules::pushForAnotherModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::newRow("three-phase") << Tri;
     QTest::newRow("single-phase") << Mono;
     QTest::newRow("XBATO01") << Bato;
@@ -555,16 +556,16 @@ void TestEnergyMeterModules::pushForAnotherModule_data()
 
 void TestEnergyMeterModules::pushForAnotherModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
 
-    const auto module = make(model);
+    const auto module = makeEnergyMeterModules(model);
     module->setAway(true);
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData result =
-        module->updateStatus(makePush(adrOf(model) + 1, QBaseIoDefs::TypeElecIo, {{0, voltageValue(230)}}));
+        module->updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(model) + 1, QBaseIoDefs::TypeElecIo, {{0, voltageValue(230)}}));
 
     QVERIFY(!module->isAway());
-    QCOMPARE(result.getAdrAbsolue(), adrOf(model) + 1);
+    QCOMPARE(result.getAdrAbsolue(), adrOfEnergyMeterModules(model) + 1);
     QCOMPARE(result.getType(), QBaseIoDefs::TypeElecIo);
     QVERIFY(result.getIoStatusList().isEmpty());
     QVERIFY(!meterOf(*module)->isInitialStatusReceived());
@@ -573,7 +574,7 @@ void TestEnergyMeterModules::pushForAnotherModule()
 
 void TestEnergyMeterModules::statusQuery_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::addColumn<bool>("answers");
 
     QTest::newRow("three-phase") << Tri << false;
@@ -583,14 +584,14 @@ void TestEnergyMeterModules::statusQuery_data()
 
 void TestEnergyMeterModules::statusQuery()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
     QFETCH(bool, answers);
 
-    const auto module = make(model);
+    const auto module = makeEnergyMeterModules(model);
     QCOMPARE(module->getStatus(MyZvEnum::StatusAll), MyStatusData());
     QCOMPARE(module->getStatus(MyZvEnum::StatusType(101)), MyStatusData());
 
-    module->updateStatus(makePush(adrOf(model), QBaseIoDefs::TypeElecIo, {{0, voltageValue(229)}}));
+    module->updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(model), QBaseIoDefs::TypeElecIo, {{0, voltageValue(229)}}));
     QVERIFY(meterOf(*module)->isInitialStatusReceived());
 
     for (int kind : {1, 2, 4, 97})
@@ -602,7 +603,7 @@ void TestEnergyMeterModules::statusQuery()
             continue;
         }
         QCOMPARE(status.getType(), QBaseIoDefs::TypeUnknown);
-        QCOMPARE(status.getAdrAbsolue(), adrOf(model));
+        QCOMPARE(status.getAdrAbsolue(), adrOfEnergyMeterModules(model));
         QCOMPARE(status.getIoStatusList().size(), 1);
         QCOMPARE(status.getIoStatusList().first().first, 0);
         const MyElecIoStatus record = status.getIoStatusList().first().second.value<MyElecIoStatus>();
@@ -613,7 +614,7 @@ void TestEnergyMeterModules::statusQuery()
 
 void TestEnergyMeterModules::osVersion()
 {
-    MyBato01Module module(adrOf(Bato), QVersionNumber(4, 1));
+    MyBato01Module module(adrOfEnergyMeterModules(Bato), QVersionNumber(4, 1));
     module.setOsVersion(QVersionNumber());
     QCOMPARE(module.getVersion(), QVersionNumber(4, 1));
     module.setOsVersion(QVersionNumber(5, 2, 7));
@@ -622,7 +623,7 @@ void TestEnergyMeterModules::osVersion()
 
 void TestEnergyMeterModules::paramBlockBytes_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::newRow("three-phase") << Tri;
     QTest::newRow("single-phase") << Mono;
     QTest::newRow("XBATO01") << Bato;
@@ -630,9 +631,9 @@ void TestEnergyMeterModules::paramBlockBytes_data()
 
 void TestEnergyMeterModules::paramBlockBytes()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
 
-    const auto module = make(model);
+    const auto module = makeEnergyMeterModules(model);
     // Frequency, wiring and phases are not part of the block.
     if (auto* tri = dynamic_cast<QTriElecModule*>(module.get())) {
         tri->setFrequency(MyZvEnum::Freq60Hz);
@@ -643,29 +644,29 @@ void TestEnergyMeterModules::paramBlockBytes()
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sEnergyMeterModules({2}) + BaseBlockEnergyMeterModules);
     in.setVersion(QDataStream::Qt_5_15);
     module->deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sEnergyMeterModules({2}) + BaseBlockEnergyMeterModules);
 }
 
 void TestEnergyMeterModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnergyMeterModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("baseRead");
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    for (Model model : {Tri, Mono, Bato}) {
-        const QString name = classOf(model);
+    for (ModelEnergyMeterModules model : {Tri, Mono, Bato}) {
+        const QString name = classOfEnergyMeterModules(model);
         const QByteArray row = name.toLatin1();
-        QTest::newRow(row + ", version 2") << model << qint32s({2}) + BaseBlock << QString() << true << ok;
+        QTest::newRow(row + ", version 2") << model << qint32sEnergyMeterModules({2}) + BaseBlockEnergyMeterModules << QString() << true << ok;
         QTest::newRow(row + ", base block only")
-            << model << BaseBlock << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
-        QTest::newRow(row + ", version 3") << model << qint32s({3}) + BaseBlock
+            << model << BaseBlockEnergyMeterModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
+        QTest::newRow(row + ", version 3") << model << qint32sEnergyMeterModules({3}) + BaseBlockEnergyMeterModules
                                            << name + ": Unexpected version, unable to read param" << false << ok;
         QTest::newRow(row + ", version unreadable")
             << model << QByteArray("\x00", 1) << name + " : Unable to deSerializeParam version" << false
@@ -675,13 +676,13 @@ void TestEnergyMeterModules::paramBlockRead_data()
 
 void TestEnergyMeterModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnergyMeterModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const auto module = make(model);
+    const auto module = makeEnergyMeterModules(model);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -712,9 +713,9 @@ void TestEnergyMeterModules::phasesRestoredFromMeter()
     QFETCH(int, phases);
 
     // The meter's own parameters are read first and still hold the phases last chosen.
-    MyBato01Module module(adrOf(Bato), QVersionNumber(4));
+    MyBato01Module module(adrOfEnergyMeterModules(Bato), QVersionNumber(4));
     meterOf(module)->setHandledValuesFlags(Flags(storedFlags));
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sEnergyMeterModules({2}) + BaseBlockEnergyMeterModules);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);
 
@@ -722,5 +723,5 @@ void TestEnergyMeterModules::phasesRestoredFromMeter()
     QCOMPARE(quint32(meterOf(module)->getHandledValuesFlags()), storedFlags);
 }
 
-QTEST_APPLESS_MAIN(TestEnergyMeterModules)
+AMBERVAULT_TEST_APPLESS(TestEnergyMeterModules)
 #include "tst_energymetermodules.moc"

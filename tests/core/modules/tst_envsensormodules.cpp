@@ -7,6 +7,7 @@
 #include "core/modules/bus/mypero01module.h"
 #include "core/modules/bus/mypero02module.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -20,26 +21,26 @@ using Defs = QBaseModuleDefs;
 
 namespace {
 
-enum Model { Pero01, Pero02 };
+enum ModelEnvSensorModules { Pero01, Pero02 };
 
-quint8 typeOf(Model model)
+quint8 typeOfEnvSensorModules(ModelEnvSensorModules model)
 {
     return model == Pero01 ? Defs::XPERO01 : Defs::XPERO02;
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfEnvSensorModules(ModelEnvSensorModules model)
 {
-    return (quint32(typeOf(model)) << 24) | 0x0789;
+    return (quint32(typeOfEnvSensorModules(model)) << 24) | 0x0789;
 }
 
-std::unique_ptr<QBaseModule> make(Model model, const QVersionNumber& version = QVersionNumber(2, 1))
+std::unique_ptr<QBaseModule> makeEnvSensorModules(ModelEnvSensorModules model, const QVersionNumber& version = QVersionNumber(2, 1))
 {
     if (model == Pero01)
-        return std::make_unique<MyPero01Module>(adrOf(model), version);
-    return std::make_unique<MyPero02Module>(adrOf(model), version);
+        return std::make_unique<MyPero01Module>(adrOfEnvSensorModules(model), version);
+    return std::make_unique<MyPero02Module>(adrOfEnvSensorModules(model), version);
 }
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
+MyStatusData pushEnvSensorModules(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -48,7 +49,7 @@ MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData:
     return data;
 }
 
-QVariant finalTemp(double value)
+QVariant finalTempEnvSensorModules(double value)
 {
     MytemperatureUpdateType update;
     update.finalTemperature = value;
@@ -71,17 +72,17 @@ double measured(const QBaseIo* io)
     return -1.0;
 }
 
-QByteArray hex(const char* digits)
+QByteArray hexEnvSensorModules(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexEnvSensorModules[] = "00000001" "54000001" "00000000" "01";
 
 } // namespace
 
-Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelEnvSensorModules)
 
 class TestEnvSensorModules : public QObject
 {
@@ -117,7 +118,7 @@ void TestEnvSensorModules::initTestCase()
 
 void TestEnvSensorModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<QString>("refName");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QList<int>>("ioTypes");
@@ -136,15 +137,15 @@ void TestEnvSensorModules::newModule_data()
 
 void TestEnvSensorModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(QString, refName);
     QFETCH(QString, icon);
     QFETCH(QList<int>, ioTypes);
     QFETCH(QStringList, names);
     QFETCH(QStringList, ioIcons);
 
-    const auto module = make(model);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    const auto module = makeEnvSensorModules(model);
+    QCOMPARE(int(module->getModuleType()), int(typeOfEnvSensorModules(model)));
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getNodeIcon(), icon);
     QCOMPARE(model == Pero01 ? MyPero01Module::getMenuIcon() : MyPero02Module::getMenuIcon(), icon);
@@ -176,7 +177,7 @@ void TestEnvSensorModules::newModule()
     }
 
     // Added without hardware: never updatable.
-    const auto virtualModule = make(model, QVersionNumber(255));
+    const auto virtualModule = makeEnvSensorModules(model, QVersionNumber(255));
     QVERIFY(virtualModule->isVirtualModule());
     QCOMPARE(virtualModule->isUpdatable(), false);
     QCOMPARE(virtualModule->isStm32Updatable(), false);
@@ -184,19 +185,19 @@ void TestEnvSensorModules::newModule()
 
 void TestEnvSensorModules::recordConstructor_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::newRow("XPERO01") << Pero01;
     QTest::newRow("XPERO02") << Pero02;
 }
 
 void TestEnvSensorModules::recordConstructor()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
 
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
-    record.absoluteAdr = qToLittleEndian(adrOf(model));
+    record.absoluteAdr = qToLittleEndian(adrOfEnvSensorModules(model));
     record.moduleType = qToLittleEndian(quint16(3));
     record.version = qToLittleEndian(quint16(5));
     std::memcpy(record.name, "Attic", 5);
@@ -206,14 +207,14 @@ void TestEnvSensorModules::recordConstructor()
         module = std::make_unique<MyPero01Module>(&record, nullptr);
     else
         module = std::make_unique<MyPero02Module>(&record, nullptr);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    QCOMPARE(int(module->getModuleType()), int(typeOfEnvSensorModules(model)));
     QCOMPARE(module->getModuleName(), QStringLiteral("Attic"));
     QCOMPARE(module->getNumberOfIo(), model == Pero01 ? 4 : 3);
 }
 
 void TestEnvSensorModules::countsByType_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("count");
 
@@ -234,15 +235,15 @@ void TestEnvSensorModules::countsByType_data()
 
 void TestEnvSensorModules::countsByType()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(int, type);
     QFETCH(int, count);
-    QCOMPARE(make(model)->getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
+    QCOMPARE(makeEnvSensorModules(model)->getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
 }
 
 void TestEnvSensorModules::lookups_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("position");  // module-wide position of the answer, -1 for null
@@ -268,12 +269,12 @@ void TestEnvSensorModules::lookups_data()
 
 void TestEnvSensorModules::lookups()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(int, type);
     QFETCH(int, index);
     QFETCH(int, position);
 
-    const auto module = make(model);
+    const auto module = makeEnvSensorModules(model);
     QBaseIo* io = module->getIo(QBaseIoDefs::TypeIo(type), index);
     QCOMPARE(io, position < 0 ? nullptr : module->getIo(position));
     if (!io)
@@ -284,7 +285,7 @@ void TestEnvSensorModules::lookups()
 
 void TestEnvSensorModules::clearIos()
 {
-    MyPero01Module pero01(adrOf(Pero01), QVersionNumber(2));
+    MyPero01Module pero01(adrOfEnvSensorModules(Pero01), QVersionNumber(2));
     QBaseIo* temp = pero01.getIo(0);
     QCOMPARE(pero01.getSensorIo(0), temp);
     QTest::ignoreMessage(QtDebugMsg, "QTempio not found, offset out of range");
@@ -292,7 +293,7 @@ void TestEnvSensorModules::clearIos()
     QTest::ignoreMessage(QtDebugMsg, "QTempio not found, offset out of range");
     QVERIFY(!pero01.getSensorIo(-1));
     QCOMPARE(pero01.getIoTypeIndex(nullptr), -1);
-    MyPero01Module other(adrOf(Pero01) + 1, QVersionNumber(2));
+    MyPero01Module other(adrOfEnvSensorModules(Pero01) + 1, QVersionNumber(2));
     QCOMPARE(pero01.getIoTypeIndex(other.getIo(2)), -1);
     MyWindIo wind(nullptr, 0);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Type of Io not handled"));
@@ -303,7 +304,7 @@ void TestEnvSensorModules::clearIos()
     QCOMPARE(pero01.getNumberOfIo(QBaseIoDefs::TypeTempIo), 0);
     QVERIFY(!pero01.getIo(0));
 
-    MyPero02Module pero02(adrOf(Pero02), QVersionNumber(2));
+    MyPero02Module pero02(adrOfEnvSensorModules(Pero02), QVersionNumber(2));
     QCOMPARE(pero02.getSensorIo(0), pero02.getIo(1));
     pero02.clearIos();
     QCOMPARE(pero02.getNumberOfIo(), 0);
@@ -312,7 +313,7 @@ void TestEnvSensorModules::clearIos()
 
 void TestEnvSensorModules::updateStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<quint32>("address");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
@@ -321,10 +322,10 @@ void TestEnvSensorModules::updateStatus_data()
     QTest::addColumn<int>("position");  // I/O whose value is checked
     QTest::addColumn<double>("stored");
 
-    const quint32 adr01 = adrOf(Pero01);
-    const quint32 adr02 = adrOf(Pero02);
-    QTest::newRow("01 temperature") << Pero01 << adr01 << 8 << 0 << finalTemp(21.5) << true << 0 << 21.5;
-    QTest::newRow("01 temperature, any type") << Pero01 << adr01 << 0 << 0 << finalTemp(19.0) << true << 0 << 19.0;
+    const quint32 adr01 = adrOfEnvSensorModules(Pero01);
+    const quint32 adr02 = adrOfEnvSensorModules(Pero02);
+    QTest::newRow("01 temperature") << Pero01 << adr01 << 8 << 0 << finalTempEnvSensorModules(21.5) << true << 0 << 21.5;
+    QTest::newRow("01 temperature, any type") << Pero01 << adr01 << 0 << 0 << finalTempEnvSensorModules(19.0) << true << 0 << 19.0;
     QTest::newRow("01 humidity") << Pero01 << adr01 << 37 << 0 << QVariant(45.5) << true << 1 << 45.5;
     QTest::newRow("01 humidity as text") << Pero01 << adr01 << 37 << 0 << QVariant(QStringLiteral("52.5")) << true
                                          << 1 << 52.5;
@@ -345,7 +346,7 @@ void TestEnvSensorModules::updateStatus_data()
     QTest::newRow("02 air quality") << Pero02 << adr02 << 39 << 0 << QVariant(640.0) << true << 0 << 640.0;
     QTest::newRow("02 air quality, text not a number")
         << Pero02 << adr02 << 39 << 0 << QVariant(QStringLiteral("bad")) << true << 0 << 0.0;
-    QTest::newRow("02 temperature, any type") << Pero02 << adr02 << 0 << 1 << finalTemp(22.0) << true << 1 << 22.0;
+    QTest::newRow("02 temperature, any type") << Pero02 << adr02 << 0 << 1 << finalTempEnvSensorModules(22.0) << true << 1 << 22.0;
     QTest::newRow("02 humidity") << Pero02 << adr02 << 37 << 0 << QVariant(61) << true << 2 << 61.0;
     QTest::newRow("02 luminosity type") << Pero02 << adr02 << 36 << 0 << QVariant(5) << false << 0 << 0.0;
     QTest::newRow("02 another module") << Pero02 << adr01 << 39 << 0 << QVariant(640.0) << false << 0 << 0.0;
@@ -353,7 +354,7 @@ void TestEnvSensorModules::updateStatus_data()
 
 void TestEnvSensorModules::updateStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(quint32, address);
     QFETCH(int, type);
     QFETCH(int, index);
@@ -362,11 +363,11 @@ void TestEnvSensorModules::updateStatus()
     QFETCH(int, position);
     QFETCH(double, stored);
 
-    const auto module = make(model);
+    const auto module = makeEnvSensorModules(model);
     module->setAway(true);
     if (address != module->getAbsoluteAdr())
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    const MyStatusData result = module->updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
+    const MyStatusData result = module->updateStatus(pushEnvSensorModules(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
     QCOMPARE(module->isAway(), false);
     QCOMPARE(int(result.getType()), type);
@@ -380,7 +381,7 @@ void TestEnvSensorModules::updateStatus()
 
     // The same value again is not reported.
     if (reported)
-        QCOMPARE(module->updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}}))
+        QCOMPARE(module->updateStatus(pushEnvSensorModules(QBaseIoDefs::TypeIo(type), address, {{index, value}}))
                      .getIoStatusList()
                      .size(),
                  0);
@@ -388,7 +389,7 @@ void TestEnvSensorModules::updateStatus()
 
 void TestEnvSensorModules::smallMovesAreDropped_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("second");
@@ -406,27 +407,27 @@ void TestEnvSensorModules::smallMovesAreDropped_data()
 
 void TestEnvSensorModules::smallMovesAreDropped()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(int, type);
     QFETCH(double, first);
     QFETCH(double, second);
     QFETCH(bool, reported);
     QFETCH(double, stored);
 
-    const auto module = make(model);
+    const auto module = makeEnvSensorModules(model);
     const auto ioType = QBaseIoDefs::TypeIo(type);
     const QVariant firstValue = type == 36 ? QVariant(int(first)) : QVariant(first);
     const QVariant secondValue = type == 36 ? QVariant(int(second)) : QVariant(second);
-    QCOMPARE(module->updateStatus(push(ioType, module->getAbsoluteAdr(), {{0, firstValue}})).getIoStatusList().size(),
+    QCOMPARE(module->updateStatus(pushEnvSensorModules(ioType, module->getAbsoluteAdr(), {{0, firstValue}})).getIoStatusList().size(),
              1);
-    const MyStatusData result = module->updateStatus(push(ioType, module->getAbsoluteAdr(), {{0, secondValue}}));
+    const MyStatusData result = module->updateStatus(pushEnvSensorModules(ioType, module->getAbsoluteAdr(), {{0, secondValue}}));
     QCOMPARE(result.getIoStatusList().size(), reported ? 1 : 0);
     QCOMPARE(measured(module->getIo(ioType, 0)), stored);
 }
 
 void TestEnvSensorModules::getStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("numbers");
 
@@ -443,22 +444,22 @@ void TestEnvSensorModules::getStatus_data()
 
 void TestEnvSensorModules::getStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(int, kind);
     QFETCH(QList<int>, numbers);
 
-    const auto module = make(model);
+    const auto module = makeEnvSensorModules(model);
     const auto statusKind = MyZvEnum::StatusType(kind);
     QCOMPARE(module->getStatus(statusKind), MyStatusData());
 
     const quint32 adr = module->getAbsoluteAdr();
     if (model == Pero01)
-        module->updateStatus(push(QBaseIoDefs::TypeUnknown, adr,
-                                  {{0, finalTemp(21.5)}, {1, QVariant(40.5)}, {2, QVariant(990.5)},
+        module->updateStatus(pushEnvSensorModules(QBaseIoDefs::TypeUnknown, adr,
+                                  {{0, finalTempEnvSensorModules(21.5)}, {1, QVariant(40.5)}, {2, QVariant(990.5)},
                                    {3, QVariant(300)}}));
     else
-        module->updateStatus(push(QBaseIoDefs::TypeUnknown, adr,
-                                  {{0, QVariant(700.0)}, {1, finalTemp(20.0)}, {2, QVariant(55.5)}}));
+        module->updateStatus(pushEnvSensorModules(QBaseIoDefs::TypeUnknown, adr,
+                                  {{0, QVariant(700.0)}, {1, finalTempEnvSensorModules(20.0)}, {2, QVariant(55.5)}}));
 
     const MyStatusData status = module->getStatus(statusKind);
     if (numbers.isEmpty()) {
@@ -496,20 +497,20 @@ void TestEnvSensorModules::getStatus()
 
 void TestEnvSensorModules::paramBlockGolden_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::newRow("XPERO01") << Pero01;
     QTest::newRow("XPERO02") << Pero02;
 }
 
 void TestEnvSensorModules::paramBlockGolden()
 {
-    QFETCH(Model, model);
-    const auto module = make(model);
+    QFETCH(ModelEnvSensorModules, model);
+    const auto module = makeEnvSensorModules(model);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    const QByteArray bytes = hex("00000002") + hex(BaseBlockHex);
-    const auto copy = make(model);
+    const QByteArray bytes = hexEnvSensorModules("00000002") + hexEnvSensorModules(BaseBlockHexEnvSensorModules);
+    const auto copy = makeEnvSensorModules(model);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy->deSerializeParam(in);
@@ -522,23 +523,23 @@ void TestEnvSensorModules::paramBlockGolden()
 
 void TestEnvSensorModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelEnvSensorModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("baseRead");
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    for (Model model : {Pero01, Pero02}) {
+    for (ModelEnvSensorModules model : {Pero01, Pero02}) {
         const QString cls = model == Pero01 ? QStringLiteral("MyPero01Module") : QStringLiteral("MyPero02Module");
         const QByteArray name = model == Pero01 ? "01: " : "02: ";
-        QTest::newRow(name + "version 2") << model << hex("00000002") + hex(BaseBlockHex) << QString() << true << ok;
+        QTest::newRow(name + "version 2") << model << hexEnvSensorModules("00000002") + hexEnvSensorModules(BaseBlockHexEnvSensorModules) << QString() << true << ok;
         QTest::newRow(name + "older program: base block only")
-            << model << hex(BaseBlockHex) << cls + "::deSerializeParam : unhandled old version. Rollback." << true
+            << model << hexEnvSensorModules(BaseBlockHexEnvSensorModules) << cls + "::deSerializeParam : unhandled old version. Rollback." << true
             << ok;
-        QTest::newRow(name + "version 3") << model << hex("00000003") + hex(BaseBlockHex)
+        QTest::newRow(name + "version 3") << model << hexEnvSensorModules("00000003") + hexEnvSensorModules(BaseBlockHexEnvSensorModules)
                                           << cls + ": Unexpected version, unable to read param" << false << ok;
-        QTest::newRow(name + "version unreadable") << model << hex("00")
+        QTest::newRow(name + "version unreadable") << model << hexEnvSensorModules("00")
                                                    << cls + " : Unable to deSerializeParam version" << false
                                                    << int(QDataStream::ReadCorruptData);
     }
@@ -546,13 +547,13 @@ void TestEnvSensorModules::paramBlockRead_data()
 
 void TestEnvSensorModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelEnvSensorModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const auto module = make(model);
+    const auto module = makeEnvSensorModules(model);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -566,5 +567,5 @@ void TestEnvSensorModules::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestEnvSensorModules)
+AMBERVAULT_TEST_APPLESS(TestEnvSensorModules)
 #include "tst_envsensormodules.moc"

@@ -2,6 +2,7 @@
 #include "core/io/qtempio.h"
 #include "core/modules/bus/qfanmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -29,7 +30,7 @@ QVariant comboValue(Combo::SpeedStatus speed, Combo::RegulationStatus regulation
     return QVariant::fromValue(comboStatus(speed, regulation));
 }
 
-MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushFanCoilModule(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(QBaseIoDefs::TypeIo(type));
@@ -38,7 +39,7 @@ MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatu
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sFanCoilModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -52,7 +53,7 @@ const MyXhumoComboIo* comboOf(const QFanModule& module)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockFanCoilModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -234,15 +235,15 @@ void TestFanCoilModule::statusUpdate()
     module.setAway(true);
     const auto pair = qMakePair(0, comboValue(Combo::Speed2, Combo::RegulationHeating));
 
-    MyStatusData changed = module.updateStatus(makePush(FanAdr, type, {pair}));
+    MyStatusData changed = module.updateStatus(makePushFanCoilModule(FanAdr, type, {pair}));
     QVERIFY(!module.isAway());
-    QCOMPARE(changed, makePush(FanAdr, type, {pair}));
+    QCOMPARE(changed, makePushFanCoilModule(FanAdr, type, {pair}));
     QVERIFY(comboOf(module)->getFanStatus() == comboStatus(Combo::Speed2, Combo::RegulationHeating));
     QCOMPARE(comboOf(module)->getIconOn(), QStringLiteral(":/Icons/FanHeatSpeed2"));
 
     // Only the first of two equal pushes is reported; the record keeps
     // type and address.
-    changed = module.updateStatus(makePush(FanAdr, type, {pair}));
+    changed = module.updateStatus(makePushFanCoilModule(FanAdr, type, {pair}));
     QCOMPARE(int(changed.getType()), type);
     QCOMPARE(changed.getAdrAbsolue(), FanAdr);
     QVERIFY(changed.getIoStatusList().isEmpty());
@@ -283,7 +284,7 @@ void TestFanCoilModule::statusUpdateSkips()
     QFanModule module(FanAdr, QVersionNumber(4));
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
-    const MyStatusData changed = module.updateStatus(makePush(address, type, {qMakePair(index, value)}));
+    const MyStatusData changed = module.updateStatus(makePushFanCoilModule(address, type, {qMakePair(index, value)}));
     QVERIFY(changed.getIoStatusList().isEmpty());
     for (int i = 0; i < module.getNumberOfIo(); ++i)
         QVERIFY(!module.getIo(i)->isInitialStatusReceived());
@@ -296,11 +297,11 @@ void TestFanCoilModule::statusQuery()
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());
 
     const QVariant value = comboValue(Combo::Speed3, Combo::RegulationCooling);
-    module.updateStatus(makePush(FanAdr, 12, {qMakePair(0, value)}));
+    module.updateStatus(makePushFanCoilModule(FanAdr, 12, {qMakePair(0, value)}));
 
     // Type 0, not 12.
     const MyStatusData snapshot = module.getStatus(MyZvEnum::StatusAll);
-    QCOMPARE(snapshot, makePush(FanAdr, 0, {qMakePair(0, value)}));
+    QCOMPARE(snapshot, makePushFanCoilModule(FanAdr, 0, {qMakePair(0, value)}));
     QCOMPARE(module.getStatus(MyZvEnum::StatusOutputs), snapshot);
     QCOMPARE(module.getStatus(MyZvEnum::StatusInputs), MyStatusData());
 
@@ -333,10 +334,10 @@ void TestFanCoilModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
-    QTest::newRow("base block only") << BaseBlock
+    QTest::newRow("version 2") << qint32sFanCoilModule({2}) + BaseBlockFanCoilModule << QString() << true << ok;
+    QTest::newRow("base block only") << BaseBlockFanCoilModule
                                      << "QFanModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 7") << qint32s({7}) + BaseBlock << "QFanModule: Unexpected version, unable to read param"
+    QTest::newRow("version 7") << qint32sFanCoilModule({7}) + BaseBlockFanCoilModule << "QFanModule: Unexpected version, unable to read param"
                                << false << ok;
     QTest::newRow("unreadable") << QByteArray() << "QFanModule : Unable to deSerializeParam version" << false
                                 << int(QDataStream::ReadCorruptData);
@@ -361,5 +362,5 @@ void TestFanCoilModule::paramBlockRead()
     QCOMPARE(module.getBuiltIn(), baseRead);
 }
 
-QTEST_APPLESS_MAIN(TestFanCoilModule)
+AMBERVAULT_TEST_APPLESS(TestFanCoilModule)
 #include "tst_fancoilmodule.moc"

@@ -7,6 +7,7 @@
 #include "core/params/qparamanaloginput.h"
 #include "core/params/qparamsensor.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -20,7 +21,7 @@ using InType = In10VTypes::InType;
 
 namespace {
 
-const quint32 ModuleAdr = (quint32(Defs::XJENT02) << 24) | 0x0456;
+const quint32 ModuleAdrQIn10VModule = (quint32(Defs::XJENT02) << 24) | 0x0456;
 
 // Which of the module's two I/Os a lookup gives.
 enum Which { None, Analog, Temperature };
@@ -36,7 +37,7 @@ Which whichOf(const QIn10VModule& module, const QBaseIo* io)
     return None;
 }
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
+MyStatusData pushQIn10VModule(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -45,7 +46,7 @@ MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData:
     return data;
 }
 
-QVariant finalTemp(double value)
+QVariant finalTempQIn10VModule(double value)
 {
     MytemperatureUpdateType update;
     update.finalTemperature = value;
@@ -67,22 +68,22 @@ QVariant heatSp(double value)
 }
 
 // A link the analog input owns; the command does not matter here.
-class PlainLink : public QBaseLink
+class PlainLinkQIn10VModule : public QBaseLink
 {
 public:
-    PlainLink()
+    PlainLinkQIn10VModule()
         : QBaseLink(nullptr, 1)
     {
     }
 };
 
-QByteArray hex(const char* digits)
+QByteArray hexQIn10VModule(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexQIn10VModule[] = "00000001" "54000001" "00000000" "01";
 
 } // namespace
 
@@ -120,7 +121,7 @@ void TestQIn10VModule::initTestCase()
 
 void TestQIn10VModule::newModule()
 {
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     QCOMPARE(module.getModuleType(), Defs::XJENT02);
     QCOMPARE(module.getRefName(), QStringLiteral("XJENT02"));
     QCOMPARE(module.getNodeIcon(), QStringLiteral(":/Icons/In10VIco"));
@@ -163,7 +164,7 @@ void TestQIn10VModule::newModule()
     QCOMPARE(module.getPhysicHigh(), 100.0f);
     QCOMPARE(module.getMeasureUnit(), QStringLiteral("%"));
 
-    QIn10VModule virtualModule(ModuleAdr, QIn10VModule::getVirtualVersion());
+    QIn10VModule virtualModule(ModuleAdrQIn10VModule, QIn10VModule::getVirtualVersion());
     QVERIFY(virtualModule.isVirtualModule());
 }
 
@@ -172,7 +173,7 @@ void TestQIn10VModule::recordConstructor()
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
-    record.absoluteAdr = qToLittleEndian(ModuleAdr);
+    record.absoluteAdr = qToLittleEndian(ModuleAdrQIn10VModule);
     record.moduleType = qToLittleEndian(quint16(3));
     record.version = qToLittleEndian(quint16(12));
     std::memcpy(record.name, "Tank", 4);
@@ -217,7 +218,7 @@ void TestQIn10VModule::lookups()
     QFETCH(int, count);
     QFETCH(Which, typed);
 
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     QVERIFY(module.setConfigurationType(config));
     const bool sensor = config == In10VTypes::TypeIn10VSensor;
 
@@ -241,14 +242,14 @@ void TestQIn10VModule::lookups()
     QCOMPARE(module.getIoTypeIndex(module.getAnalogIo()), 0);
     QCOMPARE(module.getIoTypeIndex(module.getTemperatureIo()), 0);
     QCOMPARE(module.getIoTypeIndex(nullptr), -1);
-    QIn10VModule other(ModuleAdr + 1, QVersionNumber(4));
+    QIn10VModule other(ModuleAdrQIn10VModule + 1, QVersionNumber(4));
     QCOMPARE(module.getIoTypeIndex(other.getAnalogIo()), -1);
     QCOMPARE(module.getIoTypeIndex(other.getTemperatureIo()), -1);
 }
 
 void TestQIn10VModule::temperatureIoTakesTheAnalogOffset()
 {
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     module.getAnalogIo()->zv2_setOffset(0x0123);
     QVERIFY(module.setConfigurationType(In10VTypes::TypeIn10VSensor));
     QBaseIo* visible = module.getIo(0);
@@ -311,14 +312,14 @@ void TestQIn10VModule::setConfigurationType()
     QFETCH(int, analogType);
 
     QTorIo relay(nullptr, 0);
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     QVERIFY(module.setConfigurationType(from));
     QIn10VIo* analog = module.getAnalogIo();
     QTempIo* sensor = module.getTemperatureIo();
     analog->setIoName(QStringLiteral("Tank level"));
     sensor->setIoName(QStringLiteral("Tank sensor"));
     if (analogLink)
-        analog->addLink(new PlainLink);
+        analog->addLink(new PlainLinkQIn10VModule);
     if (regulationLink)
         sensor->addRegulationLink(new QRegulationLink(nullptr, sensor, &relay));
 
@@ -361,7 +362,7 @@ void TestQIn10VModule::analogSettings()
     QFETCH(double, value);
     QFETCH(double, stored);
 
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     const QParamAnalogInput* param = module.getAnalogIo()->getAnalogParamConst();
     if (setting == QLatin1String("hysteresis")) {
         module.setHysteresys(quint16(value));
@@ -413,43 +414,43 @@ void TestQIn10VModule::updateStatus_data()
     const QVariant none;
 
     // Analog configuration: the value's low byte is the input value.
-    QTest::newRow("analog: value") << analog << ModuleAdr << 21 << 0 << QVariant(55) << QString() << true
+    QTest::newRow("analog: value") << analog << ModuleAdrQIn10VModule << 21 << 0 << QVariant(55) << QString() << true
                                    << QVariant(55) << 55 << 0.0;
-    QTest::newRow("analog: any type") << analog << ModuleAdr << 0 << 0 << QVariant(7u) << QString() << true
+    QTest::newRow("analog: any type") << analog << ModuleAdrQIn10VModule << 0 << 0 << QVariant(7u) << QString() << true
                                       << QVariant(7u) << 7 << 0.0;
-    QTest::newRow("analog: low byte") << analog << ModuleAdr << 21 << 0 << QVariant(300) << QString() << true
+    QTest::newRow("analog: low byte") << analog << ModuleAdrQIn10VModule << 21 << 0 << QVariant(300) << QString() << true
                                       << QVariant(300) << 44 << 0.0;
-    QTest::newRow("analog: text not a number") << analog << ModuleAdr << 21 << 0 << QVariant(QStringLiteral("x"))
+    QTest::newRow("analog: text not a number") << analog << ModuleAdrQIn10VModule << 21 << 0 << QVariant(QStringLiteral("x"))
                                                << QString() << true << QVariant(QStringLiteral("x")) << 0 << 0.0;
-    QTest::newRow("analog: list") << analog << ModuleAdr << 21 << 0 << QVariant(QVariantList {1, 2})
+    QTest::newRow("analog: list") << analog << ModuleAdrQIn10VModule << 21 << 0 << QVariant(QVariantList {1, 2})
                                   << badType + " QVariantList" << false << none << 0 << 0.0;
-    QTest::newRow("analog: index 1") << analog << ModuleAdr << 21 << 1 << QVariant(55) << QString() << false << none
+    QTest::newRow("analog: index 1") << analog << ModuleAdrQIn10VModule << 21 << 1 << QVariant(55) << QString() << false << none
                                      << 0 << 0.0;
-    QTest::newRow("analog: sensor type") << analog << ModuleAdr << 8 << 0 << QVariant(55) << QString() << false
+    QTest::newRow("analog: sensor type") << analog << ModuleAdrQIn10VModule << 8 << 0 << QVariant(55) << QString() << false
                                          << none << 0 << 0.0;
-    QTest::newRow("analog: another module") << analog << ModuleAdr + 1 << 21 << 0 << QVariant(55) << QString()
+    QTest::newRow("analog: another module") << analog << ModuleAdrQIn10VModule + 1 << 21 << 0 << QVariant(55) << QString()
                                             << false << none << 0 << 0.0;
 
     // Temperature configuration, physical range -20..80, compensation 0.5.
-    QTest::newRow("sensor: reading") << sensor << ModuleAdr << 8 << 0 << QVariant(50) << QString() << true
-                                     << finalTemp(30.5) << 0 << 30.5;
-    QTest::newRow("sensor: reading, any type") << sensor << ModuleAdr << 0 << 0 << QVariant(25) << QString()
-                                               << true << finalTemp(5.5) << 0 << 5.5;
+    QTest::newRow("sensor: reading") << sensor << ModuleAdrQIn10VModule << 8 << 0 << QVariant(50) << QString() << true
+                                     << finalTempQIn10VModule(30.5) << 0 << 30.5;
+    QTest::newRow("sensor: reading, any type") << sensor << ModuleAdrQIn10VModule << 0 << 0 << QVariant(25) << QString()
+                                               << true << finalTempQIn10VModule(5.5) << 0 << 5.5;
     QTest::newRow("sensor: reading cut to its low byte")
-        << sensor << ModuleAdr << 8 << 0 << QVariant(300) << QString() << true << finalTemp(24.5) << 0 << 24.5;
-    QTest::newRow("sensor: text reads as 0") << sensor << ModuleAdr << 8 << 0 << QVariant(QStringLiteral("x"))
-                                             << QString() << true << finalTemp(-19.5) << 0 << -19.5;
-    QTest::newRow("sensor: raw temperature") << sensor << ModuleAdr << 8 << 0 << rawTemp(21.0) << QString() << true
-                                             << finalTemp(21.5) << 0 << 21.5;
+        << sensor << ModuleAdrQIn10VModule << 8 << 0 << QVariant(300) << QString() << true << finalTempQIn10VModule(24.5) << 0 << 24.5;
+    QTest::newRow("sensor: text reads as 0") << sensor << ModuleAdrQIn10VModule << 8 << 0 << QVariant(QStringLiteral("x"))
+                                             << QString() << true << finalTempQIn10VModule(-19.5) << 0 << -19.5;
+    QTest::newRow("sensor: raw temperature") << sensor << ModuleAdrQIn10VModule << 8 << 0 << rawTemp(21.0) << QString() << true
+                                             << finalTempQIn10VModule(21.5) << 0 << 21.5;
     QTest::newRow("sensor: final temperature as it is")
-        << sensor << ModuleAdr << 8 << 0 << finalTemp(22.0) << QString() << true << finalTemp(22.0) << 0 << 22.0;
-    QTest::newRow("sensor: set point as it is") << sensor << ModuleAdr << 8 << 0 << heatSp(19.0) << QString()
+        << sensor << ModuleAdrQIn10VModule << 8 << 0 << finalTempQIn10VModule(22.0) << QString() << true << finalTempQIn10VModule(22.0) << 0 << 22.0;
+    QTest::newRow("sensor: set point as it is") << sensor << ModuleAdrQIn10VModule << 8 << 0 << heatSp(19.0) << QString()
                                                 << true << heatSp(19.0) << 0 << 0.0;
-    QTest::newRow("sensor: invalid value dropped") << sensor << ModuleAdr << 8 << 0 << none << QString() << false
+    QTest::newRow("sensor: invalid value dropped") << sensor << ModuleAdrQIn10VModule << 8 << 0 << none << QString() << false
                                                    << none << 0 << 0.0;
-    QTest::newRow("sensor: analog type dropped") << sensor << ModuleAdr << 21 << 0 << QVariant(50) << QString()
+    QTest::newRow("sensor: analog type dropped") << sensor << ModuleAdrQIn10VModule << 21 << 0 << QVariant(50) << QString()
                                                  << false << none << 0 << 0.0;
-    QTest::newRow("sensor: another module") << sensor << ModuleAdr + 1 << 8 << 0 << QVariant(50) << QString()
+    QTest::newRow("sensor: another module") << sensor << ModuleAdrQIn10VModule + 1 << 8 << 0 << QVariant(50) << QString()
                                             << false << none << 0 << 0.0;
 }
 
@@ -466,22 +467,22 @@ void TestQIn10VModule::updateStatus()
     QFETCH(int, analogValue);
     QFETCH(double, temperature);
 
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     QVERIFY(module.setConfigurationType(config));
     module.setPhysicLow(-20.0f);
     module.setPhysicHigh(80.0f);
     module.getTemperatureIo()->getParamSensor()->setCompensation(0.5);
     module.setAway(true);
 
-    if (address != ModuleAdr)
+    if (address != ModuleAdrQIn10VModule)
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     if (!debug.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
-    const MyStatusData result = module.updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
+    const MyStatusData result = module.updateStatus(pushQIn10VModule(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
     QCOMPARE(module.isAway(), false);
     QCOMPARE(int(result.getType()), type);
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdr);
+    QCOMPARE(result.getAdrAbsolue(), ModuleAdrQIn10VModule);
     QCOMPARE(result.getIoStatusList().size(), reported ? 1 : 0);
     QCOMPARE(int(module.getAnalogIo()->getValue()), analogValue);
     QCOMPARE(module.getAnalogIo()->isInitialStatusReceived(), reported && config == In10VTypes::TypeIn10VIo);
@@ -499,7 +500,7 @@ void TestQIn10VModule::updateStatus()
         QCOMPARE(pair.second, echoed);
 
     // The same value again changes nothing and is not reported.
-    QCOMPARE(module.updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}})).getIoStatusList().size(),
+    QCOMPARE(module.updateStatus(pushQIn10VModule(QBaseIoDefs::TypeIo(type), address, {{index, value}})).getIoStatusList().size(),
              0);
 }
 
@@ -529,21 +530,21 @@ void TestQIn10VModule::getStatus()
     QFETCH(int, kind);
     QFETCH(int, type);
 
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     QVERIFY(module.setConfigurationType(config));
     const auto statusKind = MyZvEnum::StatusType(kind);
     QCOMPARE(module.getStatus(statusKind), MyStatusData());
 
     module.setPhysicLow(0.0f);
     module.setPhysicHigh(40.0f);
-    module.updateStatus(push(QBaseIoDefs::TypeUnknown, ModuleAdr, {{0, QVariant(50)}}));
+    module.updateStatus(pushQIn10VModule(QBaseIoDefs::TypeUnknown, ModuleAdrQIn10VModule, {{0, QVariant(50)}}));
     const MyStatusData status = module.getStatus(statusKind);
     if (type < 0) {
         QCOMPARE(status, MyStatusData());
         return;
     }
     QCOMPARE(int(status.getType()), type);
-    QCOMPARE(status.getAdrAbsolue(), ModuleAdr);
+    QCOMPARE(status.getAdrAbsolue(), ModuleAdrQIn10VModule);
     QCOMPARE(status.getIoStatusList().size(), 1);
     const QPair<int, QVariant> pair = status.getIoStatusList().first();
     QCOMPARE(pair.first, 0);
@@ -558,15 +559,15 @@ void TestQIn10VModule::getStatus()
 
 void TestQIn10VModule::paramBlockGolden()
 {
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     // The analog settings are not part of the module's block.
     module.setPhysicHigh(55.0f);
     QVERIFY(module.setConfigurationType(In10VTypes::TypeIn10VSensor));
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    const QByteArray bytes = hex("00000002") + hex(BaseBlockHex);
-    QIn10VModule copy(ModuleAdr, QVersionNumber(4));
+    const QByteArray bytes = hexQIn10VModule("00000002") + hexQIn10VModule(BaseBlockHexQIn10VModule);
+    QIn10VModule copy(ModuleAdrQIn10VModule, QVersionNumber(4));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy.deSerializeParam(in);
@@ -586,12 +587,12 @@ void TestQIn10VModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << hex("00000002") + hex(BaseBlockHex) << QString() << true << ok;
+    QTest::newRow("version 2") << hexQIn10VModule("00000002") + hexQIn10VModule(BaseBlockHexQIn10VModule) << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << hex(BaseBlockHex) << "QIn10VModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 3") << hex("00000003") + hex(BaseBlockHex)
+        << hexQIn10VModule(BaseBlockHexQIn10VModule) << "QIn10VModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 3") << hexQIn10VModule("00000003") + hexQIn10VModule(BaseBlockHexQIn10VModule)
                                << "QIn10VModule: Unexpected version, unable to read param" << false << ok;
-    QTest::newRow("version unreadable") << hex("0000") << "QIn10VModule : Unable to deSerializeParam version"
+    QTest::newRow("version unreadable") << hexQIn10VModule("0000") << "QIn10VModule : Unable to deSerializeParam version"
                                         << false << int(QDataStream::ReadCorruptData);
 }
 
@@ -602,7 +603,7 @@ void TestQIn10VModule::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    QIn10VModule module(ModuleAdr, QVersionNumber(4));
+    QIn10VModule module(ModuleAdrQIn10VModule, QVersionNumber(4));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -616,5 +617,5 @@ void TestQIn10VModule::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestQIn10VModule)
+AMBERVAULT_TEST_APPLESS(TestQIn10VModule)
 #include "tst_in10vmodule.moc"

@@ -4,6 +4,7 @@
 #include "core/modules/bus/qquma08module.h"
 #include "core/modules/bus/qquma20module.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -19,9 +20,9 @@ using Pairs = MyStatusData::IoStatusList;
 
 namespace {
 
-enum Model { Quma04, Quma08, Quma20 };
+enum ModelInputModules { Quma04, Quma08, Quma20 };
 
-quint8 typeOf(Model model)
+quint8 typeOfInputModules(ModelInputModules model)
 {
     switch (model) {
     case Quma04:
@@ -34,40 +35,40 @@ quint8 typeOf(Model model)
     return 0;
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfInputModules(ModelInputModules model)
 {
-    return (quint32(typeOf(model)) << 24) | 0x000777;
+    return (quint32(typeOfInputModules(model)) << 24) | 0x000777;
 }
 
-int countOf(Model model)
+int countOfInputModules(ModelInputModules model)
 {
     return model == Quma04 ? 4 : model == Quma08 ? 8 : 20;
 }
 
-QByteArray nameOf(Model model)
+QByteArray nameOfInputModules(ModelInputModules model)
 {
     return model == Quma04 ? "XQUMA04" : model == Quma08 ? "XQUMA08" : "XQUMA20";
 }
 
-QString classOf(Model model)
+QString classOfInputModules(ModelInputModules model)
 {
     return model == Quma04 ? "QQuma04Module" : model == Quma08 ? "QQuma08Module" : "QQuma20Module";
 }
 
-std::unique_ptr<MyBasequma0xModule> make(Model model, const QVersionNumber& version = QVersionNumber(4))
+std::unique_ptr<MyBasequma0xModule> makeInputModules(ModelInputModules model, const QVersionNumber& version = QVersionNumber(4))
 {
     switch (model) {
     case Quma04:
-        return std::make_unique<QQuma04Module>(adrOf(model), version);
+        return std::make_unique<QQuma04Module>(adrOfInputModules(model), version);
     case Quma08:
-        return std::make_unique<QQuma08Module>(adrOf(model), version);
+        return std::make_unique<QQuma08Module>(adrOfInputModules(model), version);
     case Quma20:
-        return std::make_unique<QQuma20Module>(adrOf(model), version);
+        return std::make_unique<QQuma20Module>(adrOfInputModules(model), version);
     }
     return nullptr;
 }
 
-std::unique_ptr<MyBasequma0xModule> makeFromRecord(Model model, const TModule* record)
+std::unique_ptr<MyBasequma0xModule> makeFromRecordInputModules(ModelInputModules model, const TModule* record)
 {
     switch (model) {
     case Quma04:
@@ -80,7 +81,7 @@ std::unique_ptr<MyBasequma0xModule> makeFromRecord(Model model, const TModule* r
     return nullptr;
 }
 
-QString menuIconOf(Model model)
+QString menuIconOfInputModules(ModelInputModules model)
 {
     switch (model) {
     case Quma04:
@@ -93,9 +94,9 @@ QString menuIconOf(Model model)
     return QString();
 }
 
-const QList<Model> AllModels {Quma04, Quma08, Quma20};
+const QList<ModelInputModules> AllModelsInputModules {Quma04, Quma08, Quma20};
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
+MyStatusData pushInputModules(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -104,22 +105,22 @@ MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
     return data;
 }
 
-QVariant pushEvent(MyZvEnum::InputPushStatus status, bool on)
+QVariant pushEventInputModules(MyZvEnum::InputPushStatus status, bool on)
 {
     return QVariant::fromValue(Event(status, on));
 }
 
-QByteArray hex(const char* digits)
+QByteArray hexInputModules(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000002, two children, built-in clear.
-const char BaseBlockHex[] = "00000001" "54000002" "00000002" "0f000001" "0f000002" "00";
+const char BaseBlockHexInputModules[] = "00000001" "54000002" "00000002" "0f000001" "0f000002" "00";
 
 } // namespace
 
-Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelInputModules)
 
 class TestInputModules : public QObject
 {
@@ -152,7 +153,7 @@ void TestInputModules::initTestCase()
 
 void TestInputModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelInputModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("lastName");
@@ -170,25 +171,25 @@ void TestInputModules::newModule_data()
 
 void TestInputModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelInputModules, model);
     QFETCH(int, type);
     QFETCH(QString, firstName);
     QFETCH(QString, lastName);
     QFETCH(QString, iconOff);
     QFETCH(QString, iconOn);
 
-    const auto module = make(model);
-    const int count = countOf(model);
+    const auto module = makeInputModules(model);
+    const int count = countOfInputModules(model);
     QCOMPARE(int(module->getModuleType()), type);
-    QCOMPARE(module->getRefName(), QString::fromLatin1(nameOf(model)));
+    QCOMPARE(module->getRefName(), QString::fromLatin1(nameOfInputModules(model)));
     QCOMPARE(module->getNodeIcon(), iconOff);
-    QCOMPARE(menuIconOf(model), iconOff);
+    QCOMPARE(menuIconOfInputModules(model), iconOff);
     QCOMPARE(module->isEnableForMemo(), false);
     QCOMPARE(module->isBaseIpModule(), false);
     QCOMPARE(module->isUpdatable(), false);
     QCOMPARE(module->isStm32Updatable(), false);
     QCOMPARE(MyBasequma0xModule::getVirtualVersion(), QVersionNumber(255));
-    QVERIFY(make(model, MyBasequma0xModule::getVirtualVersion())->isVirtualModule());
+    QVERIFY(makeInputModules(model, MyBasequma0xModule::getVirtualVersion())->isVirtualModule());
 
     QCOMPARE(module->getNumberOfIo(), count);
     for (int k = 0; k < count; ++k) {
@@ -209,34 +210,34 @@ void TestInputModules::newModule()
 
 void TestInputModules::recordConstructor_data()
 {
-    QTest::addColumn<Model>("model");
-    for (Model model : AllModels)
-        QTest::newRow(nameOf(model).constData()) << model;
+    QTest::addColumn<ModelInputModules>("model");
+    for (ModelInputModules model : AllModelsInputModules)
+        QTest::newRow(nameOfInputModules(model).constData()) << model;
 }
 
 void TestInputModules::recordConstructor()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelInputModules, model);
 
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.graph = 0x80;
     record.localAdr = qToLittleEndian(quint16(0x0105));
-    record.absoluteAdr = qToLittleEndian(adrOf(model));
+    record.absoluteAdr = qToLittleEndian(adrOfInputModules(model));
     record.moduleType = qToLittleEndian(quint16(9));
     record.version = qToLittleEndian(quint16(6));
     std::memcpy(record.name, "Hall inputs", 11);
 
-    const auto module = makeFromRecord(model, &record);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    const auto module = makeFromRecordInputModules(model, &record);
+    QCOMPARE(int(module->getModuleType()), int(typeOfInputModules(model)));
     QCOMPARE(module->getModuleName(), QStringLiteral("Hall inputs"));
     QCOMPARE(module->getLocalAdr(), quint16(0x0105));
     QCOMPARE(module->getVersion(), QVersionNumber(6));
     QCOMPARE(module->isExpand(), true);
     QCOMPARE(module->isEnableForMemo(), false);
-    QCOMPARE(module->getNumberOfIo(), countOf(model));
-    QCOMPARE(module->getIo(countOf(model) - 1)->getIoName(), make(model)->getIo(countOf(model) - 1)->getIoName());
+    QCOMPARE(module->getNumberOfIo(), countOfInputModules(model));
+    QCOMPARE(module->getIo(countOfInputModules(model) - 1)->getIoName(), makeInputModules(model)->getIo(countOfInputModules(model) - 1)->getIoName());
 }
 
 void TestInputModules::lookups_data()
@@ -246,9 +247,9 @@ void TestInputModules::lookups_data()
 
 void TestInputModules::lookups()
 {
-    QFETCH(Model, model);
-    const auto module = make(model);
-    const int count = countOf(model);
+    QFETCH(ModelInputModules, model);
+    const auto module = makeInputModules(model);
+    const int count = countOfInputModules(model);
     QBaseIo* fourth = module->getIo(3);
     QBaseIo* last = module->getIo(count - 1);
     QVERIFY(fourth);
@@ -279,7 +280,7 @@ void TestInputModules::lookups()
     QCOMPARE(module->getIoTypeIndex(fourth), 3);
     QCOMPARE(module->getIoTypeIndex(last), count - 1);
     QCOMPARE(module->getIoTypeIndex(nullptr), -1);
-    const auto other = make(model);
+    const auto other = makeInputModules(model);
     QCOMPARE(module->getIoTypeIndex(other->getIo(0)), -1);
     QTorIo relay(nullptr, 0);
     QCOMPARE(module->getIoTypeIndex(&relay), -1);
@@ -287,20 +288,20 @@ void TestInputModules::lookups()
 
 void TestInputModules::updateStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelInputModules>("model");
     QTest::addColumn<int>("pushType");
     QTest::addColumn<Pairs>("pairs");
     QTest::addColumn<QString>("debugLine");
     QTest::addColumn<Pairs>("changed");
     QTest::addColumn<QList<int>>("states");  // push status of inputs 0 to 3
 
-    const QVariant shortStart = pushEvent(MyZvEnum::DEB_COURT, true);
-    const QVariant shortEnd = pushEvent(MyZvEnum::FIN_COURT, true);
-    const QVariant longStart = pushEvent(MyZvEnum::DEB_LONG, true);
-    const QVariant badPush = pushEvent(MyZvEnum::InputPushStatus(9), true);
+    const QVariant shortStart = pushEventInputModules(MyZvEnum::DEB_COURT, true);
+    const QVariant shortEnd = pushEventInputModules(MyZvEnum::FIN_COURT, true);
+    const QVariant longStart = pushEventInputModules(MyZvEnum::DEB_LONG, true);
+    const QVariant badPush = pushEventInputModules(MyZvEnum::InputPushStatus(9), true);
     const QList<int> none {0, 0, 0, 0};
-    for (Model model : AllModels) {
-        const QByteArray name = nameOf(model) + ": ";
+    for (ModelInputModules model : AllModelsInputModules) {
+        const QByteArray name = nameOfInputModules(model) + ": ";
         auto row = [&name](const char* what) -> QTestData& { return QTest::newRow((name + what).constData()); };
         row("push event") << model << 2 << Pairs {{3, shortStart}} << QString() << Pairs {{3, shortStart}}
                           << QList<int> {0, 0, 0, 1};
@@ -314,7 +315,7 @@ void TestInputModules::updateStatus_data()
                               << none;
         row("push kind out of range") << model << 2 << Pairs {{0, badPush}}
                                       << "Error: unauthorised push type for input" << Pairs {} << none;
-        row("no such input") << model << 2 << Pairs {{countOf(model), shortStart}, {-1, shortStart}} << QString()
+        row("no such input") << model << 2 << Pairs {{countOfInputModules(model), shortStart}, {-1, shortStart}} << QString()
                              << Pairs {} << none;
         row("relay type") << model << 1 << Pairs {{0, shortStart}} << QString() << Pairs {} << none;
     }
@@ -322,23 +323,23 @@ void TestInputModules::updateStatus_data()
 
 void TestInputModules::updateStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelInputModules, model);
     QFETCH(int, pushType);
     QFETCH(Pairs, pairs);
     QFETCH(QString, debugLine);
     QFETCH(Pairs, changed);
     QFETCH(QList<int>, states);
 
-    const auto module = make(model);
+    const auto module = makeInputModules(model);
     module->setAway(true);
     if (!debugLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, debugLine.toUtf8().constData());
 
-    const MyStatusData answer = module->updateStatus(push(QBaseIoDefs::TypeIo(pushType), adrOf(model), pairs));
+    const MyStatusData answer = module->updateStatus(pushInputModules(QBaseIoDefs::TypeIo(pushType), adrOfInputModules(model), pairs));
 
     QCOMPARE(module->isAway(), false);
     QCOMPARE(int(answer.getType()), pushType);
-    QCOMPARE(answer.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(answer.getAdrAbsolue(), adrOfInputModules(model));
     QCOMPARE(answer.getIoStatusList(), changed);
     for (int k = 0; k < states.size(); ++k)
         QCOMPARE(int(static_cast<QInputIo*>(module->getInIo(k))->getPushStatus()), states.at(k));
@@ -346,12 +347,12 @@ void TestInputModules::updateStatus()
 
 void TestInputModules::pushForAnotherModule()
 {
-    QQuma08Module module(adrOf(Quma08), QVersionNumber(4));
+    QQuma08Module module(adrOfInputModules(Quma08), QVersionNumber(4));
     module.setAway(true);
 
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData answer = module.updateStatus(
-        push(QBaseIoDefs::TypeInputIo, adrOf(Quma04), {{0, pushEvent(MyZvEnum::DEB_COURT, true)}}));
+        pushInputModules(QBaseIoDefs::TypeInputIo, adrOfInputModules(Quma04), {{0, pushEventInputModules(MyZvEnum::DEB_COURT, true)}}));
 
     QCOMPARE(answer, MyStatusData());
     QCOMPARE(module.isAway(), true);
@@ -360,31 +361,31 @@ void TestInputModules::pushForAnotherModule()
 
 void TestInputModules::getStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelInputModules>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("listed");
 
-    for (Model model : AllModels) {
+    for (ModelInputModules model : AllModelsInputModules) {
         for (int kind : {0, 1, 2, 4, 99})
-            QTest::newRow((nameOf(model) + " kind " + QByteArray::number(kind)).constData())
+            QTest::newRow((nameOfInputModules(model) + " kind " + QByteArray::number(kind)).constData())
                 << model << kind << (kind == 0 || kind == 1);
     }
 }
 
 void TestInputModules::getStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelInputModules, model);
     QFETCH(int, kind);
     QFETCH(bool, listed);
 
-    const auto module = make(model);
+    const auto module = makeInputModules(model);
     const auto statusKind = MyZvEnum::StatusType(kind);
     QCOMPARE(module->getStatus(statusKind), MyStatusData());
 
-    const int last = countOf(model) - 1;
-    module->updateStatus(push(QBaseIoDefs::TypeInputIo, adrOf(model),
-                              {{last, pushEvent(MyZvEnum::DEB_LONG, false)},
-                               {1, pushEvent(MyZvEnum::FIN_COURT, true)}}));
+    const int last = countOfInputModules(model) - 1;
+    module->updateStatus(pushInputModules(QBaseIoDefs::TypeInputIo, adrOfInputModules(model),
+                              {{last, pushEventInputModules(MyZvEnum::DEB_LONG, false)},
+                               {1, pushEventInputModules(MyZvEnum::FIN_COURT, true)}}));
     const MyStatusData status = module->getStatus(statusKind);
     if (!listed) {
         QCOMPARE(status, MyStatusData());
@@ -392,9 +393,9 @@ void TestInputModules::getStatus()
     }
 
     QCOMPARE(int(status.getType()), 2);
-    QCOMPARE(status.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(status.getAdrAbsolue(), adrOfInputModules(model));
     // Keyed by I/O number in list order; the flag is the input's on state.
-    const Pairs expected {{1, pushEvent(MyZvEnum::FIN_COURT, false)}, {last, pushEvent(MyZvEnum::DEB_LONG, true)}};
+    const Pairs expected {{1, pushEventInputModules(MyZvEnum::FIN_COURT, false)}, {last, pushEventInputModules(MyZvEnum::DEB_LONG, true)}};
     QCOMPARE(status.getIoStatusList(), expected);
     QCOMPARE(status.getIoStatusList().first().second.userType(), qMetaTypeId<Event>());
 
@@ -405,17 +406,17 @@ void TestInputModules::getStatus()
 
 void TestInputModules::paramBlockGolden()
 {
-    QQuma20Module module(adrOf(Quma20), QVersionNumber(4));
+    QQuma20Module module(adrOfInputModules(Quma20), QVersionNumber(4));
     {
-        QDataStream in(hex(BaseBlockHex));
+        QDataStream in(hexInputModules(BaseBlockHexInputModules));
         in.setVersion(QDataStream::Qt_5_15);
         module.QBaseModule::deSerializeParam(in);
     }
-    const QByteArray bytes = hex("00000002" "00000002") + hex(BaseBlockHex);
+    const QByteArray bytes = hexInputModules("00000002" "00000002") + hexInputModules(BaseBlockHexInputModules);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).size(), bytes.size());
 
     // Children go out in the hash's order: compare after reading back.
-    QQuma20Module copy(adrOf(Quma20), QVersionNumber(4));
+    QQuma20Module copy(adrOfInputModules(Quma20), QVersionNumber(4));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy.deSerializeParam(in);
@@ -430,14 +431,14 @@ void TestInputModules::paramBlockGolden()
              TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }));
 
     // Without children the bytes are fixed.
-    QQuma04Module plain(adrOf(Quma04), QVersionNumber(4));
+    QQuma04Module plain(adrOfInputModules(Quma04), QVersionNumber(4));
     QCOMPARE(TestStreams::written([&plain](QDataStream& out) { plain.serializeParam(out); }),
-             hex("00000002" "00000002" "00000001" "00000000" "00000000" "00"));
+             hexInputModules("00000002" "00000002" "00000001" "00000000" "00000000" "00"));
 }
 
 void TestInputModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelInputModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<bool>("baseRead");
@@ -446,8 +447,8 @@ void TestInputModules::paramBlockRead_data()
 
     const int ok = QDataStream::Ok;
     const int corrupt = QDataStream::ReadCorruptData;
-    const QByteArray base = hex(BaseBlockHex);
-    const QByteArray two = hex("00000002");
+    const QByteArray base = hexInputModules(BaseBlockHexInputModules);
+    const QByteArray two = hexInputModules("00000002");
     auto texts = [](const QString& name) {
         return QStringList {name + " : Unable to deSerializeParam version",
                             name + "::deSerializeParam : unhandled old version. Rollback.",
@@ -455,37 +456,37 @@ void TestInputModules::paramBlockRead_data()
     };
     const QStringList family = texts("MyQuma0xBaseModule");
 
-    for (Model model : AllModels) {
-        const QStringList own = texts(classOf(model));
-        const QByteArray name = nameOf(model) + ": ";
+    for (ModelInputModules model : AllModelsInputModules) {
+        const QStringList own = texts(classOfInputModules(model));
+        const QByteArray name = nameOfInputModules(model) + ": ";
         auto row = [&name](const char* what) -> QTestData& { return QTest::newRow((name + what).constData()); };
         row("current") << model << two + two + base << QStringList() << true << ok << 0;
         row("one layer missing") << model << two + base << QStringList {family.at(1)} << true << ok << 0;
         row("base block only") << model << base << QStringList {own.at(1), family.at(1)} << true << ok << 0;
         // Read from its start by the family, then the base, whose version 0 stops the reading.
-        row("version 0") << model << hex("00000000") + base.mid(4) << QStringList {own.at(1), family.at(1)} << false
+        row("version 0") << model << hexInputModules("00000000") + base.mid(4) << QStringList {own.at(1), family.at(1)} << false
                          << ok << base.size() - 4;
-        row("version 5") << model << hex("00000005") + two + base << QStringList {own.at(2)} << false << ok
+        row("version 5") << model << hexInputModules("00000005") + two + base << QStringList {own.at(2)} << false << ok
                          << 4 + base.size();
-        row("negative version") << model << hex("fffffffe") << QStringList {own.at(2)} << false << ok << 0;
-        row("family version 3") << model << two + hex("00000003") + base << QStringList {family.at(2)} << false
+        row("negative version") << model << hexInputModules("fffffffe") << QStringList {own.at(2)} << false << ok << 0;
+        row("family version 3") << model << two + hexInputModules("00000003") + base << QStringList {family.at(2)} << false
                                 << ok << base.size();
         row("empty") << model << QByteArray() << QStringList {own.at(0)} << false << corrupt << 0;
-        row("version cut short") << model << hex("000000") << QStringList {own.at(0)} << false << corrupt << 0;
+        row("version cut short") << model << hexInputModules("000000") << QStringList {own.at(0)} << false << corrupt << 0;
         row("family version missing") << model << two << QStringList {family.at(0)} << false << corrupt << 0;
     }
 }
 
 void TestInputModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelInputModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QStringList, warnings);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
     QFETCH(int, left);
 
-    const auto module = make(model);
+    const auto module = makeInputModules(model);
     module->setModuleName(QStringLiteral("Stairs"));
     for (const QString& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
@@ -499,8 +500,8 @@ void TestInputModules::paramBlockRead()
     QCOMPARE(module->getParentModule().first, baseRead ? 0x54000002u : 0u);
     QCOMPARE(module->getChildModules().size(), baseRead ? 2 : 0);
     QCOMPARE(module->getModuleName(), QStringLiteral("Stairs"));
-    QCOMPARE(module->getNumberOfIo(), countOf(model));
+    QCOMPARE(module->getNumberOfIo(), countOfInputModules(model));
 }
 
-QTEST_APPLESS_MAIN(TestInputModules)
+AMBERVAULT_TEST_APPLESS(TestInputModules)
 #include "tst_inputmodules.moc"

@@ -1,6 +1,7 @@
 #include "core/modules/bus/qfyromodule.h"
 
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -16,7 +17,7 @@ namespace {
 
 constexpr quint32 FyroAdr = (quint32(37) << 24) | 0x000456;
 
-TModule makeRecord(quint32 absoluteAdr, quint8 graph, const QByteArray& name)
+TModule makeRecordIrModule(quint32 absoluteAdr, quint8 graph, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -70,7 +71,7 @@ QFyroModule::IrCodeLookup lookupIn(const QHash<int, QFyroModule::IrImageCode>& t
     };
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sIrModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -84,7 +85,7 @@ QFyroIo* output(const QFyroModule& module, int index)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockIrModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -122,7 +123,7 @@ void TestIrModule::newModule()
 {
     QFETCH(bool, fromRecord);
 
-    const TModule record = makeRecord(FyroAdr, 0x40, "Living IR");
+    const TModule record = makeRecordIrModule(FyroAdr, 0x40, "Living IR");
     const std::unique_ptr<QFyroModule> module(fromRecord ? new QFyroModule(&record, nullptr)
                                                          : new QFyroModule(FyroAdr, QVersionNumber(3, 1)));
 
@@ -317,7 +318,7 @@ void TestIrModule::temporaryTable()
 
 void TestIrModule::status()
 {
-    const TModule record = makeRecord(FyroAdr, 0x40, "IR");
+    const TModule record = makeRecordIrModule(FyroAdr, 0x40, "IR");
     QFyroModule module(&record, nullptr);
     QVERIFY(module.isAway());
 
@@ -346,11 +347,11 @@ void TestIrModule::paramBlockBytes()
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sIrModule({2}) + BaseBlockIrModule);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sIrModule({2}) + BaseBlockIrModule);
 }
 
 void TestIrModule::paramBlockRead_data()
@@ -361,12 +362,12 @@ void TestIrModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sIrModule({2}) + BaseBlockIrModule << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << BaseBlock << "QFyroModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 3") << qint32s({3}) + BaseBlock << "QFyroModule: Unexpected version, unable to read param"
+        << BaseBlockIrModule << "QFyroModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 3") << qint32sIrModule({3}) + BaseBlockIrModule << "QFyroModule: Unexpected version, unable to read param"
                                << false << ok;
-    QTest::newRow("negative version") << qint32s({-1}) + BaseBlock
+    QTest::newRow("negative version") << qint32sIrModule({-1}) + BaseBlockIrModule
                                       << "QFyroModule: Unexpected version, unable to read param" << false << ok;
     QTest::newRow("version unreadable") << QByteArray("\x00\x02", 2)
                                         << "QFyroModule : Unable to deSerializeParam version" << false
@@ -394,5 +395,5 @@ void TestIrModule::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestIrModule)
+AMBERVAULT_TEST_APPLESS(TestIrModule)
 #include "tst_irmodule.moc"

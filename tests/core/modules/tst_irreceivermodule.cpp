@@ -1,6 +1,8 @@
 #include "core/io/qirio.h"
 #include "core/modules/bus/qirmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -10,14 +12,14 @@
 
 #include <cstring>
 
-using Event = MyZvEnum::TelecoPushStatusEvent;
+using EventIrReceiverModule = MyZvEnum::TelecoPushStatusEvent;
 using List = MyStatusData::IoStatusList;
 
 namespace {
 
-constexpr quint32 ModuleAdr = (quint32(13) << 24) | 0x000321;
+constexpr quint32 ModuleAdrIrReceiverModule = (quint32(13) << 24) | 0x000321;
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const List& pairs)
+MyStatusData makePushIrReceiverModule(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const List& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -26,12 +28,12 @@ MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const List&
     return push;
 }
 
-QVariant eventValue(MyZvEnum::InputPushStatus status, qint32 key)
+QVariant eventValueIrReceiverModule(MyZvEnum::InputPushStatus status, qint32 key)
 {
-    return QVariant::fromValue(Event(status, key));
+    return QVariant::fromValue(EventIrReceiverModule(status, key));
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sIrReceiverModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -40,7 +42,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockIrReceiverModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 QIrIo* irOf(const QIrModule& module)
 {
@@ -49,7 +51,6 @@ QIrIo* irOf(const QIrModule& module)
 
 } // namespace
 
-Q_DECLARE_METATYPE(List)
 
 class TestIrReceiverModule : public QObject
 {
@@ -78,7 +79,7 @@ void TestIrReceiverModule::initTestCase()
 
 void TestIrReceiverModule::newModule()
 {
-    const QIrModule module(ModuleAdr, QVersionNumber(7, 2));
+    const QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7, 2));
 
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XFOSI01);
     QCOMPARE(module.getRefName(), QStringLiteral("XFOSI01"));
@@ -111,7 +112,7 @@ void TestIrReceiverModule::moduleFromRecord()
     record.used = 1;
     record.graph = 0x80;
     record.localAdr = qToLittleEndian(quint16(0x0009));
-    record.absoluteAdr = qToLittleEndian(ModuleAdr);
+    record.absoluteAdr = qToLittleEndian(ModuleAdrIrReceiverModule);
     record.moduleType = qToLittleEndian(quint16(99));
     record.version = qToLittleEndian(quint16(7));
     std::memcpy(record.name, "Lounge IR", 9);
@@ -146,7 +147,7 @@ void TestIrReceiverModule::lookups()
     QFETCH(int, count);
     QFETCH(bool, found);
 
-    const QIrModule module(ModuleAdr, QVersionNumber(7));
+    const QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
     QCOMPARE(module.getNumberOfIo(), 1);
     QCOMPARE(module.getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
     QCOMPARE(module.getIo(QBaseIoDefs::TypeIo(type), index), found ? module.getIo(0) : nullptr);
@@ -158,8 +159,8 @@ void TestIrReceiverModule::lookups()
 
 void TestIrReceiverModule::ioTypeIndex()
 {
-    const QIrModule module(ModuleAdr, QVersionNumber(7));
-    const QIrModule other(ModuleAdr + 1, QVersionNumber(7));
+    const QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
+    const QIrModule other(ModuleAdrIrReceiverModule + 1, QVersionNumber(7));
 
     QCOMPARE(module.getIoTypeIndex(module.getIo(0)), 0);
     QCOMPARE(module.getIoTypeIndex(other.getIo(0)), -1);
@@ -175,10 +176,10 @@ void TestIrReceiverModule::statusUpdate_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("messages");
 
-    const QVariant shortKey5 = eventValue(MyZvEnum::DEB_COURT, 5);
-    const QVariant longKey5 = eventValue(MyZvEnum::DEB_LONG, 5);
-    const QVariant shortKey6 = eventValue(MyZvEnum::DEB_COURT, 6);
-    const QVariant badKind = QVariant::fromValue(Event(MyZvEnum::InputPushStatus(7), 8));
+    const QVariant shortKey5 = eventValueIrReceiverModule(MyZvEnum::DEB_COURT, 5);
+    const QVariant longKey5 = eventValueIrReceiverModule(MyZvEnum::DEB_LONG, 5);
+    const QVariant shortKey6 = eventValueIrReceiverModule(MyZvEnum::DEB_COURT, 6);
+    const QVariant badKind = QVariant::fromValue(EventIrReceiverModule(MyZvEnum::InputPushStatus(7), 8));
 
     QTest::newRow("first event") << List() << 9 << List{{0, shortKey5}} << List{{0, shortKey5}} << 5
                                  << QStringList();
@@ -214,33 +215,33 @@ void TestIrReceiverModule::statusUpdate()
     QFETCH(int, key);
     QFETCH(QStringList, messages);
 
-    QIrModule module(ModuleAdr, QVersionNumber(7));
+    QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
     if (!before.isEmpty())
-        module.updateStatus(makePush(ModuleAdr, QBaseIoDefs::TypeIrIo, before));
+        module.updateStatus(makePushIrReceiverModule(ModuleAdrIrReceiverModule, QBaseIoDefs::TypeIrIo, before));
     module.setAway(true);
 
     for (const QString& message : qAsConst(messages))
         QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
-    const MyStatusData result = module.updateStatus(makePush(ModuleAdr, QBaseIoDefs::TypeIo(type), pairs));
+    const MyStatusData result = module.updateStatus(makePushIrReceiverModule(ModuleAdrIrReceiverModule, QBaseIoDefs::TypeIo(type), pairs));
 
     QVERIFY(!module.isAway());
     QCOMPARE(int(result.getType()), type);
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdr);
+    QCOMPARE(result.getAdrAbsolue(), ModuleAdrIrReceiverModule);
     QCOMPARE(result.getIoStatusList(), changed);
     QCOMPARE(irOf(module)->getTelecoPushStatus().second, key);
 }
 
 void TestIrReceiverModule::pushForAnotherModule()
 {
-    QIrModule module(ModuleAdr, QVersionNumber(7));
+    QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
     module.setAway(true);
 
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData result =
-        module.updateStatus(makePush(ModuleAdr + 1, QBaseIoDefs::TypeIrIo, {{0, eventValue(MyZvEnum::DEB_COURT, 3)}}));
+        module.updateStatus(makePushIrReceiverModule(ModuleAdrIrReceiverModule + 1, QBaseIoDefs::TypeIrIo, {{0, eventValueIrReceiverModule(MyZvEnum::DEB_COURT, 3)}}));
 
     QVERIFY(!module.isAway());
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdr + 1);
+    QCOMPARE(result.getAdrAbsolue(), ModuleAdrIrReceiverModule + 1);
     QCOMPARE(result.getType(), QBaseIoDefs::TypeIrIo);
     QVERIFY(result.getIoStatusList().isEmpty());
     QVERIFY(!irOf(module)->isInitialStatusReceived());
@@ -248,26 +249,26 @@ void TestIrReceiverModule::pushForAnotherModule()
 
 void TestIrReceiverModule::statusQuery()
 {
-    QIrModule module(ModuleAdr, QVersionNumber(7));
+    QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
 
     // The answer names the module even when it holds no pair.
     MyStatusData empty;
-    empty.setAdrAbsolue(ModuleAdr);
+    empty.setAdrAbsolue(ModuleAdrIrReceiverModule);
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), empty);
     QCOMPARE(module.getStatus(MyZvEnum::StatusIrInputs), empty);
 
-    const QVariant value = eventValue(MyZvEnum::FIN_LONG, 12);
-    module.updateStatus(makePush(ModuleAdr, QBaseIoDefs::TypeIrIo, {{0, value}}));
+    const QVariant value = eventValueIrReceiverModule(MyZvEnum::FIN_LONG, 12);
+    module.updateStatus(makePushIrReceiverModule(ModuleAdrIrReceiverModule, QBaseIoDefs::TypeIrIo, {{0, value}}));
 
     for (int kind : {0, 8}) {
         const MyStatusData status = module.getStatus(MyZvEnum::StatusType(kind));
         QCOMPARE(status.getType(), QBaseIoDefs::TypeUnknown);
-        QCOMPARE(status.getAdrAbsolue(), ModuleAdr);
+        QCOMPARE(status.getAdrAbsolue(), ModuleAdrIrReceiverModule);
         QCOMPARE(status.getIoStatusList().size(), 1);
         const QPair<int, QVariant> pair = status.getIoStatusList().first();
         QCOMPARE(pair.first, 0);
         QCOMPARE(pair.second.userType(), QMetaType::type("MyZvEnum::TelecoPushStatusEvent"));
-        QCOMPARE(pair.second.value<Event>(), Event(MyZvEnum::FIN_LONG, 12));
+        QCOMPARE(pair.second.value<EventIrReceiverModule>(), EventIrReceiverModule(MyZvEnum::FIN_LONG, 12));
     }
     for (int kind : {1, 2, 4, 16})
         QCOMPARE(module.getStatus(MyZvEnum::StatusType(kind)), empty);
@@ -278,15 +279,15 @@ void TestIrReceiverModule::statusQuery()
 
 void TestIrReceiverModule::paramBlockBytes()
 {
-    QIrModule module(ModuleAdr, QVersionNumber(7));
+    QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sIrReceiverModule({2}) + BaseBlockIrReceiverModule);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sIrReceiverModule({2}) + BaseBlockIrReceiverModule);
 }
 
 void TestIrReceiverModule::paramBlockRead_data()
@@ -297,12 +298,12 @@ void TestIrReceiverModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sIrReceiverModule({2}) + BaseBlockIrReceiverModule << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << BaseBlock << "QIrModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 0") << qint32s({0, 77}) << "QIrModule::deSerializeParam : unhandled old version. Rollback."
+        << BaseBlockIrReceiverModule << "QIrModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 0") << qint32sIrReceiverModule({0, 77}) << "QIrModule::deSerializeParam : unhandled old version. Rollback."
                                << false << ok;
-    QTest::newRow("version 4") << qint32s({4}) + BaseBlock << "QIrModule: Unexpected version, unable to read param"
+    QTest::newRow("version 4") << qint32sIrReceiverModule({4}) + BaseBlockIrReceiverModule << "QIrModule: Unexpected version, unable to read param"
                                << false << ok;
     QTest::newRow("version unreadable") << QByteArray() << "QIrModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);
@@ -315,7 +316,7 @@ void TestIrReceiverModule::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    QIrModule module(ModuleAdr, QVersionNumber(7));
+    QIrModule module(ModuleAdrIrReceiverModule, QVersionNumber(7));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -329,5 +330,5 @@ void TestIrReceiverModule::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestIrReceiverModule)
+AMBERVAULT_TEST_APPLESS(TestIrReceiverModule)
 #include "tst_irreceivermodule.moc"

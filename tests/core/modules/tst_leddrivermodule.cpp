@@ -1,6 +1,7 @@
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/io/qtorio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -36,7 +37,7 @@ QVariant bvokValue(quint8 value, quint8 side = 0)
     return QVariant::fromValue(bvokStatus(value, side));
 }
 
-MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushLedDriverModule(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(QBaseIoDefs::TypeIo(type));
@@ -45,7 +46,7 @@ MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatu
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sLedDriverModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -62,7 +63,7 @@ QList<int> numbersOf(const QList<MyBvokIo*>& drivers)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockLedDriverModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -301,20 +302,20 @@ void TestLedDriverModule::statusUpdate()
 
     // The answer names the driver by its I/O number, not its position.
     const QVariant half = bvokValue(50, 1);
-    MyStatusData changed = module.updateStatus(makePush(VedaloAdr, 42, {qMakePair(1, half)}));
+    MyStatusData changed = module.updateStatus(makePushLedDriverModule(VedaloAdr, 42, {qMakePair(1, half)}));
     QVERIFY(!module.isAway());
-    QCOMPARE(changed, makePush(VedaloAdr, 42, {qMakePair(12, half)}));
+    QCOMPARE(changed, makePushLedDriverModule(VedaloAdr, 42, {qMakePair(12, half)}));
     QVERIFY(second->getStatus() == bvokStatus(50, 1));
 
     // Found but unchanged: type and address stay set, the list is empty.
-    changed = module.updateStatus(makePush(VedaloAdr, 0, {qMakePair(1, half)}));
+    changed = module.updateStatus(makePushLedDriverModule(VedaloAdr, 0, {qMakePair(1, half)}));
     QCOMPARE(int(changed.getType()), 0);
     QCOMPARE(changed.getAdrAbsolue(), VedaloAdr);
     QVERIFY(changed.getIoStatusList().isEmpty());
 
     // A value of another type is refused by the driver.
     QTest::ignoreMessage(QtDebugMsg, "Bad status type");
-    changed = module.updateStatus(makePush(VedaloAdr, 42, {qMakePair(0, QVariant(50))}));
+    changed = module.updateStatus(makePushLedDriverModule(VedaloAdr, 42, {qMakePair(0, QVariant(50))}));
     QVERIFY(changed.getIoStatusList().isEmpty());
     QVERIFY(!module.getIo(0)->isInitialStatusReceived());
 }
@@ -345,7 +346,7 @@ void TestLedDriverModule::statusUpdateSkips()
     module.setAway(true);
     if (away)
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    QCOMPARE(module.updateStatus(makePush(address, type, {qMakePair(index, bvokValue(20))})), MyStatusData());
+    QCOMPARE(module.updateStatus(makePushLedDriverModule(address, type, {qMakePair(index, bvokValue(20))})), MyStatusData());
     QCOMPARE(module.isAway(), away);
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());
 }
@@ -360,9 +361,9 @@ void TestLedDriverModule::statusQuery()
 
     const QVariant full = bvokValue(100);
     const QVariant dim = bvokValue(10, 1);
-    module.updateStatus(makePush(VedaloAdr, 42, {qMakePair(2, dim), qMakePair(1, full)}));
+    module.updateStatus(makePushLedDriverModule(VedaloAdr, 42, {qMakePair(2, dim), qMakePair(1, full)}));
 
-    const MyStatusData expected = makePush(VedaloAdr, 42, {qMakePair(5, full), qMakePair(6, dim)});
+    const MyStatusData expected = makePushLedDriverModule(VedaloAdr, 42, {qMakePair(5, full), qMakePair(6, dim)});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), expected);
     QCOMPARE(module.getStatus(MyZvEnum::StatusOutputs), expected);
     QCOMPARE(module.getStatus(MyZvEnum::StatusInputs), MyStatusData());
@@ -386,10 +387,10 @@ void TestLedDriverModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 1") << qint32s({1}) + BaseBlock << QString() << true << ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << "MyVedalo01Module: Unexpected version, unable to read param"
+    QTest::newRow("version 1") << qint32sLedDriverModule({1}) + BaseBlockLedDriverModule << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sLedDriverModule({2}) + BaseBlockLedDriverModule << "MyVedalo01Module: Unexpected version, unable to read param"
                                << false << ok;
-    QTest::newRow("version 0") << qint32s({0}) + BaseBlock << "MyVedalo01Module: Unexpected version, unable to read param"
+    QTest::newRow("version 0") << qint32sLedDriverModule({0}) + BaseBlockLedDriverModule << "MyVedalo01Module: Unexpected version, unable to read param"
                                << false << ok;
     QTest::newRow("unreadable") << QByteArray("\x00\x00", 2) << "MyVedalo01Module : Unable to deSerializeParam version"
                                 << false << int(QDataStream::ReadPastEnd);
@@ -416,5 +417,5 @@ void TestLedDriverModule::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestLedDriverModule)
+AMBERVAULT_TEST_APPLESS(TestLedDriverModule)
 #include "tst_leddrivermodule.moc"

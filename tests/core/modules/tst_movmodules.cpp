@@ -5,6 +5,8 @@
 #include "core/modules/bus/mypaso07module.h"
 #include "core/modules/bus/qmovmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -19,14 +21,14 @@ using Event = MyZvEnum::InputPushStatusEvent;
 
 namespace {
 
-enum Model { Mov, Paso06, Paso07 };
+enum ModelMovModules { Mov, Paso06, Paso07 };
 
-quint32 adr(quint8 type, quint32 serial)
+quint32 adrMovModules(quint8 type, quint32 serial)
 {
     return (quint32(type) << 24) | serial;
 }
 
-quint8 typeOf(Model model)
+quint8 typeOfMovModules(ModelMovModules model)
 {
     switch (model) {
     case Mov:
@@ -39,25 +41,25 @@ quint8 typeOf(Model model)
     return 0;
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfMovModules(ModelMovModules model)
 {
-    return adr(typeOf(model), 0x1234);
+    return adrMovModules(typeOfMovModules(model), 0x1234);
 }
 
-std::unique_ptr<MyBaseMovModule> make(Model model, const QVersionNumber& version = QVersionNumber(9))
+std::unique_ptr<MyBaseMovModule> makeMovModules(ModelMovModules model, const QVersionNumber& version = QVersionNumber(9))
 {
     switch (model) {
     case Mov:
-        return std::make_unique<QMovModule>(adrOf(model), version);
+        return std::make_unique<QMovModule>(adrOfMovModules(model), version);
     case Paso06:
-        return std::make_unique<MyPaso06Module>(adrOf(model), version);
+        return std::make_unique<MyPaso06Module>(adrOfMovModules(model), version);
     case Paso07:
-        return std::make_unique<MyPaso07Module>(adrOf(model), version);
+        return std::make_unique<MyPaso07Module>(adrOfMovModules(model), version);
     }
     return nullptr;
 }
 
-std::unique_ptr<MyBaseMovModule> makeFromRecord(Model model, const TModule* record)
+std::unique_ptr<MyBaseMovModule> makeFromRecordMovModules(ModelMovModules model, const TModule* record)
 {
     switch (model) {
     case Mov:
@@ -70,7 +72,7 @@ std::unique_ptr<MyBaseMovModule> makeFromRecord(Model model, const TModule* reco
     return nullptr;
 }
 
-TModule makeRecord(quint16 recordType, quint32 absoluteAdr, quint16 version, const QByteArray& name)
+TModule makeRecordMovModules(quint16 recordType, quint32 absoluteAdr, quint16 version, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -83,7 +85,7 @@ TModule makeRecord(quint16 recordType, quint32 absoluteAdr, quint16 version, con
     return record;
 }
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
+MyStatusData pushMovModules(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -92,7 +94,7 @@ MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData:
     return data;
 }
 
-QVariant eventValue(MyZvEnum::InputPushStatus status, bool flag)
+QVariant eventValueMovModules(MyZvEnum::InputPushStatus status, bool flag)
 {
     return QVariant::fromValue(Event(status, flag));
 }
@@ -144,13 +146,13 @@ void apply(MyBaseMovModule& module, const Settings& s)
 const Settings Before {true, 11, 12, 13, 14, 15};
 const Settings BeforePlain {false, 0, 0, 0, 0, 15};
 
-QByteArray hex(const char* digits)
+QByteArray hexMovModules(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexMovModules[] = "00000001" "54000001" "00000000" "01";
 // Smart block: enable, 300 lux, hysteresis 20, hold 120 s, pre-warning 30 s.
 const char SmartBlockHex[] = "00000001" "01" "012c" "0014" "0078" "001e";
 // Motion block: sensitivity 70.
@@ -174,8 +176,7 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(Settings)
-Q_DECLARE_METATYPE(Model)
-Q_DECLARE_METATYPE(MyStatusData::IoStatusList)
+Q_DECLARE_METATYPE(ModelMovModules)
 
 class TestMovModules : public QObject
 {
@@ -215,7 +216,7 @@ void TestMovModules::initTestCase()
 
 void TestMovModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("refName");
     QTest::addColumn<QString>("nodeIcon");
@@ -234,7 +235,7 @@ void TestMovModules::newModule_data()
 
 void TestMovModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(int, type);
     QFETCH(QString, refName);
     QFETCH(QString, nodeIcon);
@@ -243,9 +244,9 @@ void TestMovModules::newModule()
     QFETCH(int, luxCount);
     QFETCH(bool, updatable);
 
-    const auto module = make(model);
+    const auto module = makeMovModules(model);
     QCOMPARE(int(module->getModuleType()), type);
-    QCOMPARE(module->getAbsoluteAdr(), adrOf(model));
+    QCOMPARE(module->getAbsoluteAdr(), adrOfMovModules(model));
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getNodeIcon(), nodeIcon);
     const QString menu = model == Mov      ? QMovModule::getMenuIcon()
@@ -282,7 +283,7 @@ void TestMovModules::newModule()
     }
 
     // Added without hardware: never updatable.
-    const auto virtualModule = make(model, MyBaseMovModule::getVirtualVersion());
+    const auto virtualModule = makeMovModules(model, MyBaseMovModule::getVirtualVersion());
     QVERIFY(virtualModule->isVirtualModule());
     QCOMPARE(virtualModule->isUpdatable(), false);
     QCOMPARE(virtualModule->isStm32Updatable(), false);
@@ -293,7 +294,7 @@ void TestMovModules::newModule()
 
 void TestMovModules::recordConstructor_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("smart");
 
@@ -305,15 +306,15 @@ void TestMovModules::recordConstructor_data()
 
 void TestMovModules::recordConstructor()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(int, version);
     QFETCH(bool, smart);
 
     // The record's own type field is not what makes the class.
-    const TModule record = makeRecord(3, adrOf(model), quint16(version), "Hall");
-    const auto module = makeFromRecord(model, &record);
+    const TModule record = makeRecordMovModules(3, adrOfMovModules(model), quint16(version), "Hall");
+    const auto module = makeFromRecordMovModules(model, &record);
 
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    QCOMPARE(int(module->getModuleType()), int(typeOfMovModules(model)));
     QCOMPARE(module->getModuleName(), QStringLiteral("Hall"));
     QCOMPARE(module->getVersion(), QVersionNumber(version));
     QCOMPARE(module->getLocalAdr(), quint16(0x12));
@@ -325,7 +326,7 @@ void TestMovModules::recordConstructor()
 
 void TestMovModules::lookups_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::newRow("XPASO01") << Mov;
     QTest::newRow("XPASO06") << Paso06;
     QTest::newRow("XPASO07") << Paso07;
@@ -333,8 +334,8 @@ void TestMovModules::lookups_data()
 
 void TestMovModules::lookups()
 {
-    QFETCH(Model, model);
-    const auto module = make(model);
+    QFETCH(ModelMovModules, model);
+    const auto module = makeMovModules(model);
     const int lux = model == Mov ? 0 : 1;
     QBaseIo* mov = module->getIo(0);
     QBaseIo* luxIo = module->getIo(1);
@@ -363,13 +364,13 @@ void TestMovModules::lookups()
     if (luxIo)
         QCOMPARE(module->getIoTypeIndex(luxIo), 0);
     QCOMPARE(module->getIoTypeIndex(nullptr), -1);
-    const auto other = make(model);
+    const auto other = makeMovModules(model);
     QCOMPARE(module->getIoTypeIndex(other->getIo(0)), -1);
 }
 
 void TestMovModules::plainDetectorInputs()
 {
-    QMovModule module(adrOf(Mov), QVersionNumber(3));
+    QMovModule module(adrOfMovModules(Mov), QVersionNumber(3));
     QCOMPARE(module.getInIo(0), module.getIo(0));
     QVERIFY(!module.getInIo(1));
     QVERIFY(!module.getInIo(-1));
@@ -377,13 +378,13 @@ void TestMovModules::plainDetectorInputs()
     QVERIFY(!module.getSensorIo(0));
 
     // The smart models keep the base's answer.
-    MyPaso07Module smart(adrOf(Paso07), QVersionNumber(3));
+    MyPaso07Module smart(adrOfMovModules(Paso07), QVersionNumber(3));
     QVERIFY(!smart.getInIo(0));
 }
 
 void TestMovModules::associatedLuxAndClearIos()
 {
-    MyPaso06Module paso06(adrOf(Paso06), QVersionNumber(9));
+    MyPaso06Module paso06(adrOfMovModules(Paso06), QVersionNumber(9));
     auto* mov = static_cast<QMovIo*>(paso06.getIo(0));
     QCOMPARE(paso06.getAssociatedLuxIo(mov), paso06.getIo(1));
     QVERIFY(!paso06.getAssociatedLuxIo(nullptr));
@@ -394,7 +395,7 @@ void TestMovModules::associatedLuxAndClearIos()
     QCOMPARE(paso06.getNumberOfIo(), 0);
     QVERIFY(!paso06.getIo(0));
 
-    MyPaso07Module paso07(adrOf(Paso07), QVersionNumber(9));
+    MyPaso07Module paso07(adrOfMovModules(Paso07), QVersionNumber(9));
     paso07.clearIos();
     QCOMPARE(paso07.getNumberOfIo(), 0);
     // Setting a version with no sensor left is harmless.
@@ -403,7 +404,7 @@ void TestMovModules::associatedLuxAndClearIos()
 
 void TestMovModules::smartDetectorRule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<QVersionNumber>("created");
     QTest::addColumn<bool>("smartCreated");
     QTest::addColumn<QVersionNumber>("later");
@@ -422,13 +423,13 @@ void TestMovModules::smartDetectorRule_data()
 
 void TestMovModules::smartDetectorRule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(QVersionNumber, created);
     QFETCH(bool, smartCreated);
     QFETCH(QVersionNumber, later);
     QFETCH(bool, smartLater);
 
-    const auto module = make(model, created);
+    const auto module = makeMovModules(model, created);
     auto* mov = static_cast<QMovIo*>(module->getIo(0));
     QCOMPARE(mov->getHandleSmartDetector(), smartCreated);
 
@@ -439,7 +440,7 @@ void TestMovModules::smartDetectorRule()
 
 void TestMovModules::updateStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<int>("pushType");
     QTest::addColumn<MyStatusData::IoStatusList>("pairs");
     QTest::addColumn<QString>("debugLine");
@@ -448,11 +449,11 @@ void TestMovModules::updateStatus_data()
     QTest::addColumn<int>("lux");
 
     using L = MyStatusData::IoStatusList;
-    const QVariant start = eventValue(MyZvEnum::DEB_COURT, true);
-    const QVariant end = eventValue(MyZvEnum::FIN_COURT, true);
+    const QVariant start = eventValueMovModules(MyZvEnum::DEB_COURT, true);
+    const QVariant end = eventValueMovModules(MyZvEnum::FIN_COURT, true);
     const int none = MyZvEnum::NO_ACTION;
 
-    for (Model model : {Mov, Paso06, Paso07}) {
+    for (ModelMovModules model : {Mov, Paso06, Paso07}) {
         const QByteArray name = model == Mov ? "01" : model == Paso06 ? "06" : "07";
         auto row = [&name](const char* what) -> QTestData& {
             return QTest::newRow((name + ": " + what).constData());
@@ -465,7 +466,7 @@ void TestMovModules::updateStatus_data()
             << model << 34 << L {{0, QVariant(3)}} << "bad QVariant format int" << L {} << none << 0;
         row("no such motion sensor") << model << 34 << L {{1, start}} << QString() << L {} << none << 0;
     }
-    for (Model model : {Paso06, Paso07}) {
+    for (ModelMovModules model : {Paso06, Paso07}) {
         const QByteArray name = model == Paso06 ? "06" : "07";
         auto row = [&name](const char* what) -> QTestData& {
             return QTest::newRow((name + ": " + what).constData());
@@ -487,7 +488,7 @@ void TestMovModules::updateStatus_data()
 
 void TestMovModules::updateStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(int, pushType);
     QFETCH(MyStatusData::IoStatusList, pairs);
     QFETCH(QString, debugLine);
@@ -495,16 +496,16 @@ void TestMovModules::updateStatus()
     QFETCH(int, pushStatus);
     QFETCH(int, lux);
 
-    const auto module = make(model);
+    const auto module = makeMovModules(model);
     module->setAway(true);
     if (!debugLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, debugLine.toUtf8().constData());
 
-    const MyStatusData answer = module->updateStatus(push(QBaseIoDefs::TypeIo(pushType), adrOf(model), pairs));
+    const MyStatusData answer = module->updateStatus(pushMovModules(QBaseIoDefs::TypeIo(pushType), adrOfMovModules(model), pairs));
 
     QCOMPARE(module->isAway(), false);
     QCOMPARE(int(answer.getType()), pushType);
-    QCOMPARE(answer.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(answer.getAdrAbsolue(), adrOfMovModules(model));
     QCOMPARE(answer.getIoStatusList(), changed);
     const auto* mov = static_cast<QMovIo*>(module->getIo(QBaseIoDefs::TypeMovIo, 0));
     QCOMPARE(int(mov->getPushStatus()), pushStatus);
@@ -514,20 +515,20 @@ void TestMovModules::updateStatus()
     // The same push again changes nothing and reports nothing.
     if (!debugLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, debugLine.toUtf8().constData());
-    const MyStatusData again = module->updateStatus(push(QBaseIoDefs::TypeIo(pushType), adrOf(model),
+    const MyStatusData again = module->updateStatus(pushMovModules(QBaseIoDefs::TypeIo(pushType), adrOfMovModules(model),
                                                          pairs.mid(pairs.size() - 1)));
     QVERIFY(again.getIoStatusList().isEmpty());
 }
 
 void TestMovModules::pushForAnotherModule()
 {
-    MyPaso07Module module(adrOf(Paso07), QVersionNumber(9));
+    MyPaso07Module module(adrOfMovModules(Paso07), QVersionNumber(9));
     module.setAway(true);
-    const quint32 other = adr(Defs::XPASO07, 0x99);
+    const quint32 other = adrMovModules(Defs::XPASO07, 0x99);
 
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData answer = module.updateStatus(
-        push(QBaseIoDefs::TypeUnknown, other, {{0, eventValue(MyZvEnum::DEB_COURT, true)}, {1, QVariant(5)}}));
+        pushMovModules(QBaseIoDefs::TypeUnknown, other, {{0, eventValueMovModules(MyZvEnum::DEB_COURT, true)}, {1, QVariant(5)}}));
 
     QCOMPARE(module.isAway(), false);
     QCOMPARE(answer.getAdrAbsolue(), other);
@@ -538,11 +539,11 @@ void TestMovModules::pushForAnotherModule()
 
 void TestMovModules::getStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("listed");
 
-    for (Model model : {Mov, Paso06, Paso07}) {
+    for (ModelMovModules model : {Mov, Paso06, Paso07}) {
         const QByteArray name = model == Mov ? "01" : model == Paso06 ? "06" : "07";
         for (int kind : {0, 1, 2, 4, 97})
             QTest::newRow((name + " kind " + QByteArray::number(kind)).constData())
@@ -552,17 +553,17 @@ void TestMovModules::getStatus_data()
 
 void TestMovModules::getStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(int, kind);
     QFETCH(bool, listed);
 
-    const auto module = make(model);
+    const auto module = makeMovModules(model);
     const MyZvEnum::StatusType statusKind = MyZvEnum::StatusType(kind);
     // Nothing received yet: nothing to report.
     QCOMPARE(module->getStatus(statusKind), MyStatusData());
 
-    module->updateStatus(push(QBaseIoDefs::TypeUnknown, adrOf(model),
-                              {{0, eventValue(MyZvEnum::DEB_LONG, false)}, {1, QVariant(512)}}));
+    module->updateStatus(pushMovModules(QBaseIoDefs::TypeUnknown, adrOfMovModules(model),
+                              {{0, eventValueMovModules(MyZvEnum::DEB_LONG, false)}, {1, QVariant(512)}}));
     const MyStatusData status = module->getStatus(statusKind);
     if (!listed) {
         QCOMPARE(status, MyStatusData());
@@ -570,20 +571,20 @@ void TestMovModules::getStatus()
     }
 
     // The flag of the snapshot is the sensor's on state, not the pushed flag.
-    MyStatusData::IoStatusList expected {{0, eventValue(MyZvEnum::DEB_LONG, true)}};
+    MyStatusData::IoStatusList expected {{0, eventValueMovModules(MyZvEnum::DEB_LONG, true)}};
     if (model != Mov)
         expected.append({1, QVariant(512)});
     QCOMPARE(int(status.getType()), 0);
-    QCOMPARE(status.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(status.getAdrAbsolue(), adrOfMovModules(model));
     QCOMPARE(status.getIoStatusList(), expected);
     QCOMPARE(status.getIoStatusList().first().second.userType(), qMetaTypeId<Event>());
     if (model != Mov)
         QCOMPARE(status.getIoStatusList().at(1).second.userType(), int(QMetaType::Int));
 
     // An ended detection is reported released whatever flag came with it.
-    module->updateStatus(push(QBaseIoDefs::TypeMovIo, adrOf(model), {{0, eventValue(MyZvEnum::FIN_COURT, true)}}));
+    module->updateStatus(pushMovModules(QBaseIoDefs::TypeMovIo, adrOfMovModules(model), {{0, eventValueMovModules(MyZvEnum::FIN_COURT, true)}}));
     QCOMPARE(module->getStatus(statusKind).getIoStatusList().first(),
-             qMakePair(0, eventValue(MyZvEnum::FIN_COURT, false)));
+             qMakePair(0, eventValueMovModules(MyZvEnum::FIN_COURT, false)));
 
     // After a reset of the sensors the snapshot is empty again.
     module->getIo(0)->resetStatus();
@@ -594,33 +595,33 @@ void TestMovModules::getStatus()
 
 void TestMovModules::paramBlockGolden_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("XPASO01") << Mov << hex("00000001") + hex(MovBlockHex) + hex(BaseBlockHex);
+    QTest::newRow("XPASO01") << Mov << hexMovModules("00000001") + hexMovModules(MovBlockHex) + hexMovModules(BaseBlockHexMovModules);
     QTest::newRow("XPASO06") << Paso06
-                             << hex("00000001") + hex(SmartBlockHex) + hex(MovBlockHex) + hex(BaseBlockHex);
+                             << hexMovModules("00000001") + hexMovModules(SmartBlockHex) + hexMovModules(MovBlockHex) + hexMovModules(BaseBlockHexMovModules);
     QTest::newRow("XPASO07") << Paso07
-                             << hex("00000002") + hex(SmartBlockHex) + hex(MovBlockHex) + hex(BaseBlockHex);
+                             << hexMovModules("00000002") + hexMovModules(SmartBlockHex) + hexMovModules(MovBlockHex) + hexMovModules(BaseBlockHexMovModules);
 }
 
 void TestMovModules::paramBlockGolden()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(QByteArray, bytes);
 
-    const auto module = make(model);
+    const auto module = makeMovModules(model);
     apply(*module, model == Mov ? WrittenPlain : Written);
     {
         // The base block's parent address, set the way a loaded project does.
-        QDataStream in(hex(BaseBlockHex));
+        QDataStream in(hexMovModules(BaseBlockHexMovModules));
         in.setVersion(QDataStream::Qt_5_15);
         module->QBaseModule::deSerializeParam(in);
     }
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }), bytes);
 
     // And back into a new module.
-    const auto copy = make(model);
+    const auto copy = makeMovModules(model);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy->deSerializeParam(in);
@@ -633,7 +634,7 @@ void TestMovModules::paramBlockGolden()
 
 void TestMovModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelMovModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<Settings>("expected");
@@ -645,56 +646,56 @@ void TestMovModules::paramBlockRead_data()
     const QString unexpected = QStringLiteral("Unexpected version, unable to read param");
     const QString smartFail = QStringLiteral("MyBaseSmartMovModule : Unable to deSerializeParam version");
     const QString movFail = QStringLiteral("MyBaseMovModule : Unable to deSerializeParam version");
-    const QByteArray smart = hex(SmartBlockHex);
-    const QByteArray mov = hex(MovBlockHex);
-    const QByteArray base = hex(BaseBlockHex);
+    const QByteArray smart = hexMovModules(SmartBlockHex);
+    const QByteArray mov = hexMovModules(MovBlockHex);
+    const QByteArray base = hexMovModules(BaseBlockHexMovModules);
 
     // Reading at every layer: a failure keeps what that layer holds.
-    QTest::newRow("06: version 2 refused") << Paso06 << hex("00000002") + smart + mov + base << unexpected << Before
+    QTest::newRow("06: version 2 refused") << Paso06 << hexMovModules("00000002") + smart + mov + base << unexpected << Before
                                            << false << ok;
     QTest::newRow("06: empty") << Paso06 << QByteArray() << smartFail << Before << false << past;
-    QTest::newRow("06: smart version 2") << Paso06 << hex("00000001" "00000002") + mov + base << unexpected
+    QTest::newRow("06: smart version 2") << Paso06 << hexMovModules("00000001" "00000002") + mov + base << unexpected
                                          << Before << false << ok;
-    QTest::newRow("06: smart block short") << Paso06 << hex("00000001") + smart.left(9) << smartFail << Before
+    QTest::newRow("06: smart block short") << Paso06 << hexMovModules("00000001") + smart.left(9) << smartFail << Before
                                            << false << past;
-    QTest::newRow("06: motion version 3") << Paso06 << hex("00000001") + smart + hex("00000003" "46") + base
+    QTest::newRow("06: motion version 3") << Paso06 << hexMovModules("00000001") + smart + hexMovModules("00000003" "46") + base
                                           << unexpected << Settings {true, 300, 20, 120, 30, 15} << false << ok;
-    QTest::newRow("06: sensitivity missing") << Paso06 << hex("00000001") + smart + hex("00000001") << movFail
+    QTest::newRow("06: sensitivity missing") << Paso06 << hexMovModules("00000001") + smart + hexMovModules("00000001") << movFail
                                              << Settings {true, 300, 20, 120, 30, 15} << false << past;
     QTest::newRow("06: 16-bit values above 32767")
-        << Paso06 << hex("00000001" "00000001" "00" "ffff" "8000" "fffe" "7fff" "00000001" "c8") + base << QString()
+        << Paso06 << hexMovModules("00000001" "00000001" "00" "ffff" "8000" "fffe" "7fff" "00000001" "c8") + base << QString()
         << Settings {false, 65535, 32768, 65534, 32767, 200} << true << ok;
 
-    QTest::newRow("07: current layout") << Paso07 << hex("00000002") + smart + mov + base << QString() << Written
+    QTest::newRow("07: current layout") << Paso07 << hexMovModules("00000002") + smart + mov + base << QString() << Written
                                         << true << ok;
     QTest::newRow("07: older layout")
-        << Paso07 << hex("00000001" "01" "012c" "0014" "46" "0078" "001e") << QString() << Written << false << ok;
-    QTest::newRow("07: older layout short") << Paso07 << hex("00000001" "01" "012c" "0014" "46" "0078") << smartFail
+        << Paso07 << hexMovModules("00000001" "01" "012c" "0014" "46" "0078" "001e") << QString() << Written << false << ok;
+    QTest::newRow("07: older layout short") << Paso07 << hexMovModules("00000001" "01" "012c" "0014" "46" "0078") << smartFail
                                             << Before << false << past;
-    QTest::newRow("07: version 3") << Paso07 << hex("00000003") + smart + mov + base << unexpected << Before << false
+    QTest::newRow("07: version 3") << Paso07 << hexMovModules("00000003") + smart + mov + base << unexpected << Before << false
                                    << ok;
-    QTest::newRow("07: negative version") << Paso07 << hex("ffffffff") << unexpected << Before << false << ok;
-    QTest::newRow("07: version unreadable") << Paso07 << hex("0000") << smartFail << Before << false << past;
+    QTest::newRow("07: negative version") << Paso07 << hexMovModules("ffffffff") << unexpected << Before << false << ok;
+    QTest::newRow("07: version unreadable") << Paso07 << hexMovModules("0000") << smartFail << Before << false << past;
 
-    QTest::newRow("01: current layout") << Mov << hex("00000001") + mov + base << QString() << WrittenPlain << true
+    QTest::newRow("01: current layout") << Mov << hexMovModules("00000001") + mov + base << QString() << WrittenPlain << true
                                         << ok;
-    QTest::newRow("01: version 2 refused") << Mov << hex("00000002") + mov + base << unexpected << BeforePlain
+    QTest::newRow("01: version 2 refused") << Mov << hexMovModules("00000002") + mov + base << unexpected << BeforePlain
                                            << false << ok;
     QTest::newRow("01: empty") << Mov << QByteArray() << smartFail << BeforePlain << false << past;
-    QTest::newRow("01: motion version 0") << Mov << hex("00000001" "00000000" "46") << unexpected << BeforePlain
+    QTest::newRow("01: motion version 0") << Mov << hexMovModules("00000001" "00000000" "46") << unexpected << BeforePlain
                                           << false << ok;
 }
 
 void TestMovModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelMovModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(Settings, expected);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const auto module = make(model);
+    const auto module = makeMovModules(model);
     apply(*module, model == Mov ? BeforePlain : Before);
     module->setModuleName(QStringLiteral("Corridor"));
 
@@ -747,7 +748,7 @@ void TestMovModules::smartDetectorDisable()
         loose = std::make_unique<QMovIo>(nullptr, 0);
         io = loose.get();
     } else {
-        module = make(Model(owner));
+        module = makeMovModules(ModelMovModules(owner));
         io = static_cast<QMovIo*>(module->getIo(0));
         if (auto* smart = dynamic_cast<MyBaseSmartMovModule*>(module.get()))
             smart->setTempoValue(quint16(tempo));
@@ -759,5 +760,5 @@ void TestMovModules::smartDetectorDisable()
     QCOMPARE(io->isSmartDetectorDisable(), disabled);
 }
 
-QTEST_APPLESS_MAIN(TestMovModules)
+AMBERVAULT_TEST_APPLESS(TestMovModules)
 #include "tst_movmodules.moc"

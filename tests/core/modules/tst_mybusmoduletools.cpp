@@ -1,5 +1,6 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "support/testmain.h"
 #include "testmodule.h"
 
 #include <QBuffer>
@@ -140,5 +141,5 @@ void TestMyBusModuleTools::holdsType()
     QCOMPARE(MyBusModuleTools::typeNameOf(QVariant()), QString());
 }
 
-QTEST_APPLESS_MAIN(TestMyBusModuleTools)
+AMBERVAULT_TEST_APPLESS(TestMyBusModuleTools)
 #include "tst_mybusmoduletools.moc"

@@ -1,6 +1,8 @@
 #include "core/io/qout10vio.h"
 #include "core/modules/bus/qout10vmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -11,9 +13,9 @@
 
 namespace {
 
-constexpr quint32 ModuleAdr = (quint32(36) << 24) | 0x000456;
+constexpr quint32 ModuleAdrOut10VModule = (quint32(36) << 24) | 0x000456;
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushOut10VModule(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -30,7 +32,7 @@ MyDimIoStatus dimStatus(quint8 level, bool up)
     return status;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sOut10VModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -39,7 +41,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockOut10VModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 QOut10VIo* outputOf(const QOut10VModule& module)
 {
@@ -48,7 +50,6 @@ QOut10VIo* outputOf(const QOut10VModule& module)
 
 } // namespace
 
-Q_DECLARE_METATYPE(MyStatusData::IoStatusList)
 
 class TestOut10VModule : public QObject
 {
@@ -77,7 +78,7 @@ void TestOut10VModule::initTestCase()
 
 void TestOut10VModule::newModule()
 {
-    const QOut10VModule module(ModuleAdr, QVersionNumber(3, 1));
+    const QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3, 1));
 
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XEXA02);
     QCOMPARE(module.getRefName(), QStringLiteral("XEXA02"));
@@ -109,14 +110,14 @@ void TestOut10VModule::moduleFromRecord()
     record.used = 1;
     record.graph = 0x40;
     record.localAdr = qToLittleEndian(quint16(0x0021));
-    record.absoluteAdr = qToLittleEndian(ModuleAdr);
+    record.absoluteAdr = qToLittleEndian(ModuleAdrOut10VModule);
     record.moduleType = qToLittleEndian(quint16(99));
     record.version = qToLittleEndian(quint16(5));
     std::memcpy(record.name, "Hall 0-10", 9);
 
     const QOut10VModule module(&record, nullptr);
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XEXA02);
-    QCOMPARE(module.getAbsoluteAdr(), ModuleAdr);
+    QCOMPARE(module.getAbsoluteAdr(), ModuleAdrOut10VModule);
     QCOMPARE(module.getLocalAdr(), quint16(0x21));
     QCOMPARE(module.getModuleName(), QStringLiteral("Hall 0-10"));
     QVERIFY(module.isAway());
@@ -147,7 +148,7 @@ void TestOut10VModule::ioGetters()
     QFETCH(int, count);
     QFETCH(bool, found);
 
-    const QOut10VModule module(ModuleAdr, QVersionNumber(3));
+    const QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
     QCOMPARE(module.getNumberOfIo(), 1);
     QCOMPARE(module.getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
     QCOMPARE(module.getIo(QBaseIoDefs::TypeIo(type), index), found ? module.getIo(0) : nullptr);
@@ -160,8 +161,8 @@ void TestOut10VModule::ioGetters()
 
 void TestOut10VModule::ioTypeIndex()
 {
-    const QOut10VModule module(ModuleAdr, QVersionNumber(3));
-    const QOut10VModule other(ModuleAdr + 1, QVersionNumber(3));
+    const QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
+    const QOut10VModule other(ModuleAdrOut10VModule + 1, QVersionNumber(3));
     const QOut10VIo loose(nullptr, 0);
 
     QCOMPARE(module.getIoTypeIndex(module.getIo(0)), 0);
@@ -220,18 +221,18 @@ void TestOut10VModule::statusUpdate()
     QFETCH(bool, up);
     QFETCH(QString, warning);
 
-    QOut10VModule module(ModuleAdr, QVersionNumber(3));
+    QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
     if (!before.isEmpty())
-        module.updateStatus(makePush(ModuleAdr, QBaseIoDefs::TypeOut10VIo, before));
+        module.updateStatus(makePushOut10VModule(ModuleAdrOut10VModule, QBaseIoDefs::TypeOut10VIo, before));
     module.setAway(true);
 
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    const MyStatusData result = module.updateStatus(makePush(ModuleAdr, QBaseIoDefs::TypeIo(type), pairs));
+    const MyStatusData result = module.updateStatus(makePushOut10VModule(ModuleAdrOut10VModule, QBaseIoDefs::TypeIo(type), pairs));
 
     QVERIFY(!module.isAway());
     QCOMPARE(int(result.getType()), type);
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdr);
+    QCOMPARE(result.getAdrAbsolue(), ModuleAdrOut10VModule);
     QCOMPARE(result.getIoStatusList(), changed);
     QCOMPARE(int(outputOf(module)->getStatus()), level);
     QCOMPARE(outputOf(module)->getDimSide(), up);
@@ -239,15 +240,15 @@ void TestOut10VModule::statusUpdate()
 
 void TestOut10VModule::pushForAnotherModule()
 {
-    QOut10VModule module(ModuleAdr, QVersionNumber(3));
+    QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
     module.setAway(true);
 
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData result =
-        module.updateStatus(makePush(ModuleAdr + 1, QBaseIoDefs::TypeOut10VIo, {{0, 80}, {1, 1}}));
+        module.updateStatus(makePushOut10VModule(ModuleAdrOut10VModule + 1, QBaseIoDefs::TypeOut10VIo, {{0, 80}, {1, 1}}));
 
     QVERIFY(!module.isAway());
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdr + 1);
+    QCOMPARE(result.getAdrAbsolue(), ModuleAdrOut10VModule + 1);
     QCOMPARE(result.getType(), QBaseIoDefs::TypeOut10VIo);
     QVERIFY(result.getIoStatusList().isEmpty());
     QVERIFY(!outputOf(module)->isInitialStatusReceived());
@@ -257,14 +258,14 @@ void TestOut10VModule::pushForAnotherModule()
 
 void TestOut10VModule::statusQuery()
 {
-    QOut10VModule module(ModuleAdr, QVersionNumber(3));
+    QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());
 
-    module.updateStatus(makePush(ModuleAdr, QBaseIoDefs::TypeOut10VIo, {{1, 1}, {0, 55}}));
+    module.updateStatus(makePushOut10VModule(ModuleAdrOut10VModule, QBaseIoDefs::TypeOut10VIo, {{1, 1}, {0, 55}}));
     MyDimIoStatus expected = dimStatus(55, true);
     const MyStatusData status = module.getStatus(MyZvEnum::StatusAll);
     QCOMPARE(status.getType(), QBaseIoDefs::TypeOut10VIo);
-    QCOMPARE(status.getAdrAbsolue(), ModuleAdr);
+    QCOMPARE(status.getAdrAbsolue(), ModuleAdrOut10VModule);
     QCOMPARE(status.getIoStatusList().size(), 1);
     QCOMPARE(status.getIoStatusList().first().first, 0);
     QVERIFY(status.getIoStatusList().first().second.value<MyDimIoStatus>() == expected);
@@ -278,15 +279,15 @@ void TestOut10VModule::statusQuery()
 
 void TestOut10VModule::paramBlockBytes()
 {
-    QOut10VModule module(ModuleAdr, QVersionNumber(3));
+    QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sOut10VModule({2}) + BaseBlockOut10VModule);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sOut10VModule({2}) + BaseBlockOut10VModule);
 }
 
 void TestOut10VModule::paramBlockRead_data()
@@ -297,12 +298,12 @@ void TestOut10VModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sOut10VModule({2}) + BaseBlockOut10VModule << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << BaseBlock << "QOut10VModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 3") << qint32s({3}) + BaseBlock
+        << BaseBlockOut10VModule << "QOut10VModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 3") << qint32sOut10VModule({3}) + BaseBlockOut10VModule
                                << "QOut10VModule: Unexpected version, unable to read param" << false << ok;
-    QTest::newRow("negative version") << qint32s({-1}) + BaseBlock
+    QTest::newRow("negative version") << qint32sOut10VModule({-1}) + BaseBlockOut10VModule
                                       << "QOut10VModule: Unexpected version, unable to read param" << false << ok;
     QTest::newRow("version unreadable") << QByteArray("\x00\x02", 2)
                                         << "QOut10VModule : Unable to deSerializeParam version" << false
@@ -316,7 +317,7 @@ void TestOut10VModule::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    QOut10VModule module(ModuleAdr, QVersionNumber(3));
+    QOut10VModule module(ModuleAdrOut10VModule, QVersionNumber(3));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -330,5 +331,5 @@ void TestOut10VModule::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestOut10VModule)
+AMBERVAULT_TEST_APPLESS(TestOut10VModule)
 #include "tst_out10vmodule.moc"

@@ -2,6 +2,7 @@
 #include "core/io/qpulseio.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr quint32 ModuleAdr = (quint32(61) << 24) | 0x001234;
+constexpr quint32 ModuleAdrPulseModule = (quint32(61) << 24) | 0x001234;
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sPulseModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -23,7 +24,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockPulseModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 QPulseIo* inputOf(const QPulseModule& module, int index)
 {
@@ -61,7 +62,7 @@ private slots:
 
 void TestPulseModule::newModule()
 {
-    const QPulseModule module(ModuleAdr, QVersionNumber(2, 3));
+    const QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2, 3));
 
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XKIPO01);
     QCOMPARE(module.getRefName(), QStringLiteral("XKIPO01"));
@@ -96,7 +97,7 @@ void TestPulseModule::moduleFromRecord()
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.localAdr = qToLittleEndian(quint16(0x0044));
-    record.absoluteAdr = qToLittleEndian(ModuleAdr);
+    record.absoluteAdr = qToLittleEndian(ModuleAdrPulseModule);
     record.moduleType = qToLittleEndian(quint16(99));
     record.version = qToLittleEndian(quint16(2));
     std::memcpy(record.name, "Meters", 6);
@@ -125,7 +126,7 @@ void TestPulseModule::updatable()
     QFETCH(QVersionNumber, version);
     QFETCH(bool, updatable);
 
-    const QPulseModule module(ModuleAdr, version);
+    const QPulseModule module(ModuleAdrPulseModule, version);
     QCOMPARE(module.isUpdatable(), updatable);
     QCOMPARE(module.isStm32Updatable(), updatable);
     QVERIFY(!module.isFtpUpdatable());
@@ -159,7 +160,7 @@ void TestPulseModule::lookups()
     QFETCH(int, count);
     QFETCH(int, expected);
 
-    const QPulseModule module(ModuleAdr, QVersionNumber(2));
+    const QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     QCOMPARE(module.getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
     QCOMPARE(module.getIo(QBaseIoDefs::TypeIo(type), index), expected < 0 ? nullptr : module.getIo(expected));
     QCOMPARE(module.getIo(index) != nullptr, index >= 0 && index < 4);
@@ -169,7 +170,7 @@ void TestPulseModule::lookups()
 
 void TestPulseModule::ioTypeIndex()
 {
-    const QPulseModule module(ModuleAdr, QVersionNumber(2));
+    const QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     const QPulseIo stranger(nullptr, 7);
 
     for (int i = 0; i < 4; ++i)
@@ -230,7 +231,7 @@ void TestPulseModule::decodeStatus()
     QFETCH(QDateTime, date);
     QFETCH(QString, message);
 
-    QPulseModule module(ModuleAdr, QVersionNumber(2));
+    QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     if (!message.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
     QVERIFY(module.decodeStatus(data));
@@ -262,7 +263,7 @@ void TestPulseModule::allInputsHidden()
     QFETCH(QList<int>, pulseTypes);
     QFETCH(bool, hidden);
 
-    QPulseModule module(ModuleAdr, QVersionNumber(2));
+    QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     module.setModuleName(QStringLiteral("Meters"));
     for (int i = 0; i < 3; ++i)
         inputOf(module, i)->setPulseType(MyZvEnum::EnumPulse01TypePulse(pulseTypes.at(i)));
@@ -277,12 +278,12 @@ void TestPulseModule::allInputsHidden()
 
 void TestPulseModule::statusExchange()
 {
-    QPulseModule module(ModuleAdr, QVersionNumber(2));
+    QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     module.setAway(true);
 
     MyStatusData push;
     push.setType(QBaseIoDefs::TypePulseIo);
-    push.setAdrAbsolue(ModuleAdr);
+    push.setAdrAbsolue(ModuleAdrPulseModule);
     push.setIoStatusList({{0, QVariant(12)}});
     QCOMPARE(module.updateStatus(push), MyStatusData());
     QVERIFY(!module.isAway());
@@ -294,15 +295,15 @@ void TestPulseModule::statusExchange()
 
 void TestPulseModule::paramBlockBytes()
 {
-    QPulseModule module(ModuleAdr, QVersionNumber(2));
+    QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sPulseModule({2}) + BaseBlockPulseModule);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sPulseModule({2}) + BaseBlockPulseModule);
 }
 
 void TestPulseModule::paramBlockRead_data()
@@ -313,10 +314,10 @@ void TestPulseModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sPulseModule({2}) + BaseBlockPulseModule << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << BaseBlock << "QPulseModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 3") << qint32s({3}) + BaseBlock
+        << BaseBlockPulseModule << "QPulseModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 3") << qint32sPulseModule({3}) + BaseBlockPulseModule
                                << "QPulseModule: Unexpected version, unable to read param" << false << ok;
     QTest::newRow("version unreadable") << QByteArray("\x00\x00\x00", 3)
                                         << "QPulseModule : Unable to deSerializeParam version" << false
@@ -330,7 +331,7 @@ void TestPulseModule::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    QPulseModule module(ModuleAdr, QVersionNumber(2));
+    QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -344,5 +345,5 @@ void TestPulseModule::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestPulseModule)
+AMBERVAULT_TEST_APPLESS(TestPulseModule)
 #include "tst_pulsemodule.moc"

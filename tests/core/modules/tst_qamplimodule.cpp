@@ -2,6 +2,7 @@
 
 #include "core/io/qfyroio.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr quint32 AmpliAdr = (quint32(35) << 24) | 0x000123;
 
-TModule makeRecord(quint32 absoluteAdr, quint8 graph, const QByteArray& name)
+TModule makeRecordQAmpliModule(quint32 absoluteAdr, quint8 graph, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -44,7 +45,7 @@ QVariant soundValue(int source, quint8 power, double frequency = 0.0)
     return QVariant::fromValue(soundStatus(source, power, frequency));
 }
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushQAmpliModule(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -53,7 +54,7 @@ MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MySta
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sQAmpliModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -62,7 +63,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockQAmpliModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -127,7 +128,7 @@ void TestQAmpliModule::newModule()
 
 void TestQAmpliModule::moduleFromRecord()
 {
-    const TModule record = makeRecord(AmpliAdr, 0x40, "Living amp");
+    const TModule record = makeRecordQAmpliModule(AmpliAdr, 0x40, "Living amp");
     const QAmpliModule module(&record, nullptr);
 
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XSONA01);
@@ -284,14 +285,14 @@ void TestQAmpliModule::updatable()
 
 void TestQAmpliModule::statusUpdate()
 {
-    const TModule record = makeRecord(AmpliAdr, 0x40, "Amp");
+    const TModule record = makeRecordQAmpliModule(AmpliAdr, 0x40, "Amp");
     QAmpliModule module(&record, nullptr);
     QVERIFY(module.isAway());
 
     const QVariant first = soundValue(1, 40);
     const QVariant third = soundValue(4, 65, 98.2);
     MyStatusData changed = module.updateStatus(
-        makePush(AmpliAdr, QBaseIoDefs::TypeSoundIo, {qMakePair(0, first), qMakePair(2, third)}));
+        makePushQAmpliModule(AmpliAdr, QBaseIoDefs::TypeSoundIo, {qMakePair(0, first), qMakePair(2, third)}));
 
     QVERIFY(!module.isAway());
     QCOMPARE(changed.getType(), QBaseIoDefs::TypeSoundIo);
@@ -306,13 +307,13 @@ void TestQAmpliModule::statusUpdate()
     // A push of type 0 reaches the outputs too; only the real change comes back.
     const QVariant louder = soundValue(1, 55);
     changed = module.updateStatus(
-        makePush(AmpliAdr, QBaseIoDefs::TypeUnknown, {qMakePair(0, louder), qMakePair(2, third)}));
+        makePushQAmpliModule(AmpliAdr, QBaseIoDefs::TypeUnknown, {qMakePair(0, louder), qMakePair(2, third)}));
     QCOMPARE(changed.getType(), QBaseIoDefs::TypeSoundIo);
     QCOMPARE(changed.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, louder)}));
 
     // Nothing changed: the empty record.
     module.setAway(true);
-    QCOMPARE(module.updateStatus(makePush(AmpliAdr, QBaseIoDefs::TypeSoundIo, {qMakePair(0, louder)})),
+    QCOMPARE(module.updateStatus(makePushQAmpliModule(AmpliAdr, QBaseIoDefs::TypeSoundIo, {qMakePair(0, louder)})),
              MyStatusData());
     QVERIFY(!module.isAway());
 }
@@ -354,7 +355,7 @@ void TestQAmpliModule::statusUpdateSkips()
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
     const MyStatusData changed =
-        module.updateStatus(makePush(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
+        module.updateStatus(makePushQAmpliModule(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
     QCOMPARE(changed, MyStatusData());
     QVERIFY(!module.isAway());
@@ -371,10 +372,10 @@ void TestQAmpliModule::statusQuery()
 
     const QVariant second = soundValue(2, 20);
     const QVariant fourth = soundValue(4, 90, 101.4);
-    module.updateStatus(makePush(AmpliAdr, QBaseIoDefs::TypeSoundIo, {qMakePair(3, fourth), qMakePair(1, second)}));
+    module.updateStatus(makePushQAmpliModule(AmpliAdr, QBaseIoDefs::TypeSoundIo, {qMakePair(3, fourth), qMakePair(1, second)}));
 
     // In list order, whatever the order of the push.
-    const MyStatusData expected = makePush(AmpliAdr, QBaseIoDefs::TypeSoundIo,
+    const MyStatusData expected = makePushQAmpliModule(AmpliAdr, QBaseIoDefs::TypeSoundIo,
                                            {qMakePair(1, second), qMakePair(3, fourth)});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), expected);
     QCOMPARE(module.getStatus(MyZvEnum::StatusOutputs), expected);
@@ -395,11 +396,11 @@ void TestQAmpliModule::paramBlockBytes()
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(BaseBlock);
+    QDataStream in(BaseBlockQAmpliModule);
     in.setVersion(QDataStream::Qt_5_15);
     module.QBaseModule::deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sQAmpliModule({2}) + BaseBlockQAmpliModule);
 }
 
 void TestQAmpliModule::paramBlockRead_data()
@@ -410,14 +411,14 @@ void TestQAmpliModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sQAmpliModule({2}) + BaseBlockQAmpliModule << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << BaseBlock << "QAmpliModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
+        << BaseBlockQAmpliModule << "QAmpliModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("older program: base version 0")
-        << qint32s({0, 99}) << "QAmpliModule::deSerializeParam : unhandled old version. Rollback." << false << ok;
-    QTest::newRow("version 3") << qint32s({3}) + BaseBlock << "QAmpliModule: Unexpected version, unable to read param"
+        << qint32sQAmpliModule({0, 99}) << "QAmpliModule::deSerializeParam : unhandled old version. Rollback." << false << ok;
+    QTest::newRow("version 3") << qint32sQAmpliModule({3}) + BaseBlockQAmpliModule << "QAmpliModule: Unexpected version, unable to read param"
                                << false << ok;
-    QTest::newRow("negative version") << qint32s({-2}) + BaseBlock
+    QTest::newRow("negative version") << qint32sQAmpliModule({-2}) + BaseBlockQAmpliModule
                                       << "QAmpliModule: Unexpected version, unable to read param" << false << ok;
     QTest::newRow("version unreadable") << QByteArray("\x00\x00\x02", 3)
                                         << "QAmpliModule : Unable to deSerializeParam version" << false
@@ -446,5 +447,5 @@ void TestQAmpliModule::paramBlockRead()
     QCOMPARE(module.getNumberOfIo(), 4);
 }
 
-QTEST_APPLESS_MAIN(TestQAmpliModule)
+AMBERVAULT_TEST_APPLESS(TestQAmpliModule)
 #include "tst_qamplimodule.moc"

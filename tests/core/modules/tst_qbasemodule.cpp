@@ -1,6 +1,7 @@
 #include "core/modules/qbasemodule.h"
 
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 #include "testmodule.h"
 
@@ -18,7 +19,7 @@ using Defs = QBaseModuleDefs;
 namespace {
 
 // A module record as the master tables hold it (little-endian fields).
-TModule makeRecord(quint8 graph, quint16 localAdr, quint32 absoluteAdr, quint16 type, quint16 version,
+TModule makeRecordQBaseModule(quint8 graph, quint16 localAdr, quint32 absoluteAdr, quint16 type, quint16 version,
                    quint8 lastIoSerial, const QByteArray& name)
 {
     TModule record;
@@ -159,7 +160,7 @@ void TestQBaseModule::recordConstructor()
     QFETCH(QString, name);
 
     // The record's own type field (200) is not read: the constructor's type holds.
-    const TModule record = makeRecord(0xC0, 0x0012, adr(9, 0x4321), 200, 45, 7, nameBytes);
+    const TModule record = makeRecordQBaseModule(0xC0, 0x0012, adr(9, 0x4321), 200, 45, 7, nameBytes);
     const QTextCodec* codec = codecName.isEmpty() ? nullptr : QTextCodec::codecForName(codecName);
     TestModule module(Defs::XVEDA01, &record, codec);
 
@@ -182,7 +183,7 @@ void TestQBaseModule::recordNameWithoutTerminator()
     // The record sits in a larger buffer whose next bytes are not NUL: the
     // name must stop at the field's end.
     QByteArray buffer(int(sizeof(TModule)) + 16, 'Z');
-    const TModule record = makeRecord(0, 1, adr(9, 1), 9, 1, 0, QByteArray(64, 'n'));
+    const TModule record = makeRecordQBaseModule(0, 1, adr(9, 1), 9, 1, 0, QByteArray(64, 'n'));
     std::memcpy(buffer.data(), &record, sizeof(record));
 
     TestModule module(Defs::XVEDA01, reinterpret_cast<const TModule*>(buffer.constData()), nullptr);
@@ -595,7 +596,7 @@ void TestQBaseModule::deletingModuleDeletesItsIos()
 
 void TestQBaseModule::dynamicIos()
 {
-    const TModule record = makeRecord(0, 1, adr(8, 1), 8, 1, 2, "Relays");
+    const TModule record = makeRecordQBaseModule(0, 1, adr(8, 1), 8, 1, 2, "Relays");
     TestModule module(Defs::XWIKA01, &record, nullptr);
     QCOMPARE(module.getLastIoSerial(), 2u);
 
@@ -666,5 +667,5 @@ void TestQBaseModule::registerMetaType()
     QCOMPARE(value.value<QBaseModule*>(), &module);
 }
 
-QTEST_APPLESS_MAIN(TestQBaseModule)
+AMBERVAULT_TEST_APPLESS(TestQBaseModule)
 #include "tst_qbasemodule.moc"

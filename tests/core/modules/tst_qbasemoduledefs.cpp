@@ -1,4 +1,5 @@
 #include "core/modules/qbasemoduledefs.h"
+#include "support/testmain.h"
 
 #include <QMap>
 #include <QMetaEnum>
@@ -479,5 +480,5 @@ void TstQBaseModuleDefs::refNameWithAdr()
     QCOMPARE(Defs::getRefNameWithAdr(address, ver(version)), expected);
 }
 
-QTEST_APPLESS_MAIN(TstQBaseModuleDefs)
+AMBERVAULT_TEST_APPLESS(TstQBaseModuleDefs)
 #include "tst_qbasemoduledefs.moc"

@@ -1,6 +1,7 @@
 #include "core/modules/qdummymodule.h"
 
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -13,12 +14,12 @@ using Defs = QBaseModuleDefs;
 
 namespace {
 
-quint32 adr(quint8 type, quint32 serial)
+quint32 adrQDummyModule(quint8 type, quint32 serial)
 {
     return (quint32(type) << 24) | serial;
 }
 
-TModule makeRecord(quint16 type, quint32 absoluteAdr, quint8 graph, const QByteArray& name)
+TModule makeRecordQDummyModule(quint16 type, quint32 absoluteAdr, quint8 graph, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -33,7 +34,7 @@ TModule makeRecord(quint16 type, quint32 absoluteAdr, quint8 graph, const QByteA
     return record;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sQDummyModule(std::initializer_list<qint32> values)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -46,7 +47,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 // The base block of a module with parent 0x54000001, two children and built-in set.
 QByteArray baseBlock()
 {
-    QByteArray bytes = qint32s({1, qint32(adr(84, 1)), 2, qint32(adr(9, 5)), qint32(adr(9, 6))});
+    QByteArray bytes = qint32sQDummyModule({1, qint32(adrQDummyModule(84, 1)), 2, qint32(adrQDummyModule(9, 5)), qint32(adrQDummyModule(9, 6))});
     bytes.append('\x01');
     return bytes;
 }
@@ -69,12 +70,12 @@ private slots:
 
 void TestQDummyModule::takesTypeFromRecord()
 {
-    const TModule record = makeRecord(25, adr(25, 0x77), 0x80, "Motor bridge");
+    const TModule record = makeRecordQDummyModule(25, adrQDummyModule(25, 0x77), 0x80, "Motor bridge");
     QDummyModule module(&record, nullptr);
 
     QCOMPARE(module.getModuleType(), Defs::XWAVO01);
-    QCOMPARE(module.getAbsoluteAdr(), adr(25, 0x77));
-    QCOMPARE(module.getExtendedAddr(), quint64(adr(25, 0x77)) << 32);
+    QCOMPARE(module.getAbsoluteAdr(), adrQDummyModule(25, 0x77));
+    QCOMPARE(module.getExtendedAddr(), quint64(adrQDummyModule(25, 0x77)) << 32);
     QCOMPARE(module.getLocalAdr(), quint16(0x31));
     QCOMPARE(module.getVersion(), QVersionNumber(12));
     QCOMPARE(module.getLastIoSerial(), 3u);
@@ -102,7 +103,7 @@ void TestQDummyModule::nullRecord()
 
 void TestQDummyModule::hasNoIos()
 {
-    const TModule record = makeRecord(59, adr(59, 1), 0, "DALI");
+    const TModule record = makeRecordQDummyModule(59, adrQDummyModule(59, 1), 0, "DALI");
     QDummyModule module(&record, nullptr);
 
     QCOMPARE(module.getNumberOfIo(), 0);
@@ -121,13 +122,13 @@ void TestQDummyModule::hasNoIos()
 
 void TestQDummyModule::statusPushMarksPresent()
 {
-    const TModule record = makeRecord(59, adr(59, 1), 0x40, "DALI");
+    const TModule record = makeRecordQDummyModule(59, adrQDummyModule(59, 1), 0x40, "DALI");
     QDummyModule module(&record, nullptr);
     QVERIFY(module.isAway());
 
     MyStatusData push;
     push.setType(QBaseIoDefs::TypeDaliIo);
-    push.setAdrAbsolue(adr(59, 1));
+    push.setAdrAbsolue(adrQDummyModule(59, 1));
     push.setIoStatusList({qMakePair(0, QVariant(5))});
 
     const MyStatusData changed = module.updateStatus(push);
@@ -141,7 +142,7 @@ void TestQDummyModule::statusPushMarksPresent()
 
 void TestQDummyModule::paramBlockWritesVersion2ThenBase()
 {
-    const TModule record = makeRecord(25, adr(25, 2), 0, "X");
+    const TModule record = makeRecordQDummyModule(25, adrQDummyModule(25, 2), 0, "X");
     QDummyModule module(&record, nullptr);
     QDataStream in(baseBlock());
     in.setVersion(QDataStream::Qt_5_15);
@@ -149,7 +150,7 @@ void TestQDummyModule::paramBlockWritesVersion2ThenBase()
 
     const QByteArray bytes = TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
 
-    QCOMPARE(bytes.left(4), qint32s({2}));
+    QCOMPARE(bytes.left(4), qint32sQDummyModule({2}));
     // Child order follows the hash, so compare the base block by reading it back.
     QDummyModule copy(&record, nullptr);
     QDataStream back(bytes);
@@ -157,7 +158,7 @@ void TestQDummyModule::paramBlockWritesVersion2ThenBase()
     copy.deSerializeParam(back);
     QCOMPARE(back.status(), QDataStream::Ok);
     QVERIFY(back.atEnd());
-    QCOMPARE(copy.getParentModule().first, adr(84, 1));
+    QCOMPARE(copy.getParentModule().first, adrQDummyModule(84, 1));
     QCOMPARE(copy.getChildModules().size(), 2);
     QCOMPARE(copy.getBuiltIn(), true);
 }
@@ -170,14 +171,14 @@ void TestQDummyModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + baseBlock() << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sQDummyModule({2}) + baseBlock() << QString() << true << ok;
     QTest::newRow("older program: base block only")
         << baseBlock() << "QDummyModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("older program: base version 0")
-        << qint32s({0, 99}) << "QDummyModule::deSerializeParam : unhandled old version. Rollback." << false << ok;
-    QTest::newRow("version 3") << qint32s({3}) + baseBlock()
+        << qint32sQDummyModule({0, 99}) << "QDummyModule::deSerializeParam : unhandled old version. Rollback." << false << ok;
+    QTest::newRow("version 3") << qint32sQDummyModule({3}) + baseBlock()
                                << "QDummyModule: Unexpected version, unable to read param" << false << ok;
-    QTest::newRow("negative version") << qint32s({-1}) + baseBlock()
+    QTest::newRow("negative version") << qint32sQDummyModule({-1}) + baseBlock()
                                       << "QDummyModule: Unexpected version, unable to read param" << false << ok;
     QTest::newRow("version unreadable") << QByteArray("\x00\x00", 2)
                                         << "QDummyModule : Unable to deSerializeParam version" << false
@@ -191,7 +192,7 @@ void TestQDummyModule::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const TModule record = makeRecord(25, adr(25, 2), 0, "X");
+    const TModule record = makeRecordQDummyModule(25, adrQDummyModule(25, 2), 0, "X");
     QDummyModule module(&record, nullptr);
 
     if (!warning.isEmpty())
@@ -201,12 +202,12 @@ void TestQDummyModule::paramBlockRead()
     module.deSerializeParam(in);
 
     QCOMPARE(int(in.status()), status);
-    QCOMPARE(module.getParentModule().first, baseRead ? adr(84, 1) : 0u);
+    QCOMPARE(module.getParentModule().first, baseRead ? adrQDummyModule(84, 1) : 0u);
     QCOMPARE(module.getChildModules().size(), baseRead ? 2 : 0);
     QCOMPARE(module.getBuiltIn(), baseRead);
     if (baseRead)
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestQDummyModule)
+AMBERVAULT_TEST_APPLESS(TestQDummyModule)
 #include "tst_qdummymodule.moc"

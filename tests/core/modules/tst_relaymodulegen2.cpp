@@ -3,6 +3,7 @@
 #include "core/modules/bus/qxpedamodule.h"
 #include "core/project/masterrecords.h"
 #include "core/status/mytoriostatus.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -17,15 +18,15 @@ namespace {
 
 const quint32 Address = (quint32(QBaseModuleDefs::XPEDA02) << 24) | 0x000042;
 
-QByteArray hex(const char* digits)
+QByteArray hexRelayModuleGen2(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000003, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000003" "00000000" "01";
+const char BaseBlockHexRelayModuleGen2[] = "00000001" "54000003" "00000000" "01";
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
+MyStatusData pushRelayModuleGen2(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -163,7 +164,7 @@ void TestRelayModuleGen2::status()
     module.setAway(true);
 
     const MyStatusData answer =
-        module.updateStatus(push(QBaseIoDefs::TypeTorIo, Address, {{7, QVariant(true)}, {8, QVariant(true)}}));
+        module.updateStatus(pushRelayModuleGen2(QBaseIoDefs::TypeTorIo, Address, {{7, QVariant(true)}, {8, QVariant(true)}}));
     QCOMPARE(module.isAway(), false);
     QCOMPARE(answer.getIoStatusList(), Pairs({{7, QVariant(true)}}));
     QCOMPARE(module.getIo(7)->getIconStatus(), true);
@@ -177,7 +178,7 @@ void TestRelayModuleGen2::status()
     QCOMPARE(module.getStatus(MyZvEnum::StatusInputs), MyStatusData());
 
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    QCOMPARE(module.updateStatus(push(QBaseIoDefs::TypeTorIo, Address + 1, {{7, QVariant(false)}})),
+    QCOMPARE(module.updateStatus(pushRelayModuleGen2(QBaseIoDefs::TypeTorIo, Address + 1, {{7, QVariant(false)}})),
              MyStatusData());
     QCOMPARE(module.getIo(7)->getIconStatus(), true);
 }
@@ -186,12 +187,12 @@ void TestRelayModuleGen2::paramBlockGolden()
 {
     MyXpeda02Module module(Address, QVersionNumber(3));
     {
-        QDataStream in(hex(BaseBlockHex));
+        QDataStream in(hexRelayModuleGen2(BaseBlockHexRelayModuleGen2));
         in.setVersion(QDataStream::Qt_5_15);
         module.QBaseModule::deSerializeParam(in);
     }
     // The class's 2, the mono relay base's 2, the family's 2, then the base block.
-    const QByteArray bytes = hex("00000002" "00000002" "00000002") + hex(BaseBlockHex);
+    const QByteArray bytes = hexRelayModuleGen2("00000002" "00000002" "00000002") + hexRelayModuleGen2(BaseBlockHexRelayModuleGen2);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }), bytes);
 
     MyXpeda02Module copy(Address, QVersionNumber(3));
@@ -215,8 +216,8 @@ void TestRelayModuleGen2::paramBlockRead_data()
     const QStringList own = texts("MyXpeda02Module");
     const QStringList mono = texts("MyXpedaBaseModule");
     const QStringList family = texts("MyTorBaseModule");
-    const QByteArray base = hex(BaseBlockHex);
-    const QByteArray two = hex("00000002");
+    const QByteArray base = hexRelayModuleGen2(BaseBlockHexRelayModuleGen2);
+    const QByteArray two = hexRelayModuleGen2("00000002");
     const int ok = QDataStream::Ok;
 
     // Every layer writes 2: a missing layer shows only where the base's own 1
@@ -226,9 +227,9 @@ void TestRelayModuleGen2::paramBlockRead_data()
     QTest::newRow("two layers missing") << two + base << QStringList {mono.at(1), family.at(1)} << true << ok << 0;
     QTest::newRow("base block only") << base << QStringList {own.at(1), mono.at(1), family.at(1)} << true << ok
                                      << 0;
-    QTest::newRow("version 3") << hex("00000003") + two + two + base << QStringList {own.at(2)} << false << ok
+    QTest::newRow("version 3") << hexRelayModuleGen2("00000003") + two + two + base << QStringList {own.at(2)} << false << ok
                                << 8 + base.size();
-    QTest::newRow("family version 9") << two + two + hex("00000009") + base << QStringList {family.at(2)} << false
+    QTest::newRow("family version 9") << two + two + hexRelayModuleGen2("00000009") + base << QStringList {family.at(2)} << false
                                       << ok << base.size();
     QTest::newRow("empty") << QByteArray() << QStringList {own.at(0)} << false << int(QDataStream::ReadCorruptData)
                            << 0;
@@ -258,5 +259,5 @@ void TestRelayModuleGen2::paramBlockRead()
     QCOMPARE(module.getBuiltIn(), baseRead);
 }
 
-QTEST_APPLESS_MAIN(TestRelayModuleGen2)
+AMBERVAULT_TEST_APPLESS(TestRelayModuleGen2)
 #include "tst_relaymodulegen2.moc"

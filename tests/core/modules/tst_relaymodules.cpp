@@ -5,6 +5,7 @@
 #include "core/modules/bus/qxpedamodule.h"
 #include "core/project/masterrecords.h"
 #include "core/status/mytoriostatus.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -19,9 +20,9 @@ using Pairs = MyStatusData::IoStatusList;
 
 namespace {
 
-enum Model { Mire, Wika, Xpeda, Led };
+enum ModelRelayModules { Mire, Wika, Xpeda, Led };
 
-quint8 typeOf(Model model)
+quint8 typeOfRelayModules(ModelRelayModules model)
 {
     switch (model) {
     case Mire:
@@ -36,27 +37,27 @@ quint8 typeOf(Model model)
     return 0;
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfRelayModules(ModelRelayModules model)
 {
-    return (quint32(typeOf(model)) << 24) | 0x00ABCD;
+    return (quint32(typeOfRelayModules(model)) << 24) | 0x00ABCD;
 }
 
-std::unique_ptr<MyBaseTorModule> make(Model model, const QVersionNumber& version = QVersionNumber(3))
+std::unique_ptr<MyBaseTorModule> makeRelayModules(ModelRelayModules model, const QVersionNumber& version = QVersionNumber(3))
 {
     switch (model) {
     case Mire:
-        return std::make_unique<QMireModule>(adrOf(model), version);
+        return std::make_unique<QMireModule>(adrOfRelayModules(model), version);
     case Wika:
-        return std::make_unique<QWikaModule>(adrOf(model), version);
+        return std::make_unique<QWikaModule>(adrOfRelayModules(model), version);
     case Xpeda:
-        return std::make_unique<QXpedaModule>(adrOf(model), version);
+        return std::make_unique<QXpedaModule>(adrOfRelayModules(model), version);
     case Led:
-        return std::make_unique<QLedModule>(adrOf(model), version);
+        return std::make_unique<QLedModule>(adrOfRelayModules(model), version);
     }
     return nullptr;
 }
 
-std::unique_ptr<MyBaseTorModule> makeFromRecord(Model model, const TModule* record)
+std::unique_ptr<MyBaseTorModule> makeFromRecordRelayModules(ModelRelayModules model, const TModule* record)
 {
     switch (model) {
     case Mire:
@@ -71,7 +72,7 @@ std::unique_ptr<MyBaseTorModule> makeFromRecord(Model model, const TModule* reco
     return nullptr;
 }
 
-QString menuIconOf(Model model)
+QString menuIconOfRelayModules(ModelRelayModules model)
 {
     switch (model) {
     case Mire:
@@ -86,12 +87,12 @@ QString menuIconOf(Model model)
     return QString();
 }
 
-int countOf(Model model)
+int countOfRelayModules(ModelRelayModules model)
 {
     return model == Mire ? 8 : model == Xpeda ? 5 : 4;
 }
 
-QByteArray nameOf(Model model)
+QByteArray nameOfRelayModules(ModelRelayModules model)
 {
     switch (model) {
     case Mire:
@@ -106,9 +107,9 @@ QByteArray nameOf(Model model)
     return QByteArray();
 }
 
-const QList<Model> AllModels {Mire, Wika, Xpeda, Led};
+const QList<ModelRelayModules> AllModelsRelayModules {Mire, Wika, Xpeda, Led};
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
+MyStatusData pushRelayModules(QBaseIoDefs::TypeIo type, quint32 address, const Pairs& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -130,17 +131,17 @@ QVariant torValue(bool on, quint32 minutes)
     return QVariant::fromValue(torStatus(on, minutes));
 }
 
-QByteArray hex(const char* digits)
+QByteArray hexRelayModules(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexRelayModules[] = "00000001" "54000001" "00000000" "01";
 
 } // namespace
 
-Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelRelayModules)
 
 class TestRelayModules : public QObject
 {
@@ -172,7 +173,7 @@ void TestRelayModules::initTestCase()
 
 void TestRelayModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelRelayModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("refName");
     QTest::addColumn<QStringList>("names");
@@ -197,7 +198,7 @@ void TestRelayModules::newModule_data()
 
 void TestRelayModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelRelayModules, model);
     QFETCH(int, type);
     QFETCH(QString, refName);
     QFETCH(QStringList, names);
@@ -207,17 +208,17 @@ void TestRelayModules::newModule()
     QFETCH(QString, iconOn);
     QFETCH(bool, hidden);
 
-    const auto module = make(model);
+    const auto module = makeRelayModules(model);
     QCOMPARE(int(module->getModuleType()), type);
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getNodeIcon(), iconOff);
-    QCOMPARE(menuIconOf(model), iconOff);
+    QCOMPARE(menuIconOfRelayModules(model), iconOff);
     QCOMPARE(module->isEnableForMemo(), true);
     QCOMPARE(module->isBaseIpModule(), false);
     QCOMPARE(module->isUpdatable(), false);
     QCOMPARE(module->isStm32Updatable(), false);
     QCOMPARE(MyBaseTorModule::getVirtualVersion(), QVersionNumber(255));
-    QVERIFY(make(model, MyBaseTorModule::getVirtualVersion())->isVirtualModule());
+    QVERIFY(makeRelayModules(model, MyBaseTorModule::getVirtualVersion())->isVirtualModule());
 
     QCOMPARE(module->getNumberOfIo(), names.size());
     for (int k = 0; k < names.size(); ++k) {
@@ -239,36 +240,36 @@ void TestRelayModules::newModule()
 
 void TestRelayModules::recordConstructor_data()
 {
-    QTest::addColumn<Model>("model");
-    for (Model model : AllModels)
-        QTest::newRow(nameOf(model).constData()) << model;
+    QTest::addColumn<ModelRelayModules>("model");
+    for (ModelRelayModules model : AllModelsRelayModules)
+        QTest::newRow(nameOfRelayModules(model).constData()) << model;
 }
 
 void TestRelayModules::recordConstructor()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelRelayModules, model);
 
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.graph = 0x40;
     record.localAdr = qToLittleEndian(quint16(0x0021));
-    record.absoluteAdr = qToLittleEndian(adrOf(model));
+    record.absoluteAdr = qToLittleEndian(adrOfRelayModules(model));
     // The record's own type field does not choose the type.
     record.moduleType = qToLittleEndian(quint16(3));
     record.version = qToLittleEndian(quint16(12));
     std::memcpy(record.name, "Garage", 6);
 
-    const auto module = makeFromRecord(model, &record);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
-    QCOMPARE(module->getAbsoluteAdr(), adrOf(model));
+    const auto module = makeFromRecordRelayModules(model, &record);
+    QCOMPARE(int(module->getModuleType()), int(typeOfRelayModules(model)));
+    QCOMPARE(module->getAbsoluteAdr(), adrOfRelayModules(model));
     QCOMPARE(module->getModuleName(), QStringLiteral("Garage"));
     QCOMPARE(module->getVersion(), QVersionNumber(12));
     QCOMPARE(module->isAway(), true);
-    QCOMPARE(module->getNumberOfIo(), countOf(model));
-    QCOMPARE(module->getIo(countOf(model) - 1)->getLocalAdr(), quint16(0x21));
+    QCOMPARE(module->getNumberOfIo(), countOfRelayModules(model));
+    QCOMPARE(module->getIo(countOfRelayModules(model) - 1)->getLocalAdr(), quint16(0x21));
     module->setLocalAdr(0x44);
-    QCOMPARE(module->getIo(countOf(model) - 1)->getLocalAdr(), quint16(0x44));
+    QCOMPARE(module->getIo(countOfRelayModules(model) - 1)->getLocalAdr(), quint16(0x44));
 }
 
 void TestRelayModules::lookups_data()
@@ -278,9 +279,9 @@ void TestRelayModules::lookups_data()
 
 void TestRelayModules::lookups()
 {
-    QFETCH(Model, model);
-    const auto module = make(model);
-    const int count = countOf(model);
+    QFETCH(ModelRelayModules, model);
+    const auto module = makeRelayModules(model);
+    const int count = countOfRelayModules(model);
     QBaseIo* first = module->getIo(0);
     QBaseIo* last = module->getIo(count - 1);
     QVERIFY(first);
@@ -312,7 +313,7 @@ void TestRelayModules::lookups()
     QCOMPARE(module->getIoTypeIndex(first), 0);
     QCOMPARE(module->getIoTypeIndex(last), count - 1);
     QCOMPARE(module->getIoTypeIndex(nullptr), -1);
-    const auto other = make(model);
+    const auto other = makeRelayModules(model);
     QCOMPARE(module->getIoTypeIndex(other->getIo(0)), -1);
     // No type test: an on/off output of any type is looked for in the list.
     QTorIo stray(nullptr, QBaseIoDefs::TypeLedIo, 0);
@@ -321,7 +322,7 @@ void TestRelayModules::lookups()
 
 void TestRelayModules::updateStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelRelayModules>("model");
     QTest::addColumn<int>("pushType");
     QTest::addColumn<Pairs>("pairs");
     QTest::addColumn<QString>("debugLine");
@@ -332,8 +333,8 @@ void TestRelayModules::updateStatus_data()
     const QVariant off(false);
     const QString intLine = QStringLiteral("status must be a boolean or a MyTorIoStatus int");
     const QString textLine = QStringLiteral("status must be a boolean or a MyTorIoStatus QString");
-    for (Model model : {Mire, Xpeda, Led}) {
-        const QByteArray name = nameOf(model) + ": ";
+    for (ModelRelayModules model : {Mire, Xpeda, Led}) {
+        const QByteArray name = nameOfRelayModules(model) + ": ";
         auto row = [&name](const char* what) -> QTestData& { return QTest::newRow((name + what).constData()); };
         row("bool on") << model << 1 << Pairs {{0, on}} << QString() << Pairs {{0, on}}
                        << QList<bool> {true, false, false};
@@ -348,7 +349,7 @@ void TestRelayModules::updateStatus_data()
                                                 << Pairs {{1, on}} << QList<bool> {false, true, false};
         row("text is refused") << model << 1 << Pairs {{0, QVariant(QStringLiteral("on"))}} << textLine << Pairs {}
                                << QList<bool> {false, false, false};
-        row("no such output") << model << 1 << Pairs {{countOf(model), on}, {-1, on}} << QString() << Pairs {}
+        row("no such output") << model << 1 << Pairs {{countOfRelayModules(model), on}, {-1, on}} << QString() << Pairs {}
                               << QList<bool> {false, false, false};
         row("other I/O type") << model << 2 << Pairs {{0, on}} << QString() << Pairs {}
                               << QList<bool> {false, false, false};
@@ -361,23 +362,23 @@ void TestRelayModules::updateStatus_data()
 
 void TestRelayModules::updateStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelRelayModules, model);
     QFETCH(int, pushType);
     QFETCH(Pairs, pairs);
     QFETCH(QString, debugLine);
     QFETCH(Pairs, changed);
     QFETCH(QList<bool>, states);
 
-    const auto module = make(model);
+    const auto module = makeRelayModules(model);
     module->setAway(true);
     if (!debugLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, debugLine.toUtf8().constData());
 
-    const MyStatusData answer = module->updateStatus(push(QBaseIoDefs::TypeIo(pushType), adrOf(model), pairs));
+    const MyStatusData answer = module->updateStatus(pushRelayModules(QBaseIoDefs::TypeIo(pushType), adrOfRelayModules(model), pairs));
 
     QCOMPARE(module->isAway(), false);
     QCOMPARE(int(answer.getType()), pushType);
-    QCOMPARE(answer.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(answer.getAdrAbsolue(), adrOfRelayModules(model));
     QCOMPARE(answer.getIoStatusList(), changed);
     for (int k = 0; k < states.size(); ++k)
         QCOMPARE(module->getIo(k)->getIconStatus(), states.at(k));
@@ -386,18 +387,18 @@ void TestRelayModules::updateStatus()
     if (!debugLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, debugLine.toUtf8().constData());
     const MyStatusData again =
-        module->updateStatus(push(QBaseIoDefs::TypeIo(pushType), adrOf(model), pairs.mid(pairs.size() - 1)));
+        module->updateStatus(pushRelayModules(QBaseIoDefs::TypeIo(pushType), adrOfRelayModules(model), pairs.mid(pairs.size() - 1)));
     QCOMPARE(again.getIoStatusList(), Pairs());
 }
 
 void TestRelayModules::pushForAnotherModule()
 {
-    QWikaModule module(adrOf(Wika), QVersionNumber(3));
+    QWikaModule module(adrOfRelayModules(Wika), QVersionNumber(3));
     module.setAway(true);
-    const quint32 other = adrOf(Wika) + 1;
+    const quint32 other = adrOfRelayModules(Wika) + 1;
 
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    const MyStatusData answer = module.updateStatus(push(QBaseIoDefs::TypeTorIo, other, {{0, QVariant(true)}}));
+    const MyStatusData answer = module.updateStatus(pushRelayModules(QBaseIoDefs::TypeTorIo, other, {{0, QVariant(true)}}));
 
     QCOMPARE(answer, MyStatusData());
     QCOMPARE(module.isAway(), true);
@@ -407,30 +408,30 @@ void TestRelayModules::pushForAnotherModule()
 
 void TestRelayModules::getStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelRelayModules>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("listed");
 
-    for (Model model : AllModels) {
+    for (ModelRelayModules model : AllModelsRelayModules) {
         for (int kind : {0, 1, 2, 4, 17})
-            QTest::newRow((nameOf(model) + " kind " + QByteArray::number(kind)).constData())
+            QTest::newRow((nameOfRelayModules(model) + " kind " + QByteArray::number(kind)).constData())
                 << model << kind << (kind == 0 || kind == 2);
     }
 }
 
 void TestRelayModules::getStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelRelayModules, model);
     QFETCH(int, kind);
     QFETCH(bool, listed);
 
-    const auto module = make(model);
+    const auto module = makeRelayModules(model);
     const auto statusKind = MyZvEnum::StatusType(kind);
     QCOMPARE(module->getStatus(statusKind), MyStatusData());
 
-    const int last = countOf(model) - 1;
+    const int last = countOfRelayModules(model) - 1;
     module->updateStatus(
-        push(QBaseIoDefs::TypeTorIo, adrOf(model), {{last, torValue(true, 15)}, {1, QVariant(false)}}));
+        pushRelayModules(QBaseIoDefs::TypeTorIo, adrOfRelayModules(model), {{last, torValue(true, 15)}, {1, QVariant(false)}}));
     const MyStatusData status = module->getStatus(statusKind);
     if (!listed) {
         QCOMPARE(status, MyStatusData());
@@ -438,7 +439,7 @@ void TestRelayModules::getStatus()
     }
 
     QCOMPARE(int(status.getType()), 0);
-    QCOMPARE(status.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(status.getAdrAbsolue(), adrOfRelayModules(model));
     // In list order, as records, whatever form the push used.
     MyTorIoStatus released;
     released.setValue(false);
@@ -453,30 +454,30 @@ void TestRelayModules::getStatus()
 
 void TestRelayModules::paramBlockGolden_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelRelayModules>("model");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("Mire") << Mire << hex("00000002" "00000002") + hex(BaseBlockHex);
-    QTest::newRow("Wika") << Wika << hex("00000002" "00000002") + hex(BaseBlockHex);
-    QTest::newRow("Led") << Led << hex("00000002" "00000002") + hex(BaseBlockHex);
+    QTest::newRow("Mire") << Mire << hexRelayModules("00000002" "00000002") + hexRelayModules(BaseBlockHexRelayModules);
+    QTest::newRow("Wika") << Wika << hexRelayModules("00000002" "00000002") + hexRelayModules(BaseBlockHexRelayModules);
+    QTest::newRow("Led") << Led << hexRelayModules("00000002" "00000002") + hexRelayModules(BaseBlockHexRelayModules);
     // The mono relay base adds its own version in front of the family's.
-    QTest::newRow("Xpeda") << Xpeda << hex("00000002" "00000002" "00000002") + hex(BaseBlockHex);
+    QTest::newRow("Xpeda") << Xpeda << hexRelayModules("00000002" "00000002" "00000002") + hexRelayModules(BaseBlockHexRelayModules);
 }
 
 void TestRelayModules::paramBlockGolden()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelRelayModules, model);
     QFETCH(QByteArray, bytes);
 
-    const auto module = make(model);
+    const auto module = makeRelayModules(model);
     {
-        QDataStream in(hex(BaseBlockHex));
+        QDataStream in(hexRelayModules(BaseBlockHexRelayModules));
         in.setVersion(QDataStream::Qt_5_15);
         module->QBaseModule::deSerializeParam(in);
     }
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }), bytes);
 
-    const auto copy = make(model);
+    const auto copy = makeRelayModules(model);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy->deSerializeParam(in);
@@ -488,7 +489,7 @@ void TestRelayModules::paramBlockGolden()
 
 void TestRelayModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelRelayModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<bool>("baseRead");
@@ -497,19 +498,19 @@ void TestRelayModules::paramBlockRead_data()
 
     const int ok = QDataStream::Ok;
     const int corrupt = QDataStream::ReadCorruptData;
-    const QByteArray base = hex(BaseBlockHex);
-    const QByteArray two = hex("00000002");
+    const QByteArray base = hexRelayModules(BaseBlockHexRelayModules);
+    const QByteArray two = hexRelayModules("00000002");
     auto texts = [](const QString& name) {
         return QStringList {name + " : Unable to deSerializeParam version",
                             name + "::deSerializeParam : unhandled old version. Rollback.",
                             name + ": Unexpected version, unable to read param"};
     };
 
-    for (Model model : {Mire, Wika, Led}) {
+    for (ModelRelayModules model : {Mire, Wika, Led}) {
         const QString cls = model == Mire ? "QMireModule" : model == Wika ? "QWikaModule" : "QLedModule";
         const QStringList own = texts(cls);
         const QStringList family = texts("MyTorBaseModule");
-        const QByteArray name = nameOf(model) + ": ";
+        const QByteArray name = nameOfRelayModules(model) + ": ";
         auto row = [&name](const char* what) -> QTestData& { return QTest::newRow((name + what).constData()); };
         // Every layer writes 2: a missing layer shows only where the base's own 1
         // stands, and each layer from there falls back in turn.
@@ -517,16 +518,16 @@ void TestRelayModules::paramBlockRead_data()
         row("one layer missing") << model << two + base << QStringList {family.at(1)} << true << ok << 0;
         row("base block only") << model << base << QStringList {own.at(1), family.at(1)} << true << ok << 0;
         // Both layers fall back; the base's own version 0 stops the reading.
-        row("version 0 falls back") << model << hex("00000000") + base.mid(4) << QStringList {own.at(1), family.at(1)}
+        row("version 0 falls back") << model << hexRelayModules("00000000") + base.mid(4) << QStringList {own.at(1), family.at(1)}
                                     << false << ok << base.size() - 4;
-        row("version 3") << model << hex("00000003") + two + base << QStringList {own.at(2)} << false << ok
+        row("version 3") << model << hexRelayModules("00000003") + two + base << QStringList {own.at(2)} << false << ok
                          << 4 + base.size();
-        row("negative version") << model << hex("ffffffff") + two + base << QStringList {own.at(2)} << false << ok
+        row("negative version") << model << hexRelayModules("ffffffff") + two + base << QStringList {own.at(2)} << false << ok
                                 << 4 + base.size();
-        row("family version 3") << model << two + hex("00000003") + base << QStringList {family.at(2)} << false << ok
+        row("family version 3") << model << two + hexRelayModules("00000003") + base << QStringList {family.at(2)} << false << ok
                                 << base.size();
         row("empty") << model << QByteArray() << QStringList {own.at(0)} << false << corrupt << 0;
-        row("version cut short") << model << hex("0000") << QStringList {own.at(0)} << false << corrupt << 0;
+        row("version cut short") << model << hexRelayModules("0000") << QStringList {own.at(0)} << false << corrupt << 0;
         row("family version missing") << model << two << QStringList {family.at(0)} << false << corrupt << 0;
     }
 
@@ -540,21 +541,21 @@ void TestRelayModules::paramBlockRead_data()
                                          << ok << 0;
     QTest::newRow("Xpeda: base block only") << Xpeda << base
                                             << QStringList {own.at(1), mono.at(1), family.at(1)} << true << ok << 0;
-    QTest::newRow("Xpeda: mono relay version 4") << Xpeda << two + hex("00000004") + two + base
+    QTest::newRow("Xpeda: mono relay version 4") << Xpeda << two + hexRelayModules("00000004") + two + base
                                                  << QStringList {mono.at(2)} << false << ok << 4 + base.size();
-    QTest::newRow("Xpeda: version 3") << Xpeda << hex("00000003") << QStringList {own.at(2)} << false << ok << 0;
+    QTest::newRow("Xpeda: version 3") << Xpeda << hexRelayModules("00000003") << QStringList {own.at(2)} << false << ok << 0;
 }
 
 void TestRelayModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelRelayModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QStringList, warnings);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
     QFETCH(int, left);
 
-    const auto module = make(model);
+    const auto module = makeRelayModules(model);
     module->setModuleName(QStringLiteral("Porch"));
     for (const QString& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
@@ -568,8 +569,8 @@ void TestRelayModules::paramBlockRead()
     QCOMPARE(module->getParentModule().first, baseRead ? 0x54000001u : 0u);
     QCOMPARE(module->getBuiltIn(), baseRead);
     QCOMPARE(module->getModuleName(), QStringLiteral("Porch"));
-    QCOMPARE(module->getNumberOfIo(), countOf(model));
+    QCOMPARE(module->getNumberOfIo(), countOfRelayModules(model));
 }
 
-QTEST_APPLESS_MAIN(TestRelayModules)
+AMBERVAULT_TEST_APPLESS(TestRelayModules)
 #include "tst_relaymodules.moc"

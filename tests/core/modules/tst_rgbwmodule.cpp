@@ -3,6 +3,7 @@
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myxkroma01module.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 #include "testmodule.h"
 
@@ -20,7 +21,7 @@ constexpr quint32 KromaAdr = (quint32(92) << 24) | 0x000456;
 constexpr Mode Dimmers = MyXkroma01Module::Classic4Channel;
 constexpr Mode Rgbw = MyXkroma01Module::RgbwOutput;
 
-TModule makeRecord(quint32 absoluteAdr, const QByteArray& name)
+TModule makeRecordRgbwModule(quint32 absoluteAdr, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -34,7 +35,7 @@ TModule makeRecord(quint32 absoluteAdr, const QByteArray& name)
     return record;
 }
 
-MyStatusData makePush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushRgbwModule(quint32 absoluteAdr, QBaseIoDefs::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(type);
@@ -65,10 +66,10 @@ QDimIo* dimmer(const MyXkroma01Module& module, int index)
 }
 
 // A link an output owns; the command does not matter here.
-class PlainLink : public QBaseLink
+class PlainLinkRgbwModule : public QBaseLink
 {
 public:
-    PlainLink()
+    PlainLinkRgbwModule()
         : QBaseLink(nullptr, 1)
     {
     }
@@ -97,13 +98,13 @@ private:
     QDimIo m_foreignDimmer;
 };
 
-QByteArray hex(const char* digits)
+QByteArray hexRgbwModule(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexRgbwModule[] = "00000001" "54000001" "00000000" "01";
 
 } // namespace
 
@@ -174,7 +175,7 @@ void TestRgbwModule::newModule()
 
 void TestRgbwModule::recordConstructor()
 {
-    const TModule record = makeRecord(KromaAdr, "Kitchen LEDs");
+    const TModule record = makeRecordRgbwModule(KromaAdr, "Kitchen LEDs");
     const MyXkroma01Module module(&record, nullptr);
 
     QCOMPARE(module.getModuleType(), QBaseModuleDefs::XKROMA01);
@@ -261,7 +262,7 @@ void TestRgbwModule::modeSwitchRefusedWhileLinked()
     const Mode other = Mode(from) == Dimmers ? Rgbw : Dimmers;
     const QList<QBaseIo*> before = module.getCurrentIoList();
     QBaseIo* const linked = module.getIo(linkedIndex);
-    auto* link = new PlainLink;
+    auto* link = new PlainLinkRgbwModule;
     QVERIFY(linked->addLink(link));
 
     QVERIFY(!module.setCurrentMode(other));
@@ -425,7 +426,7 @@ void TestRgbwModule::dimmerStatusUpdate()
 
     // The pair past the dimmers is their direction mask: nothing to report.
     dimmer(module, 1)->setDimSide(true);
-    MyStatusData changed = module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(5))}));
+    MyStatusData changed = module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(5))}));
     QVERIFY(!module.isAway());
     QCOMPARE(changed.getType(), QBaseIoDefs::TypeDimIo);
     QCOMPARE(changed.getAdrAbsolue(), KromaAdr);
@@ -439,7 +440,7 @@ void TestRgbwModule::dimmerStatusUpdate()
 
     // A bad pair does not stop the ones after it; type 0 reaches the dimmers too.
     QTest::ignoreMessage(QtDebugMsg, "status must be a char double");
-    changed = module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeUnknown,
+    changed = module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeUnknown,
                                            {qMakePair(0, QVariant(12.5)), qMakePair(1, QVariant(60)),
                                             qMakePair(3, QVariant(0))}));
     QCOMPARE(changed.getType(), QBaseIoDefs::TypeUnknown);
@@ -450,12 +451,12 @@ void TestRgbwModule::dimmerStatusUpdate()
     QVERIFY(dimmer(module, 3)->isInitialStatusReceived());
 
     // The same level again is no change.
-    changed = module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeDimIo,
+    changed = module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo,
                                            {qMakePair(1, QVariant(60)), qMakePair(2, QVariant(100))}));
     QCOMPARE(changed.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(2, QVariant(100))}));
 
     // Only the bits of existing dimmers count.
-    module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(0xF2))}));
+    module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(0xF2))}));
     QCOMPARE(dimmer(module, 0)->getDimSide(), false);
     QCOMPARE(dimmer(module, 1)->getDimSide(), true);
     QCOMPARE(dimmer(module, 2)->getDimSide(), false);
@@ -468,7 +469,7 @@ void TestRgbwModule::rgbwStatusUpdate()
     const auto* io = static_cast<MyRgbwIo*>(module.getIo(0));
 
     const QVariant first = rgbwValue(10, 20, 30, 40);
-    MyStatusData changed = module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeRgbwIo, {qMakePair(0, first)}));
+    MyStatusData changed = module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeRgbwIo, {qMakePair(0, first)}));
     QCOMPARE(changed.getType(), QBaseIoDefs::TypeRgbwIo);
     QCOMPARE(changed.getAdrAbsolue(), KromaAdr);
     QCOMPARE(changed.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, first)}));
@@ -477,13 +478,13 @@ void TestRgbwModule::rgbwStatusUpdate()
     QCOMPARE(io->getBlue(), quint8(30));
     QCOMPARE(io->getWhite(), quint8(40));
 
-    changed = module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeRgbwIo, {qMakePair(0, first)}));
+    changed = module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeRgbwIo, {qMakePair(0, first)}));
     QVERIFY(changed.getIoStatusList().isEmpty());
 
     // Type 0 reaches the output; a wrong value type is logged and skipped.
     const QVariant second = rgbwValue(0, 0, 255, 0);
     QTest::ignoreMessage(QtDebugMsg, "Error bad type :  int");
-    changed = module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeUnknown,
+    changed = module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeUnknown,
                                            {qMakePair(0, QVariant(7)), qMakePair(0, second)}));
     QCOMPARE(changed.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, second)}));
     QCOMPARE(io->getBlue(), quint8(255));
@@ -544,7 +545,7 @@ void TestRgbwModule::statusUpdateSkips()
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
     const MyStatusData changed =
-        module.updateStatus(makePush(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
+        module.updateStatus(makePushRgbwModule(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
     QCOMPARE(changed.getAdrAbsolue(), address);
     QCOMPARE(int(changed.getType()), type);
@@ -561,7 +562,7 @@ void TestRgbwModule::wrongModeForType()
     CrossedLookupModule module;
     QTest::ignoreMessage(QtDebugMsg, "Wrong xkroma01 mode for this io type");
     const MyStatusData changed =
-        module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(0, QVariant(20))}));
+        module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(0, QVariant(20))}));
     QVERIFY(changed.getIoStatusList().isEmpty());
     QVERIFY(!module.getIo(0)->isInitialStatusReceived());
 }
@@ -571,24 +572,24 @@ void TestRgbwModule::statusQuery()
     MyXkroma01Module module(KromaAdr, QVersionNumber(12));
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());
 
-    module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeRgbwIo,
+    module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeRgbwIo,
                                  {qMakePair(0, rgbwValue(9, 8, 7, 6, MyRgbwUpdateType::StateColorCycle))}));
     // The flags are not part of the snapshot.
     const MyStatusData rgbwStatus =
-        makePush(KromaAdr, QBaseIoDefs::TypeRgbwIo, {qMakePair(0, rgbwValue(9, 8, 7, 6))});
+        makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeRgbwIo, {qMakePair(0, rgbwValue(9, 8, 7, 6))});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), rgbwStatus);
     QCOMPARE(module.getStatus(MyZvEnum::StatusOutputs), rgbwStatus);
 
     QVERIFY(module.setCurrentMode(Dimmers));
     // The mask pair is always there, even before any level came.
-    const MyStatusData noLevel = makePush(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(0))});
+    const MyStatusData noLevel = makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(0))});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), noLevel);
 
-    module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeDimIo,
+    module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo,
                                  {qMakePair(3, QVariant(70)), qMakePair(1, QVariant(25))}));
     // Directions count only for dimmers that have a level.
-    module.updateStatus(makePush(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(0x0D))}));
-    const MyStatusData dimStatus = makePush(
+    module.updateStatus(makePushRgbwModule(KromaAdr, QBaseIoDefs::TypeDimIo, {qMakePair(4, QVariant(0x0D))}));
+    const MyStatusData dimStatus = makePushRgbwModule(
         KromaAdr, QBaseIoDefs::TypeDimIo,
         {qMakePair(1, QVariant(25)), qMakePair(3, QVariant(70)), qMakePair(4, QVariant(0x08))});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), dimStatus);
@@ -609,11 +610,11 @@ void TestRgbwModule::paramBlockBytes()
              QByteArray("00000001" "00" "00000001" "00000000" "00000000" "00"));
 
     module.setFollow1stOutput(true);
-    QDataStream base(hex(BaseBlockHex));
+    QDataStream base(hexRgbwModule(BaseBlockHexRgbwModule));
     base.setVersion(QDataStream::Qt_5_15);
     module.QBaseModule::deSerializeParam(base);
     const QByteArray block = TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
-    QCOMPARE(block, hex("00000001" "01") + hex(BaseBlockHex));
+    QCOMPARE(block, hexRgbwModule("00000001" "01") + hexRgbwModule(BaseBlockHexRgbwModule));
 
     MyXkroma01Module copy(KromaAdr, QVersionNumber(12));
     QDataStream in(block);
@@ -636,19 +637,19 @@ void TestRgbwModule::paramBlockRead_data()
 
     const int ok = QDataStream::Ok;
     const int past = QDataStream::ReadPastEnd;
-    QTest::newRow("version 1, follow") << hex("00000001" "01") + hex(BaseBlockHex) << QString() << true << true << ok;
-    QTest::newRow("version 1, no follow") << hex("00000001" "00") + hex(BaseBlockHex) << QString() << false << true
+    QTest::newRow("version 1, follow") << hexRgbwModule("00000001" "01") + hexRgbwModule(BaseBlockHexRgbwModule) << QString() << true << true << ok;
+    QTest::newRow("version 1, no follow") << hexRgbwModule("00000001" "00") + hexRgbwModule(BaseBlockHexRgbwModule) << QString() << false << true
                                           << ok;
     // Every failure leaves the flag as it was (set before reading).
-    QTest::newRow("version 2") << hex("00000002" "00") + hex(BaseBlockHex)
+    QTest::newRow("version 2") << hexRgbwModule("00000002" "00") + hexRgbwModule(BaseBlockHexRgbwModule)
                                << "Unexpected param version for MyXkroma01Module, unable to read param 2" << true
                                << false << ok;
-    QTest::newRow("version 0") << hex("00000000") + hex(BaseBlockHex)
+    QTest::newRow("version 0") << hexRgbwModule("00000000") + hexRgbwModule(BaseBlockHexRgbwModule)
                                << "Unexpected param version for MyXkroma01Module, unable to read param 0" << true
                                << false << ok;
-    QTest::newRow("version unreadable") << hex("000001") << "MyXkroma01Module : Unable to deSerializeParam version"
+    QTest::newRow("version unreadable") << hexRgbwModule("000001") << "MyXkroma01Module : Unable to deSerializeParam version"
                                         << true << false << past;
-    QTest::newRow("flag missing") << hex("00000001") << "MyXkroma01Module : Unable to deSerializeParam version"
+    QTest::newRow("flag missing") << hexRgbwModule("00000001") << "MyXkroma01Module : Unable to deSerializeParam version"
                                   << true << false << past;
 }
 
@@ -677,5 +678,5 @@ void TestRgbwModule::paramBlockRead()
     QCOMPARE(module.getNumberOfIo(), 1);
 }
 
-QTEST_APPLESS_MAIN(TestRgbwModule)
+AMBERVAULT_TEST_APPLESS(TestRgbwModule)
 #include "tst_rgbwmodule.moc"

@@ -2,6 +2,7 @@
 
 #include "core/links/qbaselink.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr quint32 LinoAdr = (quint32(22) << 24) | 0x000789;
 
-TModule makeRecord(quint32 absoluteAdr, quint8 graph, const QByteArray& name)
+TModule makeRecordRs232Module(quint32 absoluteAdr, quint8 graph, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -45,7 +46,7 @@ private:
     int* m_deaths;
 };
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sRs232Module(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -54,7 +55,7 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockRs232Module = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -88,7 +89,7 @@ void TestRs232Module::newModule()
 {
     QFETCH(bool, fromRecord);
 
-    const TModule record = makeRecord(LinoAdr, 0x40, "Serial");
+    const TModule record = makeRecordRs232Module(LinoAdr, 0x40, "Serial");
     const std::unique_ptr<QLino_01Module> module(fromRecord ? new QLino_01Module(&record, nullptr)
                                                             : new QLino_01Module(LinoAdr, QVersionNumber(6)));
 
@@ -256,7 +257,7 @@ void TestRs232Module::deleteLink()
 
 void TestRs232Module::status()
 {
-    const TModule record = makeRecord(LinoAdr, 0x40, "Serial");
+    const TModule record = makeRecordRs232Module(LinoAdr, 0x40, "Serial");
     QLino_01Module module(&record, nullptr);
 
     MyStatusData push;
@@ -285,11 +286,11 @@ void TestRs232Module::paramBlockBytes()
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(qint32s({2}) + BaseBlock);
+    QDataStream in(qint32sRs232Module({2}) + BaseBlockRs232Module);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sRs232Module({2}) + BaseBlockRs232Module);
     QCOMPARE(module.getParamConst().getBaudRate(), 19200u);
 }
 
@@ -301,12 +302,12 @@ void TestRs232Module::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
+    QTest::newRow("version 2") << qint32sRs232Module({2}) + BaseBlockRs232Module << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << BaseBlock << "QLino_01Module::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 5") << qint32s({5}) + BaseBlock
+        << BaseBlockRs232Module << "QLino_01Module::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 5") << qint32sRs232Module({5}) + BaseBlockRs232Module
                                << "QLino_01Module: Unexpected version, unable to read param" << false << ok;
-    QTest::newRow("negative version") << qint32s({-7}) + BaseBlock
+    QTest::newRow("negative version") << qint32sRs232Module({-7}) + BaseBlockRs232Module
                                       << "QLino_01Module: Unexpected version, unable to read param" << false << ok;
     QTest::newRow("version unreadable") << QByteArray("\x00", 1)
                                         << "QLino_01Module : Unable to deSerializeParam version" << false
@@ -335,5 +336,5 @@ void TestRs232Module::paramBlockRead()
     QCOMPARE(module.getNumberOfIo(), 2);
 }
 
-QTEST_APPLESS_MAIN(TestRs232Module)
+AMBERVAULT_TEST_APPLESS(TestRs232Module)
 #include "tst_rs232module.moc"

@@ -2,6 +2,7 @@
 #include "core/modules/bus/qnepomodule.h"
 #include "core/modules/bus/qwikavmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -16,9 +17,9 @@ using Nepo = MyZvEnum::NepoOutputStatus;
 
 namespace {
 
-enum Model { Nepo4, Wikav, Nepobt };
+enum ModelShutterModules { Nepo4, Wikav, Nepobt };
 
-quint8 typeOf(Model model)
+quint8 typeOfShutterModules(ModelShutterModules model)
 {
     switch (model) {
     case Nepo4:
@@ -31,25 +32,25 @@ quint8 typeOf(Model model)
     return 0;
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfShutterModules(ModelShutterModules model)
 {
-    return (quint32(typeOf(model)) << 24) | 0x00ABCD;
+    return (quint32(typeOfShutterModules(model)) << 24) | 0x00ABCD;
 }
 
-std::unique_ptr<QBaseModule> make(Model model, const QVersionNumber& version = QVersionNumber(12))
+std::unique_ptr<QBaseModule> makeShutterModules(ModelShutterModules model, const QVersionNumber& version = QVersionNumber(12))
 {
     switch (model) {
     case Nepo4:
-        return std::make_unique<QNepoModule>(adrOf(model), version);
+        return std::make_unique<QNepoModule>(adrOfShutterModules(model), version);
     case Wikav:
-        return std::make_unique<QWikavModule>(adrOf(model), version);
+        return std::make_unique<QWikavModule>(adrOfShutterModules(model), version);
     case Nepobt:
-        return std::make_unique<QNepobtModule>(adrOf(model), version);
+        return std::make_unique<QNepobtModule>(adrOfShutterModules(model), version);
     }
     return nullptr;
 }
 
-TModule makeRecord(quint32 absoluteAdr, const QByteArray& name)
+TModule makeRecordShutterModules(quint32 absoluteAdr, const QByteArray& name)
 {
     TModule record;
     std::memset(&record, 0, sizeof(record));
@@ -79,7 +80,7 @@ QVariant state(Nepo value)
     return QVariant::fromValue(value);
 }
 
-MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushShutterModules(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(QBaseIoDefs::TypeIo(type));
@@ -88,7 +89,7 @@ MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatu
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sShutterModules(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -97,11 +98,11 @@ QByteArray qint32s(std::initializer_list<qint32> values)
 }
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockShutterModules = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelShutterModules)
 
 class TestShutterModules : public QObject
 {
@@ -136,7 +137,7 @@ void TestShutterModules::initTestCase()
 
 void TestShutterModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("ioType");
     QTest::addColumn<QString>("refName");
@@ -157,7 +158,7 @@ void TestShutterModules::newModule_data()
 
 void TestShutterModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
     QFETCH(int, count);
     QFETCH(int, ioType);
     QFETCH(QString, refName);
@@ -167,9 +168,9 @@ void TestShutterModules::newModule()
     QFETCH(QString, iconOn);
     QFETCH(bool, enableForMemo);
 
-    const auto module = make(model);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
-    QCOMPARE(module->getAbsoluteAdr(), adrOf(model));
+    const auto module = makeShutterModules(model);
+    QCOMPARE(int(module->getModuleType()), int(typeOfShutterModules(model)));
+    QCOMPARE(module->getAbsoluteAdr(), adrOfShutterModules(model));
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getModuleName(), QStringLiteral("Module ") + refName);
     QCOMPARE(module->getNodeIcon(), nodeIcon);
@@ -204,7 +205,7 @@ void TestShutterModules::newModule()
 
 void TestShutterModules::moduleFromRecord_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::newRow("XNEPO01") << Nepo4;
     QTest::newRow("XWIKA02") << Wikav;
     QTest::newRow("RIVIZOZ01") << Nepobt;
@@ -212,9 +213,9 @@ void TestShutterModules::moduleFromRecord_data()
 
 void TestShutterModules::moduleFromRecord()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
 
-    const TModule record = makeRecord(adrOf(model), "Blinds");
+    const TModule record = makeRecordShutterModules(adrOfShutterModules(model), "Blinds");
     std::unique_ptr<QBaseModule> module;
     switch (model) {
     case Nepo4:
@@ -227,8 +228,8 @@ void TestShutterModules::moduleFromRecord()
         module = std::make_unique<QNepobtModule>(&record, nullptr);
         break;
     }
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
-    QCOMPARE(module->getAbsoluteAdr(), adrOf(model));
+    QCOMPARE(int(module->getModuleType()), int(typeOfShutterModules(model)));
+    QCOMPARE(module->getAbsoluteAdr(), adrOfShutterModules(model));
     QCOMPARE(module->getLocalAdr(), quint16(0x21));
     QCOMPARE(module->getModuleName(), QStringLiteral("Blinds"));
     QVERIFY(module->isAway());
@@ -238,7 +239,7 @@ void TestShutterModules::moduleFromRecord()
 
 void TestShutterModules::ioGetters_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
@@ -265,13 +266,13 @@ void TestShutterModules::ioGetters_data()
 
 void TestShutterModules::ioGetters()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
     QFETCH(int, type);
     QFETCH(int, index);
     QFETCH(int, count);
     QFETCH(int, expected);
 
-    const auto module = make(model);
+    const auto module = makeShutterModules(model);
     QCOMPARE(module->getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
     const QBaseIo* io = module->getIo(QBaseIoDefs::TypeIo(type), index);
     if (expected < 0) {
@@ -289,9 +290,9 @@ void TestShutterModules::ioGetters()
 
 void TestShutterModules::ioTypeIndex()
 {
-    QNepoModule nepo(adrOf(Nepo4), QVersionNumber(12));
-    QWikavModule wikav(adrOf(Wikav), QVersionNumber(12));
-    QNepobtModule nepobt(adrOf(Nepobt), QVersionNumber(12));
+    QNepoModule nepo(adrOfShutterModules(Nepo4), QVersionNumber(12));
+    QWikavModule wikav(adrOfShutterModules(Wikav), QVersionNumber(12));
+    QNepobtModule nepobt(adrOfShutterModules(Nepobt), QVersionNumber(12));
 
     for (int i = 0; i < 4; ++i)
         QCOMPARE(nepo.getIoTypeIndex(nepo.getIo(i)), i);
@@ -302,7 +303,7 @@ void TestShutterModules::ioTypeIndex()
     QCOMPARE(wikav.getIoTypeIndex(nepo.getIo(3)), 3);
     QCOMPARE(nepo.getIoTypeIndex(nepobt.getIo(0)), 0);
     QCOMPARE(nepobt.getIoTypeIndex(nepo.getIo(0)), -1);
-    QCOMPARE(nepobt.getIoTypeIndex(QNepobtModule(adrOf(Nepobt) + 1, QVersionNumber(12)).getIo(0)), -1);
+    QCOMPARE(nepobt.getIoTypeIndex(QNepobtModule(adrOfShutterModules(Nepobt) + 1, QVersionNumber(12)).getIo(0)), -1);
 
     QCOMPARE(nepo.getIoTypeIndex(nullptr), -1);
     QCOMPARE(wikav.getIoTypeIndex(nullptr), -1);
@@ -311,7 +312,7 @@ void TestShutterModules::ioTypeIndex()
 
 void TestShutterModules::nepobtParams()
 {
-    QNepobtModule module(adrOf(Nepobt), QVersionNumber(12));
+    QNepobtModule module(adrOfShutterModules(Nepobt), QVersionNumber(12));
     const QParamNepobt& param = module.getParamConst();
     QCOMPARE(param.getUpTimeout(), quint16(300));
     QCOMPARE(param.getDownTimeout(), quint16(300));
@@ -327,13 +328,13 @@ void TestShutterModules::nepobtParams()
     // The motor settings are not part of the parameter block.
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
              TestStreams::written([](QDataStream& out) {
-                 QNepobtModule(adrOf(Nepobt), QVersionNumber(12)).serializeParam(out);
+                 QNepobtModule(adrOfShutterModules(Nepobt), QVersionNumber(12)).serializeParam(out);
              }));
 }
 
 void TestShutterModules::statusUpdate_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::addColumn<int>("type");
 
     QTest::newRow("nepo, shutter type") << Nepo4 << 6;
@@ -345,19 +346,19 @@ void TestShutterModules::statusUpdate_data()
 
 void TestShutterModules::statusUpdate()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
     QFETCH(int, type);
 
-    const auto module = make(model);
+    const auto module = makeShutterModules(model);
     module->setAway(true);
 
     const MyStatusData::IoStatusList pairs {qMakePair(0, state(MyZvEnum::NepoGoingUp)),
                                             qMakePair(5, state(MyZvEnum::NepoUp))};
-    MyStatusData changed = module->updateStatus(makePush(adrOf(model), type, pairs));
+    MyStatusData changed = module->updateStatus(makePushShutterModules(adrOfShutterModules(model), type, pairs));
 
     QVERIFY(!module->isAway());
     QCOMPARE(int(changed.getType()), type);
-    QCOMPARE(changed.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(changed.getAdrAbsolue(), adrOfShutterModules(model));
     // Number 5 finds no shutter and is dropped silently.
     QCOMPARE(changed.getIoStatusList(), MyStatusData::IoStatusList {pairs.first()});
     QCOMPARE(shutterState(module->getIo(0)), int(MyZvEnum::NepoGoingUp));
@@ -365,34 +366,34 @@ void TestShutterModules::statusUpdate()
     QCOMPARE(module->getIo(0)->getLabelStatus(), QStringLiteral("Going up"));
 
     // The same push again: the record keeps type and address, with no pair.
-    changed = module->updateStatus(makePush(adrOf(model), type, pairs));
+    changed = module->updateStatus(makePushShutterModules(adrOfShutterModules(model), type, pairs));
     QCOMPARE(int(changed.getType()), type);
-    QCOMPARE(changed.getAdrAbsolue(), adrOf(model));
+    QCOMPARE(changed.getAdrAbsolue(), adrOfShutterModules(model));
     QVERIFY(changed.getIoStatusList().isEmpty());
 }
 
 void TestShutterModules::statusKeepsDirection()
 {
-    QNepoModule module(adrOf(Nepo4), QVersionNumber(12));
+    QNepoModule module(adrOfShutterModules(Nepo4), QVersionNumber(12));
     const QVariant stopped = state(MyZvEnum::NepoStopped);
     const QVariant down = state(MyZvEnum::NepoGoingDown);
 
-    module.updateStatus(makePush(adrOf(Nepo4), 6, {qMakePair(1, down), qMakePair(2, state(MyZvEnum::NepoGoingUp))}));
+    module.updateStatus(makePushShutterModules(adrOfShutterModules(Nepo4), 6, {qMakePair(1, down), qMakePair(2, state(MyZvEnum::NepoGoingUp))}));
     const MyStatusData changed =
-        module.updateStatus(makePush(adrOf(Nepo4), 6, {qMakePair(1, stopped), qMakePair(2, stopped)}));
+        module.updateStatus(makePushShutterModules(adrOfShutterModules(Nepo4), 6, {qMakePair(1, stopped), qMakePair(2, stopped)}));
     QCOMPARE(changed.getIoStatusList(), (MyStatusData::IoStatusList {qMakePair(1, stopped), qMakePair(2, stopped)}));
     QCOMPARE(shutterState(module.getIo(1)), int(MyZvEnum::NepoDown));
     QCOMPARE(shutterState(module.getIo(2)), int(MyZvEnum::NepoUp));
     QCOMPARE(module.getIo(1)->getLabelStatus(), QStringLiteral("Down"));
 
     // A second stop changes nothing.
-    QVERIFY(module.updateStatus(makePush(adrOf(Nepo4), 6, {qMakePair(1, stopped)})).getIoStatusList().isEmpty());
+    QVERIFY(module.updateStatus(makePushShutterModules(adrOfShutterModules(Nepo4), 6, {qMakePair(1, stopped)})).getIoStatusList().isEmpty());
     QCOMPARE(shutterState(module.getIo(1)), int(MyZvEnum::NepoDown));
 }
 
 void TestShutterModules::statusUpdateSkips_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::addColumn<quint32>("address");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
@@ -404,29 +405,29 @@ void TestShutterModules::statusUpdateSkips_data()
 
     const QVariant up = state(MyZvEnum::NepoGoingUp);
     const int debug = int(QtDebugMsg);
-    QTest::newRow("nepo refuses type 0") << Nepo4 << adrOf(Nepo4) << 0 << 0 << up << debug
+    QTest::newRow("nepo refuses type 0") << Nepo4 << adrOfShutterModules(Nepo4) << 0 << 0 << up << debug
                                          << " status not handled 0" << true;
-    QTest::newRow("nepo int value") << Nepo4 << adrOf(Nepo4) << 6 << 1 << QVariant(2) << debug
+    QTest::newRow("nepo int value") << Nepo4 << adrOfShutterModules(Nepo4) << 6 << 1 << QVariant(2) << debug
                                     << "bad QVariant format int" << true;
-    QTest::newRow("wikav int value") << Wikav << adrOf(Wikav) << 6 << 1 << QVariant(2) << debug
+    QTest::newRow("wikav int value") << Wikav << adrOfShutterModules(Wikav) << 6 << 1 << QVariant(2) << debug
                                      << "bad QVariant format int" << true;
-    QTest::newRow("nepobt invalid value") << Nepobt << adrOf(Nepobt) << 7 << 0 << QVariant() << debug
+    QTest::newRow("nepobt invalid value") << Nepobt << adrOfShutterModules(Nepobt) << 7 << 0 << QVariant() << debug
                                           << "bad QVariant format " << true;
-    QTest::newRow("nepobt other enum") << Nepobt << adrOf(Nepobt) << 7 << 0
+    QTest::newRow("nepobt other enum") << Nepobt << adrOfShutterModules(Nepobt) << 7 << 0
                                        << QVariant::fromValue(MyZvEnum::StatusAll) << debug
                                        << "bad QVariant format MyZvEnum::StatusType" << true;
-    QTest::newRow("nepo past the outputs") << Nepo4 << adrOf(Nepo4) << 6 << 4 << up << -1 << QString() << true;
-    QTest::newRow("wikav negative") << Wikav << adrOf(Wikav) << 6 << -1 << up << -1 << QString() << true;
-    QTest::newRow("nepobt shutter type") << Nepobt << adrOf(Nepobt) << 6 << 0 << up << -1 << QString() << true;
-    QTest::newRow("nepo another module") << Nepo4 << adrOf(Nepo4) + 1 << 6 << 0 << up << int(QtWarningMsg)
+    QTest::newRow("nepo past the outputs") << Nepo4 << adrOfShutterModules(Nepo4) << 6 << 4 << up << -1 << QString() << true;
+    QTest::newRow("wikav negative") << Wikav << adrOfShutterModules(Wikav) << 6 << -1 << up << -1 << QString() << true;
+    QTest::newRow("nepobt shutter type") << Nepobt << adrOfShutterModules(Nepobt) << 6 << 0 << up << -1 << QString() << true;
+    QTest::newRow("nepo another module") << Nepo4 << adrOfShutterModules(Nepo4) + 1 << 6 << 0 << up << int(QtWarningMsg)
                                          << "Wrong absolute address, abort" << false;
-    QTest::newRow("nepobt another module") << Nepobt << adrOf(Wikav) << 7 << 0 << up << int(QtWarningMsg)
+    QTest::newRow("nepobt another module") << Nepobt << adrOfShutterModules(Wikav) << 7 << 0 << up << int(QtWarningMsg)
                                            << "Wrong absolute address, abort" << false;
 }
 
 void TestShutterModules::statusUpdateSkips()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
     QFETCH(quint32, address);
     QFETCH(int, type);
     QFETCH(int, index);
@@ -435,16 +436,16 @@ void TestShutterModules::statusUpdateSkips()
     QFETCH(QString, message);
     QFETCH(bool, addressed);
 
-    const auto module = make(model);
+    const auto module = makeShutterModules(model);
     module->setAway(true);
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
-    const MyStatusData changed = module->updateStatus(makePush(address, type, {qMakePair(index, value)}));
+    const MyStatusData changed = module->updateStatus(makePushShutterModules(address, type, {qMakePair(index, value)}));
 
     QVERIFY(changed.getIoStatusList().isEmpty());
     if (addressed) {
         QCOMPARE(int(changed.getType()), type);
-        QCOMPARE(changed.getAdrAbsolue(), adrOf(model));
+        QCOMPARE(changed.getAdrAbsolue(), adrOfShutterModules(model));
     } else {
         // Refused as a whole: the module is left exactly as it was.
         QCOMPARE(changed, MyStatusData());
@@ -458,7 +459,7 @@ void TestShutterModules::statusUpdateSkips()
 
 void TestShutterModules::statusQuery_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::addColumn<int>("type");
 
     QTest::newRow("XNEPO01") << Nepo4 << 6;
@@ -468,18 +469,18 @@ void TestShutterModules::statusQuery_data()
 
 void TestShutterModules::statusQuery()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
     QFETCH(int, type);
 
-    const auto module = make(model);
+    const auto module = makeShutterModules(model);
     QCOMPARE(module->getStatus(MyZvEnum::StatusAll), MyStatusData());
     QCOMPARE(module->getStatus(MyZvEnum::StatusOutputs), MyStatusData());
 
     const int last = module->getNumberOfIo() - 1;
-    module->updateStatus(makePush(adrOf(model), type, {qMakePair(last, state(MyZvEnum::NepoGoingDown))}));
+    module->updateStatus(makePushShutterModules(adrOfShutterModules(model), type, {qMakePair(last, state(MyZvEnum::NepoGoingDown))}));
 
     // Plain int values, under the shutter type.
-    const MyStatusData expected = makePush(adrOf(model), type, {qMakePair(last, QVariant(3))});
+    const MyStatusData expected = makePushShutterModules(adrOfShutterModules(model), type, {qMakePair(last, QVariant(3))});
     QCOMPARE(module->getStatus(MyZvEnum::StatusAll), expected);
     QCOMPARE(module->getStatus(MyZvEnum::StatusOutputs), expected);
     for (int kind : {1, 3, 8})
@@ -493,20 +494,20 @@ void TestShutterModules::statusQuery()
 
 void TestShutterModules::paramBlockBytes()
 {
-    QNepobtModule module(adrOf(Nepobt), QVersionNumber(12));
+    QNepobtModule module(adrOfShutterModules(Nepobt), QVersionNumber(12));
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    QDataStream in(BaseBlock);
+    QDataStream in(BaseBlockShutterModules);
     in.setVersion(QDataStream::Qt_5_15);
     module.QBaseModule::deSerializeParam(in);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }),
-             qint32s({2}) + BaseBlock);
+             qint32sShutterModules({2}) + BaseBlockShutterModules);
 }
 
 void TestShutterModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelShutterModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("baseRead");
@@ -514,21 +515,21 @@ void TestShutterModules::paramBlockRead_data()
 
     const int ok = QDataStream::Ok;
     const struct {
-        Model model;
+        ModelShutterModules model;
         const char* name;
     } classes[] = {{Nepo4, "QNepoModule"}, {Wikav, "QWikavModule"}, {Nepobt, "QNepobtModule"}};
     for (const auto& entry : classes) {
         const QString name = QString::fromLatin1(entry.name);
-        QTest::addRow("%s version 2", entry.name) << entry.model << qint32s({2}) + BaseBlock << QString() << true << ok;
+        QTest::addRow("%s version 2", entry.name) << entry.model << qint32sShutterModules({2}) + BaseBlockShutterModules << QString() << true << ok;
         QTest::addRow("%s base block only", entry.name)
-            << entry.model << BaseBlock << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
+            << entry.model << BaseBlockShutterModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
         QTest::addRow("%s base version 0", entry.name)
-            << entry.model << qint32s({0, 7}) << name + "::deSerializeParam : unhandled old version. Rollback."
+            << entry.model << qint32sShutterModules({0, 7}) << name + "::deSerializeParam : unhandled old version. Rollback."
             << false << ok;
-        QTest::addRow("%s version 3", entry.name) << entry.model << qint32s({3}) + BaseBlock
+        QTest::addRow("%s version 3", entry.name) << entry.model << qint32sShutterModules({3}) + BaseBlockShutterModules
                                                   << name + ": Unexpected version, unable to read param" << false << ok;
         QTest::addRow("%s negative version", entry.name)
-            << entry.model << qint32s({-1}) + BaseBlock << name + ": Unexpected version, unable to read param" << false
+            << entry.model << qint32sShutterModules({-1}) + BaseBlockShutterModules << name + ": Unexpected version, unable to read param" << false
             << ok;
         QTest::addRow("%s unreadable", entry.name) << entry.model << QByteArray("\x00\x02", 2)
                                                    << name + " : Unable to deSerializeParam version" << false
@@ -538,13 +539,13 @@ void TestShutterModules::paramBlockRead_data()
 
 void TestShutterModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelShutterModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const auto module = make(model);
+    const auto module = makeShutterModules(model);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -558,5 +559,5 @@ void TestShutterModules::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestShutterModules)
+AMBERVAULT_TEST_APPLESS(TestShutterModules)
 #include "tst_shuttermodules.moc"

@@ -4,6 +4,7 @@
 #include "core/modules/bus/qrula01module.h"
 #include "core/modules/bus/qrula02module.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -14,16 +15,16 @@
 #include <memory>
 
 using Defs = QBaseModuleDefs;
-using Mode = MyZvEnum::ModeTemperature;
+using ModeTempModules = MyZvEnum::ModeTemperature;
 using Regul = MyZvEnum::ModeRegulation;
 
 namespace {
 
 // The plain module, the module with display, and the display module built
 // with the thermostat push-button's type.
-enum Model { Rula01, Rula02, Thermostat };
+enum ModelTempModules { Rula01, Rula02, Thermostat };
 
-quint8 typeOf(Model model)
+quint8 typeOfTempModules(ModelTempModules model)
 {
     switch (model) {
     case Rula01:
@@ -36,16 +37,16 @@ quint8 typeOf(Model model)
     return 0;
 }
 
-quint32 adrOf(Model model)
+quint32 adrOfTempModules(ModelTempModules model)
 {
-    return (quint32(typeOf(model)) << 24) | 0x1234;
+    return (quint32(typeOfTempModules(model)) << 24) | 0x1234;
 }
 
-std::unique_ptr<QBaseModule> make(Model model, const QVersionNumber& version = QVersionNumber(3))
+std::unique_ptr<QBaseModule> makeTempModules(ModelTempModules model, const QVersionNumber& version = QVersionNumber(3))
 {
     if (model == Rula01)
-        return std::make_unique<QRula01Module>(adrOf(model), version);
-    return std::make_unique<QRula02Module>(QBaseModuleDefs::ModuleType(typeOf(model)), adrOf(model), version);
+        return std::make_unique<QRula01Module>(adrOfTempModules(model), version);
+    return std::make_unique<QRula02Module>(QBaseModuleDefs::ModuleType(typeOfTempModules(model)), adrOfTempModules(model), version);
 }
 
 QTempIo* sensorOf(const QBaseModule& module)
@@ -53,7 +54,7 @@ QTempIo* sensorOf(const QBaseModule& module)
     return dynamic_cast<QTempIo*>(module.getIo(0));
 }
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
+MyStatusData pushTempModules(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -62,7 +63,7 @@ MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData:
     return data;
 }
 
-MytemperatureFullUpdateType fullUpdate(double temperature, Mode mode = MyZvEnum::ModeAuto,
+MytemperatureFullUpdateType fullUpdate(double temperature, ModeTempModules mode = MyZvEnum::ModeAuto,
                                        Regul regul = MyZvEnum::ModeHeat, double heat = 19.0, double cool = 24.0)
 {
     MytemperatureFullUpdateType update;
@@ -74,12 +75,12 @@ MytemperatureFullUpdateType fullUpdate(double temperature, Mode mode = MyZvEnum:
     return update;
 }
 
-QVariant fullValue(double temperature, Mode mode = MyZvEnum::ModeAuto, Regul regul = MyZvEnum::ModeHeat)
+QVariant fullValue(double temperature, ModeTempModules mode = MyZvEnum::ModeAuto, Regul regul = MyZvEnum::ModeHeat)
 {
     return QVariant::fromValue(fullUpdate(temperature, mode, regul));
 }
 
-QVariant finalTemp(double value)
+QVariant finalTempTempModules(double value)
 {
     MytemperatureUpdateType update;
     update.finalTemperature = value;
@@ -101,19 +102,19 @@ void assignWholeWeek(QTempIo& io, bool heating)
     }
 }
 
-QByteArray hex(const char* digits)
+QByteArray hexTempModules(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexTempModules[] = "00000001" "54000001" "00000000" "01";
 
 const QString Degree = QString(QChar(0xDF));
 
 } // namespace
 
-Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelTempModules)
 
 class TestTempModules : public QObject
 {
@@ -158,7 +159,7 @@ void TestTempModules::cleanupTestCase()
 
 void TestTempModules::newModule_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::addColumn<QString>("refName");
     QTest::addColumn<QString>("icon");
 
@@ -169,12 +170,12 @@ void TestTempModules::newModule_data()
 
 void TestTempModules::newModule()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelTempModules, model);
     QFETCH(QString, refName);
     QFETCH(QString, icon);
 
-    const auto module = make(model);
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    const auto module = makeTempModules(model);
+    QCOMPARE(int(module->getModuleType()), int(typeOfTempModules(model)));
     QCOMPARE(module->getRefName(), refName);
     QCOMPARE(module->getNodeIcon(), icon);
     QCOMPARE(model == Rula01 ? QRula01Module::getMenuIcon() : QRula02Module::getMenuIcon(), icon);
@@ -198,26 +199,26 @@ void TestTempModules::newModule()
     QCOMPARE(sensor->getIconOff(), icon);
     QCOMPARE(sensor->getIconOn(), icon);
 
-    const auto virtualModule = make(model, QRula01Module::getVirtualVersion());
+    const auto virtualModule = makeTempModules(model, QRula01Module::getVirtualVersion());
     QVERIFY(virtualModule->isVirtualModule());
 }
 
 void TestTempModules::recordConstructor_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::newRow("XRULA01") << Rula01;
     QTest::newRow("XRULA02") << Rula02;
 }
 
 void TestTempModules::recordConstructor()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelTempModules, model);
 
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.localAdr = qToLittleEndian(quint16(0x0021));
-    record.absoluteAdr = qToLittleEndian(adrOf(model));
+    record.absoluteAdr = qToLittleEndian(adrOfTempModules(model));
     // The record's own type field is not what makes the class.
     record.moduleType = qToLittleEndian(quint16(3));
     record.version = qToLittleEndian(quint16(7));
@@ -229,7 +230,7 @@ void TestTempModules::recordConstructor()
     else
         module = std::make_unique<QRula02Module>(Defs::XRULA02, &record, nullptr);
 
-    QCOMPARE(int(module->getModuleType()), int(typeOf(model)));
+    QCOMPARE(int(module->getModuleType()), int(typeOfTempModules(model)));
     QCOMPARE(module->getModuleName(), QStringLiteral("Hall"));
     QCOMPARE(module->getVersion(), QVersionNumber(7));
     QCOMPARE(module->getNumberOfIo(), 1);
@@ -240,15 +241,15 @@ void TestTempModules::recordConstructor()
 
 void TestTempModules::lookups_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::newRow("XRULA01") << Rula01;
     QTest::newRow("XRULA02") << Rula02;
 }
 
 void TestTempModules::lookups()
 {
-    QFETCH(Model, model);
-    const auto module = make(model);
+    QFETCH(ModelTempModules, model);
+    const auto module = makeTempModules(model);
     QBaseIo* sensor = module->getIo(0);
     QVERIFY(sensor);
 
@@ -276,7 +277,7 @@ void TestTempModules::lookups()
 
     QCOMPARE(module->getIoTypeIndex(sensor), 0);
     QCOMPARE(module->getIoTypeIndex(nullptr), -1);
-    const auto other = make(model);
+    const auto other = makeTempModules(model);
     QCOMPARE(module->getIoTypeIndex(other->getIo(0)), -1);
     QTorIo relay(nullptr, 0);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Type of Io not handled"));
@@ -285,7 +286,7 @@ void TestTempModules::lookups()
 
 void TestTempModules::updateStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::addColumn<quint32>("address");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("index");
@@ -293,11 +294,11 @@ void TestTempModules::updateStatus_data()
     QTest::addColumn<bool>("handled");
     QTest::addColumn<double>("temperature");
 
-    for (Model model : {Rula01, Rula02}) {
+    for (ModelTempModules model : {Rula01, Rula02}) {
         const QByteArray name = model == Rula01 ? "01: " : "02: ";
-        const quint32 own = adrOf(model);
+        const quint32 own = adrOfTempModules(model);
         QTest::newRow(name + "full record, sensor type") << model << own << 8 << 0 << fullValue(21.5) << true << 21.5;
-        QTest::newRow(name + "temperature, any type") << model << own << 0 << 0 << finalTemp(18.0) << true << 18.0;
+        QTest::newRow(name + "temperature, any type") << model << own << 0 << 0 << finalTempTempModules(18.0) << true << 18.0;
         QTest::newRow(name + "value the sensor ignores") << model << own << 8 << 0 << QVariant(42) << true << 0.0;
         QTest::newRow(name + "index 1") << model << own << 8 << 1 << fullValue(21.5) << false << 0.0;
         QTest::newRow(name + "relay type") << model << own << 1 << 0 << fullValue(21.5) << false << 0.0;
@@ -307,7 +308,7 @@ void TestTempModules::updateStatus_data()
 
 void TestTempModules::updateStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelTempModules, model);
     QFETCH(quint32, address);
     QFETCH(int, type);
     QFETCH(int, index);
@@ -315,13 +316,13 @@ void TestTempModules::updateStatus()
     QFETCH(bool, handled);
     QFETCH(double, temperature);
 
-    const auto module = make(model);
+    const auto module = makeTempModules(model);
     module->setAway(true);
     QTempIo* sensor = sensorOf(*module);
 
     if (address != module->getAbsoluteAdr())
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    const MyStatusData result = module->updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
+    const MyStatusData result = module->updateStatus(pushTempModules(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
     QCOMPARE(module->isAway(), false);
     QCOMPARE(int(result.getType()), type);
@@ -334,18 +335,18 @@ void TestTempModules::updateStatus()
     QCOMPARE(result.getIoStatusList().first().first, index);
     QCOMPARE(result.getIoStatusList().first().second.userType(), value.userType());
     // Pairs the sensor took are reported again even when nothing moved.
-    const MyStatusData again = module->updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
+    const MyStatusData again = module->updateStatus(pushTempModules(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
     QCOMPARE(again.getIoStatusList().size(), 1);
     QCOMPARE(double(sensor->getStatusTemp()), temperature);
 }
 
 void TestTempModules::getStatus_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("listed");
 
-    for (Model model : {Rula01, Rula02}) {
+    for (ModelTempModules model : {Rula01, Rula02}) {
         const QByteArray name = model == Rula01 ? "01 kind " : "02 kind ";
         for (int kind : {0, 1, 2, 4, 97})
             QTest::newRow(name + QByteArray::number(kind)) << model << kind << (kind == 0 || kind == 4);
@@ -354,11 +355,11 @@ void TestTempModules::getStatus_data()
 
 void TestTempModules::getStatus()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelTempModules, model);
     QFETCH(int, kind);
     QFETCH(bool, listed);
 
-    const auto module = make(model);
+    const auto module = makeTempModules(model);
     const auto statusKind = MyZvEnum::StatusType(kind);
     // Nothing received yet: nothing to report.
     QCOMPARE(module->getStatus(statusKind), MyStatusData());
@@ -367,7 +368,7 @@ void TestTempModules::getStatus()
     sensor->setAbscenceHeatSetPoint(16.5f);
     sensor->setAbscenceCoolSetPoint(28.0f);
     MytemperatureFullUpdateType pushed = fullUpdate(21.5, MyZvEnum::ModeAbsence, MyZvEnum::ModeCool, 19.0, 24.5);
-    module->updateStatus(push(QBaseIoDefs::TypeTempIo, module->getAbsoluteAdr(), {{0, QVariant::fromValue(pushed)}}));
+    module->updateStatus(pushTempModules(QBaseIoDefs::TypeTempIo, module->getAbsoluteAdr(), {{0, QVariant::fromValue(pushed)}}));
 
     const MyStatusData status = module->getStatus(statusKind);
     if (!listed) {
@@ -419,9 +420,9 @@ void TestTempModules::lcdModeTexts()
     QFETCH(QString, modeText);
     QFETCH(QString, regulText);
 
-    QRula02Module module(Defs::XRULA02, adrOf(Rula02), QVersionNumber(3));
-    module.updateStatus(push(QBaseIoDefs::TypeTempIo, module.getAbsoluteAdr(),
-                             {{0, fullValue(20.0, Mode(mode), Regul(regul))}}));
+    QRula02Module module(Defs::XRULA02, adrOfTempModules(Rula02), QVersionNumber(3));
+    module.updateStatus(pushTempModules(QBaseIoDefs::TypeTempIo, module.getAbsoluteAdr(),
+                             {{0, fullValue(20.0, ModeTempModules(mode), Regul(regul))}}));
     QCOMPARE(module.getLcdTempModeString(), modeText);
     QCOMPARE(module.getLcdRegulModeString(), regulText);
 }
@@ -445,9 +446,9 @@ void TestTempModules::lcdCurrentTemp()
     QFETCH(double, temperature);
     QFETCH(QString, text);
 
-    QRula02Module module(Defs::XRULA02, adrOf(Rula02), QVersionNumber(3));
+    QRula02Module module(Defs::XRULA02, adrOfTempModules(Rula02), QVersionNumber(3));
     if (received)
-        module.updateStatus(push(QBaseIoDefs::TypeTempIo, module.getAbsoluteAdr(), {{0, finalTemp(temperature)}}));
+        module.updateStatus(pushTempModules(QBaseIoDefs::TypeTempIo, module.getAbsoluteAdr(), {{0, finalTempTempModules(temperature)}}));
     QCOMPARE(module.getLcdCurrentTempString(), text);
     // The degree sign is the display's own code, one character.
     QCOMPARE(module.getLcdCurrentTempString().toLatin1().at(4), char(0xDF));
@@ -478,7 +479,7 @@ void TestTempModules::lcdSetPoint()
     QFETCH(bool, cools);
     QFETCH(QString, text);
 
-    QRula02Module module(Defs::XRULA02, adrOf(Rula02), QVersionNumber(3));
+    QRula02Module module(Defs::XRULA02, adrOfTempModules(Rula02), QVersionNumber(3));
     QTempIo* sensor = sensorOf(module);
     if (heats)
         assignWholeWeek(*sensor, true);
@@ -486,7 +487,7 @@ void TestTempModules::lcdSetPoint()
         assignWholeWeek(*sensor, false);
     sensor->setAbscenceHeatSetPoint(5.0f);
     sensor->setAbscenceCoolSetPoint(30.5f);
-    module.updateStatus(push(QBaseIoDefs::TypeTempIo, module.getAbsoluteAdr(), {{0, fullValue(20.0, Mode(mode))}}));
+    module.updateStatus(pushTempModules(QBaseIoDefs::TypeTempIo, module.getAbsoluteAdr(), {{0, fullValue(20.0, ModeTempModules(mode))}}));
     QCOMPARE(sensor->canHeat(), heats);
     QCOMPARE(sensor->canCool(), cools);
     QCOMPARE(module.getLcdSetPointString(), text);
@@ -494,20 +495,20 @@ void TestTempModules::lcdSetPoint()
 
 void TestTempModules::paramBlockGolden_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::newRow("XRULA01") << Rula01;
     QTest::newRow("XRULA02") << Rula02;
 }
 
 void TestTempModules::paramBlockGolden()
 {
-    QFETCH(Model, model);
-    const auto module = make(model);
+    QFETCH(ModelTempModules, model);
+    const auto module = makeTempModules(model);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module->serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    const QByteArray bytes = hex("00000002") + hex(BaseBlockHex);
-    const auto copy = make(model);
+    const QByteArray bytes = hexTempModules("00000002") + hexTempModules(BaseBlockHexTempModules);
+    const auto copy = makeTempModules(model);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy->deSerializeParam(in);
@@ -520,28 +521,28 @@ void TestTempModules::paramBlockGolden()
 
 void TestTempModules::paramBlockRead_data()
 {
-    QTest::addColumn<Model>("model");
+    QTest::addColumn<ModelTempModules>("model");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("baseRead");
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    for (Model model : {Rula01, Rula02}) {
+    for (ModelTempModules model : {Rula01, Rula02}) {
         const QString cls = model == Rula01 ? QStringLiteral("QRula01Module") : QStringLiteral("QRula02Module");
         const QByteArray name = model == Rula01 ? "01: " : "02: ";
-        QTest::newRow(name + "version 2") << model << hex("00000002") + hex(BaseBlockHex) << QString() << true << ok;
+        QTest::newRow(name + "version 2") << model << hexTempModules("00000002") + hexTempModules(BaseBlockHexTempModules) << QString() << true << ok;
         QTest::newRow(name + "older program: base block only")
-            << model << hex(BaseBlockHex) << cls + "::deSerializeParam : unhandled old version. Rollback." << true
+            << model << hexTempModules(BaseBlockHexTempModules) << cls + "::deSerializeParam : unhandled old version. Rollback." << true
             << ok;
-        QTest::newRow(name + "base version 0") << model << hex("00000000" "00000063")
+        QTest::newRow(name + "base version 0") << model << hexTempModules("00000000" "00000063")
                                                << cls + "::deSerializeParam : unhandled old version. Rollback."
                                                << false << ok;
-        QTest::newRow(name + "version 3") << model << hex("00000003") + hex(BaseBlockHex)
+        QTest::newRow(name + "version 3") << model << hexTempModules("00000003") + hexTempModules(BaseBlockHexTempModules)
                                           << cls + ": Unexpected version, unable to read param" << false << ok;
-        QTest::newRow(name + "negative version") << model << hex("fffffffe") + hex(BaseBlockHex)
+        QTest::newRow(name + "negative version") << model << hexTempModules("fffffffe") + hexTempModules(BaseBlockHexTempModules)
                                                  << cls + ": Unexpected version, unable to read param" << false << ok;
-        QTest::newRow(name + "version unreadable") << model << hex("000002")
+        QTest::newRow(name + "version unreadable") << model << hexTempModules("000002")
                                                    << cls + " : Unable to deSerializeParam version" << false
                                                    << int(QDataStream::ReadCorruptData);
     }
@@ -549,13 +550,13 @@ void TestTempModules::paramBlockRead_data()
 
 void TestTempModules::paramBlockRead()
 {
-    QFETCH(Model, model);
+    QFETCH(ModelTempModules, model);
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const auto module = make(model);
+    const auto module = makeTempModules(model);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -570,5 +571,5 @@ void TestTempModules::paramBlockRead()
     QCOMPARE(module->getNumberOfIo(), 1);
 }
 
-QTEST_APPLESS_MAIN(TestTempModules)
+AMBERVAULT_TEST_APPLESS(TestTempModules)
 #include "tst_tempmodules.moc"

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qxkolamodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr quint32 XkolaAdr = (quint32(23) << 24) | 0x000456;
 
-MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
+MyStatusData makePushVentilationModule(quint32 absoluteAdr, int type, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData push;
     push.setType(QBaseIoDefs::TypeIo(type));
@@ -21,7 +22,7 @@ MyStatusData makePush(quint32 absoluteAdr, int type, const MyStatusData::IoStatu
     return push;
 }
 
-QByteArray qint32s(std::initializer_list<qint32> values)
+QByteArray qint32sVentilationModule(std::initializer_list<qint32> values)
 {
     return TestStreams::written([values](QDataStream& out) {
         for (qint32 value : values)
@@ -58,7 +59,7 @@ private:
 };
 
 // Base block with parent 0x54000001, no child and built-in set.
-const QByteArray BaseBlock = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+const QByteArray BaseBlockVentilationModule = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
 
 } // namespace
 
@@ -231,41 +232,41 @@ void TestVentilationModule::statusUpdate()
     module.setAway(true);
 
     const auto first = qMakePair(0, QVariant(true));
-    MyStatusData changed = module.updateStatus(makePush(XkolaAdr, 1, {first}));
+    MyStatusData changed = module.updateStatus(makePushVentilationModule(XkolaAdr, 1, {first}));
     QVERIFY(!module.isAway());
-    QCOMPARE(changed, makePush(XkolaAdr, 1, {first}));
+    QCOMPARE(changed, makePushVentilationModule(XkolaAdr, 1, {first}));
     QVERIFY(auxOf(module, 0)->getIconStatus());
     QVERIFY(!auxOf(module, 1)->isInitialStatusReceived());
 
     const auto speed = qMakePair(0, QVariant(2));
-    changed = module.updateStatus(makePush(XkolaAdr, 0, {speed}));
-    QCOMPARE(changed, makePush(XkolaAdr, 0, {speed}));
+    changed = module.updateStatus(makePushVentilationModule(XkolaAdr, 0, {speed}));
+    QCOMPARE(changed, makePushVentilationModule(XkolaAdr, 0, {speed}));
     QCOMPARE(fanOf(module)->getFanSpeed(), quint8(2));
 
     // Automatic, and the second auxiliary by its running position.
     const auto automatic = qMakePair(0, QVariant(254 + 256));
     const auto second = qMakePair(4, QVariant(false));
-    changed = module.updateStatus(makePush(XkolaAdr, 0, {automatic, second}));
-    QCOMPARE(changed, makePush(XkolaAdr, 0, {automatic, second}));
+    changed = module.updateStatus(makePushVentilationModule(XkolaAdr, 0, {automatic, second}));
+    QCOMPARE(changed, makePushVentilationModule(XkolaAdr, 0, {automatic, second}));
     QCOMPARE(fanOf(module)->getFanSpeed(), quint8(254));
     QVERIFY(auxOf(module, 1)->isInitialStatusReceived());
 
     // Nothing changed: neither the address nor the type comes back.
     module.setAway(true);
-    QCOMPARE(module.updateStatus(makePush(XkolaAdr, 0, {automatic, second})), MyStatusData());
+    QCOMPARE(module.updateStatus(makePushVentilationModule(XkolaAdr, 0, {automatic, second})), MyStatusData());
     QVERIFY(!module.isAway());
 }
 
 void TestVentilationModule::statusFanReportsAfterFirstChange()
 {
     QXkolaModule module(XkolaAdr, QVersionNumber(3));
-    module.updateStatus(makePush(XkolaAdr, 13, {qMakePair(0, QVariant(1))}));
+    module.updateStatus(makePushVentilationModule(XkolaAdr, 13, {qMakePair(0, QVariant(1))}));
 
     // The first pair repeats the speed, the second changes it, the third
     // repeats the new one: from the change on, every fan pair is reported.
     const auto same = qMakePair(0, QVariant(1));
     const auto faster = qMakePair(0, QVariant(3));
-    const MyStatusData changed = module.updateStatus(makePush(XkolaAdr, 13, {same, faster, faster}));
+    const MyStatusData changed = module.updateStatus(makePushVentilationModule(XkolaAdr, 13, {same, faster, faster}));
     QCOMPARE(changed.getIoStatusList(), (MyStatusData::IoStatusList {faster, faster}));
     QCOMPARE(fanOf(module)->getFanSpeed(), quint8(3));
 }
@@ -308,7 +309,7 @@ void TestVentilationModule::statusUpdateSkips()
     QXkolaModule module(XkolaAdr, QVersionNumber(3));
     if (level >= 0)
         QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
-    QCOMPARE(module.updateStatus(makePush(address, type, {qMakePair(index, value)})), MyStatusData());
+    QCOMPARE(module.updateStatus(makePushVentilationModule(address, type, {qMakePair(index, value)})), MyStatusData());
     for (int i = 0; i < module.getNumberOfIo(); ++i)
         QVERIFY(!module.getIo(i)->isInitialStatusReceived());
     QCOMPARE(fanOf(module)->getFanSpeed(), quint8(0));
@@ -320,9 +321,9 @@ void TestVentilationModule::statusQuery()
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());
 
     // Pushed in another order, listed fan first.
-    module.updateStatus(makePush(XkolaAdr, 0, {qMakePair(4, QVariant(true)), qMakePair(0, QVariant(3))}));
+    module.updateStatus(makePushVentilationModule(XkolaAdr, 0, {qMakePair(4, QVariant(true)), qMakePair(0, QVariant(3))}));
     const MyStatusData expected =
-        makePush(XkolaAdr, 0, {qMakePair(0, QVariant(3)), qMakePair(4, QVariant(true))});
+        makePushVentilationModule(XkolaAdr, 0, {qMakePair(0, QVariant(3)), qMakePair(4, QVariant(true))});
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), expected);
     QCOMPARE(module.getStatus(MyZvEnum::StatusOutputs), expected);
     QCOMPARE(module.getStatus(MyZvEnum::StatusInputs), MyStatusData());
@@ -348,11 +349,11 @@ void TestVentilationModule::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << qint32s({2}) + BaseBlock << QString() << true << ok;
-    QTest::newRow("base block only") << BaseBlock
+    QTest::newRow("version 2") << qint32sVentilationModule({2}) + BaseBlockVentilationModule << QString() << true << ok;
+    QTest::newRow("base block only") << BaseBlockVentilationModule
                                      << "QXkolaModule::deSerializeParam : unhandled old version. Rollback." << true
                                      << ok;
-    QTest::newRow("version 3") << qint32s({3}) + BaseBlock << "QXkolaModule: Unexpected version, unable to read param"
+    QTest::newRow("version 3") << qint32sVentilationModule({3}) + BaseBlockVentilationModule << "QXkolaModule: Unexpected version, unable to read param"
                                << false << ok;
     QTest::newRow("unreadable") << QByteArray("\x00", 1) << "QXkolaModule : Unable to deSerializeParam version"
                                 << false << int(QDataStream::ReadCorruptData);
@@ -377,5 +378,5 @@ void TestVentilationModule::paramBlockRead()
     QCOMPARE(module.getBuiltIn(), baseRead);
 }
 
-QTEST_APPLESS_MAIN(TestVentilationModule)
+AMBERVAULT_TEST_APPLESS(TestVentilationModule)
 #include "tst_ventilationmodule.moc"

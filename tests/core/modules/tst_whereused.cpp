@@ -12,6 +12,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/mytempioslave.h"
+#include "support/testmain.h"
 #include "testmodule.h"
 
 #include <QtTest>
@@ -50,6 +51,11 @@ private:
     static quint32 s_serial;
 };
 quint32 FakeLink::s_serial = 0;
+
+} // namespace
+
+// Named, not anonymous: the test class holds a pointer to it.
+namespace WhereUsedFixtures {
 
 // A module presenting the I/O slots it is given, nulls included, in order;
 // the typed getters see the slots of one declared type. It owns the I/Os.
@@ -95,6 +101,10 @@ private:
     QList<QBaseIo*> m_ios;
     QList<Io::TypeIo> m_types;
 };
+} // namespace WhereUsedFixtures
+using WhereUsedFixtures::SlotModule;
+
+namespace {
 
 FakeLink* linkOn(QBaseIo* owner)
 {
@@ -407,5 +417,5 @@ void TestWhereUsed::slaveSensors()
     QCOMPARE(module->searchSlaveSensor(sensorC), QList<QTempIo*> {});
 }
 
-QTEST_APPLESS_MAIN(TestWhereUsed)
+AMBERVAULT_TEST_APPLESS(TestWhereUsed)
 #include "tst_whereused.moc"

@@ -3,6 +3,7 @@
 #include "core/modules/bus/mysiro01module.h"
 #include "core/project/masterrecords.h"
 #include "core/status/mywindiostatus.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QDataStream>
@@ -16,9 +17,9 @@ using Dir = MyZvEnum::WindDirection;
 
 namespace {
 
-const quint32 ModuleAdr = (quint32(Defs::XSIRO01) << 24) | 0x0abc;
+const quint32 ModuleAdrMySiro01Module = (quint32(Defs::XSIRO01) << 24) | 0x0abc;
 
-MyStatusData push(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
+MyStatusData pushMySiro01Module(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
 {
     MyStatusData data;
     data.setType(type);
@@ -46,13 +47,13 @@ QVariant windValue(const MyWindIoStatus& status)
     return QVariant::fromValue(status);
 }
 
-QByteArray hex(const char* digits)
+QByteArray hexMySiro01Module(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
 
 // QBaseModule block: version 1, parent 0x54000001, no child, built-in set.
-const char BaseBlockHex[] = "00000001" "54000001" "00000000" "01";
+const char BaseBlockHexMySiro01Module[] = "00000001" "54000001" "00000000" "01";
 
 } // namespace
 
@@ -84,7 +85,7 @@ void TestMySiro01Module::initTestCase()
 
 void TestMySiro01Module::newModule()
 {
-    MySiro01Module module(ModuleAdr, QVersionNumber(1, 4));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1, 4));
     QCOMPARE(module.getModuleType(), Defs::XSIRO01);
     QCOMPARE(module.getRefName(), QStringLiteral("XSIRO01"));
     QCOMPARE(module.getNodeIcon(), QStringLiteral(":/Icons/Xsiro01"));
@@ -105,7 +106,7 @@ void TestMySiro01Module::newModule()
     QCOMPARE(wind->getImage(0), quint16(0));
     QCOMPARE(wind->getImage(1), quint16(0));
 
-    MySiro01Module virtualModule(ModuleAdr, MySiro01Module::getVirtualVersion());
+    MySiro01Module virtualModule(ModuleAdrMySiro01Module, MySiro01Module::getVirtualVersion());
     QVERIFY(virtualModule.isVirtualModule());
     QCOMPARE(virtualModule.isUpdatable(), false);
     QCOMPARE(virtualModule.isStm32Updatable(), false);
@@ -116,7 +117,7 @@ void TestMySiro01Module::recordConstructor()
     TModule record;
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
-    record.absoluteAdr = qToLittleEndian(ModuleAdr);
+    record.absoluteAdr = qToLittleEndian(ModuleAdrMySiro01Module);
     record.moduleType = qToLittleEndian(quint16(3));
     record.version = qToLittleEndian(quint16(2));
     std::memcpy(record.name, "Roof", 4);
@@ -152,7 +153,7 @@ void TestMySiro01Module::lookups()
     QFETCH(int, count);
     QFETCH(bool, found);
 
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
     QCOMPARE(module.getNumberOfIo(), 1);
     QCOMPARE(module.getNumberOfIo(QBaseIoDefs::TypeIo(type)), count);
     QCOMPARE(module.getIo(QBaseIoDefs::TypeIo(type), index), found ? module.getIo(0) : nullptr);
@@ -164,8 +165,8 @@ void TestMySiro01Module::lookups()
 
 void TestMySiro01Module::ioTypeIndexAndClear()
 {
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
-    MySiro01Module other(ModuleAdr + 1, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
+    MySiro01Module other(ModuleAdrMySiro01Module + 1, QVersionNumber(1));
     QCOMPARE(module.getIoTypeIndex(module.getIo(0)), 0);
     QCOMPARE(module.getIoTypeIndex(other.getIo(0)), -1);
     QCOMPARE(module.getIoTypeIndex(nullptr), -1);
@@ -190,17 +191,17 @@ void TestMySiro01Module::updateStatus_data()
     QTest::addColumn<double>("speed");
 
     const QVariant full = windValue(reading(12.5f, 90.0f, 164));
-    QTest::newRow("full reading") << ModuleAdr << 41 << 0 << full << true << 12.5;
-    QTest::newRow("any type") << ModuleAdr << 0 << 0 << full << true << 12.5;
-    QTest::newRow("found by index whatever the type") << ModuleAdr << 8 << 0 << full << true << 12.5;
-    QTest::newRow("speed only") << ModuleAdr << 41 << 0 << windValue(reading(3.0f)) << true << 3.0;
-    QTest::newRow("nothing present") << ModuleAdr << 41 << 0 << windValue(MyWindIoStatus()) << false << 0.0;
-    QTest::newRow("plain number") << ModuleAdr << 41 << 0 << QVariant(12.5) << false << 0.0;
-    QTest::newRow("another record") << ModuleAdr << 41 << 0 << QVariant::fromValue(MyStatusData()) << false << 0.0;
-    QTest::newRow("invalid value") << ModuleAdr << 41 << 0 << QVariant() << false << 0.0;
-    QTest::newRow("index 1") << ModuleAdr << 41 << 1 << full << false << 0.0;
-    QTest::newRow("negative index") << ModuleAdr << 41 << -1 << full << false << 0.0;
-    QTest::newRow("another module") << ModuleAdr + 1 << 41 << 0 << full << false << 0.0;
+    QTest::newRow("full reading") << ModuleAdrMySiro01Module << 41 << 0 << full << true << 12.5;
+    QTest::newRow("any type") << ModuleAdrMySiro01Module << 0 << 0 << full << true << 12.5;
+    QTest::newRow("found by index whatever the type") << ModuleAdrMySiro01Module << 8 << 0 << full << true << 12.5;
+    QTest::newRow("speed only") << ModuleAdrMySiro01Module << 41 << 0 << windValue(reading(3.0f)) << true << 3.0;
+    QTest::newRow("nothing present") << ModuleAdrMySiro01Module << 41 << 0 << windValue(MyWindIoStatus()) << false << 0.0;
+    QTest::newRow("plain number") << ModuleAdrMySiro01Module << 41 << 0 << QVariant(12.5) << false << 0.0;
+    QTest::newRow("another record") << ModuleAdrMySiro01Module << 41 << 0 << QVariant::fromValue(MyStatusData()) << false << 0.0;
+    QTest::newRow("invalid value") << ModuleAdrMySiro01Module << 41 << 0 << QVariant() << false << 0.0;
+    QTest::newRow("index 1") << ModuleAdrMySiro01Module << 41 << 1 << full << false << 0.0;
+    QTest::newRow("negative index") << ModuleAdrMySiro01Module << 41 << -1 << full << false << 0.0;
+    QTest::newRow("another module") << ModuleAdrMySiro01Module + 1 << 41 << 0 << full << false << 0.0;
 }
 
 void TestMySiro01Module::updateStatus()
@@ -212,13 +213,13 @@ void TestMySiro01Module::updateStatus()
     QFETCH(bool, reported);
     QFETCH(double, speed);
 
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
     module.setAway(true);
     auto* wind = static_cast<MyWindIo*>(module.getIo(0));
 
-    if (address != ModuleAdr)
+    if (address != ModuleAdrMySiro01Module)
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    const MyStatusData result = module.updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
+    const MyStatusData result = module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
     QCOMPARE(module.isAway(), false);
     QCOMPARE(int(result.getType()), type);
@@ -234,25 +235,25 @@ void TestMySiro01Module::updateStatus()
     QCOMPARE(result.getIoStatusList().first().second.value<MyWindIoStatus>(), value.value<MyWindIoStatus>());
 
     // The same reading again changes nothing and is not reported.
-    QCOMPARE(module.updateStatus(push(QBaseIoDefs::TypeIo(type), address, {{index, value}})).getIoStatusList().size(),
+    QCOMPARE(module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeIo(type), address, {{index, value}})).getIoStatusList().size(),
              0);
 }
 
 void TestMySiro01Module::partialReadingKeepsTheRest()
 {
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
     auto* wind = static_cast<MyWindIo*>(module.getIo(0));
-    module.updateStatus(push(QBaseIoDefs::TypeWindIo, ModuleAdr, {{0, windValue(reading(12.5f, 90.0f, 164))}}));
+    module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeWindIo, ModuleAdrMySiro01Module, {{0, windValue(reading(12.5f, 90.0f, 164))}}));
 
     const MyStatusData result =
-        module.updateStatus(push(QBaseIoDefs::TypeWindIo, ModuleAdr, {{0, windValue(reading(20.0f))}}));
+        module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeWindIo, ModuleAdrMySiro01Module, {{0, windValue(reading(20.0f))}}));
     QCOMPARE(result.getIoStatusList().size(), 1);
     QCOMPARE(wind->getStatus().getSpeed(), 20.0f);
     QCOMPARE(wind->getStatus().getAngle(), 90.0f);
     QCOMPARE(int(wind->getStatus().getDirection()), 164);
 
     // An angle alone that did not move is not reported.
-    QCOMPARE(module.updateStatus(push(QBaseIoDefs::TypeWindIo, ModuleAdr, {{0, windValue(reading(-1.0f, 90.0f))}}))
+    QCOMPARE(module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeWindIo, ModuleAdrMySiro01Module, {{0, windValue(reading(-1.0f, 90.0f))}}))
                  .getIoStatusList()
                  .size(),
              0);
@@ -275,19 +276,19 @@ void TestMySiro01Module::getStatus()
     QFETCH(int, kind);
     QFETCH(bool, listed);
 
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
     const auto statusKind = MyZvEnum::StatusType(kind);
     QCOMPARE(module.getStatus(statusKind), MyStatusData());
 
     const MyWindIoStatus pushed = reading(7.5f, 180.0f, 168);
-    module.updateStatus(push(QBaseIoDefs::TypeWindIo, ModuleAdr, {{0, windValue(pushed)}}));
+    module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeWindIo, ModuleAdrMySiro01Module, {{0, windValue(pushed)}}));
     const MyStatusData status = module.getStatus(statusKind);
     if (!listed) {
         QCOMPARE(status, MyStatusData());
         return;
     }
     QCOMPARE(int(status.getType()), 41);
-    QCOMPARE(status.getAdrAbsolue(), ModuleAdr);
+    QCOMPARE(status.getAdrAbsolue(), ModuleAdrMySiro01Module);
     QCOMPARE(status.getIoStatusList().size(), 1);
     QCOMPARE(status.getIoStatusList().first().first, 0);
     QCOMPARE(status.getIoStatusList().first().second.userType(), qMetaTypeId<MyWindIoStatus>());
@@ -302,14 +303,14 @@ void TestMySiro01Module::getStatus()
 
 void TestMySiro01Module::paramBlockGolden()
 {
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
     // The sensor's settings are not part of the module's block.
     static_cast<MyWindIo*>(module.getIo(0))->setRefreshPeriod(10);
     QCOMPARE(TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); }).toHex(),
              QByteArray("00000002" "00000001" "00000000" "00000000" "00"));
 
-    const QByteArray bytes = hex("00000002") + hex(BaseBlockHex);
-    MySiro01Module copy(ModuleAdr, QVersionNumber(1));
+    const QByteArray bytes = hexMySiro01Module("00000002") + hexMySiro01Module(BaseBlockHexMySiro01Module);
+    MySiro01Module copy(ModuleAdrMySiro01Module, QVersionNumber(1));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     copy.deSerializeParam(in);
@@ -328,14 +329,14 @@ void TestMySiro01Module::paramBlockRead_data()
     QTest::addColumn<int>("status");
 
     const int ok = QDataStream::Ok;
-    QTest::newRow("version 2") << hex("00000002") + hex(BaseBlockHex) << QString() << true << ok;
+    QTest::newRow("version 2") << hexMySiro01Module("00000002") + hexMySiro01Module(BaseBlockHexMySiro01Module) << QString() << true << ok;
     QTest::newRow("older program: base block only")
-        << hex(BaseBlockHex) << "MySiro01Module::deSerializeParam : unhandled old version. Rollback." << true << ok;
-    QTest::newRow("version 0") << hex("00000000")
+        << hexMySiro01Module(BaseBlockHexMySiro01Module) << "MySiro01Module::deSerializeParam : unhandled old version. Rollback." << true << ok;
+    QTest::newRow("version 0") << hexMySiro01Module("00000000")
                                << "MySiro01Module::deSerializeParam : unhandled old version. Rollback." << false << ok;
-    QTest::newRow("version 3") << hex("00000003") + hex(BaseBlockHex)
+    QTest::newRow("version 3") << hexMySiro01Module("00000003") + hexMySiro01Module(BaseBlockHexMySiro01Module)
                                << "MySiro01Module: Unexpected version, unable to read param" << false << ok;
-    QTest::newRow("version unreadable") << hex("000000") << "MySiro01Module : Unable to deSerializeParam version"
+    QTest::newRow("version unreadable") << hexMySiro01Module("000000") << "MySiro01Module : Unable to deSerializeParam version"
                                         << false << int(QDataStream::ReadCorruptData);
 }
 
@@ -346,7 +347,7 @@ void TestMySiro01Module::paramBlockRead()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    MySiro01Module module(ModuleAdr, QVersionNumber(1));
+    MySiro01Module module(ModuleAdrMySiro01Module, QVersionNumber(1));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
@@ -360,5 +361,5 @@ void TestMySiro01Module::paramBlockRead()
         QVERIFY(in.atEnd());
 }
 
-QTEST_APPLESS_MAIN(TestMySiro01Module)
+AMBERVAULT_TEST_APPLESS(TestMySiro01Module)
 #include "tst_windsensormodule.moc"

@@ -1,5 +1,6 @@
 #include "core/objects/mycloudnotificationobj.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -542,5 +543,5 @@ void TestMyCloudNotificationObj::registeredNames()
     QVERIFY(loaded.at(1) == list.at(1));
 }
 
-QTEST_APPLESS_MAIN(TestMyCloudNotificationObj)
+AMBERVAULT_TEST_APPLESS(TestMyCloudNotificationObj)
 #include "tst_mycloudnotificationobj.moc"

@@ -1,5 +1,6 @@
 #include "core/io/qcamio.h"
 #include "core/objects/qcameraobj.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -216,5 +217,5 @@ void TestQCameraObj::debugShowsNoCredentials()
     qDebug() << camera;
 }
 
-QTEST_APPLESS_MAIN(TestQCameraObj)
+AMBERVAULT_TEST_APPLESS(TestQCameraObj)
 #include "tst_qcameraobj.moc"

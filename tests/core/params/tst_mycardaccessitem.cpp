@@ -1,4 +1,5 @@
 #include "core/params/mycardaccessitem.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -249,5 +250,5 @@ void TestMyCardAccessItem::debugText()
     QCOMPARE(text, QStringLiteral("(UUID:0101ab)(ID:01ab)(, name:Ann)(@BusWiegand) "));
 }
 
-QTEST_APPLESS_MAIN(TestMyCardAccessItem)
+AMBERVAULT_TEST_APPLESS(TestMyCardAccessItem)
 #include "tst_mycardaccessitem.moc"

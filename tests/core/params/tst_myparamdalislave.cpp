@@ -1,5 +1,6 @@
 #include "core/params/myparamdalislave.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -9,9 +10,9 @@
 
 namespace {
 
-const char* const ExtractFailed = "operator>> Unable to extract IO NG parameters";
+const char* const ExtractFailedMyParamDaliSlave = "operator>> Unable to extract IO NG parameters";
 
-MyParamDaliSlave nonDefault()
+MyParamDaliSlave nonDefaultMyParamDaliSlave()
 {
     MyParamDaliSlave param;
     param.setMaxValue(200);
@@ -40,7 +41,7 @@ const QByteArray NonDefaultBytes = QByteArray::fromHex(
     "00000001" "c8" "0a" "64" "00" "05" "fe" "06" "02" "03" "8123456789abcdef"
     "3f" "89abcdef" "07" "0c" "01" "8001");
 
-QByteArray overwritten(QByteArray bytes, int position, const QByteArray& with)
+QByteArray overwrittenMyParamDaliSlave(QByteArray bytes, int position, const QByteArray& with)
 {
     return bytes.replace(position, with.size(), with);
 }
@@ -241,8 +242,8 @@ void TestMyParamDaliSlave::comparison()
     QFETCH(Change, change);
     QFETCH(bool, readOnlyEqual);
 
-    const MyParamDaliSlave reference = nonDefault();
-    MyParamDaliSlave changed = nonDefault();
+    const MyParamDaliSlave reference = nonDefaultMyParamDaliSlave();
+    MyParamDaliSlave changed = nonDefaultMyParamDaliSlave();
     change(changed);
     const bool unchanged = QTest::currentDataTag() == QByteArray("nothing");
 
@@ -259,7 +260,7 @@ void TestMyParamDaliSlave::assignmentCopiesWithoutInterlocks()
     MyParamDaliSlave target;
     target.setMinValue(250);
     target.setVersion(8);
-    MyParamDaliSlave source = nonDefault();
+    MyParamDaliSlave source = nonDefaultMyParamDaliSlave();
     source.setVersion(5);
     target = source;
     QVERIFY(target == source);
@@ -274,7 +275,7 @@ void TestMyParamDaliSlave::assignmentCopiesWithoutInterlocks()
 
 void TestMyParamDaliSlave::pointerForms()
 {
-    TestRecords::checkPointerForms(nonDefault());
+    TestRecords::checkPointerForms(nonDefaultMyParamDaliSlave());
 }
 
 void TestMyParamDaliSlave::streamForm_data()
@@ -285,7 +286,7 @@ void TestMyParamDaliSlave::streamForm_data()
     QTest::newRow("defaults") << MyParamDaliSlave()
                               << QByteArray::fromHex("00000001" "fe" "01" "00" "01" "01" "01" "00" "00" "00"
                                                      "0000000000000000" "00" "00000000" "00" "00" "00" "0000");
-    QTest::newRow("every field set") << nonDefault() << NonDefaultBytes;
+    QTest::newRow("every field set") << nonDefaultMyParamDaliSlave() << NonDefaultBytes;
 }
 
 void TestMyParamDaliSlave::streamForm()
@@ -311,7 +312,7 @@ void TestMyParamDaliSlave::versionZeroReadsNothing()
     const QByteArray bytes = QByteArray::fromHex("00000000") + NonDefaultBytes.mid(4);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    MyParamDaliSlave param = nonDefault();
+    MyParamDaliSlave param = nonDefaultMyParamDaliSlave();
     param.setDaliAddress(1);
     const MyParamDaliSlave before = param;
     in >> param;
@@ -331,23 +332,23 @@ void TestMyParamDaliSlave::readerRefuses_data()
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd) << none << "";
     QTest::newRow("version cut") << NonDefaultBytes.left(3) << int(QDataStream::ReadPastEnd) << none << "";
     QTest::newRow("version only") << NonDefaultBytes.left(4) << int(QDataStream::ReadPastEnd)
-                                  << int(QtWarningMsg) << ExtractFailed;
+                                  << int(QtWarningMsg) << ExtractFailedMyParamDaliSlave;
     QTest::newRow("EAN cut") << NonDefaultBytes.left(17) << int(QDataStream::ReadPastEnd)
-                             << int(QtWarningMsg) << ExtractFailed;
+                             << int(QtWarningMsg) << ExtractFailedMyParamDaliSlave;
     QTest::newRow("serial cut") << NonDefaultBytes.left(24) << int(QDataStream::ReadPastEnd)
-                                << int(QtWarningMsg) << ExtractFailed;
+                                << int(QtWarningMsg) << ExtractFailedMyParamDaliSlave;
     QTest::newRow("last byte missing") << NonDefaultBytes.chopped(1) << int(QDataStream::ReadPastEnd)
-                                       << int(QtWarningMsg) << ExtractFailed;
-    QTest::newRow("type 9") << overwritten(NonDefaultBytes, 10, QByteArray::fromHex("09"))
+                                       << int(QtWarningMsg) << ExtractFailedMyParamDaliSlave;
+    QTest::newRow("type 9") << overwrittenMyParamDaliSlave(NonDefaultBytes, 10, QByteArray::fromHex("09"))
                             << int(QDataStream::ReadCorruptData) << none << "";
-    QTest::newRow("type 255") << overwritten(NonDefaultBytes, 10, QByteArray::fromHex("ff"))
+    QTest::newRow("type 255") << overwrittenMyParamDaliSlave(NonDefaultBytes, 10, QByteArray::fromHex("ff"))
                               << int(QDataStream::ReadCorruptData) << none << "";
-    QTest::newRow("curve 2") << overwritten(NonDefaultBytes, 28, QByteArray::fromHex("02"))
+    QTest::newRow("curve 2") << overwrittenMyParamDaliSlave(NonDefaultBytes, 28, QByteArray::fromHex("02"))
                              << int(QDataStream::ReadCorruptData) << none << "";
-    QTest::newRow("version 2") << overwritten(NonDefaultBytes, 0, QByteArray::fromHex("00000002"))
+    QTest::newRow("version 2") << overwrittenMyParamDaliSlave(NonDefaultBytes, 0, QByteArray::fromHex("00000002"))
                                << int(QDataStream::Ok) << int(QtDebugMsg)
                                << "!! version of MyParamDaliSlave not handled 2";
-    QTest::newRow("version -1") << overwritten(NonDefaultBytes, 0, QByteArray::fromHex("ffffffff"))
+    QTest::newRow("version -1") << overwrittenMyParamDaliSlave(NonDefaultBytes, 0, QByteArray::fromHex("ffffffff"))
                                 << int(QDataStream::Ok) << int(QtDebugMsg)
                                 << "!! version of MyParamDaliSlave not handled -1";
 }
@@ -397,7 +398,7 @@ void TestMyParamDaliSlave::readerSettlesLevels()
     QFETCH(int, max);
     QFETCH(int, reset);
 
-    const QByteArray bytes = overwritten(NonDefaultBytes, 4, levels);
+    const QByteArray bytes = overwrittenMyParamDaliSlave(NonDefaultBytes, 4, levels);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     MyParamDaliSlave param;
@@ -409,5 +410,5 @@ void TestMyParamDaliSlave::readerSettlesLevels()
     QCOMPARE(param.getPhysicalMin(), quint8(5));
 }
 
-QTEST_APPLESS_MAIN(TestMyParamDaliSlave)
+AMBERVAULT_TEST_APPLESS(TestMyParamDaliSlave)
 #include "tst_myparamdalislave.moc"

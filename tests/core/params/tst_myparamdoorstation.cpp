@@ -1,5 +1,6 @@
 #include "core/params/myparamdoorstation.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -14,7 +15,7 @@ MyParamDoorStation makeDoor(bool allow)
     return param;
 }
 
-QByteArray overwritten(QByteArray bytes, int position, const QByteArray& with)
+QByteArray overwrittenMyParamDoorStation(QByteArray bytes, int position, const QByteArray& with)
 {
     return bytes.replace(position, with.size(), with);
 }
@@ -123,9 +124,9 @@ void TestMyParamDoorStation::readerRefuses_data()
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("version cut") << good.left(2) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("flag missing") << good.left(4) << int(QDataStream::ReadPastEnd) << "";
-    QTest::newRow("version 0") << overwritten(good, 0, QByteArray::fromHex("00000000")) << int(QDataStream::Ok)
+    QTest::newRow("version 0") << overwrittenMyParamDoorStation(good, 0, QByteArray::fromHex("00000000")) << int(QDataStream::Ok)
                                << "!! version of MyParamDoorStation not handled 0";
-    QTest::newRow("version 2") << overwritten(good, 0, QByteArray::fromHex("00000002")) << int(QDataStream::Ok)
+    QTest::newRow("version 2") << overwrittenMyParamDoorStation(good, 0, QByteArray::fromHex("00000002")) << int(QDataStream::Ok)
                                << "!! version of MyParamDoorStation not handled 2";
 }
 
@@ -222,5 +223,5 @@ void TestMyParamDoorStation::debugShowsOnlyTheOption()
     QCOMPARE(text, QString("MyParamDoorStation(allowCallerStopCall: true) "));
 }
 
-QTEST_APPLESS_MAIN(TestMyParamDoorStation)
+AMBERVAULT_TEST_APPLESS(TestMyParamDoorStation)
 #include "tst_myparamdoorstation.moc"

@@ -1,4 +1,5 @@
 #include "core/params/myparamlinkaccessctrl.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -80,5 +81,5 @@ void TestMyParamLinkAccessCtrl::debugText()
     QCOMPARE(text, QStringLiteral("(User:01ab) "));
 }
 
-QTEST_APPLESS_MAIN(TestMyParamLinkAccessCtrl)
+AMBERVAULT_TEST_APPLESS(TestMyParamLinkAccessCtrl)
 #include "tst_myparamlinkaccessctrl.moc"

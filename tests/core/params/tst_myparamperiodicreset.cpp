@@ -1,5 +1,6 @@
 #include "core/params/myparamperiodicreset.h"
 
+#include "support/testmain.h"
 #include "support/teststreams.h"
 #include "support/testrecords.h"
 
@@ -19,7 +20,7 @@ MyParamPeriodicReset makeReset(bool enabled, quint32 value, Granularity granular
 }
 
 // Every field away from its default, to see that a refused read keeps them.
-MyParamPeriodicReset nonDefault()
+MyParamPeriodicReset nonDefaultMyParamPeriodicReset()
 {
     return makeReset(true, 17, MyParamPeriodicReset::GranularityDays, QTime(22, 15));
 }
@@ -50,7 +51,7 @@ private slots:
 
 void TestMyParamPeriodicReset::variantMadeBeforeRegistrationStillStreams()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(nonDefault(), "MyParamPeriodicReset");
+    TestRecords::checkStreamsWhenNameKnownEarly(nonDefaultMyParamPeriodicReset(), "MyParamPeriodicReset");
 }
 
 void TestMyParamPeriodicReset::defaults()
@@ -134,7 +135,7 @@ void TestMyParamPeriodicReset::comparison_data()
     QTest::addColumn<MyParamPeriodicReset>("other");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same") << nonDefault() << true;
+    QTest::newRow("same") << nonDefaultMyParamPeriodicReset() << true;
     QTest::newRow("enabled") << makeReset(false, 17, MyParamPeriodicReset::GranularityDays, QTime(22, 15))
                              << false;
     QTest::newRow("value") << makeReset(true, 18, MyParamPeriodicReset::GranularityDays, QTime(22, 15))
@@ -150,8 +151,8 @@ void TestMyParamPeriodicReset::comparison()
     QFETCH(MyParamPeriodicReset, other);
     QFETCH(bool, equal);
 
-    QCOMPARE(other == nonDefault(), equal);
-    QCOMPARE(other != nonDefault(), !equal);
+    QCOMPARE(other == nonDefaultMyParamPeriodicReset(), equal);
+    QCOMPARE(other != nonDefaultMyParamPeriodicReset(), !equal);
     MyParamPeriodicReset assigned;
     assigned = other;
     QVERIFY(assigned == other);
@@ -159,7 +160,7 @@ void TestMyParamPeriodicReset::comparison()
 
 void TestMyParamPeriodicReset::pointerForms()
 {
-    TestRecords::checkPointerForms(nonDefault());
+    TestRecords::checkPointerForms(nonDefaultMyParamPeriodicReset());
 }
 
 void TestMyParamPeriodicReset::streamForm_data()
@@ -189,7 +190,7 @@ void TestMyParamPeriodicReset::streamForm()
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    MyParamPeriodicReset back = nonDefault();
+    MyParamPeriodicReset back = nonDefaultMyParamPeriodicReset();
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -230,11 +231,11 @@ void TestMyParamPeriodicReset::readerRefuses()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    MyParamPeriodicReset reset = nonDefault();
+    MyParamPeriodicReset reset = nonDefaultMyParamPeriodicReset();
     in >> reset;
     QCOMPARE(int(in.status()), status);
     QCOMPARE(in.device()->pos(), consumed);
-    QVERIFY(reset == nonDefault());
+    QVERIFY(reset == nonDefaultMyParamPeriodicReset());
     QCOMPARE(reset.getExecutionHour(), QTime(22, 15));
 }
 
@@ -267,5 +268,5 @@ void TestMyParamPeriodicReset::registeredNames()
     QVERIFY(pointer != QMetaType::UnknownType);
 }
 
-QTEST_APPLESS_MAIN(TestMyParamPeriodicReset)
+AMBERVAULT_TEST_APPLESS(TestMyParamPeriodicReset)
 #include "tst_myparamperiodicreset.moc"

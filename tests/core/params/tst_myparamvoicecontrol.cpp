@@ -1,5 +1,6 @@
 #include "core/params/myparamvoicecontrol.h"
 
+#include "support/testmain.h"
 #include "support/teststreams.h"
 #include "support/testrecords.h"
 
@@ -16,12 +17,12 @@ MyParamVoiceControl makeVoice(bool use, MyZvEnum::VoiceAssistType type, const QS
     return voice;
 }
 
-MyParamVoiceControl nonDefault()
+MyParamVoiceControl nonDefaultMyParamVoiceControl()
 {
     return makeVoice(true, MyZvEnum::VA_SHUTTER, QStringLiteral("Kitchen blind"));
 }
 
-QByteArray overwritten(QByteArray bytes, int position, const QByteArray& with)
+QByteArray overwrittenMyParamVoiceControl(QByteArray bytes, int position, const QByteArray& with)
 {
     return bytes.replace(position, with.size(), with);
 }
@@ -51,7 +52,7 @@ private slots:
 
 void TestMyParamVoiceControl::variantMadeBeforeRegistrationStillStreams()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(nonDefault(), "MyParamVoiceControl");
+    TestRecords::checkStreamsWhenNameKnownEarly(nonDefaultMyParamVoiceControl(), "MyParamVoiceControl");
 }
 
 void TestMyParamVoiceControl::defaults()
@@ -67,7 +68,7 @@ void TestMyParamVoiceControl::comparison_data()
     QTest::addColumn<MyParamVoiceControl>("other");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same") << nonDefault() << true;
+    QTest::newRow("same") << nonDefaultMyParamVoiceControl() << true;
     QTest::newRow("use flag") << makeVoice(false, MyZvEnum::VA_SHUTTER, "Kitchen blind") << false;
     QTest::newRow("type") << makeVoice(true, MyZvEnum::VA_SWITCH, "Kitchen blind") << false;
     QTest::newRow("name") << makeVoice(true, MyZvEnum::VA_SHUTTER, "Kitchen Blind") << false;
@@ -78,8 +79,8 @@ void TestMyParamVoiceControl::comparison()
     QFETCH(MyParamVoiceControl, other);
     QFETCH(bool, equal);
 
-    QCOMPARE(other == nonDefault(), equal);
-    QCOMPARE(other != nonDefault(), !equal);
+    QCOMPARE(other == nonDefaultMyParamVoiceControl(), equal);
+    QCOMPARE(other != nonDefaultMyParamVoiceControl(), !equal);
     MyParamVoiceControl assigned;
     assigned = other;
     QVERIFY(assigned == other);
@@ -87,7 +88,7 @@ void TestMyParamVoiceControl::comparison()
 
 void TestMyParamVoiceControl::pointerForms()
 {
-    TestRecords::checkPointerForms(nonDefault());
+    TestRecords::checkPointerForms(nonDefaultMyParamVoiceControl());
 }
 
 void TestMyParamVoiceControl::streamForm_data()
@@ -113,7 +114,7 @@ void TestMyParamVoiceControl::streamForm()
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    MyParamVoiceControl back = nonDefault();
+    MyParamVoiceControl back = nonDefaultMyParamVoiceControl();
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -133,14 +134,14 @@ void TestMyParamVoiceControl::readerRefuses_data()
     QTest::newRow("name length cut") << good.left(8) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("name cut") << good.left(15) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("name longer than the stream")
-        << overwritten(good, 6, QByteArray::fromHex("7ffffffe")) << int(QDataStream::ReadPastEnd) << "";
+        << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("7ffffffe")) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("odd name length")
-        << overwritten(good, 6, QByteArray::fromHex("00000007")) << int(QDataStream::ReadCorruptData) << "";
-    QTest::newRow("type 13") << overwritten(good, 5, QByteArray::fromHex("0d")) << int(QDataStream::ReadCorruptData)
+        << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("00000007")) << int(QDataStream::ReadCorruptData) << "";
+    QTest::newRow("type 13") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("0d")) << int(QDataStream::ReadCorruptData)
                              << "";
-    QTest::newRow("type 255") << overwritten(good, 5, QByteArray::fromHex("ff")) << int(QDataStream::ReadCorruptData)
+    QTest::newRow("type 255") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("ff")) << int(QDataStream::ReadCorruptData)
                               << "";
-    QTest::newRow("version 2") << overwritten(good, 0, QByteArray::fromHex("00000002")) << int(QDataStream::Ok)
+    QTest::newRow("version 2") << overwrittenMyParamVoiceControl(good, 0, QByteArray::fromHex("00000002")) << int(QDataStream::Ok)
                                << "!! version of MyParamVoiceControl not handled 2";
 }
 
@@ -154,10 +155,10 @@ void TestMyParamVoiceControl::readerRefuses()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(log));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    MyParamVoiceControl voice = nonDefault();
+    MyParamVoiceControl voice = nonDefaultMyParamVoiceControl();
     in >> voice;
     QCOMPARE(int(in.status()), status);
-    QVERIFY(voice == nonDefault());
+    QVERIFY(voice == nonDefaultMyParamVoiceControl());
     if (!log.isEmpty())
         QCOMPARE(in.device()->pos(), qint64(4));
 }
@@ -172,7 +173,7 @@ void TestMyParamVoiceControl::listStreamForm()
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    QList<MyParamVoiceControl> back {nonDefault()};
+    QList<MyParamVoiceControl> back {nonDefaultMyParamVoiceControl()};
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -192,7 +193,7 @@ void TestMyParamVoiceControl::listReaderChecksTheCount_data()
                                               << int(QDataStream::ReadPastEnd);
     QTest::newRow("huge count") << QByteArray::fromHex("7fffffff") + record << int(QDataStream::ReadPastEnd);
     QTest::newRow("damaged second record") << QByteArray::fromHex("00000002") + record
-            + overwritten(record, 5, QByteArray::fromHex("20"))
+            + overwrittenMyParamVoiceControl(record, 5, QByteArray::fromHex("20"))
                                            << int(QDataStream::ReadCorruptData);
 }
 
@@ -203,20 +204,20 @@ void TestMyParamVoiceControl::listReaderChecksTheCount()
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    QList<MyParamVoiceControl> list {nonDefault()};
+    QList<MyParamVoiceControl> list {nonDefaultMyParamVoiceControl()};
     in >> list;
     QCOMPARE(int(in.status()), status);
     QCOMPARE(list.size(), 1);
-    QVERIFY(list.at(0) == nonDefault());
+    QVERIFY(list.at(0) == nonDefaultMyParamVoiceControl());
 }
 
 void TestMyParamVoiceControl::damagedVariantListFailsCleanly()
 {
     // A list inside a variant goes through the registered operators.
     MyParamVoiceControl::registerMetaType();
-    const QList<MyParamVoiceControl> list {nonDefault()};
+    const QList<MyParamVoiceControl> list {nonDefaultMyParamVoiceControl()};
     QByteArray bytes = TestStreams::streamed(QVariant::fromValue(list));
-    const int countAt = bytes.size() - TestStreams::streamed(nonDefault()).size() - 4;
+    const int countAt = bytes.size() - TestStreams::streamed(nonDefaultMyParamVoiceControl()).size() - 4;
     QCOMPARE(bytes.mid(countAt, 4), QByteArray::fromHex("00000001"));
 
     QDataStream good(bytes);
@@ -225,9 +226,9 @@ void TestMyParamVoiceControl::damagedVariantListFailsCleanly()
     good >> back;
     QCOMPARE(good.status(), QDataStream::Ok);
     QCOMPARE(back.value<QList<MyParamVoiceControl>>().size(), 1);
-    QVERIFY(back.value<QList<MyParamVoiceControl>>().at(0) == nonDefault());
+    QVERIFY(back.value<QList<MyParamVoiceControl>>().at(0) == nonDefaultMyParamVoiceControl());
 
-    bytes = overwritten(bytes, countAt, QByteArray::fromHex("7fffffff"));
+    bytes = overwrittenMyParamVoiceControl(bytes, countAt, QByteArray::fromHex("7fffffff"));
     QDataStream damaged(bytes);
     damaged.setVersion(QDataStream::Qt_5_15);
     damaged >> back;
@@ -250,5 +251,5 @@ void TestMyParamVoiceControl::registeredNames()
     QCOMPARE(sharedList, qMetaTypeId<QList<QSharedPointer<MyParamVoiceControl>>>());
 }
 
-QTEST_APPLESS_MAIN(TestMyParamVoiceControl)
+AMBERVAULT_TEST_APPLESS(TestMyParamVoiceControl)
 #include "tst_myparamvoicecontrol.moc"

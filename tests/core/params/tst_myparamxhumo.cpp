@@ -1,4 +1,5 @@
 #include "core/params/myparamxhumo.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -137,5 +138,5 @@ void TestMyParamXhumo::copyKeepsKindAndFields()
     }
 }
 
-QTEST_APPLESS_MAIN(TestMyParamXhumo)
+AMBERVAULT_TEST_APPLESS(TestMyParamXhumo)
 #include "tst_myparamxhumo.moc"

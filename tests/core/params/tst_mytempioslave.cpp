@@ -2,6 +2,7 @@
 
 #include "core/io/qtempio.h"
 
+#include "support/testmain.h"
 #include "support/teststreams.h"
 #include "support/testrecords.h"
 
@@ -20,15 +21,15 @@ MyTempIoSlave makeSlave(quint64 address, bool setpoint, bool tempMode, bool regu
 }
 
 // Every field away from its default, to see that a refused read keeps them.
-MyTempIoSlave nonDefault()
+MyTempIoSlave nonDefaultMyTempIoSlave()
 {
     return makeSlave(Q_UINT64_C(0x1122334455667788), true, false, true);
 }
 
 // A stream on bytes that can be asked how far the reader went.
-struct Reader
+struct ReaderMyTempIoSlave
 {
-    explicit Reader(const QByteArray& bytes)
+    explicit ReaderMyTempIoSlave(const QByteArray& bytes)
         : data(bytes)
         , in(&data, QIODevice::ReadOnly)
     {
@@ -70,7 +71,7 @@ private slots:
 
 void TestMyTempIoSlave::variantMadeBeforeRegistrationStillStreams()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(nonDefault(), "MyTempIoSlave");
+    TestRecords::checkStreamsWhenNameKnownEarly(nonDefaultMyTempIoSlave(), "MyTempIoSlave");
 }
 
 void TestMyTempIoSlave::defaults()
@@ -89,7 +90,7 @@ void TestMyTempIoSlave::comparison_data()
     QTest::addColumn<MyTempIoSlave>("other");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same fields") << nonDefault() << true;
+    QTest::newRow("same fields") << nonDefaultMyTempIoSlave() << true;
     QTest::newRow("other address") << makeSlave(Q_UINT64_C(0x1122334455667789), true, false, true) << false;
     QTest::newRow("other set point") << makeSlave(Q_UINT64_C(0x1122334455667788), false, false, true) << false;
     QTest::newRow("other temperature mode") << makeSlave(Q_UINT64_C(0x1122334455667788), true, true, true) << false;
@@ -101,7 +102,7 @@ void TestMyTempIoSlave::comparison()
     QFETCH(MyTempIoSlave, other);
     QFETCH(bool, equal);
 
-    const MyTempIoSlave slave = nonDefault();
+    const MyTempIoSlave slave = nonDefaultMyTempIoSlave();
     QCOMPARE(slave == other, equal);
     QCOMPARE(slave != other, !equal);
     QCOMPARE(slave == &other, equal);
@@ -114,15 +115,15 @@ void TestMyTempIoSlave::comparison()
 
 void TestMyTempIoSlave::pointerForms()
 {
-    MyTempIoSlave slave = nonDefault();
+    MyTempIoSlave slave = nonDefaultMyTempIoSlave();
     const MyTempIoSlave* none = nullptr;
     QVERIFY(!(slave == none));
     QVERIFY(slave != none);
 
     slave = none;
-    QVERIFY(slave == nonDefault());
+    QVERIFY(slave == nonDefaultMyTempIoSlave());
     slave = &slave;
-    QVERIFY(slave == nonDefault());
+    QVERIFY(slave == nonDefaultMyTempIoSlave());
 
     const MyTempIoSlave other = makeSlave(42, false, true, false);
     slave = &other;
@@ -155,8 +156,8 @@ void TestMyTempIoSlave::streamForm()
 
     QCOMPARE(TestStreams::streamed(slave), bytes);
 
-    Reader reader(bytes);
-    MyTempIoSlave back = nonDefault();
+    ReaderMyTempIoSlave reader(bytes);
+    MyTempIoSlave back = nonDefaultMyTempIoSlave();
     reader.in >> back;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
     QVERIFY(reader.in.atEnd());
@@ -182,7 +183,7 @@ void TestMyTempIoSlave::anyNonZeroByteIsTrue()
     QFETCH(bool, tempMode);
     QFETCH(bool, regulMode);
 
-    Reader reader(QByteArray::fromHex("00000001" "0000000000000007") + flags);
+    ReaderMyTempIoSlave reader(QByteArray::fromHex("00000001" "0000000000000007") + flags);
     MyTempIoSlave slave;
     reader.in >> slave;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
@@ -208,13 +209,13 @@ void TestMyTempIoSlave::unknownVersionReadsOnlyTheVersion()
     QFETCH(QString, log);
 
     // A well-formed version 1 body follows; none of it may be taken.
-    Reader reader(version + QByteArray::fromHex("0000000000000005" "010101"));
-    MyTempIoSlave slave = nonDefault();
+    ReaderMyTempIoSlave reader(version + QByteArray::fromHex("0000000000000005" "010101"));
+    MyTempIoSlave slave = nonDefaultMyTempIoSlave();
     QTest::ignoreMessage(QtDebugMsg, log.toUtf8().constData());
     reader.in >> slave;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
     QCOMPARE(reader.in.device()->pos(), qint64(4));
-    QVERIFY(slave == nonDefault());
+    QVERIFY(slave == nonDefaultMyTempIoSlave());
 }
 
 void TestMyTempIoSlave::truncatedRecordChangesNothing_data()
@@ -239,13 +240,13 @@ void TestMyTempIoSlave::truncatedRecordChangesNothing()
     const QByteArray full = TestStreams::streamed(makeSlave(9, false, true, false));
     QCOMPARE(full.size(), 15);
 
-    Reader reader(full.left(length));
-    MyTempIoSlave slave = nonDefault();
+    ReaderMyTempIoSlave reader(full.left(length));
+    MyTempIoSlave slave = nonDefaultMyTempIoSlave();
     if (logged)
         QTest::ignoreMessage(QtWarningMsg, "Unable to extract MyTempIoSlave in version 1 !!");
     reader.in >> slave;
     QCOMPARE(reader.in.status(), QDataStream::ReadPastEnd);
-    QVERIFY(slave == nonDefault());
+    QVERIFY(slave == nonDefaultMyTempIoSlave());
 }
 
 void TestMyTempIoSlave::registeredNames()
@@ -261,14 +262,14 @@ void TestMyTempIoSlave::registeredNames()
 void TestMyTempIoSlave::listTravelsInVariant()
 {
     MyTempIoSlave::registerMetaType();
-    const QList<MyTempIoSlave> slaves {nonDefault(), makeSlave(3, false, false, false)};
+    const QList<MyTempIoSlave> slaves {nonDefaultMyTempIoSlave(), makeSlave(3, false, false, false)};
     const QByteArray bytes = TestStreams::streamed(QVariant::fromValue(slaves));
     // The list is a count followed by each entry in its own form.
     QVERIFY(bytes.endsWith(TestStreams::written([&slaves](QDataStream& out) {
         out << quint32(2) << slaves.at(0) << slaves.at(1);
     })));
 
-    Reader reader(bytes);
+    ReaderMyTempIoSlave reader(bytes);
     QVariant back;
     reader.in >> back;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
@@ -299,21 +300,21 @@ void TestMyTempIoSlave::listReaderRefuses()
     QFETCH(bool, logged);
     QFETCH(qint64, consumed);
 
-    Reader reader(bytes);
-    QList<MyTempIoSlave> slaves {nonDefault()};
+    ReaderMyTempIoSlave reader(bytes);
+    QList<MyTempIoSlave> slaves {nonDefaultMyTempIoSlave()};
     if (logged)
         QTest::ignoreMessage(QtWarningMsg, "Unable to extract MyTempIoSlave in version 1 !!");
     reader.in >> slaves;
     QCOMPARE(reader.in.status(), QDataStream::ReadPastEnd);
     QCOMPARE(reader.in.device()->pos(), consumed);
     QCOMPARE(slaves.size(), 1);
-    QVERIFY(slaves.first() == nonDefault());
+    QVERIFY(slaves.first() == nonDefaultMyTempIoSlave());
 }
 
 void TestMyTempIoSlave::sensorGivesItsAddress()
 {
     QTempIo sensor(nullptr, 3);
-    MyTempIoSlave slave = nonDefault();
+    MyTempIoSlave slave = nonDefaultMyTempIoSlave();
     slave.setSlaveTempIo(&sensor);
     QCOMPARE(slave.getSlaveTempIo(), &sensor);
     QCOMPARE(slave.getSlaveTempIoExtAddr(), sensor.getExtendedAddr());
@@ -360,7 +361,7 @@ void TestMyTempIoSlave::writerFallsBackToTheSensorAddress()
     const QByteArray bytes = QByteArray::fromHex("00000001") + writtenAddress + QByteArray::fromHex("000100");
     QCOMPARE(TestStreams::streamed(slave).toHex(), bytes.toHex());
 
-    Reader reader(bytes);
+    ReaderMyTempIoSlave reader(bytes);
     MyTempIoSlave back;
     reader.in >> back;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
@@ -388,5 +389,5 @@ void TestMyTempIoSlave::debugOutput()
                                             "Prop. temp mode:true, Prop. regul mode:false)"));
 }
 
-QTEST_APPLESS_MAIN(TestMyTempIoSlave)
+AMBERVAULT_TEST_APPLESS(TestMyTempIoSlave)
 #include "tst_mytempioslave.moc"

@@ -1,5 +1,6 @@
 #include "core/params/mytempodmxitem.h"
 
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -141,5 +142,5 @@ void TestMyTempoDmxItem::shortRecordChangesNothing()
     QCOMPARE(item.getSecondValue(), qint16(99));
 }
 
-QTEST_APPLESS_MAIN(TestMyTempoDmxItem)
+AMBERVAULT_TEST_APPLESS(TestMyTempoDmxItem)
 #include "tst_mytempodmxitem.moc"

@@ -2,6 +2,7 @@
 #include "core/modules/qdummymodule.h"
 #include "core/params/qbaseparam.h"
 #include "core/project/masterrecords.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -199,5 +200,5 @@ void TestQBaseParam::deletingThroughTheBaseRunsTheDerivedDestructor()
     QVERIFY(destroyed);
 }
 
-QTEST_APPLESS_MAIN(TestQBaseParam)
+AMBERVAULT_TEST_APPLESS(TestQBaseParam)
 #include "tst_qbaseparam.moc"

@@ -1,4 +1,5 @@
 #include "core/params/qparamanaloginput.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -6,10 +7,10 @@
 
 namespace {
 
-enum Field { Hysteresys, MinTimeout, MaxTimeout, BaseLow, BaseHigh, PhysicLow, PhysicHigh };
+enum FieldQParamAnalogInput { Hysteresys, MinTimeout, MaxTimeout, BaseLow, BaseHigh, PhysicLow, PhysicHigh };
 
 // Sets one field through its setter and reads it back through its getter.
-double setAndGet(Field field, double value)
+double setAndGetQParamAnalogInput(FieldQParamAnalogInput field, double value)
 {
     QParamAnalogInput param;
     switch (field) {
@@ -40,7 +41,7 @@ double setAndGet(Field field, double value)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(FieldQParamAnalogInput)
 
 class TestQParamAnalogInput : public QObject
 {
@@ -75,7 +76,7 @@ void TestQParamAnalogInput::defaults()
 
 void TestQParamAnalogInput::clamps_data()
 {
-    QTest::addColumn<Field>("field");
+    QTest::addColumn<FieldQParamAnalogInput>("field");
     QTest::addColumn<double>("given");
     QTest::addColumn<double>("stored");
 
@@ -130,11 +131,11 @@ void TestQParamAnalogInput::clamps_data()
 
 void TestQParamAnalogInput::clamps()
 {
-    QFETCH(Field, field);
+    QFETCH(FieldQParamAnalogInput, field);
     QFETCH(double, given);
     QFETCH(double, stored);
 
-    QCOMPARE(setAndGet(field, given), stored);
+    QCOMPARE(setAndGetQParamAnalogInput(field, given), stored);
 }
 
 void TestQParamAnalogInput::measureUnit_data()
@@ -183,5 +184,5 @@ void TestQParamAnalogInput::type()
     QCOMPARE(qint32(param.getType()), 0);
 }
 
-QTEST_APPLESS_MAIN(TestQParamAnalogInput)
+AMBERVAULT_TEST_APPLESS(TestQParamAnalogInput)
 #include "tst_qparamanaloginput.moc"

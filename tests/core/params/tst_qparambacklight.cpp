@@ -1,5 +1,6 @@
 #include "core/params/qparambacklight.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -11,7 +12,7 @@ Q_DECLARE_METATYPE(QParamBacklight)
 
 namespace {
 
-enum Field { StartNight, EndNight, NightOff, NightOn, DayOn, DayOff, IntensityMode, Version };
+enum FieldQParamBacklight { StartNight, EndNight, NightOff, NightOn, DayOn, DayOff, IntensityMode, Version };
 
 QParamBacklight makeBacklight(const QTime& start, const QTime& end, quint8 nightOff, quint8 nightOn,
                               quint8 dayOn, quint8 dayOff, Mode mode)
@@ -28,15 +29,15 @@ QParamBacklight makeBacklight(const QTime& start, const QTime& end, quint8 night
 }
 
 // Every field away from its default, to see that a refused read keeps them.
-QParamBacklight nonDefault()
+QParamBacklight nonDefaultQParamBacklight()
 {
     return makeBacklight(QTime(21, 30, 15), QTime(5, 45), 10, 20, 80, 70, QParamBacklight::UserNight);
 }
 
 // nonDefault() with one field changed.
-QParamBacklight changed(Field field)
+QParamBacklight changed(FieldQParamBacklight field)
 {
-    QParamBacklight param = nonDefault();
+    QParamBacklight param = nonDefaultQParamBacklight();
     switch (field) {
     case StartNight:
         param.setStartNight(QTime(21, 30, 16));
@@ -73,7 +74,7 @@ QByteArray nonDefaultBytes()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(FieldQParamBacklight)
 
 class TestQParamBacklight : public QObject
 {
@@ -186,7 +187,7 @@ void TestQParamBacklight::comparison_data()
     QTest::addColumn<QParamBacklight>("other");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same") << nonDefault() << true;
+    QTest::newRow("same") << nonDefaultQParamBacklight() << true;
     QTest::newRow("start of night") << changed(StartNight) << false;
     QTest::newRow("end of night") << changed(EndNight) << false;
     QTest::newRow("night off") << changed(NightOff) << false;
@@ -202,8 +203,8 @@ void TestQParamBacklight::comparison()
     QFETCH(QParamBacklight, other);
     QFETCH(bool, equal);
 
-    QCOMPARE(other == nonDefault(), equal);
-    QCOMPARE(other != nonDefault(), !equal);
+    QCOMPARE(other == nonDefaultQParamBacklight(), equal);
+    QCOMPARE(other != nonDefaultQParamBacklight(), !equal);
     QParamBacklight assigned;
     assigned = other;
     QVERIFY(assigned == other);
@@ -211,7 +212,7 @@ void TestQParamBacklight::comparison()
 
 void TestQParamBacklight::assignmentCopiesFieldsAndBase()
 {
-    QParamBacklight source = nonDefault();
+    QParamBacklight source = nonDefaultQParamBacklight();
     source.setVersion(7);
     QParamBacklight target;
     QParamBacklight& result = (target = source);
@@ -231,15 +232,15 @@ void TestQParamBacklight::assignmentCopiesFieldsAndBase()
 
 void TestQParamBacklight::selfAssignmentChangesNothing()
 {
-    QParamBacklight param = nonDefault();
+    QParamBacklight param = nonDefaultQParamBacklight();
     QParamBacklight& self = param;
     param = self;
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamBacklight());
 }
 
 void TestQParamBacklight::pointerForms()
 {
-    TestRecords::checkPointerForms(nonDefault());
+    TestRecords::checkPointerForms(nonDefaultQParamBacklight());
 }
 
 void TestQParamBacklight::streamForm_data()
@@ -251,7 +252,7 @@ void TestQParamBacklight::streamForm_data()
     // day on, day off, mode.
     QTest::newRow("defaults") << QParamBacklight()
                               << QByteArray::fromHex("00000001" "04b87f00" "01499700" "32" "32" "5a" "5a" "00");
-    QTest::newRow("user night") << nonDefault() << nonDefaultBytes();
+    QTest::newRow("user night") << nonDefaultQParamBacklight() << nonDefaultBytes();
     QTest::newRow("percentages above 127, astronomical")
         << makeBacklight(QTime(0, 0), QTime(23, 59, 59), 0, 255, 200, 128, QParamBacklight::AstronomicalNight)
         << QByteArray::fromHex("00000001" "00000000" "05265818" "00" "ff" "c8" "80" "01");
@@ -311,11 +312,11 @@ void TestQParamBacklight::readerRefuses()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(log));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    QParamBacklight param = nonDefault();
+    QParamBacklight param = nonDefaultQParamBacklight();
     in >> param;
     QCOMPARE(int(in.status()), status);
     QCOMPARE(in.device()->pos(), consumed);
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamBacklight());
 }
 
 void TestQParamBacklight::unhandledModeReadsAsNoNightChange()
@@ -330,10 +331,10 @@ void TestQParamBacklight::unhandledModeReadsAsNoNightChange()
     in >> param;
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(param.getNightIntensityMode(), QParamBacklight::NoNightChange);
-    QParamBacklight expected = nonDefault();
+    QParamBacklight expected = nonDefaultQParamBacklight();
     expected.setNightIntensityMode(QParamBacklight::NoNightChange);
     QVERIFY(param == expected);
 }
 
-QTEST_APPLESS_MAIN(TestQParamBacklight)
+AMBERVAULT_TEST_APPLESS(TestQParamBacklight)
 #include "tst_qparambacklight.moc"

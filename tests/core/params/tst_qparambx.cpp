@@ -1,5 +1,6 @@
 #include "core/params/qparambx.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -12,7 +13,7 @@ Q_DECLARE_METATYPE(QParamBx)
 namespace {
 
 // Every field away from its default, to see that a refused read keeps them.
-QParamBx nonDefault()
+QParamBx nonDefaultQParamBx()
 {
     QParamBx param;
     param.setStartNight(QTime(21, 30, 15));
@@ -44,7 +45,7 @@ QParamBx read(const QByteArray& bytes, QDataStream::Status* status = nullptr, qi
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    QParamBx param = nonDefault();
+    QParamBx param = nonDefaultQParamBx();
     param.setBeepValue(QParamBx::Tick);
     in >> param;
     if (status)
@@ -124,16 +125,16 @@ void TestQParamBx::comparison_data()
     QTest::addColumn<QParamBx>("other");
     QTest::addColumn<bool>("equal");
 
-    QParamBx beep = nonDefault();
+    QParamBx beep = nonDefaultQParamBx();
     beep.setBeepValue(QParamBx::Tick);
-    QParamBx backlight = nonDefault();
+    QParamBx backlight = nonDefaultQParamBx();
     backlight.setDayOffPercent(71);
-    QParamBx mode = nonDefault();
+    QParamBx mode = nonDefaultQParamBx();
     mode.setNightIntensityMode(QParamBacklight::NoNightChange);
-    QParamBx version = nonDefault();
+    QParamBx version = nonDefaultQParamBx();
     version.setVersion(2);
 
-    QTest::newRow("same") << nonDefault() << true;
+    QTest::newRow("same") << nonDefaultQParamBx() << true;
     QTest::newRow("beep mode") << beep << false;
     QTest::newRow("backlight percentage") << backlight << false;
     QTest::newRow("night mode") << mode << false;
@@ -145,8 +146,8 @@ void TestQParamBx::comparison()
     QFETCH(QParamBx, other);
     QFETCH(bool, equal);
 
-    QCOMPARE(other == nonDefault(), equal);
-    QCOMPARE(other != nonDefault(), !equal);
+    QCOMPARE(other == nonDefaultQParamBx(), equal);
+    QCOMPARE(other != nonDefaultQParamBx(), !equal);
     QParamBx assigned;
     assigned = other;
     QVERIFY(assigned == other);
@@ -154,7 +155,7 @@ void TestQParamBx::comparison()
 
 void TestQParamBx::assignmentCopiesBeepAndBacklight()
 {
-    QParamBx source = nonDefault();
+    QParamBx source = nonDefaultQParamBx();
     source.setVersion(9);
     QParamBx target;
     QParamBx& result = (target = source);
@@ -171,7 +172,7 @@ void TestQParamBx::assignmentCopiesBeepAndBacklight()
 
 void TestQParamBx::pointerForms()
 {
-    TestRecords::checkPointerForms(nonDefault());
+    TestRecords::checkPointerForms(nonDefaultQParamBx());
 }
 
 void TestQParamBx::streamForm_data()
@@ -185,7 +186,7 @@ void TestQParamBx::streamForm_data()
     // Version, start, end, night off, night on, day on, day off, mode, beep.
     QTest::newRow("as the owners build it")
         << owned << QByteArray::fromHex("00000002" "04b87f00" "01499700" "32" "32" "5a" "5a" "00" "01");
-    QTest::newRow("beep, user night") << nonDefault() << version2Bytes();
+    QTest::newRow("beep, user night") << nonDefaultQParamBx() << version2Bytes();
 }
 
 void TestQParamBx::streamForm()
@@ -223,7 +224,7 @@ void TestQParamBx::readsVersion1()
     const QParamBx param = read(bytes, &status, &position);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(position, consumed);
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamBx());
 }
 
 void TestQParamBx::readerRefuses_data()
@@ -262,7 +263,7 @@ void TestQParamBx::readerRefuses()
     const QParamBx param = read(bytes, &readStatus, &position);
     QCOMPARE(int(readStatus), status);
     QCOMPARE(position, consumed);
-    QParamBx expected = nonDefault();
+    QParamBx expected = nonDefaultQParamBx();
     expected.setBeepValue(QParamBx::Tick);
     QVERIFY(param == expected);
 }
@@ -284,5 +285,5 @@ void TestQParamBx::outOfRangeBytesFallBack()
     QCOMPARE(param.getDayOffPercent(), quint8(70));
 }
 
-QTEST_APPLESS_MAIN(TestQParamBx)
+AMBERVAULT_TEST_APPLESS(TestQParamBx)
 #include "tst_qparambx.moc"

@@ -1,5 +1,6 @@
 #include "core/params/qparamdimmer.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -27,14 +28,14 @@ QParamDimmer makeDimmer(quint8 useMemo, quint8 valMemo, quint8 valMin, quint8 va
 
 // Every field away from its default and from the others, so that a field
 // applied to the wrong setter or a refused read shows.
-QParamDimmer nonDefault()
+QParamDimmer nonDefaultQParamDimmer()
 {
     return makeDimmer(1, 77, 12, 88, QParamDimmer::OutModeNotSingleEdge, QParamDimmer::DimProfile2, 40, 1, 1);
 }
 
-struct Reader
+struct ReaderQParamDimmer
 {
-    explicit Reader(const QByteArray& bytes)
+    explicit ReaderQParamDimmer(const QByteArray& bytes)
         : data(bytes)
         , in(&data, QIODevice::ReadOnly)
     {
@@ -71,7 +72,7 @@ private:
     QByteArray m_bytes;
 };
 
-const char* const ExtractFailed = "operator>> Unable to extract IO NG parameters";
+const char* const ExtractFailedQParamDimmer = "operator>> Unable to extract IO NG parameters";
 
 } // namespace
 
@@ -190,35 +191,35 @@ void TestQParamDimmer::comparison_data()
     QTest::addColumn<QParamDimmer>("other");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same fields") << nonDefault() << true;
-    QParamDimmer other = nonDefault();
+    QTest::newRow("same fields") << nonDefaultQParamDimmer() << true;
+    QParamDimmer other = nonDefaultQParamDimmer();
     other.setUseMemo(0);
     QTest::newRow("use memory") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setValMemo(78);
     QTest::newRow("memory level") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setValMin(13);
     QTest::newRow("minimum") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setValMax(89);
     QTest::newRow("maximum") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setOutMode(QParamDimmer::OutModeSingleEdge);
     QTest::newRow("output mode") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setDimProfile(QParamDimmer::DimProfile1);
     QTest::newRow("dim profile") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setBoostvalue(41);
     QTest::newRow("boost") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setBeginAtMinValue(0);
     QTest::newRow("begin at minimum") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setCancelDediVar(0);
     QTest::newRow("cancel soft dim") << other << false;
-    other = nonDefault();
+    other = nonDefaultQParamDimmer();
     other.setVersion(3);
     QTest::newRow("base version") << other << false;
 }
@@ -228,7 +229,7 @@ void TestQParamDimmer::comparison()
     QFETCH(QParamDimmer, other);
     QFETCH(bool, equal);
 
-    const QParamDimmer param = nonDefault();
+    const QParamDimmer param = nonDefaultQParamDimmer();
     QCOMPARE(param == other, equal);
     QCOMPARE(param != other, !equal);
     QCOMPARE(param == &other, equal);
@@ -237,7 +238,7 @@ void TestQParamDimmer::comparison()
 
 void TestQParamDimmer::assignmentCopiesFieldsAndBase()
 {
-    QParamDimmer source = nonDefault();
+    QParamDimmer source = nonDefaultQParamDimmer();
     source.setVersion(7);
     QParamDimmer target;
     target = source;
@@ -251,7 +252,7 @@ void TestQParamDimmer::assignmentCopiesFieldsAndBase()
 
 void TestQParamDimmer::pointerForms()
 {
-    TestRecords::checkPointerForms(nonDefault());
+    TestRecords::checkPointerForms(nonDefaultQParamDimmer());
 }
 
 void TestQParamDimmer::streamForm_data()
@@ -262,7 +263,7 @@ void TestQParamDimmer::streamForm_data()
     // Version, then output mode, minimum, maximum, use memory, memory level,
     // boost, begin at minimum, cancel soft dim, dim profile.
     QTest::newRow("default") << QParamDimmer() << QByteArray::fromHex("00000001" "00" "00" "64" "00" "64" "00" "00" "00" "00");
-    QTest::newRow("every field set") << nonDefault()
+    QTest::newRow("every field set") << nonDefaultQParamDimmer()
                                      << QByteArray::fromHex("00000001" "01" "0c" "58" "01" "4d" "28" "01" "01" "02");
     // Levels above 127 go out as negative signed bytes and come back whole.
     QTest::newRow("high levels")
@@ -277,7 +278,7 @@ void TestQParamDimmer::streamForm()
 
     QCOMPARE(TestStreams::streamed(param), bytes);
 
-    Reader reader(bytes);
+    ReaderQParamDimmer reader(bytes);
     QParamDimmer back = makeDimmer(0, 1, 2, 3, QParamDimmer::OutModeNotSingleEdge, QParamDimmer::DimProfile2, 4, 1, 0);
     reader.in >> back;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
@@ -289,12 +290,12 @@ void TestQParamDimmer::versionZeroReadsOnlyTheVersion()
 {
     // Records of version 0 carry no fields: a version 1 body behind it belongs
     // to whatever the owner streams next.
-    Reader reader(QByteArray::fromHex("00000000" "00000001" "000064006400000000"));
-    QParamDimmer param = nonDefault();
+    ReaderQParamDimmer reader(QByteArray::fromHex("00000000" "00000001" "000064006400000000"));
+    QParamDimmer param = nonDefaultQParamDimmer();
     reader.in >> param;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
     QCOMPARE(reader.in.device()->pos(), qint64(4));
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamDimmer());
 }
 
 void TestQParamDimmer::invalidEnumeratedByteKeepsThatField_data()
@@ -322,8 +323,8 @@ void TestQParamDimmer::invalidEnumeratedByteKeepsThatField()
     QFETCH(QByteArray, bytes);
     QFETCH(QParamDimmer, expected);
 
-    Reader reader(bytes);
-    QParamDimmer param = nonDefault();
+    ReaderQParamDimmer reader(bytes);
+    QParamDimmer param = nonDefaultQParamDimmer();
     reader.in >> param;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
     QVERIFY(reader.in.atEnd());
@@ -345,13 +346,13 @@ void TestQParamDimmer::unknownVersionReadsOnlyTheVersion()
     QFETCH(QByteArray, version);
     QFETCH(QString, log);
 
-    Reader reader(version + QByteArray::fromHex("000064006400000000"));
-    QParamDimmer param = nonDefault();
+    ReaderQParamDimmer reader(version + QByteArray::fromHex("000064006400000000"));
+    QParamDimmer param = nonDefaultQParamDimmer();
     QTest::ignoreMessage(QtDebugMsg, log.toUtf8().constData());
     reader.in >> param;
     QCOMPARE(reader.in.status(), QDataStream::Ok);
     QCOMPARE(reader.in.device()->pos(), qint64(4));
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamDimmer());
 }
 
 void TestQParamDimmer::truncatedRecordChangesNothing_data()
@@ -375,13 +376,13 @@ void TestQParamDimmer::truncatedRecordChangesNothing()
     const QByteArray full = TestStreams::streamed(QParamDimmer());
     QCOMPARE(full.size(), 13);
 
-    Reader reader(full.left(length));
-    QParamDimmer param = nonDefault();
+    ReaderQParamDimmer reader(full.left(length));
+    QParamDimmer param = nonDefaultQParamDimmer();
     if (logged)
-        QTest::ignoreMessage(QtWarningMsg, ExtractFailed);
+        QTest::ignoreMessage(QtWarningMsg, ExtractFailedQParamDimmer);
     reader.in >> param;
     QCOMPARE(reader.in.status(), QDataStream::ReadPastEnd);
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamDimmer());
 }
 
 void TestQParamDimmer::throwingDeviceChangesNothing()
@@ -389,13 +390,13 @@ void TestQParamDimmer::throwingDeviceChangesNothing()
     ThrowingDevice device(QByteArray::fromHex("00000001" "0005"));
     QDataStream in(&device);
     in.setVersion(QDataStream::Qt_5_15);
-    QParamDimmer param = nonDefault();
+    QParamDimmer param = nonDefaultQParamDimmer();
     QTest::ignoreMessage(QtWarningMsg, "Unable to de-serialize");
-    QTest::ignoreMessage(QtWarningMsg, ExtractFailed);
+    QTest::ignoreMessage(QtWarningMsg, ExtractFailedQParamDimmer);
     in >> param;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QVERIFY(param == nonDefault());
+    QVERIFY(param == nonDefaultQParamDimmer());
 }
 
-QTEST_APPLESS_MAIN(TestQParamDimmer)
+AMBERVAULT_TEST_APPLESS(TestQParamDimmer)
 #include "tst_qparamdimmer.moc"

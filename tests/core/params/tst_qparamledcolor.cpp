@@ -1,4 +1,5 @@
 #include "core/params/qparamledcolor.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -66,5 +67,5 @@ void TestQParamLedColor::copyAndAssignmentCarryTheBase()
     QCOMPARE(assigned.getVersion(), quint32(4));
 }
 
-QTEST_APPLESS_MAIN(TestQParamLedColor)
+AMBERVAULT_TEST_APPLESS(TestQParamLedColor)
 #include "tst_qparamledcolor.moc"

@@ -1,12 +1,13 @@
 #include "core/params/qparamnepobt.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
 namespace {
 
-enum Field { TimeUp, TimeDown, Sensitivity, Voltage, Watt };
+enum FieldQParamNepobt { TimeUp, TimeDown, Sensitivity, Voltage, Watt };
 
-int setAndGet(Field field, int value)
+int setAndGetQParamNepobt(FieldQParamNepobt field, int value)
 {
     QParamNepobt param;
     switch (field) {
@@ -58,7 +59,7 @@ QtMessageHandler MessageCounter::s_previous = nullptr;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(FieldQParamNepobt)
 
 class TestQParamNepobt : public QObject
 {
@@ -90,7 +91,7 @@ void TestQParamNepobt::defaults()
 
 void TestQParamNepobt::clamps_data()
 {
-    QTest::addColumn<Field>("field");
+    QTest::addColumn<FieldQParamNepobt>("field");
     QTest::addColumn<int>("given");
     QTest::addColumn<int>("stored");
 
@@ -127,11 +128,11 @@ void TestQParamNepobt::clamps_data()
 
 void TestQParamNepobt::clamps()
 {
-    QFETCH(Field, field);
+    QFETCH(FieldQParamNepobt, field);
     QFETCH(int, given);
     QFETCH(int, stored);
 
-    QCOMPARE(setAndGet(field, given), stored);
+    QCOMPARE(setAndGetQParamNepobt(field, given), stored);
 }
 
 void TestQParamNepobt::flags()
@@ -195,5 +196,5 @@ void TestQParamNepobt::calcIntensity()
     QCOMPARE(counter.count(), logged ? 1 : 0);
 }
 
-QTEST_APPLESS_MAIN(TestQParamNepobt)
+AMBERVAULT_TEST_APPLESS(TestQParamNepobt)
 #include "tst_qparamnepobt.moc"

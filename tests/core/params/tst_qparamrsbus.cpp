@@ -1,4 +1,5 @@
 #include "core/params/qparamrsbus.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -96,5 +97,5 @@ void TestQParamRsBus::validateMode()
     QCOMPARE(int(mode), out);
 }
 
-QTEST_APPLESS_MAIN(TestQParamRsBus)
+AMBERVAULT_TEST_APPLESS(TestQParamRsBus)
 #include "tst_qparamrsbus.moc"

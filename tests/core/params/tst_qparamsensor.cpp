@@ -1,4 +1,5 @@
 #include "core/params/qparamsensor.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -265,5 +266,5 @@ void TestQParamSensor::regulModeDisplayed()
     QCOMPARE(param.hasModeRegulDisplayed(regul(mode)), displayed);
 }
 
-QTEST_APPLESS_MAIN(TestQParamSensor)
+AMBERVAULT_TEST_APPLESS(TestQParamSensor)
 #include "tst_qparamsensor.moc"

@@ -1,6 +1,7 @@
 #include "core/params/qparamsound.h"
 
 #include "core/io/qfyroio.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -157,5 +158,5 @@ void TestQParamSound::sourceList()
     QCOMPARE(param.getSourceList(), list);
 }
 
-QTEST_APPLESS_MAIN(TestQParamSound)
+AMBERVAULT_TEST_APPLESS(TestQParamSound)
 #include "tst_qparamsound.moc"

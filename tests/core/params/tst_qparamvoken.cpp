@@ -1,5 +1,6 @@
 #include "core/params/qparambacklightvoken.h"
 #include "core/params/qparamvoken.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -242,5 +243,5 @@ void TestQParamVoken::setParamBlWithTheSameListKeepsIt()
     QCOMPARE(param.getParamBl().getEndNight(), QTime(8, 0));
 }
 
-QTEST_APPLESS_MAIN(TestQParamVoken)
+AMBERVAULT_TEST_APPLESS(TestQParamVoken)
 #include "tst_qparamvoken.moc"

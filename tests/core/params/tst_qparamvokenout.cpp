@@ -1,4 +1,5 @@
 #include "core/params/qparamvokenout.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -99,5 +100,5 @@ void TestQParamVokenOut::otherFields()
     QCOMPARE(copy.getZv2_pictList_Offset(), quint16(0xFFFF));
 }
 
-QTEST_APPLESS_MAIN(TestQParamVokenOut)
+AMBERVAULT_TEST_APPLESS(TestQParamVokenOut)
 #include "tst_qparamvokenout.moc"

@@ -1,4 +1,5 @@
 #include "core/params/qparamxolm.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -104,5 +105,5 @@ void TestQParamXolm::assignmentCopiesFieldsAndBase()
     QCOMPARE(target.getVersion(), quint32(4));
 }
 
-QTEST_APPLESS_MAIN(TestQParamXolm)
+AMBERVAULT_TEST_APPLESS(TestQParamXolm)
 #include "tst_qparamxolm.moc"

@@ -1,4 +1,5 @@
 #include "core/project/qobxtools.h"
+#include "support/testmain.h"
 
 #include <QTextCodec>
 #include <QtTest>
@@ -104,5 +105,5 @@ void TestQObxTools::defaultCodecRoundTrip()
     QCOMPARE(QObxTools::getQStringFromText(field, sizeof field, nullptr), name);
 }
 
-QTEST_APPLESS_MAIN(TestQObxTools)
+AMBERVAULT_TEST_APPLESS(TestQObxTools)
 #include "tst_qobxtools.moc"

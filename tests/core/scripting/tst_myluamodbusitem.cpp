@@ -1,5 +1,6 @@
 #include "core/scripting/myluamodbusitem.h"
 #include "core/status/mymodbusregstatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -485,5 +486,5 @@ void TestMyLuaModbusItem::constantNamesMustBeLuaIdentifiers()
     QCOMPARE(read.getZvLuaConstants(), (QMap<int, QString>{{1, "ZV_LATER"}}));
 }
 
-QTEST_APPLESS_MAIN(TestMyLuaModbusItem)
+AMBERVAULT_TEST_APPLESS(TestMyLuaModbusItem)
 #include "tst_myluamodbusitem.moc"

@@ -1,4 +1,5 @@
 #include "core/status/mybvokiostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-MyBvokIoStatus makeStatus(quint8 value, quint8 side)
+MyBvokIoStatus makeStatusMyBvokIoStatus(quint8 value, quint8 side)
 {
     MyBvokIoStatus status;
     status.setValue(value);
@@ -45,9 +46,9 @@ void TestMyBvokIoStatus::equality_data()
     QTest::addColumn<MyBvokIoStatus>("right");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same") << makeStatus(40, 2) << makeStatus(40, 2) << true;
-    QTest::newRow("level differs") << makeStatus(40, 2) << makeStatus(41, 2) << false;
-    QTest::newRow("side differs") << makeStatus(40, 2) << makeStatus(40, 1) << false;
+    QTest::newRow("same") << makeStatusMyBvokIoStatus(40, 2) << makeStatusMyBvokIoStatus(40, 2) << true;
+    QTest::newRow("level differs") << makeStatusMyBvokIoStatus(40, 2) << makeStatusMyBvokIoStatus(41, 2) << false;
+    QTest::newRow("side differs") << makeStatusMyBvokIoStatus(40, 2) << makeStatusMyBvokIoStatus(40, 1) << false;
 }
 
 void TestMyBvokIoStatus::equality()
@@ -64,7 +65,7 @@ void TestMyBvokIoStatus::equality()
 
 void TestMyBvokIoStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(makeStatus(80, 1));
+    TestRecords::checkPointerForms(makeStatusMyBvokIoStatus(80, 1));
 }
 
 void TestMyBvokIoStatus::writesVersionOne_data()
@@ -73,7 +74,7 @@ void TestMyBvokIoStatus::writesVersionOne_data()
     QTest::addColumn<QByteArray>("hex");
 
     QTest::newRow("default") << MyBvokIoStatus() << QByteArray("00000001" "00" "00");
-    QTest::newRow("full, side kept raw") << makeStatus(100, 0xfe) << QByteArray("00000001" "64" "fe");
+    QTest::newRow("full, side kept raw") << makeStatusMyBvokIoStatus(100, 0xfe) << QByteArray("00000001" "64" "fe");
 }
 
 void TestMyBvokIoStatus::writesVersionOne()
@@ -116,7 +117,7 @@ void TestMyBvokIoStatus::reads()
     QFETCH(quint8, value);
     QFETCH(quint8, side);
 
-    MyBvokIoStatus status = makeStatus(20, 1);
+    MyBvokIoStatus status = makeStatusMyBvokIoStatus(20, 1);
     if (!logLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, logLine.constData());
     QDataStream in(bytes);
@@ -129,8 +130,8 @@ void TestMyBvokIoStatus::reads()
 
 void TestMyBvokIoStatus::travelsInVariants()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(makeStatus(55, 2), "MyBvokIoStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(makeStatusMyBvokIoStatus(55, 2), "MyBvokIoStatus");
 }
 
-QTEST_APPLESS_MAIN(TestMyBvokIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyBvokIoStatus)
 #include "tst_mybvokiostatus.moc"

@@ -1,4 +1,5 @@
 #include "core/status/mycloudstatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -9,7 +10,7 @@ namespace {
 using ErrorType = MyCloudStatus::ZorvanisCloudServiceErrorType;
 
 template <typename... Args>
-QByteArray be(const Args&... args)
+QByteArray beMyCloudStatus(const Args&... args)
 {
     return TestStreams::written([&](QDataStream& out) { (out << ... << args); });
 }
@@ -17,7 +18,7 @@ QByteArray be(const Args&... args)
 // A text field as the record writes it: 32-bit length, raw bytes.
 QByteArray raw(const QByteArray& bytes)
 {
-    return be(quint32(bytes.size())) + bytes;
+    return beMyCloudStatus(quint32(bytes.size())) + bytes;
 }
 
 MyCloudStatus cloud(qint8 allowed, bool registered, bool connected, const QByteArray& server, const QByteArray& uid,
@@ -36,7 +37,7 @@ MyCloudStatus cloud(qint8 allowed, bool registered, bool connected, const QByteA
 
 // What a reader starts from in the damaged-stream cases, so that fields it
 // must not touch are told apart from defaults.
-MyCloudStatus previous()
+MyCloudStatus previousMyCloudStatus()
 {
     return cloud(0, false, false, "old-server", "old-uid", "old-iid", MyCloudStatus::CloudErrorCode5, "old error");
 }
@@ -101,7 +102,7 @@ private slots:
 void TestMyCloudStatus::initTestCase()
 {
     // Before any registration, so the variant makes the name known first.
-    TestRecords::checkStreamsWhenNameKnownEarly(previous(), "MyCloudStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(previousMyCloudStatus(), "MyCloudStatus");
 }
 
 void TestMyCloudStatus::defaultAndClear()
@@ -144,7 +145,7 @@ void TestMyCloudStatus::roundTrip()
     };
     for (const MyCloudStatus& record : records) {
         QDataStream in(TestStreams::streamed(record));
-        MyCloudStatus back = previous();
+        MyCloudStatus back = previousMyCloudStatus();
         in >> back;
         QCOMPARE(in.status(), QDataStream::Ok);
         QVERIFY(in.atEnd());
@@ -208,10 +209,10 @@ void TestMyCloudStatus::damagedStream_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("warns");
 
-    const QByteArray head = be(qint32(1), qint8(1), quint8(2), quint8(0));
+    const QByteArray head = beMyCloudStatus(qint32(1), qint8(1), quint8(2), quint8(0));
     const QByteArray ids = raw("srv") + raw("uid") + raw("iid");
     const auto applied = [](const QByteArray& server, const QByteArray& uid, const QByteArray& iid) {
-        MyCloudStatus status = previous();
+        MyCloudStatus status = previousMyCloudStatus();
         status.setAllowed(1);
         status.setRegistered(true);
         status.setConnected(false);
@@ -221,21 +222,21 @@ void TestMyCloudStatus::damagedStream_data()
         return status;
     };
 
-    MyCloudStatus allowedOnly = previous();
+    MyCloudStatus allowedOnly = previousMyCloudStatus();
     allowedOnly.setAllowed(1);
-    QTest::newRow("cut after allowed") << be(qint32(1), qint8(1)) << allowedOnly << int(QDataStream::ReadPastEnd)
+    QTest::newRow("cut after allowed") << beMyCloudStatus(qint32(1), qint8(1)) << allowedOnly << int(QDataStream::ReadPastEnd)
                                        << false;
     QTest::newRow("cut inside the server length")
         << head + QByteArray::fromHex("0000") << applied("old-server", "old-uid", "old-iid")
         << int(QDataStream::ReadPastEnd) << false;
     QTest::newRow("server shorter than its length")
-        << head + be(quint32(10)) + "abc" << applied("abc", "old-uid", "old-iid") << int(QDataStream::ReadPastEnd)
+        << head + beMyCloudStatus(quint32(10)) + "abc" << applied("abc", "old-uid", "old-iid") << int(QDataStream::ReadPastEnd)
         << false;
     QTest::newRow("length far beyond the stream")
-        << head + be(quint32(0xFFFFFFFF)) + "abc" << applied("abc", "old-uid", "old-iid")
+        << head + beMyCloudStatus(quint32(0xFFFFFFFF)) + "abc" << applied("abc", "old-uid", "old-iid")
         << int(QDataStream::ReadPastEnd) << false;
     QTest::newRow("uid shorter than its length")
-        << head + raw("srv") + be(quint32(5)) + "ui" << applied("srv", "ui", "old-iid")
+        << head + raw("srv") + beMyCloudStatus(quint32(5)) + "ui" << applied("srv", "ui", "old-iid")
         << int(QDataStream::ReadPastEnd) << true;
     QTest::newRow("cut before the install id")
         << head + raw("srv") + raw("uid") << applied("srv", "uid", "old-iid") << int(QDataStream::ReadPastEnd)
@@ -243,19 +244,19 @@ void TestMyCloudStatus::damagedStream_data()
     QTest::newRow("cut before the error type")
         << head + ids << applied("srv", "uid", "iid") << int(QDataStream::ReadPastEnd) << true;
     QTest::newRow("error type 12")
-        << head + ids + be(qint32(12)) + raw("new") << applied("srv", "uid", "iid")
+        << head + ids + beMyCloudStatus(qint32(12)) + raw("new") << applied("srv", "uid", "iid")
         << int(QDataStream::ReadCorruptData) << false;
     QTest::newRow("cut before the error text")
-        << head + ids + be(qint32(4)) << applied("srv", "uid", "iid") << int(QDataStream::ReadPastEnd) << true;
+        << head + ids + beMyCloudStatus(qint32(4)) << applied("srv", "uid", "iid") << int(QDataStream::ReadPastEnd) << true;
 
     MyCloudStatus lowByte = applied("srv", "uid", "iid");
     lowByte.setError(MyCloudStatus::CloudErrorCode0, "new");
     QTest::newRow("error type 256 is its low byte")
-        << head + ids + be(qint32(256)) + raw("new") << lowByte << int(QDataStream::Ok) << false;
+        << head + ids + beMyCloudStatus(qint32(256)) + raw("new") << lowByte << int(QDataStream::Ok) << false;
     MyCloudStatus shortText = applied("srv", "uid", "iid");
     shortText.setError(MyCloudStatus::CloudErrorCode4, "Tim");
     QTest::newRow("error text shorter than its length")
-        << head + ids + be(qint32(4)) + be(quint32(7)) + "Tim" << shortText << int(QDataStream::ReadPastEnd) << false;
+        << head + ids + beMyCloudStatus(qint32(4)) + beMyCloudStatus(quint32(7)) + "Tim" << shortText << int(QDataStream::ReadPastEnd) << false;
 }
 
 void TestMyCloudStatus::damagedStream()
@@ -265,7 +266,7 @@ void TestMyCloudStatus::damagedStream()
     QFETCH(int, status);
     QFETCH(bool, warns);
 
-    MyCloudStatus record = previous();
+    MyCloudStatus record = previousMyCloudStatus();
     QDataStream in(bytes);
     {
         WarningCounter counter;
@@ -288,12 +289,12 @@ void TestMyCloudStatus::damagedStream()
 
 void TestMyCloudStatus::unknownVersionLeavesRecord()
 {
-    MyCloudStatus record = previous();
-    QDataStream in(be(qint32(2)) + TestStreams::streamed(MyCloudStatus()).mid(4));
+    MyCloudStatus record = previousMyCloudStatus();
+    QDataStream in(beMyCloudStatus(qint32(2)) + TestStreams::streamed(MyCloudStatus()).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyCloudStatus not handled 2");
     in >> record;
     QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(record, previous());
+    QCOMPARE(record, previousMyCloudStatus());
 }
 
 void TestMyCloudStatus::validateErrorType_data()
@@ -349,5 +350,5 @@ void TestMyCloudStatus::registration()
     QCOMPARE(QMetaType::type("QSharedPointer<MyCloudStatus>"), qMetaTypeId<QSharedPointer<MyCloudStatus>>());
 }
 
-QTEST_APPLESS_MAIN(TestMyCloudStatus)
+AMBERVAULT_TEST_APPLESS(TestMyCloudStatus)
 #include "tst_mycloudstatus.moc"

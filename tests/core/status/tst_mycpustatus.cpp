@@ -1,4 +1,5 @@
 #include "core/status/mycpustatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -121,5 +122,5 @@ void TestMyCpuStatus::unknownVersionLeavesRecord()
     QCOMPARE(record, cpu(9, 9, 9, 9));
 }
 
-QTEST_APPLESS_MAIN(TestMyCpuStatus)
+AMBERVAULT_TEST_APPLESS(TestMyCpuStatus)
 #include "tst_mycpustatus.moc"

@@ -1,5 +1,6 @@
 #include "core/status/mydimiostatus.h"
 #include "core/status/mystatusdata.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-MyDimIoStatus makeStatus(quint8 value, quint32 flags, quint32 minutes, bool used)
+MyDimIoStatus makeStatusMyDimIoStatus(quint8 value, quint32 flags, quint32 minutes, bool used)
 {
     MyDimIoStatus status;
     status.setValue(value);
@@ -51,7 +52,7 @@ void TestMyDimIoStatus::defaultAndClearedStates()
     QCOMPARE(status.getStatusOnOffChange(), true);
     QCOMPARE(status.getOperatingTimeUsed(), false);
 
-    status = makeStatus(40, 3, 42, true);
+    status = makeStatusMyDimIoStatus(40, 3, 42, true);
     status.clear();
     QCOMPARE(status.getValue(), quint8(0));
     QCOMPARE(status.getCurrentOperatingTime(), quint32(0));
@@ -126,11 +127,11 @@ void TestMyDimIoStatus::equalityIgnoresChangeFlag_data()
     MyDimIoStatus flagCleared;
     flagCleared.setValue(0);
     QTest::newRow("change flag differs only") << fresh << flagCleared << true;
-    QTest::newRow("same fields") << makeStatus(50, 2, 7, true) << makeStatus(50, 2, 7, true) << true;
-    QTest::newRow("level differs") << makeStatus(50, 2, 7, true) << makeStatus(51, 2, 7, true) << false;
-    QTest::newRow("dim state differs") << makeStatus(50, 2, 7, true) << makeStatus(50, 0, 7, true) << false;
-    QTest::newRow("time differs") << makeStatus(50, 2, 7, true) << makeStatus(50, 2, 8, true) << false;
-    QTest::newRow("used flag differs") << makeStatus(50, 2, 7, true) << makeStatus(50, 2, 7, false) << false;
+    QTest::newRow("same fields") << makeStatusMyDimIoStatus(50, 2, 7, true) << makeStatusMyDimIoStatus(50, 2, 7, true) << true;
+    QTest::newRow("level differs") << makeStatusMyDimIoStatus(50, 2, 7, true) << makeStatusMyDimIoStatus(51, 2, 7, true) << false;
+    QTest::newRow("dim state differs") << makeStatusMyDimIoStatus(50, 2, 7, true) << makeStatusMyDimIoStatus(50, 0, 7, true) << false;
+    QTest::newRow("time differs") << makeStatusMyDimIoStatus(50, 2, 7, true) << makeStatusMyDimIoStatus(50, 2, 8, true) << false;
+    QTest::newRow("used flag differs") << makeStatusMyDimIoStatus(50, 2, 7, true) << makeStatusMyDimIoStatus(50, 2, 7, false) << false;
 }
 
 void TestMyDimIoStatus::equalityIgnoresChangeFlag()
@@ -147,8 +148,8 @@ void TestMyDimIoStatus::equalityIgnoresChangeFlag()
 
 void TestMyDimIoStatus::assignmentGoesThroughSetValue()
 {
-    MyDimIoStatus stored = makeStatus(50, 0, 0, false);
-    const MyDimIoStatus off = makeStatus(0, 1, 90, true);
+    MyDimIoStatus stored = makeStatusMyDimIoStatus(50, 0, 0, false);
+    const MyDimIoStatus off = makeStatusMyDimIoStatus(0, 1, 90, true);
 
     stored = off;
     QCOMPARE(stored.getValue(), quint8(0));
@@ -161,8 +162,8 @@ void TestMyDimIoStatus::assignmentGoesThroughSetValue()
     QCOMPARE(stored.getStatusOnOffChange(), false);
 
     // A move between two non-zero levels is no on/off change.
-    stored = makeStatus(30, 0, 0, false);
-    stored = makeStatus(60, 0, 0, false);
+    stored = makeStatusMyDimIoStatus(30, 0, 0, false);
+    stored = makeStatusMyDimIoStatus(60, 0, 0, false);
     QCOMPARE(stored.getStatusOnOffChange(), false);
 
     // Self-assignment keeps the flag the last real assignment left.
@@ -173,7 +174,7 @@ void TestMyDimIoStatus::assignmentGoesThroughSetValue()
 
 void TestMyDimIoStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(makeStatus(70, 2, 12, true));
+    TestRecords::checkPointerForms(makeStatusMyDimIoStatus(70, 2, 12, true));
 }
 
 void TestMyDimIoStatus::writesVersionTwo_data()
@@ -182,9 +183,9 @@ void TestMyDimIoStatus::writesVersionTwo_data()
     QTest::addColumn<QByteArray>("hex");
 
     QTest::newRow("default") << MyDimIoStatus() << QByteArray("00000002" "00" "00000000" "00000000" "00");
-    QTest::newRow("dimming up, time counted") << makeStatus(100, 3, 0x01020304, true)
+    QTest::newRow("dimming up, time counted") << makeStatusMyDimIoStatus(100, 3, 0x01020304, true)
                                               << QByteArray("00000002" "64" "00000003" "01020304" "01");
-    QTest::newRow("time without use flag") << makeStatus(45, 0, 90, false)
+    QTest::newRow("time without use flag") << makeStatusMyDimIoStatus(45, 0, 90, false)
                                            << QByteArray("00000002" "2d" "00000000" "0000005a" "00");
 }
 
@@ -247,7 +248,7 @@ void TestMyDimIoStatus::reads()
     QFETCH(bool, used);
     QFETCH(bool, onOffChange);
 
-    MyDimIoStatus status = makeStatus(20, 1, 5, true);
+    MyDimIoStatus status = makeStatusMyDimIoStatus(20, 1, 5, true);
     status.setValue(20);
     if (!logLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, logLine.constData());
@@ -273,7 +274,7 @@ void TestMyDimIoStatus::registersFlagTypes()
 
 void TestMyDimIoStatus::travelsInVariantsAndPushes()
 {
-    const MyDimIoStatus level = makeStatus(65, 2, 321, true);
+    const MyDimIoStatus level = makeStatusMyDimIoStatus(65, 2, 321, true);
     TestRecords::checkStreamsWhenNameKnownEarly(level, "MyDimIoStatus");
 
     // A push carrying the record by name comes back as the same record.
@@ -289,5 +290,5 @@ void TestMyDimIoStatus::travelsInVariantsAndPushes()
     QVERIFY(value.value<MyDimIoStatus>() == level);
 }
 
-QTEST_APPLESS_MAIN(TestMyDimIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyDimIoStatus)
 #include "tst_mydimiostatus.moc"

@@ -1,4 +1,5 @@
 #include "core/status/mydmxchanneldata.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -103,5 +104,5 @@ void TestMyDmxChannelData::registration()
     QCOMPARE(back.value<QList<MyDmxChannelData>>(), list);
 }
 
-QTEST_APPLESS_MAIN(TestMyDmxChannelData)
+AMBERVAULT_TEST_APPLESS(TestMyDmxChannelData)
 #include "tst_mydmxchanneldata.moc"

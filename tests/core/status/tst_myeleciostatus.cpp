@@ -1,4 +1,5 @@
 #include "core/status/myeleciostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -53,7 +54,7 @@ QByteArray everyMeasureBytes(quint32 flags)
     });
 }
 
-MyElecIoStatus readFrom(const QByteArray& bytes, MyElecIoStatus target, QDataStream::Status* status)
+MyElecIoStatus readFromMyElecIoStatus(const QByteArray& bytes, MyElecIoStatus target, QDataStream::Status* status)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
@@ -171,7 +172,7 @@ void TstMyElecIoStatus::writesEveryMeasure()
 void TstMyElecIoStatus::readsEveryMeasureBack()
 {
     QDataStream::Status status = QDataStream::ReadPastEnd;
-    const MyElecIoStatus read = readFrom(everyMeasureBytes(0x60), MyElecIoStatus(), &status);
+    const MyElecIoStatus read = readFromMyElecIoStatus(everyMeasureBytes(0x60), MyElecIoStatus(), &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(quint32(read.getUpdateFlags()), 0x60u);
     QCOMPARE(read.getVoltage(MyZvEnum::ElecPhaseL1), quint16(230));
@@ -192,7 +193,7 @@ void TstMyElecIoStatus::readsEveryMeasureBack()
     QCOMPARE(read.getTotalEnergyTariff(4), 104);
     QCOMPARE(int(read.getTariffIndicator()), 3);
 
-    const MyElecIoStatus all = readFrom(everyMeasureBytes(0xFFFFFFFF), MyElecIoStatus(), &status);
+    const MyElecIoStatus all = readFromMyElecIoStatus(everyMeasureBytes(0xFFFFFFFF), MyElecIoStatus(), &status);
     QCOMPARE(quint32(all.getUpdateFlags()), 0xFFFFFFFFu);
 }
 
@@ -204,7 +205,7 @@ void TstMyElecIoStatus::shortRecordKeepsTheFlags()
 
     QTest::ignoreMessage(QtWarningMsg, "Unable to extract data of MyElecIoStatus parameters !!");
     QDataStream::Status status = QDataStream::Ok;
-    const MyElecIoStatus read = readFrom(bytes, before, &status);
+    const MyElecIoStatus read = readFromMyElecIoStatus(bytes, before, &status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
     QCOMPARE(quint32(read.getUpdateFlags()), quint32(S::UpdateElecTariffIndicator));
     // What came before the end is already in.
@@ -216,7 +217,7 @@ void TstMyElecIoStatus::unreadableVersion()
 {
     QTest::ignoreMessage(QtWarningMsg, "Unable to extract version of MyElecIoStatus !!");
     QDataStream::Status status = QDataStream::Ok;
-    readFrom(QByteArray::fromHex("0000"), MyElecIoStatus(), &status);
+    readFromMyElecIoStatus(QByteArray::fromHex("0000"), MyElecIoStatus(), &status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
 }
 
@@ -227,7 +228,7 @@ void TstMyElecIoStatus::unknownVersionLeavesTheRecord()
     bytes[3] = char(7);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyElecIoStatus not handled 7");
     QDataStream::Status status = QDataStream::ReadPastEnd;
-    const MyElecIoStatus read = readFrom(bytes, before, &status);
+    const MyElecIoStatus read = readFromMyElecIoStatus(bytes, before, &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(quint32(read.getUpdateFlags()), quint32(S::UpdateElecTotalPower));
     QCOMPARE(read.getTotalPower(), -600);
@@ -244,5 +245,5 @@ void TstMyElecIoStatus::registration()
     QCOMPARE(QByteArray(meta.valueToKey(S::UpdateElecFrequency)), QByteArray("UpdateElecFrequency"));
 }
 
-QTEST_APPLESS_MAIN(TstMyElecIoStatus)
+AMBERVAULT_TEST_APPLESS(TstMyElecIoStatus)
 #include "tst_myeleciostatus.moc"

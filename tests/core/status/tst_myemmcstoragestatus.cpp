@@ -1,5 +1,6 @@
 #include "core/status/myemmcstoragestatus.h"
 #include "core/status/mypartitioninfo.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -10,7 +11,7 @@ namespace {
 using Storage = MyEmmcStorageStatus;
 
 template <typename... Args>
-QByteArray be(const Args&... args)
+QByteArray beMyEmmcStorageStatus(const Args&... args)
 {
     return TestStreams::written([&](QDataStream& out) { (out << ... << args); });
 }
@@ -41,12 +42,12 @@ Storage storage(Storage::ExtCsdJedecRev revision, quint8 slc, quint8 mlc, Storag
 // A 64-byte name field as the writer sends it, length first.
 QByteArray nameField(const QByteArray& name)
 {
-    return be(quint32(64)) + name + QByteArray(64 - name.size(), '\0');
+    return beMyEmmcStorageStatus(quint32(64)) + name + QByteArray(64 - name.size(), '\0');
 }
 
 QByteArray partitionBytes(quint64 size, quint64 freeSpace, const QByteArray& node, const QByteArray& mount)
 {
-    return be(qint32(1), size, freeSpace) + nameField(node) + nameField(mount);
+    return beMyEmmcStorageStatus(qint32(1), size, freeSpace) + nameField(node) + nameField(mount);
 }
 
 const MyPartitionInfo Root = partition(1000, 250, "mmcblk0p1", "/");
@@ -55,10 +56,10 @@ const MyPartitionInfo Data = partition(4096, 0, "mmcblk0p2", "/data");
 // Revision 5.1, SLC 3, MLC 255, state normal, size 0x1000, then the count.
 QByteArray storageHead(qint32 count)
 {
-    return be(qint32(1), quint8(8), quint8(3), quint8(255), quint8(1), quint64(0x1000), count);
+    return beMyEmmcStorageStatus(qint32(1), quint8(8), quint8(3), quint8(255), quint8(1), quint64(0x1000), count);
 }
 
-Storage previous()
+Storage previousMyEmmcStorageStatus()
 {
     return storage(Storage::JedecRev4_5, 10, 20, Storage::EolWarning, 77, {Data});
 }
@@ -94,7 +95,7 @@ private slots:
 
 void TestMyEmmcStorageStatus::initTestCase()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(previous(), "MyEmmcStorageStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(previousMyEmmcStorageStatus(), "MyEmmcStorageStatus");
     TestRecords::checkStreamsWhenNameKnownEarly(Root, "MyPartitionInfo");
 }
 
@@ -108,7 +109,7 @@ void TestMyEmmcStorageStatus::defaultsAndClear()
     QCOMPARE(fresh.getSize(), quint64(0));
     QVERIFY(fresh.getPartitions().isEmpty());
 
-    Storage status = previous();
+    Storage status = previousMyEmmcStorageStatus();
     status.clearPartitions();
     QCOMPARE(status, storage(Storage::JedecRev4_5, 10, 20, Storage::EolWarning, 77));
     status.addPartition(Root);
@@ -156,7 +157,7 @@ void TestMyEmmcStorageStatus::roundTrip()
     const Storage original = storage(Storage::JedecRev4_41, 0, 100, Storage::EolUrgent, Q_UINT64_C(7818182656),
                                      {Root, Data, partition(0, 0, "", "")});
     QDataStream in(TestStreams::streamed(original));
-    Storage back = previous();
+    Storage back = previousMyEmmcStorageStatus();
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -200,7 +201,7 @@ void TestMyEmmcStorageStatus::comparison()
 
 void TestMyEmmcStorageStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(previous());
+    TestRecords::checkPointerForms(previousMyEmmcStorageStatus());
     TestRecords::checkPointerForms(Root);
 }
 
@@ -217,13 +218,13 @@ void TestMyEmmcStorageStatus::partitionReader_data()
     QTest::newRow("cut inside the node name") << full.left(30) << partition(1000, 250, "old", "/old")
                                               << int(QDataStream::ReadPastEnd);
     QTest::newRow("name length beyond the stream")
-        << be(qint32(1), quint64(1000), quint64(250), quint32(0xFFFFFFF0)) + QByteArray(200, 'x')
+        << beMyEmmcStorageStatus(qint32(1), quint64(1000), quint64(250), quint32(0xFFFFFFF0)) + QByteArray(200, 'x')
         << partition(1000, 250, "old", "/old") << int(QDataStream::ReadPastEnd);
     QTest::newRow("short name field")
-        << be(qint32(1), quint64(5), quint64(6), quint32(3)) + "sda" + be(quint32(0))
+        << beMyEmmcStorageStatus(qint32(1), quint64(5), quint64(6), quint32(3)) + "sda" + beMyEmmcStorageStatus(quint32(0))
         << partition(5, 6, "sda", "") << int(QDataStream::Ok);
     QTest::newRow("long name field is cut")
-        << be(qint32(1), quint64(5), quint64(6), quint32(100)) + QByteArray(100, 'd') + nameField("/m")
+        << beMyEmmcStorageStatus(qint32(1), quint64(5), quint64(6), quint32(100)) + QByteArray(100, 'd') + nameField("/m")
         << partition(5, 6, QByteArray(63, 'd').constData(), "/m") << int(QDataStream::Ok);
 }
 
@@ -270,11 +271,11 @@ void TestMyEmmcStorageStatus::storageReader_data()
         << storageHead(0).left(6) << storage(Storage::JedecRev5_1, 3, 20, Storage::EolWarning, 77, {Data})
         << int(QDataStream::ReadPastEnd);
     QTest::newRow("revision 4 refused although it has a text")
-        << be(qint32(1), quint8(4)) + storageHead(0).mid(5) << previous() << int(QDataStream::ReadCorruptData);
+        << beMyEmmcStorageStatus(qint32(1), quint8(4)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus() << int(QDataStream::ReadCorruptData);
     QTest::newRow("revision 9 refused")
-        << be(qint32(1), quint8(9)) + storageHead(0).mid(5) << previous() << int(QDataStream::ReadCorruptData);
+        << beMyEmmcStorageStatus(qint32(1), quint8(9)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus() << int(QDataStream::ReadCorruptData);
     QTest::newRow("state 4 refused after the levels")
-        << be(qint32(1), quint8(8), quint8(3), quint8(4), quint8(4), quint64(1), qint32(0))
+        << beMyEmmcStorageStatus(qint32(1), quint8(8), quint8(3), quint8(4), quint8(4), quint64(1), qint32(0))
         << storage(Storage::JedecRev5_1, 3, 4, Storage::EolWarning, 77, {Data}) << int(QDataStream::ReadCorruptData);
 }
 
@@ -284,7 +285,7 @@ void TestMyEmmcStorageStatus::storageReader()
     QFETCH(Storage, expected);
     QFETCH(int, status);
 
-    Storage record = previous();
+    Storage record = previousMyEmmcStorageStatus();
     QDataStream in(bytes);
     in >> record;
     QCOMPARE(int(in.status()), status);
@@ -293,15 +294,15 @@ void TestMyEmmcStorageStatus::storageReader()
 
 void TestMyEmmcStorageStatus::unknownVersionsLeaveRecords()
 {
-    Storage record = previous();
-    QDataStream in(be(qint32(2)) + storageHead(0).mid(4));
+    Storage record = previousMyEmmcStorageStatus();
+    QDataStream in(beMyEmmcStorageStatus(qint32(2)) + storageHead(0).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyEmmcStorageStatus not handled 2");
     in >> record;
     QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(record, previous());
+    QCOMPARE(record, previousMyEmmcStorageStatus());
 
     MyPartitionInfo info = Data;
-    QDataStream partitionIn(be(qint32(3)) + partitionBytes(1, 2, "x", "y").mid(4));
+    QDataStream partitionIn(beMyEmmcStorageStatus(qint32(3)) + partitionBytes(1, 2, "x", "y").mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyPartitionInfo not handled 3");
     partitionIn >> info;
     QCOMPARE(partitionIn.status(), QDataStream::Ok);
@@ -359,5 +360,5 @@ void TestMyEmmcStorageStatus::validateEolState()
     QCOMPARE(ok, accepted);
 }
 
-QTEST_APPLESS_MAIN(TestMyEmmcStorageStatus)
+AMBERVAULT_TEST_APPLESS(TestMyEmmcStorageStatus)
 #include "tst_myemmcstoragestatus.moc"

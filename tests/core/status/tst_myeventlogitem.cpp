@@ -1,4 +1,5 @@
 #include "core/status/myeventlogitem.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-MyEventLogItem sample()
+MyEventLogItem sampleMyEventLogItem()
 {
     MyEventLogItem item;
     item.setSeen(true);
@@ -19,7 +20,7 @@ MyEventLogItem sample()
 }
 
 // The bytes of sample(): version, seen, index pair, level, length, data, timestamps.
-const QByteArray SampleHex("00000001" "01" "00000003" "ffffffff" "00000001" "00000009" "46696c7465720078" "79"
+const QByteArray SampleHexMyEventLogItem("00000001" "01" "00000003" "ffffffff" "00000001" "00000009" "46696c7465720078" "79"
                            "0102030405060708" "fffffffffffffffe");
 
 } // namespace
@@ -50,9 +51,9 @@ void TestMyEventLogItem::defaults()
     QCOMPARE(item.getRelatedIoIndex(), std::make_pair(0, 0));
     QVERIFY(item.getData().isEmpty());
     // A copy starts with its own reference count.
-    const MyEventLogItem copy(sample());
+    const MyEventLogItem copy(sampleMyEventLogItem());
     QCOMPARE(int(copy.ref.loadRelaxed()), 0);
-    QVERIFY(copy == sample());
+    QVERIFY(copy == sampleMyEventLogItem());
 }
 
 void TestMyEventLogItem::levels_data()
@@ -96,7 +97,7 @@ void TestMyEventLogItem::equality_data()
 void TestMyEventLogItem::equality()
 {
     QFETCH(int, field);
-    MyEventLogItem other = sample();
+    MyEventLogItem other = sampleMyEventLogItem();
     switch (field) {
     case 0: other.setSeen(false); break;
     case 1: other.setRelatedIoIndex({3, 0}); break;
@@ -105,18 +106,18 @@ void TestMyEventLogItem::equality()
     case 4: other.setTimestamp(1); break;
     case 5: other.setTimestampSeen(0); break;
     }
-    QVERIFY(other != sample());
-    QVERIFY(!(other == sample()));
+    QVERIFY(other != sampleMyEventLogItem());
+    QVERIFY(!(other == sampleMyEventLogItem()));
 }
 
 void TestMyEventLogItem::pointerForms()
 {
-    TestRecords::checkPointerForms(sample());
+    TestRecords::checkPointerForms(sampleMyEventLogItem());
 }
 
 void TestMyEventLogItem::writesGoldenBytes()
 {
-    QCOMPARE(TestStreams::streamed(sample()).toHex(), SampleHex);
+    QCOMPARE(TestStreams::streamed(sampleMyEventLogItem()).toHex(), SampleHexMyEventLogItem);
     QCOMPARE(TestStreams::streamed(MyEventLogItem()).toHex(),
              QByteArray("00000001" "00" "00000000" "00000000" "000000ff" "00000000"
                         "0000000000000000" "0000000000000000"));
@@ -124,14 +125,14 @@ void TestMyEventLogItem::writesGoldenBytes()
 
 void TestMyEventLogItem::readsBack()
 {
-    const QByteArray bytes = QByteArray::fromHex(SampleHex);
+    const QByteArray bytes = QByteArray::fromHex(SampleHexMyEventLogItem);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     MyEventLogItem item;
     in >> item;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QVERIFY(item == sample());
+    QVERIFY(item == sampleMyEventLogItem());
     QCOMPARE(item.getData().size(), 9);
 }
 
@@ -214,7 +215,7 @@ void TestMyEventLogItem::readFailures()
 
 void TestMyEventLogItem::registration()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(sample(), "MyEventLogItem");
+    TestRecords::checkStreamsWhenNameKnownEarly(sampleMyEventLogItem(), "MyEventLogItem");
     for (const char* name : {"MyEventLogItem *", "QSharedPointer<MyEventLogItem>",
                              "QExplicitlySharedDataPointer<MyEventLogItem>", "const MyEventLogItem *",
                              "QList<MyEventLogItem>", "QList<MyEventLogItem *>",
@@ -225,7 +226,7 @@ void TestMyEventLogItem::registration()
     // Many items later, the list still streams through a variant.
     QList<MyEventLogItem> list;
     for (int i = 0; i < 50; ++i)
-        list.append(sample());
+        list.append(sampleMyEventLogItem());
     const QByteArray bytes = TestStreams::streamed(QVariant::fromValue(list));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
@@ -236,5 +237,5 @@ void TestMyEventLogItem::registration()
     QVERIFY(!MyStatusRecord::registerMetaType<MyEventLogItem>());
 }
 
-QTEST_APPLESS_MAIN(TestMyEventLogItem)
+AMBERVAULT_TEST_APPLESS(TestMyEventLogItem)
 #include "tst_myeventlogitem.moc"

@@ -1,5 +1,6 @@
 #include "core/status/myluascriptstatus.h"
 #include "core/status/mystatusdata.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-MyLuaScriptStatus status(MyZvEnum::EnumThirdPartySensorRegisterType kind, MyLuaModbusItem::LuaScriptError inError,
+MyLuaScriptStatus statusMyLuaScriptStatus(MyZvEnum::EnumThirdPartySensorRegisterType kind, MyLuaModbusItem::LuaScriptError inError,
                          const QString& inText, MyLuaModbusItem::LuaScriptError outError, const QString& outText)
 {
     MyLuaScriptStatus result;
@@ -21,21 +22,21 @@ MyLuaScriptStatus status(MyZvEnum::EnumThirdPartySensorRegisterType kind, MyLuaM
     return result;
 }
 
-MyLuaScriptStatus sample()
+MyLuaScriptStatus sampleMyLuaScriptStatus()
 {
-    return status(MyZvEnum::RegisterSetPoint, MyLuaModbusItem::LuaScriptErrorNone, QString(),
+    return statusMyLuaScriptStatus(MyZvEnum::RegisterSetPoint, MyLuaModbusItem::LuaScriptErrorNone, QString(),
                   MyLuaModbusItem::LuaScriptErrorInvalid, QString::fromUtf8("bad \xc3\xa4"));
 }
 
 // What a failed read must leave in place.
-MyLuaScriptStatus previous()
+MyLuaScriptStatus previousMyLuaScriptStatus()
 {
-    return status(MyZvEnum::RegisterFanSpeed, MyLuaModbusItem::LuaScriptErrorBadReturn, QStringLiteral("old in"),
+    return statusMyLuaScriptStatus(MyZvEnum::RegisterFanSpeed, MyLuaModbusItem::LuaScriptErrorBadReturn, QStringLiteral("old in"),
                   MyLuaModbusItem::LuaScriptErrorNoScript, QStringLiteral("old out"));
 }
 
 // Version, kind 2, input state 1, output state 2, then the two texts.
-const QByteArray SampleHex("00000001" "0002" "01" "02" "00000000" "00000006" "62616420c3a4");
+const QByteArray SampleHexMyLuaScriptStatus("00000001" "0002" "01" "02" "00000000" "00000006" "62616420c3a4");
 const QByteArray HeadHex("00000001" "0002" "01" "02");
 
 // A device that hands its bytes out once, as a socket does.
@@ -63,7 +64,7 @@ private:
     QByteArray m_bytes;
 };
 
-MyLuaScriptStatus readInto(MyLuaScriptStatus target, QIODevice* device, QDataStream::Status* streamStatus)
+MyLuaScriptStatus readIntoMyLuaScriptStatus(MyLuaScriptStatus target, QIODevice* device, QDataStream::Status* streamStatus)
 {
     QDataStream in(device);
     in.setVersion(QDataStream::Qt_5_15);
@@ -72,12 +73,12 @@ MyLuaScriptStatus readInto(MyLuaScriptStatus target, QIODevice* device, QDataStr
     return target;
 }
 
-MyLuaScriptStatus readInto(MyLuaScriptStatus target, const QByteArray& bytes, QDataStream::Status* streamStatus)
+MyLuaScriptStatus readIntoMyLuaScriptStatus(MyLuaScriptStatus target, const QByteArray& bytes, QDataStream::Status* streamStatus)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readInto(target, &buffer, streamStatus);
+    return readIntoMyLuaScriptStatus(target, &buffer, streamStatus);
 }
 
 } // namespace
@@ -105,14 +106,14 @@ private slots:
 void TstMyLuaScriptStatus::registeredWithStatusPushes()
 {
     // The framework learns the name from this variant before any registration.
-    const QVariant early = QVariant::fromValue(QList<MyLuaScriptStatus>{sample(), previous()});
+    const QVariant early = QVariant::fromValue(QList<MyLuaScriptStatus>{sampleMyLuaScriptStatus(), previousMyLuaScriptStatus()});
     MyStatusData::registerMetaType();
     QVERIFY(!MyStatusRecord::registerMetaType<MyLuaScriptStatus>());
 
     MyStatusData push;
     push.setAdrAbsolue(0x5A000007);
     push.appendStatusItem({3, early});
-    push.appendStatusItem({4, QVariant::fromValue(sample())});
+    push.appendStatusItem({4, QVariant::fromValue(sampleMyLuaScriptStatus())});
     const QByteArray bytes = TestStreams::streamed(push);
     MyStatusData back;
     QDataStream in(bytes);
@@ -121,10 +122,10 @@ void TstMyLuaScriptStatus::registeredWithStatusPushes()
     QCOMPARE(back.getIoStatusList().size(), 2);
     QCOMPARE(QByteArray(back.getIoStatusList().at(0).second.typeName()), QByteArray("QList<MyLuaScriptStatus>"));
     QCOMPARE(back.getIoStatusList().at(0).second.value<QList<MyLuaScriptStatus>>(),
-             (QList<MyLuaScriptStatus>{sample(), previous()}));
+             (QList<MyLuaScriptStatus>{sampleMyLuaScriptStatus(), previousMyLuaScriptStatus()}));
     QVERIFY(back == push);
 
-    TestRecords::checkStreamsWhenNameKnownEarly(sample(), "MyLuaScriptStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(sampleMyLuaScriptStatus(), "MyLuaScriptStatus");
     for (const char* name : {"MyLuaScriptStatus *", "QSharedPointer<MyLuaScriptStatus>", "const MyLuaScriptStatus *",
                              "QList<MyLuaScriptStatus *>", "QList<QSharedPointer<MyLuaScriptStatus>>"})
         QVERIFY2(QMetaType::type(QMetaObject::normalizedType(name)) != QMetaType::UnknownType, name);
@@ -140,7 +141,7 @@ void TstMyLuaScriptStatus::defaultsAndClear()
     QCOMPARE(fresh.getOutError(), MyLuaModbusItem::LuaScriptErrorUnknown);
     QVERIFY(fresh.getOutErrorStr().isEmpty());
 
-    MyLuaScriptStatus cleared = previous();
+    MyLuaScriptStatus cleared = previousMyLuaScriptStatus();
     cleared.clear();
     QVERIFY(cleared == fresh);
 }
@@ -149,19 +150,19 @@ void TstMyLuaScriptStatus::equality_data()
 {
     QTest::addColumn<MyLuaScriptStatus>("other");
 
-    MyLuaScriptStatus other = sample();
+    MyLuaScriptStatus other = sampleMyLuaScriptStatus();
     other.setZvReg(MyZvEnum::RegisterMeasuredTemp);
     QTest::newRow("kind") << other;
-    other = sample();
+    other = sampleMyLuaScriptStatus();
     other.setInError(MyLuaModbusItem::LuaScriptErrorNoScript);
     QTest::newRow("input state") << other;
-    other = sample();
+    other = sampleMyLuaScriptStatus();
     other.setInErrorStr(QStringLiteral("x"));
     QTest::newRow("input text") << other;
-    other = sample();
+    other = sampleMyLuaScriptStatus();
     other.setOutError(MyLuaModbusItem::LuaScriptErrorBadReturn);
     QTest::newRow("output state") << other;
-    other = sample();
+    other = sampleMyLuaScriptStatus();
     other.setOutErrorStr(QStringLiteral("bad a"));
     QTest::newRow("output text") << other;
 }
@@ -169,24 +170,24 @@ void TstMyLuaScriptStatus::equality_data()
 void TstMyLuaScriptStatus::equality()
 {
     QFETCH(MyLuaScriptStatus, other);
-    QVERIFY(other != sample());
-    QVERIFY(!(other == sample()));
-    QVERIFY(other != &static_cast<const MyLuaScriptStatus&>(sample()));
+    QVERIFY(other != sampleMyLuaScriptStatus());
+    QVERIFY(!(other == sampleMyLuaScriptStatus()));
+    QVERIFY(other != &static_cast<const MyLuaScriptStatus&>(sampleMyLuaScriptStatus()));
     const MyLuaScriptStatus copy(other);
     QVERIFY(copy == other);
 }
 
 void TstMyLuaScriptStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(sample());
+    TestRecords::checkPointerForms(sampleMyLuaScriptStatus());
 }
 
 void TstMyLuaScriptStatus::writesGoldenBytes()
 {
-    QCOMPARE(TestStreams::streamed(sample()).toHex(), SampleHex);
+    QCOMPARE(TestStreams::streamed(sampleMyLuaScriptStatus()).toHex(), SampleHexMyLuaScriptStatus);
     QCOMPARE(TestStreams::streamed(MyLuaScriptStatus()).toHex(),
              QByteArray("00000001" "0000" "00" "00" "00000000" "00000000"));
-    const MyLuaScriptStatus last = status(MyZvEnum::RegisterAllButTxOnChange, MyLuaModbusItem::LuaScriptErrorNoScript,
+    const MyLuaScriptStatus last = statusMyLuaScriptStatus(MyZvEnum::RegisterAllButTxOnChange, MyLuaModbusItem::LuaScriptErrorNoScript,
                                           QStringLiteral("-"), MyLuaModbusItem::LuaScriptErrorNone, QString());
     QCOMPARE(TestStreams::streamed(last).toHex(),
              QByteArray("00000001" "0028" "04" "01" "00000001" "2d" "00000000"));
@@ -197,14 +198,14 @@ void TstMyLuaScriptStatus::readsBack_data()
     QTest::addColumn<QByteArray>("hex");
     QTest::addColumn<MyLuaScriptStatus>("expected");
 
-    QTest::newRow("golden") << SampleHex << sample();
+    QTest::newRow("golden") << SampleHexMyLuaScriptStatus << sampleMyLuaScriptStatus();
     QTest::newRow("text ends at a zero byte")
         << QByteArray(HeadHex + "00000003" "610062" "00000001" "00")
-        << status(MyZvEnum::RegisterSetPoint, MyLuaModbusItem::LuaScriptErrorNone, QStringLiteral("a"),
+        << statusMyLuaScriptStatus(MyZvEnum::RegisterSetPoint, MyLuaModbusItem::LuaScriptErrorNone, QStringLiteral("a"),
                   MyLuaModbusItem::LuaScriptErrorInvalid, QString());
     QTest::newRow("kind 40, states 0 and 4")
         << QByteArray("00000001" "0028" "00" "04" "00000002" "6f6b" "00000000")
-        << status(MyZvEnum::RegisterAllButTxOnChange, MyLuaModbusItem::LuaScriptErrorUnknown, QStringLiteral("ok"),
+        << statusMyLuaScriptStatus(MyZvEnum::RegisterAllButTxOnChange, MyLuaModbusItem::LuaScriptErrorUnknown, QStringLiteral("ok"),
                   MyLuaModbusItem::LuaScriptErrorNoScript, QString());
 }
 
@@ -217,7 +218,7 @@ void TstMyLuaScriptStatus::readsBack()
     buffer.setData(QByteArray::fromHex(hex));
     buffer.open(QIODevice::ReadOnly);
     QDataStream::Status streamStatus = QDataStream::Ok;
-    const MyLuaScriptStatus read = readInto(previous(), &buffer, &streamStatus);
+    const MyLuaScriptStatus read = readIntoMyLuaScriptStatus(previousMyLuaScriptStatus(), &buffer, &streamStatus);
     QCOMPARE(streamStatus, QDataStream::Ok);
     QVERIFY(buffer.atEnd());
     QVERIFY(read == expected);
@@ -228,9 +229,9 @@ void TstMyLuaScriptStatus::roundTrip_data()
     QTest::addColumn<MyLuaScriptStatus>("record");
 
     QTest::newRow("empty") << MyLuaScriptStatus();
-    QTest::newRow("sample") << sample();
+    QTest::newRow("sample") << sampleMyLuaScriptStatus();
     // Longer than one read chunk.
-    QTest::newRow("long texts") << status(MyZvEnum::RegisterSerialNumber, MyLuaModbusItem::LuaScriptErrorBadReturn,
+    QTest::newRow("long texts") << statusMyLuaScriptStatus(MyZvEnum::RegisterSerialNumber, MyLuaModbusItem::LuaScriptErrorBadReturn,
                                           QString(70000, QLatin1Char('x')), MyLuaModbusItem::LuaScriptErrorInvalid,
                                           QString(3, QChar(0x20AC)));
 }
@@ -239,7 +240,7 @@ void TstMyLuaScriptStatus::roundTrip()
 {
     QFETCH(MyLuaScriptStatus, record);
     QDataStream::Status streamStatus = QDataStream::Ok;
-    QVERIFY(readInto(previous(), TestStreams::streamed(record), &streamStatus) == record);
+    QVERIFY(readIntoMyLuaScriptStatus(previousMyLuaScriptStatus(), TestStreams::streamed(record), &streamStatus) == record);
     QCOMPARE(streamStatus, QDataStream::Ok);
 }
 
@@ -255,7 +256,7 @@ void TstMyLuaScriptStatus::readFailures_data()
     const int corrupt = QDataStream::ReadCorruptData;
     const QString none;
     const QString badState = QStringLiteral("^Bad ScriptError");
-    MyLuaScriptStatus headApplied = previous();
+    MyLuaScriptStatus headApplied = previousMyLuaScriptStatus();
     headApplied.setZvReg(MyZvEnum::RegisterSetPoint);
     headApplied.setInError(MyLuaModbusItem::LuaScriptErrorNone);
     headApplied.setOutError(MyLuaModbusItem::LuaScriptErrorInvalid);
@@ -264,19 +265,19 @@ void TstMyLuaScriptStatus::readFailures_data()
 
     QTest::newRow("version 2") << QByteArray("00000002" "0002" "01" "02" "00000000" "00000000")
                                << QStringLiteral("^!! version of MyLuaScriptStatus not handled 2$") << ok
-                               << previous();
+                               << previousMyLuaScriptStatus();
     QTest::newRow("version -1") << QByteArray("ffffffff")
                                 << QStringLiteral("^!! version of MyLuaScriptStatus not handled -1$") << ok
-                                << previous();
-    QTest::newRow("cut in the version") << QByteArray("0000") << none << pastEnd << previous();
-    QTest::newRow("cut in the states") << QByteArray("00000001" "0002" "01") << none << pastEnd << previous();
+                                << previousMyLuaScriptStatus();
+    QTest::newRow("cut in the version") << QByteArray("0000") << none << pastEnd << previousMyLuaScriptStatus();
+    QTest::newRow("cut in the states") << QByteArray("00000001" "0002" "01") << none << pastEnd << previousMyLuaScriptStatus();
     QTest::newRow("kind 41") << QByteArray("00000001" "0029" "01" "01" "00000001" "41" "00000000") << none
-                             << corrupt << previous();
-    QTest::newRow("kind ffff") << QByteArray("00000001" "ffff" "01" "01") << none << corrupt << previous();
+                             << corrupt << previousMyLuaScriptStatus();
+    QTest::newRow("kind ffff") << QByteArray("00000001" "ffff" "01" "01") << none << corrupt << previousMyLuaScriptStatus();
     QTest::newRow("input state 5") << QByteArray("00000001" "0002" "05" "01" "00000000" "00000000") << badState
-                                   << corrupt << previous();
+                                   << corrupt << previousMyLuaScriptStatus();
     QTest::newRow("output state 80") << QByteArray("00000001" "0002" "01" "80") << badState << corrupt
-                                     << previous();
+                                     << previousMyLuaScriptStatus();
     QTest::newRow("input text past the end") << QByteArray(HeadHex + "7fffffff" "41") << none << pastEnd
                                              << headApplied;
     QTest::newRow("negative count") << QByteArray(HeadHex + "ffffffff") << none << corrupt << headApplied;
@@ -295,7 +296,7 @@ void TstMyLuaScriptStatus::readFailures()
     if (!logPattern.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logPattern));
     QDataStream::Status got = QDataStream::Ok;
-    const MyLuaScriptStatus read = readInto(previous(), QByteArray::fromHex(hex), &got);
+    const MyLuaScriptStatus read = readIntoMyLuaScriptStatus(previousMyLuaScriptStatus(), QByteArray::fromHex(hex), &got);
     QCOMPARE(int(got), streamStatus);
     QCOMPARE(read.getZvReg(), expected.getZvReg());
     QCOMPARE(read.getInError(), expected.getInError());
@@ -308,11 +309,11 @@ void TstMyLuaScriptStatus::hugeCountOnSequentialDevice()
 {
     SequentialDevice device(QByteArray::fromHex(HeadHex + "7fffffff" "4142"));
     QDataStream::Status streamStatus = QDataStream::Ok;
-    const MyLuaScriptStatus read = readInto(previous(), &device, &streamStatus);
+    const MyLuaScriptStatus read = readIntoMyLuaScriptStatus(previousMyLuaScriptStatus(), &device, &streamStatus);
     QCOMPARE(streamStatus, QDataStream::ReadPastEnd);
     QCOMPARE(read.getInErrorStr(), QStringLiteral("old in"));
     QCOMPARE(read.getZvReg(), MyZvEnum::RegisterSetPoint);
 }
 
-QTEST_APPLESS_MAIN(TstMyLuaScriptStatus)
+AMBERVAULT_TEST_APPLESS(TstMyLuaScriptStatus)
 #include "tst_myluascriptstatus.moc"

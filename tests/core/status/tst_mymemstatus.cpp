@@ -1,4 +1,5 @@
 #include "core/status/mymemstatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -18,7 +19,7 @@ MyMemStatus mem(quint64 total, quint64 free, quint64 uptime, quint64 exe, quint6
     return status;
 }
 
-MyMemStatus sample()
+MyMemStatus sampleMyMemStatus()
 {
     return mem(Q_UINT64_C(1073741824), 1000, 90061, 3, 4, Q_UINT64_C(0x0102030405060708));
 }
@@ -43,20 +44,20 @@ private slots:
 
 void TestMyMemStatus::initTestCase()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(sample(), "MyMemStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(sampleMyMemStatus(), "MyMemStatus");
 }
 
 void TestMyMemStatus::defaultAndClear()
 {
     QCOMPARE(MyMemStatus(), mem(0, 0, 0, 0, 0, 0));
-    MyMemStatus status = sample();
+    MyMemStatus status = sampleMyMemStatus();
     status.clear();
     QCOMPARE(status, mem(0, 0, 0, 0, 0, 0));
 }
 
 void TestMyMemStatus::goldenBytesAndRoundTrip()
 {
-    const QByteArray bytes = TestStreams::streamed(sample());
+    const QByteArray bytes = TestStreams::streamed(sampleMyMemStatus());
     QCOMPARE(bytes, QByteArray::fromHex("00000001"
                                         "0000000040000000"
                                         "00000000000003e8"
@@ -69,7 +70,7 @@ void TestMyMemStatus::goldenBytesAndRoundTrip()
     MyMemStatus back;
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(back, sample());
+    QCOMPARE(back, sampleMyMemStatus());
 }
 
 void TestMyMemStatus::comparison_data()
@@ -97,14 +98,14 @@ void TestMyMemStatus::comparison()
 
 void TestMyMemStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(sample());
+    TestRecords::checkPointerForms(sampleMyMemStatus());
 }
 
 void TestMyMemStatus::cutStream()
 {
     // Cut inside the uptime: total and free stored, the rest kept.
     MyMemStatus record = mem(9, 9, 9, 9, 9, 9);
-    QDataStream in(TestStreams::streamed(sample()).left(4 + 8 + 8 + 5));
+    QDataStream in(TestStreams::streamed(sampleMyMemStatus()).left(4 + 8 + 8 + 5));
     in >> record;
     QCOMPARE(in.status(), QDataStream::ReadPastEnd);
     QCOMPARE(record, mem(Q_UINT64_C(1073741824), 1000, 9, 9, 9, 9));
@@ -113,12 +114,12 @@ void TestMyMemStatus::cutStream()
 void TestMyMemStatus::unknownVersionLeavesRecord()
 {
     MyMemStatus record = mem(9, 9, 9, 9, 9, 9);
-    QDataStream in(QByteArray::fromHex("00000002") + TestStreams::streamed(sample()).mid(4));
+    QDataStream in(QByteArray::fromHex("00000002") + TestStreams::streamed(sampleMyMemStatus()).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyMemStatus not handled 2");
     in >> record;
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(record, mem(9, 9, 9, 9, 9, 9));
 }
 
-QTEST_APPLESS_MAIN(TestMyMemStatus)
+AMBERVAULT_TEST_APPLESS(TestMyMemStatus)
 #include "tst_mymemstatus.moc"

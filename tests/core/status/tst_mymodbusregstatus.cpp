@@ -1,5 +1,6 @@
 #include "core/status/mymodbusregstatus.h"
 #include "core/status/mystatusdata.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -11,7 +12,7 @@ namespace {
 using RegType = MyModbusRegItem::EnumModbusRegType;
 using MbError = MyModbusRegItem::ModBusError;
 
-MyModbusRegStatus status(MyZvEnum::EnumThirdPartySensorRegisterType kind, int type, quint16 address, quint16 value,
+MyModbusRegStatus statusMyModbusRegStatus(MyZvEnum::EnumThirdPartySensorRegisterType kind, int type, quint16 address, quint16 value,
                          int error)
 {
     MyModbusRegStatus result;
@@ -23,21 +24,21 @@ MyModbusRegStatus status(MyZvEnum::EnumThirdPartySensorRegisterType kind, int ty
     return result;
 }
 
-MyModbusRegStatus sample()
+MyModbusRegStatus sampleMyModbusRegStatus()
 {
-    return status(MyZvEnum::RegisterSetPoint, 1, 0x1234, 0xBEEF, 0);
+    return statusMyModbusRegStatus(MyZvEnum::RegisterSetPoint, 1, 0x1234, 0xBEEF, 0);
 }
 
 // What a failed read must leave in place.
-MyModbusRegStatus previous()
+MyModbusRegStatus previousMyModbusRegStatus()
 {
-    return status(MyZvEnum::RegisterFanSpeed, 2, 30001, 5, 224);
+    return statusMyModbusRegStatus(MyZvEnum::RegisterFanSpeed, 2, 30001, 5, 224);
 }
 
 // Version, kind 2, holding, address, value, no error.
-const QByteArray SampleHex("00000001" "0002" "01" "1234" "beef" "00");
+const QByteArray SampleHexMyModbusRegStatus("00000001" "0002" "01" "1234" "beef" "00");
 
-MyModbusRegStatus readInto(MyModbusRegStatus target, const QByteArray& bytes, QDataStream::Status* streamStatus,
+MyModbusRegStatus readIntoMyModbusRegStatus(MyModbusRegStatus target, const QByteArray& bytes, QDataStream::Status* streamStatus,
                            bool* atEnd = nullptr)
 {
     QDataStream in(bytes);
@@ -72,14 +73,14 @@ private slots:
 void TstMyModbusRegStatus::registeredWithStatusPushes()
 {
     // The framework learns the name from this variant before any registration.
-    const QVariant early = QVariant::fromValue(QList<MyModbusRegStatus>{sample(), previous()});
+    const QVariant early = QVariant::fromValue(QList<MyModbusRegStatus>{sampleMyModbusRegStatus(), previousMyModbusRegStatus()});
     MyStatusData::registerMetaType();
     QVERIFY(!MyStatusRecord::registerMetaType<MyModbusRegStatus>());
 
     MyStatusData push;
     push.setAdrAbsolue(0x5A000007);
     push.appendStatusItem({3, early});
-    push.appendStatusItem({4, QVariant::fromValue(sample())});
+    push.appendStatusItem({4, QVariant::fromValue(sampleMyModbusRegStatus())});
     const QByteArray bytes = TestStreams::streamed(push);
     MyStatusData back;
     QDataStream in(bytes);
@@ -88,10 +89,10 @@ void TstMyModbusRegStatus::registeredWithStatusPushes()
     QCOMPARE(back.getIoStatusList().size(), 2);
     QCOMPARE(QByteArray(back.getIoStatusList().at(0).second.typeName()), QByteArray("QList<MyModbusRegStatus>"));
     QCOMPARE(back.getIoStatusList().at(0).second.value<QList<MyModbusRegStatus>>(),
-             (QList<MyModbusRegStatus>{sample(), previous()}));
+             (QList<MyModbusRegStatus>{sampleMyModbusRegStatus(), previousMyModbusRegStatus()}));
     QVERIFY(back == push);
 
-    TestRecords::checkStreamsWhenNameKnownEarly(sample(), "MyModbusRegStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(sampleMyModbusRegStatus(), "MyModbusRegStatus");
     for (const char* name : {"MyModbusRegStatus *", "QSharedPointer<MyModbusRegStatus>", "const MyModbusRegStatus *",
                              "QList<MyModbusRegStatus *>", "QList<QSharedPointer<MyModbusRegStatus>>"})
         QVERIFY2(QMetaType::type(QMetaObject::normalizedType(name)) != QMetaType::UnknownType, name);
@@ -108,7 +109,7 @@ void TstMyModbusRegStatus::defaultsAndClear()
     // No reading yet: unknown, not "no error".
     QCOMPARE(int(fresh.getError()), 227);
 
-    MyModbusRegStatus cleared = previous();
+    MyModbusRegStatus cleared = previousMyModbusRegStatus();
     cleared.clear();
     QCOMPARE(int(cleared.getError()), 0);
     QCOMPARE(int(cleared.getType()), 0);
@@ -122,17 +123,17 @@ void TstMyModbusRegStatus::equality_data()
 {
     QTest::addColumn<MyModbusRegStatus>("other");
 
-    QTest::newRow("kind") << status(MyZvEnum::RegisterMeasuredTemp, 1, 0x1234, 0xBEEF, 0);
-    QTest::newRow("type") << status(MyZvEnum::RegisterSetPoint, 255, 0x1234, 0xBEEF, 0);
-    QTest::newRow("address") << status(MyZvEnum::RegisterSetPoint, 1, 0x1235, 0xBEEF, 0);
-    QTest::newRow("value") << status(MyZvEnum::RegisterSetPoint, 1, 0x1234, 0xBEEE, 0);
-    QTest::newRow("error") << status(MyZvEnum::RegisterSetPoint, 1, 0x1234, 0xBEEF, 227);
+    QTest::newRow("kind") << statusMyModbusRegStatus(MyZvEnum::RegisterMeasuredTemp, 1, 0x1234, 0xBEEF, 0);
+    QTest::newRow("type") << statusMyModbusRegStatus(MyZvEnum::RegisterSetPoint, 255, 0x1234, 0xBEEF, 0);
+    QTest::newRow("address") << statusMyModbusRegStatus(MyZvEnum::RegisterSetPoint, 1, 0x1235, 0xBEEF, 0);
+    QTest::newRow("value") << statusMyModbusRegStatus(MyZvEnum::RegisterSetPoint, 1, 0x1234, 0xBEEE, 0);
+    QTest::newRow("error") << statusMyModbusRegStatus(MyZvEnum::RegisterSetPoint, 1, 0x1234, 0xBEEF, 227);
 }
 
 void TstMyModbusRegStatus::equality()
 {
     QFETCH(MyModbusRegStatus, other);
-    const MyModbusRegStatus reference = sample();
+    const MyModbusRegStatus reference = sampleMyModbusRegStatus();
     QVERIFY(other != reference);
     QVERIFY(!(other == reference));
     QVERIFY(other != &reference);
@@ -142,7 +143,7 @@ void TstMyModbusRegStatus::equality()
 
 void TstMyModbusRegStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(sample());
+    TestRecords::checkPointerForms(sampleMyModbusRegStatus());
 }
 
 void TstMyModbusRegStatus::writesGoldenBytes_data()
@@ -150,10 +151,10 @@ void TstMyModbusRegStatus::writesGoldenBytes_data()
     QTest::addColumn<MyModbusRegStatus>("record");
     QTest::addColumn<QByteArray>("hex");
 
-    QTest::newRow("holding") << sample() << SampleHex;
+    QTest::newRow("holding") << sampleMyModbusRegStatus() << SampleHexMyModbusRegStatus;
     QTest::newRow("default") << MyModbusRegStatus() << QByteArray("00000001" "0000" "00" "0000" "0000" "e3");
     // An extension travels as the byte FF.
-    QTest::newRow("extension") << status(MyZvEnum::RegisterAllButTxOnChange, 255, 11, 7, 228)
+    QTest::newRow("extension") << statusMyModbusRegStatus(MyZvEnum::RegisterAllButTxOnChange, 255, 11, 7, 228)
                                << QByteArray("00000001" "0028" "ff" "000b" "0007" "e4");
 }
 
@@ -170,11 +171,11 @@ void TstMyModbusRegStatus::readsBack_data()
     QTest::addColumn<QByteArray>("hex");
     QTest::addColumn<MyModbusRegStatus>("expected");
 
-    QTest::newRow("holding") << SampleHex << sample();
+    QTest::newRow("holding") << SampleHexMyModbusRegStatus << sampleMyModbusRegStatus();
     QTest::newRow("extension, interface away") << QByteArray("00000001" "0028" "ff" "000b" "0007" "e4")
-                                               << status(MyZvEnum::RegisterAllButTxOnChange, 255, 11, 7, 228);
+                                               << statusMyModbusRegStatus(MyZvEnum::RegisterAllButTxOnChange, 255, 11, 7, 228);
     QTest::newRow("discrete input, gateway failed") << QByteArray("00000001" "0001" "04" "ffff" "8000" "0b")
-                                                    << status(MyZvEnum::RegisterMeasuredTemp, 4, 0xFFFF, 0x8000, 11);
+                                                    << statusMyModbusRegStatus(MyZvEnum::RegisterMeasuredTemp, 4, 0xFFFF, 0x8000, 11);
     QTest::newRow("no type, unknown") << QByteArray("00000001" "0000" "00" "0000" "0000" "e3") << MyModbusRegStatus();
 }
 
@@ -185,7 +186,7 @@ void TstMyModbusRegStatus::readsBack()
 
     QDataStream::Status streamStatus = QDataStream::Ok;
     bool atEnd = false;
-    const MyModbusRegStatus read = readInto(previous(), QByteArray::fromHex(hex), &streamStatus, &atEnd);
+    const MyModbusRegStatus read = readIntoMyModbusRegStatus(previousMyModbusRegStatus(), QByteArray::fromHex(hex), &streamStatus, &atEnd);
     QCOMPARE(streamStatus, QDataStream::Ok);
     QVERIFY(atEnd);
     QCOMPARE(read.getZvReg(), expected.getZvReg());
@@ -231,10 +232,10 @@ void TstMyModbusRegStatus::readFailures()
     if (!logPattern.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logPattern));
     QDataStream::Status got = QDataStream::Ok;
-    const MyModbusRegStatus read = readInto(previous(), QByteArray::fromHex(hex), &got);
+    const MyModbusRegStatus read = readIntoMyModbusRegStatus(previousMyModbusRegStatus(), QByteArray::fromHex(hex), &got);
     QCOMPARE(int(got), streamStatus);
-    QVERIFY(read == previous());
+    QVERIFY(read == previousMyModbusRegStatus());
 }
 
-QTEST_APPLESS_MAIN(TstMyModbusRegStatus)
+AMBERVAULT_TEST_APPLESS(TstMyModbusRegStatus)
 #include "tst_mymodbusregstatus.moc"

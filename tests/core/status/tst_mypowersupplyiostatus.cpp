@@ -1,4 +1,5 @@
 #include "core/status/mypowersupplyiostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -198,5 +199,5 @@ void TestMyPowerSupplyIoStatus::registration()
     QCOMPARE(QMetaType::type("QList<MyPowerSupplyIoStatus>"), qMetaTypeId<QList<Status>>());
 }
 
-QTEST_APPLESS_MAIN(TestMyPowerSupplyIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyPowerSupplyIoStatus)
 #include "tst_mypowersupplyiostatus.moc"

@@ -1,5 +1,6 @@
 #include "core/status/mysoundiostatus.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -10,7 +11,7 @@ using SoundStates = MySoundIoStatus::SoundStates;
 
 namespace {
 
-MySoundIoStatus makeStatus(int source, quint8 power, double frequency, quint8 temperature, quint8 quality,
+MySoundIoStatus makeStatusMySoundIoStatus(int source, quint8 power, double frequency, quint8 temperature, quint8 quality,
                            quint8 attenuation, quint32 state)
 {
     MySoundIoStatus status;
@@ -27,7 +28,7 @@ MySoundIoStatus makeStatus(int source, quint8 power, double frequency, quint8 te
 // Every field away from its default, to see that a refused read keeps them.
 MySoundIoStatus playing()
 {
-    return makeStatus(2, 55, 101.7, 41, 8, 1, 0x60);
+    return makeStatusMySoundIoStatus(2, 55, 101.7, 41, 8, 1, 0x60);
 }
 
 // Version, state, source, power, frequency, temperature, quality, attenuation.
@@ -92,7 +93,7 @@ void TestMySoundIoStatus::sourceTexts()
     QFETCH(QString, text);
 
     QCOMPARE(MySoundIoStatus::getSoundSourceString(Sources(source)), text);
-    QCOMPARE(makeStatus(source, 0, 0.0, 0, 0, 0, 0).getSoundSourceString(), text);
+    QCOMPARE(makeStatusMySoundIoStatus(source, 0, 0.0, 0, 0, 0, 0).getSoundSourceString(), text);
 }
 
 void TestMySoundIoStatus::validateSources_data()
@@ -127,15 +128,15 @@ void TestMySoundIoStatus::comparison_data()
     QTest::addColumn<bool>("equal");
 
     QTest::newRow("same") << playing() << true;
-    QTest::newRow("source") << makeStatus(3, 55, 101.7, 41, 8, 1, 0x60) << false;
-    QTest::newRow("power") << makeStatus(2, 56, 101.7, 41, 8, 1, 0x60) << false;
-    QTest::newRow("temperature") << makeStatus(2, 55, 101.7, 42, 8, 1, 0x60) << false;
-    QTest::newRow("signal quality") << makeStatus(2, 55, 101.7, 41, 9, 1, 0x60) << false;
-    QTest::newRow("attenuation") << makeStatus(2, 55, 101.7, 41, 8, 0, 0x60) << false;
-    QTest::newRow("state bits") << makeStatus(2, 55, 101.7, 41, 8, 1, 0x20) << false;
-    QTest::newRow("state bit above the byte") << makeStatus(2, 55, 101.7, 41, 8, 1, 0x160) << false;
-    QTest::newRow("frequency within 0.01") << makeStatus(2, 55, 101.705, 41, 8, 1, 0x60) << true;
-    QTest::newRow("frequency 0.02 away") << makeStatus(2, 55, 101.72, 41, 8, 1, 0x60) << false;
+    QTest::newRow("source") << makeStatusMySoundIoStatus(3, 55, 101.7, 41, 8, 1, 0x60) << false;
+    QTest::newRow("power") << makeStatusMySoundIoStatus(2, 56, 101.7, 41, 8, 1, 0x60) << false;
+    QTest::newRow("temperature") << makeStatusMySoundIoStatus(2, 55, 101.7, 42, 8, 1, 0x60) << false;
+    QTest::newRow("signal quality") << makeStatusMySoundIoStatus(2, 55, 101.7, 41, 9, 1, 0x60) << false;
+    QTest::newRow("attenuation") << makeStatusMySoundIoStatus(2, 55, 101.7, 41, 8, 0, 0x60) << false;
+    QTest::newRow("state bits") << makeStatusMySoundIoStatus(2, 55, 101.7, 41, 8, 1, 0x20) << false;
+    QTest::newRow("state bit above the byte") << makeStatusMySoundIoStatus(2, 55, 101.7, 41, 8, 1, 0x160) << false;
+    QTest::newRow("frequency within 0.01") << makeStatusMySoundIoStatus(2, 55, 101.705, 41, 8, 1, 0x60) << true;
+    QTest::newRow("frequency 0.02 away") << makeStatusMySoundIoStatus(2, 55, 101.72, 41, 8, 1, 0x60) << false;
 }
 
 void TestMySoundIoStatus::comparison()
@@ -167,10 +168,10 @@ void TestMySoundIoStatus::streamForm_data()
                               << MySoundIoStatus();
     QTest::newRow("playing") << playing() << playingBytes() << playing();
     // Only the low byte of the state travels.
-    QTest::newRow("high state bits") << makeStatus(0, 100, 98.2, 255, 12, 0, 0x1F40)
+    QTest::newRow("high state bits") << makeStatusMySoundIoStatus(0, 100, 98.2, 255, 12, 0, 0x1F40)
                                      << QByteArray::fromHex("00000001" "40" "00" "64" "40588ccccccccccd" "ff" "0c"
                                                             "00")
-                                     << makeStatus(0, 100, 98.2, 255, 12, 0, 0x40);
+                                     << makeStatusMySoundIoStatus(0, 100, 98.2, 255, 12, 0, 0x40);
 }
 
 void TestMySoundIoStatus::streamForm()
@@ -185,7 +186,7 @@ void TestMySoundIoStatus::streamForm()
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    MySoundIoStatus back = makeStatus(1, 9, 9.9, 9, 9, 9, 0x9);
+    MySoundIoStatus back = makeStatusMySoundIoStatus(1, 9, 9.9, 9, 9, 9, 0x9);
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -267,5 +268,5 @@ void TestMySoundIoStatus::registration()
     QCOMPARE(back.value<QList<MySoundIoStatus>>(), list);
 }
 
-QTEST_APPLESS_MAIN(TestMySoundIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMySoundIoStatus)
 #include "tst_mysoundiostatus.moc"

@@ -1,4 +1,5 @@
 #include "core/status/mystatusdata.h"
+#include "support/testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -10,7 +11,7 @@ using IoStatusList = MyStatusData::IoStatusList;
 // Bytes as the master writes them: default stream settings (big-endian,
 // doubles for floats).
 template <typename... Args>
-QByteArray streamed(const Args&... args)
+QByteArray streamedMyStatusData(const Args&... args)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -21,7 +22,7 @@ QByteArray streamed(const Args&... args)
 // Head of a version-3 push: version, frame counter, type, address.
 QByteArray head3(quint8 counter = 0, qint32 type = 1, quint32 address = 0x01000005)
 {
-    return streamed(qint32(3), counter, type, address);
+    return streamedMyStatusData(qint32(3), counter, type, address);
 }
 
 MyStatusData make(uchar counter, QBaseIoDefs::TypeIo type, quint32 address, const IoStatusList& list)
@@ -101,7 +102,7 @@ void TestMyStatusData::readFromBytes_data()
         << IoStatusList{{2, QVariant(true)}};
 
     QTest::newRow("plain values of several kinds")
-        << streamed(qint32(3), quint8(255), qint32(8), quint32(0x08ABCDEF), quint32(4),
+        << streamedMyStatusData(qint32(3), quint8(255), qint32(8), quint32(0x08ABCDEF), quint32(4),
                     qint32(0), QVariant(42), qint32(5), QVariant(21.5f), qint32(-1),
                     QVariant(QString("x")), qint32(9), QVariant::fromValue(quint16(1200)))
         << 255 << QBaseIoDefs::TypeTempIo << quint32(0x08ABCDEF)
@@ -109,19 +110,19 @@ void TestMyStatusData::readFromBytes_data()
                         {9, QVariant::fromValue(quint16(1200))}};
 
     QTest::newRow("clock push without pairs")
-        << streamed(qint32(3), quint8(1), qint32(45), quint32(0x2D000001), quint32(0))
+        << streamedMyStatusData(qint32(3), quint8(1), qint32(45), quint32(0x2D000001), quint32(0))
         << 1 << QBaseIoDefs::TypeHorlObj << quint32(0x2D000001) << IoStatusList{};
 
     QTest::newRow("version 2 variable push")
-        << streamed(qint32(2), qint32(16), quint32(0x10000009), quint32(1), qint32(0), QVariant(1u))
+        << streamedMyStatusData(qint32(2), qint32(16), quint32(0x10000009), quint32(1), qint32(0), QVariant(1u))
         << 0 << QBaseIoDefs::TypeVarObj << quint32(0x10000009) << IoStatusList{{0, QVariant(1u)}};
 
     QTest::newRow("invalid variant is a value like any other")
-        << (head3(3) + streamed(quint32(1), qint32(4), QVariant()))
+        << (head3(3) + streamedMyStatusData(quint32(1), qint32(4), QVariant()))
         << 3 << QBaseIoDefs::TypeTorIo << quint32(0x01000005) << IoStatusList{{4, QVariant()}};
 
     QTest::newRow("type outside the known ones is carried as is")
-        << streamed(qint32(3), quint8(0), qint32(200), quint32(1), quint32(0))
+        << streamedMyStatusData(qint32(3), quint8(0), qint32(200), quint32(1), quint32(0))
         << 0 << static_cast<QBaseIoDefs::TypeIo>(200) << quint32(1) << IoStatusList{};
 }
 
@@ -149,7 +150,7 @@ void TestMyStatusData::version2KeepsFrameCounter()
 {
     MyStatusData data;
     data.setFrameCounter(9);
-    QDataStream in(streamed(qint32(2), qint32(1), quint32(0x01000001), quint32(1), qint32(0), QVariant(false)));
+    QDataStream in(streamedMyStatusData(qint32(2), qint32(1), quint32(0x01000001), quint32(1), qint32(0), QVariant(false)));
     in >> data;
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(int(data.getFrameCounter()), 9);
@@ -172,15 +173,15 @@ void TestMyStatusData::damagedBytes_data()
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
     const int ok = QDataStream::Ok;
-    const QByteArray oneValue = head3() + streamed(quint32(1), qint32(0));
+    const QByteArray oneValue = head3() + streamedMyStatusData(quint32(1), qint32(0));
 
     QTest::newRow("empty") << QByteArray() << none << noLine << pastEnd;
     QTest::newRow("three bytes") << QByteArray::fromHex("000000") << none << noLine << pastEnd;
     QTest::newRow("version 1")
-        << streamed(qint32(1), qint32(1), quint32(1), quint32(0)) << debug
+        << streamedMyStatusData(qint32(1), qint32(1), quint32(1), quint32(0)) << debug
         << QByteArray("Version 1 of MyStatusData is broken and not handled") << ok;
     QTest::newRow("version 7")
-        << streamed(qint32(7), quint8(1), qint32(1), quint32(1), quint32(0)) << debug
+        << streamedMyStatusData(qint32(7), quint8(1), qint32(1), quint32(1), quint32(0)) << debug
         << QByteArray("Version of MyStatusData not handled 7") << ok;
     QTest::newRow("version -1, shown unsigned")
         << QByteArray::fromHex("ffffffff00") << debug
@@ -188,44 +189,44 @@ void TestMyStatusData::damagedBytes_data()
     QTest::newRow("version 0 of random bytes")
         << QByteArray::fromHex("00000000deadbeef") << debug
         << QByteArray("Version of MyStatusData not handled 0") << ok;
-    QTest::newRow("cut after the type") << streamed(qint32(3), quint8(1), qint32(1)) << none << noLine << pastEnd;
-    QTest::newRow("version 2 cut in the address") << streamed(qint32(2), qint32(1), quint16(1)) << none << noLine << pastEnd;
-    QTest::newRow("cut in the count") << (head3() + streamed(quint16(0))) << none << noLine << pastEnd;
+    QTest::newRow("cut after the type") << streamedMyStatusData(qint32(3), quint8(1), qint32(1)) << none << noLine << pastEnd;
+    QTest::newRow("version 2 cut in the address") << streamedMyStatusData(qint32(2), qint32(1), quint16(1)) << none << noLine << pastEnd;
+    QTest::newRow("cut in the count") << (head3() + streamedMyStatusData(quint16(0))) << none << noLine << pastEnd;
     QTest::newRow("count beyond the data")
-        << (head3() + streamed(quint32(0xFFFFFFFF), qint32(0), QVariant(true))) << none << noLine << pastEnd;
+        << (head3() + streamedMyStatusData(quint32(0xFFFFFFFF), qint32(0), QVariant(true))) << none << noLine << pastEnd;
     QTest::newRow("two pairs announced, one sent")
-        << (head3() + streamed(quint32(2), qint32(0), QVariant(QString("enough bytes for two pairs"))))
+        << (head3() + streamedMyStatusData(quint32(2), qint32(0), QVariant(QString("enough bytes for two pairs"))))
         << none << noLine << pastEnd;
     QTest::newRow("cut inside a value")
-        << (oneValue + streamed(quint32(QMetaType::Int), qint8(0), quint16(1))) << none << noLine << pastEnd;
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::Int), qint8(0), quint16(1))) << none << noLine << pastEnd;
     QTest::newRow("cut inside a text")
-        << (oneValue + streamed(quint32(QMetaType::QString), qint8(0), quint32(200), quint16(0x41)))
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::QString), qint8(0), quint32(200), quint16(0x41)))
         << none << noLine << pastEnd;
     QTest::newRow("unregistered record name")
-        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << warning
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << warning
         << QByteArray("QVariant::load: unknown user type with name MyNoSuchStatus.") << corrupt;
     QTest::newRow("null record name")
-        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), quint32(0xFFFFFFFF))) << none << noLine << corrupt;
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), quint32(0xFFFFFFFF))) << none << noLine << corrupt;
     QTest::newRow("record name longer than any name")
-        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), quint32(100000)) + QByteArray(100000, 'A'))
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), quint32(100000)) + QByteArray(100000, 'A'))
         << none << noLine << corrupt;
     QTest::newRow("record name cut short")
-        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), quint32(40)) + QByteArray("MyTorIo"))
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), quint32(40)) + QByteArray("MyTorIo"))
         << none << noLine << pastEnd;
     QTest::newRow("record list announcing more than is left")
-        << (oneValue + streamed(quint32(QMetaType::User), qint8(0), "QList<MyTorIoStatus>", quint32(0x7FFFFFFF)))
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QList<MyTorIoStatus>", quint32(0x7FFFFFFF)))
         << none << noLine << pastEnd;
     QTest::newRow("variant list with a huge count")
-        << (oneValue + streamed(quint32(QMetaType::QVariantList), qint8(0), quint32(0x7FFFFFFF))) << none
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::QVariantList), qint8(0), quint32(0x7FFFFFFF))) << none
         << noLine << corrupt;
     QTest::newRow("picture, which needs a GUI application")
-        << (oneValue + streamed(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
     QTest::newRow("unknown built-in type id")
-        << (oneValue + streamed(quint32(999), qint8(0))) << none << noLine << corrupt;
+        << (oneValue + streamedMyStatusData(quint32(999), qint8(0))) << none << noLine << corrupt;
     QTest::newRow("push inside a push")
-        << (oneValue + streamed(QVariant::fromValue(MyStatusData()))) << none << noLine << corrupt;
+        << (oneValue + streamedMyStatusData(QVariant::fromValue(MyStatusData()))) << none << noLine << corrupt;
     QTest::newRow("list of pushes inside a push")
-        << (oneValue + streamed(QVariant::fromValue(QList<MyStatusData>{}))) << none << noLine << corrupt;
+        << (oneValue + streamedMyStatusData(QVariant::fromValue(QList<MyStatusData>{}))) << none << noLine << corrupt;
 }
 
 void TestMyStatusData::damagedBytes()
@@ -251,7 +252,7 @@ void TestMyStatusData::damagedBytes()
 void TestMyStatusData::everyTruncationGivesEmptyRecord()
 {
     const QByteArray full = head3(5, 8, 0x08000010)
-        + streamed(quint32(3), qint32(0), QVariant(true), qint32(1), QVariant(QString("salon")),
+        + streamedMyStatusData(quint32(3), qint32(0), QVariant(true), qint32(1), QVariant(QString("salon")),
                    qint32(2), QVariant(19.5f));
     QCOMPARE(MyStatusData(full).getIoStatusList().size(), 3);
 
@@ -265,7 +266,7 @@ void TestMyStatusData::failedReadLeavesRecordAsItWas()
 {
     const MyStatusData before = make(4, QBaseIoDefs::TypeDimIo, 0x03000002, {{1, QVariant(80)}});
     MyStatusData data = before;
-    QDataStream in(head3(9, 1, 0x01000001) + streamed(quint32(2), qint32(0), QVariant(true)));
+    QDataStream in(head3(9, 1, 0x01000001) + streamedMyStatusData(quint32(2), qint32(0), QVariant(true)));
     in >> data;
     QCOMPARE(in.status(), QDataStream::ReadPastEnd);
     QCOMPARE(data, before);
@@ -280,8 +281,8 @@ void TestMyStatusData::randomTailsNeverCrash()
             byte = char(random.bounded(256));
         // Keep most type ids small so the tail reaches the value readers.
         if (tail.size() >= 8 && round % 2 == 0)
-            tail.replace(4, 4, streamed(quint32(random.bounded(40))));
-        const QByteArray bytes = head3() + streamed(quint32(random.bounded(4))) + tail;
+            tail.replace(4, 4, streamedMyStatusData(quint32(random.bounded(40))));
+        const QByteArray bytes = head3() + streamedMyStatusData(quint32(random.bounded(4))) + tail;
 
         MyStatusData data;
         QDataStream in(bytes);
@@ -294,11 +295,11 @@ void TestMyStatusData::randomTailsNeverCrash()
 void TestMyStatusData::writesVersion3()
 {
     const MyStatusData data = make(7, QBaseIoDefs::TypeTorIo, 0x01000123, {{2, QVariant(true)}});
-    QCOMPARE(streamed(data).toHex(), QByteArray(kRelayPushHex));
+    QCOMPARE(streamedMyStatusData(data).toHex(), QByteArray(kRelayPushHex));
 
     // A float value takes 8 bytes under the default precision.
     const MyStatusData level = make(0, QBaseIoDefs::TypeAnalogInputIo, 1, {{0, QVariant(1.5f)}});
-    QCOMPARE(streamed(level).toHex(),
+    QCOMPARE(streamedMyStatusData(level).toHex(),
              QByteArray("00000003" "00" "00000039" "00000001" "00000001" "00000000"
                         "00000026" "00" "3ff8000000000000"));
 }
@@ -308,7 +309,7 @@ void TestMyStatusData::roundTrip()
     const MyStatusData data = make(200, QBaseIoDefs::TypeTempIo, 0x08FFFFFF,
                                    {{0, QVariant(true)}, {1, QVariant(-12)}, {7, QVariant(22.25)},
                                     {3, QVariant(QString("Living room"))}, {4, QVariant(QByteArray("\x00\x01", 2))}});
-    QDataStream in(streamed(data));
+    QDataStream in(streamedMyStatusData(data));
     MyStatusData back;
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -413,7 +414,7 @@ void TestMyStatusData::registration()
     const MyStatusData data = make(1, QBaseIoDefs::TypeTorIo, 0x01000001, {{0, QVariant(true)}});
     const QVariant single = QVariant::fromValue(data);
     const QVariant list = QVariant::fromValue(QList<MyStatusData>{data, MyStatusData()});
-    const QByteArray bytes = streamed(single, list);
+    const QByteArray bytes = streamedMyStatusData(single, list);
     QVERIFY(bytes.contains("MyStatusData"));
     QDataStream in(bytes);
     QVariant singleBack;
@@ -425,5 +426,5 @@ void TestMyStatusData::registration()
     QCOMPARE(listBack.value<QList<MyStatusData>>(), (QList<MyStatusData>{data, MyStatusData()}));
 }
 
-QTEST_APPLESS_MAIN(TestMyStatusData)
+AMBERVAULT_TEST_APPLESS(TestMyStatusData)
 #include "tst_mystatusdata.moc"

@@ -1,5 +1,6 @@
 #include "core/status/mystatusdata.h"
 #include "core/status/mystatusrecord.h"
+#include "support/testmain.h"
 
 #include <QtTest>
 
@@ -100,7 +101,7 @@ ProbeStatus probe(float temperature, ProbeStatus::Level level = ProbeStatus::Lev
 }
 
 template <typename... Args>
-QByteArray streamed(const Args&... args)
+QByteArray streamedMyStatusRecord(const Args&... args)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -187,11 +188,11 @@ void TestMyStatusRecord::variantRoundTrip()
 {
     const ProbeStatus original = probe(21.5f, ProbeStatus::LevelLow, "hall");
     const QList<ProbeStatus> originals{original, probe(-3.0f)};
-    const QByteArray bytes = streamed(QVariant::fromValue(original), QVariant::fromValue(originals));
+    const QByteArray bytes = streamedMyStatusRecord(QVariant::fromValue(original), QVariant::fromValue(originals));
 
     // User type marker, not null, then the registered name with its zero.
-    QVERIFY(bytes.startsWith(QByteArray::fromHex("0000040000") + streamed("ProbeStatus")));
-    QVERIFY(bytes.contains(streamed("QList<ProbeStatus>")));
+    QVERIFY(bytes.startsWith(QByteArray::fromHex("0000040000") + streamedMyStatusRecord("ProbeStatus")));
+    QVERIFY(bytes.contains(streamedMyStatusRecord("QList<ProbeStatus>")));
 
     QDataStream in(bytes);
     QVariant single;
@@ -225,7 +226,7 @@ void TestMyStatusRecord::recordTravelsInsidePush()
 
     // A damaged record inside the push empties the whole push.
     QByteArray damaged = bytes;
-    const int levelByte = damaged.indexOf(streamed("ProbeStatus")) + int(streamed("ProbeStatus").size()) + 4 + 8;
+    const int levelByte = damaged.indexOf(streamedMyStatusRecord("ProbeStatus")) + int(streamedMyStatusRecord("ProbeStatus").size()) + 4 + 8;
     QCOMPARE(damaged.at(levelByte), char(ProbeStatus::LevelHigh));
     damaged[levelByte] = char(5);
     QCOMPARE(MyStatusData(damaged), MyStatusData());
@@ -261,7 +262,7 @@ void TestMyStatusRecord::variantComparisonUsesRecordRules()
 void TestMyStatusRecord::unknownVersionLeavesRecord()
 {
     ProbeStatus record = probe(18.0f, ProbeStatus::LevelLow, "kept");
-    QDataStream in(streamed(qint32(7), 25.0f, quint8(1), QString("new")));
+    QDataStream in(streamedMyStatusRecord(qint32(7), 25.0f, quint8(1), QString("new")));
     QTest::ignoreMessage(QtDebugMsg, "!! version of ProbeStatus not handled 7");
     in >> record;
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -271,7 +272,7 @@ void TestMyStatusRecord::unknownVersionLeavesRecord()
 void TestMyStatusRecord::badEnumerationMarksStreamCorrupt()
 {
     ProbeStatus record = probe(18.0f, ProbeStatus::LevelLow, "old");
-    QDataStream in(streamed(qint32(1), 25.0f, quint8(4), QString("new")));
+    QDataStream in(streamedMyStatusRecord(qint32(1), 25.0f, quint8(4), QString("new")));
     in >> record;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record.level, ProbeStatus::LevelLow);
@@ -306,5 +307,5 @@ void TestMyStatusRecord::validateEnum()
              ProbeStatus::LevelUnknown);
 }
 
-QTEST_APPLESS_MAIN(TestMyStatusRecord)
+AMBERVAULT_TEST_APPLESS(TestMyStatusRecord)
 #include "tst_mystatusrecord.moc"

@@ -2,6 +2,7 @@
 
 #include "core/status/mystatusdata.h"
 
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -341,5 +342,5 @@ void TestMyTempIoStatus::pushCarriesTheRecord()
     }
 }
 
-QTEST_APPLESS_MAIN(TestMyTempIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyTempIoStatus)
 #include "tst_mytempiostatus.moc"

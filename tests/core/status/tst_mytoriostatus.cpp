@@ -1,5 +1,6 @@
 #include "core/status/mystatusdata.h"
 #include "core/status/mytoriostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-MyTorIoStatus makeStatus(bool value, quint32 minutes, bool used)
+MyTorIoStatus makeStatusMyTorIoStatus(bool value, quint32 minutes, bool used)
 {
     MyTorIoStatus status;
     status.setValue(value);
@@ -46,7 +47,7 @@ void TestMyTorIoStatus::defaultAndClearedStates()
     QCOMPARE(status.getStatusOnOffChange(), true);
     QCOMPARE(status.getOperatingTimeUsed(), false);
 
-    status = makeStatus(true, 42, true);
+    status = makeStatusMyTorIoStatus(true, 42, true);
     status.clear();
     QCOMPARE(status.getValue(), false);
     QCOMPARE(status.getCurrentOperatingTime(), quint32(0));
@@ -100,10 +101,10 @@ void TestMyTorIoStatus::equalityIgnoresChangeFlag_data()
     MyTorIoStatus flagCleared;
     flagCleared.setValue(false);
     QTest::newRow("change flag differs only") << fresh << flagCleared << true;
-    QTest::newRow("same fields") << makeStatus(true, 7, true) << makeStatus(true, 7, true) << true;
-    QTest::newRow("value differs") << makeStatus(true, 7, true) << makeStatus(false, 7, true) << false;
-    QTest::newRow("time differs") << makeStatus(true, 7, true) << makeStatus(true, 8, true) << false;
-    QTest::newRow("used flag differs") << makeStatus(true, 7, true) << makeStatus(true, 7, false) << false;
+    QTest::newRow("same fields") << makeStatusMyTorIoStatus(true, 7, true) << makeStatusMyTorIoStatus(true, 7, true) << true;
+    QTest::newRow("value differs") << makeStatusMyTorIoStatus(true, 7, true) << makeStatusMyTorIoStatus(false, 7, true) << false;
+    QTest::newRow("time differs") << makeStatusMyTorIoStatus(true, 7, true) << makeStatusMyTorIoStatus(true, 8, true) << false;
+    QTest::newRow("used flag differs") << makeStatusMyTorIoStatus(true, 7, true) << makeStatusMyTorIoStatus(true, 7, false) << false;
 }
 
 void TestMyTorIoStatus::equalityIgnoresChangeFlag()
@@ -122,7 +123,7 @@ void TestMyTorIoStatus::assignmentGoesThroughSetValue()
 {
     MyTorIoStatus stored;
     stored.setValue(false);
-    const MyTorIoStatus on = makeStatus(true, 90, false);
+    const MyTorIoStatus on = makeStatusMyTorIoStatus(true, 90, false);
 
     stored = on;
     QCOMPARE(stored.getValue(), true);
@@ -141,7 +142,7 @@ void TestMyTorIoStatus::assignmentGoesThroughSetValue()
 
 void TestMyTorIoStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(makeStatus(true, 12, true));
+    TestRecords::checkPointerForms(makeStatusMyTorIoStatus(true, 12, true));
 }
 
 void TestMyTorIoStatus::writesVersionOne_data()
@@ -150,9 +151,9 @@ void TestMyTorIoStatus::writesVersionOne_data()
     QTest::addColumn<QByteArray>("hex");
 
     QTest::newRow("default") << MyTorIoStatus() << QByteArray("00000001" "00" "00000000" "00");
-    QTest::newRow("on, time counted") << makeStatus(true, 0x01020304, true)
+    QTest::newRow("on, time counted") << makeStatusMyTorIoStatus(true, 0x01020304, true)
                                       << QByteArray("00000001" "01" "01020304" "01");
-    QTest::newRow("time without use flag") << makeStatus(false, 90, false)
+    QTest::newRow("time without use flag") << makeStatusMyTorIoStatus(false, 90, false)
                                            << QByteArray("00000001" "00" "0000005a" "00");
 }
 
@@ -202,7 +203,7 @@ void TestMyTorIoStatus::reads()
     QFETCH(quint32, minutes);
     QFETCH(bool, used);
 
-    MyTorIoStatus status = makeStatus(true, 5, true);
+    MyTorIoStatus status = makeStatusMyTorIoStatus(true, 5, true);
     if (!logLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, logLine.constData());
     QDataStream in(bytes);
@@ -216,7 +217,7 @@ void TestMyTorIoStatus::reads()
 
 void TestMyTorIoStatus::travelsInVariantsAndPushes()
 {
-    const MyTorIoStatus on = makeStatus(true, 321, true);
+    const MyTorIoStatus on = makeStatusMyTorIoStatus(true, 321, true);
     TestRecords::checkStreamsWhenNameKnownEarly(on, "MyTorIoStatus");
 
     // A push carrying the record by name comes back as the same record.
@@ -232,5 +233,5 @@ void TestMyTorIoStatus::travelsInVariantsAndPushes()
     QVERIFY(value.value<MyTorIoStatus>() == on);
 }
 
-QTEST_APPLESS_MAIN(TestMyTorIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyTorIoStatus)
 #include "tst_mytoriostatus.moc"

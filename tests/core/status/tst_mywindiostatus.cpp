@@ -1,4 +1,5 @@
 #include "core/status/mywindiostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -15,7 +16,7 @@ QByteArray windBytes(qint32 version, quint8 used, double speed, double angle, qu
     });
 }
 
-MyWindIoStatus readFrom(const QByteArray& bytes, MyWindIoStatus target, QDataStream::Status* status)
+MyWindIoStatus readFromMyWindIoStatus(const QByteArray& bytes, MyWindIoStatus target, QDataStream::Status* status)
 {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
@@ -162,7 +163,7 @@ void TstMyWindIoStatus::readsBack()
 {
     QFETCH(QByteArray, bytes);
     QDataStream::Status status = QDataStream::Ok;
-    const MyWindIoStatus read = readFrom(bytes, MyWindIoStatus(), &status);
+    const MyWindIoStatus read = readFromMyWindIoStatus(bytes, MyWindIoStatus(), &status);
     QCOMPARE(status, QDataStream::Ok);
     QTEST(int(read.getUsedData()), "used");
     QTEST(read.getSpeed(), "speed");
@@ -175,7 +176,7 @@ void TstMyWindIoStatus::badDirectionStopsTheReadAsCorrupt()
 {
     QTest::ignoreMessage(QtWarningMsg, "Wind direction not handled 150");
     QDataStream::Status status = QDataStream::Ok;
-    const MyWindIoStatus read = readFrom(windBytes(1, 0x0F, 7.5, 30, 150, 1), MyWindIoStatus(), &status);
+    const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(1, 0x0F, 7.5, 30, 150, 1), MyWindIoStatus(), &status);
     QCOMPARE(status, QDataStream::ReadCorruptData);
     QCOMPARE(int(read.getUsedData()), 0x03);
     QCOMPARE(read.getSpeed(), 7.5f);
@@ -188,7 +189,7 @@ void TstMyWindIoStatus::unknownVersionLeavesTheRecord()
     const MyWindIoStatus before = reading(5, 6, MyZvEnum::WindW);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyWindIoStatus not handled 7");
     QDataStream::Status status = QDataStream::ReadPastEnd;
-    const MyWindIoStatus read = readFrom(windBytes(7, 0x01, 1, 1, 160, 0), before, &status);
+    const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(7, 0x01, 1, 1, 160, 0), before, &status);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(read == before);
     QCOMPARE(read.getSpeed(), 5.0f);
@@ -198,7 +199,7 @@ void TstMyWindIoStatus::shortRecordLeavesTheRecord()
 {
     const MyWindIoStatus before = reading(5, 6, MyZvEnum::WindW);
     QDataStream::Status status = QDataStream::Ok;
-    const MyWindIoStatus read = readFrom(windBytes(1, 0x01, 1, 1, 160, 0).left(20), before, &status);
+    const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(1, 0x01, 1, 1, 160, 0).left(20), before, &status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
     QCOMPARE(read.getSpeed(), 5.0f);
     QCOMPARE(int(read.getUsedData()), 0x07);
@@ -213,5 +214,5 @@ void TstMyWindIoStatus::registration()
     QCOMPARE(QByteArray(MyWindIoStatus::metatypeName()), QByteArray("MyWindIoStatus"));
 }
 
-QTEST_APPLESS_MAIN(TstMyWindIoStatus)
+AMBERVAULT_TEST_APPLESS(TstMyWindIoStatus)
 #include "tst_mywindiostatus.moc"

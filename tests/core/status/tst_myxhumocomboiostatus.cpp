@@ -1,4 +1,5 @@
 #include "core/status/myxhumocomboiostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-MyXhumoComboIoStatus makeStatus(qint32 speed, qint32 regulation)
+MyXhumoComboIoStatus makeStatusMyXhumoComboIoStatus(qint32 speed, qint32 regulation)
 {
     MyXhumoComboIoStatus status;
     status.setSpeed(MyXhumoComboIoStatus::SpeedStatus(speed));
@@ -78,10 +79,10 @@ void TestMyXhumoComboIoStatus::equality_data()
     QTest::addColumn<MyXhumoComboIoStatus>("right");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("defaults") << MyXhumoComboIoStatus() << makeStatus(0, 0) << true;
-    QTest::newRow("same") << makeStatus(4, 16) << makeStatus(4, 16) << true;
-    QTest::newRow("speed differs") << makeStatus(2, 16) << makeStatus(4, 16) << false;
-    QTest::newRow("regulation differs") << makeStatus(4, 8) << makeStatus(4, 16) << false;
+    QTest::newRow("defaults") << MyXhumoComboIoStatus() << makeStatusMyXhumoComboIoStatus(0, 0) << true;
+    QTest::newRow("same") << makeStatusMyXhumoComboIoStatus(4, 16) << makeStatusMyXhumoComboIoStatus(4, 16) << true;
+    QTest::newRow("speed differs") << makeStatusMyXhumoComboIoStatus(2, 16) << makeStatusMyXhumoComboIoStatus(4, 16) << false;
+    QTest::newRow("regulation differs") << makeStatusMyXhumoComboIoStatus(4, 8) << makeStatusMyXhumoComboIoStatus(4, 16) << false;
 }
 
 void TestMyXhumoComboIoStatus::equality()
@@ -98,13 +99,13 @@ void TestMyXhumoComboIoStatus::equality()
 
 void TestMyXhumoComboIoStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(makeStatus(2, 8));
+    TestRecords::checkPointerForms(makeStatusMyXhumoComboIoStatus(2, 8));
 }
 
 void TestMyXhumoComboIoStatus::writesVersionOne()
 {
     QCOMPARE(TestStreams::streamed(MyXhumoComboIoStatus()).toHex(), QByteArray("00000001" "00000000" "00000000"));
-    QCOMPARE(TestStreams::streamed(makeStatus(4, 16)).toHex(), QByteArray("00000001" "00000004" "00000010"));
+    QCOMPARE(TestStreams::streamed(makeStatusMyXhumoComboIoStatus(4, 16)).toHex(), QByteArray("00000001" "00000004" "00000010"));
 }
 
 void TestMyXhumoComboIoStatus::reads_data()
@@ -137,7 +138,7 @@ void TestMyXhumoComboIoStatus::reads()
     QFETCH(int, speed);
     QFETCH(int, regulation);
 
-    MyXhumoComboIoStatus status = makeStatus(2, 8);
+    MyXhumoComboIoStatus status = makeStatusMyXhumoComboIoStatus(2, 8);
     if (!logLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, logLine.constData());
     QDataStream in(bytes);
@@ -160,8 +161,8 @@ void TestMyXhumoComboIoStatus::registersEnumerations()
 
 void TestMyXhumoComboIoStatus::travelsInVariants()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(makeStatus(4, 8), "MyXhumoComboIoStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(makeStatusMyXhumoComboIoStatus(4, 8), "MyXhumoComboIoStatus");
 }
 
-QTEST_APPLESS_MAIN(TestMyXhumoComboIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyXhumoComboIoStatus)
 #include "tst_myxhumocomboiostatus.moc"

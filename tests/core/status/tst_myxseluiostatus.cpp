@@ -1,4 +1,5 @@
 #include "core/status/myxseluiostatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-MyXseluIoStatus makeStatus(quint8 value, quint32 dim, quint32 hw, quint32 tx = 0, quint32 noReply = 0,
+MyXseluIoStatus makeStatusMyXseluIoStatus(quint8 value, quint32 dim, quint32 hw, quint32 tx = 0, quint32 noReply = 0,
                            quint32 collisions = 0)
 {
     MyXseluIoStatus status;
@@ -45,7 +46,7 @@ private slots:
 
 void TestMyXseluIoStatus::travelsInVariants()
 {
-    TestRecords::checkStreamsWhenNameKnownEarly(makeStatus(40, 2, 0x81), "MyXseluIoStatus");
+    TestRecords::checkStreamsWhenNameKnownEarly(makeStatusMyXseluIoStatus(40, 2, 0x81), "MyXseluIoStatus");
 }
 
 void TestMyXseluIoStatus::defaults()
@@ -120,10 +121,10 @@ void TestMyXseluIoStatus::equalityIgnoresCounters_data()
     QTest::addColumn<MyXseluIoStatus>("right");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("counters differ only") << makeStatus(40, 1, 4, 1, 2, 3) << makeStatus(40, 1, 4, 9, 8, 7) << true;
-    QTest::newRow("level differs") << makeStatus(40, 1, 4) << makeStatus(41, 1, 4) << false;
-    QTest::newRow("dim state differs") << makeStatus(40, 1, 4) << makeStatus(40, 2, 4) << false;
-    QTest::newRow("hardware state differs") << makeStatus(40, 1, 4) << makeStatus(40, 1, 5) << false;
+    QTest::newRow("counters differ only") << makeStatusMyXseluIoStatus(40, 1, 4, 1, 2, 3) << makeStatusMyXseluIoStatus(40, 1, 4, 9, 8, 7) << true;
+    QTest::newRow("level differs") << makeStatusMyXseluIoStatus(40, 1, 4) << makeStatusMyXseluIoStatus(41, 1, 4) << false;
+    QTest::newRow("dim state differs") << makeStatusMyXseluIoStatus(40, 1, 4) << makeStatusMyXseluIoStatus(40, 2, 4) << false;
+    QTest::newRow("hardware state differs") << makeStatusMyXseluIoStatus(40, 1, 4) << makeStatusMyXseluIoStatus(40, 1, 5) << false;
 }
 
 void TestMyXseluIoStatus::equalityIgnoresCounters()
@@ -140,8 +141,8 @@ void TestMyXseluIoStatus::equalityIgnoresCounters()
 
 void TestMyXseluIoStatus::assignmentLeavesCounters()
 {
-    MyXseluIoStatus stored = makeStatus(40, 0, 0, 1, 2, 3);
-    stored = makeStatus(0, 2, 0x20, 100, 200, 300);
+    MyXseluIoStatus stored = makeStatusMyXseluIoStatus(40, 0, 0, 1, 2, 3);
+    stored = makeStatusMyXseluIoStatus(0, 2, 0x20, 100, 200, 300);
     QCOMPARE(stored.getValue(), quint8(0));
     QCOMPARE(quint32(stored.getDimStat()), quint32(2));
     QCOMPARE(quint32(stored.getHwStat()), quint32(0x20));
@@ -153,7 +154,7 @@ void TestMyXseluIoStatus::assignmentLeavesCounters()
 
 void TestMyXseluIoStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(makeStatus(70, 2, 0x08));
+    TestRecords::checkPointerForms(makeStatusMyXseluIoStatus(70, 2, 0x08));
 }
 
 void TestMyXseluIoStatus::writesVersionTwo()
@@ -161,7 +162,7 @@ void TestMyXseluIoStatus::writesVersionTwo()
     QCOMPARE(TestStreams::streamed(MyXseluIoStatus()).toHex(),
              QByteArray("00000002" "00" "00000000" "00000000" "00000000" "00000000" "00000000"));
     // The no-reply count comes before the collision count.
-    QCOMPARE(TestStreams::streamed(makeStatus(100, 3, 0x81, 0x01020304, 5, 6)).toHex(),
+    QCOMPARE(TestStreams::streamed(makeStatusMyXseluIoStatus(100, 3, 0x81, 0x01020304, 5, 6)).toHex(),
              QByteArray("00000002" "64" "00000003" "00000081" "01020304" "00000005" "00000006"));
 }
 
@@ -199,7 +200,7 @@ void TestMyXseluIoStatus::reads()
     QFETCH(int, streamStatus);
     QFETCH(QList<quint32>, after);
 
-    MyXseluIoStatus status = makeStatus(20, 1, 4, 7, 8, 9);
+    MyXseluIoStatus status = makeStatusMyXseluIoStatus(20, 1, 4, 7, 8, 9);
     if (!logLine.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, logLine.constData());
     QDataStream in(bytes);
@@ -222,5 +223,5 @@ void TestMyXseluIoStatus::registersFlagTypes()
     QVERIFY(QMetaType::type("QList<MyXseluIoStatus>") != QMetaType::UnknownType);
 }
 
-QTEST_APPLESS_MAIN(TestMyXseluIoStatus)
+AMBERVAULT_TEST_APPLESS(TestMyXseluIoStatus)
 #include "tst_myxseluiostatus.moc"

@@ -1,4 +1,5 @@
 #include "core/status/myzvbusgwstatus.h"
+#include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
@@ -11,7 +12,7 @@ namespace {
 using Gw = MyZvBusGwStatus;
 
 template <typename... Args>
-QByteArray be(const Args&... args)
+QByteArray beMyZvBusGwStatus(const Args&... args)
 {
     return TestStreams::written([&](QDataStream& out) { (out << ... << args); });
 }
@@ -26,7 +27,7 @@ Gw gateway(quint8 version, bool online, Gw::GwState state, const std::string& de
     return status;
 }
 
-Gw previous()
+Gw previousMyZvBusGwStatus()
 {
     return gateway(7, true, Gw::GwUpdating, "old");
 }
@@ -65,7 +66,7 @@ void TestMyZvBusGwStatus::initTestCase()
 void TestMyZvBusGwStatus::defaultAndClear()
 {
     QCOMPARE(Gw(), gateway(0, false, Gw::GwUnknown, ""));
-    Gw status = previous();
+    Gw status = previousMyZvBusGwStatus();
     status.clear();
     QCOMPARE(status, Gw());
 }
@@ -95,7 +96,7 @@ void TestMyZvBusGwStatus::roundTrip()
     QFETCH(Gw, original);
 
     QDataStream in(TestStreams::streamed(original));
-    Gw back = previous();
+    Gw back = previousMyZvBusGwStatus();
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -128,7 +129,7 @@ void TestMyZvBusGwStatus::comparison()
 
 void TestMyZvBusGwStatus::pointerForms()
 {
-    TestRecords::checkPointerForms(previous());
+    TestRecords::checkPointerForms(previousMyZvBusGwStatus());
 }
 
 void TestMyZvBusGwStatus::reader_data()
@@ -138,17 +139,17 @@ void TestMyZvBusGwStatus::reader_data()
     QTest::addColumn<int>("status");
 
     QTest::newRow("version 1 keeps the online flag")
-        << be(qint32(1), quint8(20), quint8(2), quint8(2)) + "hi" << gateway(20, true, Gw::GwPresent, "hi")
+        << beMyZvBusGwStatus(qint32(1), quint8(20), quint8(2), quint8(2)) + "hi" << gateway(20, true, Gw::GwPresent, "hi")
         << int(QDataStream::Ok);
     QTest::newRow("version 2 sets it")
-        << be(qint32(2), quint8(20), quint8(5), quint8(0), quint8(0)) << gateway(20, false, Gw::GwFailure, "")
+        << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(5), quint8(0), quint8(0)) << gateway(20, false, Gw::GwFailure, "")
         << int(QDataStream::Ok);
-    QTest::newRow("state 6 refused") << be(qint32(2), quint8(20), quint8(6), quint8(0), quint8(0))
+    QTest::newRow("state 6 refused") << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(6), quint8(0), quint8(0))
                                      << gateway(20, true, Gw::GwUpdating, "old") << int(QDataStream::ReadCorruptData);
     QTest::newRow("cut description not stored")
-        << be(qint32(2), quint8(20), quint8(2), quint8(0), quint8(10)) + "short"
+        << beMyZvBusGwStatus(qint32(2), quint8(20), quint8(2), quint8(0), quint8(10)) + "short"
         << gateway(20, false, Gw::GwPresent, "old") << int(QDataStream::ReadPastEnd);
-    QTest::newRow("cut before the state") << be(qint32(2), quint8(20)) << gateway(20, true, Gw::GwUpdating, "old")
+    QTest::newRow("cut before the state") << beMyZvBusGwStatus(qint32(2), quint8(20)) << gateway(20, true, Gw::GwUpdating, "old")
                                           << int(QDataStream::ReadPastEnd);
 }
 
@@ -158,7 +159,7 @@ void TestMyZvBusGwStatus::reader()
     QFETCH(Gw, expected);
     QFETCH(int, status);
 
-    Gw record = previous();
+    Gw record = previousMyZvBusGwStatus();
     QDataStream in(bytes);
     in >> record;
     QCOMPARE(int(in.status()), status);
@@ -167,12 +168,12 @@ void TestMyZvBusGwStatus::reader()
 
 void TestMyZvBusGwStatus::unknownVersionLeavesRecord()
 {
-    Gw record = previous();
-    QDataStream in(be(qint32(3), quint8(20), quint8(2), quint8(0), quint8(0)));
+    Gw record = previousMyZvBusGwStatus();
+    QDataStream in(beMyZvBusGwStatus(qint32(3), quint8(20), quint8(2), quint8(0), quint8(0)));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvBusGwStatus not handled 3");
     in >> record;
     QCOMPARE(in.status(), QDataStream::Ok);
-    QCOMPARE(record, previous());
+    QCOMPARE(record, previousMyZvBusGwStatus());
 }
 
 void TestMyZvBusGwStatus::validateGwState_data()
@@ -210,5 +211,5 @@ void TestMyZvBusGwStatus::registration()
     QCOMPARE(QMetaType::type("QSharedPointer<MyZvBusGwStatus>"), int(QMetaType::UnknownType));
 }
 
-QTEST_APPLESS_MAIN(TestMyZvBusGwStatus)
+AMBERVAULT_TEST_APPLESS(TestMyZvBusGwStatus)
 #include "tst_myzvbusgwstatus.moc"

@@ -1,6 +1,7 @@
 #include "core/foundation/mydatetime.h"
 #include "core/tempprofiles/mytempplageitem.h"
 #include "core/tempprofiles/mytempprofileitem.h"
+#include "support/testmain.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -589,5 +590,5 @@ void TestMyTempProfileItem::damagedProfile()
     QVERIFY(read == oldProfile());
 }
 
-QTEST_APPLESS_MAIN(TestMyTempProfileItem)
+AMBERVAULT_TEST_APPLESS(TestMyTempProfileItem)
 #include "tst_mytempprofileitem.moc"

@@ -3,6 +3,7 @@
 #include "core/modules/qdummymodule.h"
 #include "core/project/masterrecords.h"
 #include "gui/widgets/widgetutils.h"
+#include "support/testmain.h"
 
 #include <QComboBox>
 #include <QListWidgetItem>
@@ -90,5 +91,5 @@ void TestWidgetUtils::refreshListItemIgnoresOtherNodes()
     QVERIFY(item.icon().isNull());
 }
 
-QTEST_MAIN(TestWidgetUtils)
+AMBERVAULT_TEST_WIDGETS(TestWidgetUtils)
 #include "tst_widgetutils.moc"

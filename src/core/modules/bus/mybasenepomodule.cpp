@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr quint16 ImageSlot0 = 0;
-constexpr quint16 ImageSlot1 = 23;
+constexpr quint16 ImageSlot0MyBaseNepoModule = 0;
+constexpr quint16 ImageSlot1MyBaseNepoModule = 23;
 
 } // namespace
 
@@ -43,8 +43,8 @@ void MyBaseNepoModule::createIos()
     for (int k = 0; k < m_model.shutterCount; ++k) {
         auto* io = new QNepoIo(this, k);
         m_nepoIos[k] = io;
-        io->setImage(ImageSlot0, 0);
-        io->setImage(ImageSlot1, 1);
+        io->setImage(ImageSlot0MyBaseNepoModule, 0);
+        io->setImage(ImageSlot1MyBaseNepoModule, 1);
         io->setIoName(m_model.ioNameFormat.arg(m_model.ioNameText, QString::number(k + 1)));
         io->setIconOff(m_model.iconOff);
         io->setIconOn(m_model.iconOn);

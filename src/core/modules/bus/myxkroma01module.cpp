@@ -9,8 +9,8 @@ namespace {
 
 // Before the project-file reader has set the mode from the master tables.
 constexpr auto NoMode = MyXkroma01Module::Xkroma01OperatingMode(0);
-constexpr quint16 ImageSlot0 = 7;
-constexpr quint16 ImageSlot1 = 24;
+constexpr quint16 ImageSlot0MyXkroma01Module = 7;
+constexpr quint16 ImageSlot1MyXkroma01Module = 24;
 // The direction mask has one bit per dimmer in a byte.
 constexpr int DirectionMaskBits = 8;
 
@@ -77,8 +77,8 @@ void MyXkroma01Module::createIos()
             auto* io = new QDimIo(this, i);
             io->setIoName(tr("Output %1 %2", "%1 will be repleced by 'XKROMA01', %2 by the index number")
                               .arg(getRefName(), QString::number(i)));
-            io->setImage(ImageSlot0, 0);
-            io->setImage(ImageSlot1, 1);
+            io->setImage(ImageSlot0MyXkroma01Module, 0);
+            io->setImage(ImageSlot1MyXkroma01Module, 1);
             io->setIconOff(QStringLiteral(":/Icons/DimIco000"));
             io->setIconOn(QStringLiteral(":/Icons/DimIco100"));
             io->setIconOnPattern(QStringLiteral(":/Icons/DimIco%1"));
@@ -88,8 +88,8 @@ void MyXkroma01Module::createIos()
     case RgbwOutput: {
         auto* io = new MyRgbwIo(this, 0);
         io->setIoName(tr("Output RGBW %1", "%1 will be repleced by 'XKROMA01'").arg(getRefName()));
-        io->setImage(ImageSlot0, 0);
-        io->setImage(ImageSlot1, 1);
+        io->setImage(ImageSlot0MyXkroma01Module, 0);
+        io->setImage(ImageSlot1MyXkroma01Module, 1);
         io->setIconOff(QStringLiteral(":/Icons/RgbwOutOffIco"));
         io->setIconOn(QStringLiteral(":/Icons/RgbwOutOnIco"));
         io->setParamUseMemo(true);

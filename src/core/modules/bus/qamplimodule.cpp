@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr quint16 ImageSlot0 = 142;
-constexpr quint16 ImageSlot1 = 143;
+constexpr quint16 ImageSlot0QAmpliModule = 142;
+constexpr quint16 ImageSlot1QAmpliModule = 143;
 // Firmware majors 1 to 8 came before the bus loader existed.
 constexpr int FirstLoaderMajor = 9;
 constexpr int LastLoaderMajor = 254;
@@ -41,8 +41,8 @@ void QAmpliModule::createIos()
         io->setIoName(tr("LS %1").arg(i + 1));
         io->setIconOff(QStringLiteral(":/Icons/AmpliIcoOff"));
         io->setIconOn(QStringLiteral(":/Icons/AmpliIcoOn"));
-        io->setImage(ImageSlot0, 0);
-        io->setImage(ImageSlot1, 1);
+        io->setImage(ImageSlot0QAmpliModule, 0);
+        io->setImage(ImageSlot1QAmpliModule, 1);
         m_soundIos.append(io);
     }
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Off and on icons of the keys for a family.
-QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
+QPair<QString, QString> inputIconsQB1Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -18,7 +18,7 @@ QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
     }
 }
 
-QString nodeIcon(QBaseModuleDefs::ButtonFamily family)
+QString nodeIconQB1Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -47,7 +47,7 @@ QB1Module::~QB1Module() = default;
 void QB1Module::createIos()
 {
     m_family = QBaseModuleDefs::xkep0xGetFamily(getVersion());
-    const QPair<QString, QString> icons = inputIcons(m_family);
+    const QPair<QString, QString> icons = inputIconsQB1Module(m_family);
     for (int k = 0; k < KeyCount; ++k)
         addInput(tr("Input %1").arg(getRefName()), icons.first, icons.second, 147, 146);
     for (int k = 0; k < KeyCount; ++k)
@@ -61,7 +61,7 @@ QString QB1Module::getNodeIcon() const
 
 QString QB1Module::getMenuIcon(QVersionNumber version)
 {
-    return nodeIcon(QBaseModuleDefs::xkep0xGetFamily(version));
+    return nodeIconQB1Module(QBaseModuleDefs::xkep0xGetFamily(version));
 }
 
 void QB1Module::serializeParam(QDataStream& stream) const

@@ -8,7 +8,7 @@
 namespace {
 
 // Off and on icons of the keys for a family.
-QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
+QPair<QString, QString> inputIconsQB2Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -18,7 +18,7 @@ QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
     }
 }
 
-QString nodeIcon(QBaseModuleDefs::ButtonFamily family)
+QString nodeIconQB2Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -47,7 +47,7 @@ QB2Module::~QB2Module() = default;
 void QB2Module::createIos()
 {
     m_family = QBaseModuleDefs::xkep0xGetFamily(getVersion());
-    const QPair<QString, QString> icons = inputIcons(m_family);
+    const QPair<QString, QString> icons = inputIconsQB2Module(m_family);
     for (int k = 0; k < KeyCount; ++k)
         addInput(tr("Input %1 %2").arg(getRefName()).arg(k + 1), icons.first, icons.second, 149, 148);
     for (int k = 0; k < KeyCount; ++k)
@@ -61,7 +61,7 @@ QString QB2Module::getNodeIcon() const
 
 QString QB2Module::getMenuIcon(QVersionNumber version)
 {
-    return nodeIcon(QBaseModuleDefs::xkep0xGetFamily(version));
+    return nodeIconQB2Module(QBaseModuleDefs::xkep0xGetFamily(version));
 }
 
 void QB2Module::serializeParam(QDataStream& stream) const

@@ -8,7 +8,7 @@
 namespace {
 
 // Off and on icons of the keys for a family.
-QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
+QPair<QString, QString> inputIconsQB4Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -20,7 +20,7 @@ QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
     }
 }
 
-QString nodeIcon(QBaseModuleDefs::ButtonFamily family)
+QString nodeIconQB4Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -51,7 +51,7 @@ QB4Module::~QB4Module() = default;
 void QB4Module::createIos()
 {
     m_family = QBaseModuleDefs::xkep0xGetFamily(getVersion());
-    const QPair<QString, QString> icons = inputIcons(m_family);
+    const QPair<QString, QString> icons = inputIconsQB4Module(m_family);
     for (int k = 0; k < KeyCount; ++k)
         addInput(tr("Input %1 %2").arg(getRefName()).arg(k + 1), icons.first, icons.second, 151, 150);
     for (int k = 0; k < KeyCount; ++k)
@@ -65,7 +65,7 @@ QString QB4Module::getNodeIcon() const
 
 QString QB4Module::getMenuIcon(QVersionNumber version)
 {
-    return nodeIcon(QBaseModuleDefs::xkep0xGetFamily(version));
+    return nodeIconQB4Module(QBaseModuleDefs::xkep0xGetFamily(version));
 }
 
 void QB4Module::serializeParam(QDataStream& stream) const

@@ -8,7 +8,7 @@
 namespace {
 
 // Off and on icons of the keys for a family.
-QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
+QPair<QString, QString> inputIconsQB6Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XVAKO:
@@ -21,7 +21,7 @@ QPair<QString, QString> inputIcons(QBaseModuleDefs::ButtonFamily family)
 }
 
 // The eco family keeps the standard node icon, though its inputs show the eco key.
-QString nodeIcon(QBaseModuleDefs::ButtonFamily family)
+QString nodeIconQB6Module(QBaseModuleDefs::ButtonFamily family)
 {
     switch (family) {
     case QBaseModuleDefs::FAMILY_XLERA:
@@ -50,7 +50,7 @@ QB6Module::~QB6Module() = default;
 void QB6Module::createIos()
 {
     m_family = QBaseModuleDefs::xkep0xGetFamily(getVersion());
-    const QPair<QString, QString> icons = inputIcons(m_family);
+    const QPair<QString, QString> icons = inputIconsQB6Module(m_family);
     for (int k = 0; k < KeyCount; ++k)
         addInput(tr("Input %1 %2").arg(getRefName()).arg(k + 1), icons.first, icons.second, 153, 152);
     for (int k = 0; k < KeyCount; ++k)
@@ -64,7 +64,7 @@ QString QB6Module::getNodeIcon() const
 
 QString QB6Module::getMenuIcon(QVersionNumber version)
 {
-    return nodeIcon(QBaseModuleDefs::xkep0xGetFamily(version));
+    return nodeIconQB6Module(QBaseModuleDefs::xkep0xGetFamily(version));
 }
 
 void QB6Module::serializeParam(QDataStream& stream) const

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr quint16 ImageSlot0 = 201;
-constexpr quint16 ImageSlot1 = 201;
+constexpr quint16 ImageSlot0QFyroModule = 201;
+constexpr quint16 ImageSlot1QFyroModule = 201;
 
 // One FAT entry: number and checksum little-endian, the length in words as
 // one byte (256 words wrap to 0, as the module expects), the output, two zeros.
@@ -62,8 +62,8 @@ void QFyroModule::createIos()
     for (int i = 0; i < OutputCount; ++i) {
         auto* io = new QFyroIo(this, i);
         io->setIoName(tr("Ir emitter %1").arg(i + 1));
-        io->setImage(ImageSlot0, 0);
-        io->setImage(ImageSlot1, 1);
+        io->setImage(ImageSlot0QFyroModule, 0);
+        io->setImage(ImageSlot1QFyroModule, 1);
         io->setIconOff(QStringLiteral(":/Icons/Fyro"));
         io->setIconOn(QStringLiteral(":/Icons/Fyro"));
         m_outputs[size_t(i)] = io;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr quint32 OneLineFlags = 0x926;
+constexpr quint32 OneLineFlagsQMonElecModule = 0x926;
 
 } // namespace
 
@@ -54,7 +54,7 @@ int QMonElecModule::getVirtualVersion()
 
 QFlags<MyElecIoStatus::UpdateElecType> QMonElecModule::getHandledValuesFlags()
 {
-    return QFlags<MyElecIoStatus::UpdateElecType>(OneLineFlags);
+    return QFlags<MyElecIoStatus::UpdateElecType>(OneLineFlagsQMonElecModule);
 }
 
 QString QMonElecModule::getNodeIcon() const

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr quint16 ImageSlot0 = 0;
-constexpr quint16 ImageSlot1 = 23;
+constexpr quint16 ImageSlot0QNepobtModule = 0;
+constexpr quint16 ImageSlot1QNepobtModule = 23;
 
 } // namespace
 
@@ -36,8 +36,8 @@ void QNepobtModule::createIos()
     m_nepobtIo->setIoName(tr("Shutter %1").arg(QStringLiteral("NEPO BT")));
     m_nepobtIo->setIconOff(QStringLiteral(":/Icons/NepobtIcoDown"));
     m_nepobtIo->setIconOn(QStringLiteral(":/Icons/NepobtIcoUp"));
-    m_nepobtIo->setImage(ImageSlot0, 0);
-    m_nepobtIo->setImage(ImageSlot1, 1);
+    m_nepobtIo->setImage(ImageSlot0QNepobtModule, 0);
+    m_nepobtIo->setImage(ImageSlot1QNepobtModule, 1);
     m_enableForMemo = false;
 }
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr quint16 ImageSlot0 = 7;
-constexpr quint16 ImageSlot1 = 24;
+constexpr quint16 ImageSlot0QOut10VModule = 7;
+constexpr quint16 ImageSlot1QOut10VModule = 24;
 
 } // namespace
 
@@ -34,8 +34,8 @@ void QOut10VModule::createIos()
 {
     m_output = new QOut10VIo(this, 0);
     m_output->setIoName(tr("0 - 10V"));
-    m_output->setImage(ImageSlot0, 0);
-    m_output->setImage(ImageSlot1, 1);
+    m_output->setImage(ImageSlot0QOut10VModule, 0);
+    m_output->setImage(ImageSlot1QOut10VModule, 1);
     m_output->setIconOff(QStringLiteral(":/Icons/Out10VIco000"));
     m_output->setIconOn(QStringLiteral(":/Icons/Out10VIco100"));
     m_output->setIconOnPattern(QStringLiteral(":/Icons/Out10VIco%1"));

@@ -9,7 +9,7 @@
 namespace {
 
 // Frequency, then power factor, voltage, current and power of the lines wired.
-constexpr quint32 OneLineFlags = 0x926;
+constexpr quint32 OneLineFlagsQTriElecModule = 0x926;
 constexpr quint32 TwoLinesFlags = 0x1B6E;
 constexpr quint32 ThreeLinesFlags = 0x3FFE;
 
@@ -67,7 +67,7 @@ QFlags<MyElecIoStatus::UpdateElecType> QTriElecModule::getHandledValuesFlags() c
 {
     switch (m_wiringConfig) {
     case WiringSinglePhase1:
-        return QFlags<MyElecIoStatus::UpdateElecType>(OneLineFlags);
+        return QFlags<MyElecIoStatus::UpdateElecType>(OneLineFlagsQTriElecModule);
     case WiringSinglePhase2:
         return QFlags<MyElecIoStatus::UpdateElecType>(TwoLinesFlags);
     default:

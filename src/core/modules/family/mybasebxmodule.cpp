@@ -10,11 +10,11 @@
 
 namespace {
 
-const char PushEventTypeName[] = "MyZvEnum::InputPushStatusEvent";
+const char PushEventTypeNameMyBaseBxModule[] = "MyZvEnum::InputPushStatusEvent";
 
 // The push-event pair travels under its registered name; make sure the name
 // and its pair converter are known before the first push or snapshot.
-void ensurePushEventRegistered()
+void ensurePushEventRegisteredMyBaseBxModule()
 {
     static const bool registered = [] {
         MyZvEnum::registerMetaTypes();
@@ -24,9 +24,9 @@ void ensurePushEventRegistered()
 }
 
 // The pair is registered under an alias, so its type name alone does not tell.
-bool holdsPushEvent(const QVariant& value)
+bool holdsPushEventMyBaseBxModule(const QVariant& value)
 {
-    const int id = QMetaType::type(PushEventTypeName);
+    const int id = QMetaType::type(PushEventTypeNameMyBaseBxModule);
     return value.isValid() && id != QMetaType::UnknownType && value.userType() == id;
 }
 
@@ -119,7 +119,7 @@ QVersionNumber MyBaseBxModule::getVirtualVersion(const QBaseModuleDefs::ButtonFa
 
 MyStatusData MyBaseBxModule::updateStatus(MyStatusData status)
 {
-    ensurePushEventRegistered();
+    ensurePushEventRegisteredMyBaseBxModule();
     setAway(false);
 
     if (status.getAdrAbsolue() != getAbsoluteAdr()) {
@@ -141,7 +141,7 @@ MyStatusData MyBaseBxModule::updateStatus(MyStatusData status)
             switch (io->getQBaseIoType()) {
             case QBaseIoDefs::TypeInputIo: {
                 auto* input = dynamic_cast<QInputIo*>(io);
-                if (!holdsPushEvent(value)) {
+                if (!holdsPushEventMyBaseBxModule(value)) {
                     qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
                     return false;
                 }
@@ -167,7 +167,7 @@ MyStatusData MyBaseBxModule::getStatus(const MyZvEnum::StatusType& type) const
     const int kind = int(type);
     if (kind != 0 && kind != 1 && kind != 2)
         return MyStatusData();
-    ensurePushEventRegistered();
+    ensurePushEventRegisteredMyBaseBxModule();
 
     QList<QPair<int, QVariant>> pairs;
     QBaseIoDefs::TypeIo recordType = QBaseIoDefs::TypeUnknown;

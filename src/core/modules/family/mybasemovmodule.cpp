@@ -10,11 +10,11 @@
 
 namespace {
 
-const char PushEventTypeName[] = "MyZvEnum::InputPushStatusEvent";
+const char PushEventTypeNameMyBaseMovModule[] = "MyZvEnum::InputPushStatusEvent";
 
 // The push-event pair travels under its registered name; make sure the name
 // is known before the first push is read or the first snapshot is built.
-void ensurePushEventRegistered()
+void ensurePushEventRegisteredMyBaseMovModule()
 {
     static const bool registered = [] {
         MyZvEnum::registerMetaTypes();
@@ -23,9 +23,9 @@ void ensurePushEventRegistered()
     Q_UNUSED(registered)
 }
 
-bool holdsPushEvent(const QVariant& value)
+bool holdsPushEventMyBaseMovModule(const QVariant& value)
 {
-    const int id = QMetaType::type(PushEventTypeName);
+    const int id = QMetaType::type(PushEventTypeNameMyBaseMovModule);
     return value.isValid() && id != QMetaType::UnknownType && value.userType() == id;
 }
 
@@ -86,7 +86,7 @@ bool MyBaseMovModule::isBaseIpModule() const
 
 MyStatusData MyBaseMovModule::updateStatus(MyStatusData status)
 {
-    ensurePushEventRegistered();
+    ensurePushEventRegisteredMyBaseMovModule();
     setAway(false);
 
     if (status.getAdrAbsolue() != getAbsoluteAdr()) {
@@ -107,7 +107,7 @@ MyStatusData MyBaseMovModule::updateStatus(MyStatusData status)
                 auto* mov = dynamic_cast<QMovIo*>(io);
                 if (!mov)
                     return false;
-                if (!holdsPushEvent(value)) {
+                if (!holdsPushEventMyBaseMovModule(value)) {
                     qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
                     return false;
                 }
@@ -132,7 +132,7 @@ MyStatusData MyBaseMovModule::getStatus(const MyZvEnum::StatusType& type) const
 {
     if (type != 0 && type != 1)
         return MyStatusData();
-    ensurePushEventRegistered();
+    ensurePushEventRegisteredMyBaseMovModule();
 
     QList<QPair<int, QVariant>> pairs;
     for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeMovIo); ++i) {

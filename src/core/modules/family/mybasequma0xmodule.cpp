@@ -12,7 +12,7 @@ namespace {
 constexpr quint16 InputImage0 = 155;
 constexpr quint16 InputImage1 = 154;
 
-const char PushEventTypeName[] = "MyZvEnum::InputPushStatusEvent";
+const char PushEventTypeNameMyBasequma0xModule[] = "MyZvEnum::InputPushStatusEvent";
 
 // Key events travel under their registered name: it must be known before the
 // first push is read or the first snapshot is built.
@@ -20,14 +20,14 @@ int pushEventTypeId()
 {
     static const int id = [] {
         MyZvEnum::registerMetaTypes();
-        return QMetaType::type(PushEventTypeName);
+        return QMetaType::type(PushEventTypeNameMyBasequma0xModule);
     }();
     return id;
 }
 
 // The value's type name must stand for the key-event type, under whichever
 // of its names the value was made.
-bool holdsPushEvent(const QVariant& value)
+bool holdsPushEventMyBasequma0xModule(const QVariant& value)
 {
     const int id = pushEventTypeId();
     const char* name = value.typeName();
@@ -135,7 +135,7 @@ MyStatusData MyBasequma0xModule::updateStatus(MyStatusData status)
                 return false;
             }
             const QVariant& value = pair.second;
-            if (!holdsPushEvent(value)) {
+            if (!holdsPushEventMyBasequma0xModule(value)) {
                 qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
                 return false;
             }

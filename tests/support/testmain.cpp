@@ -1,0 +1,91 @@
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QObject>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace TestMain {
+
+namespace {
+
+struct Entry {
+    const char* className;
+    AppKind kind;
+    Factory factory;
+    const char* sourceFile;
+};
+
+// Filled by static initialisers of the test files, so built on first use.
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> list;
+    return list;
+}
+
+int runOne(const Entry& entry, int argc, char** argv)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (entry.kind == AppKind::CoreApp)
+        app.reset(new QCoreApplication(argc, argv));
+    else if (entry.kind == AppKind::WidgetsApp)
+        app.reset(new QApplication(argc, argv));
+    if (app)
+        app->setAttribute(Qt::AA_Use96Dpi, true);
+
+    std::unique_ptr<QObject> test(entry.factory());
+    QTest::setMainSourcePath(entry.sourceFile);
+    return QTest::qExec(test.get(), argc, argv);
+}
+
+void printClasses(FILE* out)
+{
+    for (const Entry& entry : entries())
+        std::fprintf(out, "%s\n", entry.className);
+}
+
+} // namespace
+
+bool registerClass(const char* className, AppKind kind, Factory factory, const char* sourceFile)
+{
+    entries().push_back({className, kind, factory, sourceFile});
+    return true;
+}
+
+int run(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--classes") == 0) {
+        printClasses(stdout);
+        return 0;
+    }
+
+    // A first argument naming a class runs that class with the remaining arguments.
+    if (argc > 1 && argv[1][0] != '-') {
+        for (const Entry& entry : entries()) {
+            if (std::strcmp(entry.className, argv[1]) != 0)
+                continue;
+            argv[1] = argv[0];
+            return runOne(entry, argc - 1, argv + 1);
+        }
+        std::fprintf(stderr, "Unknown test class %s; this program holds:\n", argv[1]);
+        printClasses(stderr);
+        return 2;
+    }
+
+    int failures = 0;
+    for (const Entry& entry : entries())
+        failures += runOne(entry, argc, argv);
+    return failures;
+}
+
+} // namespace TestMain
+
+int main(int argc, char** argv)
+{
+    return TestMain::run(argc, argv);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// One executable per test area: every tst_<subject>.cpp registers its QtTest class
+// here, and the shared main runs the class named on the command line
+// (tst_core_io TestQTorIo [QtTest options and functions]), or every class in turn.
+
+class QObject;
+
+namespace TestMain {
+
+enum class AppKind {
+    NoApp,           // like QTEST_APPLESS_MAIN
+    CoreApp,         // like QTEST_GUILESS_MAIN
+    WidgetsApp,      // like QTEST_MAIN
+};
+
+using Factory = QObject* (*)();
+
+// Adds a test class; returns true so it can initialise a static.
+bool registerClass(const char* className, AppKind kind, Factory factory, const char* sourceFile);
+
+int run(int argc, char** argv);
+
+} // namespace TestMain
+
+#define AMBERVAULT_TEST_REGISTER_(TestClass, kind)                                              \
+    static const bool ambervaultTestRegistered_##TestClass = TestMain::registerClass(          \
+        #TestClass, kind, []() -> QObject* { return new TestClass; }, __FILE__);
+
+// Replace QTEST_APPLESS_MAIN, QTEST_GUILESS_MAIN and QTEST_MAIN in test files.
+#define AMBERVAULT_TEST_APPLESS(TestClass) AMBERVAULT_TEST_REGISTER_(TestClass, TestMain::AppKind::NoApp)
+#define AMBERVAULT_TEST_GUILESS(TestClass) AMBERVAULT_TEST_REGISTER_(TestClass, TestMain::AppKind::CoreApp)
+#define AMBERVAULT_TEST_WIDGETS(TestClass) AMBERVAULT_TEST_REGISTER_(TestClass, TestMain::AppKind::WidgetsApp)
