@@ -27,6 +27,22 @@ function(ambervault_target_defaults target)
     target_compile_definitions(${target} PRIVATE QT_DEPRECATED_WARNINGS)
 endfunction()
 
+# ambervault_precompile_headers(<target> <header>...)
+# Precompiles the target's most-used headers once it compiles several unity
+# batches; below that, building the header costs more than it saves.
+function(ambervault_precompile_headers target)
+    get_target_property(_sources ${target} SOURCES)
+    list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH _sources _count)
+    set(_threshold 3)
+    if(AMBERVAULT_UNITY_BUILD AND AMBERVAULT_UNITY_BATCH_SIZE GREATER 0)
+        math(EXPR _threshold "3 * ${AMBERVAULT_UNITY_BATCH_SIZE}")
+    endif()
+    if(_count GREATER_EQUAL _threshold)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
 # Collects the sources of one layer folder (headers included so AUTOMOC sees them).
 function(ambervault_collect_sources out_var dir)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
@@ -62,6 +78,11 @@ function(ambervault_add_test source)
         target_precompile_headers(${_target} REUSE_FROM ambervault_test_support)
     endif()
     target_sources(${_target} PRIVATE "${source}" ${ARGN})
+    # Test files include their own moc output, so AUTOMOC's compilation unit is
+    # empty: compiling it against the precompiled header would only load it.
+    set_source_files_properties(
+        "${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
     add_test(NAME "${_target} ${_class}" COMMAND ${_target} ${_class})
     set_tests_properties("${_target} ${_class}" PROPERTIES
