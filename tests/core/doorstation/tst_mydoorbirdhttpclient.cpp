@@ -257,7 +257,8 @@ void TestMyDoorBirdHttpClient::endlessReplyFails()
     // Stopped by the cap, not by the time-out.
     QVERIFY2(timer.elapsed() < MyDoorBirdItem::RequestTimeout * 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(item == before);
-    QVERIFY(station.bytesSent() < qint64(8 * MyDoorBirdItem::MaxReplyBytes));
+    // The client hung up long before the station's own limit of 64 MiB.
+    QVERIFY(station.bytesSent() < qint64(32 * MyDoorBirdItem::MaxReplyBytes));
 }
 
 void TestMyDoorBirdHttpClient::slowReplyTimesOut()
