@@ -9,6 +9,10 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <limits>
+#include <mutex>
+
 namespace {
 
 const char* const ApiInfo = "/bha-api/info.cgi";
@@ -24,9 +28,56 @@ const int FirstButtonName = 101;
 // Models the station can report with any number of buttons fall back to this.
 const quint16 UnlimitedButtons = 100;
 
-QString httpUrl(const QString& host, const char* path = "")
+std::atomic<long> requestTimeoutMsMyDoorBirdItem{MyDoorBirdItem::RequestTimeout * 1000};
+std::atomic<quint16> httpPortMyDoorBirdItem{MyDoorBirdItem::DefaultHttpPort};
+
+// An IP address as a URL authority: IPv6 in brackets, its scope id encoded so
+// that it cannot end the brackets.
+QString addressAuthorityMyDoorBirdItem(const QHostAddress& address)
 {
-    return QStringLiteral("http://") + host + QLatin1String(path);
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+        return address.toString();
+    QHostAddress bare(address);
+    bare.setScopeId(QString());
+    QString text = QLatin1Char('[') + bare.toString();
+    if (!address.scopeId().isEmpty())
+        text += QLatin1String("%25") + QString::fromLatin1(QUrl::toPercentEncoding(address.scopeId()));
+    return text + QLatin1Char(']');
+}
+
+// "http://", the authority with the stations' HTTP port when it is not the
+// usual one, the path and the query (already encoded).
+QString httpUrlMyDoorBirdItem(const QString& authority, const char* path, const QString& query = QString())
+{
+    QString url = QStringLiteral("http://") + authority;
+    const quint16 port = MyDoorBirdItem::httpPort();
+    if (port != MyDoorBirdItem::DefaultHttpPort)
+        url += QLatin1Char(':') + QString::number(port);
+    url += QLatin1String(path);
+    if (!query.isEmpty())
+        url += QLatin1Char('?') + query;
+    return url;
+}
+
+// Appends size × count bytes to *out unless that would pass cap; the byte
+// count taken, which the HTTP library reads as a failure when it is short.
+size_t appendCappedMyDoorBirdItem(void* data, size_t size, size_t count, std::string* out, size_t cap)
+{
+    if (!out || (count != 0 && size > std::numeric_limits<size_t>::max() / count))
+        return 0;
+    const size_t bytes = size * count;
+    if (bytes == 0)
+        return 0;
+    if (!data || bytes > cap - qMin(out->size(), cap))
+        return 0;
+    out->append(static_cast<const char*>(data), bytes);
+    return bytes;
+}
+
+void logBadHostMyDoorBirdItem()
+{
+    // The text itself is not logged: a user may have typed credentials there.
+    qWarning() << "Door station address is neither an IP address nor a host name, refused";
 }
 
 // Button count that the model code tells, -1 when the model is unknown.
@@ -140,13 +191,72 @@ void MyDoorBirdItem::registerMetaType()
     qRegisterMetaTypeStreamOperators<MyDoorBirdItem>("MyDoorBirdItem");
 }
 
+void MyDoorBirdItem::initHttpLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            qCritical() << "Error during initialization of curl";
+    });
+}
+
+long MyDoorBirdItem::requestTimeoutMs()
+{
+    return requestTimeoutMsMyDoorBirdItem;
+}
+
+void MyDoorBirdItem::setRequestTimeoutMs(long milliseconds)
+{
+    requestTimeoutMsMyDoorBirdItem = milliseconds > 0 ? milliseconds : RequestTimeout * 1000;
+}
+
+quint16 MyDoorBirdItem::httpPort()
+{
+    return httpPortMyDoorBirdItem;
+}
+
+void MyDoorBirdItem::setHttpPort(quint16 port)
+{
+    httpPortMyDoorBirdItem = port != 0 ? port : DefaultHttpPort;
+}
+
+bool MyDoorBirdItem::isValidHostName(const QString& name)
+{
+    constexpr int MaxNameLength = 253;
+    constexpr int MaxLabelLength = 63;
+    if (name.isEmpty() || name.size() > MaxNameLength)
+        return false;
+    const QStringList labels = name.split(QLatin1Char('.'));
+    for (const QString& label : labels) {
+        if (label.isEmpty() || label.size() > MaxLabelLength || label.startsWith(QLatin1Char('-'))
+            || label.endsWith(QLatin1Char('-')))
+            return false;
+        for (const QChar c : label) {
+            const ushort u = c.unicode();
+            const bool allowed = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+                || u == '-';
+            if (!allowed)
+                return false;
+        }
+    }
+    return true;
+}
+
 QString MyDoorBirdItem::hostPart() const
 {
     // The stored port is not the HTTP port of the station and is not used.
-    const QString ip = getIp().toString();
-    if (ip.isEmpty())
+    if (!getIp().isNull())
+        return addressAuthorityMyDoorBirdItem(getIp());
+    if (isValidHostName(getHostName()))
         return getHostName();
-    return getIp().protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + ip + QLatin1Char(']') : ip;
+    logBadHostMyDoorBirdItem();
+    return QString();
+}
+
+QString MyDoorBirdItem::requestUrl(const char* path, const QString& query) const
+{
+    const QString host = hostPart();
+    return host.isEmpty() ? QString() : httpUrlMyDoorBirdItem(host, path, query);
 }
 
 QString MyDoorBirdItem::credentials(int user) const
@@ -164,34 +274,51 @@ QString MyDoorBirdItem::linkCredentials() const
 
 bool MyDoorBirdItem::isOnline() const
 {
+    const QString url = requestUrl("");
+    if (url.isEmpty())
+        return false;
     // Any reply counts, a refused login included.
-    return requestFunction(httpUrl(hostPart()), credentials(0)) != RequestTransferFailed;
+    return requestFunction(url, credentials(0)) != RequestTransferFailed;
 }
 
+// A link is only built on an address that may stand as its authority;
+// otherwise it is empty.
 QString MyDoorBirdItem::getVideoLink() const
 {
-    return QStringLiteral("rtsp://") + linkCredentials() + QLatin1Char('@') + hostPart() + QLatin1String(VideoPath);
+    const QString host = hostPart();
+    if (host.isEmpty())
+        return QString();
+    return QStringLiteral("rtsp://") + linkCredentials() + QLatin1Char('@') + host + QLatin1String(VideoPath);
 }
 
 QString MyDoorBirdItem::getAudioInLink() const
 {
-    return QStringLiteral("http://") + linkCredentials() + QLatin1Char('@') + hostPart()
-        + QLatin1String(ApiAudioReceive);
+    const QString host = hostPart();
+    if (host.isEmpty())
+        return QString();
+    return QStringLiteral("http://") + linkCredentials() + QLatin1Char('@') + host + QLatin1String(ApiAudioReceive);
 }
 
 QString MyDoorBirdItem::getAudioOutLink() const
 {
-    return QStringLiteral("http://") + linkCredentials() + QLatin1Char('@') + hostPart()
-        + QLatin1String(ApiAudioTransmit);
+    const QString host = hostPart();
+    if (host.isEmpty())
+        return QString();
+    return QStringLiteral("http://") + linkCredentials() + QLatin1Char('@') + host + QLatin1String(ApiAudioTransmit);
 }
 
 int MyDoorBirdItem::getSession()
 {
     const int users = getListOfUser().size();
+    if (users == 0)
+        return 0;
+    const QString url = requestUrl(ApiSession);
+    if (url.isEmpty())
+        return RequestBadHost;
     for (int i = 0; i < users; ++i) {
         std::string header;
         std::string body;
-        const int code = requestFunction(httpUrl(hostPart(), ApiSession), credentials(i), &header, &body);
+        const int code = requestFunction(url, credentials(i), &header, &body);
         if (code < 0)
             return code;
         const QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
@@ -207,9 +334,12 @@ int MyDoorBirdItem::getSession()
 
 int MyDoorBirdItem::getInfo()
 {
+    const QString url = requestUrl(ApiInfo);
+    if (url.isEmpty())
+        return RequestBadHost;
     std::string header;
     std::string body;
-    const int code = requestFunction(httpUrl(hostPart(), ApiInfo), credentials(0), &header, &body);
+    const int code = requestFunction(url, credentials(0), &header, &body);
     if (code < 0)
         return code;
     applyInfo(QByteArray::fromStdString(body));
@@ -272,32 +402,39 @@ void MyDoorBirdItem::applyButtons()
 
 int MyDoorBirdItem::openDoor(quint16 relay) const
 {
-    QString url = httpUrl(hostPart(), ApiOpenDoor);
     const QList<QString> relays = getListOfRelay();
-    // A station with one relay opens it without being told which.
+    QString query;
+    // A station with one relay opens it without being told which. The
+    // identifier comes from the station's reply: it is encoded as a value.
     if (relays.size() > 1 && relay < relays.size())
-        url += QStringLiteral("?r=") + relays.at(relay);
-    return requestFunction(url, credentials(0));
+        query = QStringLiteral("r=") + QString::fromLatin1(QUrl::toPercentEncoding(relays.at(relay)));
+    const QString url = requestUrl(ApiOpenDoor, query);
+    return url.isEmpty() ? int(RequestBadHost) : requestFunction(url, credentials(0));
 }
 
 int MyDoorBirdItem::infraRedLightOn() const
 {
-    return requestFunction(httpUrl(hostPart(), ApiLightOn), credentials(0));
+    const QString url = requestUrl(ApiLightOn);
+    return url.isEmpty() ? int(RequestBadHost) : requestFunction(url, credentials(0));
 }
 
 int MyDoorBirdItem::restart() const
 {
-    return requestFunction(httpUrl(hostPart(), ApiRestart), credentials(0));
+    const QString url = requestUrl(ApiRestart);
+    return url.isEmpty() ? int(RequestBadHost) : requestFunction(url, credentials(0));
 }
 
 bool MyDoorBirdItem::isDoorBird(const QHostAddress& address)
 {
+    if (address.isNull()) {
+        logBadHostMyDoorBirdItem();
+        return false;
+    }
     std::string header;
     std::string body;
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
-        ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
-        : address.toString();
-    if (requestFunction(httpUrl(host), QString(), &header, &body) != 0)
+    if (requestFunction(httpUrlMyDoorBirdItem(addressAuthorityMyDoorBirdItem(address), ""), QString(), &header,
+                        &body)
+        != 0)
         return false;
     if (QString::fromUtf8(body.data(), int(body.size())).contains(QLatin1String("DoorBird"))) {
         qDebug() << "Target device with Ip:" << address.toString() << "is a DoorBird";
@@ -310,23 +447,55 @@ bool MyDoorBirdItem::isDoorBird(const QHostAddress& address)
 int MyDoorBirdItem::requestFunction(const QString& url, const QString& credentials, std::string* header,
                                     std::string* body)
 {
+    initHttpLibrary();
+    std::string ownHeader;
+    std::string ownBody;
+    if (!header)
+        header = &ownHeader;
+    if (!body)
+        body = &ownBody;
+
     CurlHandle curl;
     if (!curl.handle) {
         qCritical() << "Error during initialization of curl";
         return RequestInitFailed;
     }
     const QByteArray urlText = url.toUtf8();
-    const QByteArray userPwd = credentials.toUtf8();
     curl_easy_setopt(curl.handle, CURLOPT_URL, urlText.constData());
-    curl_easy_setopt(curl.handle, CURLOPT_USERPWD, userPwd.constData());
-    curl_easy_setopt(curl.handle, CURLOPT_TIMEOUT, RequestTimeout);
+    // Name and password apart, so a password holding a colon stays whole.
+    const int colon = credentials.indexOf(QLatin1Char(':'));
+    const QByteArray user = (colon < 0 ? credentials : credentials.left(colon)).toUtf8();
+    const QByteArray password = (colon < 0 ? QString() : credentials.mid(colon + 1)).toUtf8();
+    if (!credentials.isEmpty()) {
+        curl_easy_setopt(curl.handle, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl.handle, CURLOPT_PASSWORD, password.constData());
+    }
+    // Requests run on the main thread: no signal may be used for time-outs.
+    curl_easy_setopt(curl.handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.handle, CURLOPT_TIMEOUT_MS, requestTimeoutMs());
+    // Plain HTTP only, and a redirect is the station's answer, not a new target.
+    curl_easy_setopt(curl.handle, CURLOPT_FOLLOWLOCATION, 0L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl.handle, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(curl.handle, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+#else
+    curl_easy_setopt(curl.handle, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP));
+    curl_easy_setopt(curl.handle, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP));
+#endif
     curl_easy_setopt(curl.handle, CURLOPT_WRITEFUNCTION, &MyDoorBirdItem::writeFunction);
     curl_easy_setopt(curl.handle, CURLOPT_WRITEDATA, body);
-    // Without a header function the library hands the header lines to the
-    // write function as well.
+    curl_easy_setopt(curl.handle, CURLOPT_HEADERFUNCTION, &MyDoorBirdItem::headerFunction);
     curl_easy_setopt(curl.handle, CURLOPT_HEADERDATA, header);
 
     const CURLcode result = curl_easy_perform(curl.handle);
+    if (result == CURLE_WRITE_ERROR) {
+        // Only the write function refuses bytes: the reply outgrew its cap.
+        header->clear();
+        body->clear();
+        qWarning().nospace() << "request failed: reply larger than " << qulonglong(MaxReplyBytes)
+                             << " bytes or header lines larger than " << qulonglong(MaxReplyHeaderBytes) << " bytes";
+        return RequestReplyTooLarge;
+    }
     if (result != CURLE_OK) {
         qWarning().nospace() << "request failed: " << curl_easy_strerror(result);
         return RequestTransferFailed;
@@ -349,7 +518,10 @@ int MyDoorBirdItem::requestFunction(const QString& url, const QString& credentia
 
 size_t MyDoorBirdItem::writeFunction(void* data, size_t size, size_t count, std::string* out)
 {
-    const size_t bytes = size * count;
-    out->append(static_cast<const char*>(data), bytes);
-    return bytes;
+    return appendCappedMyDoorBirdItem(data, size, count, out, MaxReplyBytes);
+}
+
+size_t MyDoorBirdItem::headerFunction(void* data, size_t size, size_t count, std::string* out)
+{
+    return appendCappedMyDoorBirdItem(data, size, count, out, MaxReplyHeaderBytes);
 }

@@ -103,6 +103,29 @@ bool readQString(QDataStream& in, QString& text)
     return true;
 }
 
+bool readBytes(QDataStream& in, QByteArray& bytes)
+{
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (count < 0) {
+        fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    QByteArray read;
+    if (!readRawMyStreamTools(in, read, int(count)))
+        return false;
+    bytes = read;
+    return true;
+}
+
+void writeBytes(QDataStream& out, const QByteArray& bytes)
+{
+    out << qint32(bytes.size());
+    out.writeRawData(bytes.constData(), bytes.size());
+}
+
 bool readCount(QDataStream& in, quint32& count, qint64 minEntrySize)
 {
     in >> count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QString>
 
@@ -24,6 +25,11 @@ void writeUtf8Text(QDataStream& out, const QString& text);
 // The framework's own text form (byte length, all ones for a null text, then
 // UTF-16 in the stream's byte order), with its length checked first.
 bool readQString(QDataStream& in, QString& text);
+
+// A signed 32-bit byte count, then that many raw bytes. A negative count marks
+// the stream corrupt, one beyond the data left marks it read past the end.
+bool readBytes(QDataStream& in, QByteArray& bytes);
+void writeBytes(QDataStream& out, const QByteArray& bytes);
 
 // A 32-bit entry count that cannot hold more entries of at least minEntrySize
 // bytes than the stream still has.

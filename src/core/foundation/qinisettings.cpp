@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaType>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -105,12 +104,30 @@ QString withoutPassword(const QString& text)
     if (url.isValid())
         return url.toString(QUrl::RemovePassword);
     // Not a URL the framework accepts, but it may still carry "user:password@".
-    // Everything up to the last '@' goes: a password may hold '/' or '@'.
-    static const QRegularExpression credentials(
-        QStringLiteral("^([^:/?#]+://[^/?#@:]*):.*@"));
-    QString stripped(text);
-    stripped.replace(credentials, QStringLiteral("\\1@"));
-    return stripped;
+    // Only the authority (after "://", up to the first '/', '?' or '#') holds
+    // user information, up to its last '@' (a password may hold '@'); an '@'
+    // in the path or the query is text of the address and stays.
+    const int schemeEnd = text.indexOf(QLatin1String("://"));
+    if (schemeEnd <= 0)
+        return text;
+    for (const QChar c : text.leftRef(schemeEnd)) {
+        if (c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#'))
+            return text;
+    }
+    const int start = schemeEnd + 3;
+    int end = text.size();
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const int found = text.indexOf(c, start);
+        if (found >= 0)
+            end = qMin(end, found);
+    }
+    const int at = end > start ? text.lastIndexOf(QLatin1Char('@'), end - 1) : -1;
+    if (at < start)
+        return text;
+    const int colon = text.indexOf(QLatin1Char(':'), start);
+    if (colon < 0 || colon > at)
+        return text;
+    return text.left(colon) + text.mid(at);
 }
 
 void logNotWritable(const QString& fileName)

@@ -5,7 +5,7 @@ MyAnalogInModbusIo::MyAnalogInModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MyAnalogInModbusIo::~MyAnalogInModbusIo() = default;

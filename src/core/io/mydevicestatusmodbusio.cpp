@@ -5,7 +5,7 @@ MyDeviceStatusModbusIo::MyDeviceStatusModbusIo(QBaseModule* module, int ioNumber
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MyDeviceStatusModbusIo::~MyDeviceStatusModbusIo() = default;

@@ -5,7 +5,7 @@ MyElecModbusIo::MyElecModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MyElecModbusIo::~MyElecModbusIo() = default;

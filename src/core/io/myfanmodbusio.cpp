@@ -5,7 +5,7 @@ MyFanModbusIo::MyFanModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     setFeatureOffEnabled(false);
     setFeatureAutoEnabled(true);
     initFanSpeed(SpeedUnknown);

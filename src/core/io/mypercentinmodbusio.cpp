@@ -5,7 +5,7 @@ MyPercentInModbusIo::MyPercentInModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MyPercentInModbusIo::~MyPercentInModbusIo() = default;

@@ -5,7 +5,7 @@ MySwingModbusIo::MySwingModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MySwingModbusIo::~MySwingModbusIo() = default;

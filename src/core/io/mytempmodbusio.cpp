@@ -9,14 +9,20 @@
 
 namespace {
 
-// Integer part of value × 10 (temperatures and steps in tenths of a degree);
-// 0 for a value that is not finite or does not fit.
+// Whole tenths in value (temperatures and steps in tenths of a degree), the
+// integer part of value × 10 taken towards zero. A value a hair short of a
+// whole tenth through float rounding counts as that tenth: 0.7 held as a float
+// is 6.99999... tenths, which is 7. 0 for a value that is not finite or does
+// not fit.
 qint64 tenthsOf(double value)
 {
-    const double tenths = value * 10.0;
-    if (!std::isfinite(tenths) || std::fabs(tenths) >= 1e15)
+    // Far above the error of a float temperature, far below a tenth.
+    constexpr double FloatSlack = 1e-3;
+    const double tenths = std::fabs(value * 10.0);
+    if (!std::isfinite(tenths) || tenths >= 1e15)
         return 0;
-    return qint64(tenths);
+    const qint64 whole = qint64(std::floor(tenths + FloatSlack));
+    return value < 0 ? -whole : whole;
 }
 
 } // namespace
@@ -26,7 +32,7 @@ MyTempModbusIo::MyTempModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     if (const QParamSensor* sensor = getParamSensorConst()) {
         m_mbMaxHeatTemp = sensor->getMaxTempHeat();
         m_mbMinHeatTemp = sensor->getMinTempHeat();

@@ -5,7 +5,7 @@ MyTorModbusIo::MyTorModbusIo(QBaseModule* module, int number)
     , MyBaseModbusIo(module)
 {
     createRegister();
-    setSubTypeIo(SubTypeModbus);
+    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MyTorModbusIo::~MyTorModbusIo() = default;

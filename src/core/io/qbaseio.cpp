@@ -60,7 +60,16 @@ QBaseIo::QBaseIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int numbe
 
 QBaseIo::~QBaseIo()
 {
+    if (m_ioHandle)
+        *m_ioHandle = nullptr;
     deleteAllLink();
+}
+
+QBaseIo::IoHandle QBaseIo::getIoHandle() const
+{
+    if (!m_ioHandle)
+        m_ioHandle = IoHandle::create(const_cast<QBaseIo*>(this));
+    return m_ioHandle;
 }
 
 void QBaseIo::setIoName(QString name)
@@ -307,13 +316,13 @@ void QBaseIo::deSerializeParam(QDataStream& in)
     if (failed())
         return;
     m_dynamicIo = dynamic != 0;
-    if (quint32(subType) > quint32(SubTypeReserved3)) {
+    if (quint32(subType) > quint32(QBaseIoDefs::SubTypeReserved3)) {
         in.setStatus(QDataStream::ReadCorruptData);
         qWarning() << "Bad IO subtype. Unable to extract QBaseIo" << getIoName(false) << "parameters in version"
                    << version << "!!";
         return;
     }
-    m_subTypeIo = SubTypeIo(subType);
+    m_subTypeIo = QBaseIoDefs::SubTypeIo(subType);
 
     if (version == 4) {
         qint32 reserved = 0;
@@ -490,8 +499,10 @@ bool QBaseIo::addOnChangeLink(QBaseLink* link)
         qDebug() << "On change link not avaiable for this QBaseIo" << getNameWithAddress(false, false, false);
         return false;
     }
+    // No link, no on-change event: nothing changes.
+    if (!addLink(link))
+        return false;
     m_onChangeStatus = true;
-    addLink(link);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 
@@ -24,13 +25,6 @@ class QBaseIo : public MyZvIoObject
     Q_DECLARE_TR_FUNCTIONS(QBaseIo)
 
 public:
-    enum SubTypeIo : qint32 {
-        SubTypeStandard = 0,
-        SubTypeReserved1 = 1,
-        SubTypeModbus = 2,
-        SubTypeReserved3 = 3,
-    };
-
     // Touch-screen image kinds; only the large touch screen's is stored.
     enum ImageTypeOffset : qint32 {
         ImageXolm05 = 1,
@@ -45,8 +39,14 @@ public:
         GraphExpanded = 0x80,
     };
 
+    // For holders that do not own the I/O: the handle reads null once the I/O
+    // is deleted, so a pointer kept through it never dangles.
+    using IoHandle = QSharedPointer<QBaseIo*>;
+
     QBaseIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int number);
     ~QBaseIo() override;
+
+    IoHandle getIoHandle() const;
 
     QBaseIo(const QBaseIo&) = delete;
     QBaseIo& operator=(const QBaseIo&) = delete;
@@ -70,8 +70,8 @@ public:
     // Identity, addresses and module.
     QBaseModule* getModule() const { return m_module; }
     QBaseIoDefs::TypeIo getQBaseIoType() const { return m_typeIo; }
-    SubTypeIo getSubTypeIo() const { return m_subTypeIo; }
-    void setSubTypeIo(const SubTypeIo& type) { m_subTypeIo = type; }
+    QBaseIoDefs::SubTypeIo getSubTypeIo() const { return m_subTypeIo; }
+    void setSubTypeIo(const QBaseIoDefs::SubTypeIo& type) { m_subTypeIo = type; }
     quint8 getIoNum() const { return m_ioNum; }
     void setIoNum(quint8 number) { m_ioNum = number; }
     int zv2_getOffset() const { return m_zv2Offset; }
@@ -189,7 +189,7 @@ protected:
 private:
     void removeLinkAt(int index);
 
-    SubTypeIo m_subTypeIo = SubTypeStandard;
+    QBaseIoDefs::SubTypeIo m_subTypeIo = QBaseIoDefs::SubTypeStandard;
     bool m_enableForScreen = true;
     bool m_enableForMemo = true;
     bool m_enableForRestore = true;
@@ -222,4 +222,6 @@ private:
     MyParamVoiceControl m_paramVoiceControl;
     QBaseIoDefs::TypeIo m_typeIo;
     int m_holdLastActionIndex = -1;
+    // Made on the first request only.
+    mutable IoHandle m_ioHandle;
 };

@@ -74,6 +74,16 @@ public:
     };
     Q_ENUM(TypeIo)
 
+    // Kind of implementation behind an input/output: 2 for the Modbus-backed
+    // classes, by which the generic I/O list picks the Modbus widget.
+    enum SubTypeIo : qint32 {
+        SubTypeStandard = 0,
+        SubTypeReserved1 = 1,
+        SubTypeModbus = 2,
+        SubTypeReserved3 = 3,
+    };
+    Q_ENUM(SubTypeIo)
+
     // Highest value in use; every value fits in one byte.
     static constexpr qint32 TypeIoMax = TypeZoneObj;
 

@@ -134,11 +134,11 @@ int QElecIo::getNumberOfPhases(const ElecFlags& flags)
     return 0;
 }
 
-int QElecIo::getTotalPower() const
+qint64 QElecIo::getTotalPower() const
 {
     if (m_handledValues.testFlag(MyElecIoStatus::UpdateElecTotalPower))
         return m_totalPower;
-    return m_power[0] + m_power[1] + m_power[2];
+    return qint64(m_power[0]) + qint64(m_power[1]) + qint64(m_power[2]);
 }
 
 void QElecIo::setPowerFactor(const MyZvEnum::ElecPhaseNumber& phase, float powerFactor)

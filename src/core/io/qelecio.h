@@ -41,7 +41,8 @@ public:
     MyElecIoStatus getStatus() const;
 
     static int getNumberOfPhases(const ElecFlags& flags);
-    int getTotalPower() const;
+    // The sum of three 32-bit phase powers needs 64 bits.
+    qint64 getTotalPower() const;
 
     // The plain setters below leave the handled and received flags alone.
     void setFrequency(float frequency) { m_frequency = frequency; }

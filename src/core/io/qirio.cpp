@@ -51,10 +51,12 @@ bool QIrIo::setTelecoPushStatus(const MyZvEnum::TelecoPushStatusEvent& event)
         qDebug() << "Error: unauthorised push type for input";
         return false;
     }
-    const bool report = !isInitialStatusReceived() || event != m_telecoPushStatus;
+    // A remote event alone is no first status for the conditions: the
+    // initial-status flag stays as it is; the change rule keeps its own memory.
+    const bool report = !m_telecoEventReceived || event != m_telecoPushStatus;
     m_telecoPushStatus = event;
     storePushStatus(event.first);
-    setInitialStatus(true);
+    m_telecoEventReceived = true;
     return report;
 }
 
@@ -62,6 +64,7 @@ void QIrIo::resetStatus()
 {
     QInputIo::resetStatus();
     m_telecoPushStatus = qMakePair(MyZvEnum::NO_ACTION, qint32(0));
+    m_telecoEventReceived = false;
 }
 
 // The per-key long push lives in the master tables.

@@ -28,7 +28,8 @@ public:
 
     MyZvEnum::TelecoPushStatusEvent getTelecoPushStatus() const { return m_telecoPushStatus; }
     // True when the event or its key differs from the last one, or is the
-    // first since creation or the last reset.
+    // first since creation or the last reset. Leaves the initial-status flag
+    // untouched.
     bool setTelecoPushStatus(const MyZvEnum::TelecoPushStatusEvent& event);
 
     static constexpr int KeyCount = 33;
@@ -38,4 +39,6 @@ private:
 
     std::array<quint8, KeyCount> m_keyLongPush{};
     MyZvEnum::TelecoPushStatusEvent m_telecoPushStatus{MyZvEnum::NO_ACTION, 0};
+    // Whether an event came since creation or the last reset.
+    bool m_telecoEventReceived = false;
 };

@@ -294,7 +294,8 @@ void QTempIo::setTempStatus(const float& value)
 
 bool QTempIo::setTempIoStatus(float& value)
 {
-    if (isInitialStatusReceived() && qAbs(m_status.getFinalTemp() - value) <= 0.1f)
+    // The same one-tenth rule as the pushes: a step of one tenth is a change.
+    if (isInitialStatusReceived() && !floatDiffers(value, m_status.getFinalTemp()))
         return false;
     m_status.setFinalTemp(value);
     setInitialStatus(true);

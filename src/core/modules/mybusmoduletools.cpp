@@ -60,10 +60,21 @@ void MyBusModuleTools::deSerializeBaseOnly(QDataStream& stream, QBaseModule& mod
     }
 }
 
+bool MyBusModuleTools::acceptPush(QBaseModule& module, const MyStatusData& push)
+{
+    if (push.getAdrAbsolue() != module.getAbsoluteAdr()) {
+        qWarning() << "Wrong absolute address, abort";
+        return false;
+    }
+    module.setAway(false);
+    return true;
+}
+
 MyStatusData MyBusModuleTools::applyStatusPush(QBaseModule& module, const MyStatusData& push,
                                                const StatusPairHandler& handler)
 {
-    module.setAway(false);
+    if (!acceptPush(module, push))
+        return MyStatusData();
 
     QList<QPair<int, QVariant>> changed;
     const QList<QPair<int, QVariant>> pairs = push.getIoStatusList();
@@ -84,14 +95,6 @@ MyStatusData MyBusModuleTools::applyStatusPush(QBaseModule& module, const MyStat
 MyStatusData MyBusModuleTools::applyAddressedPush(QBaseModule& module, const MyStatusData& push,
                                                   const StatusPairHandler& handler)
 {
-    module.setAway(false);
-    if (push.getAdrAbsolue() != module.getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        MyStatusData refused;
-        refused.setAdrAbsolue(push.getAdrAbsolue());
-        refused.setType(push.getType());
-        return refused;
-    }
     return applyStatusPush(module, push, [&handler](QBaseIo* io, const QPair<int, QVariant>& pair) {
         return io && handler && handler(io, pair);
     });

@@ -49,19 +49,24 @@ public:
     static void deSerializeBaseOnly(QDataStream& stream, QBaseModule& module, const QString& logName,
                                     qint32 version);
 
+    // The one address check of every module's status update, run before
+    // anything else. A push for this module marks it present and gives true.
+    // A push for another address is logged ("Wrong absolute address, abort")
+    // and gives false: it must change nothing at all, the away flag included,
+    // and the module answers it with the empty record, MyStatusData().
+    static bool acceptPush(QBaseModule& module, const MyStatusData& push);
+
     // Handles one pushed pair; io is what getIo(push type, index) gave, possibly
     // null. Returns true when the pair changed something to report.
     using StatusPairHandler = std::function<bool(QBaseIo* io, const QPair<int, QVariant>& pair)>;
 
-    // Marks the module present, then hands each pair, in order, with its I/O
-    // to the handler. The answer carries the push's I/O type, the module's
-    // absolute address and the pairs the handler reported.
+    // After acceptPush (a refused push gives the empty record): hands each pair, in order, with its I/O to the
+    // handler. The answer carries the push's I/O type, the module's absolute
+    // address and the pairs the handler reported.
     static MyStatusData applyStatusPush(QBaseModule& module, const MyStatusData& push,
                                         const StatusPairHandler& handler);
 
-    // As applyStatusPush, for a push that must carry the module's address:
-    // another address is logged and answered with the push's type and address
-    // and no pair. Pairs whose I/O the push does not find are skipped.
+    // As applyStatusPush; pairs whose I/O the push does not find are skipped.
     static MyStatusData applyAddressedPush(QBaseModule& module, const MyStatusData& push,
                                            const StatusPairHandler& handler);
 

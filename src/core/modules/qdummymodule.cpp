@@ -37,9 +37,8 @@ bool QDummyModule::isBaseIpModule() const
 
 MyStatusData QDummyModule::updateStatus(MyStatusData status)
 {
-    Q_UNUSED(status)
     // A module that reports is present, even if nothing here can show it.
-    setAway(false);
+    MyBusModuleTools::acceptPush(*this, status);
     return MyStatusData();
 }
 

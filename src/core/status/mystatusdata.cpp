@@ -1,5 +1,6 @@
 #include "core/status/mystatusdata.h"
 #include "core/status/mybvokiostatus.h"
+#include "core/status/myclockstatus.h"
 #include "core/status/mycloudstatus.h"
 #include "core/status/mycpustatus.h"
 #include "core/status/mydimiostatus.h"
@@ -9,6 +10,7 @@
 #include "core/status/myluascriptstatus.h"
 #include "core/status/mymemstatus.h"
 #include "core/status/mymodbusregstatus.h"
+#include "core/status/myosupdatestatus.h"
 #include "core/status/mypowersupplyiostatus.h"
 #include "core/status/mysoundiostatus.h"
 #include "core/status/mytempiostatus.h"
@@ -194,6 +196,7 @@ void MyStatusData::registerMetaType()
         return;
     // The values inside a push are found by their registered names, so every
     // record a push may carry is registered with it, in the masters' order.
+    MyClockStatus::registerMetaType();
     MyCloudStatus::registerMetaType();
     MyCpuStatus::registerMetaType();
     MyXhumoComboIoStatus::registerMetaType();
@@ -206,6 +209,7 @@ void MyStatusData::registerMetaType()
     MyLuaScriptStatus::registerMetaType();
     MyMemStatus::registerMetaType();
     MyModbusRegStatus::registerMetaType();
+    MyOsUpdateStatus::registerMetaType();
     MyPowerSupplyIoStatus::registerMetaType();
     MySoundIoStatus::registerMetaType();
     MyTempIoStatus::registerMetaType();

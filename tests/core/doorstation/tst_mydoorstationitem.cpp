@@ -1,112 +1,21 @@
 #include "core/doorstation/mydoorbirditem.h"
+#include "support/testhttpstation.h"
 #include "support/testmain.h"
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
-#include <future>
-#include <mutex>
-#include <memory>
 
 namespace {
 
-// A DoorBird station on loopback. Requests block the caller, so the station
-// answers from a thread of its own, one connection at a time. Its port rides
-// in the record's host name, since requests never use the record's port.
-class FakeStation
+// Points the client at a station on loopback; cleanup() restores the port.
+QString reachMyDoorStationItem(const TestHttpStation& station)
 {
-public:
-    struct Request
-    {
-        QByteArray target;
-        QByteArray authorization;
-    };
-
-    FakeStation()
-    {
-        std::promise<quint16> listening;
-        std::future<quint16> port = listening.get_future();
-        m_thread.reset(QThread::create([this, &listening] { serve(listening); }));
-        m_thread->start();
-        m_port = port.get();
-    }
-
-    ~FakeStation()
-    {
-        m_stop = true;
-        m_thread->wait();
-    }
-
-    // Requests reach the station through the host part, which carries the port.
-    QString hostName() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-
-    void setReply(const QByteArray& target, int status, const QByteArray& body)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_replies.insert(target, qMakePair(status, body));
-    }
-
-    QList<Request> requests() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_requests;
-    }
-
-private:
-    void serve(std::promise<quint16>& listening)
-    {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        listening.set_value(server.serverPort());
-        while (!m_stop) {
-            if (!server.waitForNewConnection(20))
-                continue;
-            QTcpSocket* socket = server.nextPendingConnection();
-            QByteArray head;
-            while (!head.contains("\r\n\r\n") && socket->waitForReadyRead(2000))
-                head += socket->readAll();
-            answer(*socket, head);
-            socket->disconnectFromHost();
-            if (socket->state() != QAbstractSocket::UnconnectedState)
-                socket->waitForDisconnected(1000);
-            delete socket;
-        }
-    }
-
-    void answer(QTcpSocket& socket, const QByteArray& head)
-    {
-        const QList<QByteArray> lines = head.split('\n');
-        Request request;
-        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        request.target = first.value(1);
-        for (const QByteArray& line : lines) {
-            if (line.toLower().startsWith("authorization:"))
-                request.authorization = line.mid(line.indexOf(':') + 1).trimmed();
-        }
-        QPair<int, QByteArray> reply(404, QByteArray());
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_requests.append(request);
-            reply = m_replies.value(request.target, reply);
-        }
-        socket.write("HTTP/1.1 " + QByteArray::number(reply.first) + " X\r\nContent-Length: "
-                     + QByteArray::number(reply.second.size()) + "\r\nConnection: close\r\n\r\n" + reply.second);
-        socket.waitForBytesWritten(2000);
-    }
-
-    std::unique_ptr<QThread> m_thread;
-    std::atomic<bool> m_stop{false};
-    quint16 m_port = 0;
-    mutable std::mutex m_mutex;
-    QHash<QByteArray, QPair<int, QByteArray>> m_replies;
-    QList<Request> m_requests;
-};
+    MyDoorBirdItem::setHttpPort(station.port());
+    return TestHttpStation::host();
+}
 
 QByteArray basic(const QByteArray& credentials)
 {
@@ -199,6 +108,7 @@ private slots:
     void streamsWhenNameKnownEarly();
 
     void initTestCase();
+    void cleanup();
     void defaults();
     void setMac_data();
     void setMac();
@@ -248,6 +158,12 @@ void TestMyDoorStationItem::initTestCase()
     // The station is on loopback; a proxy from the environment must not step in.
     for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
         qunsetenv(name);
+}
+
+void TestMyDoorStationItem::cleanup()
+{
+    MyDoorBirdItem::setHttpPort(MyDoorBirdItem::DefaultHttpPort);
+    MyDoorBirdItem::setRequestTimeoutMs(MyDoorBirdItem::RequestTimeout * 1000);
 }
 
 void TestMyDoorStationItem::defaults()
@@ -659,10 +575,10 @@ void TestMyDoorStationItem::getInfo()
     QFETCH(int, maximum);
     QFETCH(QStringList, buttons);
 
-    FakeStation station;
+    TestHttpStation station;
     station.setReply("/bha-api/info.cgi", 200, infoBody(deviceType, mac));
     MyDoorBirdItem item;
-    item.setHostName(station.hostName());
+    item.setHostName(reachMyDoorStationItem(station));
     item.addUser(qMakePair(QStringLiteral("ghyx0001"), QStringLiteral("pw")));
     item.setListOfButton({{QStringLiteral("9"), 9}});
     if (maximum == 65535)
@@ -677,7 +593,7 @@ void TestMyDoorStationItem::getInfo()
     QCOMPARE(int(item.getButtonCountMax()), maximum);
     QCOMPARE(buttonList(item), buttons);
 
-    const QList<FakeStation::Request> requests = station.requests();
+    const QList<TestHttpStation::Request> requests = station.requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.at(0).target, QByteArray("/bha-api/info.cgi"));
     QCOMPARE(requests.at(0).authorization, basic("ghyx0001:pw"));
@@ -685,9 +601,9 @@ void TestMyDoorStationItem::getInfo()
 
 void TestMyDoorStationItem::getInfoIgnoresOtherReplies()
 {
-    FakeStation station;
+    TestHttpStation station;
     MyDoorBirdItem item;
-    item.setHostName(station.hostName());
+    item.setHostName(reachMyDoorStationItem(station));
     item.setModelType(QStringLiteral("D101"));
     const MyDoorBirdItem before = item;
 
@@ -701,11 +617,11 @@ void TestMyDoorStationItem::getInfoIgnoresOtherReplies()
 
 void TestMyDoorStationItem::httpStatusAndOnline()
 {
-    FakeStation station;
+    TestHttpStation station;
     station.setReply("/", 401, "Unauthorized");
     station.setReply("/bha-api/info.cgi", 401, "Unauthorized");
     MyDoorBirdItem item;
-    item.setHostName(station.hostName());
+    item.setHostName(reachMyDoorStationItem(station));
     item.setModelType(QStringLiteral("D101"));
 
     // A refused login still answers: the station is online.
@@ -721,7 +637,8 @@ void TestMyDoorStationItem::unreachableStation()
 {
     MyDoorBirdItem item;
     // Nothing listens on port 1: the connection is refused at once.
-    item.setHostName(QStringLiteral("127.0.0.1:1"));
+    MyDoorBirdItem::setHttpPort(1);
+    item.setHostName(QStringLiteral("127.0.0.1"));
     QTest::ignoreMessage(QtWarningMsg, "request failed: Couldn't connect to server");
     QVERIFY(!item.isOnline());
     QTest::ignoreMessage(QtWarningMsg, "request failed: Couldn't connect to server");
@@ -748,10 +665,10 @@ void TestMyDoorStationItem::openDoor()
     QFETCH(QStringList, relays);
     QFETCH(int, relay);
     QFETCH(QByteArray, target);
-    FakeStation station;
+    TestHttpStation station;
     station.setReply(target, 200, "");
     MyDoorBirdItem item;
-    item.setHostName(station.hostName());
+    item.setHostName(reachMyDoorStationItem(station));
     item.setListOfRelay(relays);
     QCOMPARE(item.openDoor(quint16(relay)), 0);
     QCOMPARE(station.requests().size(), 1);
@@ -760,15 +677,15 @@ void TestMyDoorStationItem::openDoor()
 
 void TestMyDoorStationItem::lightAndRestart()
 {
-    FakeStation station;
+    TestHttpStation station;
     station.setReply("/bha-api/light-on.cgi", 200, "");
     station.setReply("/bha-api/restart.cgi", 200, "");
     MyDoorBirdItem item;
-    item.setHostName(station.hostName());
+    item.setHostName(reachMyDoorStationItem(station));
     item.addUser(qMakePair(QStringLiteral("u"), QStringLiteral("p")));
     QCOMPARE(item.infraRedLightOn(), 0);
     QCOMPARE(item.restart(), 0);
-    const QList<FakeStation::Request> requests = station.requests();
+    const QList<TestHttpStation::Request> requests = station.requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.at(0).target, QByteArray("/bha-api/light-on.cgi"));
     QCOMPARE(requests.at(1).target, QByteArray("/bha-api/restart.cgi"));
@@ -777,11 +694,11 @@ void TestMyDoorStationItem::lightAndRestart()
 
 void TestMyDoorStationItem::getSessionAppendsKeys()
 {
-    FakeStation station;
+    TestHttpStation station;
     station.setReply("/bha-api/getsession.cgi", 200,
                      R"({"BHA":{"RETURNCODE":"1","SESSIONID":"s","NOTIFICATION_ENCRYPTION_KEY":"key"}})");
     MyDoorBirdItem item;
-    item.setHostName(station.hostName());
+    item.setHostName(reachMyDoorStationItem(station));
     item.addUser(qMakePair(QStringLiteral("a"), QStringLiteral("1")));
     item.addUser(qMakePair(QStringLiteral("b"), QStringLiteral("2")));
     QCOMPARE(item.getSession(), 0);
@@ -789,13 +706,13 @@ void TestMyDoorStationItem::getSessionAppendsKeys()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(item.getNotifEncryptionKey(i), QStringLiteral("key"));
     QCOMPARE(item.getNotifEncryptionKey(4), QString());
-    const QList<FakeStation::Request> requests = station.requests();
+    const QList<TestHttpStation::Request> requests = station.requests();
     QCOMPARE(requests.size(), 4);
     QCOMPARE(requests.at(0).authorization, basic("a:1"));
     QCOMPARE(requests.at(1).authorization, basic("b:2"));
 
     MyDoorBirdItem nobody;
-    nobody.setHostName(station.hostName());
+    nobody.setHostName(reachMyDoorStationItem(station));
     QCOMPARE(nobody.getSession(), 0);
     QCOMPARE(station.requests().size(), 4);
 }

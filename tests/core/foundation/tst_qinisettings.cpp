@@ -42,6 +42,8 @@ private slots:
     void searchFlagsSaveRule_data();
     void searchFlagsSaveRule();
     void comUri();
+    void comUriKeepsAtSignsOutsideUserInfo_data();
+    void comUriKeepsAtSignsOutsideUserInfo();
     void addCustomComPortRejects_data();
     void addCustomComPortRejects();
     void addCustomComPortMovesToHead();
@@ -477,9 +479,38 @@ void TstQIniSettings::comUri()
     settings->setComUri("tcp://admin:s3cret@host:port/");
     QVERIFY(!rawText().contains("s3cret"));
     QCOMPARE(settings->getComUri(), QString("tcp://admin@host:port/"));
-    settings->setComUri("tcp://admin:s3/c@ret@host:port/");
+    settings->setComUri("tcp://admin:s3@c@ret@host:port/");
     QVERIFY(!rawText().contains("s3"));
     QCOMPARE(settings->getComUri(), QString("tcp://admin@host:port/"));
+}
+
+void TstQIniSettings::comUriKeepsAtSignsOutsideUserInfo_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("stored");
+
+    // The parser refuses these (the port is no number): the fallback strips.
+    QTest::newRow("@ in the path") << "tcp://host:port/box@home" << "tcp://host:port/box@home";
+    QTest::newRow("@ in the query") << "tcp://host:port?mail=a@b.c" << "tcp://host:port?mail=a@b.c";
+    QTest::newRow("@ in the fragment") << "tcp://host:port#a@b" << "tcp://host:port#a@b";
+    QTest::newRow("password, then @ in path and query")
+        << "tcp://admin:s3cret@host:port/box@home?mail=a@b.c" << "tcp://admin@host:port/box@home?mail=a@b.c";
+    QTest::newRow("user without password") << "tcp://admin@host:port/a@b" << "tcp://admin@host:port/a@b";
+    // Addresses the parser accepts lose only their password too.
+    QTest::newRow("valid, @ in the path") << "tcp://10.0.0.1:6000/box@home" << "tcp://10.0.0.1:6000/box@home";
+    QTest::newRow("valid, password and @ in the query")
+        << "tcp://admin:s3cret@10.0.0.1:6000?mail=a@b.c" << "tcp://admin@10.0.0.1:6000?mail=a@b.c";
+}
+
+void TstQIniSettings::comUriKeepsAtSignsOutsideUserInfo()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, stored);
+
+    auto settings = makeSettings();
+    settings->setComUri(uri);
+    QCOMPARE(settings->getComUri(), stored);
+    QVERIFY(!rawText().contains("s3cret"));
 }
 
 void TstQIniSettings::addCustomComPortRejects_data()

@@ -429,7 +429,7 @@ void TstAnalogInputIos::in10VRecord()
     QIn10VIo io(nullptr, 0);
     io.setStatus(40);
     io.getAnalogParamRef()->setMeasureUnit(QStringLiteral("V"));
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray record = recordOf(io);
     QCOMPARE(record, QByteArray::fromHex("00000001") + baseBlockOf(io));
 
@@ -439,7 +439,7 @@ void TstAnalogInputIos::in10VRecord()
     readInto(target, record, &status, &atEnd);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(atEnd);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(target.getAnalogParamConst()->getMeasureUnit(), QStringLiteral("%"));
 }
 
@@ -471,7 +471,7 @@ void TstAnalogInputIos::analogRecordReadsBack()
     source.setUnit(QStringLiteral("m\u00b3"));
     source.setLevels(0.5f, 1.0f, MyZvEnum::ScaleRangeNormal, MyZvEnum::ScaleRangeWarning,
                      MyZvEnum::ScaleRangeCritical);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 
     MyAnalogInputIo target(nullptr, 0);
     QDataStream::Status status;
@@ -487,7 +487,7 @@ void TstAnalogInputIos::analogRecordReadsBack()
     QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeNormal);
     QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeWarning);
     QCOMPARE(target.getHighRangeType(), MyZvEnum::ScaleRangeCritical);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
 
     // The unit ends at its first zero byte.
     const QByteArray withZero = QByteArray::fromHex("00000001"
@@ -506,7 +506,7 @@ void TstAnalogInputIos::analogRecordReadsBack()
 void TstAnalogInputIos::analogRecordWithBadRangeTypeIsCorrupt()
 {
     MyAnalogInputIo source(nullptr, 0);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     QByteArray record = recordOf(source);
     // Version 4, min 8, max 8, unit size 4 (no unit), low 8, high 8: the types start at 40.
     record[40] = char(2);
@@ -521,7 +521,7 @@ void TstAnalogInputIos::analogRecordWithBadRangeTypeIsCorrupt()
     QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeWarning);
     QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeNone);
     QCOMPARE(target.getHighRangeType(), MyZvEnum::ScaleRangeCritical);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
 }
 
 void TstAnalogInputIos::analogRecordStopsAtFirstFailure()
@@ -553,7 +553,7 @@ void TstAnalogInputIos::percentRecord()
     MyPercentInputIo io(nullptr, 0);
     io.setLevels(20, 200, MyZvEnum::ScaleRangeCritical, MyZvEnum::ScaleRangeNormal, MyZvEnum::ScaleRangeWarning);
     io.setStatus(50);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray record = recordOf(io);
     QCOMPARE(record, QByteArray::fromHex("00000001" "14c8030102") + baseBlockOf(io));
 
@@ -568,14 +568,14 @@ void TstAnalogInputIos::percentRecord()
     QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeCritical);
     QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeNormal);
     QCOMPARE(target.getHighRangeType(), MyZvEnum::ScaleRangeWarning);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(int(target.getValue()), 0);
 }
 
 void TstAnalogInputIos::percentRecordWithBadRangeTypeIsCorrupt()
 {
     MyPercentInputIo source(nullptr, 0);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray record = QByteArray::fromHex("00000001" "0a1401ff02") + baseBlockOf(source);
 
     MyPercentInputIo target(nullptr, 0);
@@ -587,7 +587,7 @@ void TstAnalogInputIos::percentRecordWithBadRangeTypeIsCorrupt()
     QCOMPARE(int(target.getHighLevel()), 20);
     QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeNormal);
     QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeNone);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
 }
 
 void TstAnalogInputIos::unknownVersions_data()
@@ -618,7 +618,7 @@ void TstAnalogInputIos::unknownVersions()
     QDataStream::Status status;
     bool atEnd = false;
     readInto(*input.io, bytes, &status, &atEnd);
-    QCOMPARE(input.io->getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(input.io->getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
         QCOMPARE(status, QDataStream::Ok);
         QVERIFY(!atEnd);

@@ -136,7 +136,7 @@ void configureDimIos(QBaseIo& io)
     io.setParamVoiceControl(voice);
     io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     if (auto* dim = dynamic_cast<QDimIo*>(&io)) {
         QParamDimmer& param = dim->getDimParamRef();
         param.setOutMode(QParamDimmer::OutModeNotSingleEdge);

@@ -341,7 +341,7 @@ void TstEnvironmentSensorIos::parameterRecord()
     QFETCH(QString, kind);
     Sensor source = makeSensor(kind);
     source.set(77);
-    source.io->setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.io->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 
     const QByteArray base = TestStreams::written([&](QDataStream& out) { source.io->QBaseIo::serializeParam(out); });
     const QByteArray record = TestStreams::written([&](QDataStream& out) { source.io->serializeParam(out); });
@@ -353,7 +353,7 @@ void TstEnvironmentSensorIos::parameterRecord()
     target.io->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(target.io->getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target.io->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(target.value(), 0.0);
     QVERIFY(!target.io->isInitialStatusReceived());
 }
@@ -386,7 +386,7 @@ void TstEnvironmentSensorIos::unknownVersions()
     in.setVersion(QDataStream::Qt_5_15);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     sensor.io->deSerializeParam(in);
-    QCOMPARE(sensor.io->getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(sensor.io->getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
         QCOMPARE(in.status(), QDataStream::Ok);
         QVERIFY(!in.atEnd());

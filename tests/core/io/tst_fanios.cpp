@@ -63,7 +63,7 @@ void configureFanIos(QBaseIo& io)
     io.setParamVoiceControl(voice);
     io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     if (auto* fan = dynamic_cast<MyFanIo*>(&io)) {
         fan->setNumberOfSpeed(5);
         fan->setFeatureOffEnabled(false);

@@ -225,7 +225,7 @@ void TestModbusIos::defaultItems()
     QVERIFY(mb);
 
     QCOMPARE(int(io->getQBaseIoType()), expected.ioType);
-    QCOMPARE(io->getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(io->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(handledOf(kind), expected.handled);
     QCOMPARE(ints(mb->getHandledZvRegTypesForLuaFromStatic()), expected.handled);
     QCOMPARE(ints(mb->getRegisterTypeList()), expected.items);

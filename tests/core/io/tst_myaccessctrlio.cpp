@@ -31,7 +31,7 @@ void configureMyAccessCtrlIo(QBaseIo& io)
     io.setParamVoiceControl(voice);
     io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 QByteArray paramHexMyAccessCtrlIo(const QBaseIo& io)

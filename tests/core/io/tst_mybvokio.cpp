@@ -322,7 +322,7 @@ void TestMyBvokIo::writesParamBlock()
     source.setParamVoiceControl(voice);
     source.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     source.setIsDynamicIo(true);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     // The driver's own settings are not in the record.
     source.setAddress(0x51000001);
     source.setValMax(90);

@@ -206,7 +206,7 @@ void TestMyGestureIo::paramBlockRoundTrip()
 {
     MyGestureIo source(nullptr, 1);
     source.setIsDynamicIo(true);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     source.setImageXolm05(QStringLiteral("hand.png"), QBaseIo::ImageXolm05);
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);

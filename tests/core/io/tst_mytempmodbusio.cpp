@@ -133,7 +133,7 @@ void TestMyTempModbusIo::constructorTakesSensorSettings()
 {
     MyTempModbusIo io(nullptr, 3);
     QCOMPARE(int(io.getQBaseIoType()), 8);
-    QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(typesMyTempModbusIo(io), QList<int> {1});
     QCOMPARE(io.getMinimalStep(), 0.5);
     QCOMPARE(io.getUpdateSetpointNeeded(), false);
@@ -296,6 +296,12 @@ void TestMyTempModbusIo::parameterValidity_data()
     QTest::newRow("fits") << int(MinHeat) << 10.0 << 0.5 << 1.0 << true;
     QTest::newRow("sensor inside the limits") << int(MaxCool) << 38.0 << 0.5 << 1.0 << true;
     QTest::newRow("increment 0.3 not a multiple of 0.5") << int(MinHeat) << 10.0 << 0.5 << 0.3 << false;
+    // Increments held as floats a hair below their tenth still count whole.
+    QTest::newRow("increment 0.7 by 0.1") << int(MinHeat) << 10.0 << 0.1 << 0.7 << true;
+    QTest::newRow("increment 0.9 by 0.3") << int(MinHeat) << 10.0 << 0.3 << 0.9 << true;
+    QTest::newRow("increment 1.3 by 0.1") << int(MinHeat) << 10.0 << 0.1 << 1.3 << true;
+    QTest::newRow("increment 0.7 by 0.7") << int(MinHeat) << 10.0 << 0.7 << 0.7 << true;
+    QTest::newRow("increment 1.3 by 0.2") << int(MinHeat) << 10.0 << 0.2 << 1.3 << false;
     QTest::newRow("step below 0.1") << int(MinHeat) << 10.0 << 0.05 << 1.0 << false;
     QTest::newRow("negative step") << int(MinHeat) << 10.0 << -0.5 << 1.0 << false;
     QTest::newRow("sensor min heat below limit") << int(MinHeat) << 9.0 << 0.5 << 1.0 << false;

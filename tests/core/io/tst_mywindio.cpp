@@ -234,7 +234,7 @@ void TstMyWindIo::parameterRecord()
     io.setCorrection(25);
     io.setSpeedAlertVal(300);
     io.setStatus(speed(9));
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 
     const QByteArray base = TestStreams::written([&](QDataStream& out) { io.QBaseIo::serializeParam(out); });
     const QByteArray record = TestStreams::written([&](QDataStream& out) { io.serializeParam(out); });
@@ -244,7 +244,7 @@ void TstMyWindIo::parameterRecord()
 void TstMyWindIo::readsVersionOne()
 {
     MyWindIo source(nullptr, 0);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray record = TestStreams::written([&](QDataStream& out) { source.serializeParam(out); });
 
     MyWindIo target(nullptr, 0);
@@ -253,7 +253,7 @@ void TstMyWindIo::readsVersionOne()
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
 }
 
 void TstMyWindIo::unknownVersions_data()
@@ -281,7 +281,7 @@ void TstMyWindIo::unknownVersions()
     const QDataStream::Status before = in.status();
     QTest::ignoreMessage(QtWarningMsg, message.toUtf8().constData());
     io.deSerializeParam(in);
-    QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
         QCOMPARE(in.status(), before);
         QVERIFY(!in.atEnd());

@@ -337,7 +337,7 @@ void TstPulseIos::parameterRecord()
 {
     QFETCH(QString, kind);
     std::unique_ptr<QBaseIo> source = makeIoPulseIos(kind);
-    source->setSubTypeIo(QBaseIo::SubTypeModbus);
+    source->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     if (auto* pulse = dynamic_cast<QPulseIo*>(source.get()))
         configurePulseIos(*pulse);
     const QByteArray base = TestStreams::written([&](QDataStream& out) { source->QBaseIo::serializeParam(out); });
@@ -350,7 +350,7 @@ void TstPulseIos::parameterRecord()
     target->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
-    QCOMPARE(target->getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
 }
 
 void TstPulseIos::unknownVersions_data()
@@ -381,7 +381,7 @@ void TstPulseIos::unknownVersions()
     in.setVersion(QDataStream::Qt_5_15);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     io->deSerializeParam(in);
-    QCOMPARE(io->getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(io->getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
         QCOMPARE(in.status(), QDataStream::Ok);
         QVERIFY(!in.atEnd());

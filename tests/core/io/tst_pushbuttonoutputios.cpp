@@ -76,7 +76,7 @@ void configurePushButtonOutputIos(QBaseIo& io)
     io.setParamVoiceControl(voice);
     io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 // Fields of this kind of output that the parameter record leaves out.

@@ -245,7 +245,7 @@ void TestQBaseIo::newObjectDefaults()
     QCOMPARE(io.getHoldLastActionIndex(), -1);
     QVERIFY(!io.isFollowed());
     QCOMPARE(io.getFollowItem().getType(), MyAbstractObject::AbstractNone);
-    QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     QCOMPARE(io.getQBaseIoType(), TypeIoQBaseIo(1));
     // The I/O number keeps 8 bits, the identity 24.
     QCOMPARE(int(io.getIoNum()), 0xFF);
@@ -412,7 +412,7 @@ void TestQBaseIo::paramBlockWritesVersion4()
     io.setParamVoiceControl(voice);
     io.setImageXolm05(ImageName, QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 
     const QByteArray golden = QByteArray::fromHex("00000004" "00000001" "01" "02" "00000008" "004c0061006d0070"
                                                   "00000009" "73616cc3a92e706e67" "01" "00000002" "00000000");
@@ -444,7 +444,7 @@ void TestQBaseIo::paramBlockReadsEveryVersion()
 
     TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setImageXolm05(QStringLiteral("old.png"), QBaseIo::ImageXolm05);
-    io.setSubTypeIo(QBaseIo::SubTypeReserved3);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeReserved3);
 
     const QByteArray block = baseBlock(version);
     qint64 consumed = 0;
@@ -456,7 +456,7 @@ void TestQBaseIo::paramBlockReadsEveryVersion()
     QCOMPARE(io.getParamVoiceControl().getFriendlyName(), QStringLiteral("Lamp"));
     QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), hasImage ? ImageName : QStringLiteral("old.png"));
     QCOMPARE(io.isDynamicIo(), hasFlags);
-    QCOMPARE(io.getSubTypeIo(), hasFlags ? QBaseIo::SubTypeModbus : QBaseIo::SubTypeReserved3);
+    QCOMPARE(io.getSubTypeIo(), hasFlags ? QBaseIoDefs::SubTypeModbus : QBaseIoDefs::SubTypeReserved3);
 
     // Whatever was read, the object writes the current version back.
     QCOMPARE(writeParamsQBaseIo(io).left(4), be32(4));
@@ -479,7 +479,7 @@ void TestQBaseIo::paramBlockBadSubtype()
 
     TestIo io(nullptr, TypeIoQBaseIo(1), 0);
     io.setIoName(QStringLiteral("Relay"));
-    io.setSubTypeIo(QBaseIo::SubTypeReserved1);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeReserved1);
 
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("Bad IO subtype. Unable to extract QBaseIo \"Relay\" parameters in "
@@ -490,7 +490,7 @@ void TestQBaseIo::paramBlockBadSubtype()
     QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::ReadCorruptData);
     // The reserved value of version 4 is not read any more.
     QCOMPARE(consumed, qint64(version == 4 ? block.size() - 4 : block.size()));
-    QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeReserved1);
+    QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeReserved1);
     QCOMPARE(io.getParamVoiceControl().getFriendlyName(), QStringLiteral("Lamp"));
     QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), ImageName);
     QVERIFY(io.isDynamicIo());
@@ -830,6 +830,10 @@ void TestQBaseIo::onChangeLinks()
     TestIo onChange(nullptr, TypeIoQBaseIo(16), 0, false, true);
     QVERIFY(onChange.getOnChangeEnabled());
     QVERIFY(!onChange.getOnChangeStatus());
+    // No link: refused, and no on-change event appears.
+    QVERIFY(!onChange.addOnChangeLink(nullptr));
+    QVERIFY(!onChange.getOnChangeStatus());
+    QCOMPARE(onChange.getNumberOfLink(), 0);
     QVERIFY(onChange.addOnChangeLink(link.release()));
     QVERIFY(onChange.getOnChangeStatus());
     QCOMPARE(onChange.getNumberOfLink(), 1);

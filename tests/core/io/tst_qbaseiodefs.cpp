@@ -86,6 +86,7 @@ private slots:
     void humanName();
     void outOfByteRangeHasNoName_data();
     void outOfByteRangeHasNoName();
+    void subTypes();
 };
 
 void TestQBaseIoDefs::humanName_data()
@@ -126,6 +127,18 @@ void TestQBaseIoDefs::outOfByteRangeHasNoName()
 
     const QString name = QBaseIoDefs::getHumanName(static_cast<QBaseIoDefs::TypeIo>(value));
     QVERIFY2(name.isNull(), qPrintable(name));
+}
+
+void TestQBaseIoDefs::subTypes()
+{
+    // The subtype is stored in the I/O parameter block: the numbers never change.
+    QCOMPARE(int(QBaseIoDefs::SubTypeStandard), 0);
+    QCOMPARE(int(QBaseIoDefs::SubTypeReserved1), 1);
+    QCOMPARE(int(QBaseIoDefs::SubTypeModbus), 2);
+    QCOMPARE(int(QBaseIoDefs::SubTypeReserved3), 3);
+    const QMetaEnum subTypes = QMetaEnum::fromType<QBaseIoDefs::SubTypeIo>();
+    QCOMPARE(subTypes.keyCount(), 4);
+    QCOMPARE(QByteArray(subTypes.valueToKey(2)), QByteArray("SubTypeModbus"));
 }
 
 AMBERVAULT_TEST_APPLESS(TestQBaseIoDefs)

@@ -288,7 +288,7 @@ void TestQCamIo::refusedVersions()
 
     QCamIo io(nullptr, 0, QCameraObj());
     io.setIoName(QStringLiteral("Gate"));
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray before = paramHex(io);
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QDataStream in(bytes);

@@ -241,7 +241,7 @@ void TestQDaliIo::paramBlock()
     source.setParamVoiceControl(voice);
     source.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     source.setIsDynamicIo(true);
-    source.setSubTypeIo(QBaseIo::SubTypeModbus);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     // Neither the away flag nor the status travel here.
     source.setIoIsAway(true);
     source.setStatus(makeStatusQDaliIo(50, 1, 2));

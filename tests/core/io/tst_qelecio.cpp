@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,7 @@ private slots:
     void numberOfPhases_data();
     void numberOfPhases();
     void totalPower();
+    void totalPowerOfLargePhasesDoesNotOverflow();
     void resetKeepsTheConfiguration();
     void plainSettersLeaveTheFlags();
     void badPhases_data();
@@ -207,15 +209,29 @@ void TstQElecIo::totalPower()
     io.setPower(MyZvEnum::ElecPhaseL2, -30);
     io.setPower(MyZvEnum::ElecPhaseL3, 5);
     io.setTotalPower(999);
-    QCOMPARE(io.getTotalPower(), 75);
+    QCOMPARE(io.getTotalPower(), qint64(75));
 
     io.setHandledValuesFlags(S::UpdateElecTotalPower);
-    QCOMPARE(io.getTotalPower(), 999);
+    QCOMPARE(io.getTotalPower(), qint64(999));
 
     QElecIo pushed(nullptr, 0);
     pushed.updateStatus(powers(1, 2, 3, 42));
-    QCOMPARE(pushed.getTotalPower(), 42);
+    QCOMPARE(pushed.getTotalPower(), qint64(42));
     QCOMPARE(QElecIo::getNumberOfPhases(pushed.getHandledValuesFlags()), 3);
+}
+
+void TstQElecIo::totalPowerOfLargePhasesDoesNotOverflow()
+{
+    QElecIo io(nullptr, 0);
+    io.setPower(MyZvEnum::ElecPhaseL1, std::numeric_limits<qint32>::max());
+    io.setPower(MyZvEnum::ElecPhaseL2, std::numeric_limits<qint32>::max());
+    io.setPower(MyZvEnum::ElecPhaseL3, 2);
+    QCOMPARE(io.getTotalPower(), qint64(std::numeric_limits<qint32>::max()) * 2 + 2);
+
+    io.setPower(MyZvEnum::ElecPhaseL1, std::numeric_limits<qint32>::min());
+    io.setPower(MyZvEnum::ElecPhaseL2, std::numeric_limits<qint32>::min());
+    io.setPower(MyZvEnum::ElecPhaseL3, -1);
+    QCOMPARE(io.getTotalPower(), qint64(std::numeric_limits<qint32>::min()) * 2 - 1);
 }
 
 void TstQElecIo::resetKeepsTheConfiguration()
@@ -229,7 +245,7 @@ void TstQElecIo::resetKeepsTheConfiguration()
     // The handled values are configuration, saved with the project.
     QCOMPARE(quint32(io.getHandledValuesFlags()), 0x2u | 0x800u | 0x1000u | 0x2000u | 0x10000u);
     QCOMPARE(quint32(io.getReceivedStatusesFlags()), 0x800u | 0x1000u | 0x2000u | 0x10000u);
-    QCOMPARE(io.getTotalPower(), 42);
+    QCOMPARE(io.getTotalPower(), qint64(42));
     QCOMPARE(io.getPower(MyZvEnum::ElecPhaseL3), 3);
 
     // The first record after a reset is reported even when nothing changed.
@@ -332,7 +348,7 @@ void TstQElecIo::parameterRecord()
 {
     QElecIo io(nullptr, 0);
     io.setHandledValuesFlags(Flags(QFlag(0x926)));
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray base = TestStreams::written([&](QDataStream& out) { io.QBaseIo::serializeParam(out); });
     const QByteArray record = TestStreams::written([&](QDataStream& out) { io.serializeParam(out); });
     QCOMPARE(record, QByteArray::fromHex("00000001" "00000926") + base);
@@ -340,7 +356,7 @@ void TstQElecIo::parameterRecord()
     QElecIo target(nullptr, 0);
     QCOMPARE(readWith(target, record), QByteArray("end"));
     QCOMPARE(quint32(target.getHandledValuesFlags()), 0x926u);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
 
     QElecIo all(nullptr, 0);
     all.setHandledValuesFlags(S::UpdateElecAll);

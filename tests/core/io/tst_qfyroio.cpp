@@ -208,7 +208,7 @@ void TestQFyroIo::paramBlockRoundTrip()
 {
     QFyroIo source(nullptr, 1);
     source.setIsDynamicIo(true);
-    source.setSubTypeIo(QBaseIo::SubTypeReserved3);
+    source.setSubTypeIo(QBaseIoDefs::SubTypeReserved3);
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
     voice.setVoiceAssistantType(MyZvEnum::VA_OUTLET);
@@ -222,7 +222,7 @@ void TestQFyroIo::paramBlockRoundTrip()
     QCOMPARE(readParamsQFyroIo(target, bytes, &consumed), QDataStream::Ok);
     QCOMPARE(consumed, qint64(bytes.size()));
     QCOMPARE(writeParamsQFyroIo(target), bytes);
-    QCOMPARE(target.getSubTypeIo(), QBaseIo::SubTypeReserved3);
+    QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeReserved3);
     QCOMPARE(target.getParamVoiceControl().getFriendlyName(), QStringLiteral("TV"));
     // Reading the record leaves the code list alone.
     QCOMPARE(idsOf(target), QList<int>{3});
@@ -256,7 +256,7 @@ void TestQFyroIo::paramBlockRefused()
 
     QFyroIo io(nullptr, 1);
     io.setIoName(QStringLiteral("Ir emitter 2"));
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     const QByteArray before = writeParamsQFyroIo(io);
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));

@@ -751,7 +751,8 @@ void TestQInputIo::remoteSequence()
         QVERIFY2(io.setTelecoPushStatus(event) == step.reported, where);
         QCOMPARE(io.getTelecoPushStatus(), event);
         QCOMPARE(io.getPushStatus(), StatusQInputIo(step.status));
-        QVERIFY(io.isInitialStatusReceived());
+        // A remote event alone is no first status for the conditions.
+        QVERIFY(!io.isInitialStatusReceived());
         QCOMPARE(io.getIconStatus(), step.status == DC || step.status == DL || step.status == PW);
         QCOMPARE(io.getLabelStatus(), QString());
     }
@@ -813,7 +814,7 @@ void TestQInputIo::paramBlockRoundTrip()
 
     const std::unique_ptr<QInputIo> source = makeIoQInputIo(kind, nullptr, 1);
     source->setIsDynamicIo(true);
-    source->setSubTypeIo(QBaseIo::SubTypeModbus);
+    source->setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     source->setImageXolm05(QStringLiteral("bouton.png"), QBaseIo::ImageXolm05);
     MyParamVoiceControl voice;
     voice.setUseVoiceControl(true);
@@ -826,7 +827,7 @@ void TestQInputIo::paramBlockRoundTrip()
     QCOMPARE(readParamsQInputIo(*target, bytes), QDataStream::Ok);
     QCOMPARE(writeParamsQInputIo(*target), bytes);
     QVERIFY(target->isDynamicIo());
-    QCOMPARE(target->getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(target->getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QCOMPARE(target->getParamVoiceControl().getFriendlyName(), QStringLiteral("Entr\u00e9e"));
 }
 

@@ -229,7 +229,7 @@ QByteArray donorBasePart()
 {
     QTempIo donor(nullptr, 1);
     donor.setIsDynamicIo(true);
-    donor.setSubTypeIo(QBaseIo::SubTypeModbus);
+    donor.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     return TestStreams::written([&](QDataStream& out) { donor.QBaseIo::serializeParam(out); });
 }
 
@@ -407,8 +407,13 @@ void TestQTempIo::setTempIoStatusThreshold_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<bool>("taken");
     QTest::newRow("first value equal to the stored one") << false << 0.0f << 0.0f << true;
-    QTest::newRow("0.1 away") << true << 0.25f << 0.35f << false;
+    // One tenth is a change, as for the pushes, even where the float
+    // difference falls a hair short of 0.1.
+    QTest::newRow("0.1 up from 0.25") << true << 0.25f << 0.35f << true;
+    QTest::newRow("0.1 up from 20.0") << true << 20.0f << 20.1f << true;
+    QTest::newRow("0.1 down from 20.1") << true << 20.1f << 20.0f << true;
     QTest::newRow("0.05 away") << true << 20.0f << 20.05f << false;
+    QTest::newRow("0.09 away") << true << 20.0f << 20.09f << false;
     QTest::newRow("0.125 up") << true << 20.0f << 20.125f << true;
     QTest::newRow("0.125 down") << true << 20.0f << 19.875f << true;
 }
@@ -1461,7 +1466,7 @@ void TestQTempIo::paramRecordVersions()
     QCOMPARE(io.getUseAsyncModeRegul(), async);
     QCOMPARE(io.asyncCalls, asyncCalls);
     // The base part was read too.
-    QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeModbus);
+    QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeModbus);
     QVERIFY(io.isDynamicIo());
 }
 
@@ -1507,7 +1512,7 @@ void TestQTempIo::paramRecordRefused()
     QVERIFY(io.getHasAccurateMeasTemp());
     QVERIFY(!io.getUseAsyncModeRegul());
     QCOMPARE(io.asyncCalls, 0);
-    QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeStandard);
+    QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     QVERIFY(!io.isDynamicIo());
 }
 

@@ -91,7 +91,7 @@ void configureQTorIo(QBaseIo& io)
     io.setParamVoiceControl(voice);
     io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 QByteArray paramHexQTorIo(const QBaseIo& io)

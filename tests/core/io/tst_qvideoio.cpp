@@ -40,7 +40,7 @@ void configureQVideoIo(QBaseIo& io)
     io.setParamVoiceControl(voice);
     io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
     io.setIsDynamicIo(true);
-    io.setSubTypeIo(QBaseIo::SubTypeModbus);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 QByteArray paramHexQVideoIo(const QBaseIo& io)

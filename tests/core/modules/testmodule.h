@@ -3,9 +3,17 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/modules/qbasemodule.h"
+#include "core/project/masterrecords.h"
+#include "support/teststreams.h"
 
 #include <QList>
 #include <QVersionNumber>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
 
 // Small concrete I/O and module for the module tests. The I/O counts its own
 // destruction so ownership can be checked without QPointer (not a QObject).
@@ -123,5 +131,76 @@ public:
 private:
     QList<CountingIo*> m_ios;
 };
+
+// A master-table record of a module, marked away; its own type field holds a
+// value no class reads (the class gives the type).
+inline TModule moduleRecord(quint32 absoluteAdr, quint16 localAdr, quint16 version, const QByteArray& name)
+{
+    TModule record;
+    std::memset(&record, 0, sizeof(record));
+    record.used = 1;
+    record.graph = 0x40;
+    record.localAdr = qToLittleEndian(localAdr);
+    record.absoluteAdr = qToLittleEndian(absoluteAdr);
+    record.moduleType = qToLittleEndian(quint16(99));
+    record.version = qToLittleEndian(version);
+    std::memcpy(record.name, name.constData(), size_t(qMin(name.size(), int(sizeof(record.name)) - 1)));
+    return record;
+}
+
+// The parameter block of a bus module class with no field of its own: its
+// version, then the base block, read as the bus-module frame says, each log
+// line naming the class.
+inline void checkBaseOnlyParamBlock(const std::function<std::unique_ptr<QBaseModule>()>& make,
+                                    const QString& className, qint32 version)
+{
+    const auto ints = [](std::initializer_list<qint32> values) {
+        return TestStreams::written([values](QDataStream& out) {
+            for (qint32 value : values)
+                out << value;
+        });
+    };
+    const auto written = [](const QBaseModule& module) {
+        return TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
+    };
+    // Parent 0x54000001, no child, built in.
+    const QByteArray base = QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+
+    QCOMPARE(written(*make()), ints({version}) + QByteArray::fromHex("00000001" "00000000" "00000000" "00"));
+
+    struct Case
+    {
+        QByteArray block;
+        QString warning;
+        bool baseRead;
+        QDataStream::Status status;
+    };
+    const Case cases[] = {
+        {ints({version}) + base, QString(), true, QDataStream::Ok},
+        {base, className + QLatin1String("::deSerializeParam : unhandled old version. Rollback."), true,
+         QDataStream::Ok},
+        {ints({version + 1}) + base, className + QLatin1String(": Unexpected version, unable to read param"), false,
+         QDataStream::Ok},
+        {ints({-1}) + base, className + QLatin1String(": Unexpected version, unable to read param"), false,
+         QDataStream::Ok},
+        {QByteArray("\x00\x02", 2), className + QLatin1String(" : Unable to deSerializeParam version"), false,
+         QDataStream::ReadCorruptData},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QBaseModule> module = make();
+        if (!c.warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(c.warning));
+        QDataStream in(c.block);
+        in.setVersion(QDataStream::Qt_5_15);
+        module->deSerializeParam(in);
+        QCOMPARE(in.status(), c.status);
+        QCOMPARE(module->getParentModule().first, c.baseRead ? 0x54000001u : 0u);
+        QCOMPARE(module->getBuiltIn(), c.baseRead);
+        if (c.baseRead) {
+            QVERIFY(in.atEnd());
+            QCOMPARE(written(*module), ints({version}) + base);
+        }
+    }
+}
 
 } // namespace TestModules

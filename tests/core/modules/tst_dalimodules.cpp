@@ -556,8 +556,9 @@ void TestDaliModules::xhaviStatusSkips()
     const MyStatusData changed =
         module.updateStatus(makePushDaliModules(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
-    QCOMPARE(changed.getAdrAbsolue(), address);
-    QCOMPARE(int(changed.getType()), type);
+    // A push for another module is answered with the empty record.
+    QCOMPARE(changed.getAdrAbsolue(), warned ? 0u : address);
+    QCOMPARE(int(changed.getType()), warned ? 0 : type);
     QVERIFY(changed.getIoStatusList().isEmpty());
     QVERIFY(!module.getIo(0)->isInitialStatusReceived());
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());

@@ -8,6 +8,7 @@
 #include "support/teststreams.h"
 
 #include <QDataStream>
+#include <QSet>
 #include <QtEndian>
 #include <QtTest>
 
@@ -139,6 +140,8 @@ private slots:
     void appendFromRecord_data();
     void appendFromRecord();
     void firstGenAppendAndRemove();
+    void firstGenNewOutputTakesLowestFreeNumber();
+    void firstGenRefusesOutputOfAnotherModule();
     void secondGenAddItem_data();
     void secondGenAddItem();
     void secondGenLimitAndRemove();
@@ -337,25 +340,38 @@ void TestDmxModules::appendFromRecord()
     QCOMPARE(io->getIoName(), QStringLiteral("Spot left"));
     QCOMPARE(io->getImage(0), quint16(77));
 
-    // A record for another number is not taken: the output keeps its defaults.
-    TIn mismatched = makeIoRecord(5, "Spot right");
-    io = append(&mismatched);
+    // A number left free by a removal before the save keeps its output.
+    TIn gap = makeIoRecord(5, "Spot right");
+    io = append(&gap);
+    QVERIFY(io);
+    QCOMPARE(int(io->getIoNum()), 5);
+    QCOMPARE(io->getIoName(), QStringLiteral("Spot right"));
+    QCOMPARE(module->getNumberOfIo(), 2);
+
+    // A number an output already holds is not handed out twice: the output
+    // takes the lowest free number and keeps its defaults.
+    TIn taken = makeIoRecord(5, "Spot twin");
+    io = append(&taken);
     QVERIFY(io);
     QCOMPARE(int(io->getIoNum()), 1);
     QCOMPARE(io->getIoName(), QStringLiteral("DMX output 2"));
-    QCOMPARE(module->getNumberOfIo(), 2);
+    QCOMPARE(module->getNumberOfIo(), 3);
 
     QVERIFY(!append(nullptr));
-    QCOMPARE(module->getNumberOfIo(), 2);
+    QCOMPARE(module->getNumberOfIo(), 3);
 
     // The reader is not held to the limit.
     const int limit = module->getMaxNumberOfIo();
-    for (int i = 2; i <= limit; ++i) {
+    for (int i = 6; i <= limit + 3; ++i) {
         TIn record = makeIoRecord(quint16(i), "x");
         QVERIFY(append(&record));
     }
     QCOMPARE(module->getNumberOfIo(), limit + 1);
-    QCOMPARE(int(module->getIo(limit)->getIoNum()), limit);
+    QCOMPARE(int(module->getIo(limit)->getIoNum()), limit + 3);
+    QSet<int> numbers;
+    for (int i = 0; i < module->getNumberOfIo(); ++i)
+        numbers.insert(module->getIo(i)->getIoNum());
+    QCOMPARE(numbers.size(), module->getNumberOfIo());
 }
 
 void TestDmxModules::firstGenAppendAndRemove()
@@ -390,6 +406,46 @@ void TestDmxModules::firstGenAppendAndRemove()
     QCOMPARE(module.getNumberOfIo(), 6);
     QVERIFY(module.removeIo(outputs.at(0)));
     QCOMPARE(module.getNumberOfIo(), 5);
+}
+
+void TestDmxModules::firstGenNewOutputTakesLowestFreeNumber()
+{
+    QDmxModule module(adrOfDmxModules(Gen1), QVersionNumber(12));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(addRgb(&module, Gen1, quint16(1 + 10 * i)));
+    QVERIFY(module.removeIoAt(1));
+
+    // Made with the count (3) as its number, which an output still holds.
+    QDmxIo* added = addRgb(&module, Gen1, 100);
+    QVERIFY(added);
+    QCOMPARE(int(added->getIoNum()), 1);
+    QCOMPARE(added->getIoName(), QStringLiteral("DMX output 2"));
+    // A name of the user's own stays.
+    auto* named = new QDmxIo(&module, module.getNumberOfIo());
+    named->setIoName(QStringLiteral("Stage"));
+    QVERIFY(module.removeIoAt(0));
+    QCOMPARE(module.appendIo(named), 3);
+    QCOMPARE(int(named->getIoNum()), 0);
+    QCOMPARE(named->getIoName(), QStringLiteral("Stage"));
+
+    QSet<int> numbers;
+    for (int i = 0; i < module.getNumberOfIo(); ++i)
+        numbers.insert(module.getIo(i)->getIoNum());
+    QCOMPARE(numbers, (QSet<int>{0, 1, 2, 3}));
+}
+
+void TestDmxModules::firstGenRefusesOutputOfAnotherModule()
+{
+    QDmxModule module(adrOfDmxModules(Gen1), QVersionNumber(12));
+    QDmxModule other(adrOfDmxModules(Gen1) + 1, QVersionNumber(12));
+    std::unique_ptr<QDmxIo> foreign(new QDmxIo(&other, 0));
+    std::unique_ptr<QDmxIo> loose(new QDmxIo(nullptr, 0));
+
+    QCOMPARE(module.appendIo(foreign.get()), -1);
+    QCOMPARE(module.appendIo(loose.get()), -1);
+    QCOMPARE(module.getNumberOfIo(), 0);
+    QCOMPARE(other.getNumberOfIo(), 0);
+    QCOMPARE(int(foreign->getIoNum()), 0);
 }
 
 void TestDmxModules::secondGenAddItem_data()
@@ -459,13 +515,23 @@ void TestDmxModules::secondGenLimitAndRemove()
     QVERIFY(!module.removeIo(nullptr));
     QCOMPARE(module.getNumberOfIo(), 64);
 
-    // Numbers come from the count: after a removal a new item may repeat one.
+    // A new item takes the lowest number no item holds: never a repeated one.
     QVERIFY(module.removeIo(numbered));
     QCOMPARE(module.getNumberOfIo(), 63);
     QDmxIo* again = module.addItem(MyZvEnum::DMX_TYPE_RGB, 400);
     QVERIFY(again);
-    QCOMPARE(int(again->getIoNum()), 63);
-    QCOMPARE(int(module.getIo(62)->getIoNum()), 63);
+    QCOMPARE(int(again->getIoNum()), 40);
+    QSet<int> numbers;
+    for (int i = 0; i < module.getNumberOfIo(); ++i)
+        numbers.insert(module.getIo(i)->getIoNum());
+    QCOMPARE(numbers.size(), 64);
+
+    // A number an item holds is refused.
+    QVERIFY(module.removeIo(again));
+    QTest::ignoreMessage(QtDebugMsg, "dmxio number already used 63");
+    QVERIFY(!module.additem(63));
+    QCOMPARE(module.getNumberOfIo(), 63);
+    QVERIFY(module.additem(40));
 }
 
 void TestDmxModules::addressFree_data()
@@ -578,7 +644,8 @@ void TestDmxModules::updateStatus()
     const quint32 address = adrOfDmxModules(gen) + (otherAddress ? 1 : 0);
     const MyStatusData result = module->updateStatus(makePushDmxModules(address, type, pairs));
 
-    QVERIFY(!module->isAway());
+    // A push for another module is no sign of life of this one.
+    QCOMPARE(module->isAway(), otherAddress);
     if (changed.isEmpty()) {
         QCOMPARE(result, MyStatusData());
         for (const QDmxIo* io : outputs)

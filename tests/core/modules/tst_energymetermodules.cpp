@@ -446,12 +446,14 @@ void TestEnergyMeterModules::ioTypeIndex()
         QCOMPARE(module->getIoTypeIndex(module->getIo(0)), 0);
         QCOMPARE(module->getIoTypeIndex(nullptr), -1);
     }
-    // The three-phase meter answers the I/O number of any I/O.
-    QCOMPARE(tri.getIoTypeIndex(&stranger), 5);
+    // The three-phase meter answers the I/O number of its own meters only.
+    QTriElecModule otherTri(adrOfEnergyMeterModules(Tri) + 1, QVersionNumber(4));
+    QCOMPARE(tri.getIoTypeIndex(otherTri.getIo(0)), -1);
+    QCOMPARE(tri.getIoTypeIndex(&stranger), -1);
     QCOMPARE(mono.getIoTypeIndex(&stranger), -1);
     QCOMPARE(bato.getIoTypeIndex(&stranger), -1);
     QCOMPARE(mono.getIoTypeIndex(bato.getIo(0)), -1);
-    QCOMPARE(tri.getIoTypeIndex(&otherType), 2);
+    QCOMPARE(tri.getIoTypeIndex(&otherType), -1);
     QCOMPARE(mono.getIoTypeIndex(&otherType), -1);
     QCOMPARE(bato.getIoTypeIndex(&otherType), -1);
 }
@@ -564,10 +566,9 @@ void TestEnergyMeterModules::pushForAnotherModule()
     const MyStatusData result =
         module->updateStatus(makePushEnergyMeterModules(adrOfEnergyMeterModules(model) + 1, QBaseIoDefs::TypeElecIo, {{0, voltageValue(230)}}));
 
-    QVERIFY(!module->isAway());
-    QCOMPARE(result.getAdrAbsolue(), adrOfEnergyMeterModules(model) + 1);
-    QCOMPARE(result.getType(), QBaseIoDefs::TypeElecIo);
-    QVERIFY(result.getIoStatusList().isEmpty());
+    // Refused whole: the module stays away and the answer is the empty record.
+    QVERIFY(module->isAway());
+    QCOMPARE(result, MyStatusData());
     QVERIFY(!meterOf(*module)->isInitialStatusReceived());
     QCOMPARE(meterOf(*module)->getVoltage(MyZvEnum::ElecPhaseL1), quint16(0));
 }

@@ -369,10 +369,13 @@ void TestEnvSensorModules::updateStatus()
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData result = module->updateStatus(pushEnvSensorModules(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
-    QCOMPARE(module->isAway(), false);
-    QCOMPARE(int(result.getType()), type);
-    // The answer carries the push's own address, even when it is refused.
-    QCOMPARE(result.getAdrAbsolue(), address);
+    const bool refused = address != module->getAbsoluteAdr();
+    // A refused push changes nothing, the away flag included, and is
+    // answered with the empty record; otherwise the answer carries the push's
+    // type and address.
+    QCOMPARE(module->isAway(), refused);
+    QCOMPARE(int(result.getType()), refused ? 0 : type);
+    QCOMPARE(result.getAdrAbsolue(), refused ? 0u : address);
     const MyStatusData::IoStatusList expected =
         reported ? MyStatusData::IoStatusList {{index, value}} : MyStatusData::IoStatusList {};
     QCOMPARE(result.getIoStatusList(), expected);

@@ -1,6 +1,7 @@
 #include "core/io/qdummyio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/qfanmodule.h"
+#include "core/modules/bus/qrula01module.h"
 #include "core/project/masterrecords.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
@@ -69,6 +70,7 @@ private slots:
     void ioGetters();
     void ioTypeIndex();
     void relatedTempIo();
+    void relatedTempIoClearedWhenSensorDeleted();
     void speedMap();
     void statusUpdate_data();
     void statusUpdate();
@@ -207,6 +209,34 @@ void TestFanCoilModule::relatedTempIo()
     QFanModule module(FanAdr, QVersionNumber(4));
     module.setRelatedTempIo(nullptr);
     QVERIFY(!module.getRelatedTempIo());
+}
+
+void TestFanCoilModule::relatedTempIoClearedWhenSensorDeleted()
+{
+    QFanModule module(FanAdr, QVersionNumber(4));
+    auto* sensor = new QTempIo(nullptr, 0);
+    module.setRelatedTempIo(sensor);
+    delete sensor;
+    QVERIFY(!module.getRelatedTempIo());
+
+    // The same when the sensor goes with its module, and for a replaced one.
+    auto* sensorModule = new QRula01Module((quint32(10) << 24) | 0x77, QVersionNumber(3));
+    QTempIo first(nullptr, 1);
+    module.setRelatedTempIo(&first);
+    module.setRelatedTempIo(dynamic_cast<QTempIo*>(sensorModule->getIo(0)));
+    QVERIFY(module.getRelatedTempIo());
+    QCOMPARE(module.getRelatedTempIo(), sensorModule->getIo(0));
+    delete sensorModule;
+    QVERIFY(!module.getRelatedTempIo());
+
+    // Two modules may share one sensor.
+    QFanModule second(FanAdr + 1, QVersionNumber(4));
+    auto* shared = new QTempIo(nullptr, 2);
+    module.setRelatedTempIo(shared);
+    second.setRelatedTempIo(shared);
+    delete shared;
+    QVERIFY(!module.getRelatedTempIo());
+    QVERIFY(!second.getRelatedTempIo());
 }
 
 void TestFanCoilModule::speedMap()

@@ -480,9 +480,12 @@ void TestQIn10VModule::updateStatus()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
     const MyStatusData result = module.updateStatus(pushQIn10VModule(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
-    QCOMPARE(module.isAway(), false);
-    QCOMPARE(int(result.getType()), type);
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdrQIn10VModule);
+    const bool refused = address != ModuleAdrQIn10VModule;
+    // A refused push changes nothing, the away flag included, and is
+    // answered with the empty record.
+    QCOMPARE(module.isAway(), refused);
+    QCOMPARE(int(result.getType()), refused ? 0 : type);
+    QCOMPARE(result.getAdrAbsolue(), refused ? 0u : ModuleAdrQIn10VModule);
     QCOMPARE(result.getIoStatusList().size(), reported ? 1 : 0);
     QCOMPARE(int(module.getAnalogIo()->getValue()), analogValue);
     QCOMPARE(module.getAnalogIo()->isInitialStatusReceived(), reported && config == In10VTypes::TypeIn10VIo);

@@ -329,11 +329,12 @@ void TestIrModule::status()
     QCOMPARE(module.updateStatus(push), MyStatusData());
     QVERIFY(!module.isAway());
 
+    // A push for another module is no sign of life of this one.
     module.setAway(true);
     push.setAdrAbsolue(FyroAdr + 1);
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     QCOMPARE(module.updateStatus(push), MyStatusData());
-    QVERIFY(!module.isAway());
+    QVERIFY(module.isAway());
 
     for (int kind : {0, 1, 2, 8, 101})
         QCOMPARE(module.getStatus(MyZvEnum::StatusType(kind)), MyStatusData());

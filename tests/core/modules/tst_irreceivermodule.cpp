@@ -240,11 +240,10 @@ void TestIrReceiverModule::pushForAnotherModule()
     const MyStatusData result =
         module.updateStatus(makePushIrReceiverModule(ModuleAdrIrReceiverModule + 1, QBaseIoDefs::TypeIrIo, {{0, eventValueIrReceiverModule(MyZvEnum::DEB_COURT, 3)}}));
 
-    QVERIFY(!module.isAway());
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdrIrReceiverModule + 1);
-    QCOMPARE(result.getType(), QBaseIoDefs::TypeIrIo);
-    QVERIFY(result.getIoStatusList().isEmpty());
+    QVERIFY(module.isAway());
+    QCOMPARE(result, MyStatusData());
     QVERIFY(!irOf(module)->isInitialStatusReceived());
+    QCOMPARE(irOf(module)->getTelecoPushStatus(), EventIrReceiverModule(MyZvEnum::NO_ACTION, 0));
 }
 
 void TestIrReceiverModule::statusQuery()
@@ -259,6 +258,10 @@ void TestIrReceiverModule::statusQuery()
 
     const QVariant value = eventValueIrReceiverModule(MyZvEnum::FIN_LONG, 12);
     module.updateStatus(makePushIrReceiverModule(ModuleAdrIrReceiverModule, QBaseIoDefs::TypeIrIo, {{0, value}}));
+    // A remote event alone is no first status: the read-out lists the input
+    // only once it has one.
+    QCOMPARE(module.getStatus(MyZvEnum::StatusAll), empty);
+    irOf(module)->setInitialStatus(true);
 
     for (int kind : {0, 8}) {
         const MyStatusData status = module.getStatus(MyZvEnum::StatusType(kind));

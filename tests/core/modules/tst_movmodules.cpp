@@ -530,9 +530,8 @@ void TestMovModules::pushForAnotherModule()
     const MyStatusData answer = module.updateStatus(
         pushMovModules(QBaseIoDefs::TypeUnknown, other, {{0, eventValueMovModules(MyZvEnum::DEB_COURT, true)}, {1, QVariant(5)}}));
 
-    QCOMPARE(module.isAway(), false);
-    QCOMPARE(answer.getAdrAbsolue(), other);
-    QVERIFY(answer.getIoStatusList().isEmpty());
+    QCOMPARE(module.isAway(), true);
+    QCOMPARE(answer, MyStatusData());
     QCOMPARE(static_cast<QMovIo*>(module.getIo(0))->isInitialStatusReceived(), false);
     QCOMPARE(module.getIo(1)->isInitialStatusReceived(), false);
 }

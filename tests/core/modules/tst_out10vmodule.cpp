@@ -247,10 +247,8 @@ void TestOut10VModule::pushForAnotherModule()
     const MyStatusData result =
         module.updateStatus(makePushOut10VModule(ModuleAdrOut10VModule + 1, QBaseIoDefs::TypeOut10VIo, {{0, 80}, {1, 1}}));
 
-    QVERIFY(!module.isAway());
-    QCOMPARE(result.getAdrAbsolue(), ModuleAdrOut10VModule + 1);
-    QCOMPARE(result.getType(), QBaseIoDefs::TypeOut10VIo);
-    QVERIFY(result.getIoStatusList().isEmpty());
+    QVERIFY(module.isAway());
+    QCOMPARE(result, MyStatusData());
     QVERIFY(!outputOf(module)->isInitialStatusReceived());
     QVERIFY(!outputOf(module)->getDimSide());
     QCOMPARE(int(outputOf(module)->getStatus()), 0);

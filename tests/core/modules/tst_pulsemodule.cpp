@@ -52,6 +52,8 @@ private slots:
     void ioTypeIndex();
     void decodeStatus_data();
     void decodeStatus();
+    void decodeStatusRefusesImpossibleDate_data();
+    void decodeStatusRefusesImpossibleDate();
     void allInputsHidden_data();
     void allInputsHidden();
     void statusExchange();
@@ -171,12 +173,15 @@ void TestPulseModule::lookups()
 void TestPulseModule::ioTypeIndex()
 {
     const QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
-    const QPulseIo stranger(nullptr, 7);
+    const QPulseModule other(ModuleAdrPulseModule + 1, QVersionNumber(2));
+    const QPulseIo stranger(nullptr, 2);
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(module.getIoTypeIndex(module.getIo(i)), i);
-    // The I/O number answers, whoever owns the I/O.
-    QCOMPARE(module.getIoTypeIndex(&stranger), 7);
+        // Only the module's own I/Os answer.
+        QCOMPARE(module.getIoTypeIndex(other.getIo(i)), -1);
+    }
+    QCOMPARE(module.getIoTypeIndex(&stranger), -1);
     QCOMPARE(module.getIoTypeIndex(nullptr), -1);
 }
 
@@ -189,7 +194,7 @@ void TestPulseModule::decodeStatus_data()
     QTest::addColumn<QDateTime>("date");
     QTest::addColumn<QString>("message");
 
-    const QDateTime march(QDate(24, 3, 15), QTime(10, 30, 0));
+    const QDateTime march(QDate(2024, 3, 15), QTime(10, 30, 0));
     const QByteArray dateBytes = QByteArray::fromHex("18030f0a1e00" "00");
     QTest::newRow("pulse counter of input 2")
         << QByteArray::fromHex("00040201" "000000000000012c") + dateBytes << 1 << false << quint64(300) << march
@@ -199,7 +204,7 @@ void TestPulseModule::decodeStatus_data()
         << QString();
     QTest::newRow("every counter byte counts")
         << QByteArray::fromHex("ff040300" "8102030405060708") + QByteArray::fromHex("63" "0c1f173b3b" "ff") << 2
-        << true << quint64(0x8102030405060708ull) << QDateTime(QDate(99, 12, 31), QTime(23, 59, 59)) << QString();
+        << true << quint64(0x8102030405060708ull) << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)) << QString();
     QTest::newRow("longer data") << QByteArray::fromHex("00040301" "0000000000000001") + dateBytes + "extra" << 2
                                  << false << quint64(1) << march << QString();
     QTest::newRow("18 bytes") << QByteArray::fromHex("00040201" "000000000000012c" "18030f0a1e00") << -1 << false
@@ -244,6 +249,31 @@ void TestPulseModule::decodeStatus()
         QCOMPARE(io->getPulseCounter(), hit && !absolute ? counter : quint64(0));
         QCOMPARE(io->getPulseCounterDate(), hit && !absolute ? date : QDateTime());
     }
+}
+
+void TestPulseModule::decodeStatusRefusesImpossibleDate_data()
+{
+    QTest::addColumn<QByteArray>("date");
+
+    QTest::newRow("30 February") << QByteArray::fromHex("18021e0a1e00");
+    QTest::newRow("month 0") << QByteArray::fromHex("18000f0a1e00");
+    QTest::newRow("month 13") << QByteArray::fromHex("180d0f0a1e00");
+    QTest::newRow("day 0") << QByteArray::fromHex("1803000a1e00");
+    QTest::newRow("hour 24") << QByteArray::fromHex("18030f181e00");
+    QTest::newRow("minute 60") << QByteArray::fromHex("18030f0a3c00");
+    QTest::newRow("second 60") << QByteArray::fromHex("18030f0a1e3c");
+}
+
+void TestPulseModule::decodeStatusRefusesImpossibleDate()
+{
+    QFETCH(QByteArray, date);
+
+    QPulseModule module(ModuleAdrPulseModule, QVersionNumber(2));
+    const QByteArray data = QByteArray::fromHex("00040201" "000000000000012c") + date + QByteArray(1, '\0');
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("Error: bad CODATAPULSE date " + date.toHex(' ')));
+    QVERIFY(module.decodeStatus(data));
+    QCOMPARE(inputOf(module, 1)->getPulseCounter(), quint64(0));
+    QCOMPARE(inputOf(module, 1)->getPulseCounterDate(), QDateTime());
 }
 
 void TestPulseModule::allInputsHidden_data()

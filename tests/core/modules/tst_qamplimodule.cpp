@@ -358,7 +358,8 @@ void TestQAmpliModule::statusUpdateSkips()
         module.updateStatus(makePushQAmpliModule(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
     QCOMPARE(changed, MyStatusData());
-    QVERIFY(!module.isAway());
+    // A push for another module is no sign of life of this one.
+    QCOMPARE(module.isAway(), address != AmpliAdr);
     for (int i = 0; i < module.getNumberOfIo(); ++i)
         QVERIFY(!module.getIo(i)->isInitialStatusReceived());
     QCOMPARE(module.getStatus(MyZvEnum::StatusAll), MyStatusData());

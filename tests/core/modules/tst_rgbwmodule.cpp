@@ -547,10 +547,13 @@ void TestRgbwModule::statusUpdateSkips()
     const MyStatusData changed =
         module.updateStatus(makePushRgbwModule(address, QBaseIoDefs::TypeIo(type), {qMakePair(index, value)}));
 
-    QCOMPARE(changed.getAdrAbsolue(), address);
-    QCOMPARE(int(changed.getType()), type);
+    // A push for another module is refused whole: the empty record, and the
+    // module stays away.
+    const bool refused = address != KromaAdr;
+    QCOMPARE(changed.getAdrAbsolue(), refused ? 0u : address);
+    QCOMPARE(int(changed.getType()), refused ? 0 : type);
     QVERIFY(changed.getIoStatusList().isEmpty());
-    QVERIFY(!module.isAway());
+    QCOMPARE(module.isAway(), refused);
     for (QBaseIo* io : module.getCurrentIoList())
         QVERIFY(!io->isInitialStatusReceived());
     if (mode == 161)

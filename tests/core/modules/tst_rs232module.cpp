@@ -271,7 +271,7 @@ void TestRs232Module::status()
     push.setAdrAbsolue(LinoAdr + 1);
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     QCOMPARE(module.updateStatus(push), MyStatusData());
-    QVERIFY(!module.isAway());
+    QVERIFY(module.isAway());
 
     for (int kind : {0, 1, 2})
         QCOMPARE(module.getStatus(MyZvEnum::StatusType(kind)), MyStatusData());

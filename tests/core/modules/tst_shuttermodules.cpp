@@ -299,9 +299,12 @@ void TestShutterModules::ioTypeIndex()
     QCOMPARE(wikav.getIoTypeIndex(wikav.getIo(1)), 1);
     QCOMPARE(nepobt.getIoTypeIndex(nepobt.getIo(0)), 0);
 
-    // The four- and two-channel models answer the I/O's number, wherever it lives.
-    QCOMPARE(wikav.getIoTypeIndex(nepo.getIo(3)), 3);
-    QCOMPARE(nepo.getIoTypeIndex(nepobt.getIo(0)), 0);
+    // The four- and two-channel models answer the I/O's number, for their own
+    // shutters only.
+    QCOMPARE(wikav.getIoTypeIndex(nepo.getIo(3)), -1);
+    QCOMPARE(wikav.getIoTypeIndex(nepo.getIo(1)), -1);
+    QCOMPARE(nepo.getIoTypeIndex(nepobt.getIo(0)), -1);
+    QCOMPARE(nepo.getIoTypeIndex(QNepoModule(adrOfShutterModules(Nepo4) + 1, QVersionNumber(12)).getIo(2)), -1);
     QCOMPARE(nepobt.getIoTypeIndex(nepo.getIo(0)), -1);
     QCOMPARE(nepobt.getIoTypeIndex(QNepobtModule(adrOfShutterModules(Nepobt) + 1, QVersionNumber(12)).getIo(0)), -1);
 

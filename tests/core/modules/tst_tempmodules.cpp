@@ -324,8 +324,10 @@ void TestTempModules::updateStatus()
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData result = module->updateStatus(pushTempModules(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
-    QCOMPARE(module->isAway(), false);
-    QCOMPARE(int(result.getType()), type);
+    // A push for another module is no sign of life and gets the empty record.
+    const bool refused = address != module->getAbsoluteAdr();
+    QCOMPARE(module->isAway(), refused);
+    QCOMPARE(int(result.getType()), refused ? 0 : type);
     QCOMPARE(result.getAdrAbsolue(), handled ? module->getAbsoluteAdr() : 0u);
     QCOMPARE(result.getIoStatusList().size(), handled ? 1 : 0);
     QCOMPARE(double(sensor->getStatusTemp()), temperature);

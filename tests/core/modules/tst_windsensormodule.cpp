@@ -221,9 +221,11 @@ void TestMySiro01Module::updateStatus()
         QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
     const MyStatusData result = module.updateStatus(pushMySiro01Module(QBaseIoDefs::TypeIo(type), address, {{index, value}}));
 
-    QCOMPARE(module.isAway(), false);
-    QCOMPARE(int(result.getType()), type);
-    QCOMPARE(result.getAdrAbsolue(), address);
+    // A push for another module is no sign of life and gets the empty record.
+    const bool refused = address != ModuleAdrMySiro01Module;
+    QCOMPARE(module.isAway(), refused);
+    QCOMPARE(int(result.getType()), refused ? 0 : type);
+    QCOMPARE(result.getAdrAbsolue(), refused ? 0u : address);
     QCOMPARE(result.getIoStatusList().size(), reported ? 1 : 0);
     QCOMPARE(wind->isInitialStatusReceived(), reported);
     QCOMPARE(double(wind->getStatus().getSpeed()), speed);

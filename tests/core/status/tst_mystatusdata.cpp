@@ -1,4 +1,5 @@
 #include "core/status/mystatusdata.h"
+#include "core/status/myclockstatus.h"
 #include "support/testmain.h"
 
 #include <QRandomGenerator>
@@ -82,6 +83,8 @@ private slots:
     void copyRules();
 
     void registration();
+    void registersCarriedRecordsInMastersOrder();
+    void carriesClockStatus();
 };
 
 void TestMyStatusData::initTestCase()
@@ -424,6 +427,41 @@ void TestMyStatusData::registration()
     QCOMPARE(singleBack.userType(), id);
     QCOMPARE(singleBack.value<MyStatusData>(), data);
     QCOMPARE(listBack.value<QList<MyStatusData>>(), (QList<MyStatusData>{data, MyStatusData()}));
+}
+
+void TestMyStatusData::registersCarriedRecordsInMastersOrder()
+{
+    // Ids are handed out in registration order; initTestCase registered them.
+    const char* const order[] = {
+        "MyClockStatus",     "MyCloudStatus",    "MyCpuStatus",          "MyXhumoComboIoStatus",
+        "MyZvBusGwStatus",   "MyDimIoStatus",    "MyXseluIoStatus",      "MyElecIoStatus",
+        "MyEmmcStorageStatus", "MyBvokIoStatus", "MyLuaScriptStatus",    "MyMemStatus",
+        "MyModbusRegStatus", "MyOsUpdateStatus", "MyPowerSupplyIoStatus", "MySoundIoStatus",
+        "MyTempIoStatus",    "MyTorIoStatus",    "MyWindIoStatus",
+    };
+    int previous = 0;
+    for (const char* name : order) {
+        const int id = QMetaType::type(name);
+        QVERIFY2(id > previous, name);
+        previous = id;
+    }
+}
+
+void TestMyStatusData::carriesClockStatus()
+{
+    MyClockStatus clock;
+    clock.setTime(3600000);
+    clock.setOffset(900);
+    clock.setAnticipate(true);
+    const MyStatusData push = make(2, QBaseIoDefs::TypeUnknown, 0xF8000003, {{0, QVariant::fromValue(clock)}});
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << push;
+    QVERIFY(bytes.contains("MyClockStatus"));
+    const MyStatusData back(bytes);
+    QCOMPARE(back.getIoStatusList().size(), 1);
+    QCOMPARE(back.getIoStatusList().first().second.value<MyClockStatus>(), clock);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)

@@ -96,18 +96,14 @@ QBaseIo* MyBaseNepoModule::getOutIo(int index) const
 
 int MyBaseNepoModule::getIoTypeIndex(const QBaseIo* io) const
 {
-    if (!io)
+    // The I/O number, for the module's own shutters only.
+    if (!io || !m_nepoIos.contains(dynamic_cast<QNepoIo*>(const_cast<QBaseIo*>(io))))
         return -1;
     return int(io->getIoNum());
 }
 
 MyStatusData MyBaseNepoModule::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on these shutters.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
     const QBaseIoDefs::TypeIo pushType = status.getType();
     return MyBusModuleTools::applyStatusPush(
         *this, status, [this, pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {

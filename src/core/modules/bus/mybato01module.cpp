@@ -177,15 +177,12 @@ bool MyBato01Module::isTcpUpdatable() const
 
 MyStatusData MyBato01Module::updateStatus(MyStatusData status)
 {
-    setAway(false);
+    if (!MyBusModuleTools::acceptPush(*this, status))
+        return MyStatusData();
 
     MyStatusData result;
     result.setAdrAbsolue(status.getAdrAbsolue());
     result.setType(status.getType());
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return result;
-    }
 
     QList<QPair<int, QVariant>> applied;
     const QList<QPair<int, QVariant>> pairs = status.getIoStatusList();

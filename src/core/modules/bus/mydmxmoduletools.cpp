@@ -3,7 +3,11 @@
 #include "core/modules/mybusmoduletools.h"
 #include "core/modules/qbasemodule.h"
 
+#include "core/project/masterrecords.h"
+
+#include <QBitArray>
 #include <QDebug>
+#include <QtEndian>
 
 namespace {
 
@@ -47,17 +51,52 @@ int MyDmxModuleTools::outputIndex(const QList<QDmxIo*>& outputs, const QBaseIo* 
     return -1;
 }
 
+bool MyDmxModuleTools::holdsIoNumber(const QList<QDmxIo*>& outputs, int number)
+{
+    for (const QDmxIo* output : outputs) {
+        if (output && int(output->getIoNum()) == number)
+            return true;
+    }
+    return false;
+}
+
+int MyDmxModuleTools::lowestFreeIoNumber(const QList<QDmxIo*>& outputs)
+{
+    constexpr int NumberCount = 256;
+    QBitArray held(NumberCount);
+    for (const QDmxIo* output : outputs) {
+        if (output)
+            held.setBit(output->getIoNum());
+    }
+    for (int number = 0; number < NumberCount; ++number) {
+        if (!held.testBit(number))
+            return number;
+    }
+    return -1;
+}
+
+QDmxIo* MyDmxModuleTools::outputFromRecord(QBaseModule* module, const QList<QDmxIo*>& outputs, TIn* record,
+                                           const QTextCodec* codec)
+{
+    if (!record)
+        return nullptr;
+    const quint16 recorded = qFromLittleEndian<quint16>(record->ioNum);
+    int number = recorded;
+    if (recorded > 0xFF || holdsIoNumber(outputs, recorded))
+        number = lowestFreeIoNumber(outputs);
+    if (number < 0) {
+        qWarning() << "No free DMX output number left, record not read";
+        return nullptr;
+    }
+    auto* io = new QDmxIo(module, number);
+    io->setDataFromStruct(record, codec);
+    return io;
+}
+
 MyStatusData MyDmxModuleTools::updateStatus(QBaseModule& module, const MyStatusData& status,
                                             const QList<QDmxIo*>& outputs)
 {
     MyDmxChannelData::registerMetaType();
-    module.setAway(false);
-    // A push meant for another module must not land on these outputs.
-    if (status.getAdrAbsolue() != module.getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
-
     const MyStatusData applied = MyBusModuleTools::applyStatusPush(
         module, status,
         [&outputs](QBaseIo* io, const QPair<int, QVariant>& pair) { return applyDmxPair(io, pair, outputs); });

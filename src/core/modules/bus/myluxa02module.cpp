@@ -58,7 +58,7 @@ QDmxIo* MyLuxa02Module::addItem(MyZvEnum::EnumDmxIoType type, quint16 startChann
     default:
         return nullptr;
     }
-    auto* io = new QDmxIo(this, m_items.size());
+    auto* io = new QDmxIo(this, MyDmxModuleTools::lowestFreeIoNumber(m_items));
     m_items.append(io);
     io->setDmxType(type);
     io->setBaseAdress(startChannel);
@@ -71,6 +71,11 @@ QDmxIo* MyLuxa02Module::additem(quint8 number)
         qDebug() << "max dmxio reached !!!";
         return nullptr;
     }
+    // Two items with one number would share a bus address.
+    if (MyDmxModuleTools::holdsIoNumber(m_items, number)) {
+        qDebug() << "dmxio number already used" << int(number);
+        return nullptr;
+    }
     auto* io = new QDmxIo(this, number);
     m_items.append(io);
     return io;
@@ -78,12 +83,9 @@ QDmxIo* MyLuxa02Module::additem(quint8 number)
 
 QDmxIo* MyLuxa02Module::appendIo(TIn* record, const QTextCodec* codec)
 {
-    if (!record)
-        return nullptr;
-    auto* io = new QDmxIo(this, m_items.size());
-    // Taken only when the record's I/O number is the count.
-    io->setDataFromStruct(record, codec);
-    m_items.append(io);
+    QDmxIo* io = MyDmxModuleTools::outputFromRecord(this, m_items, record, codec);
+    if (io)
+        m_items.append(io);
     return io;
 }
 

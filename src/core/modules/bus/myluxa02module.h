@@ -27,13 +27,15 @@ public:
     static QString getMenuIcon();
     static QVersionNumber getVirtualVersion();
 
-    // A typed item numbered with the current count; null when the module is
-    // full or the type has no fixed channel layout (unknown, multichannel).
-    // Overlaps are the configuration dialog's business.
+    // A typed item with the lowest I/O number no item holds; null when the
+    // module is full or the type has no fixed channel layout (unknown,
+    // multichannel). Overlaps are the configuration dialog's business.
     QDmxIo* addItem(MyZvEnum::EnumDmxIoType type, quint16 startChannel);
-    // An untyped item with that I/O number; null when the module is full.
+    // An untyped item with that I/O number; null when the module is full or
+    // an item already holds the number.
     QDmxIo* additem(quint8 number);
-    // For the project-file reader: no limit applies.
+    // For the project-file reader: no limit applies. The item keeps the
+    // record's I/O number unless another item holds it.
     QDmxIo* appendIo(TIn* record, const QTextCodec* codec);
     // Whether an item of that type could start there without touching the
     // other items; exclude is the item being moved, if any.

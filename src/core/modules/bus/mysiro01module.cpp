@@ -114,16 +114,12 @@ int MySiro01Module::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData MySiro01Module::updateStatus(MyStatusData status)
 {
-    setAway(false);
+    if (!MyBusModuleTools::acceptPush(*this, status))
+        return MyStatusData();
 
     MyStatusData result;
     result.setAdrAbsolue(status.getAdrAbsolue());
     result.setType(status.getType());
-    // A push meant for another module must not land on this sensor.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return result;
-    }
 
     QList<QPair<int, QVariant>> changed;
     for (const QPair<int, QVariant>& pair : status.getIoStatusList()) {

@@ -2,6 +2,7 @@
 
 #include "core/io/qtempio.h"
 #include "core/modules/bus/qrula01module.h"
+#include "core/modules/mybusmoduletools.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -56,14 +57,8 @@ int MyTempSensorTools::singleSensorIndex(const QTempIo* sensor, const QBaseIo* i
 
 MyStatusData MyTempSensorTools::updateSingleSensor(QBaseModule& module, const MyStatusData& status)
 {
-    module.setAway(false);
-    // A push meant for another module must not land on this sensor.
-    if (status.getAdrAbsolue() != module.getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        MyStatusData refused;
-        refused.setType(status.getType());
-        return refused;
-    }
+    if (!MyBusModuleTools::acceptPush(module, status))
+        return MyStatusData();
 
     QList<QPair<int, QVariant>> handled;
     for (const QPair<int, QVariant>& pair : status.getIoStatusList()) {

@@ -157,12 +157,8 @@ bool MyVedalo01Module::isStm32Updatable() const
 
 MyStatusData MyVedalo01Module::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on these drivers.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
+    if (!MyBusModuleTools::acceptPush(*this, status))
         return MyStatusData();
-    }
-    setAway(false);
 
     // Type and address are set as soon as a driver is addressed, so that a
     // push that reached drivers without changing them is told apart from

@@ -272,17 +272,13 @@ int MyXkroma01Module::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData MyXkroma01Module::updateStatus(MyStatusData status)
 {
-    setAway(false);
+    if (!MyBusModuleTools::acceptPush(*this, status))
+        return MyStatusData();
     MyRgbwIo::registerMetaType();
 
     MyStatusData answer;
     answer.setAdrAbsolue(status.getAdrAbsolue());
     answer.setType(status.getType());
-    // A push meant for another module must not land on these outputs.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return answer;
-    }
 
     QList<QPair<int, QVariant>> changed;
     const QList<QPair<int, QVariant>> pairs = status.getIoStatusList();

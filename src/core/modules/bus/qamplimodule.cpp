@@ -197,13 +197,6 @@ MyStatusData QAmpliModule::getStatus(const MyZvEnum::StatusType& type) const
 
 MyStatusData QAmpliModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
-    // A push meant for another module must not land on these outputs.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
-
     const MyStatusData applied = MyBusModuleTools::applyStatusPush(
         *this, status,
         [this](QBaseIo* io, const QPair<int, QVariant>& pair) { return applySoundPair(io, pair); });

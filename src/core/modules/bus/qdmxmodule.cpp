@@ -44,21 +44,27 @@ bool QDmxModule::isBaseIpModule() const
 
 int QDmxModule::appendIo(QDmxIo* io)
 {
-    // Holding a pointer twice would delete it twice.
-    if (!io || m_outputs.contains(io) || m_outputs.size() >= MaxOutputs)
+    // Holding a pointer twice would delete it twice; another module's output
+    // stays with its module.
+    if (!io || io->getModule() != this || m_outputs.contains(io) || m_outputs.size() >= MaxOutputs)
         return -1;
+    // Made with the count as its number, which an output still holds after a
+    // removal: it takes the lowest number no output holds.
+    const int number = MyDmxModuleTools::lowestFreeIoNumber(m_outputs);
+    if (number != int(io->getIoNum())) {
+        if (io->getIoName() == QDmxIo::tr("DMX output %1").arg(int(io->getIoNum()) + 1))
+            io->setIoName(QDmxIo::tr("DMX output %1").arg(number + 1));
+        io->setIoNum(quint8(number));
+    }
     m_outputs.append(io);
     return m_outputs.size() - 1;
 }
 
 QDmxIo* QDmxModule::appendIo(TIn* record, const QTextCodec* codec)
 {
-    if (!record)
-        return nullptr;
-    auto* io = new QDmxIo(this, m_outputs.size());
-    // Taken only when the record's I/O number is the count.
-    io->setDataFromStruct(record, codec);
-    m_outputs.append(io);
+    QDmxIo* io = MyDmxModuleTools::outputFromRecord(this, m_outputs, record, codec);
+    if (io)
+        m_outputs.append(io);
     return io;
 }
 

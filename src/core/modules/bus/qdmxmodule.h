@@ -26,11 +26,13 @@ public:
     static QString getMenuIcon();
     static QVersionNumber getVirtualVersion();
 
-    // Takes an output the caller created (numbered with the current count)
-    // and returns its index; -1 when the module is full, for null or for an
-    // output it already holds, the caller then keeping it.
+    // Takes an output the caller created for this module and returns its
+    // index; the output gets the lowest I/O number no other output holds.
+    // -1 when the module is full, for null, for an output it already holds or
+    // one of another module, the caller then keeping it.
     int appendIo(QDmxIo* io);
-    // For the project-file reader: no limit applies.
+    // For the project-file reader: no limit applies. The output keeps the
+    // record's I/O number unless another output holds it.
     QDmxIo* appendIo(TIn* record, const QTextCodec* codec);
     bool removeIoAt(const int& index);
     bool removeIo(QDmxIo* io);

@@ -1,6 +1,7 @@
 #include "core/modules/bus/qfanmodule.h"
 
 #include "core/io/qdummyio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -36,9 +37,21 @@ QFanModule::~QFanModule()
     }
 }
 
+QTempIo* QFanModule::getRelatedTempIo() const
+{
+    return m_relatedTempIo ? static_cast<QTempIo*>(*m_relatedTempIo) : nullptr;
+}
+
+void QFanModule::setRelatedTempIo(QTempIo* io)
+{
+    // Held through the sensor's handle: the project may delete the sensor
+    // (or its module) without telling this module.
+    m_relatedTempIo = io ? io->getIoHandle() : QBaseIo::IoHandle();
+}
+
 void QFanModule::createIos()
 {
-    m_relatedTempIo = nullptr;
+    m_relatedTempIo.reset();
 
     auto* combo = new MyXhumoComboIo(this, 0);
     m_ios[0] = combo;
@@ -134,11 +147,6 @@ int QFanModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QFanModule::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on this output.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
     const QBaseIoDefs::TypeIo pushType = status.getType();
     return MyBusModuleTools::applyStatusPush(
         *this, status, [pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {

@@ -35,9 +35,9 @@ public:
     const MyParamXhumo& getParamConst() const { return m_paramXhumo; }
     MyParamXhumo& getParamRef() { return m_paramXhumo; }
 
-    // Not owned: whoever removes the sensor must clear or replace it here.
-    QTempIo* getRelatedTempIo() const { return m_relatedTempIo; }
-    void setRelatedTempIo(QTempIo* io) { m_relatedTempIo = io; }
+    // Not owned; null again once the sensor is deleted.
+    QTempIo* getRelatedTempIo() const;
+    void setRelatedTempIo(QTempIo* io);
 
     QString getNodeIcon() const override;
     bool isBaseIpModule() const override;
@@ -59,6 +59,6 @@ private:
     MyXhumoComboIo* comboIo() const;
 
     std::array<QBaseIo*, IoCount> m_ios {};
-    QTempIo* m_relatedTempIo = nullptr;
+    QBaseIo::IoHandle m_relatedTempIo;
     MyParamXhumo m_paramXhumo;
 };

@@ -182,9 +182,7 @@ int QFyroModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QFyroModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
-    if (status.getAdrAbsolue() != getAbsoluteAdr())
-        qWarning() << "Wrong absolute address, abort";
+    MyBusModuleTools::acceptPush(*this, status);
     // The emitter reports no state of its own.
     return MyStatusData();
 }

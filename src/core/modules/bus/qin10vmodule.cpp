@@ -277,16 +277,12 @@ int QIn10VModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QIn10VModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
+    if (!MyBusModuleTools::acceptPush(*this, status))
+        return MyStatusData();
 
     MyStatusData result;
     result.setType(status.getType());
     result.setAdrAbsolue(getAbsoluteAdr());
-    // A push meant for another module must not land on this input.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return result;
-    }
 
     QList<QPair<int, QVariant>> changed;
     for (QPair<int, QVariant> pair : status.getIoStatusList()) {

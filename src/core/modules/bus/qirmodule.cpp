@@ -110,16 +110,6 @@ int QIrModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QIrModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
-    // A push meant for another module must not land on this input.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        MyStatusData refused;
-        refused.setType(status.getType());
-        refused.setAdrAbsolue(status.getAdrAbsolue());
-        return refused;
-    }
-
     const QBaseIoDefs::TypeIo type = status.getType();
     return MyBusModuleTools::applyStatusPush(*this, status,
                                              [this, type](QBaseIo* io, const QPair<int, QVariant>& pair) {

@@ -174,9 +174,7 @@ int QLino_01Module::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QLino_01Module::updateStatus(MyStatusData status)
 {
-    setAway(false);
-    if (status.getAdrAbsolue() != getAbsoluteAdr())
-        qWarning() << "Wrong absolute address, abort";
+    MyBusModuleTools::acceptPush(*this, status);
     // The serial channel reports no state of its own.
     return MyStatusData();
 }

@@ -131,15 +131,12 @@ MyStatusData QMonElecModule::getStatus(const MyZvEnum::StatusType& type) const
 
 MyStatusData QMonElecModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
+    if (!MyBusModuleTools::acceptPush(*this, status))
+        return MyStatusData();
 
     MyStatusData result;
     result.setAdrAbsolue(status.getAdrAbsolue());
     result.setType(status.getType());
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return result;
-    }
 
     QList<QPair<int, QVariant>> changed;
     const QList<QPair<int, QVariant>> pairs = status.getIoStatusList();

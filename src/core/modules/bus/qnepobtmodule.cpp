@@ -103,11 +103,6 @@ int QNepobtModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QNepobtModule::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on this shutter.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
     const QBaseIoDefs::TypeIo pushType = status.getType();
     return MyBusModuleTools::applyStatusPush(
         *this, status, [this, pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {

@@ -105,16 +105,6 @@ MyStatusData QOut10VModule::getStatus(const MyZvEnum::StatusType& type) const
 
 MyStatusData QOut10VModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
-    // A push meant for another module must not land on this output.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        MyStatusData refused;
-        refused.setType(status.getType());
-        refused.setAdrAbsolue(status.getAdrAbsolue());
-        return refused;
-    }
-
     return MyBusModuleTools::applyStatusPush(
         *this, status, [this](QBaseIo* io, const QPair<int, QVariant>& pair) { return applyOutputPair(io, pair); });
 }

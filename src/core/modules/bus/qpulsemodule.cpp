@@ -21,6 +21,7 @@ constexpr int DateOffset = CounterOffset + CounterSize;
 // The module sends one byte more than the date and time it carries.
 constexpr int CounterDataSize = 19;
 constexpr quint8 CounterValueKind = 4;
+constexpr int TwoDigitYearBase = 2000;
 
 } // namespace
 
@@ -92,9 +93,14 @@ bool QPulseModule::decodeStatus(QByteArray data)
     quint64 counter = 0;
     for (int i = 0; i < CounterSize; ++i)
         counter = (counter << 8) | byteAt(CounterOffset + i);
-    // The year byte is the two-digit year, kept as it comes.
-    const QDateTime date(QDate(byteAt(DateOffset), byteAt(DateOffset + 1), byteAt(DateOffset + 2)),
-                         QTime(byteAt(DateOffset + 3), byteAt(DateOffset + 4), byteAt(DateOffset + 5), 0));
+    // The year byte is the year of the century.
+    const QDate day(TwoDigitYearBase + byteAt(DateOffset), byteAt(DateOffset + 1), byteAt(DateOffset + 2));
+    const QTime time(byteAt(DateOffset + 3), byteAt(DateOffset + 4), byteAt(DateOffset + 5), 0);
+    if (!day.isValid() || !time.isValid()) {
+        qWarning().noquote() << "Error: bad CODATAPULSE date" << data.mid(DateOffset, 6).toHex(' ');
+        return true;
+    }
+    const QDateTime date(day, time);
 
     auto* input = dynamic_cast<QPulseIo*>(getIo(int(byteAt(InputOffset)) - 1));
     if (!input)
@@ -140,8 +146,7 @@ QString QPulseModule::getModuleNameWithAdr(bool hex, bool local) const
 MyStatusData QPulseModule::updateStatus(MyStatusData status)
 {
     // The master pushes nothing for this module; a push only tells it is there.
-    Q_UNUSED(status)
-    setAway(false);
+    MyBusModuleTools::acceptPush(*this, status);
     return MyStatusData();
 }
 
@@ -195,7 +200,12 @@ QBaseIo* QPulseModule::getIo(const QBaseIoDefs::TypeIo& type, int index) const
 
 int QPulseModule::getIoTypeIndex(const QBaseIo* io) const
 {
-    return io ? int(io->getIoNum()) : -1;
+    // The I/O number, for the module's own inputs only.
+    for (const QBaseIo* own : m_ios) {
+        if (io && own == io)
+            return int(io->getIoNum());
+    }
+    return -1;
 }
 
 bool QPulseModule::isUpdatable() const

@@ -23,8 +23,9 @@ public:
 
     static QString getMenuIcon();
 
-    // Stores the counter of one counter-data frame in its pulse input; data
-    // that is too short is logged and changes nothing. Always true.
+    // Stores the counter of one counter-data frame in its pulse input, dated
+    // in years 2000 to 2255; data that is too short or carries an impossible
+    // date is logged and changes nothing. Always true.
     bool decodeStatus(QByteArray data);
     // True when neither an input nor the combination is configured.
     bool isAllInputHidden() const;

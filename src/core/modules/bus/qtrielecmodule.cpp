@@ -116,7 +116,10 @@ QBaseIo* QTriElecModule::getInIo(int index) const
 
 int QTriElecModule::getIoTypeIndex(const QBaseIo* io) const
 {
-    return io ? int(io->getIoNum()) : -1;
+    // The I/O number, for the module's own meters only.
+    if (!io || MyBusModuleTools::indexOfIo(m_elecIos, io) < 0)
+        return -1;
+    return int(io->getIoNum());
 }
 
 bool QTriElecModule::isUpdatable() const
@@ -138,15 +141,12 @@ MyStatusData QTriElecModule::getStatus(const MyZvEnum::StatusType& type) const
 
 MyStatusData QTriElecModule::updateStatus(MyStatusData status)
 {
-    setAway(false);
+    if (!MyBusModuleTools::acceptPush(*this, status))
+        return MyStatusData();
 
     MyStatusData result;
     result.setAdrAbsolue(status.getAdrAbsolue());
     result.setType(status.getType());
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return result;
-    }
 
     QList<QPair<int, QVariant>> changed;
     const QList<QPair<int, QVariant>> pairs = status.getIoStatusList();

@@ -166,12 +166,6 @@ int QXkolaModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData QXkolaModule::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on these outputs.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
-
     // From the first fan change on, every later fan pair of the push is
     // reported, so that the last speed of the push always reaches the views.
     bool fanChanged = false;

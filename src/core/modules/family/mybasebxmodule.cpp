@@ -120,16 +120,6 @@ QVersionNumber MyBaseBxModule::getVirtualVersion(const QBaseModuleDefs::ButtonFa
 MyStatusData MyBaseBxModule::updateStatus(MyStatusData status)
 {
     ensurePushEventRegisteredMyBaseBxModule();
-    setAway(false);
-
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        MyStatusData refused;
-        refused.setType(status.getType());
-        refused.setAdrAbsolue(status.getAdrAbsolue());
-        return refused;
-    }
-
     const int pushType = int(status.getType());
     return MyBusModuleTools::applyStatusPush(
         *this, status, [pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {

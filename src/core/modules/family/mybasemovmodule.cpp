@@ -87,16 +87,6 @@ bool MyBaseMovModule::isBaseIpModule() const
 MyStatusData MyBaseMovModule::updateStatus(MyStatusData status)
 {
     ensurePushEventRegisteredMyBaseMovModule();
-    setAway(false);
-
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        MyStatusData refused;
-        refused.setType(status.getType());
-        refused.setAdrAbsolue(status.getAdrAbsolue());
-        return refused;
-    }
-
     return MyBusModuleTools::applyStatusPush(
         *this, status, [](QBaseIo* io, const QPair<int, QVariant>& pair) {
             if (!io)

@@ -118,13 +118,6 @@ int MyBasequma0xModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData MyBasequma0xModule::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on these inputs, nor
-    // count as a sign of life of this one.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
-
     const QBaseIoDefs::TypeIo pushType = status.getType();
     return MyBusModuleTools::applyStatusPush(
         *this, status, [this, pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {

@@ -104,13 +104,6 @@ int MyBaseTorModule::getIoTypeIndex(const QBaseIo* io) const
 
 MyStatusData MyBaseTorModule::updateStatus(MyStatusData status)
 {
-    // A push meant for another module must not land on these outputs, nor
-    // count as a sign of life of this one.
-    if (status.getAdrAbsolue() != getAbsoluteAdr()) {
-        qWarning() << "Wrong absolute address, abort";
-        return MyStatusData();
-    }
-
     return MyBusModuleTools::applyStatusPush(*this, status, [](QBaseIo* io, const QPair<int, QVariant>& pair) {
         auto* output = dynamic_cast<QTorIo*>(io);
         if (!output)

@@ -1,0 +1,131 @@
+#include "support/testhttpstation.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace {
+
+// Endless output stops here at the latest, should a client never give up.
+constexpr qint64 MaxEndlessBytesTestHttpStation = 64 * 1024 * 1024;
+constexpr int WaitMsTestHttpStation = 2000;
+
+} // namespace
+
+TestHttpStation::TestHttpStation()
+{
+    std::atomic<bool> listening{false};
+    quint16 port = 0;
+    m_thread.reset(QThread::create([this, &port, &listening] { serve(&port, &listening); }));
+    m_thread->start();
+    while (!listening)
+        QThread::msleep(1);
+    m_port = port;
+}
+
+TestHttpStation::~TestHttpStation()
+{
+    m_stop = true;
+    m_thread->wait();
+}
+
+void TestHttpStation::setReply(const QByteArray& target, int status, const QByteArray& body,
+                               const QByteArray& extraHeaders)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Reply& reply = m_replies[target];
+    reply.status = status;
+    reply.body = body;
+    reply.extraHeaders = extraHeaders;
+    reply.behaviour = Answer;
+}
+
+void TestHttpStation::setBehaviour(const QByteArray& target, Behaviour behaviour)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies[target].behaviour = behaviour;
+}
+
+QList<TestHttpStation::Request> TestHttpStation::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+void TestHttpStation::serve(quint16* port, std::atomic<bool>* listening)
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    *port = server.serverPort();
+    *listening = true;
+    while (!m_stop) {
+        if (!server.waitForNewConnection(20))
+            continue;
+        QTcpSocket* socket = server.nextPendingConnection();
+        ++m_connections;
+        handle(*socket);
+        socket->disconnectFromHost();
+        if (socket->state() != QAbstractSocket::UnconnectedState)
+            socket->waitForDisconnected(WaitMsTestHttpStation);
+        delete socket;
+    }
+}
+
+void TestHttpStation::handle(QTcpSocket& socket)
+{
+    QByteArray head;
+    while (!head.contains("\r\n\r\n") && socket.waitForReadyRead(WaitMsTestHttpStation))
+        head += socket.readAll();
+
+    Request request;
+    request.head = head;
+    const QList<QByteArray> lines = head.split('\n');
+    request.target = lines.value(0).trimmed().split(' ').value(1);
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("authorization:"))
+            request.authorization = line.mid(line.indexOf(':') + 1).trimmed();
+    }
+    Reply reply;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.append(request);
+        reply = m_replies.value(request.target);
+    }
+
+    switch (reply.behaviour) {
+    case Answer:
+        socket.write("HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Length: "
+                     + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n" + reply.extraHeaders
+                     + "\r\n" + reply.body);
+        socket.waitForBytesWritten(WaitMsTestHttpStation);
+        break;
+    case EndlessBody:
+        socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        pour(socket, QByteArray(64 * 1024, 'x'));
+        break;
+    case EndlessHeaders:
+        socket.write("HTTP/1.1 200 OK\r\n");
+        pour(socket, "X-Filler: " + QByteArray(1000, 'y') + "\r\n");
+        break;
+    case Silent:
+        // Holds the connection until the client gives up or the station stops.
+        while (!m_stop && socket.state() == QAbstractSocket::ConnectedState) {
+            socket.waitForReadyRead(20);
+            socket.readAll();
+        }
+        break;
+    }
+}
+
+void TestHttpStation::pour(QTcpSocket& socket, const QByteArray& chunk)
+{
+    while (!m_stop && socket.state() == QAbstractSocket::ConnectedState && m_bytesSent < MaxEndlessBytesTestHttpStation) {
+        if (socket.write(chunk) < 0)
+            return;
+        m_bytesSent += chunk.size();
+        // Once the client stops reading, nothing more leaves the buffer.
+        if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(WaitMsTestHttpStation))
+            return;
+    }
+}
