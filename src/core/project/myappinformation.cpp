@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -240,7 +241,12 @@ bool MyAppInformation::readDateText(const QString& text)
         qDebug().noquote() << "Invalid date format" << text;
         return false;
     }
-    m_dateTime.setDate(QDate(parts.at(0).toInt() + 2000, parts.at(1).toInt(), parts.at(2).toInt()));
+    // Years count from 2000; a year past what an int holds makes no date.
+    const qint64 year = qint64(parts.at(0).toInt()) + 2000;
+    const QDate date = year <= std::numeric_limits<int>::max()
+                           ? QDate(int(year), parts.at(1).toInt(), parts.at(2).toInt())
+                           : QDate();
+    m_dateTime.setDate(date);
     return true;
 }
 

@@ -85,6 +85,7 @@ private slots:
     void textFormReads_data();
     void textFormReads();
     void textFormRoundTrip();
+    void textFormHugeYear();
     void emptyNameLineIsLostBySectionReader();
     void streamRoundTrip();
     void streamGoldenBytes();
@@ -432,6 +433,16 @@ void TestMyAppInformation::textFormRoundTrip()
     read.setModified(false);
     QVERIFY(read.fillFromRaw(appInfoSection(lines)));
     QCOMPARE(read, info);
+}
+
+void TestMyAppInformation::textFormHugeYear()
+{
+    MyAppInformation read = otherAppInfo();
+    const QList<QString> section{"4", "APPLICATION", "Living room", "2147483647/12/03", "12:34:56",
+                                 "   0    1a2b  2b   8   1   4"};
+    QVERIFY(!read.fillFromRaw(section)); // no digest line
+    QVERIFY(!read.getDateTime().date().isValid());
+    QCOMPARE(read.getAppRawSize(), quint32(6699));
 }
 
 void TestMyAppInformation::emptyNameLineIsLostBySectionReader()
