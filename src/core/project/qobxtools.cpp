@@ -1,8 +1,17 @@
 #include "core/project/qobxtools.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QIODevice>
+#include <QNetworkAddressEntry>
 #include <QTextCodec>
+#include <QTime>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -40,6 +49,98 @@ QByteArray encodeFitting(const QString& text, int maxBytes, const QTextCodec* co
     return best;
 }
 
+// One hex field of a table line: the first width characters of source, parsed
+// by convert; 0 when they do not parse. Consumed whether they parse or not.
+template<typename Source, typename Value, typename Convert>
+bool readObxHexField(Source& source, Value& value, bool consume, int width, Convert convert)
+{
+    if (source.isEmpty()) {
+        value = 0;
+        return false;
+    }
+    bool ok = false;
+    const Value parsed = convert(source.left(width), ok);
+    value = ok ? parsed : Value(0);
+    if (consume)
+        source.remove(0, width);
+    return ok;
+}
+
+// Low byte of a parsed number, as the value types take it.
+signed char obxLowByteSigned(qint64 number)
+{
+    const int low = int(number & 0xFF);
+    return static_cast<signed char>(low >= 0x80 ? low - 0x100 : low);
+}
+
+char obxLowByteChar(qint64 number)
+{
+    const unsigned char low = static_cast<unsigned char>(number & 0xFF);
+    char out;
+    std::memcpy(&out, &low, 1);
+    return out;
+}
+
+// Eight hex digits above 0x7FFFFFFF stand for a negative 32-bit number.
+int obxUnsignedAsSigned(quint32 number)
+{
+    return int(qint64(number) - (number > 0x7FFFFFFFu ? (qint64(1) << 32) : 0));
+}
+
+template<typename Source>
+bool readObxHexUChar(Source& source, unsigned char& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 2, [](const Source& digits, bool& ok) {
+        return static_cast<unsigned char>(digits.toUInt(&ok, 16) & 0xFF);
+    });
+}
+
+template<typename Source>
+bool readObxHexChar(Source& source, char& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 2, [](const Source& digits, bool& ok) {
+        return obxLowByteChar(digits.toUInt(&ok, 16));
+    });
+}
+
+template<typename Source>
+bool readObxHexSChar(Source& source, signed char& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 2, [](const Source& digits, bool& ok) {
+        return obxLowByteSigned(digits.toInt(&ok, 16));
+    });
+}
+
+template<typename Source>
+bool readObxHexShort(Source& source, short& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 4,
+                           [](const Source& digits, bool& ok) { return digits.toShort(&ok, 16); });
+}
+
+template<typename Source>
+bool readObxHexUInt(Source& source, unsigned int& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 8,
+                           [](const Source& digits, bool& ok) { return digits.toUInt(&ok, 16); });
+}
+
+template<typename Source>
+bool readObxHexInt(Source& source, int& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 8, [](const Source& digits, bool& ok) {
+        return obxUnsignedAsSigned(digits.toUInt(&ok, 16));
+    });
+}
+
+quint32 obxIpv4Value(const QHostAddress& address)
+{
+    return address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
+}
+
+// The digest is built chunk by chunk, so a large file never sits in memory whole.
+constexpr int ObxMd5ChunkSize = 64 * 1024;
+
 } // namespace
 
 const QTextCodec* QObxTools::defaultCodec()
@@ -68,4 +169,258 @@ QString QObxTools::getQStringFromText(const char* field, int len, const QTextCod
     const void* nul = std::memchr(field, '\0', size_t(len));
     const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
     return codecOrDefault(codec)->toUnicode(field, size);
+}
+
+bool QObxTools::asciiHexToVal(QString& source, unsigned char& value, bool consume)
+{
+    return readObxHexUChar(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QString& source, char& value, bool consume)
+{
+    return readObxHexChar(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QString& source, signed char& value, bool consume)
+{
+    return readObxHexSChar(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QString& source, unsigned short& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 4,
+                           [](const QString& digits, bool& ok) { return digits.toUShort(&ok, 16); });
+}
+
+bool QObxTools::asciiHexToVal(QString& source, short& value, bool consume)
+{
+    return readObxHexShort(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QString& source, unsigned int& value, bool consume)
+{
+    return readObxHexUInt(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QString& source, int& value, bool consume)
+{
+    return readObxHexInt(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, unsigned char& value, bool consume)
+{
+    return readObxHexUChar(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, char& value, bool consume)
+{
+    return readObxHexChar(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, signed char& value, bool consume)
+{
+    return readObxHexSChar(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, unsigned short& value, bool consume)
+{
+    return readObxHexField(source, value, consume, 4, [](QByteArray digits, bool& ok) {
+        return digits.replace(' ', '0').toUShort(&ok, 16);
+    });
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, short& value, bool consume)
+{
+    return readObxHexShort(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, unsigned int& value, bool consume)
+{
+    return readObxHexUInt(source, value, consume);
+}
+
+bool QObxTools::asciiHexToVal(QByteArray& source, int& value, bool consume)
+{
+    return readObxHexInt(source, value, consume);
+}
+
+bool QObxTools::getPipeText(QString& source, QString& text, bool consume)
+{
+    if (source.isEmpty()) {
+        qDebug() << "Src is empty";
+        return false;
+    }
+    const int pipe = source.indexOf(QLatin1Char('|'));
+    if (pipe < 0) {
+        qDebug().noquote() << "No pipe in text : " << source;
+        return false;
+    }
+    text = source.left(pipe);
+    if (consume)
+        source.remove(0, pipe + 1);
+    return true;
+}
+
+bool QObxTools::getPipeText(QByteArray& source, QString& text, bool consume)
+{
+    if (source.isEmpty()) {
+        qDebug() << "Src is empty";
+        return false;
+    }
+    const int pipe = source.indexOf('|');
+    if (pipe < 0) {
+        qDebug().noquote() << "No pipe in text : " << QString::fromUtf8(source);
+        return false;
+    }
+    QByteArray part = source.left(pipe);
+    const int nul = part.indexOf('\0');
+    if (nul >= 0)
+        part.truncate(nul);
+    text = QString::fromUtf8(part);
+    if (consume)
+        source.remove(0, pipe + 1);
+    return true;
+}
+
+double QObxTools::zvFreqToDouble(const uchar& whole, const ushort& fraction)
+{
+    return whole + fraction / 10000.0;
+}
+
+QPair<quint8, quint16> QObxTools::doubleToZvFreq(const double& mhz)
+{
+    // Converting a double whose integer part does not fit is undefined.
+    if (!std::isfinite(mhz) || std::fabs(mhz) >= 9.0e18)
+        return qMakePair(quint8(0), quint16(0));
+    const double whole = std::trunc(mhz);
+    const qint64 wholeMhz = qint64(whole);
+    const qint64 hundredths = qint64(std::round((mhz - whole) * 100.0));
+    return qMakePair(quint8(wholeMhz & 0xFF), quint16((hundredths * 100) & 0xFFFF));
+}
+
+int QObxTools::compareFrequencies(const double& a, const double& b)
+{
+    if (std::fabs(a - b) < 0.01)
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+double QObxTools::zvTempToDouble(uchar degrees, uchar tenths)
+{
+    const double fraction = tenths / 10.0;
+    if (degrees & 0x80)
+        return -double(degrees & 0x7F) - fraction;
+    return degrees + fraction;
+}
+
+float QObxTools::zvTempToFloat(uchar degrees, uchar tenths)
+{
+    const float fraction = tenths / 10.0f;
+    if (degrees & 0x80)
+        return -float(degrees & 0x7F) - fraction;
+    return degrees + fraction;
+}
+
+QPair<quint8, quint8> QObxTools::doubleToZvTemp(const double& value, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    // Written so that NaN fails too.
+    if (!(value >= -127.0 && value <= 127.0)) {
+        qWarning() << "Error Temperatur out of range (-127 to 127 °C) reset to 0";
+        return qMakePair(quint8(0), quint8(0));
+    }
+    const double magnitude = std::fabs(value);
+    int whole = int(magnitude);
+    int tenths = int(std::round((magnitude - whole) * 10.0));
+    if (tenths > 9) {
+        whole += 1;
+        tenths %= 10;
+    }
+    quint8 degrees = quint8(whole);
+    if (value < 0)
+        degrees |= 0x80;
+    if (ok)
+        *ok = true;
+    return qMakePair(degrees, quint8(tenths));
+}
+
+QPair<quint8, quint8> QObxTools::floatToZvTemp(const float& value, bool* ok)
+{
+    return doubleToZvTemp(double(value), ok);
+}
+
+quint32 QObxTools::qtimeToZvTimeMs(const QTime& time)
+{
+    return time.isValid() ? quint32(time.msecsSinceStartOfDay()) : 0;
+}
+
+QTime QObxTools::zvTimeMsToQtime(const quint32& ms)
+{
+    constexpr quint32 MsPerDay = 24u * 60u * 60u * 1000u;
+    if (ms >= MsPerDay)
+        return QTime();
+    return QTime::fromMSecsSinceStartOfDay(int(ms));
+}
+
+QByteArray QObxTools::generateMd5(QIODevice* device)
+{
+    if (!device || !device->isOpen() || !device->isReadable())
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    QByteArray chunk(ObxMd5ChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device->read(chunk.data(), chunk.size());
+        if (got < 0)
+            return QByteArray();
+        if (got == 0)
+            break;
+        hash.addData(chunk.constData(), int(got));
+    }
+    return hash.result();
+}
+
+QByteArray QObxTools::generateDecoratedMd5(const QString& path, QByteArray& rawMd5)
+{
+    rawMd5.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    rawMd5 = generateMd5(&file);
+    if (rawMd5.isEmpty())
+        return QByteArray();
+    return rawMd5.toHex() + "  " + QFileInfo(path).fileName().toUtf8() + '\n';
+}
+
+QByteArray QObxTools::generateDecoratedMd5(const QString& path)
+{
+    QByteArray rawMd5;
+    return generateDecoratedMd5(path, rawMd5);
+}
+
+bool QObxTools::isValidHostIp(const QHostAddress& address)
+{
+    const quint32 value = obxIpv4Value(address);
+    const quint32 first = value >> 24;
+    const quint32 last = value & 0xFF;
+    return first != 0 && first != 0xFF && last != 0 && last != 0xFF;
+}
+
+bool QObxTools::isValidNetmaskIp(const QHostAddress& netmask)
+{
+    const quint32 value = obxIpv4Value(netmask);
+    if (value == 0 || value == 0xFFFFFFFFu)
+        return false;
+    // Ones from the top then zeros only: the inverted mask is a run of low ones.
+    const quint32 hostBits = ~value;
+    return (hostBits & (hostBits + 1)) == 0;
+}
+
+bool QObxTools::isValidGwIp(const QNetworkAddressEntry& interfaceEntry, const QHostAddress& gateway)
+{
+    if (interfaceEntry.ip().protocol() != QAbstractSocket::IPv4Protocol
+        || gateway.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    const quint32 mask = obxIpv4Value(interfaceEntry.netmask());
+    return (interfaceEntry.ip().toIPv4Address() & mask) == (gateway.toIPv4Address() & mask);
 }

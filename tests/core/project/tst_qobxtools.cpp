@@ -1,10 +1,50 @@
 #include "core/project/qobxtools.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
+#include <QHostAddress>
+#include <QNetworkAddressEntry>
+#include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTime>
 #include <QtTest>
 
+#include "support/testfiles.h"
+
 #include <cstring>
+#include <limits>
+
+namespace {
+
+// Delivers some bytes, then fails, like a file whose medium went away.
+class FailingMd5Device : public QIODevice
+{
+public:
+    qint64 delivered = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (delivered >= 100)
+            return -1;
+        const qint64 n = qMin<qint64>(maxSize, 100 - delivered);
+        std::memset(data, 'x', size_t(n));
+        delivered += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+// 200000 bytes that no chunk size divides.
+QByteArray obxToolsMd5Pattern()
+{
+    QByteArray bytes(200000, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7 + 3) & 0xFF);
+    return bytes;
+}
+
+} // namespace
 
 class TestQObxTools : public QObject
 {
@@ -18,6 +58,32 @@ private slots:
     void setTextNeverSplitsACharacter();
     void getTextStopsAtFieldEnd();
     void defaultCodecRoundTrip();
+
+    void asciiHexToVal_data();
+    void asciiHexToVal();
+    void getPipeText_data();
+    void getPipeText();
+    void frequencies_data();
+    void frequencies();
+    void compareFrequencies_data();
+    void compareFrequencies();
+    void doubleToZvTemp_data();
+    void doubleToZvTemp();
+    void floatToZvTemp_data();
+    void floatToZvTemp();
+    void timeOfDay_data();
+    void timeOfDay();
+    void md5Rfc1321_data();
+    void md5Rfc1321();
+    void md5FromPositionInChunks();
+    void md5WithoutReadableDevice();
+    void decoratedMd5MatchesMd5sum_data();
+    void decoratedMd5MatchesMd5sum();
+    void decoratedMd5MissingFile();
+    void ipv4Rules_data();
+    void ipv4Rules();
+    void gatewayRule_data();
+    void gatewayRule();
 };
 
 void TestQObxTools::setText_data()
@@ -103,6 +169,494 @@ void TestQObxTools::defaultCodecRoundTrip()
     QObxTools::setTextFromQstring(name, field, sizeof field, nullptr);
     QCOMPARE(QByteArray(field), QByteArray("S\xe9jour \x80 \xdf")); // Windows-1252 bytes
     QCOMPARE(QObxTools::getQStringFromText(field, sizeof field, nullptr), name);
+}
+
+void TestQObxTools::asciiHexToVal_data()
+{
+    QTest::addColumn<bool>("fromBytes");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("consume");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qlonglong>("value");
+    QTest::addColumn<QByteArray>("rest");
+
+    const QStringList types{"uchar", "char", "schar", "ushort", "short", "uint", "int"};
+    for (const bool fromBytes : {false, true}) {
+        const char* kind = fromBytes ? "bytes" : "string";
+        for (const QString& type : types) {
+            QTest::addRow("%s %s empty", kind, qPrintable(type)) << fromBytes << type << QByteArray() << true << false
+                                                               << 0LL << QByteArray();
+        }
+        QTest::addRow("%s uchar 1G consumed", kind) << fromBytes << "uchar" << QByteArray("1G") << true << false << 0LL
+                                                    << QByteArray();
+        QTest::addRow("%s uchar 1G kept", kind) << fromBytes << "uchar" << QByteArray("1G7") << false << false << 0LL
+                                                << QByteArray("1G7");
+        QTest::addRow("%s uchar FF", kind) << fromBytes << "uchar" << QByteArray("FF") << true << true << 255LL
+                                           << QByteArray();
+        QTest::addRow("%s char FF", kind) << fromBytes << "char" << QByteArray("FF") << true << true << 255LL
+                                          << QByteArray();
+        QTest::addRow("%s schar FF", kind) << fromBytes << "schar" << QByteArray("FF") << true << true << -1LL
+                                           << QByteArray();
+        QTest::addRow("%s schar 7f", kind) << fromBytes << "schar" << QByteArray("7f") << true << true << 127LL
+                                           << QByteArray();
+        QTest::addRow("%s uchar blank for leading zero", kind) << fromBytes << "uchar" << QByteArray(" a00") << true
+                                                               << true << 10LL << QByteArray("00");
+        QTest::addRow("%s uchar takes two", kind) << fromBytes << "uchar" << QByteArray("12345678AB") << true << true
+                                                  << 0x12LL << QByteArray("345678AB");
+        QTest::addRow("%s ushort takes four", kind) << fromBytes << "ushort" << QByteArray("12345678AB") << true
+                                                    << true << 0x1234LL << QByteArray("5678AB");
+        QTest::addRow("%s uint takes eight", kind) << fromBytes << "uint" << QByteArray("12345678AB") << true << true
+                                                   << 0x12345678LL << QByteArray("AB");
+        QTest::addRow("%s ushort short source", kind) << fromBytes << "ushort" << QByteArray("a") << true << true
+                                                      << 10LL << QByteArray();
+        QTest::addRow("%s short 7FFF", kind) << fromBytes << "short" << QByteArray("7FFF") << true << true << 32767LL
+                                             << QByteArray();
+        QTest::addRow("%s short FFFF does not fit", kind) << fromBytes << "short" << QByteArray("FFFF") << true
+                                                          << false << 0LL << QByteArray();
+        QTest::addRow("%s uint eight F", kind) << fromBytes << "uint" << QByteArray("FFFFFFFF") << true << true
+                                               << 4294967295LL << QByteArray();
+        QTest::addRow("%s int eight F", kind) << fromBytes << "int" << QByteArray("FFFFFFFF") << true << true << -1LL
+                                              << QByteArray();
+        QTest::addRow("%s int 80000000", kind) << fromBytes << "int" << QByteArray("80000000") << false << true
+                                               << qlonglong(std::numeric_limits<int>::min())
+                                               << QByteArray("80000000");
+        QTest::addRow("%s uint bad digit consumed", kind) << fromBytes << "uint" << QByteArray("0000000Z12") << true
+                                                          << false << 0LL << QByteArray("12");
+    }
+    // Only the byte form reads blanks as zeros; the text form ignores a trailing blank.
+    QTest::newRow("bytes ushort 1A2 blank") << true << "ushort" << QByteArray("1A2 ") << true << true << 0x1A20LL
+                                            << QByteArray();
+    QTest::newRow("bytes ushort inner blanks") << true << "ushort" << QByteArray(" 1 2") << true << true << 0x0102LL
+                                               << QByteArray();
+    QTest::newRow("string ushort 1A2 blank") << false << "ushort" << QByteArray("1A2 ") << true << true << 0x1A2LL
+                                             << QByteArray();
+    QTest::newRow("string ushort inner blanks") << false << "ushort" << QByteArray(" 1 2") << true << false << 0LL
+                                                << QByteArray();
+}
+
+namespace {
+
+template<typename Source, typename Value>
+bool runObxHexReader(Source& source, bool consume, qlonglong& out)
+{
+    Value value = Value(0x5A); // must be overwritten, even on failure
+    const bool ok = QObxTools::asciiHexToVal(source, value, consume);
+    out = qlonglong(value);
+    return ok;
+}
+
+template<typename Source>
+bool runObxHexReaderOf(const QString& type, Source& source, bool consume, qlonglong& out)
+{
+    if (type == "uchar")
+        return runObxHexReader<Source, unsigned char>(source, consume, out);
+    if (type == "char") {
+        const bool ok = runObxHexReader<Source, char>(source, consume, out);
+        out = qlonglong(quint8(out)); // same bits as the unsigned reader
+        return ok;
+    }
+    if (type == "schar")
+        return runObxHexReader<Source, signed char>(source, consume, out);
+    if (type == "ushort")
+        return runObxHexReader<Source, unsigned short>(source, consume, out);
+    if (type == "short")
+        return runObxHexReader<Source, short>(source, consume, out);
+    if (type == "uint")
+        return runObxHexReader<Source, unsigned int>(source, consume, out);
+    return runObxHexReader<Source, int>(source, consume, out);
+}
+
+} // namespace
+
+void TestQObxTools::asciiHexToVal()
+{
+    QFETCH(bool, fromBytes);
+    QFETCH(QString, type);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, consume);
+    QFETCH(bool, ok);
+    QFETCH(qlonglong, value);
+    QFETCH(QByteArray, rest);
+
+    qlonglong read = -99;
+    if (fromBytes) {
+        QByteArray bytes = source;
+        QCOMPARE(runObxHexReaderOf(type, bytes, consume, read), ok);
+        QCOMPARE(bytes, rest);
+    } else {
+        QString text = QString::fromLatin1(source);
+        QCOMPARE(runObxHexReaderOf(type, text, consume, read), ok);
+        QCOMPARE(text, QString::fromLatin1(rest));
+    }
+    QCOMPARE(read, value);
+}
+
+void TestQObxTools::getPipeText_data()
+{
+    QTest::addColumn<bool>("fromBytes");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("consume");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QString>("log");
+
+    for (const bool fromBytes : {false, true}) {
+        const char* kind = fromBytes ? "bytes" : "string";
+        QTest::addRow("%s consumed", kind) << fromBytes << QByteArray("Hall|Kitchen|") << true << true << "Hall"
+                                           << QByteArray("Kitchen|") << QString();
+        QTest::addRow("%s kept", kind) << fromBytes << QByteArray("Hall|Kitchen|") << false << true << "Hall"
+                                       << QByteArray("Hall|Kitchen|") << QString();
+        QTest::addRow("%s empty part", kind) << fromBytes << QByteArray("|x") << true << true << "" << QByteArray("x")
+                                             << QString();
+        QTest::addRow("%s no pipe", kind) << fromBytes << QByteArray("Hall") << true << false << "unchanged"
+                                          << QByteArray("Hall") << "No pipe in text :  Hall";
+        QTest::addRow("%s empty", kind) << fromBytes << QByteArray() << true << false << "unchanged" << QByteArray()
+                                        << "Src is empty";
+    }
+    QTest::newRow("bytes utf8") << true << QByteArray("S\xc3\xa9jour|") << true << true
+                                << QString::fromUtf8("S\xc3\xa9jour") << QByteArray() << QString();
+    QTest::newRow("bytes cut at nul") << true << QByteArray("ab\0cd|ef", 8) << true << true << "ab"
+                                      << QByteArray("ef") << QString();
+}
+
+void TestQObxTools::getPipeText()
+{
+    QFETCH(bool, fromBytes);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, consume);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, rest);
+    QFETCH(QString, log);
+
+    if (!log.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
+    QString result = QStringLiteral("unchanged");
+    if (fromBytes) {
+        QByteArray bytes = source;
+        QCOMPARE(QObxTools::getPipeText(bytes, result, consume), ok);
+        QCOMPARE(bytes, rest);
+    } else {
+        QString string = QString::fromLatin1(source);
+        QCOMPARE(QObxTools::getPipeText(string, result, consume), ok);
+        QCOMPARE(string, QString::fromLatin1(rest));
+    }
+    QCOMPARE(result, text);
+}
+
+void TestQObxTools::frequencies_data()
+{
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<int>("fraction");
+    QTest::addColumn<double>("readBack");
+
+    QTest::newRow("87.5") << 87.5 << 87 << 5000 << 87.5;
+    QTest::newRow("100.07") << 100.07 << 100 << 700 << 100.07;
+    QTest::newRow("107.999 rounds up") << 107.999 << 107 << 10000 << 108.0;
+    QTest::newRow("88.1") << 88.1 << 88 << 1000 << 88.1;
+    QTest::newRow("105.47") << 105.47 << 105 << 4700 << 105.47;
+    QTest::newRow("hundredth half rounds up") << 99.125 << 99 << 1300 << 99.13;
+    QTest::newRow("NaN") << qQNaN() << 0 << 0 << 0.0;
+    QTest::newRow("+inf") << qInf() << 0 << 0 << 0.0;
+    QTest::newRow("-inf") << -qInf() << 0 << 0 << 0.0;
+    QTest::newRow("huge") << 1e300 << 0 << 0 << 0.0;
+}
+
+void TestQObxTools::frequencies()
+{
+    QFETCH(double, mhz);
+    QFETCH(int, whole);
+    QFETCH(int, fraction);
+    QFETCH(double, readBack);
+
+    const QPair<quint8, quint16> pair = QObxTools::doubleToZvFreq(mhz);
+    QCOMPARE(int(pair.first), whole);
+    QCOMPARE(int(pair.second), fraction);
+    QCOMPARE(QObxTools::zvFreqToDouble(pair.first, pair.second), readBack);
+}
+
+void TestQObxTools::compareFrequencies_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("within a hundredth") << 100.004 << 100.0 << 0;
+    QTest::newRow("a hundredth above") << 100.01 << 100.0 << 1;
+    QTest::newRow("a hundredth below") << 100.0 << 100.01 << -1;
+    QTest::newRow("equal") << 87.5 << 87.5 << 0;
+    QTest::newRow("stored and asked") << QObxTools::zvFreqToDouble(107, 10000) << 108.0 << 0;
+}
+
+void TestQObxTools::compareFrequencies()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, result);
+    QCOMPARE(QObxTools::compareFrequencies(a, b), result);
+}
+
+void TestQObxTools::doubleToZvTemp_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<double>("readBack");
+
+    QTest::newRow("-0.04") << -0.04 << true << 0x80 << 0 << 0.0;
+    QTest::newRow("19.96 carries") << 19.96 << true << 20 << 0 << 20.0;
+    QTest::newRow("-5.55") << -5.55 << true << 0x85 << 5 << -5.5;
+    QTest::newRow("21.3") << 21.3 << true << 21 << 3 << 21.3;
+    QTest::newRow("127.0") << 127.0 << true << 127 << 0 << 127.0;
+    QTest::newRow("-127.0") << -127.0 << true << 0xFF << 0 << -127.0;
+    QTest::newRow("127.05") << 127.05 << false << 0 << 0 << 0.0;
+    QTest::newRow("-127.05") << -127.05 << false << 0 << 0 << 0.0;
+    QTest::newRow("NaN") << qQNaN() << false << 0 << 0 << 0.0;
+    QTest::newRow("+inf") << qInf() << false << 0 << 0 << 0.0;
+    QTest::newRow("-inf") << -qInf() << false << 0 << 0 << 0.0;
+    QTest::newRow("huge") << 1e300 << false << 0 << 0 << 0.0;
+}
+
+void TestQObxTools::doubleToZvTemp()
+{
+    QFETCH(double, value);
+    QFETCH(bool, ok);
+    QFETCH(int, degrees);
+    QFETCH(int, tenths);
+    QFETCH(double, readBack);
+
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, "Error Temperatur out of range (-127 to 127 °C) reset to 0");
+    bool converted = !ok;
+    const QPair<quint8, quint8> pair = QObxTools::doubleToZvTemp(value, &converted);
+    QCOMPARE(converted, ok);
+    QCOMPARE(int(pair.first), degrees);
+    QCOMPARE(int(pair.second), tenths);
+    QCOMPARE(QObxTools::zvTempToDouble(pair.first, pair.second), readBack);
+    QCOMPARE(QObxTools::zvTempToFloat(pair.first, pair.second), float(readBack));
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, "Error Temperatur out of range (-127 to 127 °C) reset to 0");
+    QCOMPARE(QObxTools::doubleToZvTemp(value), pair); // no flag to set
+}
+
+void TestQObxTools::floatToZvTemp_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<int>("tenths");
+
+    QTest::newRow("21.3f") << 21.3f << true << 21 << 3;
+    QTest::newRow("19.96f") << 19.96f << true << 20 << 0;
+    // Widened to double, -5.55f is -5.5500002: its tenths round to 6.
+    QTest::newRow("-5.55f") << -5.55f << true << 0x85 << 6;
+    QTest::newRow("127f") << 127.0f << true << 127 << 0;
+    QTest::newRow("127.05f") << 127.05f << false << 0 << 0;
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << false << 0 << 0;
+    QTest::newRow("-inf") << -std::numeric_limits<float>::infinity() << false << 0 << 0;
+}
+
+void TestQObxTools::floatToZvTemp()
+{
+    QFETCH(float, value);
+    QFETCH(bool, ok);
+    QFETCH(int, degrees);
+    QFETCH(int, tenths);
+
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, "Error Temperatur out of range (-127 to 127 °C) reset to 0");
+    bool converted = !ok;
+    const QPair<quint8, quint8> pair = QObxTools::floatToZvTemp(value, &converted);
+    QCOMPARE(converted, ok);
+    QCOMPARE(int(pair.first), degrees);
+    QCOMPARE(int(pair.second), tenths);
+}
+
+void TestQObxTools::timeOfDay_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<uint>("ms");
+    QTest::addColumn<bool>("fromMsValid");
+
+    QTest::newRow("midnight") << QTime(0, 0) << 0u << true;
+    QTest::newRow("01:02:03.004") << QTime(1, 2, 3, 4) << 3723004u << true;
+    QTest::newRow("last ms") << QTime(23, 59, 59, 999) << 86399999u << true;
+    QTest::newRow("invalid time") << QTime() << 0u << true;
+    QTest::newRow("a whole day") << QTime() << 86400000u << false;
+    QTest::newRow("largest count") << QTime() << 0xFFFFFFFFu << false;
+}
+
+void TestQObxTools::timeOfDay()
+{
+    QFETCH(QTime, time);
+    QFETCH(uint, ms);
+    QFETCH(bool, fromMsValid);
+
+    if (time.isValid() || ms == 0)
+        QCOMPARE(QObxTools::qtimeToZvTimeMs(time), quint32(ms));
+    const QTime back = QObxTools::zvTimeMsToQtime(ms);
+    QCOMPARE(back.isValid(), fromMsValid);
+    if (fromMsValid)
+        QCOMPARE(back.msecsSinceStartOfDay(), int(ms));
+}
+
+void TestQObxTools::md5Rfc1321_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("digest");
+
+    QTest::newRow("empty") << QByteArray("") << QByteArray("d41d8cd98f00b204e9800998ecf8427e");
+    QTest::newRow("a") << QByteArray("a") << QByteArray("0cc175b9c0f1b6a831c399e269772661");
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("900150983cd24fb0d6963f7d28e17f72");
+    QTest::newRow("message digest") << QByteArray("message digest") << QByteArray("f96b697d7cb7938d525a2f31aaf161d0");
+    QTest::newRow("alphabet") << QByteArray("abcdefghijklmnopqrstuvwxyz")
+                              << QByteArray("c3fcd3d76192e4007dfb496cca67e13b");
+    QTest::newRow("alphanumeric") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
+                                  << QByteArray("d174ab98d277d9f5a5611c2c9f419d9f");
+    QTest::newRow("eighty digits") << QByteArray("1234567890").repeated(8)
+                                   << QByteArray("57edf4a22be3c955ac49da2e2107b67a");
+}
+
+void TestQObxTools::md5Rfc1321()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, digest);
+
+    QBuffer buffer(&message);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const QByteArray md5 = QObxTools::generateMd5(&buffer);
+    QCOMPARE(md5.size(), 16);
+    QCOMPARE(md5.toHex(), digest);
+}
+
+void TestQObxTools::md5FromPositionInChunks()
+{
+    QByteArray data = obxToolsMd5Pattern();
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    // Expected digests from md5sum over the same bytes.
+    QCOMPARE(QObxTools::generateMd5(&buffer).toHex(), QByteArray("d7f02347e9fd18d5b486e864a9d37c08"));
+    QVERIFY(buffer.atEnd());
+    QVERIFY(buffer.seek(1000));
+    QCOMPARE(QObxTools::generateMd5(&buffer).toHex(), QByteArray("2d42da73b2aaede74fa3c274a0c3f791"));
+    // At the end nothing is left: the digest of nothing.
+    QCOMPARE(QObxTools::generateMd5(&buffer).toHex(), QByteArray("d41d8cd98f00b204e9800998ecf8427e"));
+}
+
+void TestQObxTools::md5WithoutReadableDevice()
+{
+    QCOMPARE(QObxTools::generateMd5(nullptr), QByteArray());
+    QByteArray data("abc");
+    QBuffer closed(&data);
+    QCOMPARE(QObxTools::generateMd5(&closed), QByteArray());
+    QBuffer writeOnly(&data);
+    QVERIFY(writeOnly.open(QIODevice::WriteOnly));
+    QCOMPARE(QObxTools::generateMd5(&writeOnly), QByteArray());
+    FailingMd5Device failing;
+    QVERIFY(failing.open(QIODevice::ReadOnly));
+    QCOMPARE(QObxTools::generateMd5(&failing), QByteArray());
+    QCOMPARE(failing.delivered, 100);
+}
+
+void TestQObxTools::decoratedMd5MatchesMd5sum_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("line"); // as md5sum prints it for the same file
+
+    QTest::newRow("plain name") << "fixture.obx" << QByteArray("5cdf2684cbe6d5978b0349d8130abab9  fixture.obx\n");
+    QTest::newRow("utf8 name") << QString::fromUtf8("app name \xc3\xa9.obx")
+                               << QByteArray("5cdf2684cbe6d5978b0349d8130abab9  app name \xc3\xa9.obx\n");
+}
+
+void TestQObxTools::decoratedMd5MatchesMd5sum()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, line);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = TestFiles::write(dir.path(), QStringLiteral("sub/") + fileName, "Ambervault md5 fixture\n");
+    QByteArray raw;
+    QCOMPARE(QObxTools::generateDecoratedMd5(path, raw), line);
+    QCOMPARE(raw, QByteArray::fromHex("5cdf2684cbe6d5978b0349d8130abab9"));
+    QCOMPARE(QObxTools::generateDecoratedMd5(path), line);
+}
+
+void TestQObxTools::decoratedMd5MissingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray raw("stale");
+    QCOMPARE(QObxTools::generateDecoratedMd5(dir.filePath("missing.obx"), raw), QByteArray());
+    QCOMPARE(raw, QByteArray());
+    QCOMPARE(QObxTools::generateDecoratedMd5(dir.filePath("missing.obx")), QByteArray());
+}
+
+void TestQObxTools::ipv4Rules_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("netmask");
+
+    QTest::newRow("192.168.1.0") << "192.168.1.0" << false << false;
+    QTest::newRow("192.168.1.255") << "192.168.1.255" << false << false;
+    QTest::newRow("10.0.0.1") << "10.0.0.1" << true << false;
+    QTest::newRow("224.0.0.1") << "224.0.0.1" << true << false;
+    QTest::newRow("0.1.2.3") << "0.1.2.3" << false << false;
+    QTest::newRow("255.1.2.3") << "255.1.2.3" << false << false;
+    QTest::newRow("255.255.255.0") << "255.255.255.0" << false << true;
+    QTest::newRow("128.0.0.0") << "128.0.0.0" << false << true;
+    QTest::newRow("255.255.255.254") << "255.255.255.254" << false << true;
+    QTest::newRow("254.255.255.1") << "254.255.255.1" << true << false;
+    QTest::newRow("255.0.255.0") << "255.0.255.0" << false << false;
+    QTest::newRow("255.255.255.255") << "255.255.255.255" << false << false;
+    QTest::newRow("0.0.0.0") << "0.0.0.0" << false << false;
+    QTest::newRow("ipv6") << "fe80::1" << false << false;
+    QTest::newRow("mapped ipv6") << "::ffff:255.255.255.0" << false << false;
+    QTest::newRow("null") << "" << false << false;
+}
+
+void TestQObxTools::ipv4Rules()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, host);
+    QFETCH(bool, netmask);
+
+    const QHostAddress parsed(address);
+    QCOMPARE(QObxTools::isValidHostIp(parsed), host);
+    QCOMPARE(QObxTools::isValidNetmaskIp(parsed), netmask);
+}
+
+void TestQObxTools::gatewayRule_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("netmask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("same /24") << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << true;
+    QTest::newRow("other /24") << "192.168.1.10" << "255.255.255.0" << "192.168.2.1" << false;
+    QTest::newRow("same /16") << "192.168.1.10" << "255.255.0.0" << "192.168.2.1" << true;
+    QTest::newRow("ipv6 gateway") << "192.168.1.10" << "255.255.255.0" << "fe80::1" << false;
+    QTest::newRow("ipv6 interface") << "fe80::2" << "ffff:ffff:ffff:ffff::" << "fe80::1" << false;
+    QTest::newRow("null gateway") << "192.168.1.10" << "255.255.255.0" << "" << false;
+}
+
+void TestQObxTools::gatewayRule()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, netmask);
+    QFETCH(QString, gateway);
+    QFETCH(bool, valid);
+
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(ip));
+    entry.setNetmask(QHostAddress(netmask));
+    QCOMPARE(QObxTools::isValidGwIp(entry, QHostAddress(gateway)), valid);
 }
 
 AMBERVAULT_TEST_APPLESS(TestQObxTools)

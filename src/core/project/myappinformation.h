@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVersionNumber>
+
+// The header of one compiled application as a master stores it: name, project
+// codec version, date and time it was made, size and MD5 of the application
+// file. Held by the project, written in the project file's "SoftVersion"
+// section, reported by masters in a stream and kept as a 128-byte raw block.
+class MyAppInformation
+{
+    Q_DECLARE_TR_FUNCTIONS(MyAppInformation)
+
+public:
+    MyAppInformation();
+    MyAppInformation(const MyAppInformation&) = default;
+
+    // Back to an empty application made now; the MD5 is kept.
+    void clear();
+
+    void setAppName(const QString& name) { m_appName = name; }
+    QString getAppName() const { return m_appName; }
+    // Stored without its milliseconds.
+    void setDateTime(const QDateTime& dateTime);
+    QDateTime getDateTime() const { return m_dateTime; }
+    void setAppVersion(const QVersionNumber& version) { m_appVersion = version; }
+    QVersionNumber getAppVersion() const { return m_appVersion; }
+    void setMd5(const QByteArray& md5) { m_md5 = md5; }
+    QByteArray getMd5() const { return m_md5; }
+    void setModified(const bool& modified) { m_modified = modified; }
+    bool isModified() const { return m_modified; }
+    // rawSize true: size as given; false: size of the application without
+    // its header, so the header's 128 bytes are added.
+    void setBlobSize(const quint32& size, bool rawSize);
+    quint32 getAppRawSize() const { return m_rawSize; }
+
+    // Save counter: wraps at 16 bits; copied, never compared nor written.
+    void resetSaveRev() { m_saveRev = 0; }
+    void increaseSaveRev() { ++m_saveRev; }
+    quint16 getSaveRev() const { return m_saveRev; }
+
+    static int getSVAppRawSize() { return RawSize; }
+    static int getSVAppVersion() { return BlockVersion; }
+
+    // Raw 128-byte block; a digest shorter than 16 bytes is padded with zeros.
+    void filltoRaw(QByteArray& raw) const;
+    bool fillFromRaw(const QByteArray& raw);
+    // Appends the six CR LF lines of the "SoftVersion" section.
+    void filltoRaw(QList<QString>& lines) const;
+    // Entry 0 the section's block version, then the section's lines.
+    bool fillFromRaw(const QList<QString>& lines);
+
+    bool operator==(const MyAppInformation& other) const;
+    bool operator!=(const MyAppInformation& other) const { return !(*this == other); }
+    bool operator==(const MyAppInformation* other) const;
+    MyAppInformation& operator=(const MyAppInformation& other) = default;
+    MyAppInformation& operator=(const MyAppInformation* other);
+
+    static void registerMetaType();
+
+    static constexpr int RawSize = 128;
+    static constexpr int BlockVersion = 4;
+    static constexpr qint32 StreamVersion = 1;
+
+private:
+    bool readDateText(const QString& text);
+    bool readTimeText(const QString& text);
+
+    QString m_appName;
+    QDateTime m_dateTime;
+    QVersionNumber m_appVersion;
+    bool m_modified = false;
+    quint32 m_rawSize = 0;
+    quint16 m_saveRev = 0;
+    QByteArray m_md5;
+};
+
+QDataStream& operator<<(QDataStream& out, const MyAppInformation& info);
+QDataStream& operator>>(QDataStream& in, MyAppInformation& info);
+QDebug operator<<(QDebug debug, const MyAppInformation& info);
+
+Q_DECLARE_METATYPE(MyAppInformation)
+Q_DECLARE_METATYPE(MyAppInformation*)
+Q_DECLARE_METATYPE(const MyAppInformation*)
