@@ -26,16 +26,6 @@ MyModbusSlaveTcpConfigItem tcpTstComCfg()
     return tcp;
 }
 
-template<typename T>
-T readTstComCfg(const QByteArray& bytes, T item, QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> item;
-    status = in.status();
-    return item;
-}
-
 } // namespace
 
 class TestMyModbusComConfigItem : public QObject
@@ -177,14 +167,14 @@ void TestMyModbusComConfigItem::serialStreamForm()
     const QByteArray hex = "00000001" "00004b00" "01" "03" "01";
     QCOMPARE(TestStreams::streamed(oddLineTstComCfg()).toHex(), hex);
     QDataStream::Status status = QDataStream::Ok;
-    const auto read = readTstComCfg(QByteArray::fromHex(hex), MyModbusSlaveSerialConfigItem(), status);
+    const auto read = TestStreams::readInto(QByteArray::fromHex(hex), MyModbusSlaveSerialConfigItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(read == oddLineTstComCfg());
 
     // A baud rate of 0 is taken.
     MyModbusSlaveSerialConfigItem zero;
     zero.setBaudRate(0);
-    QVERIFY(readTstComCfg(TestStreams::streamed(zero), MyModbusSlaveSerialConfigItem(), status) == zero);
+    QVERIFY(TestStreams::readInto(TestStreams::streamed(zero), MyModbusSlaveSerialConfigItem(), status) == zero);
     QCOMPARE(status, QDataStream::Ok);
 }
 
@@ -206,7 +196,7 @@ void TestMyModbusComConfigItem::tcpStreamForm()
     tcp.setIp(address.isEmpty() ? QHostAddress() : QHostAddress(address));
     QCOMPARE(TestStreams::streamed(tcp).toHex(), hex);
     QDataStream::Status status = QDataStream::Ok;
-    const auto read = readTstComCfg(QByteArray::fromHex(hex), MyModbusSlaveTcpConfigItem(), status);
+    const auto read = TestStreams::readInto(QByteArray::fromHex(hex), MyModbusSlaveTcpConfigItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(read == tcp);
     QCOMPARE(read.getPort(), quint16(40000));
@@ -219,7 +209,7 @@ void TestMyModbusComConfigItem::comStreamForm()
     const QByteArray hex = "00000001" "01" "00000001" "00004b00" "01" "03" "01";
     QCOMPARE(TestStreams::streamed(item).toHex(), hex);
     QDataStream::Status status = QDataStream::Ok;
-    const auto read = readTstComCfg(QByteArray::fromHex(hex), MyModbusComConfigItem(), status);
+    const auto read = TestStreams::readInto(QByteArray::fromHex(hex), MyModbusComConfigItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(read == item);
     QCOMPARE(TestStreams::streamed(MyModbusComConfigItem()).toHex(), QByteArray("0000000100"));
@@ -257,7 +247,7 @@ void TestMyModbusComConfigItem::refusedRecordsChangeNothing()
     MyModbusComConfigItem before;
     before.setComConfig(tcpTstComCfg());
     QDataStream::Status got = QDataStream::Ok;
-    const auto after = readTstComCfg(QByteArray::fromHex(hex), before, got);
+    const auto after = TestStreams::readInto(QByteArray::fromHex(hex), before, got);
     QCOMPARE(int(got), status);
     QVERIFY(after == before);
     QCOMPARE(after.getConnectionType(), quint8(2));
@@ -268,7 +258,7 @@ void TestMyModbusComConfigItem::typeZeroRecordChangesNothing()
     MyModbusComConfigItem before;
     before.setComConfig(tcpTstComCfg());
     QDataStream::Status status = QDataStream::Ok;
-    const auto after = readTstComCfg(QByteArray::fromHex("0000000100"), before, status);
+    const auto after = TestStreams::readInto(QByteArray::fromHex("0000000100"), before, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(after.getConnectionType(), quint8(2));
     QVERIFY(after.getComTcpConfig() == tcpTstComCfg());

@@ -27,15 +27,6 @@ const char* const OperatorAccountHexTstAce =
     "00000011"                                  // services
     "00000002";                                 // operator
 
-MyAceItem readAceTstAce(const QByteArray& bytes, MyAceItem item, QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> item;
-    status = in.status();
-    return item;
-}
-
 } // namespace
 
 class TestMyAceItem : public QObject
@@ -122,7 +113,7 @@ void TestMyAceItem::goldenFrame()
 {
     QCOMPARE(TestStreams::streamed(operatorAccountTstAce()).toHex(), QByteArray(OperatorAccountHexTstAce));
     QDataStream::Status status = QDataStream::Ok;
-    const MyAceItem read = readAceTstAce(QByteArray::fromHex(OperatorAccountHexTstAce), MyAceItem(), status);
+    const MyAceItem read = TestStreams::readInto(QByteArray::fromHex(OperatorAccountHexTstAce), MyAceItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read, operatorAccountTstAce());
 }
@@ -134,7 +125,7 @@ void TestMyAceItem::olderVersionsBecomeAdministrators()
             << qint32(3);
     });
     QDataStream::Status status = QDataStream::Ok;
-    const MyAceItem read = readAceTstAce(version2, MyAceItem(), status);
+    const MyAceItem read = TestStreams::readInto(version2, MyAceItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getUserName(), QStringLiteral("old"));
     QCOMPARE(read.getHashedPassword(), QByteArrayLiteral("hash"));
@@ -151,7 +142,7 @@ void TestMyAceItem::plainPasswordOfVersionOneIsNeverAHash()
     });
     MyAceItem target = operatorAccountTstAce();
     QDataStream::Status status = QDataStream::Ok;
-    const MyAceItem read = readAceTstAce(version1, target, status);
+    const MyAceItem read = TestStreams::readInto(version1, target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getUserName(), QStringLiteral("legacy"));
     QCOMPARE(read.getServices(), quint32(5));
@@ -203,7 +194,7 @@ void TestMyAceItem::refusedRecordsChangeNothing()
     before.setUserName(QStringLiteral("kept"));
     before.setPermission(MyAceItem::PermissionReadOnly);
     QDataStream::Status got = QDataStream::Ok;
-    const MyAceItem after = readAceTstAce(bytes, before, got);
+    const MyAceItem after = TestStreams::readInto(bytes, before, got);
     QCOMPARE(int(got), status);
     QCOMPARE(after, before);
 }

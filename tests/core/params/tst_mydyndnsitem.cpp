@@ -21,15 +21,6 @@ MyDynDnsItem filledDynDnsTstDynDns()
     return item;
 }
 
-MyDynDnsItem readDynDnsTstDynDns(const QByteArray& bytes, MyDynDnsItem item, QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> item;
-    status = in.status();
-    return item;
-}
-
 } // namespace
 
 class TestMyDynDnsItem : public QObject
@@ -167,7 +158,7 @@ void TestMyDynDnsItem::streamForm()
     QCOMPARE(TestStreams::streamed(item).toHex(), expected.toHex());
 
     QDataStream::Status status = QDataStream::Ok;
-    const MyDynDnsItem read = readDynDnsTstDynDns(expected, MyDynDnsItem(), status);
+    const MyDynDnsItem read = TestStreams::readInto(expected, MyDynDnsItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read, item);
     QCOMPARE(TestStreams::streamed(read), expected);
@@ -178,7 +169,7 @@ void TestMyDynDnsItem::storedServiceOutsideTheListIsCustom()
     MyDynDnsItem stored = filledDynDnsTstDynDns();
     stored.setService(MyDynDnsItem::Service(7));
     QDataStream::Status status = QDataStream::Ok;
-    const MyDynDnsItem read = readDynDnsTstDynDns(TestStreams::streamed(stored), MyDynDnsItem(), status);
+    const MyDynDnsItem read = TestStreams::readInto(TestStreams::streamed(stored), MyDynDnsItem(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getService(), MyDynDnsItem::ServiceCustom);
     QCOMPARE(read.getUserName(), QStringLiteral("installer"));
@@ -210,7 +201,7 @@ void TestMyDynDnsItem::refusedRecordsChangeNothing()
     MyDynDnsItem before;
     before.setAlias(QStringLiteral("kept"));
     QDataStream::Status got = QDataStream::Ok;
-    const MyDynDnsItem after = readDynDnsTstDynDns(bytes, before, got);
+    const MyDynDnsItem after = TestStreams::readInto(bytes, before, got);
     QCOMPARE(int(got), status);
     QCOMPARE(after, before);
 }

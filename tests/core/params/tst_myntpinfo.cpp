@@ -34,15 +34,6 @@ const char* const ReportedNtpHexTstNtp =
     "03"                                   // time spec: zone
     "0000001e" "004500750072006f00700065002f004200720075007300730065006c0073"; // its id
 
-MyNtpInfo readNtpTstNtp(const QByteArray& bytes, MyNtpInfo info, QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> info;
-    status = in.status();
-    return info;
-}
-
 } // namespace
 
 class TestMyNtpInfo : public QObject
@@ -175,7 +166,7 @@ void TestMyNtpInfo::goldenFrame()
     QCOMPARE(TestStreams::streamed(reported).toHex(), QByteArray(ReportedNtpHexTstNtp));
 
     QDataStream::Status status = QDataStream::Ok;
-    const MyNtpInfo read = readNtpTstNtp(QByteArray::fromHex(ReportedNtpHexTstNtp), MyNtpInfo(), status);
+    const MyNtpInfo read = TestStreams::readInto(QByteArray::fromHex(ReportedNtpHexTstNtp), MyNtpInfo(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read, reported);
 }
@@ -188,7 +179,7 @@ void TestMyNtpInfo::readsVersionOneWithoutDateTime()
     MyNtpInfo target;
     target.setDateTime(QDateTime(QDate(2022, 2, 2), QTime(2, 2), Qt::UTC));
     QDataStream::Status status = QDataStream::Ok;
-    const MyNtpInfo read = readNtpTstNtp(bytes, target, status);
+    const MyNtpInfo read = TestStreams::readInto(bytes, target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getEnabled(), false);
     QCOMPARE(read.getTimeZone(), QByteArray("Asia/Tokyo"));
@@ -209,7 +200,7 @@ void TestMyNtpInfo::nullDateTimeKeepsTheStoredOne()
         out << qint32(2) << true << QByteArray("Europe/Brussels") << false << QList<QString>() << QDateTime();
     });
     QDataStream::Status status = QDataStream::Ok;
-    const MyNtpInfo read = readNtpTstNtp(bytes, target, status);
+    const MyNtpInfo read = TestStreams::readInto(bytes, target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getDateTime(), target.getDateTime());
 }
@@ -222,7 +213,7 @@ void TestMyNtpInfo::emptyServerList()
     // Count 0 right after the zone and the flag.
     QCOMPARE(bytes.mid(4 + 1 + 4 + 15 + 1, 4).toHex(), QByteArray("00000000"));
     QDataStream::Status status = QDataStream::Ok;
-    const MyNtpInfo read = readNtpTstNtp(bytes, MyNtpInfo(), status);
+    const MyNtpInfo read = TestStreams::readInto(bytes, MyNtpInfo(), status);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(read.getServerList().isEmpty());
     QCOMPARE(read, info);
@@ -263,7 +254,7 @@ void TestMyNtpInfo::refusedRecordsChangeNothing()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
     const MyNtpInfo before;
     QDataStream::Status got = QDataStream::Ok;
-    const MyNtpInfo after = readNtpTstNtp(bytes, before, got);
+    const MyNtpInfo after = TestStreams::readInto(bytes, before, got);
     QCOMPARE(int(got), status);
     QCOMPARE(after, before);
 }

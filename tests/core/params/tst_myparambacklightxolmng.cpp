@@ -35,16 +35,6 @@ void countMessagesTstBacklight(QtMsgType, const QMessageLogContext&, const QStri
     ++messageCountTstBacklight;
 }
 
-MyParamBacklightXolmNg readBacklightTstBacklight(const QByteArray& bytes, MyParamBacklightXolmNg param,
-                                                 QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> param;
-    status = in.status();
-    return param;
-}
-
 } // namespace
 
 class TestMyParamBacklightXolmNg : public QObject
@@ -115,7 +105,7 @@ void TestMyParamBacklightXolmNg::streamForm()
     QCOMPARE(TestStreams::streamed(eveningBacklightTstBacklight()).toHex(), QByteArray(EveningBacklightHexTstBacklight));
     QDataStream::Status status = QDataStream::Ok;
     const MyParamBacklightXolmNg read =
-        readBacklightTstBacklight(QByteArray::fromHex(EveningBacklightHexTstBacklight), MyParamBacklightXolmNg(), status);
+        TestStreams::readInto(QByteArray::fromHex(EveningBacklightHexTstBacklight), MyParamBacklightXolmNg(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read, eveningBacklightTstBacklight());
 }
@@ -127,7 +117,7 @@ void TestMyParamBacklightXolmNg::readsVersionOne()
             << qint32(2) << qint32(2) << qint32(0);
     });
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamBacklightXolmNg read = readBacklightTstBacklight(version1, MyParamBacklightXolmNg(), status);
+    const MyParamBacklightXolmNg read = TestStreams::readInto(version1, MyParamBacklightXolmNg(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read, eveningBacklightTstBacklight());
 }
@@ -140,13 +130,13 @@ void TestMyParamBacklightXolmNg::outOfRangeTimeBytesGiveNullTimes()
     // A null time is written as three -1 bytes.
     QCOMPARE(bytes.mid(7, 3).toHex(), QByteArray("ffffff"));
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamBacklightXolmNg read = readBacklightTstBacklight(bytes, MyParamBacklightXolmNg(), status);
+    const MyParamBacklightXolmNg read = TestStreams::readInto(bytes, MyParamBacklightXolmNg(), status);
     QCOMPARE(status, QDataStream::Ok);
     QVERIFY(read.getStartNight().isNull());
 
     QByteArray minute60 = QByteArray::fromHex(EveningBacklightHexTstBacklight);
     minute60[5] = 60;
-    const MyParamBacklightXolmNg readBad = readBacklightTstBacklight(minute60, MyParamBacklightXolmNg(), status);
+    const MyParamBacklightXolmNg readBad = TestStreams::readInto(minute60, MyParamBacklightXolmNg(), status);
     QVERIFY(readBad.getEndNight().isNull());
     QCOMPARE(readBad.getStartNight(), QTime(21, 30));
 }
@@ -170,7 +160,7 @@ void TestMyParamBacklightXolmNg::refusedRecordsChangeNothing()
     messageCountTstBacklight = 0;
     const QtMessageHandler previous = qInstallMessageHandler(countMessagesTstBacklight);
     QDataStream::Status got = QDataStream::Ok;
-    const MyParamBacklightXolmNg read = readBacklightTstBacklight(bytes, MyParamBacklightXolmNg(), got);
+    const MyParamBacklightXolmNg read = TestStreams::readInto(bytes, MyParamBacklightXolmNg(), got);
     qInstallMessageHandler(previous);
     QCOMPARE(messageCountTstBacklight, 0);
     QCOMPARE(int(got), status);

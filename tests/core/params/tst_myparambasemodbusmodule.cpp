@@ -34,16 +34,6 @@ const char* const TcpDeviceHexTstBaseModbus =
     "03" "0002" "0001"
     "00000001" "02" "00000001" "05de" "00000009" "3139322e302e322e39";
 
-MyParamBaseModbusModule readBaseModbusTstBaseModbus(const QByteArray& bytes, MyParamBaseModbusModule param,
-                                                    QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> param;
-    status = in.status();
-    return param;
-}
-
 } // namespace
 
 class TestMyParamBaseModbusModule : public QObject
@@ -119,7 +109,7 @@ void TestMyParamBaseModbusModule::streamForm()
     QCOMPARE(TestStreams::streamed(tcpDeviceTstBaseModbus()).toHex(), QByteArray(TcpDeviceHexTstBaseModbus));
     QDataStream::Status status = QDataStream::Ok;
     const MyParamBaseModbusModule read =
-        readBaseModbusTstBaseModbus(QByteArray::fromHex(TcpDeviceHexTstBaseModbus), MyParamBaseModbusModule(), status);
+        TestStreams::readInto(QByteArray::fromHex(TcpDeviceHexTstBaseModbus), MyParamBaseModbusModule(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getIdSlave(), quint16(17));
     QCOMPARE(read.getInitRegisters(), tcpDeviceTstBaseModbus().getInitRegisters());
@@ -133,7 +123,7 @@ void TestMyParamBaseModbusModule::readingAddsToTheValuesHeld()
     empty.setIdSlave(3);
     MyParamBaseModbusModule target = tcpDeviceTstBaseModbus();
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamBaseModbusModule read = readBaseModbusTstBaseModbus(TestStreams::streamed(empty), target, status);
+    const MyParamBaseModbusModule read = TestStreams::readInto(TestStreams::streamed(empty), target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getIdSlave(), quint16(3));
     QCOMPARE(read.getInitRegisters(), target.getInitRegisters());
@@ -183,7 +173,7 @@ void TestMyParamBaseModbusModule::refusedRecordsChangeNothing()
     before.setIdSlave(99);
     before.setInitRegister(MyModbusRegItem::ModbusRegTypeInput, 5, 6);
     QDataStream::Status got = QDataStream::Ok;
-    const MyParamBaseModbusModule after = readBaseModbusTstBaseModbus(bytes, before, got);
+    const MyParamBaseModbusModule after = TestStreams::readInto(bytes, before, got);
     QCOMPARE(int(got), status);
     QCOMPARE(TestStreams::streamed(after).toHex(), TestStreams::streamed(before).toHex());
 }

@@ -166,15 +166,6 @@ MyParamGlobal clearedGlobalTstGlobal()
     return param;
 }
 
-MyParamGlobal readGlobalTstGlobal(const QByteArray& bytes, MyParamGlobal param, QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> param;
-    status = in.status();
-    return param;
-}
-
 // A link drawing its identity from the installation-wide parameters.
 class SerialLinkTstGlobal : public QBaseLink
 {
@@ -562,7 +553,7 @@ void TestMyParamGlobal::readsEveryVersion()
 
     const QByteArray fixture = writeGlobalTstGlobal(version, storedFieldsTstGlobal(version));
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamGlobal read = readGlobalTstGlobal(fixture, clearedGlobalTstGlobal(), status);
+    const MyParamGlobal read = TestStreams::readInto(fixture, clearedGlobalTstGlobal(), status);
     QCOMPARE(status, QDataStream::Ok);
 
     const GlobalFieldsTstGlobal expected = expectedFieldsTstGlobal(version);
@@ -582,7 +573,7 @@ void TestMyParamGlobal::readsEveryVersion()
     // and reading that back writes the same bytes again.
     const QByteArray written = TestStreams::streamed(read);
     QCOMPARE(written.toHex(), writeGlobalTstGlobal(11, expected).toHex());
-    const MyParamGlobal again = readGlobalTstGlobal(written, clearedGlobalTstGlobal(), status);
+    const MyParamGlobal again = TestStreams::readInto(written, clearedGlobalTstGlobal(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(TestStreams::streamed(again).toHex(), written.toHex());
 }
@@ -599,7 +590,7 @@ void TestMyParamGlobal::writesAndReadsBackEqual()
 
     QDataStream::Status status = QDataStream::Ok;
     MyParamGlobal target = clearedGlobalTstGlobal();
-    target = readGlobalTstGlobal(TestStreams::streamed(param), target, status);
+    target = TestStreams::readInto(TestStreams::streamed(param), target, status);
     QCOMPARE(status, QDataStream::Ok);
     // Narrowed to single precision, still equal within the tolerance.
     QVERIFY(target.getTempAbsenceHeat() != 12.3);
@@ -632,7 +623,7 @@ void TestMyParamGlobal::failureInsideAVersionChangesNothing()
     const MyParamGlobal before = clearedGlobalTstGlobal();
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unable to deserialize MyParamGlobal v%1").arg(version)));
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamGlobal after = readGlobalTstGlobal(fixture, before, status);
+    const MyParamGlobal after = TestStreams::readInto(fixture, before, status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
     QCOMPARE(TestStreams::streamed(after).toHex(), TestStreams::streamed(before).toHex());
 }
@@ -687,7 +678,7 @@ void TestMyParamGlobal::unknownVersionChangesNothing()
     const MyParamGlobal before = clearedGlobalTstGlobal();
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("!! version of MyParamGlobal not handled %1").arg(version)));
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamGlobal after = readGlobalTstGlobal(fixture, before, status);
+    const MyParamGlobal after = TestStreams::readInto(fixture, before, status);
     QCOMPARE(status, QDataStream::ReadCorruptData);
     QCOMPARE(TestStreams::streamed(after).toHex(), TestStreams::streamed(before).toHex());
 }

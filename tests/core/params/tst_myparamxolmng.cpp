@@ -130,15 +130,6 @@ XolmNgFieldsTstXolmNg expectedFieldsTstXolmNg(qint32 version)
     return e;
 }
 
-MyParamXolmNg readXolmNgTstXolmNg(const QByteArray& bytes, MyParamXolmNg param, QDataStream::Status& status)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> param;
-    status = in.status();
-    return param;
-}
-
 } // namespace
 
 class TestMyParamXolmNg : public QObject
@@ -270,7 +261,7 @@ void TestMyParamXolmNg::readsEveryVersion()
 
     QDataStream::Status status = QDataStream::Ok;
     const MyParamXolmNg read =
-        readXolmNgTstXolmNg(writeXolmNgTstXolmNg(version, storedFieldsTstXolmNg()), MyParamXolmNg(), status);
+        TestStreams::readInto(writeXolmNgTstXolmNg(version, storedFieldsTstXolmNg()), MyParamXolmNg(), status);
     QCOMPARE(status, QDataStream::Ok);
     const QByteArray written = TestStreams::streamed(read);
     QCOMPARE(written.toHex(), writeXolmNgTstXolmNg(10, expectedFieldsTstXolmNg(version)).toHex());
@@ -279,7 +270,7 @@ void TestMyParamXolmNg::readsEveryVersion()
     if (version >= 9)
         QCOMPARE(read.getScheduleBellTime(), qMakePair(QTime(8, 30), QTime(19, 45)));
 
-    const MyParamXolmNg again = readXolmNgTstXolmNg(written, MyParamXolmNg(), status);
+    const MyParamXolmNg again = TestStreams::readInto(written, MyParamXolmNg(), status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(TestStreams::streamed(again).toHex(), written.toHex());
 }
@@ -288,7 +279,7 @@ void TestMyParamXolmNg::versionThreeKeepsTheLaterDefaults()
 {
     MyParamXolmNg target;
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamXolmNg read = readXolmNgTstXolmNg(writeXolmNgTstXolmNg(3, storedFieldsTstXolmNg()), target, status);
+    const MyParamXolmNg read = TestStreams::readInto(writeXolmNgTstXolmNg(3, storedFieldsTstXolmNg()), target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getBacklightCfg().getPercentageDay(), quint8(70));
     QCOMPARE(read.getDisplaySensorIoOffset(), -1);
@@ -321,7 +312,7 @@ void TestMyParamXolmNg::refusedSensorTypesReset()
     MyParamXolmNg target;
     target.setDisplayedSensor(quint32(0x99), QBaseIoDefs::TypeTempIo, 1);
     QDataStream::Status status = QDataStream::Ok;
-    const MyParamXolmNg read = readXolmNgTstXolmNg(writeXolmNgTstXolmNg(10, stored), target, status);
+    const MyParamXolmNg read = TestStreams::readInto(writeXolmNgTstXolmNg(10, stored), target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getDisplaySensorAdr(), kept ? quint32(0x01001234) : quint32(0));
     QCOMPARE(int(read.getDisplaySensorTypeIo()), kept ? type : 0);
@@ -337,7 +328,7 @@ void TestMyParamXolmNg::nullScheduleIsWrittenAsMinusOne()
     QDataStream::Status status = QDataStream::Ok;
     MyParamXolmNg target;
     target.setScheduleBellTime({QTime(1, 2), QTime(3, 4)});
-    const MyParamXolmNg read = readXolmNgTstXolmNg(bytes, target, status);
+    const MyParamXolmNg read = TestStreams::readInto(bytes, target, status);
     QVERIFY(read.getScheduleBellTime().first.isNull());
     QVERIFY(read.getScheduleBellTime().second.isNull());
 }
@@ -367,7 +358,7 @@ void TestMyParamXolmNg::refusedRecordsChangeNothing()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
     const MyParamXolmNg before;
     QDataStream::Status got = QDataStream::Ok;
-    const MyParamXolmNg after = readXolmNgTstXolmNg(bytes, before, got);
+    const MyParamXolmNg after = TestStreams::readInto(bytes, before, got);
     QCOMPARE(int(got), status);
     QCOMPARE(TestStreams::streamed(after).toHex(), TestStreams::streamed(before).toHex());
 }
