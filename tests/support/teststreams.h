@@ -23,4 +23,16 @@ QByteArray streamed(const T& value)
     return written([&value](QDataStream& out) { out << value; });
 }
 
+// value after bytes were read into it with its stream operator; status gets
+// the stream's status.
+template<typename T>
+T readInto(const QByteArray& bytes, T value, QDataStream::Status& status)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    in >> value;
+    status = in.status();
+    return value;
+}
+
 } // namespace TestStreams

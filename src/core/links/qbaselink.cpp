@@ -1,6 +1,7 @@
 #include "core/links/qbaselink.h"
 
 #include "core/io/qinputio.h"
+#include "core/params/myparamglobal.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -18,6 +19,11 @@ QBaseLink::QBaseLink(MyObxManager* project, quint32 uniqueSerial)
     , m_project(project)
 {
     registerMetaType();
+}
+
+QBaseLink::QBaseLink(MyObxManager* project, MyParamGlobal& global)
+    : QBaseLink(project, global.getNextUniqueSerial())
+{
 }
 
 QBaseLink::QBaseLink(const QBaseLink& other)

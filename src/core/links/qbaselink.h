@@ -8,6 +8,7 @@
 
 class MyCloudNotificationObj;
 class MyObxManager;
+class MyParamGlobal;
 class QAmbScene;
 class QBaseIo;
 class QMemoObj;
@@ -152,6 +153,8 @@ protected:
     // The identity number is the project's next unique serial, drawn by the
     // caller from the project's global parameters.
     QBaseLink(MyObxManager* project, quint32 uniqueSerial);
+    // Draws the next unique serial from the project's installation-wide parameters.
+    QBaseLink(MyObxManager* project, MyParamGlobal& global);
     // Same identity as the source; no new serial is drawn.
     QBaseLink(const QBaseLink& other);
 

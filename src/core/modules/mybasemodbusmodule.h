@@ -4,6 +4,10 @@
 
 #include <QVersionNumber>
 
+#include <memory>
+
+class MyParamBaseModbusModule;
+
 // Abstract base of the Modbus devices (generic device, energy meter, HVAC
 // gateway): slaves of another maker reached through a Modbus interface module.
 // The Modbus I/Os of a device ask it for the slave id they are polled under.
@@ -12,16 +16,24 @@ class MyBaseModbusModule : public QBaseModule
 public:
     ~MyBaseModbusModule() override;
 
-    // Address of the device on its Modbus line.
-    quint16 getSlaveId() const { return m_slaveId; }
-    void setSlaveId(quint16 slaveId) { m_slaveId = slaveId; }
+    // Address of the device on its Modbus line, kept in the parameter record.
+    // Without a record: a critical line, and 0 or nothing done.
+    quint16 getSlaveId() const;
+    void setSlaveId(quint16 slaveId);
+
+    // Copies a whole record into the device's own.
+    void setParam(const MyParamBaseModbusModule& param);
+    // Null when the device has no record.
+    MyParamBaseModbusModule* getParam();
+    const MyParamBaseModbusModule* getParamConst() const;
 
 protected:
-    // Only the concrete devices build one, each with its own module type.
+    // Only the concrete devices build one, each with its own module type; each
+    // creates its parameter record right after.
     MyBaseModbusModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     MyBaseModbusModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                        const QVersionNumber& version);
 
-private:
-    quint16 m_slaveId = 0;
+    // Owned; deleted before the I/Os of the module part.
+    std::unique_ptr<MyParamBaseModbusModule> m_param;
 };

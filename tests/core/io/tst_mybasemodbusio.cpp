@@ -3,6 +3,7 @@
 #include "core/io/mytormodbusio.h"
 #include "core/modules/mybasemodbusmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/status/myluascriptstatus.h"
 #include "core/status/mymodbusregstatus.h"
 #include "support/testmain.h"
@@ -56,6 +57,8 @@ public:
     ModbusDevice(QBaseModuleDefs::ModuleType type, quint16 slaveId)
         : MyBaseModbusModule(type, (quint32(type) << 24) | 5u, QVersionNumber(1, 0))
     {
+        // As the concrete devices do: the record right after the base.
+        m_param = std::make_unique<MyParamBaseModbusModule>();
         setSlaveId(slaveId);
     }
     QString getNodeIcon() const override { return QString(); }

@@ -1,0 +1,73 @@
+#include "core/modbus/mymodbusslaveserialconfigitem.h"
+
+#include "core/status/mystatusrecord.h"
+
+#include <QDebug>
+
+namespace {
+constexpr qint32 SerialConfigVersion = 1;
+} // namespace
+
+MyModbusSlaveSerialConfigItem::DataBits MyModbusSlaveSerialConfigItem::validateDataBits(quint8 raw, bool* ok)
+{
+    return MyStatusRecord::validateEnum(raw, {Data7Bits, Data8Bits, Data9Bits}, Data8Bits, ok);
+}
+
+MyModbusSlaveSerialConfigItem::StopBits MyModbusSlaveSerialConfigItem::validateStopBits(quint8 raw, bool* ok)
+{
+    return MyStatusRecord::validateEnum(raw, {Stop1Bit, Stop2Bits, Stop15Bits}, Stop1Bit, ok);
+}
+
+MyModbusSlaveSerialConfigItem::ParityBits MyModbusSlaveSerialConfigItem::validateParityBits(quint8 raw, bool* ok)
+{
+    return MyStatusRecord::validateEnum(raw, {ParityNone, ParityOdd, ParityEven, ParityMark, ParitySpace},
+                                        ParityNone, ok);
+}
+
+bool MyModbusSlaveSerialConfigItem::operator==(const MyModbusSlaveSerialConfigItem& other) const
+{
+    return m_baudRate == other.m_baudRate && m_dataBits == other.m_dataBits && m_parity == other.m_parity
+        && m_stopBits == other.m_stopBits;
+}
+
+QDataStream& operator<<(QDataStream& out, const MyModbusSlaveSerialConfigItem& item)
+{
+    out << SerialConfigVersion << qint32(item.getBaudRate()) << qint8(item.getDataBits())
+        << qint8(item.getStopBits()) << qint8(item.getParityBits());
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyModbusSlaveSerialConfigItem& item)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != SerialConfigVersion) {
+        qWarning() << "!! version of MyModbusSlaveSerialConfigItem not handled" << version;
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    qint32 baudRate = 0;
+    quint8 dataRaw = 0;
+    quint8 stopRaw = 0;
+    quint8 parityRaw = 0;
+    in >> baudRate >> dataRaw >> stopRaw >> parityRaw;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    bool dataOk = false;
+    bool stopOk = false;
+    bool parityOk = false;
+    const auto dataBits = MyModbusSlaveSerialConfigItem::validateDataBits(dataRaw, &dataOk);
+    const auto stopBits = MyModbusSlaveSerialConfigItem::validateStopBits(stopRaw, &stopOk);
+    const auto parity = MyModbusSlaveSerialConfigItem::validateParityBits(parityRaw, &parityOk);
+    if (!dataOk || !stopOk || !parityOk) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    item.setBaudRate(quint32(baudRate));
+    item.setDataBits(dataBits);
+    item.setStopBits(stopBits);
+    item.setParityBits(parity);
+    return in;
+}

@@ -1,0 +1,167 @@
+#include "core/params/myntpinfo.h"
+
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/mystreamtools.h"
+#include "core/params/myrecordlists.h"
+#include "core/status/mystatusrecord.h"
+
+#include <QStringList>
+#include <QTimeZone>
+
+namespace {
+
+constexpr qint32 NtpInfoVersion = 2;
+// Version, enabled, empty zone, synchronised, empty server list.
+constexpr qint64 MinRecordSizeMyNtpInfo = 4 + 1 + 4 + 1 + 4;
+// A server name is at least its length word.
+constexpr qint64 MinServerSizeMyNtpInfo = 4;
+
+} // namespace
+
+MyNtpInfo::MyNtpInfo()
+{
+    clear();
+    registerMetaType();
+}
+
+void MyNtpInfo::clear()
+{
+    m_enabled = true;
+    m_synchronized = false;
+    m_servers = {QString::fromLatin1(DefaultServer)};
+    m_timeZone = DefaultTimeZone;
+    m_dateTime = MyDateTime::currentDateTime();
+}
+
+void MyNtpInfo::setTimeZone(const QByteArray& zoneId)
+{
+    m_timeZone = zoneId;
+    const QTimeZone zone(zoneId);
+    if (zone.isValid())
+        m_dateTime = QDateTime(m_dateTime.date(), m_dateTime.time(), zone);
+}
+
+void MyNtpInfo::setDateTime(const QDateTime& dateTime)
+{
+    if (dateTime.isValid())
+        m_dateTime = dateTime;
+}
+
+bool MyNtpInfo::operator==(const MyNtpInfo& other) const
+{
+    return m_enabled == other.m_enabled && m_timeZone == other.m_timeZone
+        && m_synchronized == other.m_synchronized && m_servers == other.m_servers
+        && m_dateTime == other.m_dateTime;
+}
+
+bool MyNtpInfo::operator==(const MyNtpInfo* other) const
+{
+    return other && *this == *other;
+}
+
+MyNtpInfo& MyNtpInfo::operator=(const MyNtpInfo* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return *this;
+}
+
+void MyNtpInfo::registerMetaType()
+{
+    MyStatusRecord::registerMetaType<MyNtpInfo>();
+}
+
+bool MyNtpInfo::isWritableDateTime(const QDateTime& dateTime)
+{
+    switch (dateTime.timeSpec()) {
+    case Qt::LocalTime:
+    case Qt::UTC:
+    case Qt::OffsetFromUTC:
+        return true;
+    case Qt::TimeZone:
+        return dateTime.timeZone().isValid();
+    }
+    return false;
+}
+
+QDataStream& operator<<(QDataStream& out, const MyNtpInfo& info)
+{
+    const QList<QString> servers = info.getServerList();
+    out << NtpInfoVersion << info.getEnabled() << info.getTimeZone() << info.getSynchronized()
+        << quint32(servers.size());
+    for (const QString& server : servers)
+        out << server;
+    out << info.getDateTime();
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    if (version != 1 && version != NtpInfoVersion) {
+        MyStatusRecord::logVersionNotHandled("MyNtpInfo", version);
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+
+    bool enabled = true;
+    QByteArray zoneId;
+    bool synchronized = false;
+    quint32 count = 0;
+    // The zone id's reader grows in steps, so a forged length cannot force a
+    // large allocation.
+    in >> enabled >> zoneId >> synchronized;
+    if (in.status() != QDataStream::Ok || !MyStreamTools::readCount(in, count, MinServerSizeMyNtpInfo))
+        return in;
+    QList<QString> servers;
+    servers.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QString server;
+        if (!MyStreamTools::readQString(in, server))
+            return in;
+        servers.append(server);
+    }
+    QDateTime dateTime;
+    if (version == NtpInfoVersion) {
+        in >> dateTime;
+        if (in.status() != QDataStream::Ok)
+            return in;
+        if (!MyNtpInfo::isWritableDateTime(dateTime)) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return in;
+        }
+    }
+
+    info.setEnabled(enabled);
+    info.setTimeZone(zoneId);
+    info.setSynchronized(synchronized);
+    info.setServerList(servers);
+    // Version 1 carries no date-time; setDateTime ignores the invalid one.
+    info.setDateTime(dateTime);
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const QList<MyNtpInfo>& list)
+{
+    MyRecordLists::write(out, list);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyNtpInfo>& list)
+{
+    MyRecordLists::read(in, list, MinRecordSizeMyNtpInfo);
+    return in;
+}
+
+QDebug operator<<(QDebug debug, const MyNtpInfo& info)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "(Enabled: " << info.getEnabled() << ", time zone: " << info.getTimeZone().constData()
+                    << ", sync'ed: " << info.getSynchronized() << ", servers: ("
+                    << QStringList(info.getServerList()).join(QLatin1Char(',')).toUtf8().constData()
+                    << "), datetime: " << info.getDateTime() << ')';
+    return debug;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QList>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QString>
+
+// Time synchronisation of a master: NTP on or off, the installation's IANA time
+// zone, the servers, and the synchronised flag and date-time a master reports.
+// Travels alone in the date-time frames and inside the installation-wide
+// parameters.
+class MyNtpInfo
+{
+public:
+    static constexpr const char* DefaultTimeZone = "Europe/Brussels";
+    static constexpr const char* DefaultServer = "pool.ntp.org";
+
+    MyNtpInfo();
+
+    // Enabled, zone "Europe/Brussels", not synchronised, the default server,
+    // the current date-time.
+    void clear();
+
+    bool getEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool getSynchronized() const { return m_synchronized; }
+    void setSynchronized(bool synchronized) { m_synchronized = synchronized; }
+
+    QByteArray getTimeZone() const { return m_timeZone; }
+    // Stores the id unchecked and moves the date-time into that zone, keeping
+    // its date and clock time. An id that names no zone leaves the date-time
+    // as it was: a date-time in an invalid zone cannot be written.
+    void setTimeZone(const QByteArray& zoneId);
+
+    QDateTime getDateTime() const { return m_dateTime; }
+    // An invalid date-time is ignored.
+    void setDateTime(const QDateTime& dateTime);
+
+    QList<QString> getServerList() const { return m_servers; }
+    void setServerList(const QList<QString>& servers) { m_servers = servers; }
+
+    bool operator==(const MyNtpInfo& other) const;
+    bool operator!=(const MyNtpInfo& other) const { return !(*this == other); }
+    bool operator==(const MyNtpInfo* other) const;
+    bool operator!=(const MyNtpInfo* other) const { return !(*this == other); }
+    MyNtpInfo& operator=(const MyNtpInfo& other) = default;
+    MyNtpInfo& operator=(const MyNtpInfo* other);
+    MyNtpInfo(const MyNtpInfo& other) = default;
+
+    static const char* metatypeName() { return "MyNtpInfo"; }
+    static void registerMetaType();
+
+    // A date-time the framework can write back: one of its four time specs,
+    // and a known zone for a zone spec.
+    static bool isWritableDateTime(const QDateTime& dateTime);
+
+private:
+    bool m_enabled = true;
+    QByteArray m_timeZone = DefaultTimeZone;
+    bool m_synchronized = false;
+    QDateTime m_dateTime;
+    QList<QString> m_servers;
+};
+
+QDataStream& operator<<(QDataStream& out, const MyNtpInfo& info);
+// Reads versions 1 and 2 into locals and applies them only when the whole
+// record was read; a date-time the framework could not write back marks the
+// stream corrupt.
+QDataStream& operator>>(QDataStream& in, MyNtpInfo& info);
+QDataStream& operator<<(QDataStream& out, const QList<MyNtpInfo>& list);
+QDataStream& operator>>(QDataStream& in, QList<MyNtpInfo>& list);
+QDebug operator<<(QDebug debug, const MyNtpInfo& info);
+
+Q_DECLARE_METATYPE(MyNtpInfo)
+Q_DECLARE_METATYPE(MyNtpInfo*)
+Q_DECLARE_METATYPE(const MyNtpInfo*)
+Q_DECLARE_METATYPE(QSharedPointer<MyNtpInfo>)

@@ -1,0 +1,297 @@
+#include "core/foundation/mydatetime.h"
+#include "core/params/myntpinfo.h"
+
+#include "support/testmain.h"
+#include "support/testrecords.h"
+#include "support/teststreams.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+
+const QDateTime FixedNowTstNtp(QDate(2024, 1, 2), QTime(3, 4, 5));
+
+// The record a master reports: every field away from its default.
+MyNtpInfo reportedNtpTstNtp()
+{
+    MyNtpInfo info;
+    info.setSynchronized(true);
+    info.setDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), QTimeZone("Europe/Brussels")));
+    return info;
+}
+
+// Its frame form, worked out by hand (big-endian).
+const char* const ReportedNtpHexTstNtp =
+    "00000002"                             // version 2
+    "01"                                   // enabled
+    "0000000f" "4575726f70652f4272757373656c73" // "Europe/Brussels"
+    "01"                                   // synchronised
+    "00000001"                             // one server
+    "00000018" "0070006f006f006c002e006e00740070002e006f00720067" // "pool.ntp.org"
+    "0000000000258ad7"                     // 2024-03-05 as a Julian day
+    "023815b0"                             // 10:20:30.000 in ms
+    "03"                                   // time spec: zone
+    "0000001e" "004500750072006f00700065002f004200720075007300730065006c0073"; // its id
+
+} // namespace
+
+class TestMyNtpInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void defaultsAndClear();
+    void setTimeZoneMovesTheDateTime_data();
+    void setTimeZoneMovesTheDateTime();
+    void invalidDateTimeIsIgnored();
+    void comparison();
+    void pointerForms();
+    void goldenFrame();
+    void readsVersionOneWithoutDateTime();
+    void nullDateTimeKeepsTheStoredOne();
+    void emptyServerList();
+    void refusedRecordsChangeNothing_data();
+    void refusedRecordsChangeNothing();
+    void debugText();
+    void variantMadeBeforeRegistrationStillStreams();
+    void listRoundTrip();
+};
+
+void TestMyNtpInfo::initTestCase()
+{
+    MyDateTime::setFixed(FixedNowTstNtp);
+}
+
+void TestMyNtpInfo::cleanupTestCase()
+{
+    MyDateTime::clearFixed();
+}
+
+void TestMyNtpInfo::defaultsAndClear()
+{
+    MyNtpInfo info;
+    QCOMPARE(info.getEnabled(), true);
+    QCOMPARE(info.getTimeZone(), QByteArray("Europe/Brussels"));
+    QCOMPARE(info.getSynchronized(), false);
+    QCOMPARE(info.getServerList(), QList<QString>{QStringLiteral("pool.ntp.org")});
+    QCOMPARE(info.getDateTime(), FixedNowTstNtp);
+    QVERIFY(QMetaType::type("MyNtpInfo") != QMetaType::UnknownType);
+
+    info.setEnabled(false);
+    info.setSynchronized(true);
+    info.setServerList({});
+    info.setTimeZone("Asia/Tokyo");
+    MyDateTime::setFixed(FixedNowTstNtp.addSecs(60));
+    info.clear();
+    QCOMPARE(info, MyNtpInfo());
+    QCOMPARE(info.getDateTime(), FixedNowTstNtp.addSecs(60));
+    MyDateTime::setFixed(FixedNowTstNtp);
+    // Built at another time, so not equal.
+    QVERIFY(info != MyNtpInfo());
+}
+
+void TestMyNtpInfo::setTimeZoneMovesTheDateTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("moved");
+
+    QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo") << true;
+    QTest::newRow("UTC") << QByteArray("UTC") << true;
+    QTest::newRow("no such zone") << QByteArray("Mars/Olympus") << false;
+}
+
+void TestMyNtpInfo::setTimeZoneMovesTheDateTime()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, moved);
+
+    MyNtpInfo info;
+    const QDateTime before = info.getDateTime();
+    info.setTimeZone(zone);
+    QCOMPARE(info.getTimeZone(), zone);
+    // Same date and clock time; the zone only when it names one.
+    QCOMPARE(info.getDateTime().date(), before.date());
+    QCOMPARE(info.getDateTime().time(), before.time());
+    QVERIFY(info.getDateTime().isValid());
+    if (moved)
+        QCOMPARE(info.getDateTime().timeZone(), QTimeZone(zone));
+    else
+        QCOMPARE(info.getDateTime(), before);
+    // Whatever the zone, the record can be written (an invalid zone used to crash the writer).
+    QVERIFY(!TestStreams::streamed(info).isEmpty());
+}
+
+void TestMyNtpInfo::invalidDateTimeIsIgnored()
+{
+    MyNtpInfo info;
+    const QDateTime kept = info.getDateTime();
+    info.setDateTime(QDateTime());
+    QCOMPARE(info.getDateTime(), kept);
+    info.setDateTime(QDateTime(QDate(2020, 1, 1), QTime(1, 0), QTimeZone("Mars/Olympus")));
+    QCOMPARE(info.getDateTime(), kept);
+}
+
+void TestMyNtpInfo::comparison()
+{
+    const MyNtpInfo base;
+    MyNtpInfo other = base;
+    QVERIFY(other == base);
+    other.setServerList({QStringLiteral("pool.ntp.org"), QString()});
+    QVERIFY(other != base);
+    other = base;
+    other.setServerList({QStringLiteral("POOL.NTP.ORG")});
+    QVERIFY(other != base);
+    other = base;
+    other.setEnabled(false);
+    QVERIFY(other != base);
+    other = base;
+    other.setSynchronized(true);
+    QVERIFY(other != base);
+    other = base;
+    other.setDateTime(base.getDateTime().addMSecs(1));
+    QVERIFY(other != base);
+}
+
+void TestMyNtpInfo::pointerForms()
+{
+    TestRecords::checkPointerForms(reportedNtpTstNtp());
+}
+
+void TestMyNtpInfo::goldenFrame()
+{
+    const MyNtpInfo reported = reportedNtpTstNtp();
+    QCOMPARE(TestStreams::streamed(reported).toHex(), QByteArray(ReportedNtpHexTstNtp));
+
+    QDataStream::Status status = QDataStream::Ok;
+    const MyNtpInfo read = TestStreams::readInto(QByteArray::fromHex(ReportedNtpHexTstNtp), MyNtpInfo(), status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(read, reported);
+}
+
+void TestMyNtpInfo::readsVersionOneWithoutDateTime()
+{
+    const QByteArray bytes = TestStreams::written([](QDataStream& out) {
+        out << qint32(1) << false << QByteArray("Asia/Tokyo") << true << QList<QString>{QStringLiteral("a"), QStringLiteral("b")};
+    });
+    MyNtpInfo target;
+    target.setDateTime(QDateTime(QDate(2022, 2, 2), QTime(2, 2), Qt::UTC));
+    QDataStream::Status status = QDataStream::Ok;
+    const MyNtpInfo read = TestStreams::readInto(bytes, target, status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(read.getEnabled(), false);
+    QCOMPARE(read.getTimeZone(), QByteArray("Asia/Tokyo"));
+    QCOMPARE(read.getSynchronized(), true);
+    QCOMPARE(read.getServerList(), (QList<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+    // Its date and clock time, moved into the zone read.
+    QCOMPARE(read.getDateTime().date(), QDate(2022, 2, 2));
+    QCOMPARE(read.getDateTime().time(), QTime(2, 2));
+    QCOMPARE(read.getDateTime().timeZone(), QTimeZone("Asia/Tokyo"));
+}
+
+void TestMyNtpInfo::nullDateTimeKeepsTheStoredOne()
+{
+    MyNtpInfo stored;
+    MyNtpInfo target;
+    target.setDateTime(QDateTime(QDate(2022, 2, 2), QTime(2, 2), QTimeZone("Europe/Brussels")));
+    const QByteArray bytes = TestStreams::written([&](QDataStream& out) {
+        out << qint32(2) << true << QByteArray("Europe/Brussels") << false << QList<QString>() << QDateTime();
+    });
+    QDataStream::Status status = QDataStream::Ok;
+    const MyNtpInfo read = TestStreams::readInto(bytes, target, status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(read.getDateTime(), target.getDateTime());
+}
+
+void TestMyNtpInfo::emptyServerList()
+{
+    MyNtpInfo info;
+    info.setServerList({});
+    const QByteArray bytes = TestStreams::streamed(info);
+    // Count 0 right after the zone and the flag.
+    QCOMPARE(bytes.mid(4 + 1 + 4 + 15 + 1, 4).toHex(), QByteArray("00000000"));
+    QDataStream::Status status = QDataStream::Ok;
+    const MyNtpInfo read = TestStreams::readInto(bytes, MyNtpInfo(), status);
+    QCOMPARE(status, QDataStream::Ok);
+    QVERIFY(read.getServerList().isEmpty());
+    QCOMPARE(read, info);
+}
+
+void TestMyNtpInfo::refusedRecordsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("log");
+
+    const QByteArray golden = QByteArray::fromHex(ReportedNtpHexTstNtp);
+    QTest::newRow("version 3") << QByteArray::fromHex("00000003") + golden.mid(4)
+                               << int(QDataStream::ReadCorruptData) << "!! version of MyNtpInfo not handled 3";
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::ReadCorruptData)
+                               << "!! version of MyNtpInfo not handled 0";
+    QTest::newRow("cut in the date-time") << golden.left(golden.size() - 3) << int(QDataStream::ReadPastEnd)
+                                          << QString();
+    QTest::newRow("cut in a server name") << golden.left(40) << int(QDataStream::ReadPastEnd) << QString();
+    QTest::newRow("server count beyond the data")
+        << QByteArray::fromHex("00000002" "01" "00000000" "00" "7fffffff") << int(QDataStream::ReadPastEnd)
+        << QString();
+    // A zone the framework could not write back.
+    QByteArray unknownZone = golden;
+    unknownZone.replace(golden.size() - 30, 30,
+                        QByteArray::fromHex("004d006100720073002f004f006c0079006d007000750073"));
+    unknownZone.replace(golden.size() - 34, 4, QByteArray::fromHex("00000018"));
+    QTest::newRow("date-time in an unknown zone") << unknownZone << int(QDataStream::ReadCorruptData) << QString();
+}
+
+void TestMyNtpInfo::refusedRecordsChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, log);
+
+    if (!log.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
+    const MyNtpInfo before;
+    QDataStream::Status got = QDataStream::Ok;
+    const MyNtpInfo after = TestStreams::readInto(bytes, before, got);
+    QCOMPARE(int(got), status);
+    QCOMPARE(after, before);
+}
+
+void TestMyNtpInfo::debugText()
+{
+    QString text;
+    QDebug(&text) << reportedNtpTstNtp();
+    QVERIFY2(text.startsWith(QStringLiteral("(Enabled: true, time zone: Europe/Brussels, sync'ed: true, "
+                                            "servers: (pool.ntp.org), datetime: QDateTime(2024-03-05 10:20:30")),
+             qPrintable(text));
+    QVERIFY(text.trimmed().endsWith(QLatin1Char(')')));
+}
+
+void TestMyNtpInfo::variantMadeBeforeRegistrationStillStreams()
+{
+    TestRecords::checkStreamsWhenNameKnownEarly(reportedNtpTstNtp(), "MyNtpInfo");
+}
+
+void TestMyNtpInfo::listRoundTrip()
+{
+    const QList<MyNtpInfo> list{reportedNtpTstNtp(), MyNtpInfo()};
+    const QByteArray bytes = TestStreams::streamed(list);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    QList<MyNtpInfo> read;
+    in >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read, list);
+
+    // A count beyond the data leaves the list as it was.
+    QDataStream cut(QByteArray::fromHex("0000ffff00000002"));
+    QList<MyNtpInfo> kept{MyNtpInfo()};
+    cut >> kept;
+    QCOMPARE(cut.status(), QDataStream::ReadPastEnd);
+    QCOMPARE(kept.size(), 1);
+}
+
+AMBERVAULT_TEST_APPLESS(TestMyNtpInfo)
+#include "tst_myntpinfo.moc"
