@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QTextCodec>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -68,4 +69,29 @@ QString QObxTools::getQStringFromText(const char* field, int len, const QTextCod
     const void* nul = std::memchr(field, '\0', size_t(len));
     const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
     return codecOrDefault(codec)->toUnicode(field, size);
+}
+
+double QObxTools::zvFreqToDouble(const uchar& whole, const ushort& fraction)
+{
+    return whole + fraction / 10000.0;
+}
+
+QPair<uchar, ushort> QObxTools::doubleToZvFreq(const double& mhz)
+{
+    // Out-of-range and non-finite inputs would make the conversions undefined.
+    if (!std::isfinite(mhz) || std::fabs(mhz) >= 2147483647.0)
+        return qMakePair(uchar(0), ushort(0));
+    const int truncated = int(mhz);
+    const uchar whole = uchar(truncated & 0xFF);
+    // std::round takes halves away from zero.
+    const long hundredths = std::lround((mhz - whole) * 100.0);
+    return qMakePair(whole, ushort((hundredths * 100) & 0xFFFF));
+}
+
+double QObxTools::zvTempToDouble(uchar degrees, uchar tenths)
+{
+    const double fraction = tenths / 10.0;
+    if (degrees & 0x80)
+        return -double(degrees & 0x7F) - fraction;
+    return double(degrees) + fraction;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
 
 class QTextCodec;
@@ -20,4 +21,12 @@ public:
 
     // Reads a fixed field of len bytes up to its first NUL, never past the field.
     static QString getQStringFromText(const char* field, int len, const QTextCodec* codec);
+
+    // Radio frequencies: whole MHz in a byte, the rest in 1/10000 MHz.
+    static double zvFreqToDouble(const uchar& whole, const ushort& fraction);
+    // The fraction keeps 0.01 MHz: 87.5 gives (87, 5000), 107.999 (107, 10000).
+    static QPair<uchar, ushort> doubleToZvFreq(const double& mhz);
+
+    // Temperatures: sign in bit 7 over whole degrees, then a byte of tenths.
+    static double zvTempToDouble(uchar degrees, uchar tenths);
 };

@@ -1,6 +1,7 @@
 #include "core/io/qinputio.h"
 #include "core/io/qirio.h"
 #include "core/links/qbaselink.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -11,23 +12,26 @@ using TypeAction = QBaseLink::EnumTypeAction;
 using TypeLink = QBaseLink::EnumTypeLink;
 using CommandQBaseLink = QBaseLinkDefs::EnumCommand;
 
-class TestLinkQBaseLink : public QBaseLink
+class TestLinkQBaseLink : public TestLinkBase
 {
 public:
     explicit TestLinkQBaseLink(TypeLink typeLink = TL_NONE, quint32 serial = 7)
-        : QBaseLink(nullptr, serial)
+        : TestLinkBase(serial)
     {
         setTypeOfLink(typeLink);
     }
-    TestLinkQBaseLink(const TestLinkQBaseLink& other) = default;
+    TestLinkQBaseLink(const TestLinkQBaseLink& other, quint32 serial)
+        : TestLinkBase(other, serial)
+    {
+    }
 };
 
 // A link starting from an input, with the master-table input type the test gives.
-class InputLink : public QBaseLink
+class InputLink : public TestLinkBase
 {
 public:
     InputLink(QBaseIo* input, int zv2InputType)
-        : QBaseLink(nullptr, 3)
+        : TestLinkBase(3)
         , m_input(input)
         , m_zv2InputType(zv2InputType)
     {
@@ -278,9 +282,10 @@ void TestQBaseLink::copy()
 
     if (warning)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QString::fromLatin1(OnChangeWarning).arg(0)));
-    const TestLinkQBaseLink copy(source);
-    QCOMPARE(copy.getAbsAddr(), source.getAbsAddr());
-    QCOMPARE(copy.getAbsAddr(), (quint32(59) << 24) | 0x1234u);
+    const TestLinkQBaseLink copy(source, 0x4321);
+    // The copy is a link of its own.
+    QCOMPARE(source.getAbsAddr(), (quint32(59) << 24) | 0x1234u);
+    QCOMPARE(copy.getAbsAddr(), (quint32(59) << 24) | 0x4321u);
     QCOMPARE(int(copy.getTypeOfLink()), typeLink);
     QCOMPARE(int(copy.getTypeAction()), copiedType);
     QCOMPARE(copy.getAction(), QBaseLinkDefs::CMDTEMPOVAL);
