@@ -774,7 +774,7 @@ MyCondition::ConditionResult MyCondition::isConditionMet() const
         if (!m_io)
             return CondNotApplicable;
         if (!m_io->isInitialStatusReceived()) {
-            qWarning() << "CHECK COND : BAD INIT STAT" << m_io->getIoName();
+            qWarning().noquote() << "CHECK COND : BAD INIT STAT" << m_io->getIoName();
             return CondNotMet;
         }
         if (conditionTakesBytes(m_io->getQBaseIoType()))

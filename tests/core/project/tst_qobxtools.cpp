@@ -18,6 +18,10 @@ private slots:
     void setTextNeverSplitsACharacter();
     void getTextStopsAtFieldEnd();
     void defaultCodecRoundTrip();
+    void frequencies_data();
+    void frequencies();
+    void temperatures_data();
+    void temperatures();
 };
 
 void TestQObxTools::setText_data()
@@ -103,6 +107,58 @@ void TestQObxTools::defaultCodecRoundTrip()
     QObxTools::setTextFromQstring(name, field, sizeof field, nullptr);
     QCOMPARE(QByteArray(field), QByteArray("S\xe9jour \x80 \xdf")); // Windows-1252 bytes
     QCOMPARE(QObxTools::getQStringFromText(field, sizeof field, nullptr), name);
+}
+
+void TestQObxTools::frequencies_data()
+{
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<int>("fraction");
+    QTest::addColumn<double>("readBack");
+
+    QTest::newRow("105.47") << 105.47 << 105 << 4700 << 105.47;
+    QTest::newRow("87.5") << 87.5 << 87 << 5000 << 87.5;
+    QTest::newRow("87.504 keeps hundredths") << 87.504 << 87 << 5000 << 87.5;
+    QTest::newRow("100.07") << 100.07 << 100 << 700 << 100.07;
+    QTest::newRow("88.1") << 88.1 << 88 << 1000 << 88.1;
+    QTest::newRow("107.999 rounds into the fraction") << 107.999 << 107 << 10000 << 108.0;
+    QTest::newRow("87.505 rounds half away from zero") << 87.5051 << 87 << 5100 << 87.51;
+    QTest::newRow("not a number") << qQNaN() << 0 << 0 << 0.0;
+}
+
+void TestQObxTools::frequencies()
+{
+    QFETCH(double, mhz);
+    QFETCH(int, whole);
+    QFETCH(int, fraction);
+    QFETCH(double, readBack);
+
+    const QPair<uchar, ushort> stored = QObxTools::doubleToZvFreq(mhz);
+    QCOMPARE(int(stored.first), whole);
+    QCOMPARE(int(stored.second), fraction);
+    QVERIFY(qAbs(QObxTools::zvFreqToDouble(stored.first, stored.second) - readBack) < 1e-9);
+}
+
+void TestQObxTools::temperatures_data()
+{
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("21.5") << 21 << 5 << 21.5;
+    QTest::newRow("zero") << 0 << 0 << 0.0;
+    QTest::newRow("-5.5 sign bit") << 0x85 << 5 << -5.5;
+    QTest::newRow("127") << 127 << 0 << 127.0;
+    QTest::newRow("-127.9") << 0xFF << 9 << -127.9;
+}
+
+void TestQObxTools::temperatures()
+{
+    QFETCH(int, degrees);
+    QFETCH(int, tenths);
+    QFETCH(double, value);
+
+    QVERIFY(qAbs(QObxTools::zvTempToDouble(uchar(degrees), uchar(tenths)) - value) < 1e-9);
 }
 
 AMBERVAULT_TEST_APPLESS(TestQObxTools)
