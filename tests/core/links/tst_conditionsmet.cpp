@@ -190,9 +190,7 @@ CondTestSubject condTestSubject(int input)
 // The ten data bytes 4 to 13 of a condition, from hex, padded with zeros.
 QByteArray condData(const char* hex)
 {
-    QByteArray bytes = QByteArray::fromHex(hex);
-    bytes.resize(10);
-    return bytes;
+    return QByteArray::fromHex(hex).leftJustified(10, '\0', true);
 }
 
 } // namespace
