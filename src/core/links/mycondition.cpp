@@ -20,12 +20,12 @@
 #include <cstring>
 
 namespace {
-constexpr int VariableType = 16;
-constexpr int VarSysType = 17;
+constexpr int ConditionVariableIoType = 16;
+constexpr int ConditionVarSysIoType = 17;
 // Day mask of clock conditions: bit 0 Sunday, bits 1 to 6 Monday to Saturday.
-constexpr quint8 AllDaysMask = 0x7F;
+constexpr quint8 ConditionAllDaysMask = 0x7F;
 // What the date setter puts in the day byte; the date test ignores it.
-constexpr quint8 DateWindowDayMask = 63;
+constexpr quint8 ConditionDateDayMask = 63;
 
 // Bit of a day (Qt: Monday 1 to Sunday 7) in the day mask.
 quint8 conditionDayBit(int dayOfWeek)
@@ -133,7 +133,7 @@ MyCondition::MyCondition(const QBaseIoDefs::TypeIo& type)
         return;
     m_inputType = InputClock;
     m_conditionData.conditionAction = CondActAfter;
-    setDataByte(8, AllDaysMask);
+    setDataByte(8, ConditionAllDaysMask);
     m_actionMap.insert(tr("After"), CondActAfter);
     m_actionMap.insert(tr("Before"), CondActBefore);
     m_actionMap.insert(tr("Time between"), CondActTimeBetween);
@@ -380,7 +380,7 @@ bool MyCondition::setDateBetween(EnumConditionAction action, int startDay, int s
     }
     setDataByte(5, quint8(startDay));
     setDataByte(6, quint8(startMonth));
-    setDataByte(8, DateWindowDayMask);
+    setDataByte(8, ConditionDateDayMask);
     setDataByte(9, quint8(endDay));
     setDataByte(10, quint8(endMonth));
     return true;
@@ -422,7 +422,7 @@ bool MyCondition::setAllDay()
         qDebug() << "invalid condition data";
         return false;
     }
-    setDataByte(8, AllDaysMask);
+    setDataByte(8, ConditionAllDaysMask);
     return true;
 }
 
@@ -437,7 +437,7 @@ bool MyCondition::isAllDaySelected() const
     case CondActAfter:
     case CondActTimeBetween:
     case CondActDateBetween:
-        return (dataByte(8) & AllDaysMask) == AllDaysMask;
+        return (dataByte(8) & ConditionAllDaysMask) == ConditionAllDaysMask;
     default:
         qDebug() << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
         return false;
@@ -460,7 +460,7 @@ QString MyCondition::getSelectedDayOfWeekInString() const
         qDebug() << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
         return QString();
     }
-    if ((dataByte(8) & AllDaysMask) == AllDaysMask)
+    if ((dataByte(8) & ConditionAllDaysMask) == ConditionAllDaysMask)
         return QStringLiteral("all days");
     const QString names[] = {tr("Mo"), tr("Tu"), tr("We"), tr("Th"), tr("Fr"), tr("Sa"), tr("Su")};
     QStringList selected;
@@ -820,8 +820,8 @@ void MyCondition::replaceIo(QBaseIo* newIo)
 QString MyCondition::ioTypeMismatchText(const QBaseIo* oldIo, const QBaseIo* newIo)
 {
     return QStringLiteral("%1 (%2) does not have the same type as %3 (%4)")
-        .arg(oldIo->getNameWithAddress(false, true, false), QString::number(int(oldIo->getQBaseIoType())),
-             newIo->getNameWithAddress(false, true, false), QString::number(int(newIo->getQBaseIoType())));
+        .arg(oldIo->getNameWithAddress(false, false, false), QString::number(int(oldIo->getQBaseIoType())),
+             newIo->getNameWithAddress(false, false, false), QString::number(int(newIo->getQBaseIoType())));
 }
 
 MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, bool* ok)
@@ -838,7 +838,7 @@ MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, boo
 
 QString MyCondition::getConditionActionText(EnumConditionAction action, int ioType)
 {
-    const bool variable = ioType == VariableType || ioType == VarSysType;
+    const bool variable = ioType == ConditionVariableIoType || ioType == ConditionVarSysIoType;
     switch (action) {
     case CondActOn:
         return variable ? tr("True") : tr("On");

@@ -755,8 +755,8 @@ void TestMyCondition::replaceIo()
     QCOMPARE(condition.getQBaseIo(), static_cast<QBaseIo*>(&otherDimmer));
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 (3) does not have the same type as %2 (1)")
-                                                      .arg(otherDimmer.getNameWithAddress(false, true, false),
-                                                           m_relay->getNameWithAddress(false, true, false))));
+                                                      .arg(otherDimmer.getNameWithAddress(false, false, false),
+                                                           m_relay->getNameWithAddress(false, false, false))));
     condition.replaceIo(m_relay.get());
     QCOMPARE(condition.getQBaseIo(), static_cast<QBaseIo*>(&otherDimmer));
 

@@ -880,8 +880,8 @@ void TestQBaseLink::replaceIoInConditions()
     link.addToCondition(MyCondition(static_cast<QBaseIo*>(&relay)));
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 (1) does not have the same type as %2 (3)")
-                                                      .arg(relay.getNameWithAddress(false, true, false),
-                                                           dimmer.getNameWithAddress(false, true, false))));
+                                                      .arg(relay.getNameWithAddress(false, false, false),
+                                                           dimmer.getNameWithAddress(false, false, false))));
     link.replaceIoInConditions(&relay, &dimmer);
     QCOMPARE(link.getConditionConst(0).getQBaseIo(), static_cast<QBaseIo*>(&relay));
 

@@ -363,6 +363,11 @@ void TestQBaseLinkOutput::refusedOutputs_data()
     QTest::addColumn<LinkSetter>("setter");
     QTest::addColumn<QString>("message");
 
+    // The mask setter answers nothing: the row checks that it changed nothing.
+    const LinkSetter setMask([](QBaseLink& l) {
+        l.setDmxMask(0x0F);
+        return false;
+    });
     QTest::newRow("speed of a dimmer") << int(OutDimmer) << LinkSetter([](QBaseLink& l) { return l.setSpeed(1); })
                                        << QStringLiteral("no speed data in link for this type of io");
     QTest::newRow("speed without output") << int(OutMissingIo) << LinkSetter([](QBaseLink& l) { return l.setSpeed(1); })
@@ -392,26 +397,11 @@ void TestQBaseLinkOutput::refusedOutputs_data()
         quint16 seconds = 0;
         return l.getDisconnectCamTime(seconds);
     }) << QStringLiteral("Error set time aut dsiconnect output is not a video io");
-    QTest::newRow("DMX mask of a relay") << int(OutRelay) << LinkSetter([](QBaseLink& l) {
-        l.setDmxMask(0x0F);
-        return false;
-    }) << QStringLiteral("Io is not a dmx type");
-    QTest::newRow("DMX mask without output") << int(OutMissingIo) << LinkSetter([](QBaseLink& l) {
-        l.setDmxMask(0x0F);
-        return false;
-    }) << QStringLiteral("Io not found");
-    QTest::newRow("DMX mask of a mixed group") << int(OutMemoMixed) << LinkSetter([](QBaseLink& l) {
-        l.setDmxMask(0x0F);
-        return false;
-    }) << QStringLiteral(" memo is not dmx");
-    QTest::newRow("DMX mask without group") << int(OutMissingMemo) << LinkSetter([](QBaseLink& l) {
-        l.setDmxMask(0x0F);
-        return false;
-    }) << QStringLiteral("memo not found");
-    QTest::newRow("DMX mask of a zone") << int(OutZone) << LinkSetter([](QBaseLink& l) {
-        l.setDmxMask(0x0F);
-        return false;
-    }) << QStringLiteral("invalid type for dmx get mask");
+    QTest::newRow("DMX mask of a relay") << int(OutRelay) << setMask << QStringLiteral("Io is not a dmx type");
+    QTest::newRow("DMX mask without output") << int(OutMissingIo) << setMask << QStringLiteral("Io not found");
+    QTest::newRow("DMX mask of a mixed group") << int(OutMemoMixed) << setMask << QStringLiteral(" memo is not dmx");
+    QTest::newRow("DMX mask without group") << int(OutMissingMemo) << setMask << QStringLiteral("memo not found");
+    QTest::newRow("DMX mask of a zone") << int(OutZone) << setMask << QStringLiteral("invalid type for dmx get mask");
     QTest::newRow("read DMX mask of a relay") << int(OutRelay)
                                               << LinkSetter([](QBaseLink& l) { return l.getDmxMask() != 0; })
                                               << QStringLiteral("Io is not a dmx type");
