@@ -824,6 +824,29 @@ QString MyCondition::ioTypeMismatchText(const QBaseIo* oldIo, const QBaseIo* new
              newIo->getNameWithAddress(false, false, false), QString::number(int(newIo->getQBaseIoType())));
 }
 
+bool MyCondition::areAllMet(const QList<MyCondition>& conditions)
+{
+    for (const MyCondition& condition : conditions) {
+        if (condition.isConditionMet() != CondMet)
+            return false;
+    }
+    return true;
+}
+
+void MyCondition::replaceIoInList(QList<MyCondition>& conditions, QBaseIo* oldIo, QBaseIo* newIo)
+{
+    if (!oldIo || !newIo)
+        return;
+    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
+        qWarning().noquote() << ioTypeMismatchText(oldIo, newIo);
+        return;
+    }
+    for (MyCondition& condition : conditions) {
+        if (condition.getConditionInputType() == InputIo && condition.getQBaseIo() == oldIo)
+            condition.replaceIo(newIo);
+    }
+}
+
 MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, bool* ok)
 {
     const bool valid = (raw >= CondActOn && raw <= CondActRegulModeIsNot) || raw == CondActInvalid;

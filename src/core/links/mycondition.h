@@ -164,6 +164,12 @@ public:
     static EnumConditionAction validateCondAction(quint8 raw, bool* ok);
     // The warning of an I/O replacement between two I/O types.
     static QString ioTypeMismatchText(const QBaseIo* oldIo, const QBaseIo* newIo);
+    // The condition lists of links: all met (an empty list is), stopping at
+    // the first answer other than met.
+    static bool areAllMet(const QList<MyCondition>& conditions);
+    // Points the I/O conditions on oldIo at newIo; I/Os of two types are
+    // refused with the mismatch warning.
+    static void replaceIoInList(QList<MyCondition>& conditions, QBaseIo* oldIo, QBaseIo* newIo);
 
 private:
     void clear();

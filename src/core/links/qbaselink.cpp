@@ -959,25 +959,12 @@ bool QBaseLink::deleteCondition(int index)
 
 bool QBaseLink::conditionsAreMet() const
 {
-    for (const MyCondition& condition : m_conditions) {
-        if (condition.isConditionMet() != MyCondition::CondMet)
-            return false;
-    }
-    return true;
+    return MyCondition::areAllMet(m_conditions);
 }
 
 void QBaseLink::replaceIoInConditions(QBaseIo* oldIo, QBaseIo* newIo)
 {
-    if (!oldIo || !newIo)
-        return;
-    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning().noquote() << MyCondition::ioTypeMismatchText(oldIo, newIo);
-        return;
-    }
-    for (MyCondition& condition : m_conditions) {
-        if (condition.getConditionInputType() == MyCondition::InputIo && condition.getQBaseIo() == oldIo)
-            condition.replaceIo(newIo);
-    }
+    MyCondition::replaceIoInList(m_conditions, oldIo, newIo);
 }
 
 bool QBaseLink::ifItemUsed(const QBaseIo* io) const

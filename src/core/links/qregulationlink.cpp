@@ -176,11 +176,7 @@ void QRegulationLink::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 
 bool QRegulationLink::conditionsAreMet() const
 {
-    for (const MyCondition& condition : m_conditions) {
-        if (condition.isConditionMet() != MyCondition::CondMet)
-            return false;
-    }
-    return true;
+    return MyCondition::areAllMet(m_conditions);
 }
 
 QString QRegulationLink::getConditionsDescription(bool withStatus) const
@@ -213,16 +209,7 @@ QString QRegulationLink::getConditionsDescription(bool withStatus) const
 
 void QRegulationLink::replaceIoInConditions(QBaseIo* oldIo, QBaseIo* newIo)
 {
-    if (!oldIo || !newIo)
-        return;
-    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning().noquote() << MyCondition::ioTypeMismatchText(oldIo, newIo);
-        return;
-    }
-    for (MyCondition& condition : m_conditions) {
-        if (condition.getConditionInputType() == MyCondition::InputIo && condition.getQBaseIo() == oldIo)
-            condition.replaceIo(newIo);
-    }
+    MyCondition::replaceIoInList(m_conditions, oldIo, newIo);
 }
 
 QString QRegulationLink::getActionText(const QBaseLinkDefs::EnumCommand& command) const
