@@ -204,6 +204,7 @@ private slots:
     void conditionsMet_data();
     void conditionsMet();
     void linkStopsAtFirstUnmet();
+    void groupAnswersOnlyItsData();
 };
 
 void TestConditionsMet::cleanup()
@@ -361,6 +362,22 @@ void TestConditionsMet::linkStopsAtFirstUnmet()
     qInstallMessageHandler(previous);
     QVERIFY(!result);
     QCOMPARE(s_condSceneLines, 1);
+}
+
+void TestConditionsMet::groupAnswersOnlyItsData()
+{
+    const QMemoObj memo(QMemoObj::MemoMixed);
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActMemoAllOn, QVariant(1)), MyCondition::CondNotApplicable);
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActMemoAllOn, QVariant(QByteArray(1, '\0'))),
+             MyCondition::CondNotApplicable);
+    // The older "equal" and the plain on/off actions read like their group forms.
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActMemoEqual, QVariant(condData("0000"))), MyCondition::CondMet);
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActOn, QVariant(condData(""))), MyCondition::CondMet);
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActMemoAtMostOff, QVariant(condData("0000"))),
+             MyCondition::CondMet);
+    QTest::ignoreMessage(QtDebugMsg, "Condition not handled 5");
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActLevelHigher, QVariant(condData("0001"))),
+             MyCondition::CondNotMet);
 }
 
 AMBERVAULT_TEST_APPLESS(TestConditionsMet)
