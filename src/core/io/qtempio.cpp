@@ -3,6 +3,7 @@
 #include "core/foundation/mydatetime.h"
 #include "core/links/qregulationlink.h"
 #include "core/params/qparamsensor.h"
+#include "core/project/qobxtools.h"
 
 #include <QDebug>
 #include <QSet>
@@ -50,16 +51,6 @@ bool floatDiffers(float pushed, float stored)
 bool doubleDiffers(double pushed, float stored)
 {
     return qAbs(pushed - double(stored)) >= kTenth;
-}
-
-// A master-table temperature: sign in bit 7 and whole degrees below it in
-// the first byte, tenths in the second.
-double zvTempToDouble(quint8 degrees, quint8 tenths)
-{
-    const double fraction = tenths / 10.0;
-    if (degrees & 0x80)
-        return -double(degrees & 0x7F) - fraction;
-    return double(degrees) + fraction;
 }
 
 QString degrees(double value)
@@ -369,8 +360,8 @@ MyCondition::ConditionResult QTempIo::isStatusMatches(const MyCondition::EnumCon
         return MyCondition::CondNotApplicable;
     const auto byteAt = [&data](int index) { return quint8(data.at(index)); };
 
-    const float t1 = float(zvTempToDouble(byteAt(1), byteAt(2)));
-    const float t2 = float(zvTempToDouble(byteAt(5), byteAt(6)));
+    const float t1 = float(QObxTools::zvTempToDouble(byteAt(1), byteAt(2)));
+    const float t2 = float(QObxTools::zvTempToDouble(byteAt(5), byteAt(6)));
     const int modeFilter = byteAt(4);
     const int modeByte = qint8(byteAt(1));
     const MyZvEnum::ModeTemperature modeTemp = m_status.getModeTemp();

@@ -1,15 +1,73 @@
 #include "core/links/mycondition.h"
 
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/myzvenum.h"
+#include "core/io/myrgbwio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qin10vio.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "core/project/qobxtools.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QLocale>
+#include <QStringList>
+#include <QVariant>
 
 #include <cstring>
 
 namespace {
-constexpr int VariableType = 16;
-constexpr int VarSysType = 17;
-// Byte 5 of the record, the first data byte that a condition uses.
-constexpr int FirstDataByte = 1;
+constexpr int ConditionVariableIoType = 16;
+constexpr int ConditionVarSysIoType = 17;
+// Day mask of clock conditions: bit 0 Sunday, bits 1 to 6 Monday to Saturday.
+constexpr quint8 ConditionAllDaysMask = 0x7F;
+// What the date setter puts in the day byte; the date test ignores it.
+constexpr quint8 ConditionDateDayMask = 63;
+
+// Bit of a day (Qt: Monday 1 to Sunday 7) in the day mask.
+quint8 conditionDayBit(int dayOfWeek)
+{
+    return quint8(1u << (dayOfWeek % 7));
+}
+
+bool isConditionDay(int day)
+{
+    return day >= Qt::Monday && day <= Qt::Sunday;
+}
+
+// I/O types whose status test reads the condition's bytes rather than one value.
+bool conditionTakesBytes(int ioType)
+{
+    switch (ioType) {
+    case QBaseIoDefs::TypeTempIo:
+    case QBaseIoDefs::TypeIn10VIo:
+    case QBaseIoDefs::TypeDmxIo:
+    case QBaseIoDefs::TypeLuxIo:
+    case QBaseIoDefs::TypeHumidityIo:
+    case QBaseIoDefs::TypePressureIo:
+    case QBaseIoDefs::TypeCo2Io:
+    case QBaseIoDefs::TypeWindIo:
+    case QBaseIoDefs::TypeRgbwIo:
+    case QBaseIoDefs::TypePercentInputIo:
+    case QBaseIoDefs::TypeAnalogInputIo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString conditionTemperatureText(double degrees)
+{
+    return QString::number(degrees, 'g', 6);
+}
+
+MyCondition::ConditionResult conditionResult(bool met)
+{
+    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+}
 } // namespace
 
 MyCondition::MyCondition()
@@ -34,7 +92,7 @@ MyCondition::MyCondition(QMemoObj* memo)
     m_inputType = InputMemo;
     m_memo = memo;
     m_conditionData.conditionAction = CondActMemoAtLeastOn;
-    m_conditionData.data[FirstDataByte] = 1;
+    setDataByte(5, 1);
 }
 
 MyCondition::MyCondition(QVarObj* variable)
@@ -45,7 +103,7 @@ MyCondition::MyCondition(QVarObj* variable)
     m_inputType = InputVariable;
     m_variable = variable;
     m_conditionData.conditionAction = CondActOn;
-    m_conditionData.data[FirstDataByte] = 1;
+    setDataByte(5, 1);
 }
 
 MyCondition::MyCondition(QVarSysObj* varSys)
@@ -56,7 +114,7 @@ MyCondition::MyCondition(QVarSysObj* varSys)
     m_inputType = InputVarSys;
     m_varSys = varSys;
     m_conditionData.conditionAction = CondActOn;
-    m_conditionData.data[FirstDataByte] = 1;
+    setDataByte(5, 1);
 }
 
 MyCondition::MyCondition(QAmbScene* scene)
@@ -68,10 +126,36 @@ MyCondition::MyCondition(QAmbScene* scene)
     m_scene = scene;
 }
 
+MyCondition::MyCondition(const QBaseIoDefs::TypeIo& type)
+{
+    clear();
+    if (type != QBaseIoDefs::TypeHorlObj)
+        return;
+    m_inputType = InputClock;
+    m_conditionData.conditionAction = CondActAfter;
+    setDataByte(8, ConditionAllDaysMask);
+    m_actionMap.insert(tr("After"), CondActAfter);
+    m_actionMap.insert(tr("Before"), CondActBefore);
+    m_actionMap.insert(tr("Time between"), CondActTimeBetween);
+    m_actionMap.insert(tr("Date between"), CondActDateBetween);
+}
+
 void MyCondition::clear()
 {
     m_conditionData.conditionAction = CondActNone;
     std::memset(m_conditionData.data, 0, sizeof(m_conditionData.data));
+}
+
+void MyCondition::clearData()
+{
+    // Bytes 4 to 13; 14 and 15 are never written by the setters.
+    for (int n = 4; n <= 13; ++n)
+        setDataByte(n, 0);
+}
+
+QByteArray MyCondition::masterBytes() const
+{
+    return QByteArray(reinterpret_cast<const char*>(m_conditionData.data), 10);
 }
 
 QBaseIo* MyCondition::getQBaseIo() const
@@ -103,9 +187,681 @@ QAmbScene* MyCondition::getInputScene() const
     return m_inputType == InputScene ? m_scene : nullptr;
 }
 
+QString MyCondition::getInputName(bool withStatus, bool hex, bool local) const
+{
+    switch (m_inputType) {
+    case InputIo:
+        if (m_io)
+            return m_io->getNameWithAddress(withStatus, hex, local);
+        break;
+    case InputClock:
+        return tr("Clock");
+    case InputMemo:
+        if (m_memo)
+            return m_memo->getName();
+        break;
+    case InputScene:
+        if (m_scene)
+            return m_scene->getName();
+        break;
+    case InputVariable:
+        if (m_variable)
+            return m_variable->getName(withStatus);
+        break;
+    case InputVarSys:
+        if (m_varSys)
+            return m_varSys->getName(withStatus);
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("???");
+}
+
+QString MyCondition::getInputIcon(bool withStatus) const
+{
+    switch (m_inputType) {
+    case InputIo:
+    case InputVariable:
+    case InputVarSys:
+        if (QBaseIo* io = getQBaseIo())
+            return io->getNodeIcon(withStatus);
+        break;
+    case InputClock:
+        return QStringLiteral(":/Icons/HorlIco");
+    case InputMemo:
+        if (m_memo)
+            return m_memo->getNodeIcon(withStatus);
+        break;
+    case InputScene:
+        if (m_scene)
+            return m_scene->getNodeIcon(withStatus);
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral(":/Icons/DefaultIco");
+}
+
+bool MyCondition::setConditionAction(EnumConditionAction action)
+{
+    clearData();
+    if (!getQMap().values().contains(action)) {
+        m_conditionData.conditionAction = CondActInvalid;
+        qDebug() << "invalid condition (not in Hash list)" << int(action);
+        return false;
+    }
+    switch (action) {
+    case CondActOn:
+    case CondActOff:
+    case CondActSceneSame:
+    case CondActSceneDiffers:
+    case CondActChannelOn:
+    case CondActChannelOff:
+    case CondActMemoAllOn:
+    case CondActMemoAllOff:
+        m_conditionData.conditionAction = action;
+        return true;
+    default:
+        m_conditionData.conditionAction = CondActInvalid;
+        qDebug() << "this condition needs data" << int(action);
+        return false;
+    }
+}
+
+bool MyCondition::setMemoNumberOfItems(EnumConditionAction action, quint8 number)
+{
+    if (m_inputType != InputMemo)
+        return false;
+    clearData();
+    switch (action) {
+    case CondActMemoAtLeastOn:
+    case CondActMemoAtLeastOff:
+    case CondActMemoAtMostOn:
+    case CondActMemoAtMostOff:
+    case CondActMemoExactlyOn:
+    case CondActMemoExactlyOff:
+        m_conditionData.conditionAction = action;
+        setDataByte(5, number);
+        return true;
+    default:
+        m_conditionData.conditionAction = CondActInvalid;
+        qDebug() << "invalid condition with data for memo" << int(action);
+        return false;
+    }
+}
+
+bool MyCondition::setVariableValue(EnumConditionAction action, quint8 value)
+{
+    if (m_inputType != InputVariable && m_inputType != InputVarSys)
+        return false;
+    clearData();
+    switch (action) {
+    case CondActVarLower:
+    case CondActVarHigher:
+    case CondActVarEqual:
+    case CondActVarNot:
+        m_conditionData.conditionAction = action;
+        setDataByte(5, value);
+        return true;
+    default:
+        m_conditionData.conditionAction = CondActInvalid;
+        qDebug() << "invalid condition " << int(action);
+        return false;
+    }
+}
+
+bool MyCondition::setTimeBegin(EnumConditionAction action, QTime time, QList<Qt::DayOfWeek> days)
+{
+    if (!isClock()) {
+        qDebug() << "invalid condition data";
+        return false;
+    }
+    clearData();
+    if (action != CondActBefore && action != CondActAfter) {
+        qDebug() << "invalid condition for clock with data" << int(action);
+        return false;
+    }
+    setDataByte(5, quint8(time.hour()));
+    setDataByte(6, quint8(time.minute()));
+    setDataByte(7, quint8(time.second()));
+    m_conditionData.conditionAction = action;
+    for (Qt::DayOfWeek day : days)
+        setDayOfWeekSelected(day, true);
+    return true;
+}
+
+QTime MyCondition::getTimeBegin() const
+{
+    return QTime(dataByte(5), dataByte(6), dataByte(7));
+}
+
+bool MyCondition::setTimeBetween(EnumConditionAction action, QTime start, QTime end, QList<Qt::DayOfWeek> days)
+{
+    if (!isClock()) {
+        qDebug() << "invalid condition data";
+        return false;
+    }
+    clearData();
+    if (action != CondActTimeBetween) {
+        qDebug() << "invalid condition for clock with data" << int(action);
+        return false;
+    }
+    setDataByte(5, quint8(start.hour()));
+    setDataByte(6, quint8(start.minute()));
+    setDataByte(7, quint8(start.second()));
+    setDataByte(9, quint8(end.hour()));
+    setDataByte(10, quint8(end.minute()));
+    setDataByte(11, quint8(end.second()));
+    m_conditionData.conditionAction = action;
+    for (Qt::DayOfWeek day : days)
+        setDayOfWeekSelected(day, true);
+    return true;
+}
+
+bool MyCondition::getTimeBetween(QTime& start, QTime& end) const
+{
+    start = QTime(dataByte(5), dataByte(6), dataByte(7));
+    end = QTime(dataByte(9), dataByte(10), dataByte(11));
+    return true;
+}
+
+bool MyCondition::setDateBetween(EnumConditionAction action, int startDay, int startMonth, int endDay, int endMonth)
+{
+    if (!isClock()) {
+        qDebug() << "invalid condition data";
+        return false;
+    }
+    clearData();
+    if (action != CondActDateBetween) {
+        m_conditionData.conditionAction = CondActInvalid;
+        qDebug() << "invalid condition " << int(action);
+        return false;
+    }
+    setDataByte(5, quint8(startDay));
+    setDataByte(6, quint8(startMonth));
+    setDataByte(8, ConditionDateDayMask);
+    setDataByte(9, quint8(endDay));
+    setDataByte(10, quint8(endMonth));
+    return true;
+}
+
+bool MyCondition::getDateBetween(int& startDay, int& startMonth, int& endDay, int& endMonth) const
+{
+    if (!isClock()) {
+        qDebug() << "invalid condition fot this type (clock)" << int(m_conditionData.conditionAction);
+        return false;
+    }
+    if (m_conditionData.conditionAction != CondActDateBetween) {
+        qDebug() << "invalid data fot this condition" << int(m_conditionData.conditionAction);
+        return false;
+    }
+    startDay = dataByte(5);
+    startMonth = dataByte(6);
+    endDay = dataByte(9);
+    endMonth = dataByte(10);
+    return true;
+}
+
+void MyCondition::setDayOfWeekSelected(Qt::DayOfWeek day, bool selected)
+{
+    if (!isClock() || !isConditionDay(day))
+        return;
+    const quint8 bit = conditionDayBit(day);
+    setDataByte(8, selected ? quint8(dataByte(8) | bit) : quint8(dataByte(8) & ~bit));
+}
+
+bool MyCondition::isDayOfWeekSelected(Qt::DayOfWeek day) const
+{
+    return isClock() && isConditionDay(day) && (dataByte(8) & conditionDayBit(day)) != 0;
+}
+
+bool MyCondition::setAllDay()
+{
+    if (!isClock()) {
+        qDebug() << "invalid condition data";
+        return false;
+    }
+    setDataByte(8, ConditionAllDaysMask);
+    return true;
+}
+
+bool MyCondition::isAllDaySelected() const
+{
+    if (!isClock()) {
+        qDebug() << "Invalid type for condition data";
+        return false;
+    }
+    switch (m_conditionData.conditionAction) {
+    case CondActBefore:
+    case CondActAfter:
+    case CondActTimeBetween:
+    case CondActDateBetween:
+        return (dataByte(8) & ConditionAllDaysMask) == ConditionAllDaysMask;
+    default:
+        qDebug() << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
+        return false;
+    }
+}
+
+QString MyCondition::getSelectedDayOfWeekInString() const
+{
+    if (!isClock()) {
+        qDebug() << "Invalid type for condition data";
+        return QString();
+    }
+    switch (m_conditionData.conditionAction) {
+    case CondActBefore:
+    case CondActAfter:
+    case CondActTimeBetween:
+    case CondActDateBetween:
+        break;
+    default:
+        qDebug() << "Invalid action for DayOfWeek data" << int(m_conditionData.conditionAction);
+        return QString();
+    }
+    if ((dataByte(8) & ConditionAllDaysMask) == ConditionAllDaysMask)
+        return QStringLiteral("all days");
+    const QString names[] = {tr("Mo"), tr("Tu"), tr("We"), tr("Th"), tr("Fr"), tr("Sa"), tr("Su")};
+    QStringList selected;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        if (dataByte(8) & conditionDayBit(day))
+            selected << names[day - 1];
+    }
+    return selected.join(QStringLiteral(", "));
+}
+
+QString MyCondition::getModeText() const
+{
+    switch (dataByte(8)) {
+    case 0:
+        return tr("All mode");
+    case 1:
+        return tr("Absence mode");
+    case 2:
+        return tr("Automatic mode");
+    case 5:
+        return tr("Comfort mode");
+    case 6:
+        return tr("Frost mode");
+    default:
+        return QString();
+    }
+}
+
+QString MyCondition::getDmxChannel() const
+{
+    const auto* dmx = dynamic_cast<const QDmxIo*>(m_inputType == InputIo ? m_io : nullptr);
+    if (!dmx) {
+        qDebug() << "Error: dmx io is null";
+        return QStringLiteral("Error getting channel");
+    }
+    // The highest set bit of the mask selects the channel.
+    int channel = 0;
+    for (quint8 mask = dataByte(5); mask > 1; mask >>= 1)
+        ++channel;
+    if (channel >= dmx->getChannels().size()) {
+        qDebug() << "Error: dmx channel" << channel << "is not in the channel list of" << dmx->getIoName();
+        return QStringLiteral("Error getting channel");
+    }
+    return dmx->getChannelName(channel);
+}
+
+QString MyCondition::channelName() const
+{
+    if (m_inputType == InputIo && m_io && m_io->getQBaseIoType() == QBaseIoDefs::TypeRgbwIo)
+        return MyRgbwIo::getChannelName(MyRgbwIo::validateRgbwColorChannelFromRaw(dataByte(5), nullptr));
+    return getDmxChannel();
+}
+
+QString MyCondition::envValueText(int first) const
+{
+    const double value = double(quint16((dataByte(first) << 8) | dataByte(first + 1))) + dataByte(first + 2) / 10.0;
+    return QString::number(value, 'f', 1);
+}
+
+QHash<QString, MyCondition::EnumConditionAction> MyCondition::getQMap() const
+{
+    switch (m_inputType) {
+    case InputIo:
+    case InputVariable:
+    case InputVarSys:
+        if (QBaseIo* io = getQBaseIo())
+            return io->getConditionMap();
+        break;
+    case InputMemo:
+        if (m_memo)
+            return m_memo->getConditionMap();
+        break;
+    case InputScene:
+        if (m_scene)
+            return m_scene->getConditionMap();
+        break;
+    case InputClock:
+        return m_actionMap;
+    default:
+        break;
+    }
+    return {};
+}
+
+QString MyCondition::getCurrentActionText() const
+{
+    return getQMap().key(m_conditionData.conditionAction, QStringLiteral("Invalid"));
+}
+
+QString MyCondition::getSettingText() const
+{
+    const EnumConditionAction action = m_conditionData.conditionAction;
+    const int ioType = (m_inputType == InputIo && m_io) ? int(m_io->getQBaseIoType()) : -1;
+    // A 0-10 V input of another class falls back to the percentage texts.
+    const auto* in10V = ioType == QBaseIoDefs::TypeIn10VIo ? dynamic_cast<const QIn10VIo*>(m_io) : nullptr;
+    const bool windAngle = dataByte(11) == 1;
+    switch (action) {
+    case CondActBefore:
+    case CondActAfter:
+        return getTimeBegin().toString(Qt::TextDate) + QLatin1Char(' ') + getSelectedDayOfWeekInString();
+    case CondActLevelHigher:
+    case CondActLevelLower:
+        return QString::number(dataByte(5)) + QLatin1Char('%');
+    case CondActTempHigher:
+    case CondActTempLower:
+    case CondActTempEqual:
+    case CondActSetPointHigher:
+    case CondActSetPointLower:
+    case CondActSetPointEqual:
+        return conditionTemperatureText(QObxTools::zvTempToDouble(dataByte(5), dataByte(6)))
+            + QStringLiteral("°C ") + getModeText();
+    case CondActVarLower:
+    case CondActVarHigher:
+    case CondActVarEqual:
+    case CondActVarNot:
+        return QString::number(dataByte(5));
+    case CondActMemoAtLeastOn:
+    case CondActMemoAtMostOn:
+    case CondActMemoExactlyOn:
+        //: %1 will be replaced by a number
+        return tr("%1 outputs on").arg(int(dataByte(5)));
+    case CondActMemoAtLeastOff:
+    case CondActMemoAtMostOff:
+    case CondActMemoExactlyOff:
+        //: %1 will be replaced by a number
+        return tr("%1 outputs off").arg(int(dataByte(5)));
+    case CondActMemoEqual:
+        return QString::number(dataByte(5)) + QLatin1Char(' ') + tr("outputs on");
+    case CondActTimeBetween: {
+        QTime start;
+        QTime end;
+        getTimeBetween(start, end);
+        return tr("From") + QLatin1Char(' ') + start.toString(Qt::TextDate) + QLatin1Char(' ') + tr("to")
+            + QLatin1Char(' ') + end.toString(Qt::TextDate) + QLatin1Char(' ') + getSelectedDayOfWeekInString();
+    }
+    case CondActFanSpeed:
+        return QString::number(dataByte(5));
+    case CondActFanValve:
+        switch (dataByte(5)) {
+        case 8:
+            return tr("Heat");
+        case 16:
+            return tr("Cool");
+        case 0:
+            return tr("Off");
+        default:
+            return QStringLiteral("???");
+        }
+    case CondActSetPointBetween:
+    case CondActTempBetween:
+        return conditionTemperatureText(QObxTools::zvTempToDouble(dataByte(5), dataByte(6))) + QStringLiteral("°C")
+            + tr(" and ") + conditionTemperatureText(QObxTools::zvTempToDouble(dataByte(9), dataByte(10)))
+            + QStringLiteral("°C ") + getModeText();
+    case CondActDateBetween: {
+        if (!isClock())
+            return tr("Invalid data");
+        const int startDay = dataByte(5);
+        const int startMonth = dataByte(6);
+        const int endDay = dataByte(9);
+        const int endMonth = dataByte(10);
+        const QLatin1Char space(' ');
+        if (startDay == 0)
+            return tr("From") + space + QLocale().monthName(startMonth, QLocale::LongFormat) + space + tr("To")
+                + space + QLocale().monthName(endMonth, QLocale::LongFormat);
+        if (startMonth == 0)
+            return tr("From") + space + QString::number(startDay) + space + tr("To") + space
+                + QString::number(endDay);
+        return tr("From") + space + QStringLiteral("%1/%2").arg(startDay).arg(startMonth) + space + tr("To") + space
+            + QStringLiteral("%1/%2").arg(endDay).arg(endMonth);
+    }
+    case CondActValueBetween:
+        if (in10V)
+            return tr("%1 and %2").arg(in10V->getInputValueinString(dataByte(5)),
+                                       in10V->getInputValueinString(dataByte(6)));
+        switch (ioType) {
+        case QBaseIoDefs::TypeLuxIo:
+            return tr("%1 lx and %2 lx")
+                .arg(quint16((dataByte(5) << 8) | dataByte(6)))
+                .arg(quint16((dataByte(7) << 8) | dataByte(8)));
+        case QBaseIoDefs::TypePressureIo:
+            return tr("%1 hPa and %2 hPa").arg(envValueText(5), envValueText(8));
+        case QBaseIoDefs::TypeHumidityIo:
+            return tr("%1 %rH and %2 %rH").arg(envValueText(5), envValueText(8));
+        case QBaseIoDefs::TypeCo2Io:
+            return tr("%1 ppm and %2 ppm").arg(envValueText(5), envValueText(8));
+        case QBaseIoDefs::TypeWindIo:
+            return (windAngle ? tr("%1° and %2°") : tr("%1 km/h and %2 km/h")).arg(envValueText(5), envValueText(8));
+        default:
+            return tr("%1% and %2%").arg(QString::number(dataByte(5)), QString::number(dataByte(6)));
+        }
+    case CondActValueHigher:
+    case CondActValueLower:
+    case CondActValueEqual:
+        if (in10V)
+            return in10V->getInputValueinString(dataByte(5));
+        switch (ioType) {
+        case QBaseIoDefs::TypeLuxIo:
+            return QStringLiteral("%1 lx").arg(quint16((dataByte(5) << 8) | dataByte(6)));
+        case QBaseIoDefs::TypePressureIo:
+            return QStringLiteral("%1 hPa").arg(envValueText(5));
+        case QBaseIoDefs::TypeHumidityIo:
+            return QStringLiteral("%1 %rH").arg(envValueText(5));
+        case QBaseIoDefs::TypeCo2Io:
+            return QStringLiteral("%1 ppm").arg(envValueText(5));
+        case QBaseIoDefs::TypeWindIo:
+            return (windAngle ? QStringLiteral("%1°") : QStringLiteral("%1 km/h")).arg(envValueText(5));
+        default:
+            return QString::number(dataByte(5)) + QLatin1Char('%');
+        }
+    case CondActChannelOn:
+    case CondActChannelOff:
+        return channelName();
+    case CondActChannelEqual:
+    case CondActChannelHigher:
+    case CondActChannelLower:
+        return QString::number(dataByte(7)) + QStringLiteral(" on ") + channelName();
+    case CondActTempModeIs:
+    case CondActTempModeIsNot: {
+        const QString text = MyZvEnum::getModeTempString(MyZvEnum::ModeTemperature(dataByte(5)));
+        return text.isEmpty() ? QStringLiteral("???") : text;
+    }
+    case CondActRegulModeIs:
+    case CondActRegulModeIsNot: {
+        const QString text = MyZvEnum::getModeRegulString(MyZvEnum::ModeRegulation(dataByte(5)));
+        return text.isEmpty() ? QStringLiteral("???") : text;
+    }
+    default:
+        return QString();
+    }
+}
+
+QString MyCondition::getNodeDescription(bool withStatus) const
+{
+    return getInputName(withStatus, false, false) + QStringLiteral(" ?= ") + getCurrentActionText()
+        + QLatin1Char(' ') + getSettingText();
+}
+
+bool MyCondition::dayAllowed(int dayOfWeek) const
+{
+    return (dataByte(8) & conditionDayBit(dayOfWeek)) != 0;
+}
+
+MyCondition::ConditionResult MyCondition::isClockMatches() const
+{
+    const QDateTime now = MyDateTime::currentDateTime();
+    const QDate today = now.date();
+    const QTime time = now.time();
+    const int todayOfWeek = today.dayOfWeek();
+
+    switch (m_conditionData.conditionAction) {
+    case CondActBefore:
+        if (!dayAllowed(todayOfWeek))
+            return CondNotMet;
+        return conditionResult(time < getTimeBegin());
+    case CondActAfter:
+        if (!dayAllowed(todayOfWeek))
+            return CondNotMet;
+        return conditionResult(time >= getTimeBegin());
+    case CondActTimeBetween: {
+        // One rule for every window: the start belongs to it, the end does
+        // not, and the day tested is the one the window opened on.
+        QTime start;
+        QTime end;
+        getTimeBetween(start, end);
+        if (start <= end)
+            return conditionResult(dayAllowed(todayOfWeek) && time >= start && time < end);
+        if (time >= start)
+            return conditionResult(dayAllowed(todayOfWeek));
+        if (time < end)
+            return conditionResult(dayAllowed(today.addDays(-1).dayOfWeek()));
+        return CondNotMet;
+    }
+    case CondActDateBetween: {
+        int startDay = dataByte(5);
+        int startMonth = dataByte(6);
+        int endDay = dataByte(9);
+        int endMonth = dataByte(10);
+        if (startMonth == 0 || endMonth == 0) {
+            startMonth = today.month();
+            endMonth = today.month();
+        }
+        if (startDay == 0)
+            startDay = 1;
+        if (endDay == 0)
+            endDay = QDate(today.year(), endMonth, 1).daysInMonth();
+        QDate start(today.year(), startMonth, startDay);
+        QDate end(today.year(), endMonth, endDay);
+        if (!start.isValid() || !end.isValid()) {
+            qWarning() << "One of condition date is not valid";
+            return CondNotMet;
+        }
+        if (end < start) {
+            if (today <= end)
+                start = start.addYears(-1);
+            else
+                end = end.addYears(1);
+        }
+        return conditionResult(start <= today && today <= end);
+    }
+    default:
+        return CondNotApplicable;
+    }
+}
+
+MyCondition::ConditionResult MyCondition::isConditionMet() const
+{
+    const QByteArray bytes = masterBytes();
+    const EnumConditionAction action = m_conditionData.conditionAction;
+    switch (m_inputType) {
+    case InputIo: {
+        if (!m_io)
+            return CondNotApplicable;
+        if (!m_io->isInitialStatusReceived()) {
+            qWarning().noquote() << "CHECK COND : BAD INIT STAT" << m_io->getIoName();
+            return CondNotMet;
+        }
+        if (conditionTakesBytes(m_io->getQBaseIoType()))
+            return m_io->isStatusMatches(action, QVariant(bytes));
+        return m_io->isStatusMatches(action, QVariant(int(dataByte(5))));
+    }
+    case InputClock:
+        return isClockMatches();
+    case InputMemo:
+        if (!m_memo)
+            return CondNotApplicable;
+        return m_memo->isStatusMatches(action, QVariant(bytes));
+    case InputVariable:
+    case InputVarSys: {
+        QBaseIo* variable = getQBaseIo();
+        if (!variable)
+            return CondNotApplicable;
+        return variable->isStatusMatches(action, QVariant(int(dataByte(5))));
+    }
+    default:
+        qWarning() << "Type not handled" << m_inputType;
+        return CondNotApplicable;
+    }
+}
+
+void MyCondition::replaceIo(QBaseIo* newIo)
+{
+    if (m_inputType != InputIo || !m_io) {
+        qWarning() << "This condition is not based on QBaseIo";
+        return;
+    }
+    if (!newIo) {
+        qWarning() << "No I/O given to replace" << m_io->getIoName() << "in a condition";
+        return;
+    }
+    if (newIo->getQBaseIoType() != m_io->getQBaseIoType()) {
+        qWarning().noquote() << ioTypeMismatchText(m_io, newIo);
+        return;
+    }
+    m_io = newIo;
+}
+
+QString MyCondition::ioTypeMismatchText(const QBaseIo* oldIo, const QBaseIo* newIo)
+{
+    return QStringLiteral("%1 (%2) does not have the same type as %3 (%4)")
+        .arg(oldIo->getNameWithAddress(false, false, false), QString::number(int(oldIo->getQBaseIoType())),
+             newIo->getNameWithAddress(false, false, false), QString::number(int(newIo->getQBaseIoType())));
+}
+
+bool MyCondition::areAllMet(const QList<MyCondition>& conditions)
+{
+    for (const MyCondition& condition : conditions) {
+        if (condition.isConditionMet() != CondMet)
+            return false;
+    }
+    return true;
+}
+
+void MyCondition::replaceIoInList(QList<MyCondition>& conditions, QBaseIo* oldIo, QBaseIo* newIo)
+{
+    if (!oldIo || !newIo)
+        return;
+    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
+        qWarning().noquote() << ioTypeMismatchText(oldIo, newIo);
+        return;
+    }
+    for (MyCondition& condition : conditions) {
+        if (condition.getConditionInputType() == InputIo && condition.getQBaseIo() == oldIo)
+            condition.replaceIo(newIo);
+    }
+}
+
+MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, bool* ok)
+{
+    const bool valid = (raw >= CondActOn && raw <= CondActRegulModeIsNot) || raw == CondActInvalid;
+    if (ok)
+        *ok = valid;
+    if (!valid) {
+        qWarning() << "EnumConditionAction not validated !!!";
+        return CondActInvalid;
+    }
+    return EnumConditionAction(raw);
+}
+
 QString MyCondition::getConditionActionText(EnumConditionAction action, int ioType)
 {
-    const bool variable = ioType == VariableType || ioType == VarSysType;
+    const bool variable = ioType == ConditionVariableIoType || ioType == ConditionVarSysIoType;
     switch (action) {
     case CondActOn:
         return variable ? tr("True") : tr("On");

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/io/qbaseiodefs.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QTime>
 
 class QAmbScene;
 class QBaseIo;
@@ -102,6 +107,8 @@ public:
     explicit MyCondition(QVarObj* variable);
     explicit MyCondition(QVarSysObj* varSys);
     explicit MyCondition(QAmbScene* scene);
+    // Only the clock (type 45) makes a condition: after 00:00:00, every day.
+    explicit MyCondition(const QBaseIoDefs::TypeIo& type);
 
     structConditionData& getConditionDataRef() { return m_conditionData; }
     const structConditionData& getConditionDataConst() const { return m_conditionData; }
@@ -114,11 +121,68 @@ public:
     QVarObj* getInputVar() const;
     QAmbScene* getInputScene() const;
     QVarSysObj* getInputVarSys() const { return m_varSys; }
+    QString getInputName(bool withStatus, bool hex, bool local) const;
+    QString getInputIcon(bool withStatus) const;
+
+    // Setters refuse what does not fit the input kind or the action, with a
+    // debug line; most then leave action 255, which no action map holds.
+    bool setConditionAction(EnumConditionAction action);
+    bool setMemoNumberOfItems(EnumConditionAction action, quint8 number);
+    quint8 getMemoNumberofItems() const { return dataByte(5); }
+    bool setVariableValue(EnumConditionAction action, quint8 value);
+    quint8 getVariableValue() const { return dataByte(5); }
+    bool setTimeBegin(EnumConditionAction action, QTime time, QList<Qt::DayOfWeek> days);
+    QTime getTimeBegin() const;
+    bool setTimeBetween(EnumConditionAction action, QTime start, QTime end, QList<Qt::DayOfWeek> days);
+    bool getTimeBetween(QTime& start, QTime& end) const;
+    // The caller stores action 27 in the record first.
+    bool setDateBetween(EnumConditionAction action, int startDay, int startMonth, int endDay, int endMonth);
+    bool getDateBetween(int& startDay, int& startMonth, int& endDay, int& endMonth) const;
+    void setDayOfWeekSelected(Qt::DayOfWeek day, bool selected);
+    bool isDayOfWeekSelected(Qt::DayOfWeek day) const;
+    bool setAllDay();
+    bool isAllDaySelected() const;
+
+    QString getCurrentActionText() const;
+    QString getSettingText() const;
+    QString getNodeDescription(bool withStatus) const;
+    QString getSelectedDayOfWeekInString() const;
+    QString getModeText() const;
+    QString getDmxChannel() const;
+    // The actions offered for the input: display text to action.
+    QHash<QString, EnumConditionAction> getQMap() const;
+
+    // Clock conditions against the clock seam's "now".
+    ConditionResult isClockMatches() const;
+    ConditionResult isConditionMet() const;
+
+    // Points an I/O condition at another I/O of the same type.
+    void replaceIo(QBaseIo* newIo);
 
     static QString getConditionActionText(EnumConditionAction action, int ioType);
+    // 1 to 47 and 255 pass; anything else gives 255 and false.
+    static EnumConditionAction validateCondAction(quint8 raw, bool* ok);
+    // The warning of an I/O replacement between two I/O types.
+    static QString ioTypeMismatchText(const QBaseIo* oldIo, const QBaseIo* newIo);
+    // The condition lists of links: all met (an empty list is), stopping at
+    // the first answer other than met.
+    static bool areAllMet(const QList<MyCondition>& conditions);
+    // Points the I/O conditions on oldIo at newIo; I/Os of two types are
+    // refused with the mismatch warning.
+    static void replaceIoInList(QList<MyCondition>& conditions, QBaseIo* oldIo, QBaseIo* newIo);
 
 private:
     void clear();
+    void clearData();
+    bool isClock() const { return m_inputType == InputClock; }
+    // Byte n of the 16-byte record, n from 4 to 15.
+    quint8 dataByte(int n) const { return m_conditionData.data[n - 4]; }
+    void setDataByte(int n, quint8 value) { m_conditionData.data[n - 4] = value; }
+    // The ten bytes 4 to 13 that the master's record carries.
+    QByteArray masterBytes() const;
+    bool dayAllowed(int dayOfWeek) const;
+    QString channelName() const;
+    QString envValueText(int first) const;
 
     structConditionData m_conditionData;
     qint32 m_inputType = InputNone;
@@ -127,4 +191,6 @@ private:
     QVarObj* m_variable = nullptr;
     QAmbScene* m_scene = nullptr;
     QVarSysObj* m_varSys = nullptr;
+    // Filled for clock conditions only; the other kinds ask their object.
+    QHash<QString, EnumConditionAction> m_actionMap;
 };

@@ -1,17 +1,71 @@
 #include "core/links/qbaselink.h"
 
+#include "core/audio/mystationclass.h"
+#include "core/io/myfanio.h"
+#include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/params/myparamglobal.h"
+#include "core/params/myparamlinkaccessctrl.h"
+#include "core/params/myparamlinkenv.h"
+#include "core/params/myparamlinktext.h"
+#include "core/params/qbaseparam.h"
+#include "core/params/qparamlinkcamera.h"
+#include "core/params/qparamlinkdmx.h"
+#include "core/params/qparamlinkir.h"
+#include "core/params/qparamlinksetorder.h"
+#include "core/params/qparamlinkstation.h"
+#include "core/params/qparamlinkxpolu.h"
+#include "core/project/qobxtools.h"
 
+#include <QDataStream>
 #include <QDebug>
 #include <QMetaEnum>
 
 namespace {
-// Master-table object types that the where-used test looks at.
-constexpr int Zv2TypeIo = 2;
-constexpr int Zv2TypeText = 23;
-// Highest remote-control key offset of an infrared receiver's link.
-constexpr quint8 MaxTouche = 32;
+// The identity block after its version: I/O type byte, absolute and parent
+// addresses, then the embedded object record (version, type byte, extended address).
+constexpr int LinkIdentityRestSize = 1 + 4 + 8 + 4 + 1 + 8;
+constexpr qint32 LinkIdentityVersion = 1;
+constexpr quint8 LinkMaxFanRegulatorSpeed = 3;
+constexpr quint8 LinkMaxDimmerPercent = 100;
+
+// A copy of a link record of class T, or null when the record is not one.
+template <typename T>
+QBaseParam* copyLinkRecord(const QBaseParam* record, const char* className)
+{
+    if (const auto* typed = dynamic_cast<const T*>(record))
+        return new T(*typed);
+    qWarning().nospace() << "Link record of kind " << record->getParamType() << " is not a " << className
+                         << ", not copied";
+    return nullptr;
+}
+
+bool isInputSideLinkKind(qint32 kind)
+{
+    return kind == QBaseParam::ParamKindLinkEnv || kind == QBaseParam::ParamKindLinkAccessCtrl;
+}
+
+bool isOutputSideLinkKind(qint32 kind)
+{
+    return kind >= QBaseParam::ParamKindLinkXpolu && kind <= QBaseParam::ParamKindLinkStation;
+}
+
+// Memo types whose links carry a fan speed.
+bool isLinkFanMemoType(int type)
+{
+    return type == QMemoObj::MemoXhumo || type == QMemoObj::MemoFan;
+}
+
+bool isLinkFanIoType(int type)
+{
+    return type == QBaseIoDefs::TypeXhumoComboIo || type == QBaseIoDefs::TypeFanIo;
+}
 } // namespace
 
 QBaseLink::QBaseLink(MyObxManager* project, quint32 uniqueSerial)
@@ -26,13 +80,26 @@ QBaseLink::QBaseLink(MyObxManager* project, MyParamGlobal& global)
 {
 }
 
-QBaseLink::QBaseLink(const QBaseLink& other)
-    : MyZvIoObject(other)
+QBaseLink::QBaseLink(const QBaseLink& other, quint32 uniqueSerial)
+    : MyZvIoObject(0, QBaseIoDefs::TypeLinkObj, uniqueSerial)
     , m_project(other.m_project)
     , m_inputObjectType(other.m_inputObjectType)
     , m_outputObjectType(other.m_outputObjectType)
     , m_typeLink(other.m_typeLink)
+    , m_timeDelay(other.m_timeDelay)
+    , m_timeTempo(other.m_timeTempo)
+    , m_modeTempo(other.m_modeTempo)
+    , m_invertedTempo(other.m_invertedTempo)
+    , m_modeDelay(other.m_modeDelay)
+    , m_delayHasElapsed(other.m_delayHasElapsed)
+    , m_modeMaint(other.m_modeMaint)
+    , m_value(other.m_value)
+    , m_riseTime(other.m_riseTime)
     , m_touche(other.m_touche)
+    , m_data1(other.m_data1)
+    , m_data2(other.m_data2)
+    , m_inputValue1(other.m_inputValue1)
+    , m_inputValue2(other.m_inputValue2)
     , m_command(other.m_command)
     , m_conditions(other.m_conditions)
 {
@@ -40,19 +107,82 @@ QBaseLink::QBaseLink(const QBaseLink& other)
     // action outside the on-change ones.
     QBaseLink::setTypeAction(other.m_typeAction);
     m_valid = other.m_valid;
+    m_paramLink = duplicateParams(other.getParamLink());
+    m_paramLinkInput = duplicateParams(other.getParamLinkInput());
     registerMetaType();
 }
 
-QBaseLink::~QBaseLink() = default;
-
-int QBaseLink::zv2_getOutputType() const
+QBaseLink::~QBaseLink()
 {
-    return 0;
+    delete m_paramLink;
+    delete m_paramLinkInput;
 }
 
-int QBaseLink::zv2_getInputType() const
+void QBaseLink::deSerialize(QDataStream& in)
 {
-    return 0;
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "QBaseLink: identity block ends before its version, link unchanged";
+        return;
+    }
+    if (version != LinkIdentityVersion) {
+        qWarning() << "QBaseLink: identity block version" << version << "not handled, link unchanged";
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QByteArray block;
+    {
+        QDataStream head(&block, QIODevice::WriteOnly);
+        head.setByteOrder(in.byteOrder());
+        head << version;
+    }
+    QByteArray rest(LinkIdentityRestSize, '\0');
+    const int got = in.readRawData(rest.data(), LinkIdentityRestSize);
+    if (got != LinkIdentityRestSize) {
+        qWarning() << "QBaseLink: identity block cut short," << qMax(got, 0) << "of" << LinkIdentityRestSize
+                   << "bytes after the version, link unchanged";
+        if (in.status() == QDataStream::Ok)
+            in.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    block.append(rest);
+
+    QDataStream blockIn(block);
+    blockIn.setByteOrder(in.byteOrder());
+    blockIn.setVersion(in.version());
+    MyZvIoObject identity(*this);
+    identity.MyZvIoObject::deSerialize(blockIn);
+    if (blockIn.status() != QDataStream::Ok) {
+        qWarning() << "QBaseLink: identity block damaged, link unchanged";
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (!blockIn.atEnd()) {
+        // The embedded object record had a version its reader left unread.
+        qWarning() << "QBaseLink: embedded object record not readable, link unchanged";
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (identity.getZvIoObjType() != QBaseIoDefs::TypeLinkObj) {
+        qWarning() << "QBaseLink: identity block of I/O type" << int(identity.getZvIoObjType())
+                   << "is not a link, link unchanged";
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    MyZvIoObject::operator=(identity);
+}
+
+quint8 QBaseLink::setData1(const quint8& data)
+{
+    m_data1 = data;
+    return m_data1;
+}
+
+quint8 QBaseLink::setData2(const quint8& data)
+{
+    m_data2 = data;
+    return m_data2;
 }
 
 void QBaseLink::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
@@ -61,12 +191,132 @@ void QBaseLink::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
     Q_UNUSED(newIo)
 }
 
+int QBaseLink::zv2_getOutputType() const
+{
+    return Zv2EndNone;
+}
+
+int QBaseLink::zv2_getInputType() const
+{
+    return Zv2EndNone;
+}
+
+QString QBaseLink::getNodeIcon(bool withStatus) const
+{
+    Q_UNUSED(withStatus)
+    return QStringLiteral(":/Icons/DefaultIco");
+}
+
+QBaseIo* QBaseLink::getOutputIo() const
+{
+    return nullptr;
+}
+
+bool QBaseLink::setOutputIo(QBaseIo* io)
+{
+    Q_UNUSED(io)
+    return false;
+}
+
+bool QBaseLink::setInputIo(QBaseIo* io)
+{
+    Q_UNUSED(io)
+    return false;
+}
+
+qint32 QBaseLink::getParamType() const
+{
+    const QBaseParam* record = getParamLink();
+    return record ? record->getParamType() : QBaseParam::ParamKindNone;
+}
+
+QBaseParam* QBaseLink::getParamLink() const
+{
+    return m_paramLink;
+}
+
+qint32 QBaseLink::getInputParamType() const
+{
+    return m_paramLinkInput ? m_paramLinkInput->getParamType() : QBaseParam::ParamKindNone;
+}
+
+bool QBaseLink::setParamLink(QBaseParam* record)
+{
+    if (record == m_paramLink)
+        return true;
+    if (record && isInputSideLinkKind(record->getParamType())) {
+        qWarning() << "Link record of kind" << record->getParamType()
+                   << "belongs to the input side, refused as output record";
+        return false;
+    }
+    delete m_paramLink;
+    m_paramLink = record;
+    return true;
+}
+
+void QBaseLink::deleteParamLink()
+{
+    delete m_paramLink;
+    m_paramLink = nullptr;
+}
+
+bool QBaseLink::setParamLinkInput(QBaseParam* record)
+{
+    if (record == m_paramLinkInput)
+        return true;
+    if (record && isOutputSideLinkKind(record->getParamType())) {
+        qWarning() << "Link record of kind" << record->getParamType()
+                   << "belongs to the output side, refused as input record";
+        return false;
+    }
+    delete m_paramLinkInput;
+    m_paramLinkInput = record;
+    return true;
+}
+
+QBaseParam* QBaseLink::duplicateParams(const QBaseParam* record)
+{
+    if (!record)
+        return nullptr;
+    switch (record->getParamType()) {
+    case QBaseParam::ParamKindLinkXpolu:
+        return copyLinkRecord<QParamLinkXpolu>(record, "QParamLinkXpolu");
+    case QBaseParam::ParamKindLinkIr:
+        return copyLinkRecord<QParamLinkIr>(record, "QParamLinkIr");
+    case QBaseParam::ParamKindLinkCamera:
+        return copyLinkRecord<QParamLinkCamera>(record, "QParamLinkCamera");
+    case QBaseParam::ParamKindLinkDmx:
+        return copyLinkRecord<QParamLinkDmx>(record, "QParamLinkDmx");
+    case QBaseParam::ParamKindLinkSetOrder:
+        return copyLinkRecord<QParamLinkSetOrder>(record, "QParamLinkSetOrder");
+    case QBaseParam::ParamKindLinkStation:
+        return copyLinkRecord<QParamLinkStation>(record, "QParamLinkStation");
+    case QBaseParam::ParamKindLinkEnv:
+        return copyLinkRecord<MyParamLinkEnv>(record, "MyParamLinkEnv");
+    case QBaseParam::ParamKindLinkText:
+        return copyLinkRecord<MyParamLinkText>(record, "MyParamLinkText");
+    case QBaseParam::ParamKindLinkAccessCtrl:
+        // The copy has no card until the user picks one.
+        return new MyParamLinkAccessCtrl();
+    default: {
+        auto* copy = new QBaseParam();
+        *copy = *record;
+        return copy;
+    }
+    }
+}
+
 QBaseIo* QBaseLink::getInput() const
 {
     return nullptr;
 }
 
-QBaseIo* QBaseLink::getOutputIo() const
+QHorlObj* QBaseLink::getInputHorloge() const
+{
+    return nullptr;
+}
+
+QPeriodicObj* QBaseLink::getInputPeriodic() const
 {
     return nullptr;
 }
@@ -101,6 +351,44 @@ MyCloudNotificationObj* QBaseLink::getCloudNotifOutput() const
     return nullptr;
 }
 
+QString QBaseLink::getOutputLinkText(bool hex, bool local, bool withAddress) const
+{
+    const QString missing = QStringLiteral("Error in link");
+    switch (m_outputObjectType) {
+    case LinkObjIo:
+        if (QBaseIo* io = getOutputIo())
+            return withAddress ? io->getNameWithAddress(false, hex, local) : io->getIoName(false);
+        return missing;
+    case LinkObjMemo:
+        if (QMemoObj* memo = getOutputMemo())
+            return memo->getName();
+        return missing;
+    case LinkObjScene:
+        if (QAmbScene* scene = getOutputAmbScene())
+            return scene->getName();
+        return missing;
+    case LinkObjVariable:
+        if (QVarObj* variable = getOutputVariable())
+            return variable->getName(false);
+        return missing;
+    case LinkObjZone:
+        if (QZoneObj* zone = getOutputZone())
+            return zone->getName();
+        return QStringLiteral("Error  in link");
+    case LinkObjVarSys:
+        if (QVarSysObj* varSys = getOutputVarSys())
+            return varSys->getName(false);
+        return missing;
+    case LinkObjCloudNotif:
+        if (MyCloudNotificationObj* notification = getCloudNotifOutput())
+            return notification->getName() + QLatin1Char(' ') + notification->getTitle();
+        return missing;
+    default:
+        qDebug() << " type not handled in getOutputLinkText " << m_outputObjectType;
+        return QString();
+    }
+}
+
 bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type)
 {
     if (m_typeLink == TL_ON_CHANGE && type != TA_OUTPUT_SET && type != TA_OUTPUT_RESET && type != TA_OUTPUT_CHANGE) {
@@ -109,6 +397,16 @@ bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type)
     }
     m_typeAction = type;
     return true;
+}
+
+QString QBaseLink::getInputLinkText() const
+{
+    return QString();
+}
+
+QString QBaseLink::getDmxChannelMaskText() const
+{
+    return QString();
 }
 
 bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type, QBaseLinkDefs::EnumCommand command)
@@ -236,6 +534,179 @@ bool QBaseLink::validateTypeAction(quint8 raw, QBaseLink::EnumTypeAction& out)
     return (raw >= 1 && raw <= 32) || raw == 39;
 }
 
+bool QBaseLink::validateModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out)
+{
+    if (raw <= DelayMode3) {
+        out = EnumModeDelay(raw);
+        return true;
+    }
+    qWarning().nospace() << "EnumModeDelay not handled " << int(raw);
+    out = DelayMode0;
+    return false;
+}
+
+bool QBaseLink::validateModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out)
+{
+    if (raw == TempoMode0 || raw == TempoMode1 || raw == TempoMode4) {
+        out = EnumModeTempo(raw);
+        return true;
+    }
+    qWarning().nospace() << "EnumModeTempo not handled " << int(raw);
+    out = TempoMode1;
+    return false;
+}
+
+QString QBaseLink::getActionText(const QBaseLinkDefs::EnumCommand& command) const
+{
+    const QString unknown = QStringLiteral("???");
+    const auto ioMissing = [&unknown]() {
+        qDebug() << " Error output io not found";
+        return unknown;
+    };
+    const auto memoMissing = [&unknown]() {
+        qDebug() << " Error output memo not found";
+        return unknown;
+    };
+    // Commands 71, 74, 75 and 76 name colour outputs apart from DMX ones.
+    const auto colourOrDmx = [&](const char* colourText, const char* dmxText) {
+        if (m_outputObjectType == LinkObjIo) {
+            const QBaseIo* io = getOutputIo();
+            if (!io)
+                return ioMissing();
+            return tr(io->getQBaseIoType() == QBaseIoDefs::TypeRgbwIo ? colourText : dmxText);
+        }
+        if (m_outputObjectType == LinkObjMemo) {
+            const QMemoObj* memo = getOutputMemo();
+            if (!memo)
+                return memoMissing();
+            return tr(memo->getMemoType() == QMemoObj::MemoRgbw ? colourText : dmxText);
+        }
+        return tr(dmxText);
+    };
+
+    switch (int(command)) {
+    case QBaseLinkDefs::CMDVALDIM:
+        switch (m_outputObjectType) {
+        case LinkObjMemo: {
+            const QMemoObj* memo = getOutputMemo();
+            if (!memo)
+                return memoMissing();
+            return isLinkFanMemoType(memo->getMemoType()) ? tr("Speed") : tr("Dimmer value");
+        }
+        case LinkObjVariable:
+            return tr("Value");
+        case LinkObjIo: {
+            const QBaseIo* io = getOutputIo();
+            if (!io)
+                return ioMissing();
+            return isLinkFanIoType(io->getQBaseIoType()) ? tr("Speed") : tr("Dimmer value");
+        }
+        default:
+            return tr("Dimmer value");
+        }
+    case QBaseLinkDefs::CMDVALDIMOFF:
+        return zv2_getOutputType() == Zv2EndVariable ? tr("Value/0 alternated") : tr("Value/Off alternated");
+    case QBaseLinkDefs::CMDINC:
+    case QBaseLinkDefs::CMDDEC: {
+        const bool increase = command == QBaseLinkDefs::CMDINC;
+        switch (m_outputObjectType) {
+        case LinkObjMemo: {
+            const QMemoObj* memo = getOutputMemo();
+            if (!memo)
+                return memoMissing();
+            if (isLinkFanMemoType(memo->getMemoType()))
+                return increase ? tr("Increase speed") : tr("Decrease speed");
+            return increase ? tr("Increase") : unknown;
+        }
+        case LinkObjZone:
+            return increase ? tr("Increment setpoint") : tr("Decrement setpoint");
+        case LinkObjIo: {
+            const QBaseIo* io = getOutputIo();
+            if (!io)
+                return ioMissing();
+            if (isLinkFanIoType(io->getQBaseIoType()))
+                return increase ? tr("Increase speed") : tr("Decrease speed");
+            return unknown;
+        }
+        default:
+            return increase ? tr("Increase") : tr("Decrease");
+        }
+    }
+    case QBaseLinkDefs::CMDSENDSTR:
+        return m_outputObjectType == LinkObjCloudNotif ? tr("Send notification") : tr("Send text");
+    case QBaseLinkDefs::CMDDMXVALDIM:
+        return colourOrDmx(QT_TR_NOOP("Color value"), QT_TR_NOOP("DMX value"));
+    case QBaseLinkDefs::CMDDMXVALDIMOFF:
+        return colourOrDmx(QT_TR_NOOP("Color value/Off alternated"), QT_TR_NOOP("DMX value/Off alternated"));
+    case QBaseLinkDefs::CMDDMXFCTDIMUP:
+        return colourOrDmx(QT_TR_NOOP("HSV dimmer function raise"), QT_TR_NOOP("DMX function raise"));
+    case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
+        return colourOrDmx(QT_TR_NOOP("HSV dimmer function drop"), QT_TR_NOOP("DMX function drop"));
+    // The player commands name nothing on a link's output.
+    case QBaseLinkDefs::CMDSNDPLAYPAUSE:
+    case QBaseLinkDefs::CMDSNDPLAY:
+    case QBaseLinkDefs::CMDSNDPAUSE:
+    case QBaseLinkDefs::CMDSNDSTOP:
+        return unknown;
+    default:
+        // Gaps in the numbering and codes past the last command give "???" there too.
+        return QBaseLinkDefs::getActionTextGeneric(command);
+    }
+}
+
+QString QBaseLink::getTypeActionText() const
+{
+    switch (m_typeAction) {
+    case FINCOURT:
+        return tr("end of push");
+    case DEBLONG:
+        return tr("long push");
+    case FINLONG:
+        return tr("end of long push");
+    case TA_VALUE_ABOVE:
+        return tr("Value above");
+    case TA_VALUE_UNDER:
+        return tr("Value under");
+    case TA_VALUE_EQUAL:
+        return tr("Value equal");
+    case TA_VALUE_BETWEEN:
+        return tr("Value between");
+    case TA_FUNCTION:
+        return tr("function");
+    default:
+        return QString();
+    }
+}
+
+quint16 QBaseLink::setTimeDelay(quint16 seconds)
+{
+    // A maintain command acts while the key is held: a delay makes no sense there.
+    if (m_command == QBaseLinkDefs::CMDMAINT)
+        m_timeDelay = 0;
+    else
+        m_timeDelay = qMin(seconds, MaxTime);
+    return m_timeDelay;
+}
+
+void QBaseLink::setTimeTempo(quint16 seconds)
+{
+    if (seconds > MaxTime) {
+        qDebug() << "[WARNING] temporisation >max tempo -> set max value (12 Hours)";
+        seconds = MaxTime;
+    }
+    m_timeTempo = seconds;
+}
+
+void QBaseLink::setValDimmerPercent(quint8 percent)
+{
+    m_value = qMin(percent, LinkMaxDimmerPercent);
+}
+
+void QBaseLink::setRiseTime(quint16 riseTime)
+{
+    m_riseTime = qMin(riseTime, MaxTime);
+}
+
 void QBaseLink::setTouche(quint8 touche)
 {
     if (touche > MaxTouche) {
@@ -246,9 +717,280 @@ void QBaseLink::setTouche(quint8 touche)
     m_touche = touche;
 }
 
+MyZvEnum::GestureType QBaseLink::getGesture() const
+{
+    return MyZvEnum::validateGestureType(quint8(m_inputValue1));
+}
+
+namespace {
+// Where a fan speed of a link goes, once the output has been checked.
+enum class LinkSpeedTarget { Refused, Capped, Validated, Ignored };
+
+LinkSpeedTarget linkSpeedTarget(const QBaseLink& link, const MyFanIo*& fan)
+{
+    fan = nullptr;
+    switch (link.getOutputObjectType()) {
+    case QBaseLink::LinkObjIo: {
+        const QBaseIo* io = link.getOutputIo();
+        if (!io) {
+            qDebug() << "Error :output Io not found";
+            return LinkSpeedTarget::Refused;
+        }
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo)
+            return LinkSpeedTarget::Capped;
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeFanIo) {
+            fan = dynamic_cast<const MyFanIo*>(io);
+            if (fan)
+                return LinkSpeedTarget::Validated;
+            qDebug() << "Error :output Io of type 13 is not a MyFanIo";
+            return LinkSpeedTarget::Refused;
+        }
+        qDebug() << "no speed data in link for this type of io";
+        return LinkSpeedTarget::Refused;
+    }
+    case QBaseLink::LinkObjMemo: {
+        const QMemoObj* memo = link.getOutputMemo();
+        if (!memo) {
+            qDebug() << "Error :output memo not found";
+            return LinkSpeedTarget::Refused;
+        }
+        if (memo->getMemoType() == QMemoObj::MemoXhumo)
+            return LinkSpeedTarget::Capped;
+        if (memo->getMemoType() == QMemoObj::MemoFan) {
+            // A fan group without a fan as its first member takes nothing.
+            fan = dynamic_cast<const MyFanIo*>(memo->getItem(0));
+            return fan ? LinkSpeedTarget::Validated : LinkSpeedTarget::Ignored;
+        }
+        qDebug() << "no speed data in link for this type of io";
+        return LinkSpeedTarget::Refused;
+    }
+    default:
+        qDebug() << "no speed data for this type of link";
+        return LinkSpeedTarget::Refused;
+    }
+}
+} // namespace
+
+bool QBaseLink::getSpeed(quint8& speed) const
+{
+    const MyFanIo* fan = nullptr;
+    if (linkSpeedTarget(*this, fan) == LinkSpeedTarget::Refused)
+        return false;
+    speed = m_value;
+    return true;
+}
+
+bool QBaseLink::setSpeed(quint8 speed)
+{
+    const MyFanIo* fan = nullptr;
+    switch (linkSpeedTarget(*this, fan)) {
+    case LinkSpeedTarget::Refused:
+        return false;
+    case LinkSpeedTarget::Ignored:
+        return true;
+    case LinkSpeedTarget::Capped:
+        m_value = qMin(speed, LinkMaxFanRegulatorSpeed);
+        return true;
+    case LinkSpeedTarget::Validated: {
+        bool ok = false;
+        m_value = fan->validateSpeed(speed, &ok);
+        if (!ok)
+            qWarning() << "Unable to set speed to" << int(speed) << " ! Set to default:" << int(m_value);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool QBaseLink::setFanModeAuto(bool automatic)
+{
+    const MyFanIo* fan = nullptr;
+    if (linkSpeedTarget(*this, fan) == LinkSpeedTarget::Refused)
+        return false;
+    setData1(automatic ? 1 : 0);
+    return true;
+}
+
+namespace {
+// Only a video display output has an automatic disconnection time.
+bool isVideoDisplayLink(const QBaseLink& link)
+{
+    if (link.getOutputObjectType() != QBaseLink::LinkObjIo) {
+        qDebug() << "Error set time aut dsiconnect output is not a io";
+        return false;
+    }
+    const QBaseIo* io = link.getOutputIo();
+    if (!io || io->getQBaseIoType() != QBaseIoDefs::TypeVideoIo) {
+        qDebug() << "Error set time aut dsiconnect output is not a video io";
+        return false;
+    }
+    return true;
+}
+
+// Only DMX and RGBW outputs and groups take a channel mask.
+bool isDmxMaskLink(const QBaseLink& link)
+{
+    switch (link.getOutputObjectType()) {
+    case QBaseLink::LinkObjIo: {
+        const QBaseIo* io = link.getOutputIo();
+        if (!io) {
+            qDebug() << "Io not found";
+            return false;
+        }
+        if (io->getQBaseIoType() != QBaseIoDefs::TypeDmxIo && io->getQBaseIoType() != QBaseIoDefs::TypeRgbwIo) {
+            qDebug() << "Io is not a dmx type";
+            return false;
+        }
+        return true;
+    }
+    case QBaseLink::LinkObjMemo: {
+        const QMemoObj* memo = link.getOutputMemo();
+        if (!memo) {
+            qDebug() << "memo not found";
+            return false;
+        }
+        if (memo->getMemoType() != QMemoObj::MemoDmx && memo->getMemoType() != QMemoObj::MemoRgbw) {
+            qDebug() << " memo is not dmx";
+            return false;
+        }
+        return true;
+    }
+    default:
+        qDebug() << "invalid type for dmx get mask";
+        return false;
+    }
+}
+} // namespace
+
+bool QBaseLink::getDisconnectCamTime(quint16& seconds) const
+{
+    if (!isVideoDisplayLink(*this))
+        return false;
+    seconds = m_timeTempo;
+    return true;
+}
+
+bool QBaseLink::setDisconnectCamTime(quint16 seconds)
+{
+    if (!isVideoDisplayLink(*this))
+        return false;
+    m_timeTempo = qMin(seconds, MaxDisconnectCamTime);
+    return true;
+}
+
+quint8 QBaseLink::getDmxMask() const
+{
+    return isDmxMaskLink(*this) ? getData1() : 0;
+}
+
+void QBaseLink::setDmxMask(quint8 mask)
+{
+    if (!isDmxMaskLink(*this))
+        return;
+    setData1(mask);
+    setData2(0);
+}
+
+double QBaseLink::getFrequency() const
+{
+    return QObxTools::zvFreqToDouble(m_value, ushort(getData1() | (getData2() << 8)));
+}
+
+void QBaseLink::setFrequency(double mhz)
+{
+    const QPair<uchar, ushort> frequency = QObxTools::doubleToZvFreq(mhz);
+    m_value = frequency.first;
+    setData1(quint8(frequency.second & 0xFF));
+    setData2(quint8(frequency.second >> 8));
+}
+
+MyStationClass QBaseLink::getStation() const
+{
+    if (const auto* record = dynamic_cast<const QParamLinkStation*>(getParamLink()))
+        return record->getStation();
+    return MyStationClass();
+}
+
+void QBaseLink::setStation(const MyStationClass& station)
+{
+    QBaseParam* record = getParamLink();
+    if (!record) {
+        auto* created = new QParamLinkStation();
+        created->setStation(station);
+        setParamLink(created);
+        return;
+    }
+    auto* stationRecord = dynamic_cast<QParamLinkStation*>(record);
+    if (!stationRecord) {
+        qDebug() << "paramLink type mismatch, cast fails";
+        return;
+    }
+    stationRecord->setStation(station);
+}
+
+QByteArray QBaseLink::getAccessCardUuid() const
+{
+    if (const auto* record = dynamic_cast<const MyParamLinkAccessCtrl*>(m_paramLinkInput))
+        return record->getUuid();
+    qWarning() << "m_accessCtrlLinkUuid not allocated to load AccessCardUuid";
+    return QByteArray();
+}
+
+void QBaseLink::setAccessCardUuid(const QByteArray& uuid)
+{
+    if (auto* record = dynamic_cast<MyParamLinkAccessCtrl*>(m_paramLinkInput))
+        record->setUuid(uuid);
+}
+
+int QBaseLink::addToCondition(const MyCondition& condition)
+{
+    m_conditions.append(condition);
+    return m_conditions.size();
+}
+
+MyCondition* QBaseLink::getCondition(int index)
+{
+    if (index < 0 || index >= m_conditions.size())
+        return nullptr;
+    return &m_conditions[index];
+}
+
+bool QBaseLink::deleteCondition(int index)
+{
+    if (index < 0 || index >= m_conditions.size())
+        return false;
+    m_conditions.removeAt(index);
+    return true;
+}
+
+bool QBaseLink::conditionsAreMet() const
+{
+    return MyCondition::areAllMet(m_conditions);
+}
+
+void QBaseLink::replaceIoInConditions(QBaseIo* oldIo, QBaseIo* newIo)
+{
+    MyCondition::replaceIoInList(m_conditions, oldIo, newIo);
+}
+
+bool QBaseLink::ifItemUsed(const QBaseIo* io) const
+{
+    if (zv2_getInputType() == Zv2EndIo && getInput() == io)
+        return true;
+    if (zv2_getOutputType() == Zv2EndIo && getOutputIo() == io)
+        return true;
+    if (zv2_getOutputType() == Zv2EndText && getOutputIo() == io)
+        return true;
+    for (const MyCondition& condition : m_conditions) {
+        if (condition.getConditionInputType() == MyCondition::InputIo && condition.getQBaseIo() == io)
+            return true;
+    }
+    return false;
+}
+
 void QBaseLink::checkInputPushConfiguration()
 {
-    if (zv2_getInputType() != Zv2TypeIo)
+    if (zv2_getInputType() != Zv2EndIo)
         return;
     switch (m_command) {
     case QBaseLinkDefs::CMDFCTDIM:
@@ -279,32 +1021,72 @@ void QBaseLink::checkInputPushConfiguration()
         push->setLongPush(true);
 }
 
-int QBaseLink::addToCondition(const MyCondition& condition)
+void* QBaseLink::getLinkOutput() const
 {
-    m_conditions.append(condition);
-    return m_conditions.size();
-}
-
-MyCondition* QBaseLink::getCondition(int index)
-{
-    if (index < 0 || index >= m_conditions.size())
+    switch (zv2_getOutputType()) {
+    case Zv2EndIo:
+        return getOutputIo();
+    case Zv2EndMemo:
+        return getOutputMemo();
+    case Zv2EndScene:
+        return getOutputAmbScene();
+    case Zv2EndVariable:
+        return getOutputVariable();
+    case Zv2EndVarSys:
+        return getOutputVarSys();
+    default:
         return nullptr;
-    return &m_conditions[index];
+    }
 }
 
-bool QBaseLink::ifItemUsed(const QBaseIo* io) const
+int QBaseLink::zv2_getOutputOffset() const
 {
-    if (zv2_getInputType() == Zv2TypeIo && getInput() == io)
-        return true;
-    if (zv2_getOutputType() == Zv2TypeIo && getOutputIo() == io)
-        return true;
-    if (zv2_getOutputType() == Zv2TypeText && getOutputIo() == io)
-        return true;
-    for (const MyCondition& condition : m_conditions) {
-        if (condition.getConditionInputType() == MyCondition::InputIo && condition.getQBaseIo() == io)
-            return true;
+    const int type = zv2_getOutputType();
+    switch (type) {
+    case Zv2EndIo:
+        if (const QBaseIo* io = getOutputIo())
+            return io->zv2_getOffset();
+        qDebug() << "[ERROR] BaseIo not found";
+        return 0;
+    case Zv2EndMemo:
+        if (const QMemoObj* memo = getOutputMemo())
+            return memo->zv2_getOffset();
+        qDebug() << "[ERROR] Memo not found";
+        return 0;
+    case Zv2EndScene:
+        if (const QAmbScene* scene = getOutputAmbScene())
+            return scene->zv2_getOffset();
+        qDebug() << "[ERROR] Scene not found";
+        return 0;
+    case Zv2EndVariable:
+        if (const QBaseIo* variable = getOutputVariable())
+            return variable->zv2_getOffset();
+        qDebug() << "[ERROR] Variable not found";
+        return 0;
+    case Zv2EndVarSys:
+        if (const QVarSysObj* varSys = getOutputVarSys())
+            return varSys->zv2_getOffset();
+        qDebug() << "[ERROR] System variable not found";
+        return 0;
+    case Zv2EndText:
+        if (const auto* record = dynamic_cast<const MyParamLinkText*>(getParamLink()))
+            return record->itemText() ? record->itemText()->getFirstZv2Offset() : -1;
+        qWarning() << "MyParamLinkText not found ";
+        return 0;
+    case Zv2EndZone:
+        // Zones have no table of their own: the offset is always 0.
+        if (!getOutputZone())
+            qDebug() << "[ERROR] Zone not found";
+        return 0;
+    case Zv2EndCloudNotif:
+        if (const MyCloudNotificationObj* notification = getCloudNotifOutput())
+            return int(notification->getAbsAddr());
+        qDebug() << "[ERROR] Notification not found";
+        return 0;
+    default:
+        qDebug() << "[ERROR] type of output not handled" << type;
+        return 0;
     }
-    return false;
 }
 
 void QBaseLink::registerMetaType()

@@ -3,6 +3,8 @@
 #include "core/io/qtempio.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
 
 #include <QDebug>
 
@@ -46,7 +48,61 @@ QRegulationLink::QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarSys
     m_action = QBaseLinkDefs::CMDPROPODIRECT;
 }
 
+QRegulationLink::QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QBaseIo* output)
+{
+    copySettings(source, sensor);
+    m_outputIo = output ? output : source.m_outputIo;
+}
+
+QRegulationLink::QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QMemoObj* output)
+{
+    copySettings(source, sensor);
+    m_outputMemo = output ? output : source.m_outputMemo;
+}
+
+QRegulationLink::QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QVarObj* output)
+{
+    copySettings(source, sensor);
+    m_outputVariable = output ? output : source.m_outputVariable;
+}
+
+QRegulationLink::QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QVarSysObj* output)
+{
+    copySettings(source, sensor);
+    m_outputVarSys = output ? output : source.m_outputVarSys;
+}
+
 QRegulationLink::~QRegulationLink() = default;
+
+void QRegulationLink::copySettings(const QRegulationLink& source, QTempIo* sensor)
+{
+    reset();
+    m_input = sensor ? sensor : source.m_input;
+    m_conditions = source.m_conditions;
+    m_project = source.m_project;
+    m_action = source.m_action;
+    m_inputObjectKind = source.m_inputObjectKind;
+    m_outputObjectKind = source.m_outputObjectKind;
+    m_maxRegulationTemp = source.m_maxRegulationTemp;
+    m_minRegulationTemp = source.m_minRegulationTemp;
+    m_regulationPeriod = source.m_regulationPeriod;
+    m_regulationOffset = source.m_regulationOffset;
+    m_invertOutput = source.m_invertOutput;
+}
+
+QRegulationLink* QRegulationLink::duplicateLink(QTempIo* sensor) const
+{
+    if (m_outputIo)
+        return new QRegulationLink(*this, sensor, static_cast<QBaseIo*>(nullptr));
+    if (m_outputVariable)
+        return new QRegulationLink(*this, sensor, static_cast<QVarObj*>(nullptr));
+    if (m_outputVarSys)
+        return new QRegulationLink(*this, sensor, static_cast<QVarSysObj*>(nullptr));
+    if (m_outputMemo)
+        return new QRegulationLink(*this, sensor, static_cast<QMemoObj*>(nullptr));
+    qWarning() << "Unhandled output";
+    return nullptr;
+}
 
 void QRegulationLink::startFrom(MyObxManager* project, QTempIo* sensor, qint32 outputKind)
 {
@@ -107,11 +163,7 @@ void QRegulationLink::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
     if (!oldIo || !newIo)
         return;
     if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning().noquote() << QStringLiteral("%1 (%2) does not have the same type as %3 (%4)")
-                                    .arg(oldIo->getNameWithAddress(false, false, false))
-                                    .arg(int(oldIo->getQBaseIoType()))
-                                    .arg(newIo->getNameWithAddress(false, false, false))
-                                    .arg(int(newIo->getQBaseIoType()));
+        qWarning().noquote() << MyCondition::ioTypeMismatchText(oldIo, newIo);
         return;
     }
     if (oldIo == m_input) {
@@ -120,4 +172,167 @@ void QRegulationLink::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
     }
     if (oldIo == m_outputIo)
         m_outputIo = newIo;
+}
+
+bool QRegulationLink::conditionsAreMet() const
+{
+    return MyCondition::areAllMet(m_conditions);
+}
+
+QString QRegulationLink::getConditionsDescription(bool withStatus) const
+{
+    QString text;
+    for (const MyCondition& condition : m_conditions) {
+        if (!text.isEmpty())
+            text += QStringLiteral("<br>");
+        // Names typed by the user go into rich text: escaped.
+        text += QStringLiteral("<img src='%1'> ").arg(condition.getInputIcon(withStatus).toHtmlEscaped());
+        if (!withStatus) {
+            text += QStringLiteral("<font color='black'>");
+        } else {
+            switch (condition.isConditionMet()) {
+            case MyCondition::CondNotMet:
+                text += QStringLiteral("<font color='red'>");
+                break;
+            case MyCondition::CondMet:
+                text += QStringLiteral("<font color='green'>");
+                break;
+            default:
+                text += QStringLiteral("<font color='orange'>");
+                break;
+            }
+        }
+        text += condition.getNodeDescription(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
+    }
+    return text;
+}
+
+void QRegulationLink::replaceIoInConditions(QBaseIo* oldIo, QBaseIo* newIo)
+{
+    MyCondition::replaceIoInList(m_conditions, oldIo, newIo);
+}
+
+QString QRegulationLink::getActionText(const QBaseLinkDefs::EnumCommand& command) const
+{
+    switch (command) {
+    case QBaseLinkDefs::CMDDIRECTE:
+        return tr("Direct regulation");
+    case QBaseLinkDefs::CMDINVERSE:
+        return tr("Inverted regulation");
+    case QBaseLinkDefs::CMDPROPODIRECT:
+        return tr("Proportional direct regulation");
+    case QBaseLinkDefs::CMDPROPOINVERSE:
+        return tr("Proportional inverted regulation");
+    case QBaseLinkDefs::CMDREGULFAN:
+        return tr("Fan regulation");
+    case QBaseLinkDefs::CMDDIRECTMIX:
+        return tr("Mixed regulation");
+    case QBaseLinkDefs::CMDPROPOMIX:
+        return tr("Mixed proportional regulation");
+    default:
+        return tr("Invalid regulation type");
+    }
+}
+
+QString QRegulationLink::getDescription(bool hex, bool local) const
+{
+    QString text;
+    switch (m_outputObjectKind) {
+    case QBaseLink::LinkObjIo:
+        if (!m_outputIo)
+            return QStringLiteral("Error in link");
+        text = m_outputIo->getNameWithAddress(false, hex, local);
+        break;
+    case QBaseLink::LinkObjMemo:
+        if (!m_outputMemo)
+            return QStringLiteral("Error in link");
+        text = m_outputMemo->getName();
+        break;
+    case QBaseLink::LinkObjVariable:
+        if (!m_outputVariable)
+            return QStringLiteral("Error in link");
+        text = m_outputVariable->getName(false);
+        break;
+    case QBaseLink::LinkObjVarSys:
+        if (!m_outputVarSys)
+            return QStringLiteral("Error in link");
+        text = m_outputVarSys->getName(false);
+        break;
+    default:
+        return tr("Invalid regulation data");
+    }
+    text += QStringLiteral(" [") + getActionText(m_action) + QLatin1Char(']');
+    if (!m_conditions.isEmpty())
+        //: %n will be replaced by a number
+        text += QStringLiteral(" [") + tr("%n conditions", "", m_conditions.size()) + QLatin1Char(']');
+    return text;
+}
+
+QString QRegulationLink::getNodeIcon(bool withStatus) const
+{
+    switch (m_outputObjectKind) {
+    case QBaseLink::LinkObjIo:
+        if (m_outputIo)
+            return m_outputIo->getNodeIcon(withStatus);
+        break;
+    case QBaseLink::LinkObjMemo:
+        if (m_outputMemo)
+            return m_outputMemo->getNodeIcon(withStatus);
+        break;
+    case QBaseLink::LinkObjVariable:
+        if (m_outputVariable)
+            return m_outputVariable->getNodeIcon(withStatus);
+        break;
+    case QBaseLink::LinkObjVarSys:
+        if (m_outputVarSys)
+            return m_outputVarSys->getNodeIcon(withStatus);
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral(":/Icons/DefaultIco");
+}
+
+int QRegulationLink::zv2_getInputType() const
+{
+    return QBaseLink::Zv2EndIo;
+}
+
+int QRegulationLink::zv2_getOutputType() const
+{
+    switch (m_outputObjectKind) {
+    case QBaseLink::LinkObjIo:
+        return m_outputIo && m_outputIo->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? QBaseLink::Zv2EndText
+                                                                                               : QBaseLink::Zv2EndIo;
+    case QBaseLink::LinkObjMemo:
+        return QBaseLink::Zv2EndMemo;
+    case QBaseLink::LinkObjVariable:
+        return QBaseLink::Zv2EndVariable;
+    case QBaseLink::LinkObjVarSys:
+        return QBaseLink::Zv2EndVarSys;
+    default:
+        qDebug() << "Error: Type of output not handled";
+        return -1;
+    }
+}
+
+int QRegulationLink::zv2GetInputNumOffset() const
+{
+    return m_input ? m_input->zv2_getOffset() : 0;
+}
+
+int QRegulationLink::zv2GetOutputNumOffset() const
+{
+    switch (m_outputObjectKind) {
+    case QBaseLink::LinkObjIo:
+        return m_outputIo ? m_outputIo->zv2_getOffset() : 0;
+    case QBaseLink::LinkObjMemo:
+        return m_outputMemo ? m_outputMemo->zv2_getOffset() : 0;
+    case QBaseLink::LinkObjVariable:
+        return m_outputVariable ? m_outputVariable->QBaseIo::zv2_getOffset() : 0;
+    case QBaseLink::LinkObjVarSys:
+        return m_outputVarSys ? m_outputVarSys->zv2_getOffset() : 0;
+    default:
+        return 0;
+    }
 }

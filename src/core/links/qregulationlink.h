@@ -26,7 +26,16 @@ public:
     QRegulationLink(MyObxManager* project, QTempIo* sensor, QMemoObj* output);
     QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarObj* output);
     QRegulationLink(MyObxManager* project, QTempIo* sensor, QVarSysObj* output);
+    // Copies for another sensor and output; a null one keeps the source's.
+    QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QBaseIo* output);
+    QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QMemoObj* output);
+    QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QVarObj* output);
+    QRegulationLink(const QRegulationLink& source, QTempIo* sensor, QVarSysObj* output);
     ~QRegulationLink() override;
+
+    // A copy with the same output for another sensor, owned by the caller;
+    // null when the link has no output.
+    virtual QRegulationLink* duplicateLink(QTempIo* sensor) const;
 
     QTempIo* getInput() const { return m_input; }
     // Only the output of the link's output kind is set; the others are null.
@@ -61,14 +70,36 @@ public:
     // The caller checks the index.
     const MyCondition& getConditionConst(const int& index) const { return m_conditions.at(index); }
     void addToCondition(const MyCondition& condition) { m_conditions.append(condition); }
+    QList<MyCondition> getListOfCondition() const { return m_conditions; }
+    void setListOfCondition(const QList<MyCondition>& conditions) { m_conditions = conditions; }
+    void clearConditions() { m_conditions.clear(); }
+    // True when every condition is met; any other answer stops the test.
+    bool conditionsAreMet() const;
+    // The conditions as rich text for tool tips, coloured by their state when asked.
+    QString getConditionsDescription(bool withStatus) const;
+    // Same I/O type only.
+    void replaceIoInConditions(QBaseIo* oldIo, QBaseIo* newIo);
 
     // Puts newIo in place of the sensor or of the output I/O; both must be of
     // the same I/O type. The conditions are left alone.
     void replaceIo(QBaseIo* oldIo, QBaseIo* newIo);
 
+    // Name of a regulation command; "Invalid regulation type" for any other.
+    QString getActionText(const QBaseLinkDefs::EnumCommand& command) const;
+    // Output name (with its address in the form the flags choose), command and condition count.
+    QString getDescription(bool hex, bool local) const;
+    QString getNodeIcon(bool withStatus) const;
+
+    // What the links table of the master needs.
+    int zv2_getInputType() const;
+    int zv2_getOutputType() const;
+    int zv2GetInputNumOffset() const;
+    int zv2GetOutputNumOffset() const;
+
 private:
     void reset();
     void startFrom(MyObxManager* project, QTempIo* sensor, qint32 outputKind);
+    void copySettings(const QRegulationLink& source, QTempIo* sensor);
 
     QTempIo* m_input = nullptr;
     QBaseIo* m_outputIo = nullptr;

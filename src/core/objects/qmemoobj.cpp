@@ -73,6 +73,70 @@ bool QMemoObj::isIoInList(const QBaseIo* io) const
     return false;
 }
 
+MyCondition::ConditionResult QMemoObj::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                       const QVariant& value) const
+{
+    if (value.userType() != QMetaType::QByteArray)
+        return MyCondition::CondNotApplicable;
+    const QByteArray data = value.toByteArray();
+    if (data.size() < 2)
+        return MyCondition::CondNotApplicable;
+    const quint8 wanted = quint8(data.at(1));
+    const auto met = [](bool yes) { return yes ? MyCondition::CondMet : MyCondition::CondNotMet; };
+    // A null member counts as off.
+    const auto isOn = [](const QBaseIo* item) { return item && item->getIconStatus(); };
+    // "At least": met as soon as the 8-bit count reaches the number.
+    const auto atLeast = [&](bool on) {
+        quint8 total = 0;
+        for (const QBaseIo* item : m_items) {
+            if (isOn(item) == on && ++total >= wanted)
+                return true;
+        }
+        return false;
+    };
+    // "At most" and "exactly": refused as soon as the count passes the number.
+    const auto upTo = [&](bool on, bool exactly) {
+        quint8 total = 0;
+        for (const QBaseIo* item : m_items) {
+            if (isOn(item) == on && ++total > wanted)
+                return false;
+        }
+        return exactly ? total == wanted : total <= wanted;
+    };
+    const auto none = [&](bool on) {
+        for (const QBaseIo* item : m_items) {
+            if (isOn(item) == on)
+                return false;
+        }
+        return true;
+    };
+
+    switch (action) {
+    case MyCondition::CondActMemoAtLeastOn:
+        return met(atLeast(true));
+    case MyCondition::CondActMemoAtLeastOff:
+        return met(atLeast(false));
+    case MyCondition::CondActMemoAtMostOn:
+        return met(upTo(true, false));
+    case MyCondition::CondActMemoAtMostOff:
+        return met(upTo(false, false));
+    case MyCondition::CondActMemoExactlyOn:
+    case MyCondition::CondActMemoEqual:
+        return met(upTo(true, true));
+    case MyCondition::CondActMemoExactlyOff:
+        return met(upTo(false, true));
+    case MyCondition::CondActMemoAllOn:
+    case MyCondition::CondActOn:
+        return met(none(false));
+    case MyCondition::CondActMemoAllOff:
+    case MyCondition::CondActOff:
+        return met(none(true));
+    default:
+        qDebug() << "Condition not handled" << int(action);
+        return MyCondition::CondNotMet;
+    }
+}
+
 void QMemoObj::createConditionMap()
 {
     switch (m_memoType) {

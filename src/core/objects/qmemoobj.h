@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class QBaseIo;
 
@@ -59,6 +60,10 @@ public:
 
     QHash<QString, MyCondition::EnumConditionAction> getConditionMap() const { return m_conditionMap; }
     void createConditionMap();
+    // Counts the members that are on or off against the number of items in
+    // byte 1 of the condition's data bytes.
+    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                 const QVariant& value) const;
 
     QString getNodeIcon(bool withStatus) const;
 

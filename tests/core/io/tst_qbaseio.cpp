@@ -12,6 +12,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/project/masterrecords.h"
 #include "core/project/qobxtools.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -75,11 +76,11 @@ public:
 
 // A link between two I/Os whose ends and output kind the test chooses; it
 // reports its own destruction.
-class TestLink : public QBaseLink
+class TestLink : public TestLinkBase
 {
 public:
     TestLink(QBaseIo* input, QBaseIo* output, int* deletions = nullptr)
-        : QBaseLink(nullptr, ++serial)
+        : TestLinkBase(++serial)
         , m_input(input)
         , m_output(output)
         , m_deletions(deletions)

@@ -5,6 +5,7 @@
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -111,11 +112,11 @@ const QByteArray DynamicBaseBlockQInputIo = QByteArray::fromHex("00000004"
 
 // A link hanging on an input, with the command, type of action and remote
 // key the test gives it.
-class InputLink : public QBaseLink
+class InputLink : public TestLinkBase
 {
 public:
     InputLink(int command, int typeAction, int touche = 0, EnumTypeLink typeLink = TL_IO_IO)
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
     {
         setTypeOfLink(typeLink);
         setAction(QBaseLinkDefs::EnumCommand(command));

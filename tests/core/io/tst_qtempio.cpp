@@ -4,6 +4,7 @@
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
 #include "core/params/qparamsensor.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -192,11 +193,11 @@ public:
 };
 
 // A link that counts its own deletion.
-class CountedLink : public QBaseLink
+class CountedLink : public TestLinkBase
 {
 public:
     explicit CountedLink(int* deletions)
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
         , m_deletions(deletions)
     {
     }

@@ -1,5 +1,6 @@
 #include "core/links/qbaselink.h"
 #include "core/links/qbaselinkdefs.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
 #include <QMetaEnum>
@@ -13,11 +14,11 @@ using CommandQBaseLinkDefs = QBaseLinkDefs::EnumCommand;
 // What setAction() does to the type of action besides storing the command.
 enum TypeEffect { Unchanged = -1, Refused = -2, Cleared = -3 };
 
-class TestLinkQBaseLinkDefs : public QBaseLink
+class TestLinkQBaseLinkDefs : public TestLinkBase
 {
 public:
     TestLinkQBaseLinkDefs()
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
     {
     }
 };

@@ -7,6 +7,7 @@
 #include "core/params/qparamanaloginput.h"
 #include "core/params/qparamsensor.h"
 #include "core/project/masterrecords.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -68,11 +69,11 @@ QVariant heatSp(double value)
 }
 
 // A link the analog input owns; the command does not matter here.
-class PlainLinkQIn10VModule : public QBaseLink
+class PlainLinkQIn10VModule : public TestLinkBase
 {
 public:
     PlainLinkQIn10VModule()
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
     {
     }
 };

@@ -5,6 +5,7 @@
 #include "core/modules/bus/mypaso07module.h"
 #include "core/modules/bus/qmovmodule.h"
 #include "core/project/masterrecords.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststatuslist.h"
 #include "support/teststreams.h"
@@ -162,11 +163,11 @@ const Settings Written {true, 300, 20, 120, 30, 70};
 const Settings WrittenPlain {false, 0, 0, 0, 0, 70};
 
 // A link hanging on the detector with the command the test gives it.
-class DetectorLink : public QBaseLink
+class DetectorLink : public TestLinkBase
 {
 public:
     explicit DetectorLink(int command)
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
     {
         setTypeOfLink(TL_IO_IO);
         setAction(QBaseLinkDefs::EnumCommand(command));

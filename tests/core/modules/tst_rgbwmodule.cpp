@@ -3,6 +3,7 @@
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myxkroma01module.h"
 #include "core/project/masterrecords.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 #include "testmodule.h"
@@ -66,11 +67,11 @@ QDimIo* dimmer(const MyXkroma01Module& module, int index)
 }
 
 // A link an output owns; the command does not matter here.
-class PlainLinkRgbwModule : public QBaseLink
+class PlainLinkRgbwModule : public TestLinkBase
 {
 public:
     PlainLinkRgbwModule()
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
     {
     }
 };

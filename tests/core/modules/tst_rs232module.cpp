@@ -2,6 +2,7 @@
 
 #include "core/links/qbaselink.h"
 #include "core/project/masterrecords.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -31,11 +32,11 @@ TModule makeRecordRs232Module(quint32 absoluteAdr, quint8 graph, const QByteArra
 }
 
 // A link that counts its destruction, so the test sees which links an input took along.
-class CountedLink : public QBaseLink
+class CountedLink : public TestLinkBase
 {
 public:
     explicit CountedLink(int* deaths)
-        : QBaseLink(nullptr, 1)
+        : TestLinkBase(1)
         , m_deaths(deaths)
     {
         setTypeOfLink(TL_IO_IO);

@@ -12,6 +12,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/mytempioslave.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 #include "testmodule.h"
 
@@ -23,11 +24,11 @@ using Io = QBaseIoDefs;
 namespace {
 
 // A link whose output of every kind the test sets directly.
-class FakeLink : public QBaseLink
+class FakeLink : public TestLinkBase
 {
 public:
     FakeLink()
-        : QBaseLink(nullptr, ++s_serial)
+        : TestLinkBase(++s_serial)
     {
     }
 
