@@ -12,17 +12,6 @@ constexpr char frameStx = 0x02;
 constexpr char frameEtx = 0x03;
 constexpr quint8 frameOptionFollows = 0x80;
 
-int frameHexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Converts pairs of hexadecimal digits; a pair that is not hexadecimal refuses
 // the whole text (a lenient 0 would turn a damaged byte into a plausible one).
 bool frameHexToBytes(const char* text, int size, QByteArray& bytes)
@@ -30,8 +19,8 @@ bool frameHexToBytes(const char* text, int size, QByteArray& bytes)
     bytes.clear();
     bytes.reserve(size / 2);
     for (int i = 0; i + 1 < size; i += 2) {
-        const int high = frameHexDigit(text[i]);
-        const int low = frameHexDigit(text[i + 1]);
+        const int high = MyFrameDec::hexDigitValue(text[i]);
+        const int low = MyFrameDec::hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
             qWarning().noquote() << QStringLiteral("Malformed frame : Not an hexadecimal pair at position %1").arg(i);
             bytes.clear();
@@ -87,20 +76,7 @@ MyFrameDec::MyFrameDec(QByteArray bytes, MyFrameDecEnum::Frame_Format format)
 
 MyFrameDec::~MyFrameDec() = default;
 
-MyFrameDec& MyFrameDec::operator=(const MyFrameDec& other)
-{
-    if (this == &other)
-        return *this;
-    m_frameId = other.m_frameId;
-    m_rxChecksum = other.m_rxChecksum;
-    m_header = other.m_header;
-    m_command = other.m_command;
-    m_data = other.m_data;
-    m_rawFrame = other.m_rawFrame;
-    m_valid = other.m_valid;
-    m_modified = other.m_modified;
-    return *this;
-}
+MyFrameDec& MyFrameDec::operator=(const MyFrameDec& other) = default;
 
 MyFrameDec& MyFrameDec::operator=(const MyFrameDec* other)
 {
@@ -143,33 +119,29 @@ void MyFrameDec::appendData(QByteArray data)
 void MyFrameDec::setAddresses(MyFrameDecEnum::HDR_TxRxType tx, quint32 txAddr,
                               MyFrameDecEnum::HDR_TxRxType rx, quint32 rxAddr)
 {
-    m_header.addressFormat = MyFrameDecEnum::ADR_ABSOLUTE;
-    m_header.txType = tx;
-    m_header.addrTX = txAddr;
+    setWireAddresses(MyFrameDecEnum::ADR_ABSOLUTE, tx, txAddr, rx, rxAddr);
     m_header.addrTXAbsolue = txAddr;
-    m_header.rxType = rx;
-    m_header.addrRX = rxAddr;
     m_header.addrRXAbsolue = rxAddr;
-    m_modified = true;
 }
 
 void MyFrameDec::setAddresses(MyFrameDecEnum::HDR_TxRxType tx, quint16 txAddr,
                               MyFrameDecEnum::HDR_TxRxType rx, quint16 rxAddr)
 {
-    m_header.addressFormat = MyFrameDecEnum::ADR_LOCAL;
-    m_header.txType = tx;
-    m_header.addrTX = txAddr;
+    setWireAddresses(MyFrameDecEnum::ADR_LOCAL, tx, txAddr, rx, rxAddr);
     m_header.addrTXLocale = txAddr;
-    m_header.rxType = rx;
-    m_header.addrRX = rxAddr;
     m_header.addrRXLocale = rxAddr;
-    m_modified = true;
 }
 
 void MyFrameDec::setAddresses(MyFrameDecEnum::HDR_TxRxType tx, quint8 txAddr,
                               MyFrameDecEnum::HDR_TxRxType rx, quint8 rxAddr)
 {
-    m_header.addressFormat = MyFrameDecEnum::ADR_8BITS;
+    setWireAddresses(MyFrameDecEnum::ADR_8BITS, tx, txAddr, rx, rxAddr);
+}
+
+void MyFrameDec::setWireAddresses(MyFrameDecEnum::HDR_AddressFormat format, MyFrameDecEnum::HDR_TxRxType tx,
+                                  quint32 txAddr, MyFrameDecEnum::HDR_TxRxType rx, quint32 rxAddr)
+{
+    m_header.addressFormat = format;
     m_header.txType = tx;
     m_header.addrTX = txAddr;
     m_header.rxType = rx;
@@ -268,48 +240,38 @@ void MyFrameDec::fillHeaderForReply(const MyFrameDecEnum::zvHeader& received, qu
 
 bool MyFrameDec::fillMissingTxAddress(quint16 local, quint32 absolute)
 {
-    if (m_header.txType != MyFrameDecEnum::TXRX_MODULE)
-        return false;
-    switch (m_header.addressFormat) {
-    case MyFrameDecEnum::ADR_LOCAL:
-        if (m_header.addrTXLocale != local)
-            return false;
-        m_header.addrTXAbsolue = absolute;
-        m_modified = true;
-        return true;
-    case MyFrameDecEnum::ADR_ABSOLUTE:
-        if (m_header.addrTXAbsolue != absolute)
-            return false;
-        m_header.addrTXLocale = local;
-        m_modified = true;
-        return true;
-    default:
-        qDebug().noquote() << QStringLiteral("Unhandled FromAddr %1").arg(int(m_header.addressFormat));
-        return false;
-    }
+    return fillMissingAddress(m_header.txType, m_header.addrTXLocale, m_header.addrTXAbsolue, local, absolute);
 }
 
 bool MyFrameDec::fillMissingRxAddress(quint16 local, quint32 absolute)
 {
-    if (m_header.rxType != MyFrameDecEnum::TXRX_MODULE)
+    return fillMissingAddress(m_header.rxType, m_header.addrRXLocale, m_header.addrRXAbsolue, local, absolute);
+}
+
+// Completes one side's module address: the absolute one from a matching local
+// address, or the local one from a matching absolute address.
+bool MyFrameDec::fillMissingAddress(MyFrameDecEnum::HDR_TxRxType type, quint16& sideLocal, quint32& sideAbsolute,
+                                    quint16 local, quint32 absolute)
+{
+    if (type != MyFrameDecEnum::TXRX_MODULE)
         return false;
     switch (m_header.addressFormat) {
     case MyFrameDecEnum::ADR_LOCAL:
-        if (m_header.addrRXLocale != local)
+        if (sideLocal != local)
             return false;
-        m_header.addrRXAbsolue = absolute;
-        m_modified = true;
-        return true;
+        sideAbsolute = absolute;
+        break;
     case MyFrameDecEnum::ADR_ABSOLUTE:
-        if (m_header.addrRXAbsolue != absolute)
+        if (sideAbsolute != absolute)
             return false;
-        m_header.addrRXLocale = local;
-        m_modified = true;
-        return true;
+        sideLocal = local;
+        break;
     default:
         qDebug().noquote() << QStringLiteral("Unhandled FromAddr %1").arg(int(m_header.addressFormat));
         return false;
     }
+    m_modified = true;
+    return true;
 }
 
 void MyFrameDec::appendAddress(quint32 address)
@@ -538,6 +500,17 @@ bool MyFrameDec::operator==(const MyFrameDec& other) const
 bool MyFrameDec::operator==(const MyFrameDec* other) const
 {
     return other && *this == *other;
+}
+
+int MyFrameDec::hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
 }
 
 quint8 MyFrameDec::computeChecksum(const QByteArray& bytes)

@@ -101,6 +101,8 @@ public:
     bool operator!=(const MyFrameDec* other) const { return !(*this == other); }
 
     static quint8 computeChecksum(const QByteArray& bytes);
+    // 0 to 15 for a hexadecimal digit of either case, -1 otherwise.
+    static int hexDigitValue(char c);
     static QString getVersion();
     // The local date and time of a COTIME frame; null for any other frame.
     static QDateTime coTimeToQDateTime(const MyFrameDec& frame);
@@ -113,6 +115,11 @@ private:
     bool decodeAddress(QByteArray& bytes, MyFrameDecEnum::HDR_TxRxType type, quint32& address,
                        quint32& absolute, quint16& local);
     void appendAddress(quint32 address);
+    // Format, types and the addresses as carried; the other forms are left as they are.
+    void setWireAddresses(MyFrameDecEnum::HDR_AddressFormat format, MyFrameDecEnum::HDR_TxRxType tx, quint32 txAddr,
+                          MyFrameDecEnum::HDR_TxRxType rx, quint32 rxAddr);
+    bool fillMissingAddress(MyFrameDecEnum::HDR_TxRxType type, quint16& sideLocal, quint32& sideAbsolute,
+                            quint16 local, quint32 absolute);
 
     QByteArray m_frameId;
     quint8 m_rxChecksum = 0;

@@ -75,17 +75,6 @@ bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth)
     return changed;
 }
 
-int frameLogHexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
-
 // Creates or empties the file with owner read and write only, also when a file
 // of that name already exists with another mode.
 bool frameLogOpenOwnerOnly(QFile& file)
@@ -176,8 +165,11 @@ QByteArray MyFrameLog::maskSecrets(const QByteArray& bytes)
     // 0 and a lone last digit is left out.
     const int pairs = (bytes.size() - 2) / 2;
     QByteArray raw(pairs, '\0');
-    for (int i = 0; i < pairs; ++i)
-        raw[i] = char((frameLogHexValue(bytes.at(1 + 2 * i)) << 4) | frameLogHexValue(bytes.at(2 + 2 * i)));
+    for (int i = 0; i < pairs; ++i) {
+        const int high = MyFrameDec::hexDigitValue(bytes.at(1 + 2 * i));
+        const int low = MyFrameDec::hexDigitValue(bytes.at(2 + 2 * i));
+        raw[i] = char((qMax(high, 0) << 4) | qMax(low, 0));
+    }
     if (!frameLogMaskFrame(raw, true, 0))
         return bytes;
     QByteArray masked;

@@ -42,6 +42,8 @@ private slots:
     void coTime();
     void fillMissingAddress_data();
     void fillMissingAddress();
+    void fillHeaderAddressesByFormat_data();
+    void fillHeaderAddressesByFormat();
     void fillHeaderForReply_data();
     void fillHeaderForReply();
     void textStream();
@@ -78,23 +80,9 @@ MyFrameDecEnum::zvHeader TstMyFrameDec::header(E::HDR_SendMode send, E::HDR_AckM
                                               int priority, E::HDR_TxRxType tx, quint32 txAddr,
                                               E::HDR_TxRxType rx, quint32 rxAddr)
 {
-    E::zvHeader h;
-    h.sendMode = send;
-    h.ackMode = ack;
-    h.addressFormat = format;
-    h.priority = E::HDR_Priority(priority);
-    h.txType = tx;
-    h.addrTX = txAddr;
-    h.rxType = rx;
-    h.addrRX = rxAddr;
-    if (format == E::ADR_LOCAL) {
-        h.addrTXLocale = quint16(txAddr);
-        h.addrRXLocale = quint16(rxAddr);
-    } else if (format == E::ADR_ABSOLUTE) {
-        h.addrTXAbsolue = txAddr;
-        h.addrRXAbsolue = rxAddr;
-    }
-    return h;
+    MyFrameDec frame;
+    frame.fillHeader(send, ack, format, E::HDR_Priority(priority), tx, rx, txAddr, rxAddr);
+    return frame.getHeader();
 }
 
 void TstMyFrameDec::emptyFrame()
@@ -596,6 +584,41 @@ void TstMyFrameDec::fillMissingAddress()
     QCOMPARE(txSide ? frame.getAddrTXAbsolue() : frame.getAddrRXAbsolue(), absolute);
     if (!completed)
         QCOMPARE(frame.getHeader(), before);
+}
+
+void TstMyFrameDec::fillHeaderAddressesByFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<uint>("txLocal");
+    QTest::addColumn<uint>("txAbsolute");
+    QTest::addColumn<uint>("rxLocal");
+    QTest::addColumn<uint>("rxAbsolute");
+    QTest::newRow("none") << 0x00 << 0u << 0u << 0u << 0u;
+    QTest::newRow("8-bit") << 0x08 << 0u << 0u << 0u << 0u;
+    QTest::newRow("local") << 0x10 << 0x0001u << 0u << 0x0123u << 0u;
+    QTest::newRow("absolute") << 0x18 << 0u << 0x11000001u << 0u << 0x52000123u;
+}
+
+void TstMyFrameDec::fillHeaderAddressesByFormat()
+{
+    QFETCH(int, format);
+    QFETCH(uint, txLocal);
+    QFETCH(uint, txAbsolute);
+    QFETCH(uint, rxLocal);
+    QFETCH(uint, rxAbsolute);
+
+    MyFrameDec frame = MyFrameDec::getResetFrame(0x7F7F7F7F, false);
+    frame.setAddresses(E::TXRX_MODULE, quint16(0x7F7F), E::TXRX_MODULE, quint16(0x7F7F));
+    frame.fillHeader(E::SEND_MODE_1, E::ACK_REQUESTED, E::HDR_AddressFormat(format), E::PRIORITY_1,
+                     E::TXRX_MODULE, E::TXRX_MODULE, 0x11000001, 0x52000123);
+    QCOMPARE(frame.getAddrTX(), 0x11000001u);
+    QCOMPARE(frame.getAddrRX(), 0x52000123u);
+    QCOMPARE(uint(frame.getAddrTXLocale()), txLocal);
+    QCOMPARE(frame.getAddrTXAbsolue(), txAbsolute);
+    QCOMPARE(uint(frame.getAddrRXLocale()), rxLocal);
+    QCOMPARE(frame.getAddrRXAbsolue(), rxAbsolute);
+    QCOMPARE(int(frame.getAddressFormat()), format);
+    QCOMPARE(frame.getPriority(), E::PRIORITY_1);
 }
 
 void TstMyFrameDec::fillHeaderForReply_data()
