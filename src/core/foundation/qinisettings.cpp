@@ -165,6 +165,7 @@ QString dontShowKey(QIniSettings::DialogType dialog)
 const QString keyCustomCom = QStringLiteral("communication/customCom");
 const QString keyRecentFiles = QStringLiteral("history/recentFiles");
 const QString keySearchFlags = QStringLiteral("searchFlags");
+const QString keyFrameLogMaxSize = QStringLiteral("frameLogMaxSize");
 
 } // namespace
 
@@ -478,6 +479,19 @@ int QIniSettings::getLogFileNumber()
     m_logFileNumber = number >= logFileNumberMax ? 1 : number + 1;
     saveSettings();
     return number;
+}
+
+qint64 QIniSettings::getFrameLogMaxSize() const
+{
+    QSettings settings(m_fileName, QSettings::IniFormat);
+    bool ok = false;
+    const qint64 bytes = settings.value(keyFrameLogMaxSize, FrameLogMaxSizeDefault).toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : FrameLogMaxSizeDefault;
+}
+
+void QIniSettings::setFrameLogMaxSize(qint64 bytes)
+{
+    writeValue(keyFrameLogMaxSize, bytes);
 }
 
 void QIniSettings::addRecentObxFile(QString path)

@@ -92,6 +92,12 @@ public:
     // Returns the number of the next frame-log file and advances it (1 to 20).
     int getLogFileNumber();
 
+    // Size in bytes at which a frame-log file stops growing; a missing, unreadable
+    // or non-positive value gives the default.
+    static constexpr qint64 FrameLogMaxSizeDefault = 10 * 1024 * 1024;
+    qint64 getFrameLogMaxSize() const;
+    void setFrameLogMaxSize(qint64 bytes);
+
     void addRecentObxFile(QString path);
     QStringList getRecentObxList();
 

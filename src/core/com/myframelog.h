@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+class QIniSettings;
+
+// The frame log of one task manager: the bytes of every frame it sends and of
+// every item it receives, as they travel, in "logfile_<n>.log" of the
+// program's log folder (n from the settings, 1 to 20 in turn). The file is
+// readable by its owner only, stops growing at the size the settings give, and
+// never holds the data of a password command.
+class MyFrameLog
+{
+public:
+    explicit MyFrameLog(QIniSettings& settings);
+    ~MyFrameLog();
+
+    MyFrameLog(const MyFrameLog&) = delete;
+    MyFrameLog& operator=(const MyFrameLog&) = delete;
+
+    // Takes the next file number, then creates or empties that file.
+    void startLog();
+    // Appends the bytes while the file is open and below its size cap.
+    void dataLog(QByteArray bytes);
+    void stopLog();
+    QString getLogFilename() const { return m_fileName; }
+
+    // Stands in for each data byte of a password command.
+    static constexpr char MaskByte = '*';
+    // An STX..ETX item whose frame is a password command, directly or relayed
+    // in a COFRAMECOPY, comes back in the same form and length with its data
+    // blanked and its sums recomputed; any other bytes come back unchanged.
+    static QByteArray maskSecrets(const QByteArray& bytes);
+
+private:
+    QIniSettings& m_settings;
+    std::unique_ptr<QFile> m_logFile;
+    QString m_fileName;
+    qint64 m_maxSize = 0;
+    qint64 m_written = 0;
+    bool m_capReached = false;
+};

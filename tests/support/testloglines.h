@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace TestLog {
+
+// Records every log line while alive and still hands each one to the handler
+// that was installed before, so QTest::ignoreMessage keeps working. Lets a test
+// check that a call logged exactly the expected lines and nothing else.
+class Lines
+{
+public:
+    Lines()
+    {
+        s_lines.clear();
+        s_forward = qInstallMessageHandler(&Lines::handler);
+    }
+    ~Lines() { qInstallMessageHandler(s_forward); }
+
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        s_lines.append(message);
+        if (s_forward)
+            s_forward(type, context, message);
+    }
+
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_forward = nullptr;
+};
+
+} // namespace TestLog
