@@ -105,7 +105,7 @@ void TestMyObxFileTablesFiller56::clockRoundTrip()
     QCOMPARE(read.getName(), QString::fromUtf8("Réveil"));
     // The live status follows the configuration read.
     QCOMPARE(read.getClockStatus(), read.getClockStatusFromConfig());
-    QVERIFY(!read.getClockStatus().getEnable() == false);
+    QVERIFY(read.getClockStatus().getEnable());
 
     THorlogeV4 again;
     MyObxFileTablesFiller56::fillTable(again, read, nullptr);
