@@ -27,356 +27,356 @@
 // Every push-button model of the coloured, sensor, touch, LCD and thermostat
 // families, read from one table: its I/Os, the pairing of keys and LEDs, its
 // parameter block with the nested family blocks, and the status exchange.
-namespace TstPushButtonModels {
-
-using Defs = QBaseModuleDefs;
-using Io = QBaseIoDefs;
-using ModulePtr = std::unique_ptr<QBaseModule>;
-using Pairs = MyStatusData::IoStatusList;
-
-// A run of I/Os numbered first, first + 1, ...; the name pattern's %1 is the
-// 1-based place in the run.
-struct IoRun
+struct TstPushButtonModels
 {
-    Io::TypeIo type;
-    int first;
-    int count;
-    QString name;
-    QString iconOff;
-    QString iconOn;
-    QList<int> images;  // slots 0, 1, 2 as far as given
-    bool hidden;
-};
+    using Defs = QBaseModuleDefs;
+    using Io = QBaseIoDefs;
+    using ModulePtr = std::unique_ptr<QBaseModule>;
+    using Pairs = MyStatusData::IoStatusList;
 
-struct ModelRow
-{
-    const char* name;
-    std::function<ModulePtr(quint32)> make;
-    Defs::ModuleType type;
-    QString nodeIcon;
-    QList<IoRun> runs;
-    // (input number, LED number) of each key.
-    QList<QPair<int, int>> keys;
-    // LED-like I/O type pushed as a bool; 0 when none.
-    Io::TypeIo ledType;
-    bool hasSensor;
-    // The model's block in front of the family's (its version and fields),
-    // the family block's version and fields, in the bytes a new module writes.
-    QByteArray modelHead;
-    QByteArray familyHead;
-    QString modelClass;   // names the model's log lines; empty: no model layer
-    QString familyClass;  // names the family's log lines
-    qint32 familyVersion;
-};
-
-inline quint32 adr(Defs::ModuleType type)
-{
-    return (quint32(type) << 24) | 0x00C0DE;
-}
-
-template <class M>
-std::function<ModulePtr(quint32)> maker(const QVersionNumber& version)
-{
-    return [version](quint32 absoluteAdr) { return ModulePtr(new M(absoluteAdr, version)); };
-}
-
-inline QByteArray ints(std::initializer_list<qint32> values)
-{
-    return TestStreams::written([values](QDataStream& out) {
-        for (qint32 value : values)
-            out << value;
-    });
-}
-
-inline QByteArray themeBytes(const QByteArray& utf8)
-{
-    return ints({qint32(utf8.size())}) + utf8;
-}
-
-// What a new module writes for the base block: no parent, no child, not built in.
-inline QByteArray newBaseBlock()
-{
-    return QByteArray::fromHex("00000001" "00000000" "00000000" "00");
-}
-
-// Parent 0x54000001, no child, built in.
-inline QByteArray readBaseBlock()
-{
-    return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
-}
-
-inline QByteArray paramBxBytes(QParamBx::BeepMode beep)
-{
-    QParamBx param;
-    param.setBeepValue(beep);
-    return TestStreams::streamed(param);
-}
-
-inline QList<int> images(std::initializer_list<int> values)
-{
-    return QList<int>(values);
-}
-
-// The keys and LEDs of an n-key model numbered inputs first.
-inline QList<QPair<int, int>> keyPairs(int keys, int ledFirst)
-{
-    QList<QPair<int, int>> pairs;
-    for (int k = 0; k < keys; ++k)
-        pairs.append(qMakePair(k, ledFirst + k));
-    return pairs;
-}
-
-inline QList<IoRun> keyRuns(int keys, const QString& ref, Io::TypeIo ledType, const QString& inOff,
-                            const QString& inOn, const QString& ledOff, const QString& ledOn, int image0, int image1,
-                            bool hidden)
-{
-    return {
-        {Io::TypeInputIo, 0, keys, QStringLiteral("Input %1 ").arg(ref) + QStringLiteral("%1"), inOff, inOn,
-         images({image0, image1}), hidden},
-        // The RGB LED alone starts shown on the touch screens.
-        {ledType, keys, keys, QStringLiteral("Output %1 ").arg(ref) + QStringLiteral("%1"), ledOff, ledOn,
-         images({115, 114}), ledType != Io::TypePoluIo},
+    // A run of I/Os numbered first, first + 1, ...; the name pattern's %1 is the
+    // 1-based place in the run.
+    struct IoRun
+    {
+        Io::TypeIo type;
+        int first;
+        int count;
+        QString name;
+        QString iconOff;
+        QString iconOn;
+        QList<int> images;  // slots 0, 1, 2 as far as given
+        bool hidden;
     };
-}
 
-inline IoRun sensorRun(int number, const QString& ref, const QString& icon)
-{
-    return {Io::TypeTempIo, number, 1, QStringLiteral("Sensor %1").arg(ref), icon, icon, images({32, 165, 164}),
-            false};
-}
-
-inline int inputImage0(int keys)
-{
-    return keys == 1 ? 147 : keys == 2 ? 149 : keys == 4 ? 151 : 153;
-}
-
-inline ModelRow miroRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
-{
-    const QString ref = QStringLiteral("XMIRO0%1").arg(keys);
-    const QString off = QStringLiteral(":/Icons/Miro%1Off").arg(keys);
-    ModelRow row{name, std::move(make), type, off, {}, keyPairs(keys, keys), Io::TypeOutputC8Io, false,
-                 ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyMiro0xBaseModule"), 2};
-    row.runs = keyRuns(keys, ref, Io::TypeOutputC8Io, off, QStringLiteral(":/Icons/Miro%1ButOn").arg(keys), off,
-                       QStringLiteral(":/Icons/Miro%1LedOn").arg(keys), inputImage0(keys), inputImage0(keys) - 1,
-                       true);
-    return row;
-}
-
-inline ModelRow kemalRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
-{
-    const QString ref = QStringLiteral("XKEMA0%1").arg(keys);
-    const QString off = QStringLiteral(":/Icons/Xkema0%1InOff").arg(keys);
-    ModelRow row{name, std::move(make), type, off, {}, keyPairs(keys, keys), Io::TypeOutputC8Io, true,
-                 ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyKemal0xBaseModule"), 2};
-    row.runs = keyRuns(keys, ref, Io::TypeOutputC8Io, off, QStringLiteral(":/Icons/Xkema0%1InOn").arg(keys),
-                       QStringLiteral(":/Icons/LedIcoOff"), QStringLiteral(":/Icons/LedIcoOn"), inputImage0(keys),
-                       inputImage0(keys) - 1, true);
-    row.runs.append(sensorRun(2 * keys, ref, QStringLiteral(":/Icons/XkemaTemp")));
-    return row;
-}
-
-inline ModelRow poluRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
-{
-    const QString ref = QStringLiteral("XPOLU0%1").arg(keys);
-    const QString stem = QStringLiteral(":/Icons/Polu%1").arg(keys);
-    ModelRow row{name, std::move(make), type, stem + "ButOff", {}, keyPairs(keys, keys), Io::TypePoluIo, false,
-                 ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyBasePoluxModule"), 2};
-    row.runs = keyRuns(keys, ref, Io::TypePoluIo, stem + "ButOff", stem + "ButOn", stem + "LedOff", stem + "LedOn",
-                       178, 139, true);
-    return row;
-}
-
-inline ModelRow polutxRow(const char* name, int face, int keys)
-{
-    const QString ref = QStringLiteral("XPOLUT0%1").arg(keys);
-    const QString stem = QStringLiteral(":/Icons/Polut%1").arg(keys);
-    ModelRow row{name,
-                 maker<MyPolutxModule>(MyPolutxModule::getVirtualVersion(Defs::XpolutFaces(face))),
-                 Defs::XPOLUT0X,
-                 stem + "ButOff",
-                 {},
-                 keyPairs(keys, keys),
-                 Io::TypePoluIo,
-                 true,
-                 ints({2}) + QByteArray::fromHex("0270") + paramBxBytes(QParamBx::Tick),
-                 ints({2}),
-                 QStringLiteral("MyPolutxModule"),
-                 QStringLiteral("MyBasePoluxModule"),
-                 2};
-    row.runs = keyRuns(keys, ref, Io::TypePoluIo, stem + "ButOff", stem + "ButOn", stem + "LedOff", stem + "LedOn",
-                       178, 139, true);
-    row.runs.append(sensorRun(2 * keys, ref, QStringLiteral(":/Icons/PolutTemp")));
-    return row;
-}
-
-inline ModelRow vokenRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type,
-                         const QString& ref, bool colour, bool sensor, const QByteArray& theme)
-{
-    const QString in = colour ? QStringLiteral(":/Icons/JalenIn") : QStringLiteral(":/Icons/VokenIco");
-    const QString out = colour ? QStringLiteral(":/Icons/JalenOut") : QStringLiteral(":/Icons/VokenIco");
-    const QString temp = colour ? QStringLiteral(":/Icons/JalenTemp") : QStringLiteral(":/Icons/VokenTemp");
-    const QString nodeIcon = colour ? temp : (sensor ? temp : QStringLiteral(":/Icons/VokenIcoOff"));
-    ModelRow row{name, std::move(make), type, nodeIcon, {}, keyPairs(6, 7), Io::TypeVokenOutIo, sensor,
-                 ints({2}), ints({3}) + themeBytes(theme),
-                 colour ? QStringLiteral("QJalen02Module") : QStringLiteral("QVoken01Module"),
-                 QStringLiteral("MyBaseVokenModule"), 3};
-    row.runs = {
-        {Io::TypeInputIo, 0, 6, QStringLiteral("Input %1 ").arg(ref) + QStringLiteral("%1"), in + "Off", in + "On",
-         images({155, 154}), true},
-        sensor ? sensorRun(6, ref, temp)
-               : IoRun{Io::TypeDummyIo, 6, 1, QStringLiteral("sensor (dummy) %1 7").arg(ref), temp, temp, images({0, 0}),
-                       false},
-        {Io::TypeVokenOutIo, 7, 6, QStringLiteral("Output %1 ").arg(ref) + QStringLiteral("%1"), out + "Off",
-         out + "On", images({115, 114}), true},
-        // No icon of its own: the I/O default.
-        {Io::TypeDummyIo, 13, 1, QStringLiteral("backlight (dummy) %1 14").arg(ref),
-         QStringLiteral(":/Icons/DefaultIco"), QStringLiteral(":/Icons/DefaultIco"), images({0, 0}), false},
+    struct ModelRow
+    {
+        const char* name;
+        std::function<ModulePtr(quint32)> make;
+        Defs::ModuleType type;
+        QString nodeIcon;
+        QList<IoRun> runs;
+        // (input number, LED number) of each key.
+        QList<QPair<int, int>> keys;
+        // LED-like I/O type pushed as a bool; 0 when none.
+        Io::TypeIo ledType;
+        bool hasSensor;
+        // The model's block in front of the family's (its version and fields),
+        // the family block's version and fields, in the bytes a new module writes.
+        QByteArray modelHead;
+        QByteArray familyHead;
+        QString modelClass;   // names the model's log lines; empty: no model layer
+        QString familyClass;  // names the family's log lines
+        qint32 familyVersion;
     };
-    return row;
-}
 
-inline ModelRow thermostatRow()
-{
-    const QByteArray head = ints({3}) + QByteArray::fromHex("012C" "0000" "00" "00" "01" "00") +
-                            paramBxBytes(QParamBx::Tick) + QByteArray::fromHex("0170");
-    return {"MyRidevodazaModule",
-            maker<MyRidevodazaModule>(QVersionNumber(60)),
-            Defs::XPOLUTHERM01,
-            QStringLiteral(":/Icons/Ridevodaza01"),
-            {sensorRun(0, QStringLiteral("XPOLUTHERM01"), QStringLiteral(":/Icons/Ridevodaza01"))},
-            {},
-            Io::TypeUnknown,
-            true,
-            head,
-            QByteArray(),
-            QString(),
-            QString(),
-            0};
-}
+    static quint32 adr(Defs::ModuleType type)
+    {
+        return (quint32(type) << 24) | 0x00C0DE;
+    }
 
-inline const QList<ModelRow>& rows()
-{
-    static const QList<ModelRow> table{
-        miroRow("QMiro01Module", maker<QMiro01Module>(QVersionNumber(255)), Defs::XMIRO01, 1),
-        miroRow("QMiro02Module", maker<QMiro02Module>(QVersionNumber(255)), Defs::XMIRO02, 2),
-        miroRow("QMiro04Module", maker<QMiro04Module>(QVersionNumber(255)), Defs::XMIRO04, 4),
-        kemalRow("QKemal01Module", maker<QKemal01Module>(QVersionNumber(255)), Defs::XKEMA01, 1),
-        kemalRow("QKemal02Module", maker<QKemal02Module>(QVersionNumber(255)), Defs::XKEMA02, 2),
-        kemalRow("QKemal04Module", maker<QKemal04Module>(QVersionNumber(255)), Defs::XKEMA04, 4),
-        kemalRow("QKemal06Module", maker<QKemal06Module>(QVersionNumber(255)), Defs::XKEMA06, 6),
-        poluRow("QPolu02Module", maker<QPolu02Module>(QVersionNumber(255)), Defs::XPOLU02, 2),
-        poluRow("QPolu04Module", maker<QPolu04Module>(QVersionNumber(255)), Defs::XPOLU04, 4),
-        poluRow("QPolu06Module", maker<QPolu06Module>(QVersionNumber(255)), Defs::XPOLU06, 6),
-        polutxRow("MyPolutxModule, two keys", 2, 2),
-        polutxRow("MyPolutxModule, four keys", 3, 4),
-        polutxRow("MyPolutxModule, six keys", 4, 6),
-        vokenRow("QVoken01Module", maker<QVoken01Module>(QVoken01Module::getVirtualVersion(false)), Defs::XVOKEN01,
-                 QStringLiteral("XVOKEN01"), false, false, QByteArray()),
-        vokenRow("QVoken01Module, with sensor", maker<QVoken01Module>(QVoken01Module::getVirtualVersion(true)),
-                 Defs::XVOKEN01, QStringLiteral("XVOKEN02"), false, true, QByteArray()),
-        vokenRow("QJalen02Module", maker<QJalen02Module>(QVersionNumber(255)), Defs::XJALEN02,
-                 QStringLiteral("XJALEN02"), true, true, QByteArray("Eggplant")),
-        thermostatRow(),
-    };
-    return table;
-}
+    template <class M>
+    static std::function<ModulePtr(quint32)> maker(const QVersionNumber& version)
+    {
+        return [version](quint32 absoluteAdr) { return ModulePtr(new M(absoluteAdr, version)); };
+    }
 
-inline QVariant keyEvent(MyZvEnum::InputPushStatus status, bool on)
-{
-    return QVariant::fromValue(MyZvEnum::InputPushStatusEvent(status, on));
-}
+    static QByteArray ints(std::initializer_list<qint32> values)
+    {
+        return TestStreams::written([values](QDataStream& out) {
+            for (qint32 value : values)
+                out << value;
+        });
+    }
 
-// A full temperature update whose profile set points are those a sensor
-// without week profiles works out in automatic mode, so a read-out gives it back.
-inline QVariant temperature(double value)
-{
-    MytemperatureFullUpdateType update;
-    update.finalTemperature = value;
-    update.currentHeatingSetPoint = 19.5;
-    update.currentCoolingSetPoint = 24.5;
-    update.profileHeatingSetPoint = 0.0;
-    update.profileCoolingSetPoint = 0.0;
-    update.modeTemperature = MyZvEnum::ModeAuto;
-    update.modeRegulation = MyZvEnum::ModeHeat;
-    return QVariant::fromValue(update);
-}
+    static QByteArray themeBytes(const QByteArray& utf8)
+    {
+        return ints({qint32(utf8.size())}) + utf8;
+    }
 
-inline MyStatusData push(quint32 absoluteAdr, Io::TypeIo type, const Pairs& pairs)
-{
-    MyStatusData status;
-    status.setType(type);
-    status.setAdrAbsolue(absoluteAdr);
-    status.setIoStatusList(pairs);
-    return status;
-}
+    // What a new module writes for the base block: no parent, no child, not built in.
+    static QByteArray newBaseBlock()
+    {
+        return QByteArray::fromHex("00000001" "00000000" "00000000" "00");
+    }
 
-// A status record as text, each value by its kind, for comparisons that do
-// not rest on how a variant compares its bytes.
-inline QString statusText(const MyStatusData& status)
-{
-    QString text = QStringLiteral("type %1 adr %2:").arg(int(status.getType())).arg(status.getAdrAbsolue(), 0, 16);
-    for (const auto& pair : status.getIoStatusList()) {
-        const QVariant& value = pair.second;
-        QString shown;
-        if (value.userType() == qMetaTypeId<MyZvEnum::InputPushStatusEvent>()) {
-            const auto event = value.value<MyZvEnum::InputPushStatusEvent>();
-            shown = QStringLiteral("event %1/%2").arg(int(event.first)).arg(event.second);
-        } else if (value.userType() == qMetaTypeId<MytemperatureFullUpdateType>()) {
-            const auto update = value.value<MytemperatureFullUpdateType>();
-            shown = QStringLiteral("temperature %1 %2 %3 %4 %5 %6 %7")
-                        .arg(update.finalTemperature)
-                        .arg(update.currentHeatingSetPoint)
-                        .arg(update.currentCoolingSetPoint)
-                        .arg(update.profileHeatingSetPoint)
-                        .arg(update.profileCoolingSetPoint)
-                        .arg(update.modeTemperature)
-                        .arg(update.modeRegulation);
-        } else {
-            shown = QString::fromLatin1(value.typeName()) + QLatin1Char(' ') + value.toString();
+    // Parent 0x54000001, no child, built in.
+    static QByteArray readBaseBlock()
+    {
+        return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+    }
+
+    static QByteArray paramBxBytes(QParamBx::BeepMode beep)
+    {
+        QParamBx param;
+        param.setBeepValue(beep);
+        return TestStreams::streamed(param);
+    }
+
+    static QList<int> images(std::initializer_list<int> values)
+    {
+        return QList<int>(values);
+    }
+
+    // The keys and LEDs of an n-key model numbered inputs first.
+    static QList<QPair<int, int>> keyPairs(int keys, int ledFirst)
+    {
+        QList<QPair<int, int>> pairs;
+        for (int k = 0; k < keys; ++k)
+            pairs.append(qMakePair(k, ledFirst + k));
+        return pairs;
+    }
+
+    static QList<IoRun> keyRuns(int keys, const QString& ref, Io::TypeIo ledType, const QString& inOff,
+                                const QString& inOn, const QString& ledOff, const QString& ledOn, int image0, int image1,
+                                bool hidden)
+    {
+        return {
+            {Io::TypeInputIo, 0, keys, QStringLiteral("Input %1 ").arg(ref) + QStringLiteral("%1"), inOff, inOn,
+             images({image0, image1}), hidden},
+            // The RGB LED alone starts shown on the touch screens.
+            {ledType, keys, keys, QStringLiteral("Output %1 ").arg(ref) + QStringLiteral("%1"), ledOff, ledOn,
+             images({115, 114}), ledType != Io::TypePoluIo},
+        };
+    }
+
+    static IoRun sensorRun(int number, const QString& ref, const QString& icon)
+    {
+        return {Io::TypeTempIo, number, 1, QStringLiteral("Sensor %1").arg(ref), icon, icon, images({32, 165, 164}),
+                false};
+    }
+
+    static int inputImage0(int keys)
+    {
+        return keys == 1 ? 147 : keys == 2 ? 149 : keys == 4 ? 151 : 153;
+    }
+
+    static ModelRow miroRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
+    {
+        const QString ref = QStringLiteral("XMIRO0%1").arg(keys);
+        const QString off = QStringLiteral(":/Icons/Miro%1Off").arg(keys);
+        ModelRow row{name, std::move(make), type, off, {}, keyPairs(keys, keys), Io::TypeOutputC8Io, false,
+                     ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyMiro0xBaseModule"), 2};
+        row.runs = keyRuns(keys, ref, Io::TypeOutputC8Io, off, QStringLiteral(":/Icons/Miro%1ButOn").arg(keys), off,
+                           QStringLiteral(":/Icons/Miro%1LedOn").arg(keys), inputImage0(keys), inputImage0(keys) - 1,
+                           true);
+        return row;
+    }
+
+    static ModelRow kemalRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
+    {
+        const QString ref = QStringLiteral("XKEMA0%1").arg(keys);
+        const QString off = QStringLiteral(":/Icons/Xkema0%1InOff").arg(keys);
+        ModelRow row{name, std::move(make), type, off, {}, keyPairs(keys, keys), Io::TypeOutputC8Io, true,
+                     ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyKemal0xBaseModule"), 2};
+        row.runs = keyRuns(keys, ref, Io::TypeOutputC8Io, off, QStringLiteral(":/Icons/Xkema0%1InOn").arg(keys),
+                           QStringLiteral(":/Icons/LedIcoOff"), QStringLiteral(":/Icons/LedIcoOn"), inputImage0(keys),
+                           inputImage0(keys) - 1, true);
+        row.runs.append(sensorRun(2 * keys, ref, QStringLiteral(":/Icons/XkemaTemp")));
+        return row;
+    }
+
+    static ModelRow poluRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
+    {
+        const QString ref = QStringLiteral("XPOLU0%1").arg(keys);
+        const QString stem = QStringLiteral(":/Icons/Polu%1").arg(keys);
+        ModelRow row{name, std::move(make), type, stem + "ButOff", {}, keyPairs(keys, keys), Io::TypePoluIo, false,
+                     ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyBasePoluxModule"), 2};
+        row.runs = keyRuns(keys, ref, Io::TypePoluIo, stem + "ButOff", stem + "ButOn", stem + "LedOff", stem + "LedOn",
+                           178, 139, true);
+        return row;
+    }
+
+    static ModelRow polutxRow(const char* name, int face, int keys)
+    {
+        const QString ref = QStringLiteral("XPOLUT0%1").arg(keys);
+        const QString stem = QStringLiteral(":/Icons/Polut%1").arg(keys);
+        ModelRow row{name,
+                     maker<MyPolutxModule>(MyPolutxModule::getVirtualVersion(Defs::XpolutFaces(face))),
+                     Defs::XPOLUT0X,
+                     stem + "ButOff",
+                     {},
+                     keyPairs(keys, keys),
+                     Io::TypePoluIo,
+                     true,
+                     ints({2}) + QByteArray::fromHex("0270") + paramBxBytes(QParamBx::Tick),
+                     ints({2}),
+                     QStringLiteral("MyPolutxModule"),
+                     QStringLiteral("MyBasePoluxModule"),
+                     2};
+        row.runs = keyRuns(keys, ref, Io::TypePoluIo, stem + "ButOff", stem + "ButOn", stem + "LedOff", stem + "LedOn",
+                           178, 139, true);
+        row.runs.append(sensorRun(2 * keys, ref, QStringLiteral(":/Icons/PolutTemp")));
+        return row;
+    }
+
+    static ModelRow vokenRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type,
+                             const QString& ref, bool colour, bool sensor, const QByteArray& theme)
+    {
+        const QString in = colour ? QStringLiteral(":/Icons/JalenIn") : QStringLiteral(":/Icons/VokenIco");
+        const QString out = colour ? QStringLiteral(":/Icons/JalenOut") : QStringLiteral(":/Icons/VokenIco");
+        const QString temp = colour ? QStringLiteral(":/Icons/JalenTemp") : QStringLiteral(":/Icons/VokenTemp");
+        const QString nodeIcon = colour ? temp : (sensor ? temp : QStringLiteral(":/Icons/VokenIcoOff"));
+        ModelRow row{name, std::move(make), type, nodeIcon, {}, keyPairs(6, 7), Io::TypeVokenOutIo, sensor,
+                     ints({2}), ints({3}) + themeBytes(theme),
+                     colour ? QStringLiteral("QJalen02Module") : QStringLiteral("QVoken01Module"),
+                     QStringLiteral("MyBaseVokenModule"), 3};
+        row.runs = {
+            {Io::TypeInputIo, 0, 6, QStringLiteral("Input %1 ").arg(ref) + QStringLiteral("%1"), in + "Off", in + "On",
+             images({155, 154}), true},
+            sensor ? sensorRun(6, ref, temp)
+                   : IoRun{Io::TypeDummyIo, 6, 1, QStringLiteral("sensor (dummy) %1 7").arg(ref), temp, temp, images({0, 0}),
+                           false},
+            {Io::TypeVokenOutIo, 7, 6, QStringLiteral("Output %1 ").arg(ref) + QStringLiteral("%1"), out + "Off",
+             out + "On", images({115, 114}), true},
+            // No icon of its own: the I/O default.
+            {Io::TypeDummyIo, 13, 1, QStringLiteral("backlight (dummy) %1 14").arg(ref),
+             QStringLiteral(":/Icons/DefaultIco"), QStringLiteral(":/Icons/DefaultIco"), images({0, 0}), false},
+        };
+        return row;
+    }
+
+    static ModelRow thermostatRow()
+    {
+        const QByteArray head = ints({3}) + QByteArray::fromHex("012C" "0000" "00" "00" "01" "00") +
+                                paramBxBytes(QParamBx::Tick) + QByteArray::fromHex("0170");
+        return {"MyRidevodazaModule",
+                maker<MyRidevodazaModule>(QVersionNumber(60)),
+                Defs::XPOLUTHERM01,
+                QStringLiteral(":/Icons/Ridevodaza01"),
+                {sensorRun(0, QStringLiteral("XPOLUTHERM01"), QStringLiteral(":/Icons/Ridevodaza01"))},
+                {},
+                Io::TypeUnknown,
+                true,
+                head,
+                QByteArray(),
+                QString(),
+                QString(),
+                0};
+    }
+
+    static const QList<ModelRow>& rows()
+    {
+        static const QList<ModelRow> table{
+            miroRow("QMiro01Module", maker<QMiro01Module>(QVersionNumber(255)), Defs::XMIRO01, 1),
+            miroRow("QMiro02Module", maker<QMiro02Module>(QVersionNumber(255)), Defs::XMIRO02, 2),
+            miroRow("QMiro04Module", maker<QMiro04Module>(QVersionNumber(255)), Defs::XMIRO04, 4),
+            kemalRow("QKemal01Module", maker<QKemal01Module>(QVersionNumber(255)), Defs::XKEMA01, 1),
+            kemalRow("QKemal02Module", maker<QKemal02Module>(QVersionNumber(255)), Defs::XKEMA02, 2),
+            kemalRow("QKemal04Module", maker<QKemal04Module>(QVersionNumber(255)), Defs::XKEMA04, 4),
+            kemalRow("QKemal06Module", maker<QKemal06Module>(QVersionNumber(255)), Defs::XKEMA06, 6),
+            poluRow("QPolu02Module", maker<QPolu02Module>(QVersionNumber(255)), Defs::XPOLU02, 2),
+            poluRow("QPolu04Module", maker<QPolu04Module>(QVersionNumber(255)), Defs::XPOLU04, 4),
+            poluRow("QPolu06Module", maker<QPolu06Module>(QVersionNumber(255)), Defs::XPOLU06, 6),
+            polutxRow("MyPolutxModule, two keys", 2, 2),
+            polutxRow("MyPolutxModule, four keys", 3, 4),
+            polutxRow("MyPolutxModule, six keys", 4, 6),
+            vokenRow("QVoken01Module", maker<QVoken01Module>(QVoken01Module::getVirtualVersion(false)), Defs::XVOKEN01,
+                     QStringLiteral("XVOKEN01"), false, false, QByteArray()),
+            vokenRow("QVoken01Module, with sensor", maker<QVoken01Module>(QVoken01Module::getVirtualVersion(true)),
+                     Defs::XVOKEN01, QStringLiteral("XVOKEN02"), false, true, QByteArray()),
+            vokenRow("QJalen02Module", maker<QJalen02Module>(QVersionNumber(255)), Defs::XJALEN02,
+                     QStringLiteral("XJALEN02"), true, true, QByteArray("Eggplant")),
+            thermostatRow(),
+        };
+        return table;
+    }
+
+    static QVariant keyEvent(MyZvEnum::InputPushStatus status, bool on)
+    {
+        return QVariant::fromValue(MyZvEnum::InputPushStatusEvent(status, on));
+    }
+
+    // A full temperature update whose profile set points are those a sensor
+    // without week profiles works out in automatic mode, so a read-out gives it back.
+    static QVariant temperature(double value)
+    {
+        MytemperatureFullUpdateType update;
+        update.finalTemperature = value;
+        update.currentHeatingSetPoint = 19.5;
+        update.currentCoolingSetPoint = 24.5;
+        update.profileHeatingSetPoint = 0.0;
+        update.profileCoolingSetPoint = 0.0;
+        update.modeTemperature = MyZvEnum::ModeAuto;
+        update.modeRegulation = MyZvEnum::ModeHeat;
+        return QVariant::fromValue(update);
+    }
+
+    static MyStatusData push(quint32 absoluteAdr, Io::TypeIo type, const Pairs& pairs)
+    {
+        MyStatusData status;
+        status.setType(type);
+        status.setAdrAbsolue(absoluteAdr);
+        status.setIoStatusList(pairs);
+        return status;
+    }
+
+    // A status record as text, each value by its kind, for comparisons that do
+    // not rest on how a variant compares its bytes.
+    static QString statusText(const MyStatusData& status)
+    {
+        QString text = QStringLiteral("type %1 adr %2:").arg(int(status.getType())).arg(status.getAdrAbsolue(), 0, 16);
+        for (const auto& pair : status.getIoStatusList()) {
+            const QVariant& value = pair.second;
+            QString shown;
+            if (value.userType() == qMetaTypeId<MyZvEnum::InputPushStatusEvent>()) {
+                const auto event = value.value<MyZvEnum::InputPushStatusEvent>();
+                shown = QStringLiteral("event %1/%2").arg(int(event.first)).arg(event.second);
+            } else if (value.userType() == qMetaTypeId<MytemperatureFullUpdateType>()) {
+                const auto update = value.value<MytemperatureFullUpdateType>();
+                shown = QStringLiteral("temperature %1 %2 %3 %4 %5 %6 %7")
+                            .arg(update.finalTemperature)
+                            .arg(update.currentHeatingSetPoint)
+                            .arg(update.currentCoolingSetPoint)
+                            .arg(update.profileHeatingSetPoint)
+                            .arg(update.profileCoolingSetPoint)
+                            .arg(update.modeTemperature)
+                            .arg(update.modeRegulation);
+            } else {
+                shown = QString::fromLatin1(value.typeName()) + QLatin1Char(' ') + value.toString();
+            }
+            text += QStringLiteral(" (%1, %2)").arg(pair.first).arg(shown);
         }
-        text += QStringLiteral(" (%1, %2)").arg(pair.first).arg(shown);
+        return text;
     }
-    return text;
-}
 
-// Everything the status exchange can touch: the shown state of each I/O and
-// every read-out.
-inline QList<QVariant> shownState(const QBaseModule& module)
-{
-    QList<QVariant> state;
-    for (int p = 0; p < module.getNumberOfIo(); ++p) {
-        const QBaseIo* io = module.getIo(p);
-        state << io->isInitialStatusReceived() << io->getIconStatus() << io->getLabelStatus();
-        if (const auto* input = dynamic_cast<const QInputIo*>(io))
-            state << int(input->getPushStatus());
-        if (const auto* sensor = dynamic_cast<const QTempIo*>(io))
-            state << sensor->getStatusTemp() << int(sensor->getCurrentModeTemp());
+    // Everything the status exchange can touch: the shown state of each I/O and
+    // every read-out.
+    static QList<QVariant> shownState(const QBaseModule& module)
+    {
+        QList<QVariant> state;
+        for (int p = 0; p < module.getNumberOfIo(); ++p) {
+            const QBaseIo* io = module.getIo(p);
+            state << io->isInitialStatusReceived() << io->getIconStatus() << io->getLabelStatus();
+            if (const auto* input = dynamic_cast<const QInputIo*>(io))
+                state << int(input->getPushStatus());
+            if (const auto* sensor = dynamic_cast<const QTempIo*>(io))
+                state << sensor->getStatusTemp() << int(sensor->getCurrentModeTemp());
+        }
+        for (auto kind : {MyZvEnum::StatusAll, MyZvEnum::StatusInputs, MyZvEnum::StatusOutputs,
+                          MyZvEnum::StatusTempSensors})
+            state << statusText(module.getStatus(kind));
+        return state;
     }
-    for (auto kind : {MyZvEnum::StatusAll, MyZvEnum::StatusInputs, MyZvEnum::StatusOutputs,
-                      MyZvEnum::StatusTempSensors})
-        state << statusText(module.getStatus(kind));
-    return state;
-}
 
-inline QByteArray block(const QBaseModule& module)
-{
-    return TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
-}
+    static QByteArray block(const QBaseModule& module)
+    {
+        return TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
+    }
 
-// Reads bytes into the module; the stream's status after it.
-inline QDataStream::Status readBlock(QBaseModule& module, const QByteArray& bytes, bool* atEnd = nullptr)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_15);
-    module.deSerializeParam(in);
-    if (atEnd)
-        *atEnd = in.atEnd();
-    return in.status();
-}
+    // Reads bytes into the module; the stream's status after it.
+    static QDataStream::Status readBlock(QBaseModule& module, const QByteArray& bytes, bool* atEnd = nullptr)
+    {
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        module.deSerializeParam(in);
+        if (atEnd)
+            *atEnd = in.atEnd();
+        return in.status();
+    }
 
-} // namespace TstPushButtonModels
+};
 
-class TestPushButtonModels : public QObject
+class TestPushButtonModels : public QObject, private TstPushButtonModels
 {
     Q_OBJECT
 
@@ -412,7 +412,6 @@ void TestPushButtonModels::ios_data()
 
 void TestPushButtonModels::ios()
 {
-    using namespace TstPushButtonModels;
     QFETCH(int, row);
     const ModelRow& model = rows().at(row);
     const ModulePtr module = model.make(adr(model.type));
@@ -466,7 +465,6 @@ void TestPushButtonModels::keyLedPairs_data()
 
 void TestPushButtonModels::keyLedPairs()
 {
-    using namespace TstPushButtonModels;
     QFETCH(int, row);
     const ModelRow& model = rows().at(row);
     const ModulePtr module = model.make(adr(model.type));
@@ -495,7 +493,6 @@ void TestPushButtonModels::paramBlockRoundTrip_data()
 
 void TestPushButtonModels::paramBlockRoundTrip()
 {
-    using namespace TstPushButtonModels;
     QFETCH(int, row);
     const ModelRow& model = rows().at(row);
 
@@ -522,7 +519,6 @@ void TestPushButtonModels::paramBlockRoundTrip()
 
 void TestPushButtonModels::unknownVersionChangesNothing_data()
 {
-    using namespace TstPushButtonModels;
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("warning");
@@ -545,7 +541,6 @@ void TestPushButtonModels::unknownVersionChangesNothing_data()
 
 void TestPushButtonModels::unknownVersionChangesNothing()
 {
-    using namespace TstPushButtonModels;
     QFETCH(int, row);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, warning);
@@ -568,7 +563,6 @@ void TestPushButtonModels::pushUpdatesTheRightIos_data()
 
 void TestPushButtonModels::pushUpdatesTheRightIos()
 {
-    using namespace TstPushButtonModels;
     QFETCH(int, row);
     const ModelRow& model = rows().at(row);
     const quint32 address = adr(model.type);
@@ -635,7 +629,6 @@ void TestPushButtonModels::readOutFedBackChangesNothing_data()
 
 void TestPushButtonModels::readOutFedBackChangesNothing()
 {
-    using namespace TstPushButtonModels;
     QFETCH(int, row);
     const ModelRow& model = rows().at(row);
     const quint32 address = adr(model.type);
