@@ -14,7 +14,7 @@
 // The LCD push-buttons: the two kinds of XVOKEN01 by version, the colour
 // XJALEN02, the screen grid, the pictures stored in the module, the frames'
 // link status, the collection and theme, and the family block with the theme.
-struct TstLcdPushButtons
+struct TstLcdPushButtons : TestModules::ModuleTestSupport
 {
     using Io = QBaseIoDefs;
     using Pairs = MyStatusData::IoStatusList;
@@ -22,29 +22,6 @@ struct TstLcdPushButtons
     static quint32 adr(QBaseModuleDefs::ModuleType type, quint32 serial = 0x000BEE)
     {
         return (quint32(type) << 24) | serial;
-    }
-
-    static MyStatusData push(quint32 absoluteAdr, Io::TypeIo type, const Pairs& pairs)
-    {
-        MyStatusData status;
-        status.setType(type);
-        status.setAdrAbsolue(absoluteAdr);
-        status.setIoStatusList(pairs);
-        return status;
-    }
-
-    static QByteArray ints(std::initializer_list<qint32> values)
-    {
-        return TestStreams::written([values](QDataStream& out) {
-            for (qint32 value : values)
-                out << value;
-        });
-    }
-
-    // Parent 0x54000001, no child, built in.
-    static QByteArray baseBlock()
-    {
-        return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
     }
 
     static MyZvEnum::pictureListData picture(quint32 id, quint32 fat, const QString& name)
@@ -60,7 +37,6 @@ struct TstLcdPushButtons
     {
         return dynamic_cast<QVokenOutIo*>(module.getOutIo(index));
     }
-
 };
 
 class TestLcdPushButtons : public QObject, private TstLcdPushButtons
@@ -329,9 +305,11 @@ void TestLcdPushButtons::ledFollow()
                                                     .arg(key->getNameWithAddress(false, false, false))));
     QVERIFY(!module.getInputOfLedFollow(key));
     // Frame 9 of another module is not one of this module's frames.
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^ERROR auto follow not possible with this Io ")));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^ERROR auto follow not possible with this Io ")));
     QVERIFY(!module.getInputOfLedFollow(other.getIo(9)));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^ERROR auto follow not possible with this Io ")));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^ERROR auto follow not possible with this Io ")));
     QVERIFY(!module.getInputOfLedFollow(nullptr));
 
     QTest::ignoreMessage(QtDebugMsg, "No input selected");
@@ -346,14 +324,14 @@ void TestLcdPushButtons::statusExchange()
     const quint32 address = module.getAbsoluteAdr();
 
     QTest::ignoreMessage(QtDebugMsg, "status must be a boolean int");
-    QVERIFY(module.updateStatus(push(address, Io::TypeVokenOutIo, Pairs{{0, 1}})).getIoStatusList().isEmpty());
+    QVERIFY(module.updateStatus(statusPush(address, Io::TypeVokenOutIo, Pairs{{0, 1}})).getIoStatusList().isEmpty());
     // Index 6 of the frames is no I/O: nothing, and no line.
-    QVERIFY(module.updateStatus(push(address, Io::TypeVokenOutIo, Pairs{{6, true}})).getIoStatusList().isEmpty());
+    QVERIFY(module.updateStatus(statusPush(address, Io::TypeVokenOutIo, Pairs{{6, true}})).getIoStatusList().isEmpty());
     // The placeholder of the sensor takes no status.
     QTest::ignoreMessage(QtDebugMsg, " status not handled 0");
-    QVERIFY(module.updateStatus(push(address, Io::TypeUnknown, Pairs{{6, true}})).getIoStatusList().isEmpty());
+    QVERIFY(module.updateStatus(statusPush(address, Io::TypeUnknown, Pairs{{6, true}})).getIoStatusList().isEmpty());
 
-    QCOMPARE(module.updateStatus(push(address, Io::TypeVokenOutIo, Pairs{{1, true}})).getIoStatusList(),
+    QCOMPARE(module.updateStatus(statusPush(address, Io::TypeVokenOutIo, Pairs{{1, true}})).getIoStatusList(),
              (Pairs{{1, true}}));
     // A read-out of the frames is a record of type 0 by I/O number.
     const MyStatusData outputs = module.getStatus(MyZvEnum::StatusOutputs);
@@ -376,36 +354,36 @@ void TestLcdPushButtons::familyBlock_data()
 
     const int ok = QDataStream::Ok;
     const int corrupt = QDataStream::ReadCorruptData;
-    const QByteArray sand = ints({4}) + QByteArray("Sand");
-    QTest::newRow("version 3") << ints({2, 3}) + sand + baseBlock() << QStringList() << "Sand" << true << ok;
+    const QByteArray sand = qint32Bytes({4}) + QByteArray("Sand");
+    QTest::newRow("version 3") << qint32Bytes({2, 3}) + sand + storedBaseBlock() << QStringList() << "Sand" << true
+                               << ok;
     QTest::newRow("version 3, empty theme")
-        << ints({2, 3, 0}) + baseBlock() << QStringList() << "" << true << ok;
+        << qint32Bytes({2, 3, 0}) + storedBaseBlock() << QStringList() << "" << true << ok;
     QTest::newRow("version 3, theme up to the first zero")
-        << ints({2, 3, 6}) + QByteArray("Sa\0nd!", 6) + baseBlock() << QStringList() << "Sa" << true << ok;
-    QTest::newRow("version 3, UTF-8 theme")
-        << ints({2, 3, 6}) + QByteArray("M\xc3\xbbre!") + baseBlock() << QStringList() << QString::fromUtf8("M\xc3\xbbre!")
-        << true << ok;
+        << qint32Bytes({2, 3, 6}) + QByteArray("Sa\0nd!", 6) + storedBaseBlock() << QStringList() << "Sa" << true << ok;
+    QTest::newRow("version 3, UTF-8 theme") << qint32Bytes({2, 3, 6}) + QByteArray("M\xc3\xbbre!") + storedBaseBlock()
+                                            << QStringList() << QString::fromUtf8("M\xc3\xbbre!") << true << ok;
     QTest::newRow("version 2 keeps the theme")
-        << ints({2, 2}) + baseBlock() << QStringList() << "Eggplant" << true << ok;
+        << qint32Bytes({2, 2}) + storedBaseBlock() << QStringList() << "Eggplant" << true << ok;
     QTest::newRow("base block only")
-        << baseBlock()
+        << storedBaseBlock()
         << QStringList{"QJalen02Module::deSerializeParam : unhandled old version. Rollback.",
                        "MyBaseVokenModule::deSerializeParam : unhandled old version. Rollback."}
         << "Eggplant" << true << ok;
-    QTest::newRow("family version 4")
-        << ints({2, 4}) + sand + baseBlock() << QStringList{"MyBaseVokenModule: Unexpected version, unable to read param"}
-        << "Eggplant" << false << ok;
+    QTest::newRow("family version 4") << qint32Bytes({2, 4}) + sand + storedBaseBlock()
+                                      << QStringList{"MyBaseVokenModule: Unexpected version, unable to read param"}
+                                      << "Eggplant" << false << ok;
     QTest::newRow("theme length cut")
-        << ints({2, 3}) + QByteArray("\x00\x00", 2)
+        << qint32Bytes({2, 3}) + QByteArray("\x00\x00", 2)
         << QStringList{"MyBaseVokenModule : Unable to deSerializeParam theme length"} << "Eggplant" << false << corrupt;
     QTest::newRow("theme name cut")
-        << ints({2, 3, 40}) + QByteArray("Sand")
+        << qint32Bytes({2, 3, 40}) + QByteArray("Sand")
         << QStringList{"MyBaseVokenModule : Unable to deSerializeParam theme name"} << "Eggplant" << false << corrupt;
     QTest::newRow("theme length negative")
-        << ints({2, 3, -4}) + baseBlock()
+        << qint32Bytes({2, 3, -4}) + storedBaseBlock()
         << QStringList{"MyBaseVokenModule : Unable to deSerializeParam theme name"} << "Eggplant" << false << corrupt;
     QTest::newRow("family version unreadable")
-        << ints({2}) + QByteArray("\x00", 1)
+        << qint32Bytes({2}) + QByteArray("\x00", 1)
         << QStringList{"MyBaseVokenModule : Unable to deSerializeParam version"} << "Eggplant" << false << corrupt;
 }
 
@@ -437,8 +415,8 @@ void TestLcdPushButtons::themeSurvivesWriteAndRead()
     QJalen02Module module(adr(QBaseModuleDefs::XJALEN02), QVersionNumber(84));
     module.setThemeName(QString::fromUtf8("Ros\xc3\xa9"));
     const QByteArray written = TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
-    QCOMPARE(written.toHex(), (ints({2, 3, 5}) + QByteArray("Ros\xc3\xa9") +
-                               QByteArray::fromHex("00000001" "00000000" "00000000" "00")).toHex());
+    QCOMPARE(written.toHex(), (qint32Bytes({2, 3, 5}) + QByteArray("Ros\xc3\xa9") +
+                               newBaseBlock()).toHex());
 
     QJalen02Module copy(adr(QBaseModuleDefs::XJALEN02, 0x0BEF), QVersionNumber(84));
     QDataStream in(written);
@@ -450,7 +428,7 @@ void TestLcdPushButtons::themeSurvivesWriteAndRead()
     // The monochrome model writes the member, which stays empty.
     QVoken01Module voken(adr(QBaseModuleDefs::XVOKEN01), QVersionNumber(254));
     QCOMPARE(TestStreams::written([&voken](QDataStream& out) { voken.serializeParam(out); }).left(12),
-             ints({2, 3, 0}));
+             qint32Bytes({2, 3, 0}));
 }
 
 AMBERVAULT_TEST_APPLESS(TestLcdPushButtons)

@@ -21,7 +21,7 @@
 // What the two-colour, sensor and RGB push-button families do apart from one
 // another: their lookups and log lines, the sensor's read-out, the RGB
 // family's parameters, and the reading of model and family blocks.
-struct TstPushButtonFamilies
+struct TstPushButtonFamilies : TestModules::ModuleTestSupport
 {
     using Io = QBaseIoDefs;
     using Pairs = MyStatusData::IoStatusList;
@@ -29,29 +29,6 @@ struct TstPushButtonFamilies
     static quint32 adr(QBaseModuleDefs::ModuleType type, quint32 serial = 0x001234)
     {
         return (quint32(type) << 24) | serial;
-    }
-
-    static MyStatusData push(quint32 absoluteAdr, Io::TypeIo type, const Pairs& pairs)
-    {
-        MyStatusData status;
-        status.setType(type);
-        status.setAdrAbsolue(absoluteAdr);
-        status.setIoStatusList(pairs);
-        return status;
-    }
-
-    static QByteArray ints(std::initializer_list<qint32> values)
-    {
-        return TestStreams::written([values](QDataStream& out) {
-            for (qint32 value : values)
-                out << value;
-        });
-    }
-
-    // Parent 0x54000001, no child, built in.
-    static QByteArray baseBlock()
-    {
-        return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
     }
 
     static QVariant temperature(double value)
@@ -83,7 +60,6 @@ struct TstPushButtonFamilies
             return QStringLiteral("QKemal02Module");
         return QStringLiteral("QPolu04Module");
     }
-
 };
 
 class TestPushButtonFamilies : public QObject, private TstPushButtonFamilies
@@ -128,7 +104,7 @@ void TestPushButtonFamilies::twoColourLookups()
     QCOMPARE(module.getIoTypeIndex(sensorModule.getSensorIo(0)), -1);
 
     // The read-out of the LEDs is a record of their own type.
-    module.updateStatus(push(module.getAbsoluteAdr(), Io::TypeOutputC8Io, Pairs{{2, true}}));
+    module.updateStatus(statusPush(module.getAbsoluteAdr(), Io::TypeOutputC8Io, Pairs{{2, true}}));
     const MyStatusData outputs = module.getStatus(MyZvEnum::StatusOutputs);
     QCOMPARE(outputs.getType(), Io::TypeOutputC8Io);
     QCOMPARE(outputs.getIoStatusList(), (Pairs{{2, true}}));
@@ -186,7 +162,7 @@ void TestPushButtonFamilies::sensorReadOut()
     QKemal02Module module(adr(QBaseModuleDefs::XKEMA02), QVersionNumber(255));
     const quint32 address = module.getAbsoluteAdr();
 
-    module.updateStatus(push(address, Io::TypeTempIo, Pairs{{0, temperature(23.4)}}));
+    module.updateStatus(statusPush(address, Io::TypeTempIo, Pairs{{0, temperature(23.4)}}));
     const MyStatusData sensors = module.getStatus(MyZvEnum::StatusTempSensors);
     QCOMPARE(sensors.getType(), Io::TypeTempIo);
     QCOMPARE(sensors.getAdrAbsolue(), address);
@@ -202,9 +178,10 @@ void TestPushButtonFamilies::sensorReadOut()
     QCOMPARE(module.getStatus(MyZvEnum::StatusType(3)), MyStatusData());
 
     // Every list in order: inputs, LEDs, then the sensor, each by I/O number.
-    module.updateStatus(push(address, Io::TypeOutputC8Io, Pairs{{1, true}}));
+    module.updateStatus(statusPush(address, Io::TypeOutputC8Io, Pairs{{1, true}}));
     module.updateStatus(
-        push(address, Io::TypeInputIo, Pairs{{0, QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true))}}));
+        statusPush(address, Io::TypeInputIo,
+                   Pairs{{0, QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true))}}));
     const MyStatusData all = module.getStatus(MyZvEnum::StatusAll);
     QCOMPARE(all.getType(), Io::TypeUnknown);
     QList<int> keys;
@@ -216,8 +193,8 @@ void TestPushButtonFamilies::sensorReadOut()
 void TestPushButtonFamilies::sensorRefusedValueIsNotEchoed()
 {
     QKemal02Module module(adr(QBaseModuleDefs::XKEMA02), QVersionNumber(255));
-    const MyStatusData answer =
-        module.updateStatus(push(module.getAbsoluteAdr(), Io::TypeTempIo, Pairs{{0, true}, {1, temperature(20.0)}}));
+    const MyStatusData answer = module.updateStatus(
+        statusPush(module.getAbsoluteAdr(), Io::TypeTempIo, Pairs{{0, true}, {1, temperature(20.0)}}));
     QVERIFY(answer.getIoStatusList().isEmpty());
     QVERIFY(!module.getSensorIo(0)->isInitialStatusReceived());
 }
@@ -258,7 +235,7 @@ void TestPushButtonFamilies::rgbPushKeepsColours()
     const QColor on = led->getLedParamConst()->getOnColor();
     const QColor off = led->getLedParamConst()->getOffColor();
     const Pairs pairs{{2, true}};
-    QCOMPARE(module.updateStatus(push(module.getAbsoluteAdr(), Io::TypePoluIo, pairs)).getIoStatusList(), pairs);
+    QCOMPARE(module.updateStatus(statusPush(module.getAbsoluteAdr(), Io::TypePoluIo, pairs)).getIoStatusList(), pairs);
     QVERIFY(led->getIconStatus());
     QCOMPARE(led->getLedParamConst()->getOnColor(), on);
     QCOMPARE(led->getLedParamConst()->getOffColor(), off);
@@ -295,17 +272,17 @@ void TestPushButtonFamilies::paramBlockRead_data()
         const QString model = modelOfFamily(family);
         const QString familyOld = family + "::deSerializeParam : unhandled old version. Rollback.";
         QTest::addRow("%s, versions 2 and 2", familyName)
-            << family << ints({2, 2}) + baseBlock() << QStringList() << true << ok;
+            << family << qint32Bytes({2, 2}) + storedBaseBlock() << QStringList() << true << ok;
         QTest::addRow("%s, base block only", familyName)
-            << family << baseBlock()
+            << family << storedBaseBlock()
             << QStringList{model + "::deSerializeParam : unhandled old version. Rollback.", familyOld} << true << ok;
         QTest::addRow("%s, family block without model version", familyName)
-            << family << ints({2}) + baseBlock() << QStringList{familyOld} << true << ok;
+            << family << qint32Bytes({2}) + storedBaseBlock() << QStringList{familyOld} << true << ok;
         QTest::addRow("%s, family version -1", familyName)
-            << family << ints({2, -1}) + baseBlock()
+            << family << qint32Bytes({2, -1}) + storedBaseBlock()
             << QStringList{family + ": Unexpected version, unable to read param"} << false << ok;
         QTest::addRow("%s, family version unreadable", familyName)
-            << family << ints({2}) + QByteArray("\x00\x02", 2)
+            << family << qint32Bytes({2}) + QByteArray("\x00\x02", 2)
             << QStringList{family + " : Unable to deSerializeParam version"} << false << corrupt;
         QTest::addRow("%s, empty", familyName)
             << family << QByteArray() << QStringList{model + " : Unable to deSerializeParam version"} << false

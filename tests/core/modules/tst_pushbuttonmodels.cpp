@@ -27,7 +27,7 @@
 // Every push-button model of the coloured, sensor, touch, LCD and thermostat
 // families, read from one table: its I/Os, the pairing of keys and LEDs, its
 // parameter block with the nested family blocks, and the status exchange.
-struct TstPushButtonModels
+struct TstPushButtonModels : TestModules::ModuleTestSupport
 {
     using Defs = QBaseModuleDefs;
     using Io = QBaseIoDefs;
@@ -80,29 +80,9 @@ struct TstPushButtonModels
         return [version](quint32 absoluteAdr) { return ModulePtr(new M(absoluteAdr, version)); };
     }
 
-    static QByteArray ints(std::initializer_list<qint32> values)
-    {
-        return TestStreams::written([values](QDataStream& out) {
-            for (qint32 value : values)
-                out << value;
-        });
-    }
-
     static QByteArray themeBytes(const QByteArray& utf8)
     {
-        return ints({qint32(utf8.size())}) + utf8;
-    }
-
-    // What a new module writes for the base block: no parent, no child, not built in.
-    static QByteArray newBaseBlock()
-    {
-        return QByteArray::fromHex("00000001" "00000000" "00000000" "00");
-    }
-
-    // Parent 0x54000001, no child, built in.
-    static QByteArray readBaseBlock()
-    {
-        return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
+        return qint32Bytes({qint32(utf8.size())}) + utf8;
     }
 
     static QByteArray paramBxBytes(QParamBx::BeepMode beep)
@@ -127,8 +107,8 @@ struct TstPushButtonModels
     }
 
     static QList<IoRun> keyRuns(int keys, const QString& ref, Io::TypeIo ledType, const QString& inOff,
-                                const QString& inOn, const QString& ledOff, const QString& ledOn, int image0, int image1,
-                                bool hidden)
+                                const QString& inOn, const QString& ledOff, const QString& ledOn, int image0,
+                                int image1, bool hidden)
     {
         return {
             {Io::TypeInputIo, 0, keys, QStringLiteral("Input %1 ").arg(ref) + QStringLiteral("%1"), inOff, inOn,
@@ -150,12 +130,20 @@ struct TstPushButtonModels
         return keys == 1 ? 147 : keys == 2 ? 149 : keys == 4 ? 151 : 153;
     }
 
+    // A model of a key family: its own block and its family's are a bare version 2 each.
+    static ModelRow keyFamilyRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type,
+                                 const QString& nodeIcon, int keys, Io::TypeIo ledType, bool sensor,
+                                 const char* family)
+    {
+        return {name, std::move(make), type, nodeIcon, {}, keyPairs(keys, keys), ledType, sensor,
+                qint32Bytes({2}), qint32Bytes({2}), QString::fromLatin1(name), QString::fromLatin1(family), 2};
+    }
+
     static ModelRow miroRow(const char* name, std::function<ModulePtr(quint32)> make, Defs::ModuleType type, int keys)
     {
         const QString ref = QStringLiteral("XMIRO0%1").arg(keys);
         const QString off = QStringLiteral(":/Icons/Miro%1Off").arg(keys);
-        ModelRow row{name, std::move(make), type, off, {}, keyPairs(keys, keys), Io::TypeOutputC8Io, false,
-                     ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyMiro0xBaseModule"), 2};
+        ModelRow row = keyFamilyRow(name, std::move(make), type, off, keys, Io::TypeOutputC8Io, false, "MyMiro0xBaseModule");
         row.runs = keyRuns(keys, ref, Io::TypeOutputC8Io, off, QStringLiteral(":/Icons/Miro%1ButOn").arg(keys), off,
                            QStringLiteral(":/Icons/Miro%1LedOn").arg(keys), inputImage0(keys), inputImage0(keys) - 1,
                            true);
@@ -166,8 +154,7 @@ struct TstPushButtonModels
     {
         const QString ref = QStringLiteral("XKEMA0%1").arg(keys);
         const QString off = QStringLiteral(":/Icons/Xkema0%1InOff").arg(keys);
-        ModelRow row{name, std::move(make), type, off, {}, keyPairs(keys, keys), Io::TypeOutputC8Io, true,
-                     ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyKemal0xBaseModule"), 2};
+        ModelRow row = keyFamilyRow(name, std::move(make), type, off, keys, Io::TypeOutputC8Io, true, "MyKemal0xBaseModule");
         row.runs = keyRuns(keys, ref, Io::TypeOutputC8Io, off, QStringLiteral(":/Icons/Xkema0%1InOn").arg(keys),
                            QStringLiteral(":/Icons/LedIcoOff"), QStringLiteral(":/Icons/LedIcoOn"), inputImage0(keys),
                            inputImage0(keys) - 1, true);
@@ -179,8 +166,7 @@ struct TstPushButtonModels
     {
         const QString ref = QStringLiteral("XPOLU0%1").arg(keys);
         const QString stem = QStringLiteral(":/Icons/Polu%1").arg(keys);
-        ModelRow row{name, std::move(make), type, stem + "ButOff", {}, keyPairs(keys, keys), Io::TypePoluIo, false,
-                     ints({2}), ints({2}), QString::fromLatin1(name), QStringLiteral("MyBasePoluxModule"), 2};
+        ModelRow row = keyFamilyRow(name, std::move(make), type, stem + "ButOff", keys, Io::TypePoluIo, false, "MyBasePoluxModule");
         row.runs = keyRuns(keys, ref, Io::TypePoluIo, stem + "ButOff", stem + "ButOn", stem + "LedOff", stem + "LedOn",
                            178, 139, true);
         return row;
@@ -198,8 +184,8 @@ struct TstPushButtonModels
                      keyPairs(keys, keys),
                      Io::TypePoluIo,
                      true,
-                     ints({2}) + QByteArray::fromHex("0270") + paramBxBytes(QParamBx::Tick),
-                     ints({2}),
+                     qint32Bytes({2}) + QByteArray::fromHex("0270") + paramBxBytes(QParamBx::Tick),
+                     qint32Bytes({2}),
                      QStringLiteral("MyPolutxModule"),
                      QStringLiteral("MyBasePoluxModule"),
                      2};
@@ -217,15 +203,15 @@ struct TstPushButtonModels
         const QString temp = colour ? QStringLiteral(":/Icons/JalenTemp") : QStringLiteral(":/Icons/VokenTemp");
         const QString nodeIcon = colour ? temp : (sensor ? temp : QStringLiteral(":/Icons/VokenIcoOff"));
         ModelRow row{name, std::move(make), type, nodeIcon, {}, keyPairs(6, 7), Io::TypeVokenOutIo, sensor,
-                     ints({2}), ints({3}) + themeBytes(theme),
+                     qint32Bytes({2}), qint32Bytes({3}) + themeBytes(theme),
                      colour ? QStringLiteral("QJalen02Module") : QStringLiteral("QVoken01Module"),
                      QStringLiteral("MyBaseVokenModule"), 3};
         row.runs = {
             {Io::TypeInputIo, 0, 6, QStringLiteral("Input %1 ").arg(ref) + QStringLiteral("%1"), in + "Off", in + "On",
              images({155, 154}), true},
             sensor ? sensorRun(6, ref, temp)
-                   : IoRun{Io::TypeDummyIo, 6, 1, QStringLiteral("sensor (dummy) %1 7").arg(ref), temp, temp, images({0, 0}),
-                           false},
+                   : IoRun{Io::TypeDummyIo, 6, 1, QStringLiteral("sensor (dummy) %1 7").arg(ref), temp, temp,
+                           images({0, 0}), false},
             {Io::TypeVokenOutIo, 7, 6, QStringLiteral("Output %1 ").arg(ref) + QStringLiteral("%1"), out + "Off",
              out + "On", images({115, 114}), true},
             // No icon of its own: the I/O default.
@@ -237,7 +223,7 @@ struct TstPushButtonModels
 
     static ModelRow thermostatRow()
     {
-        const QByteArray head = ints({3}) + QByteArray::fromHex("012C" "0000" "00" "00" "01" "00") +
+        const QByteArray head = qint32Bytes({3}) + QByteArray::fromHex("012C" "0000" "00" "00" "01" "00") +
                                 paramBxBytes(QParamBx::Tick) + QByteArray::fromHex("0170");
         return {"MyRidevodazaModule",
                 maker<MyRidevodazaModule>(QVersionNumber(60)),
@@ -299,15 +285,6 @@ struct TstPushButtonModels
         update.modeTemperature = MyZvEnum::ModeAuto;
         update.modeRegulation = MyZvEnum::ModeHeat;
         return QVariant::fromValue(update);
-    }
-
-    static MyStatusData push(quint32 absoluteAdr, Io::TypeIo type, const Pairs& pairs)
-    {
-        MyStatusData status;
-        status.setType(type);
-        status.setAdrAbsolue(absoluteAdr);
-        status.setIoStatusList(pairs);
-        return status;
     }
 
     // A status record as text, each value by its kind, for comparisons that do
@@ -373,7 +350,6 @@ struct TstPushButtonModels
             *atEnd = in.atEnd();
         return in.status();
     }
-
 };
 
 class TestPushButtonModels : public QObject, private TstPushButtonModels
@@ -503,7 +479,7 @@ void TestPushButtonModels::paramBlockRoundTrip()
 
     // Read back byte for byte, nested blocks included, into a module that
     // held other base values.
-    const QByteArray stored = model.modelHead + model.familyHead + readBaseBlock();
+    const QByteArray stored = model.modelHead + model.familyHead + storedBaseBlock();
     bool atEnd = false;
     QCOMPARE(readBlock(*module, stored, &atEnd), QDataStream::Ok);
     QVERIFY(atEnd);
@@ -527,14 +503,14 @@ void TestPushButtonModels::unknownVersionChangesNothing_data()
         const ModelRow& model = rows().at(i);
         if (model.modelClass.isEmpty())
             continue;
-        const QByteArray rest = model.modelHead.mid(4) + model.familyHead + readBaseBlock();
+        const QByteArray rest = model.modelHead.mid(4) + model.familyHead + storedBaseBlock();
         QTest::addRow("%s, model version 3", model.name)
-            << i << ints({3}) + rest << model.modelClass + ": Unexpected version, unable to read param";
+            << i << qint32Bytes({3}) + rest << model.modelClass + ": Unexpected version, unable to read param";
         QTest::addRow("%s, model version -1", model.name)
-            << i << ints({-1}) + rest << model.modelClass + ": Unexpected version, unable to read param";
-        const QByteArray family = model.familyHead.mid(4) + readBaseBlock();
+            << i << qint32Bytes({-1}) + rest << model.modelClass + ": Unexpected version, unable to read param";
+        const QByteArray family = model.familyHead.mid(4) + storedBaseBlock();
         QTest::addRow("%s, family version %d", model.name, model.familyVersion + 1)
-            << i << model.modelHead + ints({model.familyVersion + 1}) + family
+            << i << model.modelHead + qint32Bytes({model.familyVersion + 1}) + family
             << model.familyClass + ": Unexpected version, unable to read param";
     }
 }
@@ -573,7 +549,7 @@ void TestPushButtonModels::pushUpdatesTheRightIos()
     if (keys > 0) {
         // LEDs by their index within the type; a first state is always news.
         const Pairs leds = keys > 1 ? Pairs{{keys - 1, true}, {0, false}} : Pairs{{0, true}};
-        MyStatusData answer = module->updateStatus(push(address, model.ledType, leds));
+        MyStatusData answer = module->updateStatus(statusPush(address, model.ledType, leds));
         QVERIFY(!module->isAway());
         QCOMPARE(answer.getType(), model.ledType);
         QCOMPARE(answer.getAdrAbsolue(), address);
@@ -583,37 +559,38 @@ void TestPushButtonModels::pushUpdatesTheRightIos()
             QCOMPARE(led->isInitialStatusReceived(), k == 0 || k == keys - 1);
             QCOMPARE(led->getIconStatus(), k == keys - 1);
         }
-        QVERIFY(module->updateStatus(push(address, model.ledType, leds)).getIoStatusList().isEmpty());
+        QVERIFY(module->updateStatus(statusPush(address, model.ledType, leds)).getIoStatusList().isEmpty());
 
         // A key event by index within the inputs.
         const Pairs press{{keys - 1, keyEvent(MyZvEnum::DEB_LONG, true)}};
-        QCOMPARE(statusText(module->updateStatus(push(address, Io::TypeInputIo, press))),
-                 statusText(push(address, Io::TypeInputIo, press)));
+        QCOMPARE(statusText(module->updateStatus(statusPush(address, Io::TypeInputIo, press))),
+                 statusText(statusPush(address, Io::TypeInputIo, press)));
         const auto* input = dynamic_cast<const QInputIo*>(module->getIo(model.keys.at(keys - 1).first));
         QCOMPARE(input->getPushStatus(), MyZvEnum::DEB_LONG);
-        QVERIFY(module->updateStatus(push(address, Io::TypeInputIo, press)).getIoStatusList().isEmpty());
+        QVERIFY(module->updateStatus(statusPush(address, Io::TypeInputIo, press)).getIoStatusList().isEmpty());
 
         // A record of type 0 keys by module-wide position, the I/O number.
         QBaseIo* firstLed = module->getIo(model.keys.at(0).second);
         const bool toggled = !firstLed->getIconStatus();
         const Pairs byPosition{{model.keys.at(0).second, toggled}};
-        QCOMPARE(module->updateStatus(push(address, Io::TypeUnknown, byPosition)).getIoStatusList(), byPosition);
+        QCOMPARE(module->updateStatus(statusPush(address, Io::TypeUnknown, byPosition)).getIoStatusList(), byPosition);
         QCOMPARE(firstLed->getIconStatus(), toggled);
 
         // A wrong value kind is refused, the rest of the push still applies.
         QBaseIo* lastLed = module->getIo(model.keys.at(keys - 1).second);
         const Pairs mixed{{0, 1}, {keys - 1, !lastLed->getIconStatus()}};
         QTest::ignoreMessage(QtDebugMsg, "status must be a boolean int");
-        QCOMPARE(module->updateStatus(push(address, model.ledType, mixed)).getIoStatusList(), mixed.mid(1));
+        QCOMPARE(module->updateStatus(statusPush(address, model.ledType, mixed)).getIoStatusList(), mixed.mid(1));
         if (keys > 1)
             QCOMPARE(firstLed->getIconStatus(), toggled);
         QTest::ignoreMessage(QtDebugMsg, "bad QVariant format bool");
-        QVERIFY(module->updateStatus(push(address, Io::TypeInputIo, Pairs{{0, true}})).getIoStatusList().isEmpty());
+        QVERIFY(
+            module->updateStatus(statusPush(address, Io::TypeInputIo, Pairs{{0, true}})).getIoStatusList().isEmpty());
     }
 
     if (model.hasSensor) {
         const Pairs sensor{{0, temperature(21.5)}};
-        const MyStatusData answer = module->updateStatus(push(address, Io::TypeTempIo, sensor));
+        const MyStatusData answer = module->updateStatus(statusPush(address, Io::TypeTempIo, sensor));
         QCOMPARE(answer.getIoStatusList().size(), 1);
         QCOMPARE(answer.getIoStatusList().at(0).first, 0);
         const auto* temp = dynamic_cast<const QTempIo*>(module->getSensorIo(0));
@@ -636,11 +613,12 @@ void TestPushButtonModels::readOutFedBackChangesNothing()
     const int keys = model.keys.size();
 
     if (keys > 0) {
-        module->updateStatus(push(address, model.ledType, Pairs{{keys - 1, true}, {0, false}}));
-        module->updateStatus(push(address, Io::TypeInputIo, Pairs{{keys - 1, keyEvent(MyZvEnum::DEB_LONG, true)}}));
+        module->updateStatus(statusPush(address, model.ledType, Pairs{{keys - 1, true}, {0, false}}));
+        module->updateStatus(
+            statusPush(address, Io::TypeInputIo, Pairs{{keys - 1, keyEvent(MyZvEnum::DEB_LONG, true)}}));
     }
     if (model.hasSensor)
-        module->updateStatus(push(address, Io::TypeTempIo, Pairs{{0, temperature(22.0)}}));
+        module->updateStatus(statusPush(address, Io::TypeTempIo, Pairs{{0, temperature(22.0)}}));
 
     for (auto kind : {MyZvEnum::StatusAll, MyZvEnum::StatusInputs, MyZvEnum::StatusOutputs,
                       MyZvEnum::StatusTempSensors}) {
@@ -651,7 +629,8 @@ void TestPushButtonModels::readOutFedBackChangesNothing()
 
         // Pushed back into the module itself: nothing moves.
         const QList<QVariant> before = shownState(*module);
-        const MyStatusData answer = module->updateStatus(push(address, readOut.getType(), readOut.getIoStatusList()));
+        const MyStatusData answer =
+            module->updateStatus(statusPush(address, readOut.getType(), readOut.getIoStatusList()));
         QCOMPARE(before, shownState(*module));
         // The temperature module the thermostat builds on echoes every pair its sensor takes.
         if (model.type != Defs::XPOLUTHERM01)
@@ -659,7 +638,7 @@ void TestPushButtonModels::readOutFedBackChangesNothing()
 
         // Pushed into a new module: it reaches the same I/Os there.
         const ModulePtr fresh = model.make(address);
-        fresh->updateStatus(push(address, readOut.getType(), readOut.getIoStatusList()));
+        fresh->updateStatus(statusPush(address, readOut.getType(), readOut.getIoStatusList()));
         QCOMPARE(statusText(fresh->getStatus(kind)), statusText(readOut));
     }
     QVERIFY(!module->getStatus(MyZvEnum::StatusAll).getIoStatusList().isEmpty());

@@ -10,7 +10,7 @@
 // The thermostat push-button: its sensor from the temperature module it
 // builds on, the settings of its screen and its own parameter block in three
 // versions.
-struct TstThermostatPushButton
+struct TstThermostatPushButton : TestModules::ModuleTestSupport
 {
     using Module = MyRidevodazaModule;
 
@@ -33,15 +33,8 @@ struct TstThermostatPushButton
                                    quint8 proximity)
     {
         return TestStreams::written([=](QDataStream& out) {
-            out << qint16(delay) << qint16(duration) << qint8(saver) << qint8(date) << qint8(clock24) << qint8(proximity);
-        });
-    }
-
-    static QByteArray qint32s(std::initializer_list<qint32> values)
-    {
-        return TestStreams::written([values](QDataStream& out) {
-            for (qint32 value : values)
-                out << value;
+            out << qint16(delay) << qint16(duration) << qint8(saver) << qint8(date) << qint8(clock24)
+                << qint8(proximity);
         });
     }
 
@@ -50,17 +43,10 @@ struct TstThermostatPushButton
         return TestStreams::written([value](QDataStream& out) { out << qint16(value); });
     }
 
-    // Parent 0x54000001, no child, built in.
-    static QByteArray baseBlock()
-    {
-        return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
-    }
-
     static QByteArray paramBlock(const Module& module)
     {
         return TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
     }
-
 };
 
 class TestThermostatPushButton : public QObject, private TstThermostatPushButton
@@ -180,9 +166,9 @@ void TestThermostatPushButton::blockWritten()
     module.getParamRef() = warmNights();
 
     // Version 3, then the module base block, not the temperature module's.
-    const QByteArray expected = qint32s({3}) + screenFields(600, 90, 1, 2, 0, 1) +
+    const QByteArray expected = qint32Bytes({3}) + screenFields(600, 90, 1, 2, 0, 1) +
                                 TestStreams::streamed(warmNights()) + qint16s(576) +
-                                QByteArray::fromHex("00000001" "00000000" "00000000" "00");
+                                newBaseBlock();
     QCOMPARE(paramBlock(module).toHex(), expected.toHex());
 
     Module copy(adr(1), QVersionNumber(60));
@@ -208,24 +194,25 @@ void TestThermostatPushButton::blockRead_data()
     const int ok = QDataStream::Ok;
     const QByteArray param = TestStreams::streamed(warmNights());
     QTest::newRow("version 3, values outside the lists")
-        << qint32s({3}) + screenFields(120, 30, 2, 7, 1, 0) + param + qint16s(500) + baseBlock() << QString() << true
-        << 0 << 0 << 416 << true << ok;
-    QTest::newRow("version 3") << qint32s({3}) + screenFields(120, 30, 1, 1, 1, 0) + param + qint16s(624) + baseBlock()
-                               << QString() << true << 1 << 1 << 624 << true << ok;
+        << qint32Bytes({3}) + screenFields(120, 30, 2, 7, 1, 0) + param + qint16s(500) + storedBaseBlock() << QString()
+        << true << 0 << 0 << 416 << true << ok;
+    QTest::newRow("version 3") << qint32Bytes({3}) + screenFields(120, 30, 1, 1, 1, 0) + param + qint16s(624) +
+            storedBaseBlock() << QString()
+                               << true << 1 << 1 << 624 << true << ok;
     QTest::newRow("version 2 keeps the sensitivity")
-        << qint32s({2}) + screenFields(120, 30, 1, 2, 7, 0) + param + baseBlock() << QString() << true << 1 << 2 << 368
-        << true << ok;
-    QTest::newRow("version 4") << qint32s({4}) + screenFields(120, 30, 1, 1, 1, 0) + param
+        << qint32Bytes({2}) + screenFields(120, 30, 1, 2, 7, 0) + param + storedBaseBlock() << QString() << true << 1
+        << 2 << 368 << true << ok;
+    QTest::newRow("version 4") << qint32Bytes({4}) + screenFields(120, 30, 1, 1, 1, 0) + param
                                << "Unexpected class version unable to read param ! Got class version : 4" << false
                                << 0 << 0 << 368 << false << ok;
-    QTest::newRow("version 0") << qint32s({0}) + baseBlock()
+    QTest::newRow("version 0") << qint32Bytes({0}) + storedBaseBlock()
                                << "Unexpected class version unable to read param ! Got class version : 0" << false
                                << 0 << 0 << 368 << false << ok;
     QTest::newRow("version 2 cut in the parameters")
-        << qint32s({2}) + screenFields(120, 30, 1, 1, 1, 0) + param.left(9)
+        << qint32Bytes({2}) + screenFields(120, 30, 1, 1, 1, 0) + param.left(9)
         << "Error while retreiving data status 1" << false << 0 << 0 << 368 << false << int(QDataStream::ReadPastEnd);
     QTest::newRow("version 3 cut before the sensitivity")
-        << qint32s({3}) + screenFields(120, 30, 1, 1, 1, 0) + param + QByteArray("\x01", 1)
+        << qint32Bytes({3}) + screenFields(120, 30, 1, 1, 1, 0) + param + QByteArray("\x01", 1)
         << "Error while retreiving data status 1" << false << 0 << 0 << 368 << false << int(QDataStream::ReadPastEnd);
     QTest::newRow("version unreadable") << QByteArray("\x00\x00", 2)
                                         << "MyRidevodazaModule : Unable to deSerializeParam version" << false << 0 << 0
@@ -272,7 +259,8 @@ void TestThermostatPushButton::versionOneEndsWithTheParameters()
 {
     Module module(adr(), QVersionNumber(60));
     const QByteArray trailer = QByteArray::fromHex("CAFE");
-    const QByteArray block = qint32s({1}) + screenFields(60, 10, 1, 2, 0, 1) + TestStreams::streamed(warmNights()) + trailer;
+    const QByteArray block =
+        qint32Bytes({1}) + screenFields(60, 10, 1, 2, 0, 1) + TestStreams::streamed(warmNights()) + trailer;
     QDataStream in(block);
     in.setVersion(QDataStream::Qt_5_15);
     module.deSerializeParam(in);

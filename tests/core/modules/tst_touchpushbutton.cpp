@@ -13,7 +13,7 @@
 // The touch push-button: faces coded in the version, its own lookups, the
 // status exchange that marks it present, and its block carrying the touch
 // sensitivity and the backlight and beep settings.
-struct TstTouchPushButton
+struct TstTouchPushButton : TestModules::ModuleTestSupport
 {
     using Defs = QBaseModuleDefs;
     using Io = QBaseIoDefs;
@@ -22,23 +22,6 @@ struct TstTouchPushButton
     static quint32 adr(quint32 serial = 0x00FACE)
     {
         return (quint32(Defs::XPOLUT0X) << 24) | serial;
-    }
-
-    static MyStatusData push(quint32 absoluteAdr, Io::TypeIo type, const Pairs& pairs)
-    {
-        MyStatusData status;
-        status.setType(type);
-        status.setAdrAbsolue(absoluteAdr);
-        status.setIoStatusList(pairs);
-        return status;
-    }
-
-    static QByteArray ints(std::initializer_list<qint32> values)
-    {
-        return TestStreams::written([values](QDataStream& out) {
-            for (qint32 value : values)
-                out << value;
-        });
     }
 
     static QByteArray sensitivity(quint16 value)
@@ -54,13 +37,6 @@ struct TstTouchPushButton
         param.setDayOnPercent(70);
         return param;
     }
-
-    // Parent 0x54000001, no child, built in.
-    static QByteArray baseBlock()
-    {
-        return QByteArray::fromHex("00000001" "54000001" "00000000" "01");
-    }
-
 };
 
 class TestTouchPushButton : public QObject, private TstTouchPushButton
@@ -189,18 +165,18 @@ void TestTouchPushButton::pushMarksPresent()
     module.setAway(true);
 
     QTest::ignoreMessage(QtDebugMsg, "io not found 10 0");
-    const MyStatusData none = module.updateStatus(push(adr(), Io::TypeLedIo, Pairs{{0, true}}));
+    const MyStatusData none = module.updateStatus(statusPush(adr(), Io::TypeLedIo, Pairs{{0, true}}));
     QVERIFY(none.getIoStatusList().isEmpty());
     QVERIFY(!module.isAway());
 
     module.setAway(true);
     QTest::ignoreMessage(QtWarningMsg, "Wrong absolute address, abort");
-    QCOMPARE(module.updateStatus(push(adr(1), Io::TypePoluIo, Pairs{{0, true}})), MyStatusData());
+    QCOMPARE(module.updateStatus(statusPush(adr(1), Io::TypePoluIo, Pairs{{0, true}})), MyStatusData());
     QVERIFY(module.isAway());
     QVERIFY(!module.getOutIo(0)->isInitialStatusReceived());
 
     const Pairs led{{1, true}};
-    QCOMPARE(module.updateStatus(push(adr(), Io::TypePoluIo, led)).getIoStatusList(), led);
+    QCOMPARE(module.updateStatus(statusPush(adr(), Io::TypePoluIo, led)).getIoStatusList(), led);
     QVERIFY(!module.isAway());
     QVERIFY(module.getIo(3)->getIconStatus());
 }
@@ -211,8 +187,8 @@ void TestTouchPushButton::readOut()
     MytemperatureFullUpdateType update;
     update.finalTemperature = 19.5;
     update.modeTemperature = MyZvEnum::ModeFrost;
-    module.updateStatus(push(adr(), Io::TypeTempIo, Pairs{{0, QVariant::fromValue(update)}}));
-    module.updateStatus(push(adr(), Io::TypePoluIo, Pairs{{1, false}}));
+    module.updateStatus(statusPush(adr(), Io::TypeTempIo, Pairs{{0, QVariant::fromValue(update)}}));
+    module.updateStatus(statusPush(adr(), Io::TypePoluIo, Pairs{{1, false}}));
 
     const MyStatusData sensors = module.getStatus(MyZvEnum::StatusTempSensors);
     QCOMPARE(sensors.getType(), Io::TypeTempIo);
@@ -244,20 +220,21 @@ void TestTouchPushButton::paramBlock_data()
     const int ok = QDataStream::Ok;
     const int corrupt = QDataStream::ReadCorruptData;
     const QByteArray param = TestStreams::streamed(quietNights());
-    QTest::newRow("576") << ints({2}) + sensitivity(576) + param + ints({2}) + baseBlock() << QStringList() << 576
-                         << true << true << ok;
-    QTest::newRow("500 is kept as it is") << ints({2}) + sensitivity(500) + param + ints({2}) + baseBlock()
-                                          << QStringList() << 500 << true << true << ok;
+    QTest::newRow("576") << qint32Bytes({2}) + sensitivity(576) + param + qint32Bytes({2}) + storedBaseBlock()
+                         << QStringList() << 576 << true << true << ok;
+    QTest::newRow("500 is kept as it is")
+        << qint32Bytes({2}) + sensitivity(500) + param + qint32Bytes({2}) + storedBaseBlock() << QStringList() << 500
+        << true << true << ok;
     QTest::newRow("base block only")
-        << baseBlock()
+        << storedBaseBlock()
         << QStringList{"MyPolutxModule::deSerializeParam : unhandled old version. Rollback.",
                        "MyBasePoluxModule::deSerializeParam : unhandled old version. Rollback."}
         << 624 << false << true << ok;
-    QTest::newRow("version 3") << ints({3}) + sensitivity(576) + param + ints({2}) + baseBlock()
+    QTest::newRow("version 3") << qint32Bytes({3}) + sensitivity(576) + param + qint32Bytes({2}) + storedBaseBlock()
                                << QStringList{"MyPolutxModule: Unexpected version, unable to read param"} << 624
                                << false << false << ok;
     QTest::newRow("cut in the parameters")
-        << ints({2}) + sensitivity(576) + param.left(10)
+        << qint32Bytes({2}) + sensitivity(576) + param.left(10)
         << QStringList{"MyPolutxModule : Unable to deSerializeParam subtype"} << 624 << false << false << corrupt;
     QTest::newRow("version unreadable") << QByteArray("\x00", 1)
                                         << QStringList{"MyPolutxModule : Unable to deSerializeParam version"} << 624
@@ -289,10 +266,11 @@ void TestTouchPushButton::paramBlock()
 
     if (status == QDataStream::Ok && baseRead) {
         const QByteArray again = TestStreams::written([&module](QDataStream& out) { module.serializeParam(out); });
-        QCOMPARE(again.toHex(), (paramRead ? block : ints({2}) + TstTouchPushButton::sensitivity(624) +
-                                                          TestStreams::streamed(module.getParamRef()) + ints({2}) +
-                                                          baseBlock())
-                                    .toHex());
+        QCOMPARE(again.toHex(),
+                 (paramRead ? block
+                            : qint32Bytes({2}) + TstTouchPushButton::sensitivity(624) +
+                          TestStreams::streamed(module.getParamRef()) + qint32Bytes({2}) + storedBaseBlock())
+                     .toHex());
     }
 }
 
