@@ -79,6 +79,27 @@ void setHwGroupBitQMemoObj(QBaseIo* io, int group, bool on)
     }
 }
 
+bool isDmxIoTypeQMemoObj(const QBaseIo* io)
+{
+    return io->getQBaseIoType() == QBaseIoDefs::TypeDmxIo;
+}
+
+// The module of an I/O handed to a group operation; null after the group's
+// log line when the I/O is missing or of a type the group does not take, and
+// silently when the I/O has no module.
+QBaseModule* groupModuleQMemoObj(QBaseIo* io, bool (*accepts)(const QBaseIo*), const char* wrongType)
+{
+    if (!io) {
+        qWarning() << "io send in parameter is nullptr";
+        return nullptr;
+    }
+    if (!accepts(io)) {
+        qDebug() << wrongType << int(io->getQBaseIoType());
+        return nullptr;
+    }
+    return io->getModule();
+}
+
 bool isIoOnQMemoObj(const QBaseIo* io)
 {
     return io && io->getIconStatus();
@@ -581,15 +602,7 @@ void QMemoObj::deSerializeParam(QDataStream& in)
 
 bool QMemoObj::setIoInHwGroup(QBaseIo* io)
 {
-    if (!io) {
-        qWarning() << "io send in parameter is nullptr";
-        return false;
-    }
-    if (!isHwGroupIoTypeQMemoObj(io)) {
-        qDebug() << "Io type not handled in hardware group" << int(io->getQBaseIoType());
-        return false;
-    }
-    QBaseModule* module = io->getModule();
+    QBaseModule* module = groupModuleQMemoObj(io, isHwGroupIoTypeQMemoObj, "Io type not handled in hardware group");
     if (!module)
         return false;
     const bool dali = io->getQBaseIoType() == QBaseIoDefs::TypeDaliIo;
@@ -642,15 +655,7 @@ bool QMemoObj::setIoInHwGroup(QBaseIo* io)
 
 void QMemoObj::removeIoFromHwGroup(QBaseIo* io)
 {
-    if (!io) {
-        qWarning() << "io send in parameter is nullptr";
-        return;
-    }
-    if (!isHwGroupIoTypeQMemoObj(io)) {
-        qDebug() << "Io type not handled in hardware group" << int(io->getQBaseIoType());
-        return;
-    }
-    QBaseModule* module = io->getModule();
+    QBaseModule* module = groupModuleQMemoObj(io, isHwGroupIoTypeQMemoObj, "Io type not handled in hardware group");
     if (!module)
         return;
     auto entry = m_hardwareGroup.find(module);
@@ -729,15 +734,7 @@ bool QMemoObj::assignToNextFreeHwGroup()
 
 void QMemoObj::setIoInDmxGroup(QBaseIo* io)
 {
-    if (!io) {
-        qWarning() << "io send in parameter is nullptr";
-        return;
-    }
-    if (io->getQBaseIoType() != QBaseIoDefs::TypeDmxIo) {
-        qDebug() << "Io type not handled in hardware group" << int(io->getQBaseIoType());
-        return;
-    }
-    QBaseModule* module = io->getModule();
+    QBaseModule* module = groupModuleQMemoObj(io, isDmxIoTypeQMemoObj, "Io type not handled in hardware group");
     if (!module)
         return;
     const int number = io->getIoNum();
@@ -756,15 +753,7 @@ void QMemoObj::setIoInDmxGroup(QBaseIo* io)
 
 void QMemoObj::removeIoFromDmxGroup(QBaseIo* io)
 {
-    if (!io) {
-        qWarning() << "io send in parameter is nullptr";
-        return;
-    }
-    if (io->getQBaseIoType() != QBaseIoDefs::TypeDmxIo) {
-        qDebug() << "no dmxio" << int(io->getQBaseIoType());
-        return;
-    }
-    QBaseModule* module = io->getModule();
+    QBaseModule* module = groupModuleQMemoObj(io, isDmxIoTypeQMemoObj, "no dmxio");
     if (!module)
         return;
     auto entry = m_dmxGroup.find(module);

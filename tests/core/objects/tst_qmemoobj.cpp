@@ -58,11 +58,6 @@ QByteArray memoConditionData(quint8 items)
     return data;
 }
 
-QByteArray be32QMemoObj(qint32 value)
-{
-    return TestStreams::written([value](QDataStream& out) { out << value; });
-}
-
 } // namespace
 
 class TestQMemoObj : public QObject
@@ -476,9 +471,9 @@ void TestQMemoObj::paramBlockRoundTrip()
 {
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.setImageXolm05(QStringLiteral("salle \u00e0 manger.png"));
-    const QByteArray block = TestStreams::written([&memo](QDataStream& out) { memo.serializeParam(out); });
+    const QByteArray block = TestStreams::paramBlock(memo);
     const QByteArray utf8 = QStringLiteral("salle \u00e0 manger.png").toUtf8();
-    QCOMPARE(block, be32QMemoObj(1) + be32QMemoObj(utf8.size()) + utf8);
+    QCOMPARE(block, TestStreams::int32Bytes(1) + TestStreams::int32Bytes(utf8.size()) + utf8);
 
     QMemoObj copy(QMemoObj::MemoMixed);
     QDataStream in(block);
@@ -497,16 +492,16 @@ void TestQMemoObj::paramBlockRefused_data()
     QTest::newRow("no version") << QByteArray::fromHex("0000")
                                 << "deSerializeParam Unable to extract version of memo param NG"
                                 << int(QDataStream::ReadPastEnd);
-    QTest::newRow("version 2") << QByteArray(be32QMemoObj(2) + be32QMemoObj(1) + "x")
+    QTest::newRow("version 2") << QByteArray(TestStreams::int32Bytes(2) + TestStreams::int32Bytes(1) + "x")
                                << "Version of memo param NG not handled for \"Hall\"" << int(QDataStream::Ok);
-    QTest::newRow("no length") << QByteArray(be32QMemoObj(1) + QByteArray::fromHex("00"))
+    QTest::newRow("no length") << QByteArray(TestStreams::int32Bytes(1) + QByteArray::fromHex("00"))
                                << "deSerializeParam Unable to extract memo param NG" << int(QDataStream::ReadPastEnd);
-    QTest::newRow("name cut") << QByteArray(be32QMemoObj(1) + be32QMemoObj(10) + "abc")
+    QTest::newRow("name cut") << QByteArray(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(10) + "abc")
                               << "deSerializeParam Unable to extract memo param NG" << int(QDataStream::ReadPastEnd);
     QTest::newRow("length beyond any block")
-        << QByteArray(be32QMemoObj(1) + be32QMemoObj(0x7FFFFFFF) + "abc")
+        << QByteArray(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(0x7FFFFFFF) + "abc")
         << "deSerializeParam Unable to extract memo param NG" << int(QDataStream::ReadPastEnd);
-    QTest::newRow("negative length") << QByteArray(be32QMemoObj(1) + be32QMemoObj(-3) + "abc")
+    QTest::newRow("negative length") << QByteArray(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(-3) + "abc")
                                      << "deSerializeParam Unable to extract memo param NG"
                                      << int(QDataStream::ReadCorruptData);
 }

@@ -5,6 +5,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "support/testlinks.h"
 #include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -12,30 +13,6 @@
 #include <memory>
 
 namespace {
-
-// A link whose outputs the test sets directly.
-class OutputLinkQVarObj : public TestLinkBase
-{
-public:
-    explicit OutputLinkQVarObj(quint32 serial)
-        : TestLinkBase(serial)
-    {
-    }
-
-    QBaseIo* outIo = nullptr;
-    QMemoObj* memo = nullptr;
-    QAmbScene* scene = nullptr;
-    QVarObj* variable = nullptr;
-    QZoneObj* zone = nullptr;
-    MyCloudNotificationObj* notification = nullptr;
-
-    QBaseIo* getOutputIo() const override { return outIo; }
-    QMemoObj* getOutputMemo() const override { return memo; }
-    QAmbScene* getOutputAmbScene() const override { return scene; }
-    QVarObj* getOutputVariable() const override { return variable; }
-    QZoneObj* getOutputZone() const override { return zone; }
-    MyCloudNotificationObj* getCloudNotifOutput() const override { return notification; }
-};
 
 QVarObj* makeNumericQVarObj(quint8 maxi, quint8 state = 0, quint8 loop = 0)
 {
@@ -47,23 +24,14 @@ QVarObj* makeNumericQVarObj(quint8 maxi, quint8 state = 0, quint8 loop = 0)
     return variable;
 }
 
-MyStatusData pushQVarObj(QBaseIoDefs::TypeIo type, quint32 address, const MyStatusData::IoStatusList& pairs)
+// A variable with a name and the two base-record fields the blocks carry.
+void setBaseFieldsQVarObj(QVarObj& variable, const QString& name, const QString& friendlyName, const QString& image)
 {
-    MyStatusData status;
-    status.setType(type);
-    status.setAdrAbsolue(address);
-    status.setIoStatusList(pairs);
-    return status;
-}
-
-QByteArray be32QVarObj(qint32 value)
-{
-    return TestStreams::written([value](QDataStream& out) { out << value; });
-}
-
-QByteArray paramBlockQVarObj(const QBaseIo& io)
-{
-    return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
+    variable.setIoName(name);
+    MyParamVoiceControl voice;
+    voice.setFriendlyName(friendlyName);
+    variable.setParamVoiceControl(voice);
+    variable.setImageXolm05(image, QBaseIo::ImageXolm05);
 }
 
 } // namespace
@@ -385,16 +353,16 @@ void TestQVarObj::updateStatus()
     const quint32 address = 0xFE000005;
 
     QTest::ignoreMessage(QtDebugMsg, "Type of status not handled 17");
-    MyStatusData answer = variable->updateStatus(pushQVarObj(QBaseIoDefs::TypeVarSysObj, address, {{0, 3}}));
+    MyStatusData answer = variable->updateStatus(TestStatus::push(QBaseIoDefs::TypeVarSysObj, address, {{0, 3}}));
     QCOMPARE(answer.getType(), QBaseIoDefs::TypeUnknown);
     QCOMPARE(answer.getAdrAbsolue(), 0u);
     QTest::ignoreMessage(QtDebugMsg, "Type of status not handled 16");
-    answer = variable->updateStatus(pushQVarObj(QBaseIoDefs::TypeVarObj, 0xFE000006, {{0, 3}}));
+    answer = variable->updateStatus(TestStatus::push(QBaseIoDefs::TypeVarObj, 0xFE000006, {{0, 3}}));
     QCOMPARE(answer.getAdrAbsolue(), 0u);
     QCOMPARE(int(variable->getState()), 0);
 
     // A value above the maximum changes nothing; the record still names the variable.
-    answer = variable->updateStatus(pushQVarObj(QBaseIoDefs::TypeVarObj, address, {{0, 11}}));
+    answer = variable->updateStatus(TestStatus::push(QBaseIoDefs::TypeVarObj, address, {{0, 11}}));
     QCOMPARE(answer.getType(), QBaseIoDefs::TypeVarObj);
     QCOMPARE(answer.getAdrAbsolue(), address);
     QVERIFY(answer.getIoStatusList().isEmpty());
@@ -402,23 +370,23 @@ void TestQVarObj::updateStatus()
 
     QTest::ignoreMessage(QtDebugMsg, "status can not be converted to an unsigned integer QString");
     answer = variable->updateStatus(
-        pushQVarObj(QBaseIoDefs::TypeVarObj, address, {{0, QStringLiteral("many")}, {0, 4u}}));
+        TestStatus::push(QBaseIoDefs::TypeVarObj, address, {{0, QStringLiteral("many")}, {0, 4u}}));
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, QVariant(4))}));
-    answer = variable->updateStatus(pushQVarObj(QBaseIoDefs::TypeVarObj, address, {{0, 4}}));
+    answer = variable->updateStatus(TestStatus::push(QBaseIoDefs::TypeVarObj, address, {{0, 4}}));
     QVERIFY(answer.getIoStatusList().isEmpty());
 
     // An entry for another index ends the push; what was applied is reported.
-    answer = variable->updateStatus(pushQVarObj(QBaseIoDefs::TypeVarObj, address, {{0, 3}, {1, 5}, {0, 6}}));
+    answer = variable->updateStatus(TestStatus::push(QBaseIoDefs::TypeVarObj, address, {{0, 3}, {1, 5}, {0, 6}}));
     QCOMPARE(int(variable->getState()), 3);
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, QVariant(3))}));
 
     // A boolean takes any value as on, and reports what it holds.
     QVarObj boolean(3u);
     boolean.zv2_setOffset(6);
-    answer = boolean.updateStatus(pushQVarObj(QBaseIoDefs::TypeVarObj, 0xFE000006, {{0, 5}}));
+    answer = boolean.updateStatus(TestStatus::push(QBaseIoDefs::TypeVarObj, 0xFE000006, {{0, 5}}));
     QCOMPARE(int(boolean.getState()), 1);
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, QVariant(1))}));
-    answer = boolean.updateStatus(pushQVarObj(QBaseIoDefs::TypeVarObj, 0xFE000006, {{0, true}}));
+    answer = boolean.updateStatus(TestStatus::push(QBaseIoDefs::TypeVarObj, 0xFE000006, {{0, true}}));
     QVERIFY(answer.getIoStatusList().isEmpty());
 }
 
@@ -457,10 +425,10 @@ void TestQVarObj::linkSearches()
     QVarObj variable(1u);
     QVarObj target(2u);
     QVarObj other(3u);
-    auto* toTarget = new OutputLinkQVarObj(1);
-    auto* toOther = new OutputLinkQVarObj(2);
-    auto* toTargetToo = new OutputLinkQVarObj(3);
-    auto* toIo = new OutputLinkQVarObj(4);
+    auto* toTarget = new TestOutputLink(1);
+    auto* toOther = new TestOutputLink(2);
+    auto* toTargetToo = new TestOutputLink(3);
+    auto* toIo = new TestOutputLink(4);
     toTarget->variable = &target;
     toOther->variable = &other;
     toTargetToo->variable = &target;
@@ -490,14 +458,9 @@ void TestQVarObj::linkSearches()
 void TestQVarObj::paramBlockRoundTrip()
 {
     std::unique_ptr<QVarObj> variable(makeNumericQVarObj(20, 5));
-    variable->setIoName(QStringLiteral("Level"));
-    MyParamVoiceControl voice;
-    voice.setUseVoiceControl(true);
-    voice.setFriendlyName(QStringLiteral("level"));
-    variable->setParamVoiceControl(voice);
-    variable->setImageXolm05(QStringLiteral("level.png"), QBaseIo::ImageXolm05);
-    const QByteArray block = paramBlockQVarObj(*variable);
-    QVERIFY(block.startsWith(be32QVarObj(1)));
+    setBaseFieldsQVarObj(*variable, QStringLiteral("Level"), QStringLiteral("level"), QStringLiteral("level.png"));
+    const QByteArray block = TestStreams::paramBlock(*variable);
+    QVERIFY(block.startsWith(TestStreams::int32Bytes(1)));
 
     QVarObj copy(8u);
     QDataStream in(block);
@@ -508,7 +471,7 @@ void TestQVarObj::paramBlockRoundTrip()
     QCOMPARE(copy.getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("level.png"));
     // Only the base record travels here: the rest is in the master table.
     QCOMPARE(int(copy.getMaxi()), 1);
-    QCOMPARE(paramBlockQVarObj(copy), block);
+    QCOMPARE(TestStreams::paramBlock(copy), block);
 }
 
 void TestQVarObj::paramBlockRefused_data()
@@ -518,17 +481,13 @@ void TestQVarObj::paramBlockRefused_data()
     QTest::addColumn<int>("status");
 
     QVarObj source(1u);
-    source.setIoName(QStringLiteral("Other"));
-    MyParamVoiceControl voice;
-    voice.setFriendlyName(QStringLiteral("new"));
-    source.setParamVoiceControl(voice);
-    source.setImageXolm05(QStringLiteral("new.png"), QBaseIo::ImageXolm05);
-    const QByteArray good = paramBlockQVarObj(source);
+    setBaseFieldsQVarObj(source, QStringLiteral("Other"), QStringLiteral("new"), QStringLiteral("new.png"));
+    const QByteArray good = TestStreams::paramBlock(source);
 
     QTest::newRow("no version") << QByteArray::fromHex("00")
                                 << QStringList{"Unable to extract version of QVarObj \"Level\" parameters !!"}
                                 << int(QDataStream::ReadPastEnd);
-    QTest::newRow("version 2") << QByteArray(be32QVarObj(2) + good.mid(4))
+    QTest::newRow("version 2") << QByteArray(TestStreams::int32Bytes(2) + good.mid(4))
                                << QStringList{"Version 2 of QVarObj \"Level\" parameters not handled !!"}
                                << int(QDataStream::Ok);
     // The base record applies its first fields before it fails; the variable keeps none.
@@ -544,19 +503,15 @@ void TestQVarObj::paramBlockRefused()
     QFETCH(int, status);
 
     QVarObj variable(3u);
-    variable.setIoName(QStringLiteral("Level"));
-    MyParamVoiceControl voice;
-    voice.setFriendlyName(QStringLiteral("old"));
-    variable.setParamVoiceControl(voice);
-    variable.setImageXolm05(QStringLiteral("old.png"), QBaseIo::ImageXolm05);
-    const QByteArray before = paramBlockQVarObj(variable);
+    setBaseFieldsQVarObj(variable, QStringLiteral("Level"), QStringLiteral("old"), QStringLiteral("old.png"));
+    const QByteArray before = TestStreams::paramBlock(variable);
 
     for (const QString& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
     variable.deSerializeParam(in);
     QCOMPARE(int(in.status()), status);
-    QCOMPARE(paramBlockQVarObj(variable), before);
+    QCOMPARE(TestStreams::paramBlock(variable), before);
 }
 
 AMBERVAULT_TEST_APPLESS(TestQVarObj)

@@ -1,23 +1,10 @@
 #include "core/objects/qvarsysobj.h"
 
 #include "support/testmain.h"
+#include "support/teststatuslist.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
-
-namespace {
-
-QByteArray be32QVarSysObj(qint32 value)
-{
-    return TestStreams::written([value](QDataStream& out) { out << value; });
-}
-
-QByteArray paramBlockQVarSysObj(const QBaseIo& io)
-{
-    return TestStreams::written([&io](QDataStream& out) { io.serializeParam(out); });
-}
-
-} // namespace
 
 class TestQVarSysObj : public QObject
 {
@@ -160,10 +147,7 @@ void TestQVarSysObj::setState()
 void TestQVarSysObj::statusPush()
 {
     QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
-    MyStatusData push;
-    push.setType(QBaseIoDefs::TypeVarSysObj);
-    push.setAdrAbsolue(0xFD000009);
-    push.setIoStatusList({qMakePair(0, QVariant(true))});
+    MyStatusData push = TestStatus::push(QBaseIoDefs::TypeVarSysObj, 0xFD000009, {{0, true}});
     const MyStatusData answer = dayNight.updateStatus(push);
     QCOMPARE(int(dayNight.getState()), 1);
     QCOMPARE(answer.getType(), QBaseIoDefs::TypeVarSysObj);
@@ -181,8 +165,8 @@ void TestQVarSysObj::paramBlockRoundTrip()
 {
     QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
     dayNight.setImageXolm05(QStringLiteral("sun.png"), QBaseIo::ImageXolm05);
-    const QByteArray block = paramBlockQVarSysObj(dayNight);
-    QVERIFY(block.startsWith(be32QVarSysObj(1) + be32QVarSysObj(1)));
+    const QByteArray block = TestStreams::paramBlock(dayNight);
+    QVERIFY(block.startsWith(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(1)));
 
     QVarSysObj copy(QVarSysObj::VarSysDayNight);
     QDataStream in(block);
@@ -190,7 +174,7 @@ void TestQVarSysObj::paramBlockRoundTrip()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(copy.getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("sun.png"));
-    QCOMPARE(paramBlockQVarSysObj(copy), block);
+    QCOMPARE(TestStreams::paramBlock(copy), block);
 }
 
 void TestQVarSysObj::paramBlockRefused_data()
@@ -201,14 +185,15 @@ void TestQVarSysObj::paramBlockRefused_data()
 
     QVarSysObj source(QVarSysObj::VarSysDayNight);
     source.setImageXolm05(QStringLiteral("new.png"), QBaseIo::ImageXolm05);
-    const QByteArray good = paramBlockQVarSysObj(source);
+    const QByteArray good = TestStreams::paramBlock(source);
 
     QTest::newRow("no version") << QByteArray() << "Unable to extract version of QVarSysObj \"Day/Night\" parameters !!"
                                 << int(QDataStream::ReadPastEnd);
-    QTest::newRow("version 3") << QByteArray(be32QVarSysObj(3) + good.mid(4))
+    QTest::newRow("version 3") << QByteArray(TestStreams::int32Bytes(3) + good.mid(4))
                                << "Version 3 of QVarSysObj \"Day/Night\" parameters not handled !!"
                                << int(QDataStream::Ok);
-    QTest::newRow("user variable version 2") << QByteArray(be32QVarSysObj(1) + be32QVarSysObj(2) + good.mid(8))
+    QTest::newRow("user variable version 2")
+        << QByteArray(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(2) + good.mid(8))
                                              << "Version 2 of QVarObj \"Day/Night\" parameters not handled !!"
                                              << int(QDataStream::Ok);
     QTest::newRow("base record cut") << good.left(good.size() - 1)
@@ -224,12 +209,12 @@ void TestQVarSysObj::paramBlockRefused()
 
     QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
     dayNight.setImageXolm05(QStringLiteral("old.png"), QBaseIo::ImageXolm05);
-    const QByteArray before = paramBlockQVarSysObj(dayNight);
+    const QByteArray before = TestStreams::paramBlock(dayNight);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
     dayNight.deSerializeParam(in);
     QCOMPARE(int(in.status()), status);
-    QCOMPARE(paramBlockQVarSysObj(dayNight), before);
+    QCOMPARE(TestStreams::paramBlock(dayNight), before);
 }
 
 AMBERVAULT_TEST_APPLESS(TestQVarSysObj)
