@@ -51,7 +51,7 @@ struct MembersQMemoObj
 };
 
 // The ten data bytes of a memo condition: the number of items in byte 1.
-QByteArray memoConditionData(quint8 items)
+QByteArray conditionDataQMemoObj(quint8 items)
 {
     QByteArray data(10, '\0');
     data[1] = char(items);
@@ -303,7 +303,7 @@ void TestQMemoObj::conditions()
     MembersQMemoObj ios;
     ios.fill(memo, members);
     QCOMPARE(int(memo.isStatusMatches(MyCondition::EnumConditionAction(action),
-                                      QVariant(memoConditionData(quint8(items))))),
+                                      QVariant(conditionDataQMemoObj(quint8(items))))),
              result);
 }
 
@@ -316,7 +316,7 @@ void TestQMemoObj::conditionValueMustBeBytes()
              MyCondition::CondNotApplicable);
     QCOMPARE(memo.isStatusMatches(MyCondition::CondActMemoAtLeastOn, QVariant(1)), MyCondition::CondNotApplicable);
     QTest::ignoreMessage(QtDebugMsg, "Condition not handled 10");
-    QCOMPARE(memo.isStatusMatches(MyCondition::CondActVarHigher, QVariant(memoConditionData(0))),
+    QCOMPARE(memo.isStatusMatches(MyCondition::CondActVarHigher, QVariant(conditionDataQMemoObj(0))),
              MyCondition::CondNotMet);
 }
 
