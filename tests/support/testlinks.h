@@ -23,3 +23,33 @@ protected:
     {
     }
 };
+
+// A link whose output of every kind the test sets directly. Each new one
+// takes the next serial unless one is given.
+class TestOutputLink : public TestLinkBase
+{
+public:
+    explicit TestOutputLink(quint32 serial = ++s_lastSerial)
+        : TestLinkBase(serial)
+    {
+    }
+
+    QBaseIo* outIo = nullptr;
+    QMemoObj* memo = nullptr;
+    QAmbScene* scene = nullptr;
+    QVarObj* variable = nullptr;
+    QVarSysObj* varSys = nullptr;
+    QZoneObj* zone = nullptr;
+    MyCloudNotificationObj* notification = nullptr;
+
+    QBaseIo* getOutputIo() const override { return outIo; }
+    QMemoObj* getOutputMemo() const override { return memo; }
+    QAmbScene* getOutputAmbScene() const override { return scene; }
+    QVarObj* getOutputVariable() const override { return variable; }
+    QVarSysObj* getOutputVarSys() const override { return varSys; }
+    QZoneObj* getOutputZone() const override { return zone; }
+    MyCloudNotificationObj* getCloudNotifOutput() const override { return notification; }
+
+private:
+    static inline quint32 s_lastSerial = 0;
+};

@@ -23,6 +23,19 @@ QByteArray streamed(const T& value)
     return written([&value](QDataStream& out) { out << value; });
 }
 
+// A signed 32-bit value as the records write it.
+inline QByteArray int32Bytes(qint32 value)
+{
+    return written([value](QDataStream& out) { out << value; });
+}
+
+// The parameter block an object writes with its serializeParam.
+template<typename T>
+QByteArray paramBlock(const T& object)
+{
+    return written([&object](QDataStream& out) { object.serializeParam(out); });
+}
+
 // value after bytes were read into it with its stream operator; status gets
 // the stream's status.
 template<typename T>

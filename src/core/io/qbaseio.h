@@ -177,6 +177,10 @@ public:
     QBaseIo* getFirstFollowableIoinLink() const;
 
 protected:
+    // For objects that take their module after construction (variables):
+    // the pointer only, the identity stays as built.
+    void setOwnerModule(QBaseModule* module) { m_module = module; }
+
     // Filled by each subclass constructor: the condition texts offered for this object.
     QHash<QString, MyCondition::EnumConditionAction> m_conditionMap;
     // Set by the subclass constructors.

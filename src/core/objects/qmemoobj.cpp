@@ -1,46 +1,214 @@
 #include "core/objects/qmemoobj.h"
 
+#include "core/foundation/mystreamtools.h"
+#include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdaliio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qnepoio.h"
+#include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/qselumodule.h"
+#include "core/modules/qbasemodule.h"
 
+#include <QDataStream>
 #include <QDebug>
 
 namespace {
-constexpr int ImageSlotsQMemoObj = 4;
 const QString DefaultIconQMemoObj = QStringLiteral(":/Icons/DefaultIco");
+constexpr quint8 GraphHiddenQMemoObj = 0x04;
+constexpr quint8 GraphExpandedQMemoObj = 0x80;
+// The DMX mask has one bit per I/O number 0 to 63.
+constexpr int DmxMaskBitsQMemoObj = 64;
+
+// Images 0 and 1 of a new memo of that type.
+QPair<quint16, quint16> defaultImagesQMemoObj(QMemoObj::EnumMemoType type)
+{
+    switch (type) {
+    case QMemoObj::MemoShutter:
+        return {0, 23};
+    case QMemoObj::MemoDimmer:
+    case QMemoObj::MemoDali:
+    case QMemoObj::MemoXbvok:
+        return {7, 24};
+    case QMemoObj::MemoSound:
+        return {142, 143};
+    case QMemoObj::MemoXhumo:
+    case QMemoObj::MemoFan:
+        return {107, 106};
+    default:
+        return {94, 95};
+    }
+}
+
+bool isHwGroupIoTypeQMemoObj(const QBaseIo* io)
+{
+    const QBaseIoDefs::TypeIo type = io->getQBaseIoType();
+    return type == QBaseIoDefs::TypeDaliIo || type == QBaseIoDefs::TypeBvokIo;
+}
+
+// Whether the I/O is of the class its type stands for (DALI output or LED
+// driver); logs the cast failure otherwise.
+bool isHwGroupIoClassQMemoObj(QBaseIo* io)
+{
+    if (io->getQBaseIoType() == QBaseIoDefs::TypeDaliIo) {
+        if (dynamic_cast<QDaliIo*>(io))
+            return true;
+        qWarning() << "Can't cast io in QDaliIo";
+        return false;
+    }
+    if (dynamic_cast<MyBvokIo*>(io))
+        return true;
+    qWarning() << "Can't cast io in MyBvokIo";
+    return false;
+}
+
+// Sets or clears group bit g on a DALI output or an LED driver already
+// checked with isHwGroupIoClassQMemoObj.
+void setHwGroupBitQMemoObj(QBaseIo* io, int group, bool on)
+{
+    if (auto* dali = dynamic_cast<QDaliIo*>(io)) {
+        if (on)
+            dali->getDaliParamRef().setGroupMask(group);
+        else
+            dali->getDaliParamRef().resetGroupMask(group);
+    } else if (auto* driver = dynamic_cast<MyBvokIo*>(io)) {
+        if (on)
+            driver->addIoInGroup(group);
+        else
+            driver->removeIoFromGroup(group);
+    }
+}
+
+bool isDmxIoTypeQMemoObj(const QBaseIo* io)
+{
+    return io->getQBaseIoType() == QBaseIoDefs::TypeDmxIo;
+}
+
+// The module of an I/O handed to a group operation; null after the group's
+// log line when the I/O is missing or of a type the group does not take, and
+// silently when the I/O has no module.
+QBaseModule* groupModuleQMemoObj(QBaseIo* io, bool (*accepts)(const QBaseIo*), const char* wrongType)
+{
+    if (!io) {
+        qWarning() << "io send in parameter is nullptr";
+        return nullptr;
+    }
+    if (!accepts(io)) {
+        qDebug() << wrongType << int(io->getQBaseIoType());
+        return nullptr;
+    }
+    return io->getModule();
+}
+
+bool isIoOnQMemoObj(const QBaseIo* io)
+{
+    return io && io->getIconStatus();
+}
 } // namespace
 
 QMemoObj::QMemoObj(EnumMemoType type)
     : m_memoType(type)
 {
-    switch (type) {
-    case MemoShutter:
-        m_images[0] = 0;
-        m_images[1] = 23;
-        break;
-    case MemoDimmer:
-    case MemoDali:
-    case MemoXbvok:
-        m_images[0] = 7;
-        m_images[1] = 24;
-        break;
-    case MemoSound:
-        m_images[0] = 142;
-        m_images[1] = 143;
-        break;
-    case MemoXhumo:
-    case MemoFan:
-        m_images[0] = 107;
-        m_images[1] = 106;
-        break;
-    default:
-        m_images[0] = 94;
-        m_images[1] = 95;
-        break;
-    }
+    const QPair<quint16, quint16> images = defaultImagesQMemoObj(type);
+    m_images[0] = images.first;
+    m_images[1] = images.second;
     createConditionMap();
 }
 
+// The members' group bits stay: the owner releases them first.
 QMemoObj::~QMemoObj() = default;
+
+QString QMemoObj::getTypeName(EnumMemoType type)
+{
+    switch (type) {
+    case MemoMixed:
+        return tr("Mixed group");
+    case MemoShutter:
+        return tr("Group of shutters");
+    case MemoDimmer:
+        return tr("Group of dimmers");
+    case MemoSound:
+        return tr("Group of audio outputs");
+    case MemoXhumo:
+        return tr("Group of XHUMO01's");
+    case MemoDmx:
+        return tr("Group of DMX slaves");
+    case MemoVideo:
+        return tr("Group of video outputs");
+    case MemoColorLed:
+        return tr("Group of color LEDs");
+    case MemoFan:
+        return tr("Group of fan outputs");
+    case MemoDali:
+        return tr("Group of DALI slaves");
+    case MemoXbvok:
+        return tr("Group of XBVOK drivers");
+    case MemoRgbw:
+        return tr("Group of RGBW outputs");
+    default:
+        return QString();
+    }
+}
+
+QString QMemoObj::getTypeIcon(EnumMemoType type, bool on, bool hardware)
+{
+    const auto pick = [on](const char* onIcon, const char* offIcon) {
+        return QString::fromLatin1(on ? onIcon : offIcon);
+    };
+    switch (type) {
+    case MemoMixed:
+    case MemoXhumo:
+    case MemoVideo:
+    case MemoColorLed:
+    case MemoFan:
+        return pick(":/Icons/MemoOnIco", ":/Icons/MemoOffIco");
+    case MemoShutter:
+        return pick(":/Icons/MemoNepoOnIco", ":/Icons/MemoNepoOffIco");
+    case MemoDimmer:
+        return pick(":/Icons/MemoDimOnIco", ":/Icons/MemoDimOffIco");
+    case MemoSound:
+        return pick(":/Icons/MemoSoundOnIco", ":/Icons/MemoSoundOffIco");
+    case MemoFollow:
+        return pick(":/Icons/MemoFollowOnIco", ":/Icons/MemoFollowOffIco");
+    case MemoDmx:
+        return pick(":/Icons/MemoDMXOnIco", ":/Icons/MemoDMXOffIco");
+    case MemoDali:
+        if (hardware)
+            return pick(":/Icons/MemoDaliHwOnIco", ":/Icons/MemoDaliHwOffIco");
+        return pick(":/Icons/MemoDaliOnIco", ":/Icons/MemoDaliOffIco");
+    case MemoXbvok:
+        return pick(":/Icons/MemoDaliOnIco", ":/Icons/MemoDaliOffIco");
+    case MemoRgbw:
+        return pick(":/Icons/MemoRGBWOnIco", ":/Icons/MemoRGBWOffIco");
+    default:
+        return DefaultIconQMemoObj;
+    }
+}
+
+bool QMemoObj::isSupportDirectDimming(const EnumMemoType& type)
+{
+    return type == MemoDimmer || type == MemoDali;
+}
+
+void QMemoObj::setMemoType(EnumMemoType type)
+{
+    if (type == m_memoType)
+        return;
+    // The groups the old type ran are released before the members join the
+    // new type's: an LED-driver bit left behind would never be freed.
+    if (!m_hardwareGroup.isEmpty())
+        releaseHardwareGroups();
+    m_isHardwareMemo = false;
+    m_dmxGroup.clear();
+    m_memoType = type;
+    const QPair<quint16, quint16> images = defaultImagesQMemoObj(type);
+    m_images[0] = images.first;
+    m_images[1] = images.second;
+    m_conditionMap.clear();
+    createConditionMap();
+    for (QBaseIo* io : qAsConst(m_items))
+        joinTypeGroup(io);
+}
 
 quint32 QMemoObj::getAbsoluteAdr() const
 {
@@ -48,15 +216,167 @@ quint32 QMemoObj::getAbsoluteAdr() const
     return 0xFC000000 | (quint32(m_zv2Offset) & 0x00FFFFFF);
 }
 
+QString QMemoObj::getAbsoluteAdrInString(bool hex) const
+{
+    const quint32 offset = getAbsoluteAdr() & 0x00FFFFFF;
+    if (hex)
+        return QStringLiteral("0x%1").arg(offset, 6, 16, QLatin1Char('0'));
+    return QString::number(offset);
+}
+
+QString QMemoObj::getLocaleAdrInString(bool hex) const
+{
+    return getAbsoluteAdrInString(hex);
+}
+
+QString QMemoObj::getNameWithAddress(bool first, bool hex, bool local) const
+{
+    Q_UNUSED(first)
+    // Filled in one pass, so a name holding "%1" shows as typed.
+    return QStringLiteral("%1 [%2]").arg(m_name, local ? getLocaleAdrInString(hex) : getAbsoluteAdrInString(hex));
+}
+
+quint8 QMemoObj::getGraph() const
+{
+    quint8 graph = 0;
+    if (m_expand)
+        graph |= GraphExpandedQMemoObj;
+    if (m_hiddenScreen)
+        graph |= GraphHiddenQMemoObj;
+    return graph;
+}
+
+void QMemoObj::setGraph(quint8 graph)
+{
+    m_expand = graph & GraphExpandedQMemoObj;
+    m_hiddenScreen = graph & GraphHiddenQMemoObj;
+}
+
 quint16 QMemoObj::getImage(int index) const
 {
-    return index >= 0 && index < ImageSlotsQMemoObj ? m_images[index] : 0;
+    return index >= 0 && index < ImageSlots ? m_images[index] : 0;
 }
 
 void QMemoObj::setImage(quint16 image, int index)
 {
-    if (index >= 0 && index < ImageSlotsQMemoObj)
+    if (index >= 0 && index < ImageSlots)
         m_images[index] = image;
+}
+
+int QMemoObj::getImageDbIdx(int index) const
+{
+    return index >= 0 && index < ImageSlots ? m_imageDbIdx[index] : 0;
+}
+
+void QMemoObj::setImageDbIdx(int value, int index)
+{
+    if (index >= 0 && index < ImageSlots)
+        m_imageDbIdx[index] = value;
+}
+
+void QMemoObj::setMemoOptions(const MemoOptions& options)
+{
+    m_options = options;
+    consolidateMemoOptions();
+}
+
+void QMemoObj::setMemoOptionFlag(const MemoOption& option, bool on)
+{
+    m_options.setFlag(option, on);
+    consolidateMemoOptions();
+}
+
+void QMemoObj::consolidateMemoOptions()
+{
+    // Both preferences at once mean none.
+    if (m_options.testFlag(AvoidAsHwGroup) && m_options.testFlag(PriorAsHwGroup)) {
+        m_options.setFlag(AvoidAsHwGroup, false);
+        m_options.setFlag(PriorAsHwGroup, false);
+    }
+}
+
+void QMemoObj::joinTypeGroup(QBaseIo* io)
+{
+    if (m_memoType == MemoDmx)
+        setIoInDmxGroup(io);
+    else if (m_memoType == MemoXbvok)
+        setIoInHwGroup(io);
+}
+
+void QMemoObj::leaveTypeGroup(QBaseIo* io)
+{
+    if (m_memoType == MemoDmx)
+        removeIoFromDmxGroup(io);
+    else if (m_memoType == MemoXbvok)
+        removeIoFromHwGroup(io);
+}
+
+bool QMemoObj::addIo(QBaseIo* io)
+{
+    m_items.append(io);
+    joinTypeGroup(io);
+    return true;
+}
+
+bool QMemoObj::addIo(const QList<QBaseIo*>& ios)
+{
+    for (QBaseIo* io : ios)
+        addIo(io);
+    return true;
+}
+
+bool QMemoObj::deleteIo(QBaseIo* io)
+{
+    if (!io)
+        return false;
+    if (m_memoType == MemoDali) {
+        if (m_isHardwareMemo)
+            removeIoFromHwGroup(io);
+    } else {
+        leaveTypeGroup(io);
+    }
+    return m_items.removeOne(io);
+}
+
+bool QMemoObj::deleteIo()
+{
+    const QList<QBaseIo*> items = m_items;
+    for (QBaseIo* io : items)
+        deleteIo(io);
+    return true;
+}
+
+void QMemoObj::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
+{
+    if (!oldIo || !newIo)
+        return;
+    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
+        qWarning() << oldIo->getNameWithAddress(false, false, false) << "(" << int(oldIo->getQBaseIoType())
+                   << ") does not have the same type as" << newIo->getNameWithAddress(false, false, false) << "("
+                   << int(newIo->getQBaseIoType()) << ")";
+        return;
+    }
+    const int index = m_items.indexOf(oldIo);
+    if (index < 0) {
+        qWarning() << oldIo->getNameWithAddress(false, false, false) << "does not belong to" << m_name;
+        return;
+    }
+    if (m_memoType == MemoDmx) {
+        setIoInDmxGroup(newIo);
+        removeIoFromDmxGroup(oldIo);
+    } else if (m_memoType == MemoXbvok || (m_memoType == MemoDali && m_isHardwareMemo)) {
+        // A realised DALI memo moves the membership too, so its groups
+        // always name members only.
+        setIoInHwGroup(newIo);
+        removeIoFromHwGroup(oldIo);
+    }
+    m_items[index] = newIo;
+}
+
+bool QMemoObj::clear()
+{
+    m_items.clear();
+    return true;
 }
 
 QBaseIo* QMemoObj::getItem(int index) const
@@ -73,6 +393,30 @@ bool QMemoObj::isIoInList(const QBaseIo* io) const
     return false;
 }
 
+bool QMemoObj::isAllIosFromSameModule() const
+{
+    if (m_items.isEmpty() || !m_items.first())
+        return false;
+    const QBaseModule* module = m_items.first()->getModule();
+    for (const QBaseIo* item : m_items) {
+        if (!item || item->getModule() != module)
+            return false;
+    }
+    return true;
+}
+
+bool QMemoObj::hasLedIndicator() const
+{
+    for (const QBaseIo* item : m_items) {
+        if (!item)
+            continue;
+        const QBaseIoDefs::TypeIo type = item->getQBaseIoType();
+        if (type == QBaseIoDefs::TypeLedIo || type == QBaseIoDefs::TypeOutputC8Io || type == QBaseIoDefs::TypePoluIo)
+            return true;
+    }
+    return false;
+}
+
 MyCondition::ConditionResult QMemoObj::isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                        const QVariant& value) const
 {
@@ -83,13 +427,11 @@ MyCondition::ConditionResult QMemoObj::isStatusMatches(const MyCondition::EnumCo
         return MyCondition::CondNotApplicable;
     const quint8 wanted = quint8(data.at(1));
     const auto met = [](bool yes) { return yes ? MyCondition::CondMet : MyCondition::CondNotMet; };
-    // A null member counts as off.
-    const auto isOn = [](const QBaseIo* item) { return item && item->getIconStatus(); };
     // "At least": met as soon as the 8-bit count reaches the number.
     const auto atLeast = [&](bool on) {
         quint8 total = 0;
         for (const QBaseIo* item : m_items) {
-            if (isOn(item) == on && ++total >= wanted)
+            if (isIoOnQMemoObj(item) == on && ++total >= wanted)
                 return true;
         }
         return false;
@@ -98,14 +440,14 @@ MyCondition::ConditionResult QMemoObj::isStatusMatches(const MyCondition::EnumCo
     const auto upTo = [&](bool on, bool exactly) {
         quint8 total = 0;
         for (const QBaseIo* item : m_items) {
-            if (isOn(item) == on && ++total > wanted)
+            if (isIoOnQMemoObj(item) == on && ++total > wanted)
                 return false;
         }
         return exactly ? total == wanted : total <= wanted;
     };
     const auto none = [&](bool on) {
         for (const QBaseIo* item : m_items) {
-            if (isOn(item) == on)
+            if (isIoOnQMemoObj(item) == on)
                 return false;
         }
         return true;
@@ -173,80 +515,288 @@ QString QMemoObj::getNodeIcon(bool withStatus) const
     if (m_memoType > MemoRgbw || m_memoType == MemoType7 || m_memoType == MemoType12 || m_memoType < 0)
         return DefaultIconQMemoObj;
     // Only the first member decides the state shown for the whole group.
-    const QBaseIo* first = m_items.first();
+    QBaseIo* first = m_items.first();
     bool on = false;
     if (withStatus && first) {
         if (m_memoType == MemoShutter)
-            on = first->getQBaseIoType() == QBaseIoDefs::TypeNepoIo;
+            on = dynamic_cast<const QNepoIo*>(first) != nullptr;
         else
             on = first->getIconStatus();
     }
     return getTypeIcon(m_memoType, on, m_isHardwareMemo);
 }
 
-QString QMemoObj::getTypeName(EnumMemoType type)
+bool QMemoObj::validateLuxa0XMemo() const
 {
-    switch (type) {
-    case MemoMixed:
-        return tr("Mixed group");
-    case MemoShutter:
-        return tr("Group of shutters");
-    case MemoDimmer:
-        return tr("Group of dimmers");
-    case MemoSound:
-        return tr("Group of audio outputs");
-    case MemoXhumo:
-        return tr("Group of XHUMO01's");
-    case MemoDmx:
-        return tr("Group of DMX slaves");
-    case MemoVideo:
-        return tr("Group of video outputs");
-    case MemoColorLed:
-        return tr("Group of color LEDs");
-    case MemoFan:
-        return tr("Group of fan outputs");
-    case MemoDali:
-        return tr("Group of DALI slaves");
-    case MemoXbvok:
-        return tr("Group of XBVOK drivers");
-    case MemoRgbw:
-        return tr("Group of RGBW outputs");
-    default:
-        return QString();
+    if (m_memoType != MemoDmx)
+        return false;
+    if (m_items.isEmpty()) {
+        qDebug() << "Memo is empty";
+        return false;
     }
+    bool secondGeneration = false;
+    bool firstGeneration = false;
+    for (const QBaseIo* item : m_items) {
+        const QBaseModule* module = item ? item->getModule() : nullptr;
+        if (!module)
+            continue;
+        if (module->getModuleType() == QBaseModuleDefs::XLUXA02)
+            secondGeneration = true;
+        else if (module->getModuleType() == QBaseModuleDefs::XLUXA01)
+            firstGeneration = true;
+    }
+    return !(secondGeneration && firstGeneration);
 }
 
-QString QMemoObj::getTypeIcon(EnumMemoType type, bool on, bool hardware)
+int QMemoObj::getDmxMixedMemoType() const
 {
-    const auto pick = [on](const char* onIcon, const char* offIcon) {
-        return QString::fromLatin1(on ? onIcon : offIcon);
-    };
-    switch (type) {
-    case MemoMixed:
-    case MemoXhumo:
-    case MemoVideo:
-    case MemoColorLed:
-    case MemoFan:
-        return pick(":/Icons/MemoOnIco", ":/Icons/MemoOffIco");
-    case MemoShutter:
-        return pick(":/Icons/MemoNepoOnIco", ":/Icons/MemoNepoOffIco");
-    case MemoDimmer:
-        return pick(":/Icons/MemoDimOnIco", ":/Icons/MemoDimOffIco");
-    case MemoSound:
-        return pick(":/Icons/MemoSoundOnIco", ":/Icons/MemoSoundOffIco");
-    case MemoFollow:
-        return pick(":/Icons/MemoFollowOnIco", ":/Icons/MemoFollowOffIco");
-    case MemoDmx:
-        return pick(":/Icons/MemoDMXOnIco", ":/Icons/MemoDMXOffIco");
-    case MemoDali:
-        if (hardware)
-            return pick(":/Icons/MemoDaliHwOnIco", ":/Icons/MemoDaliHwOffIco");
-        return pick(":/Icons/MemoDaliOnIco", ":/Icons/MemoDaliOffIco");
-    case MemoXbvok:
-        return pick(":/Icons/MemoDaliOnIco", ":/Icons/MemoDaliOffIco");
-    case MemoRgbw:
-        return pick(":/Icons/MemoRGBWOnIco", ":/Icons/MemoRGBWOffIco");
-    default:
-        return DefaultIconQMemoObj;
+    if (m_memoType != MemoDmx)
+        return 3;
+    if (m_items.isEmpty())
+        return 2;
+    MyZvEnum::EnumDmxIoType reference = MyZvEnum::DMX_TYPE_UNKNOWN;
+    bool mixed = false;
+    for (const QBaseIo* item : m_items) {
+        if (!item || item->getTypeModuleOfParent() != quint8(QBaseModuleDefs::XLUXA02))
+            return 3;
+        const auto* dmx = dynamic_cast<const QDmxIo*>(item);
+        if (!dmx)
+            return 3;
+        const MyZvEnum::EnumDmxIoType type = dmx->getDmxType();
+        if (type == MyZvEnum::DMX_TYPE_CHANNEL)
+            return 0;
+        if (reference == MyZvEnum::DMX_TYPE_UNKNOWN)
+            reference = type;
+        else if (type != reference)
+            mixed = true;
     }
+    return mixed ? 1 : 2;
+}
+
+void QMemoObj::serializeParam(QDataStream& out) const
+{
+    out << ParamVersion;
+    MyStreamTools::writeBytes(out, m_imageXolm05.toUtf8());
+}
+
+void QMemoObj::deSerializeParam(QDataStream& in)
+{
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "deSerializeParam" << "Unable to extract version of memo param NG";
+        return;
+    }
+    if (version != ParamVersion) {
+        qWarning() << "Version of memo param NG not handled for" << m_name;
+        return;
+    }
+    // The length is checked against what is left before anything is read.
+    QByteArray image;
+    if (!MyStreamTools::readBytes(in, image)) {
+        qWarning() << "deSerializeParam" << "Unable to extract memo param NG";
+        return;
+    }
+    m_imageXolm05 = QString::fromUtf8(image);
+}
+
+bool QMemoObj::setIoInHwGroup(QBaseIo* io)
+{
+    QBaseModule* module = groupModuleQMemoObj(io, isHwGroupIoTypeQMemoObj, "Io type not handled in hardware group");
+    if (!module)
+        return false;
+    const bool dali = io->getQBaseIoType() == QBaseIoDefs::TypeDaliIo;
+
+    auto entry = m_hardwareGroup.find(module);
+    if (entry != m_hardwareGroup.end()) {
+        if (!isHwGroupIoClassQMemoObj(io))
+            return false;
+        if (entry->second.contains(io)) {
+            qDebug() << "Io already " << io->getIoName() << " in hardwre group";
+            return dali;
+        }
+        setHwGroupBitQMemoObj(io, entry->first, true);
+        entry->second.append(io);
+        return true;
+    }
+
+    // The memo's first member on this module: the module gives the group.
+    int group = 0;
+    if (dali) {
+        const auto* selu = dynamic_cast<const QSeluModule*>(module);
+        if (!selu) {
+            qWarning() << "Can't cast module to QSeluModule" << int(module->getModuleType());
+            return false;
+        }
+        group = selu->getDaliNextFreeGrp();
+        if (group == 0) {
+            qWarning() << "No more group available in dali : " << module->getModuleName();
+            m_isHardwareMemo = false;
+            return false;
+        }
+    } else {
+        const auto* vedalo = dynamic_cast<const MyVedalo01Module*>(module);
+        if (!vedalo) {
+            qWarning() << "Can't cast module to MyVedalo01Module" << int(module->getModuleType());
+            return false;
+        }
+        group = vedalo->getNextFreeGroup();
+        if (group == 0) {
+            qWarning() << "No more group available in vedalo01 : " << module->getModuleName();
+            return false;
+        }
+    }
+    if (!isHwGroupIoClassQMemoObj(io))
+        return false;
+    setHwGroupBitQMemoObj(io, group, true);
+    m_hardwareGroup.insert(module, qMakePair(group, QList<QBaseIo*>{io}));
+    return true;
+}
+
+void QMemoObj::removeIoFromHwGroup(QBaseIo* io)
+{
+    QBaseModule* module = groupModuleQMemoObj(io, isHwGroupIoTypeQMemoObj, "Io type not handled in hardware group");
+    if (!module)
+        return;
+    auto entry = m_hardwareGroup.find(module);
+    if (entry == m_hardwareGroup.end()) {
+        qDebug() << "module not in hardware group list" << module->getModuleName();
+        return;
+    }
+    if (!isHwGroupIoClassQMemoObj(io))
+        return;
+    // Only an output this memo put in its group loses the bit: the bit of
+    // an output outside the group belongs to another memo.
+    const int index = entry->second.indexOf(io);
+    if (index < 0)
+        return;
+    setHwGroupBitQMemoObj(io, entry->first, false);
+    entry->second.removeAt(index);
+    if (entry->second.isEmpty())
+        m_hardwareGroup.erase(entry);
+}
+
+void QMemoObj::releaseHardwareGroups()
+{
+    const QList<QBaseIo*> items = m_items;
+    for (QBaseIo* io : items)
+        removeIoFromHwGroup(io);
+    // Whatever is left names no member any more: it is forgotten untouched.
+    m_hardwareGroup.clear();
+}
+
+void QMemoObj::dropHardwareGroup()
+{
+    m_isHardwareMemo = false;
+    qDebug() << "Clear io mask";
+    // The project drops every memo before it gives the DALI groups out
+    // again, which rebuilds DALI groups only: LED-driver groups stay.
+    if (m_memoType != MemoXbvok && !m_hardwareGroup.isEmpty())
+        releaseHardwareGroups();
+}
+
+bool QMemoObj::assignToNextFreeHwGroup()
+{
+    if (m_memoType != MemoDali)
+        return false;
+    if (m_items.isEmpty()) {
+        qDebug() << "Memo is empty";
+        dropHardwareGroup();
+        return false;
+    }
+    if (m_options.testFlag(AvoidAsHwGroup)) {
+        dropHardwareGroup();
+        return false;
+    }
+    const auto* reference = dynamic_cast<const QDaliIo*>(m_items.first());
+    if (!reference) {
+        qDebug() << "Ref io is nullptr can't continue";
+        return false;
+    }
+    const QBaseModule* module = reference->getModule();
+    for (const QBaseIo* item : m_items) {
+        if (!item || item->getModule() != module) {
+            qDebug() << "Ref io parent and at least one io parent don't match create virtual memo";
+            dropHardwareGroup();
+            return false;
+        }
+    }
+    for (QBaseIo* item : qAsConst(m_items)) {
+        if (!setIoInHwGroup(item)) {
+            qDebug() << "Error while building hardware group";
+            dropHardwareGroup();
+            return false;
+        }
+    }
+    m_isHardwareMemo = true;
+    return true;
+}
+
+void QMemoObj::setIoInDmxGroup(QBaseIo* io)
+{
+    QBaseModule* module = groupModuleQMemoObj(io, isDmxIoTypeQMemoObj, "Io type not handled in hardware group");
+    if (!module)
+        return;
+    const int number = io->getIoNum();
+    auto entry = m_dmxGroup.find(module);
+    if (entry != m_dmxGroup.end()) {
+        if (entry->contains(number))
+            qDebug() << "Io already " << io->getIoName() << " in hardwre group";
+        else
+            entry->append(number);
+        return;
+    }
+    // Only the second-generation DMX interface runs DMX groups.
+    if (module->getModuleType() == QBaseModuleDefs::XLUXA02)
+        m_dmxGroup.insert(module, QList<int>{number});
+}
+
+void QMemoObj::removeIoFromDmxGroup(QBaseIo* io)
+{
+    QBaseModule* module = groupModuleQMemoObj(io, isDmxIoTypeQMemoObj, "no dmxio");
+    if (!module)
+        return;
+    auto entry = m_dmxGroup.find(module);
+    if (entry == m_dmxGroup.end()) {
+        qDebug() << "module not in dmx group list" << module->getModuleName();
+        return;
+    }
+    // The entry stays, even empty.
+    entry->removeOne(int(io->getIoNum()));
+}
+
+QByteArray QMemoObj::getHardwareGroupMask(QBaseModule* module) const
+{
+    if (!module)
+        return QByteArray();
+    if (module->getModuleType() != QBaseModuleDefs::XLUXA02) {
+        qWarning() << "mod type not handled" << int(module->getModuleType());
+        return QByteArray();
+    }
+    quint64 mask = 0;
+    const QList<int> numbers = m_dmxGroup.value(module);
+    for (int number : numbers) {
+        // The mask has no bit for a number above 63.
+        if (number >= 0 && number < DmxMaskBitsQMemoObj)
+            mask |= quint64(1) << number;
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << qint64(mask);
+    return bytes;
+}
+
+QDataStream& operator<<(QDataStream& out, const QMemoObj::MemoOption& option)
+{
+    return out << qint8(option);
+}
+
+QDataStream& operator>>(QDataStream& in, QMemoObj::MemoOption& option)
+{
+    qint8 value = 0;
+    in >> value;
+    if (in.status() == QDataStream::Ok)
+        option = QMemoObj::MemoOption(quint8(value));
+    return in;
 }

@@ -1,9 +1,23 @@
 #include "core/objects/qvarobj.h"
 
+#include "core/links/qbaselink.h"
+
 #include <QDebug>
 
 namespace {
-constexpr qint32 VarObjParamVersion = 1;
+// The links of a variable whose output getter answers the object, in list order.
+template <typename Getter, typename T>
+QList<QBaseLink*> linksWithOutputQVarObj(const QList<QBaseLink*>& links, Getter getter, const T* object)
+{
+    QList<QBaseLink*> found;
+    if (!object)
+        return found;
+    for (QBaseLink* link : links) {
+        if (link && (link->*getter)() == object)
+            found.append(link);
+    }
+    return found;
+}
 } // namespace
 
 QVarObj::QVarObj(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number)
@@ -38,7 +52,45 @@ void QVarObj::setTypeofVariable(quint8 type)
         m_typeOfVariable = EnumVariableType(type);
     else
         qDebug() << "[ERROR] type of variable unknown :" << int(type);
+    if (m_typeOfVariable == VarBoolean) {
+        // A boolean holds 0 or 1 only, whatever it held as a number.
+        m_maxi = 1;
+        m_defaultValue = boundedValue(m_defaultValue);
+        m_state = boundedValue(m_state);
+    }
     setCondition(m_typeOfVariable);
+}
+
+void QVarObj::setMaxi(quint8 maxi)
+{
+    if (m_typeOfVariable == VarBoolean) {
+        m_maxi = 1;
+    } else if (maxi > MaxNumericValue) {
+        qWarning() << "[WARNING]maxi value too high (max 100)" << int(maxi);
+        m_maxi = MaxNumericValue;
+    } else {
+        m_maxi = maxi;
+    }
+    // Neither the start-up value nor the current one may stay above it.
+    m_defaultValue = boundedValue(m_defaultValue);
+    m_state = boundedValue(m_state);
+}
+
+void QVarObj::setDefaultValue(quint8 value)
+{
+    if (value > m_maxi) {
+        qWarning() << "Default value too high (max " << int(m_maxi) << ")" << int(value);
+        m_defaultValue = m_maxi;
+        return;
+    }
+    m_defaultValue = value;
+}
+
+quint8 QVarObj::boundedValue(quint8 value) const
+{
+    if (m_typeOfVariable == VarBoolean)
+        return value != 0 ? 1 : 0;
+    return qMin(value, m_maxi);
 }
 
 QVarObj::EnumVariableType QVarObj::validateVariableType(int type)
@@ -68,8 +120,120 @@ void QVarObj::setCondition(EnumVariableType type)
 
 void QVarObj::setState(const quint8& state)
 {
-    m_state = state;
+    m_state = boundedValue(state);
     setInitialStatus(true);
+}
+
+bool QVarObj::setVarState(const quint8& state)
+{
+    // A numeric value beyond the maximum is not one the variable can hold.
+    if (m_typeOfVariable == VarNumeric && state > m_maxi)
+        return false;
+    const quint8 value = boundedValue(state);
+    if (value == m_state && isInitialStatusReceived())
+        return false;
+    m_state = value;
+    setInitialStatus(true);
+    return true;
+}
+
+quint8 QVarObj::getNextIncreaseVal() const
+{
+    if (m_typeOfVariable == VarBoolean)
+        return 1;
+    if (m_state < m_maxi)
+        return quint8(m_state + 1);
+    return m_loop ? 0 : m_maxi;
+}
+
+quint8 QVarObj::getNextDecreaseVal() const
+{
+    if (m_typeOfVariable == VarBoolean)
+        return 0;
+    if (m_state == 0)
+        return m_loop ? m_maxi : 0;
+    return quint8(m_state - 1);
+}
+
+MyStatusData QVarObj::getStatus(const MyZvEnum::StatusType& kind) const
+{
+    MyStatusData status;
+    if (kind != MyZvEnum::StatusAll && kind != MyZvEnum::StatusInputs && kind != MyZvEnum::StatusOutputs)
+        return status;
+    status.setType(getQBaseIoType());
+    status.setAdrAbsolue(getAbsoluteAdr());
+    status.setIoStatusList({qMakePair(0, QVariant(int(m_state)))});
+    return status;
+}
+
+MyStatusData QVarObj::updateStatus(MyStatusData status)
+{
+    if (status.getType() != getQBaseIoType() || status.getAdrAbsolue() != getAbsoluteAdr()) {
+        qDebug() << "Type of status not handled" << int(status.getType());
+        return MyStatusData();
+    }
+    MyStatusData result;
+    result.setType(getQBaseIoType());
+    result.setAdrAbsolue(status.getAdrAbsolue());
+    MyStatusData::IoStatusList changes;
+    const MyStatusData::IoStatusList& pairs = status.getIoStatusList();
+    for (const QPair<int, QVariant>& pair : pairs) {
+        bool converted = false;
+        const uint value = pair.second.toUInt(&converted);
+        if (!converted) {
+            qDebug() << "status can not be converted to an unsigned integer" << pair.second.typeName();
+            continue;
+        }
+        // A variable has one value only: the rest of the push is not for it.
+        // What was applied before still reaches the displays.
+        if (pair.first != 0)
+            break;
+        if (setVarState(quint8(value)))
+            changes.append(qMakePair(0, QVariant(int(m_state))));
+    }
+    if (!changes.isEmpty())
+        result.setIoStatusList(changes);
+    return result;
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithIo(QBaseIo* io) const
+{
+    return linksWithOutputQVarObj(getLinksConst(), &QBaseLink::getOutputIo, io);
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithMemo(QMemoObj* memo) const
+{
+    return linksWithOutputQVarObj(getLinksConst(), &QBaseLink::getOutputMemo, memo);
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithAmbScn(QAmbScene* scene) const
+{
+    return linksWithOutputQVarObj(getLinksConst(), &QBaseLink::getOutputAmbScene, scene);
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithVar(QVarObj* variable) const
+{
+    return linksWithOutputQVarObj(getLinksConst(), &QBaseLink::getOutputVariable, variable);
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithZone(QZoneObj* zone) const
+{
+    return linksWithOutputQVarObj(getLinksConst(), &QBaseLink::getOutputZone, zone);
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithCloudNotif(MyCloudNotificationObj* notification) const
+{
+    return linksWithOutputQVarObj(getLinksConst(), &QBaseLink::getCloudNotifOutput, notification);
+}
+
+QList<QBaseLink*> QVarObj::searchLinksInVarWithAction(QBaseLinkDefs::EnumCommand command) const
+{
+    QList<QBaseLink*> found;
+    for (QBaseLink* link : getLinksConst()) {
+        if (link && link->getAction() == command)
+            found.append(link);
+    }
+    return found;
 }
 
 void QVarObj::resetStatus()
@@ -155,7 +319,7 @@ MyCondition::ConditionResult QVarObj::isStatusMatches(const MyCondition::EnumCon
 
 void QVarObj::serializeParam(QDataStream& out) const
 {
-    out << VarObjParamVersion;
+    out << ParamVersion;
     QBaseIo::serializeParam(out);
 }
 
@@ -167,9 +331,21 @@ void QVarObj::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract version of QVarObj" << getIoName(false) << "parameters !!";
         return;
     }
-    if (version != VarObjParamVersion) {
+    if (version != ParamVersion) {
         qWarning() << "Version" << version << "of QVarObj" << getIoName(false) << "parameters not handled !!";
         return;
     }
+    // The base record applies what it read before a failure; a variable
+    // takes a block whole or not at all.
+    const MyParamVoiceControl voiceControl = getParamVoiceControl();
+    const QString imageXolm05 = getImageXolm05(ImageXolm05);
+    const bool dynamic = isDynamicIo();
+    const QBaseIoDefs::SubTypeIo subType = getSubTypeIo();
     QBaseIo::deSerializeParam(in);
+    if (in.status() != QDataStream::Ok) {
+        setParamVoiceControl(voiceControl);
+        setImageXolm05(imageXolm05, ImageXolm05);
+        setIsDynamicIo(dynamic);
+        setSubTypeIo(subType);
+    }
 }

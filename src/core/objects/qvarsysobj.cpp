@@ -2,10 +2,6 @@
 
 #include <QDebug>
 
-namespace {
-constexpr qint32 VarSysParamVersion = 1;
-} // namespace
-
 QVarSysObj::QVarSysObj(const EnumVarSys& kind)
     : QVarObj(nullptr, QBaseIoDefs::TypeVarSysObj, int(kind))
 {
@@ -61,9 +57,10 @@ void QVarSysObj::zv2_setOffset(const int& offset)
 
 void QVarSysObj::setState(const quint8& state)
 {
-    if (state == m_state)
+    const quint8 value = boundedValue(state);
+    if (value == m_state)
         return;
-    m_state = state;
+    m_state = value;
     setInitialStatus(true);
 }
 
@@ -88,7 +85,7 @@ MyCondition::ConditionResult QVarSysObj::isStatusMatches(const MyCondition::Enum
 
 void QVarSysObj::serializeParam(QDataStream& out) const
 {
-    out << VarSysParamVersion;
+    out << ParamVersion;
     QVarObj::serializeParam(out);
 }
 
@@ -100,7 +97,7 @@ void QVarSysObj::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract version of QVarSysObj" << getIoName(false) << "parameters !!";
         return;
     }
-    if (version != VarSysParamVersion) {
+    if (version != ParamVersion) {
         qWarning() << "Version" << version << "of QVarSysObj" << getIoName(false) << "parameters not handled !!";
         return;
     }

@@ -15,6 +15,8 @@ public:
         VarSysUnknown = 255,
     };
 
+    static constexpr qint32 ParamVersion = 1;
+
     explicit QVarSysObj(const EnumVarSys& kind);
     ~QVarSysObj() override;
 
@@ -31,7 +33,8 @@ public:
     int zv2_getOffset() const { return int(m_varSysType); }
     void zv2_setOffset(const int& offset);
 
-    // Marks the status received only when the value changes.
+    // Marks the status received only when the value changes; any value
+    // other than 0 is stored as 1.
     void setState(const quint8& state);
 
 private:

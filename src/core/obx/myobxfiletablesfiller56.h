@@ -4,12 +4,16 @@
 
 class MyHorlAstroObj;
 class QHorlObj;
+class QMemoObj;
 class QPeriodicObj;
 class QTextCodec;
+class QVarObj;
 
-// Maps one master-table record to one model object (fillObject) and back
-// (fillTable). Every fillTable clears the whole record first; the link-chain
-// heads are left to the link writer. Texts use the tables' main codec.
+// Copies between one master-table record and one model object (fillObject,
+// fillTable). Every fillTable zero-fills the record before writing it; each
+// fillObject sets the object through its setters, in the order their checks
+// need; the link-chain heads are left to the link writer. Texts use the
+// tables' main codec. Stateless.
 class MyObxFileTablesFiller56
 {
 public:
@@ -29,4 +33,16 @@ public:
                           const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SPeriodV2& record, const QPeriodicObj& periodic,
                           const QTextCodec* codec);
+
+    // Memos (table 9) and their member records (table 10). The member chain
+    // and the room are the reader's and the writer's business.
+    static bool fillObject(QMemoObj& memo, const MyObxFileTables56::SMemoV5& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SMemoV5& record, const QMemoObj& memo, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SMemoListV2& record, MyObxFileTables56::ZvTable56 table,
+                          unsigned short offset);
+
+    // User variables (table 20). The room, the follower fields and the link
+    // chain are filled by their own steps.
+    static bool fillObject(QVarObj& variable, const MyObxFileTables56::SVarV4& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SVarV4& record, const QVarObj& variable, const QTextCodec* codec);
 };

@@ -94,6 +94,115 @@ struct SPeriodV2
     char name[64];
 };
 
+// The master's table numbers; the names follow the tables' section names.
+enum ZvTable56 : quint8 {
+    TableModules = 1,
+    TableInputs = 2,
+    TableLink = 3,
+    TableCondition = 4,
+    TableHorloge = 5,
+    TableParametre8 = 6,
+    TableMyHouse = 8,
+    TableMemo = 9,
+    TableMemoList = 10,
+    TableAmbiance = 11,
+    TableLinkTemperature = 12,
+    TableParametre16 = 13,
+    TableParametreGlobal = 14,
+    TablePlage = 15,
+    TableListePlage = 16,
+    TableAmbianceList = 19,
+    TableVariable = 20,
+    TableParametre32 = 21,
+    TableVariableSysteme = 22,
+    TableTextesIO = 23,
+    TableTextes = 24,
+    TableAmbianceGroup = 25,
+    TableAmbianceAct = 26,
+    TableContact = 27,
+    TableParametre127 = 28,
+    TableGsmIo = 29,
+    TableScreen = 30,
+    TableScreenDetail = 31,
+    TablePeriodic = 32,
+    TableStation = 33,
+    TableStationList = 34,
+    TableStationGroup = 35,
+    TableCodeIr = 36,
+    TableJustList = 37,
+    TableDepend = 38,
+    TableZone = 39,
+    TableZoneList = 40,
+    TableParametre48 = 41,
+    TablePictList = 42,
+    TablePictures = 43,
+    TableFunctions = 44,
+    TableParamDmxIo = 45,
+    TableParamLinkDmx = 46,
+    TablePictLib = 47,
+    TableXolm02Screen = 48,
+    TableXolm02ScreenDetail = 49,
+    TableParametre256 = 50,
+    TableParamTolm = 51,
+    TableParamGlobalTolm = 52,
+    TableParamDimmer = 53,
+    TableCameraList = 54,
+    TableParamDyn = 55,
+    TableQtData = 128,
+    TableIrData = 241,
+    TableVersionFichier = 245,
+    TableSoftVersion = 246,
+};
+
+// Table 9: one record per memo (84 bytes).
+struct SMemoV5
+{
+    quint8 used;
+    quint8 memberTable;     // 10, or 0 for a memo without members
+    quint16 firstMember;    // table 10; 0 none
+    quint16 roomIndex;      // table 8; 0 without room
+    quint8 graph;           // bit 2 hidden on screens, bit 7 expanded
+    quint8 unused7;
+    quint8 memoType;        // QMemoObj::EnumMemoType
+    quint8 memoOptions;     // QMemoObj::MemoOptions
+    quint16 images[2];
+    quint8 unused14[6];
+    char name[64];
+};
+
+// Table 10: one record per member of a memo (8 bytes).
+struct SMemoListV2
+{
+    quint8 used;
+    quint8 memberTable;     // 2 an I/O, 20 a variable, 22 a system variable
+    quint16 memberOffset;
+    quint16 next;           // table 10; 0 at the end
+    quint16 reserved;       // upper half of the 32-bit next, always 0
+};
+
+// Tables 20 and 22: one record per variable or system variable (96 bytes).
+struct SVarV4
+{
+    quint8 used;
+    quint8 variableType;    // 0 boolean, 1 numeric
+    quint8 defaultValue;
+    quint8 unused3[3];
+    quint8 maximum;
+    quint8 unused7;
+    quint8 loop;
+    quint8 graph;           // the I/O graph byte
+    quint16 images[4];
+    quint16 roomIndex;      // table 8; 0 without room
+    quint8 unused20[3];
+    quint8 followKind;      // 2 an I/O, 9 a memo, 0 nothing
+    quint16 followedIndex;
+    quint8 unused26[2];
+    quint8 masterOnly;
+    quint8 firstLinkTable;  // 3, or 0 without links
+    quint16 firstLinkOffset;
+    char name[64];
+};
+
 } // namespace MyObxFileTables56
 
 #pragma pack(pop)
@@ -115,3 +224,14 @@ static_assert(offsetof(MyObxFileTables56::SPeriodV2, period) == 12
                   && offsetof(MyObxFileTables56::SPeriodV2, marker38) == 38
                   && offsetof(MyObxFileTables56::SPeriodV2, name) == 40,
               "SPeriodV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SMemoV5) == 84, "SMemoV5 is 84 bytes");
+static_assert(sizeof(MyObxFileTables56::SMemoListV2) == 8, "SMemoListV2 is 8 bytes");
+static_assert(sizeof(MyObxFileTables56::SVarV4) == 96, "SVarV4 is 96 bytes");
+static_assert(offsetof(MyObxFileTables56::SMemoV5, memoType) == 8 && offsetof(MyObxFileTables56::SMemoV5, images) == 10
+                  && offsetof(MyObxFileTables56::SMemoV5, name) == 20,
+              "SMemoV5 field offsets");
+static_assert(offsetof(MyObxFileTables56::SVarV4, maximum) == 6 && offsetof(MyObxFileTables56::SVarV4, roomIndex) == 18
+                  && offsetof(MyObxFileTables56::SVarV4, followKind) == 23
+                  && offsetof(MyObxFileTables56::SVarV4, masterOnly) == 28
+                  && offsetof(MyObxFileTables56::SVarV4, name) == 32,
+              "SVarV4 field offsets");

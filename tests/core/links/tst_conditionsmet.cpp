@@ -151,6 +151,8 @@ CondTestSubject condTestSubject(int input)
     case CondVariable: {
         CondTestSubject subject;
         auto* variable = new QVarObj(3u);
+        variable->setTypeofVariable(QVarObj::VarNumeric);
+        variable->setMaxi(10);
         subject.io.reset(variable);
         subject.condition = MyCondition(variable);
         subject.firstStatus = [variable] { variable->setState(7); };
@@ -345,6 +347,8 @@ void TestConditionsMet::linkStopsAtFirstUnmet()
     QVERIFY(link.conditionsAreMet());
 
     QVarObj variable(3u);
+    variable.setTypeofVariable(QVarObj::VarNumeric);
+    variable.setMaxi(10);
     variable.setState(7);
     MyCondition met(&variable);
     QVERIFY(met.setVariableValue(MyCondition::CondActVarHigher, 5));

@@ -23,35 +23,7 @@ using Io = QBaseIoDefs;
 
 namespace {
 
-// A link whose output of every kind the test sets directly.
-class FakeLink : public TestLinkBase
-{
-public:
-    FakeLink()
-        : TestLinkBase(++s_serial)
-    {
-    }
-
-    QBaseIo* outIo = nullptr;
-    QMemoObj* memo = nullptr;
-    QAmbScene* scene = nullptr;
-    QVarObj* variable = nullptr;
-    QVarSysObj* varSys = nullptr;
-    QZoneObj* zone = nullptr;
-    MyCloudNotificationObj* notification = nullptr;
-
-    QBaseIo* getOutputIo() const override { return outIo; }
-    QMemoObj* getOutputMemo() const override { return memo; }
-    QAmbScene* getOutputAmbScene() const override { return scene; }
-    QVarObj* getOutputVariable() const override { return variable; }
-    QVarSysObj* getOutputVarSys() const override { return varSys; }
-    QZoneObj* getOutputZone() const override { return zone; }
-    MyCloudNotificationObj* getCloudNotifOutput() const override { return notification; }
-
-private:
-    static quint32 s_serial;
-};
-quint32 FakeLink::s_serial = 0;
+using FakeLink = TestOutputLink;
 
 } // namespace
 

@@ -12,7 +12,7 @@
 using MyObxFileTables56::SPeriodV2;
 using MyObxFileTables56::THorlogeV4;
 
-class TestMyObxFileTablesFiller56 : public QObject
+class TestClockRecords : public QObject
 {
     Q_OBJECT
 
@@ -25,12 +25,12 @@ private slots:
     void periodicRecord();
 };
 
-void TestMyObxFileTablesFiller56::cleanup()
+void TestClockRecords::cleanup()
 {
     MyDateTime::clearFixed();
 }
 
-void TestMyObxFileTablesFiller56::clockRecord()
+void TestClockRecords::clockRecord()
 {
     QHorlObj clock(MyZvEnum::ClockStandard);
     clock.setWeekDay(0xBE);
@@ -73,7 +73,7 @@ void TestMyObxFileTablesFiller56::clockRecord()
     QCOMPARE(bytes[91], quint8(0));
 }
 
-void TestMyObxFileTablesFiller56::clockRoundTrip()
+void TestClockRecords::clockRoundTrip()
 {
     QHorlObj clock(MyZvEnum::ClockStartup);
     clock.setWeekDay(0x41);
@@ -113,7 +113,7 @@ void TestMyObxFileTablesFiller56::clockRoundTrip()
              QByteArray(reinterpret_cast<const char*>(&record), sizeof(record)));
 }
 
-void TestMyObxFileTablesFiller56::astroClockRoundTrip()
+void TestClockRecords::astroClockRoundTrip()
 {
     MyDateTime::setFixed(QDateTime(QDate(2024, 6, 21), QTime(8, 0), Qt::UTC));
     MyHorlAstroObj clock(MyZvEnum::ClockSunset, QStringLiteral("Brussels"), QTimeZone("Europe/Brussels"), false);
@@ -135,7 +135,7 @@ void TestMyObxFileTablesFiller56::astroClockRoundTrip()
     QCOMPARE(read.getName(), QStringLiteral("Sunset clock"));
 }
 
-void TestMyObxFileTablesFiller56::systemAstroClockRefusesOffset()
+void TestClockRecords::systemAstroClockRefusesOffset()
 {
     THorlogeV4 record;
     std::memset(&record, 0, sizeof(record));
@@ -152,7 +152,7 @@ void TestMyObxFileTablesFiller56::systemAstroClockRefusesOffset()
     QVERIFY(!read.getAnticipate());
 }
 
-void TestMyObxFileTablesFiller56::periodicRecord()
+void TestClockRecords::periodicRecord()
 {
     QPeriodicObj periodic;
     periodic.setName(QStringLiteral("Pump"));
@@ -189,5 +189,5 @@ void TestMyObxFileTablesFiller56::periodicRecord()
     QVERIFY(read.getExpand());
 }
 
-AMBERVAULT_TEST_APPLESS(TestMyObxFileTablesFiller56)
-#include "tst_myobxfiletablesfiller56.moc"
+AMBERVAULT_TEST_APPLESS(TestClockRecords)
+#include "tst_clockrecords.moc"
