@@ -33,53 +33,60 @@ MyKeyring::Result MyQtKeychainKeyring::resultOf(const QKeychain::Job& job, bool 
     return ResultFailed;
 }
 
-void MyQtKeychainKeyring::writeSecret(const QString& key, const QString& secret, const Done& done)
+namespace {
+
+// Starts the job under the key; once it has finished, hands it to finish.
+// Nothing ever goes to a plain file when the keyring cannot be reached.
+template <class Job, class Finish>
+void runJobMyQtKeychainKeyring(QObject* owner, Job* job, const QString& key, Finish finish)
 {
-    auto* job = new QKeychain::WritePasswordJob(m_service, this);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, owner, [job, finish](QKeychain::Job*) { finish(*job); });
+    job->start();
+}
+
+// The job's answer, logged (never with a secret) when it is a failure.
+MyKeyring::Result resultLoggedMyQtKeychainKeyring(const QKeychain::Job& job, bool deleting, const char* action,
+                                                  const QString& key)
+{
+    const MyKeyring::Result result = MyQtKeychainKeyring::resultOf(job, deleting);
+    if (result != MyKeyring::ResultOk && result != MyKeyring::ResultNotFound)
+        qWarning().noquote() << QLatin1String("Keyring: could not ") + QLatin1String(action) << key
+                             << job.errorString();
+    return result;
+}
+
+} // namespace
+
+void MyQtKeychainKeyring::writeSecret(const QString& key, const QString& secret, const Done& done)
+{
+    auto* job = new QKeychain::WritePasswordJob(m_service, this);
     job->setTextData(secret);
-    connect(job, &QKeychain::Job::finished, this, [key, done](QKeychain::Job* finished) {
-        const Result result = resultOf(*finished, false);
-        if (result != ResultOk)
-            qWarning() << "Keyring: could not store" << key << finished->errorString();
+    runJobMyQtKeychainKeyring(this, job, key, [key, done](const QKeychain::WritePasswordJob& finished) {
+        const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "store", key);
         if (done)
             done(result);
     });
-    job->start();
 }
 
 void MyQtKeychainKeyring::readSecret(const QString& key, const ReadDone& done)
 {
     auto* job = new QKeychain::ReadPasswordJob(m_service, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    connect(job, &QKeychain::Job::finished, this, [key, done](QKeychain::Job* finished) {
-        const Result result = resultOf(*finished, false);
-        if (result != ResultOk && result != ResultNotFound)
-            qWarning() << "Keyring: could not read" << key << finished->errorString();
-        if (!done)
-            return;
-        const auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
-        done(result, result == ResultOk ? read->textData() : QString());
+    runJobMyQtKeychainKeyring(this, job, key, [key, done](const QKeychain::ReadPasswordJob& finished) {
+        const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "read", key);
+        if (done)
+            done(result, result == ResultOk ? finished.textData() : QString());
     });
-    job->start();
 }
 
 void MyQtKeychainKeyring::deleteSecret(const QString& key, const Done& done)
 {
     auto* job = new QKeychain::DeletePasswordJob(m_service, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    connect(job, &QKeychain::Job::finished, this, [key, done](QKeychain::Job* finished) {
-        const Result result = resultOf(*finished, true);
-        if (result != ResultOk)
-            qWarning() << "Keyring: could not remove" << key << finished->errorString();
+    runJobMyQtKeychainKeyring(this, job, key, [key, done](const QKeychain::DeletePasswordJob& finished) {
+        const Result result = resultLoggedMyQtKeychainKeyring(finished, true, "remove", key);
         if (done)
             done(result);
     });
-    job->start();
 }

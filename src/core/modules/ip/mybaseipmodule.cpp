@@ -151,26 +151,40 @@ QString MyBaseIpModule::getFileHost(bool useIp) const
         .arg(getAbsoluteAdr() & 0xFFFFFF);
 }
 
-QBaseIo* MyBaseIpModule::getDynamicIoAfter(const QBaseIoDefs::TypeIo& type, int index, int ownCount) const
+MyBaseIpModule::FileLists MyBaseIpModule::getUpdateFileLists(bool useIp, const QList<FileCategory>& categories,
+                                                             bool projectByWebSocket) const
 {
-    const int position = index - ownCount;
-    if (index < 0 || position < 0)
-        return nullptr;
-    const auto it = getDynamicIosConst().constFind(type);
-    if (it == getDynamicIosConst().constEnd() || position >= it.value().size())
-        return nullptr;
-    return it.value().at(position);
-}
+    FileLists files;
+    if (categories.isEmpty())
+        return files;
 
-int MyBaseIpModule::getDynamicIoIndexAfter(const QBaseIo* io, int ownCount) const
-{
-    if (!io)
-        return -1;
-    const auto it = getDynamicIosConst().constFind(io->getQBaseIoType());
-    if (it == getDynamicIosConst().constEnd())
-        return -1;
-    const int position = it.value().indexOf(const_cast<QBaseIo*>(io));
-    return position < 0 ? -1 : ownCount + position;
+    const QString host = getFileHost(useIp);
+    const QString ftp = QStringLiteral("ftp://anonymous@%1/public").arg(host);
+    const QString refName = getRefName().toLower();
+    for (const FileCategory category : categories) {
+        switch (category) {
+        case FileProject:
+            if (projectByWebSocket)
+                files.insert(category, qMakePair(QStringLiteral("ws://%1:17484").arg(host),
+                                                 QStringLiteral("/usr/local/data/ftp/update/zorvapp.obx")));
+            else
+                files.insert(category, qMakePair(ftp, QStringLiteral("zorvapp.obx")));
+            break;
+        case FileProjectMd5:
+            if (!projectByWebSocket)
+                files.insert(category, qMakePair(ftp, QStringLiteral("zorvapp.obx.md5")));
+            break;
+        case FileOsArchive:
+            files.insert(category, qMakePair(ftp, QStringLiteral("%1.tar.gpg").arg(refName)));
+            break;
+        case FileOsArchiveMd5:
+            files.insert(category, qMakePair(ftp, QStringLiteral("%1.tar.md5").arg(refName)));
+            break;
+        case FileWallpaper:
+            break;
+        }
+    }
+    return files;
 }
 
 void MyBaseIpModule::serializeParam(QDataStream& stream) const

@@ -119,11 +119,10 @@ protected:
     // The host of the update locations: the current IP address when useIp is
     // set and one is known, else "<reference name>-<serial>.local".
     QString getFileHost(bool useIp) const;
-
-    // The dynamic I/O of a type at a position past the count of the class's
-    // own I/Os of that type, and back: lookups by type and positions agree.
-    QBaseIo* getDynamicIoAfter(const QBaseIoDefs::TypeIo& type, int index, int ownCount) const;
-    int getDynamicIoIndexAfter(const QBaseIo* io, int ownCount) const;
+    // The update files of the masters and the network master: the project
+    // file by the WebSocket file transfer (no MD5 file) or by anonymous FTP
+    // with its MD5 file, the system archive and its MD5 file by FTP.
+    FileLists getUpdateFileLists(bool useIp, const QList<FileCategory>& categories, bool projectByWebSocket) const;
 
     bool m_cloudCapable = false;
 

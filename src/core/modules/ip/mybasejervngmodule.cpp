@@ -56,9 +56,12 @@ MyBaseJervNgModule::~MyBaseJervNgModule() = default;
 
 void MyBaseJervNgModule::initJervNg()
 {
-    // Only the password-protected configuration service; the others are
-    // the user's choice (the model classes add the integration service).
-    m_xupokParam.setServiceOptions(m_xupokParam.getServiceOptions() | MyParamXupok::ServiceConfigWss);
+    // Every master of the family starts with the configuration program and
+    // the integration service, both over secure WebSocket with a login.
+    // PlainWire over UDP and the router port openings accept commands
+    // without a password: they stay off until the user turns them on.
+    m_xupokParam.setServiceOptions(m_xupokParam.getServiceOptions() | MyParamXupok::ServiceConfigWss
+                                   | MyParamXupok::ServicePlainWireWss);
     m_enableForMemo = false;
     setMainBusType(BusTypeZvBusNg);
     m_cloudCapable = true;
@@ -85,41 +88,56 @@ QVersionNumber MyBaseJervNgModule::getWebSocketTransferVersion()
     return QVersionNumber(14, 0, 1);
 }
 
+int MyBaseJervNgModule::getNumberOfIo() const
+{
+    return ownIoCount(QBaseIoDefs::TypeUnknown) + getFlattenedDynamicIosCount();
+}
+
+int MyBaseJervNgModule::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
+{
+    if (type == QBaseIoDefs::TypeUnknown)
+        return ownIoCount(type);
+    return ownIoCount(type) + getDynamicIosCount(type);
+}
+
+QBaseIo* MyBaseJervNgModule::getIo(int index) const
+{
+    return index < 0 ? nullptr : ownIoAt(QBaseIoDefs::TypeUnknown, index);
+}
+
+QBaseIo* MyBaseJervNgModule::getIo(const QBaseIoDefs::TypeIo& type, int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (type == QBaseIoDefs::TypeUnknown)
+        return getIo(index);
+    const int own = ownIoCount(type);
+    if (index < own)
+        return ownIoAt(type, index);
+    const auto it = getDynamicIosConst().constFind(type);
+    if (it == getDynamicIosConst().constEnd() || index - own >= it.value().size())
+        return nullptr;
+    return it.value().at(index - own);
+}
+
+int MyBaseJervNgModule::getIoTypeIndex(const QBaseIo* io) const
+{
+    if (!io)
+        return -1;
+    const int own = ownIoIndex(io);
+    if (own >= 0)
+        return own;
+    const auto it = getDynamicIosConst().constFind(io->getQBaseIoType());
+    if (it == getDynamicIosConst().constEnd())
+        return -1;
+    const int position = it.value().indexOf(const_cast<QBaseIo*>(io));
+    return position < 0 ? -1 : ownIoCount(io->getQBaseIoType()) + position;
+}
+
 MyBaseIpModule::FileLists MyBaseJervNgModule::getNeededFileLists(bool useIp,
                                                                  const QList<FileCategory>& categories) const
 {
-    FileLists files;
-    if (categories.isEmpty())
-        return files;
-
-    const QString host = getFileHost(useIp);
-    const QString ftp = QStringLiteral("ftp://anonymous@%1/public").arg(host);
-    const QString refName = getRefName().toLower();
-    const bool webSocket = getVersion() >= getWebSocketTransferVersion();
-    for (const FileCategory category : categories) {
-        switch (category) {
-        case FileProject:
-            if (webSocket)
-                files.insert(category, qMakePair(QStringLiteral("ws://%1:17484").arg(host),
-                                                 QStringLiteral("/usr/local/data/ftp/update/zorvapp.obx")));
-            else
-                files.insert(category, qMakePair(ftp, QStringLiteral("zorvapp.obx")));
-            break;
-        case FileProjectMd5:
-            if (!webSocket)
-                files.insert(category, qMakePair(ftp, QStringLiteral("zorvapp.obx.md5")));
-            break;
-        case FileOsArchive:
-            files.insert(category, qMakePair(ftp, QStringLiteral("%1.tar.gpg").arg(refName)));
-            break;
-        case FileOsArchiveMd5:
-            files.insert(category, qMakePair(ftp, QStringLiteral("%1.tar.md5").arg(refName)));
-            break;
-        case FileWallpaper:
-            break;
-        }
-    }
-    return files;
+    return getUpdateFileLists(useIp, categories, getVersion() >= getWebSocketTransferVersion());
 }
 
 QString MyBaseJervNgModule::getNodeIcon() const

@@ -42,6 +42,17 @@ public:
     QString getNodeIcon() const override;
     bool isUpdatable() const override;
     bool isFtpUpdatable() const override;
+
+    // The lookups every master shares, over what its class says of its own
+    // I/Os. Type 0 stands for the flat index of getIo(int). The dynamic I/Os
+    // of a type follow the class's own of that type, in counts, lookups and
+    // positions alike; the flat index does not reach them.
+    int getNumberOfIo() const override;
+    int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
+    QBaseIo* getIo(int index) const override;
+    QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override;
+    int getIoTypeIndex(const QBaseIo* io) const override;
+
     void serializeParam(QDataStream& stream) const override;
     void deSerializeParam(QDataStream& stream) override;
 
@@ -72,6 +83,13 @@ protected:
     MyBaseJervNgModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     MyBaseJervNgModule(const QBaseModuleDefs::ModuleType& type, const unsigned int& absoluteAdr,
                        const QVersionNumber& version);
+
+    // The class's own I/Os: how many of a type (type 0: the whole flat
+    // index), the one at a position among them (type 0: in the flat index),
+    // and the position of one of them among its type (-1 for any other I/O).
+    virtual int ownIoCount(const QBaseIoDefs::TypeIo& type) const = 0;
+    virtual QBaseIo* ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const = 0;
+    virtual int ownIoIndex(const QBaseIo* io) const = 0;
 
     // Applies one pushed value to a master's own I/O by the I/O's type
     // (relay, LED output, shutter, input, 0-10 V output, access control);

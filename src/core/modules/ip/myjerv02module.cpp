@@ -30,9 +30,6 @@ MyJerv02Module::MyJerv02Module(const TModule* record, const QTextCodec* codec)
     : MyBaseJervNgModule(QBaseModuleDefs::XJERV02, record, codec)
     , m_supportIos(this, getBaseIos())
 {
-    m_enableForMemo = false;
-    getXupokParamRef().setServiceOptions(getXupokParam().getServiceOptions() | MyParamXupok::ServicePlainWireWss);
-    setMainBusType(BusTypeZvBusNg);
     createIos();
 }
 
@@ -40,9 +37,6 @@ MyJerv02Module::MyJerv02Module(const unsigned int& absoluteAdr, const QVersionNu
     : MyBaseJervNgModule(QBaseModuleDefs::XJERV02, absoluteAdr, version)
     , m_supportIos(this, getBaseIos())
 {
-    m_enableForMemo = false;
-    getXupokParamRef().setServiceOptions(getXupokParam().getServiceOptions() | MyParamXupok::ServicePlainWireWss);
-    setMainBusType(BusTypeZvBusNg);
     createIos();
 }
 
@@ -89,7 +83,7 @@ void MyJerv02Module::createIos()
         m_accessLeds.append(createIoMyJerv02Module<MyLedIndicatorIo>(
             this, number++, tr("Access control O%1", "%1 will be the number of the output").arg(i),
             ":/Icons/Xjerv02LedOff", ":/Icons/Xjerv02LedOn"));
-    m_supportIos.create(number);
+    m_supportIos.create(SupportFirstNumber);
 }
 
 QString MyJerv02Module::getNodeIcon() const
@@ -102,7 +96,7 @@ QString MyJerv02Module::getMenuIcon()
     return QStringLiteral(":/Icons/Xjerv02");
 }
 
-int MyJerv02Module::ownCount(const QBaseIoDefs::TypeIo& type) const
+int MyJerv02Module::ownIoCount(const QBaseIoDefs::TypeIo& type) const
 {
     switch (type) {
     case QBaseIoDefs::TypeUnknown:
@@ -126,11 +120,14 @@ int MyJerv02Module::ownCount(const QBaseIoDefs::TypeIo& type) const
     }
 }
 
-QBaseIo* MyJerv02Module::ownIo(const QBaseIoDefs::TypeIo& type, int index) const
+QBaseIo* MyJerv02Module::ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const
 {
     switch (type) {
     case QBaseIoDefs::TypeUnknown:
-        return getIo(index);
+        if (QBaseIo* io = MyBusModuleTools::ioAt(index, m_inputs, m_shutters, m_relaysFirst, m_relaysSecond,
+                                                 m_outputs10V, m_accessCtrls, m_accessLeds))
+            return io;
+        return m_supportIos.at(index - SupportFirstNumber);
     case QBaseIoDefs::TypeTorIo:
         return MyBusModuleTools::ioAt(index, m_relaysFirst, m_relaysSecond);
     case QBaseIoDefs::TypeInputIo:
@@ -148,7 +145,7 @@ QBaseIo* MyJerv02Module::ownIo(const QBaseIoDefs::TypeIo& type, int index) const
     }
 }
 
-int MyJerv02Module::ownIndex(const QBaseIo* io) const
+int MyJerv02Module::ownIoIndex(const QBaseIo* io) const
 {
     switch (io->getQBaseIoType()) {
     case QBaseIoDefs::TypeTorIo: {
@@ -176,41 +173,6 @@ int MyJerv02Module::ownIndex(const QBaseIo* io) const
     }
 }
 
-int MyJerv02Module::getNumberOfIo() const
-{
-    return ownCount(QBaseIoDefs::TypeUnknown) + getFlattenedDynamicIosCount();
-}
-
-int MyJerv02Module::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
-{
-    return ownCount(type) + getDynamicIosCount(type);
-}
-
-int MyJerv02Module::getMaxNumberOfIo() const
-{
-    return getNumberOfIo();
-}
-
-QBaseIo* MyJerv02Module::getIo(int index) const
-{
-    if (QBaseIo* io = MyBusModuleTools::ioAt(index, m_inputs, m_shutters, m_relaysFirst, m_relaysSecond,
-                                             m_outputs10V, m_accessCtrls, m_accessLeds))
-        return io;
-    return m_supportIos.at(index - (ownCount(QBaseIoDefs::TypeUnknown) - m_supportIos.count()));
-}
-
-QBaseIo* MyJerv02Module::getIo(const QBaseIoDefs::TypeIo& type, int index) const
-{
-    if (index < 0)
-        return nullptr;
-    if (type == QBaseIoDefs::TypeUnknown)
-        return getIo(index);
-    const int own = ownCount(type);
-    if (index < own)
-        return ownIo(type, index);
-    return getDynamicIoAfter(type, index, own);
-}
-
 QBaseIo* MyJerv02Module::getInIo(int index) const
 {
     return getIo(index);
@@ -221,15 +183,6 @@ QBaseIo* MyJerv02Module::getOutIo(int index) const
     return getIo(index);
 }
 
-int MyJerv02Module::getIoTypeIndex(const QBaseIo* io) const
-{
-    if (!io)
-        return -1;
-    const int index = ownIndex(io);
-    if (index >= 0)
-        return index;
-    return getDynamicIoIndexAfter(io, ownCount(io->getQBaseIoType()));
-}
 
 MyStatusData MyJerv02Module::getStatus(const MyZvEnum::StatusType& type) const
 {
@@ -268,7 +221,7 @@ MyStatusData MyJerv02Module::getStatus(const MyZvEnum::StatusType& type) const
                 add(io, QVariant::fromValue(access->getCardAccessItem()));
         });
     }
-    m_supportIos.appendStatus(type, ownCount(QBaseIoDefs::TypeUnknown) - m_supportIos.count(), pairs);
+    m_supportIos.appendStatus(type, SupportFirstNumber, pairs);
     return MyBusModuleTools::makeStatus(QBaseIoDefs::TypeUnknown, getAbsoluteAdr(), pairs);
 }
 

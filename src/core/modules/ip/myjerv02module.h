@@ -20,6 +20,9 @@ class MyJerv02Module : public MyBaseJervNgModule
     Q_OBJECT
 
 public:
+    // The user I/Os are numbers 0 to 25, the status I/Os follow.
+    static constexpr int SupportFirstNumber = 26;
+
     MyJerv02Module(const TModule* record, const QTextCodec* codec);
     MyJerv02Module(const unsigned int& absoluteAdr, const QVersionNumber& version);
     ~MyJerv02Module() override;
@@ -27,14 +30,8 @@ public:
     QString getNodeIcon() const override;
     static QString getMenuIcon();
 
-    int getNumberOfIo() const override;
-    int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
-    int getMaxNumberOfIo() const override;
-    QBaseIo* getIo(int index) const override;
-    QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override;
     QBaseIo* getInIo(int index) const override;
     QBaseIo* getOutIo(int index) const override;
-    int getIoTypeIndex(const QBaseIo* io) const override;
 
     const MyCpuStatus& getCpuStatus() const { return m_supportIos.getCpuStatus(); }
     const MyMemStatus& getMemoryStatus() const { return m_supportIos.getMemoryStatus(); }
@@ -51,12 +48,11 @@ public:
 
 protected:
     void createIos() override;
+    int ownIoCount(const QBaseIoDefs::TypeIo& type) const override;
+    QBaseIo* ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const override;
+    int ownIoIndex(const QBaseIo* io) const override;
 
 private:
-    // The own I/Os of one type: their count, and the one at a position.
-    int ownCount(const QBaseIoDefs::TypeIo& type) const;
-    QBaseIo* ownIo(const QBaseIoDefs::TypeIo& type, int index) const;
-    int ownIndex(const QBaseIo* io) const;
 
     QList<QInputIo*> m_inputs;
     QList<QNepoIo*> m_shutters;

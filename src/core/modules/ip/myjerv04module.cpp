@@ -10,8 +10,6 @@ MyJerv04Module::MyJerv04Module(const TModule* record, const QTextCodec* codec)
     : MyBaseJervNgModule(QBaseModuleDefs::XJERV04, record, codec)
     , m_supportIos(this, getBaseIos())
 {
-    m_enableForMemo = false;
-    getXupokParamRef().setServiceOptions(getXupokParam().getServiceOptions() | MyParamXupok::ServicePlainWireWss);
     createIos();
 }
 
@@ -19,8 +17,6 @@ MyJerv04Module::MyJerv04Module(const unsigned int& absoluteAdr, const QVersionNu
     : MyBaseJervNgModule(QBaseModuleDefs::XJERV04, absoluteAdr, version)
     , m_supportIos(this, getBaseIos())
 {
-    m_enableForMemo = false;
-    getXupokParamRef().setServiceOptions(getXupokParam().getServiceOptions() | MyParamXupok::ServicePlainWireWss);
     createIos();
 }
 
@@ -41,54 +37,27 @@ QString MyJerv04Module::getMenuIcon()
     return QStringLiteral(":/Icons/Xjerv04");
 }
 
-int MyJerv04Module::getNumberOfIo() const
+int MyJerv04Module::ownIoCount(const QBaseIoDefs::TypeIo& type) const
 {
-    return m_supportIos.count() + getFlattenedDynamicIosCount();
-}
-
-int MyJerv04Module::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
-{
-    // Type 0 reaches every I/O of the flat index.
     if (type == QBaseIoDefs::TypeUnknown)
         return m_supportIos.count();
-    return m_supportIos.numberOf(type) + getDynamicIosCount(type);
+    return m_supportIos.numberOf(type);
 }
 
-int MyJerv04Module::getMaxNumberOfIo() const
+QBaseIo* MyJerv04Module::ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const
 {
-    return getNumberOfIo();
-}
-
-QBaseIo* MyJerv04Module::getIo(int index) const
-{
-    return m_supportIos.at(index);
-}
-
-QBaseIo* MyJerv04Module::getIo(const QBaseIoDefs::TypeIo& type, int index) const
-{
-    if (index < 0)
-        return nullptr;
     if (type == QBaseIoDefs::TypeUnknown)
-        return getIo(index);
-    const int own = m_supportIos.numberOf(type);
-    if (index < own)
-        return m_supportIos.get(type, index);
-    return getDynamicIoAfter(type, index, own);
+        return m_supportIos.at(index);
+    return m_supportIos.get(type, index);
 }
 
-int MyJerv04Module::getIoTypeIndex(const QBaseIo* io) const
+int MyJerv04Module::ownIoIndex(const QBaseIo* io) const
 {
-    if (!io)
-        return -1;
-    const QBaseIoDefs::TypeIo type = io->getQBaseIoType();
-    if (MyMasterSupportIos::isSupportType(type)) {
-        const int index = m_supportIos.typeIndexOf(io);
-        if (index >= 0)
-            return index;
-    } else {
+    if (!MyMasterSupportIos::isSupportType(io->getQBaseIoType())) {
         qDebug() << "Type of Io not handled in MyJerv04Module";
+        return -1;
     }
-    return getDynamicIoIndexAfter(io, m_supportIos.numberOf(type));
+    return m_supportIos.typeIndexOf(io);
 }
 
 MyStatusData MyJerv04Module::getStatus(const MyZvEnum::StatusType& type) const

@@ -17,13 +17,6 @@ public:
     QString getNodeIcon() const override;
     static QString getMenuIcon();
 
-    int getNumberOfIo() const override;
-    int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
-    int getMaxNumberOfIo() const override;
-    QBaseIo* getIo(int index) const override;
-    QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override;
-    int getIoTypeIndex(const QBaseIo* io) const override;
-
     // Module-level records only: the kinds 0, 102 to 105 and 107.
     MyStatusData getStatus(const MyZvEnum::StatusType& type) const override;
     // Module-level records only; other pairs are ignored.
@@ -36,6 +29,9 @@ public:
 
 protected:
     void createIos() override;
+    int ownIoCount(const QBaseIoDefs::TypeIo& type) const override;
+    QBaseIo* ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const override;
+    int ownIoIndex(const QBaseIo* io) const override;
 
 private:
     MyMasterSupportIos m_supportIos;

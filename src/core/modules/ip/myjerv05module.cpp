@@ -29,9 +29,6 @@ MyJerv05Module::MyJerv05Module(const TModule* record, const QTextCodec* codec)
     : MyBaseJervNgModule(QBaseModuleDefs::XJERV05, record, codec)
     , m_supportIos(this, getBaseIos())
 {
-    m_enableForMemo = false;
-    getXupokParamRef().setServiceOptions(getXupokParam().getServiceOptions() | MyParamXupok::ServicePlainWireWss);
-    setMainBusType(BusTypeZvBusNg);
     createIos();
 }
 
@@ -39,9 +36,6 @@ MyJerv05Module::MyJerv05Module(const unsigned int& absoluteAdr, const QVersionNu
     : MyBaseJervNgModule(QBaseModuleDefs::XJERV05, absoluteAdr, version)
     , m_supportIos(this, getBaseIos())
 {
-    m_enableForMemo = false;
-    getXupokParamRef().setServiceOptions(getXupokParam().getServiceOptions() | MyParamXupok::ServicePlainWireWss);
-    setMainBusType(BusTypeZvBusNg);
     createIos();
 }
 
@@ -149,7 +143,7 @@ bool MyJerv05Module::setNumberOfShutterIo(unsigned char count, const ConfirmRemo
     return true;
 }
 
-int MyJerv05Module::ownCount(const QBaseIoDefs::TypeIo& type) const
+int MyJerv05Module::ownIoCount(const QBaseIoDefs::TypeIo& type) const
 {
     switch (type) {
     case QBaseIoDefs::TypeUnknown:
@@ -165,11 +159,13 @@ int MyJerv05Module::ownCount(const QBaseIoDefs::TypeIo& type) const
     }
 }
 
-QBaseIo* MyJerv05Module::ownIo(const QBaseIoDefs::TypeIo& type, int index) const
+QBaseIo* MyJerv05Module::ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const
 {
     switch (type) {
     case QBaseIoDefs::TypeUnknown:
-        return getIo(index);
+        if (QBaseIo* io = MyBusModuleTools::ioAt(index, m_inputs, m_relays, m_shutters))
+            return io;
+        return m_supportIos.at(index - (m_inputs.size() + m_relays.size() + m_shutters.size()));
     case QBaseIoDefs::TypeTorIo:
         return MyBusModuleTools::ioAt(index, m_relays);
     case QBaseIoDefs::TypeInputIo:
@@ -181,7 +177,7 @@ QBaseIo* MyJerv05Module::ownIo(const QBaseIoDefs::TypeIo& type, int index) const
     }
 }
 
-int MyJerv05Module::ownIndex(const QBaseIo* io) const
+int MyJerv05Module::ownIoIndex(const QBaseIo* io) const
 {
     switch (io->getQBaseIoType()) {
     case QBaseIoDefs::TypeTorIo:
@@ -198,40 +194,6 @@ int MyJerv05Module::ownIndex(const QBaseIo* io) const
     }
 }
 
-int MyJerv05Module::getNumberOfIo() const
-{
-    return ownCount(QBaseIoDefs::TypeUnknown) + getFlattenedDynamicIosCount();
-}
-
-int MyJerv05Module::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
-{
-    return ownCount(type) + getDynamicIosCount(type);
-}
-
-int MyJerv05Module::getMaxNumberOfIo() const
-{
-    return getNumberOfIo();
-}
-
-QBaseIo* MyJerv05Module::getIo(int index) const
-{
-    if (QBaseIo* io = MyBusModuleTools::ioAt(index, m_inputs, m_relays, m_shutters))
-        return io;
-    return m_supportIos.at(index - (m_inputs.size() + m_relays.size() + m_shutters.size()));
-}
-
-QBaseIo* MyJerv05Module::getIo(const QBaseIoDefs::TypeIo& type, int index) const
-{
-    if (index < 0)
-        return nullptr;
-    if (type == QBaseIoDefs::TypeUnknown)
-        return getIo(index);
-    const int own = ownCount(type);
-    if (index < own)
-        return ownIo(type, index);
-    return getDynamicIoAfter(type, index, own);
-}
-
 QBaseIo* MyJerv05Module::getInIo(int index) const
 {
     return getIo(index);
@@ -242,15 +204,6 @@ QBaseIo* MyJerv05Module::getOutIo(int index) const
     return getIo(index);
 }
 
-int MyJerv05Module::getIoTypeIndex(const QBaseIo* io) const
-{
-    if (!io)
-        return -1;
-    const int index = ownIndex(io);
-    if (index >= 0)
-        return index;
-    return getDynamicIoIndexAfter(io, ownCount(io->getQBaseIoType()));
-}
 
 MyStatusData MyJerv05Module::getStatus(const MyZvEnum::StatusType& type) const
 {

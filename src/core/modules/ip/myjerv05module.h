@@ -58,14 +58,8 @@ public:
     // What the master dialog offers; the class holds up to two.
     static int getMaxNumberOfShutter() { return 1; }
 
-    int getNumberOfIo() const override;
-    int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
-    int getMaxNumberOfIo() const override;
-    QBaseIo* getIo(int index) const override;
-    QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override;
     QBaseIo* getInIo(int index) const override;
     QBaseIo* getOutIo(int index) const override;
-    int getIoTypeIndex(const QBaseIo* io) const override;
 
     // Pairs are keyed by the I/O's position in getIo(int), as pushes of
     // type 0 address them; each shutter is listed once, with the outputs.
@@ -79,13 +73,13 @@ public:
 
 protected:
     void createIos() override;
+    int ownIoCount(const QBaseIoDefs::TypeIo& type) const override;
+    QBaseIo* ownIoAt(const QBaseIoDefs::TypeIo& type, int index) const override;
+    int ownIoIndex(const QBaseIo* io) const override;
 
 private:
     // Brings the relay and shutter lists to the sizes the count asks for.
     void allocateShutterIo();
-    int ownCount(const QBaseIoDefs::TypeIo& type) const;
-    QBaseIo* ownIo(const QBaseIoDefs::TypeIo& type, int index) const;
-    int ownIndex(const QBaseIo* io) const;
     bool holdsLinks(QBaseIo* io) const;
 
     quint8 m_shutterCount = 0;

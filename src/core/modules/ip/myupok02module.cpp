@@ -48,31 +48,8 @@ void MyUpok02Module::setOsVersion(const QVersionNumber& version)
 MyBaseIpModule::FileLists MyUpok02Module::getNeededFileLists(bool useIp,
                                                              const QList<FileCategory>& categories) const
 {
-    FileLists files;
-    if (categories.isEmpty())
-        return files;
-
-    const QString host = getFileHost(useIp);
-    const QString ftp = QStringLiteral("ftp://anonymous@%1/public").arg(host);
-    const QString refName = getRefName().toLower();
-    for (const FileCategory category : categories) {
-        switch (category) {
-        case FileProject:
-            files.insert(category, qMakePair(QStringLiteral("ws://%1:17484").arg(host),
-                                             QStringLiteral("/usr/local/data/ftp/update/zorvapp.obx")));
-            break;
-        case FileOsArchive:
-            files.insert(category, qMakePair(ftp, QStringLiteral("%1.tar.gpg").arg(refName)));
-            break;
-        case FileOsArchiveMd5:
-            files.insert(category, qMakePair(ftp, QStringLiteral("%1.tar.md5").arg(refName)));
-            break;
-        case FileProjectMd5:
-        case FileWallpaper:
-            break;
-        }
-    }
-    return files;
+    // Whatever its version, the project goes by the WebSocket file transfer.
+    return getUpdateFileLists(useIp, categories, true);
 }
 
 QString MyUpok02Module::getNodeIcon() const
