@@ -174,6 +174,10 @@ public:
         : QBaseLink(nullptr, global)
     {
     }
+
+    QBaseLink* duplicateLink(QBaseIo*) const override { return nullptr; }
+    QBaseLink* duplicateLink(QHorlObj*) const override { return nullptr; }
+    QBaseLink* duplicateLink(QPeriodicObj*) const override { return nullptr; }
 };
 
 } // namespace
