@@ -58,7 +58,12 @@
 #include "core/modules/bus/qwikavmodule.h"
 #include "core/modules/bus/qxkolamodule.h"
 #include "core/modules/bus/qxpedamodule.h"
+#include "core/modules/ip/myjerv02module.h"
+#include "core/modules/ip/myjerv04module.h"
+#include "core/modules/ip/myjerv05module.h"
+#include "core/modules/ip/myupok02module.h"
 #include "core/modules/qdummymodule.h"
+#include "core/status/mycpustatus.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/mypowersupplyiostatus.h"
 #include "core/status/mysoundiostatus.h"
@@ -122,6 +127,14 @@ QVariant temperaturePushTable()
     update.modeTemperature = MyZvEnum::ModeAuto;
     update.modeRegulation = MyZvEnum::ModeHeat;
     return QVariant::fromValue(update);
+}
+
+QVariant cpuPushTable()
+{
+    MyCpuStatus status;
+    status.setNbrCpu(2);
+    status.set1minLoad(80);
+    return QVariant::fromValue(status);
 }
 
 QVariant meterPushTable()
@@ -305,6 +318,14 @@ const QList<EntryPushTable>& entriesPushTable()
          [] { return PairsPushTable{{6, temperaturePushTable()}, {0, pushEventPushTable()}}; }},
         {"MyRidevodazaModule", makerPushTable<MyRidevodazaModule>(), Io::TypeTempIo,
          [] { return PairsPushTable{{0, temperaturePushTable()}}; }},
+        {"MyJerv02Module", makerPushTable<MyJerv02Module>(), Io::TypeTorIo,
+         [] { return PairsPushTable{{7, true}, {255, cpuPushTable()}}; }},
+        {"MyJerv04Module", makerPushTable<MyJerv04Module>(), Io::TypeUnknown,
+         [] { return PairsPushTable{{255, cpuPushTable()}}; }},
+        {"MyJerv05Module", makerPushTable<MyJerv05Module>(), Io::TypeInputIo,
+         [] { return PairsPushTable{{3, pushEventPushTable()}, {-1, cpuPushTable()}}; }},
+        // Its pushes only mark it present.
+        {"MyUpok02Module", makerPushTable<MyUpok02Module>(), Io::TypeUnknown, [] { return PairsPushTable(); }},
     };
     return entries;
 }
@@ -387,7 +408,7 @@ void TestPushForAnotherModule::everyModuleClassListed()
     for (const EntryPushTable& entry : entriesPushTable())
         names.insert(QString::fromLatin1(entry.name));
     QCOMPARE(names.size(), entriesPushTable().size());
-    QCOMPARE(names.size(), 57);
+    QCOMPARE(names.size(), 61);
 }
 
 void TestPushForAnotherModule::pushForAnotherAddressChangesNothing_data()

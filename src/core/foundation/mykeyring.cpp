@@ -1,0 +1,3 @@
+#include "core/foundation/mykeyring.h"
+
+MyKeyring::~MyKeyring() = default;

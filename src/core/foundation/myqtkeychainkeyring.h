@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/foundation/mykeyring.h"
+
+#include <QObject>
+#include <QString>
+
+namespace QKeychain {
+class Job;
+}
+
+// The desktop keyring (Secret Service, KWallet) through QtKeychain. Every
+// secret sits under the service name and the caller's key. Jobs run in the
+// event loop; a callback comes once its job has finished. A keyring that is
+// missing or locked answers ResultUnavailable: nothing is ever written to a
+// plain file instead.
+class MyQtKeychainKeyring : public QObject, public MyKeyring
+{
+    Q_OBJECT
+
+public:
+    explicit MyQtKeychainKeyring(const QString& service = DefaultService, QObject* parent = nullptr);
+    ~MyQtKeychainKeyring() override;
+
+    void writeSecret(const QString& key, const QString& secret, const Done& done = Done()) override;
+    void readSecret(const QString& key, const ReadDone& done) override;
+    void deleteSecret(const QString& key, const Done& done = Done()) override;
+
+    QString getService() const { return m_service; }
+
+    static const QString DefaultService;
+
+    // The answer of a finished job; a delete of a missing entry counts as done.
+    static Result resultOf(const QKeychain::Job& job, bool deleting);
+
+private:
+    QString m_service;
+};
