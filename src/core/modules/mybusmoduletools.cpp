@@ -10,6 +10,13 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
                                                                const QList<qint32>& ownVersions,
                                                                qint32* version)
 {
+    return beginParamBlock(stream, logName, ownVersions, 1, version);
+}
+
+MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
+                                                               const QList<qint32>& ownVersions,
+                                                               quint32 lastOldVersion, qint32* version)
+{
     stream.startTransaction();
     qint32 read = 0;
     stream >> read;
@@ -19,7 +26,7 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
         return ParamBlockUnreadable;
     }
     // Compared unsigned: a negative version is simply unknown.
-    if (quint32(read) <= 1) {
+    if (quint32(read) <= lastOldVersion) {
         qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
         stream.rollbackTransaction();
         stream.resetStatus();

@@ -41,6 +41,12 @@ public:
                                       const QList<qint32>& ownVersions, qint32* version = nullptr);
     static ParamBlock beginParamBlock(QDataStream& stream, const QString& logName, qint32 ownVersion,
                                       qint32* version = nullptr);
+    // The same where versions up to lastOldVersion (unsigned) are the start of
+    // the base block: a class that got its own block after its base had
+    // already reached that version.
+    static ParamBlock beginParamBlock(QDataStream& stream, const QString& logName,
+                                      const QList<qint32>& ownVersions, quint32 lastOldVersion,
+                                      qint32* version = nullptr);
 
     // The parameter block of a class with no field of its own: its version,
     // then the QBaseModule block.
