@@ -1,5 +1,6 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDataStream>
@@ -136,4 +137,22 @@ QString MyBusModuleTools::typeNameOf(const QVariant& value)
 {
     const char* name = value.typeName();
     return name ? QString::fromLatin1(name) : QString();
+}
+
+QBaseIo* MyBusModuleTools::dynamicIoAt(const QBaseModule& module, const QBaseIoDefs::TypeIo& type, int index)
+{
+    const auto it = module.getDynamicIosConst().constFind(type);
+    if (it == module.getDynamicIosConst().constEnd() || index < 0 || index >= it->size())
+        return nullptr;
+    return it->at(index);
+}
+
+int MyBusModuleTools::dynamicIoIndex(const QBaseModule& module, const QBaseIo* io)
+{
+    if (!io)
+        return -1;
+    const auto it = module.getDynamicIosConst().constFind(io->getQBaseIoType());
+    if (it == module.getDynamicIosConst().constEnd())
+        return -1;
+    return it->indexOf(const_cast<QBaseIo*>(io));
 }

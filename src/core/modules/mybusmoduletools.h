@@ -86,6 +86,13 @@ public:
     // The registered type name of a value, for log lines.
     static QString typeNameOf(const QVariant& value);
 
+    // The element at index of the module's dynamic I/O list of that type;
+    // null when there is no such list or the index is out of it.
+    static QBaseIo* dynamicIoAt(const QBaseModule& module, const QBaseIoDefs::TypeIo& type, int index);
+    // The position of io in the module's dynamic I/O list of its own type;
+    // -1 for null or an I/O the module does not hold there.
+    static int dynamicIoIndex(const QBaseModule& module, const QBaseIo* io);
+
     // The I/O at a module-wide position over I/O lists laid end to end in
     // that order; null out of range.
     template <class T, class... Rest>

@@ -102,10 +102,8 @@ private slots:
     void lookups();
     void dynamicIosFollowFixedOnes();
     void sharedRecordAndParameters();
-    void familyBlock_data();
-    void familyBlock();
-    void doorBirdBlock_data();
-    void doorBirdBlock();
+    void paramBlocks_data();
+    void paramBlocks();
     void snapshots();
     void pushesToRelaysAndInputs();
     void cameraFlagsAlwaysReported();
@@ -325,8 +323,9 @@ void TestDoorStationModules::sharedRecordAndParameters()
                  + QByteArray::fromHex("00000001" "00000000" "00000000" "00"));
 }
 
-void TestDoorStationModules::familyBlock_data()
+void TestDoorStationModules::paramBlocks_data()
 {
+    QTest::addColumn<bool>("doorBird");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<bool>("flag");
@@ -339,24 +338,40 @@ void TestDoorStationModules::familyBlock_data()
     const QByteArray record = TestStreams::streamed(param);
     // Parent 0x5D000001, no child, built in.
     const QByteArray base = QByteArray::fromHex("00000001" "5D000001" "00000000" "01");
-    QTest::newRow("version 1") << QByteArray::fromHex("00000001") + record + base << QString() << true << false
-                               << int(base.size()) << int(QDataStream::Ok);
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002") + record + base << QString() << true << true << 0
-                               << int(QDataStream::Ok);
-    QTest::newRow("option cut") << QByteArray::fromHex("00000002") + record.left(record.size() - 1)
-                                << QStringLiteral("MyBaseDoorStationModule : Unable to deSerializeParam version")
-                                << false << false << 0 << int(QDataStream::ReadPastEnd);
-    QTest::newRow("version 5") << QByteArray::fromHex("00000005") + record + base
-                               << QStringLiteral(
-                                      "Unexpected param version for MyBaseDoorStationModule, unable to read param 5")
-                               << false << false << int(record.size() + base.size()) << int(QDataStream::Ok);
-    QTest::newRow("version cut") << QByteArray::fromHex("00")
-                                 << QStringLiteral("MyBaseDoorStationModule : Unable to deSerializeParam version")
-                                 << false << false << 0 << int(QDataStream::ReadPastEnd);
+    const QByteArray family = QByteArray::fromHex("00000002") + record + base;
+    const QString familyCut = QStringLiteral("MyBaseDoorStationModule : Unable to deSerializeParam version");
+
+    // The family's own reader: no transaction, version 1 without the base block.
+    QTest::newRow("family 1") << false << QByteArray::fromHex("00000001") + record + base << QString() << true
+                              << false << int(base.size()) << int(QDataStream::Ok);
+    QTest::newRow("family 2") << false << family << QString() << true << true << 0 << int(QDataStream::Ok);
+    QTest::newRow("family option cut") << false << QByteArray::fromHex("00000002") + record.left(record.size() - 1)
+                                       << familyCut << false << false << 0 << int(QDataStream::ReadPastEnd);
+    QTest::newRow("family 5") << false << QByteArray::fromHex("00000005") + record + base
+                              << QStringLiteral(
+                                     "Unexpected param version for MyBaseDoorStationModule, unable to read param 5")
+                              << false << false << int(record.size() + base.size()) << int(QDataStream::Ok);
+    QTest::newRow("family version cut") << false << QByteArray::fromHex("00") << familyCut << false << false << 0
+                                        << int(QDataStream::ReadPastEnd);
+
+    // The DoorBird's: version 3 over the family's block, read in a transaction.
+    QTest::newRow("doorbird 3") << true << QByteArray::fromHex("00000003") + family << QString() << true << true << 0
+                                << int(QDataStream::Ok);
+    QTest::newRow("doorbird family block alone")
+        << true << family << QStringLiteral("MyDoorBirdModule::deSerializeParam : unhandled old version. Rollback.")
+        << true << true << 0 << int(QDataStream::Ok);
+    QTest::newRow("doorbird 4") << true << QByteArray::fromHex("00000004") + family
+                                << QStringLiteral("MyDoorBirdModule: Unexpected version, unable to read param")
+                                << false << false << int(family.size()) << int(QDataStream::Ok);
+    QTest::newRow("doorbird version cut")
+        << true << QByteArray::fromHex("000000")
+        << QStringLiteral("MyDoorBirdModule : Unable to deSerializeParam version") << false << false << 0
+        << int(QDataStream::ReadCorruptData);
 }
 
-void TestDoorStationModules::familyBlock()
+void TestDoorStationModules::paramBlocks()
 {
+    QFETCH(bool, doorBird);
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(bool, flag);
@@ -369,56 +384,16 @@ void TestDoorStationModules::familyBlock()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
     in.setVersion(QDataStream::Qt_5_15);
-    module->MyBaseDoorStationModule::deSerializeParam(in);
+    if (doorBird)
+        module->deSerializeParam(in);
+    else
+        module->MyBaseDoorStationModule::deSerializeParam(in);
     QCOMPARE(int(in.status()), status);
     QCOMPARE(module->getParamDoorStation().getAllowCallerStopCall(), flag);
     QCOMPARE(module->getBuiltIn(), baseRead);
     QCOMPARE(module->getParentModule().first, baseRead ? 0x5D000001u : 0u);
     if (status == QDataStream::Ok)
         QCOMPARE(int(block.size() - in.device()->pos()), left);
-}
-
-void TestDoorStationModules::doorBirdBlock_data()
-{
-    QTest::addColumn<QByteArray>("block");
-    QTest::addColumn<QString>("warning");
-    QTest::addColumn<bool>("flag");
-    QTest::addColumn<int>("status");
-
-    MyParamDoorStation param;
-    param.setAllowCallerStopCall(true);
-    const QByteArray family = QByteArray::fromHex("00000002") + TestStreams::streamed(param)
-        + QByteArray::fromHex("00000001" "00000000" "00000000" "00");
-    QTest::newRow("version 3") << QByteArray::fromHex("00000003") + family << QString() << true
-                               << int(QDataStream::Ok);
-    QTest::newRow("family block alone")
-        << family << QStringLiteral("MyDoorBirdModule::deSerializeParam : unhandled old version. Rollback.") << true
-        << int(QDataStream::Ok);
-    QTest::newRow("version 4") << QByteArray::fromHex("00000004") + family
-                               << QStringLiteral("MyDoorBirdModule: Unexpected version, unable to read param") << false
-                               << int(QDataStream::Ok);
-    QTest::newRow("version cut") << QByteArray::fromHex("000000")
-                                 << QStringLiteral("MyDoorBirdModule : Unable to deSerializeParam version") << false
-                                 << int(QDataStream::ReadCorruptData);
-}
-
-void TestDoorStationModules::doorBirdBlock()
-{
-    QFETCH(QByteArray, block);
-    QFETCH(QString, warning);
-    QFETCH(bool, flag);
-    QFETCH(int, status);
-
-    const auto module = moduleDoorStationModules();
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QDataStream in(block);
-    in.setVersion(QDataStream::Qt_5_15);
-    module->deSerializeParam(in);
-    QCOMPARE(int(in.status()), status);
-    QCOMPARE(module->getParamDoorStation().getAllowCallerStopCall(), flag);
-    if (flag)
-        QVERIFY(in.atEnd());
 }
 
 void TestDoorStationModules::snapshots()

@@ -99,6 +99,17 @@ QList<const MyLuaModbusItem*> addressesOfModbusDevices(const MyBaseModbusModule:
     return result;
 }
 
+// A new device of the class of that module type.
+std::unique_ptr<MyBaseModbusModule> makeDeviceModbusDevices(int type)
+{
+    const quint32 adr = (quint32(type) << 24) | 0xFFFFFE;
+    if (type == QBaseModuleDefs::MODBUS)
+        return std::make_unique<MyGenModbusModule>(adr, QVersionNumber(1, 0, 0));
+    if (type == QBaseModuleDefs::MODBUS_ENERGY_METER)
+        return std::make_unique<MyElecModbusModule>(adr, QVersionNumber(1, 0, 0));
+    return std::make_unique<MyAircoModbusModule>(adr, QVersionNumber(1, 0, 0));
+}
+
 // A device whose class forgot to create its record.
 class RecordlessModbusDevices : public MyBaseModbusModule
 {
@@ -178,14 +189,7 @@ void TestModbusDevices::newDevices()
     QFETCH(QList<int>, ioTypes);
     QFETCH(QStringList, ioNames);
 
-    const quint32 adr = (quint32(type) << 24) | 0xFFFFFE;
-    std::unique_ptr<MyBaseModbusModule> device;
-    if (type == Defs::MODBUS)
-        device = std::make_unique<MyGenModbusModule>(adr, QVersionNumber(1, 0, 0));
-    else if (type == Defs::MODBUS_ENERGY_METER)
-        device = std::make_unique<MyElecModbusModule>(adr, QVersionNumber(1, 0, 0));
-    else
-        device = std::make_unique<MyAircoModbusModule>(adr, QVersionNumber(1, 0, 0));
+    const std::unique_ptr<MyBaseModbusModule> device = makeDeviceModbusDevices(type);
 
     QCOMPARE(int(device->getModuleType()), type);
     QCOMPARE(device->getRefName(), refName);
@@ -547,14 +551,7 @@ void TestModbusDevices::modbusBlock()
     QFETCH(bool, baseRead);
     QFETCH(int, status);
 
-    const quint32 adr = (quint32(type) << 24) | 0xFFFFFE;
-    std::unique_ptr<MyBaseModbusModule> device;
-    if (type == Defs::MODBUS)
-        device = std::make_unique<MyGenModbusModule>(adr, QVersionNumber(1, 0, 0));
-    else if (type == Defs::MODBUS_ENERGY_METER)
-        device = std::make_unique<MyElecModbusModule>(adr, QVersionNumber(1, 0, 0));
-    else
-        device = std::make_unique<MyAircoModbusModule>(adr, QVersionNumber(1, 0, 0));
+    const std::unique_ptr<MyBaseModbusModule> device = makeDeviceModbusDevices(type);
     device->setSlaveId(5);
 
     for (const QString& warning : warnings)
@@ -837,7 +834,7 @@ void TestModbusDevices::meterPushesAndSnapshot()
     MyElecIoStatus power;
     power.setVoltage(MyZvEnum::ElecPhaseL2, 233);
     const QVariant event = QVariant::fromValue(eventOfModbusDevices(9));
-    QTest::ignoreMessage(QtDebugMsg, "io not found 4");
+    QTest::ignoreMessage(QtDebugMsg, "io not found 0 4");
     const MyStatusData answer = device.updateStatus(
         pushOfModbusDevices(adr, Io::TypeUnknown,
                             {{1, QStringLiteral("not an event")},

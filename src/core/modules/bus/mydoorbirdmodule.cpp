@@ -226,7 +226,7 @@ QBaseIo* MyDoorBirdModule::getIo(const QBaseIoDefs::TypeIo& type, int index) con
     if (io)
         return io;
     // Dynamic I/Os of a type follow its fixed ones, as the count has them.
-    return elementMyDoorBirdModule(getDynamicIosConst().value(type), index - qMax(fixedCount(type), 0));
+    return MyBusModuleTools::dynamicIoAt(*this, type, index - qMax(fixedCount(type), 0));
 }
 
 int MyDoorBirdModule::getIoTypeIndex(const QBaseIo* io) const
@@ -246,8 +246,7 @@ int MyDoorBirdModule::getIoTypeIndex(const QBaseIo* io) const
     }
     if (index >= 0)
         return index;
-    const QList<QBaseIo*> dynamicIos = getDynamicIosConst().value(io->getQBaseIoType());
-    const int dynamicIndex = dynamicIos.indexOf(const_cast<QBaseIo*>(io));
+    const int dynamicIndex = MyBusModuleTools::dynamicIoIndex(*this, io);
     if (dynamicIndex < 0)
         return -1;
     return qMax(fixedCount(io->getQBaseIoType()), 0) + dynamicIndex;

@@ -6,7 +6,6 @@
 #include "core/io/mytempmodbusio.h"
 #include "core/modules/bus/qrula01module.h"
 #include "core/modules/mybusmoduletools.h"
-#include "core/params/myparambasemodbusmodule.h"
 #include "core/params/qparamsensor.h"
 #include "core/status/myeventlogitem.h"
 
@@ -16,17 +15,13 @@
 MyAircoModbusModule::MyAircoModbusModule(const TModule* record, const QTextCodec* codec)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS_HVAC, record, codec)
 {
-    m_allIoAsOne = true;
-    m_is3rdPartyEth = true;
-    m_param = std::make_unique<MyParamBaseModbusModule>();
+    setUpDevice(true);
 }
 
 MyAircoModbusModule::MyAircoModbusModule(const quint32& absoluteAdr, const QVersionNumber& version)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS_HVAC, absoluteAdr, version)
 {
-    m_allIoAsOne = true;
-    m_is3rdPartyEth = true;
-    m_param = std::make_unique<MyParamBaseModbusModule>();
+    setUpDevice(true);
     createIos();
 }
 
@@ -73,17 +68,15 @@ void MyAircoModbusModule::createIos()
 
 QBaseIo* MyAircoModbusModule::createDynamicIo(const QBaseIoDefs::TypeIo& type, const quint32& serial)
 {
-    const int number = int(serial & 0x00FFFFFF);
-    QBaseIo* io = nullptr;
     switch (type) {
-    case QBaseIoDefs::TypeTempIo: io = new MyTempModbusIo(this, number); break;
-    case QBaseIoDefs::TypeFanIo: io = new MyFanModbusIo(this, number); break;
-    case QBaseIoDefs::TypeSwingIo: io = new MySwingModbusIo(this, number); break;
-    case QBaseIoDefs::TypeDeviceStatusIo: io = new MyDeviceStatusModbusIo(this, number); break;
-    default: return nullptr;
+    case QBaseIoDefs::TypeTempIo:
+    case QBaseIoDefs::TypeFanIo:
+    case QBaseIoDefs::TypeSwingIo:
+    case QBaseIoDefs::TypeDeviceStatusIo:
+        return createModbusIo(type, serial);
+    default:
+        return nullptr;
     }
-    addDynamicIo(io);
-    return io;
 }
 
 QString MyAircoModbusModule::getNodeIcon() const
@@ -93,70 +86,51 @@ QString MyAircoModbusModule::getNodeIcon() const
 
 MyStatusData MyAircoModbusModule::updateStatus(MyStatusData status)
 {
-    if (!MyBusModuleTools::acceptPush(*this, status))
-        return MyStatusData();
-
-    MyStatusData::IoStatusList changed;
-    for (const QPair<int, QVariant>& pair : status.getIoStatusList()) {
-        QBaseIo* io = getIo(status.getType(), pair.first);
-        if (!io) {
-            qDebug() << "io not found" << int(status.getType()) << pair.first;
-            continue;
-        }
-        if (applyModbusStatus(io, pair, changed))
-            continue;
-
+    const QBaseIoDefs::TypeIo pushType = status.getType();
+    // A value of the wrong kind is skipped; the pairs after it still apply.
+    return applyDevicePush(status, [pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {
         const QVariant& value = pair.second;
-        // A value of the wrong kind is skipped; the pairs after it still apply.
         switch (io->getQBaseIoType()) {
-        case QBaseIoDefs::TypeTempIo:
-            if (auto* sensor = dynamic_cast<QTempIo*>(io)) {
-                if (sensor->updateStatus(value))
-                    changed.append(pair);
-            }
-            break;
-        case QBaseIoDefs::TypeFanIo:
-            if (auto* fan = dynamic_cast<MyFanIo*>(io)) {
-                if (!value.canConvert<signed char>()) {
-                    qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
-                    break;
-                }
-                if (fan->setFanSpeed(quint8(value.toInt())))
-                    changed.append(pair);
-            }
-            break;
-        case QBaseIoDefs::TypeSwingIo:
-            if (auto* vanes = dynamic_cast<MySwingIo*>(io)) {
-                if (!value.canConvert<signed char>()) {
-                    qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
-                    break;
-                }
-                if (vanes->setPosition(quint8(value.toInt())))
-                    changed.append(pair);
-            }
-            break;
-        case QBaseIoDefs::TypeDeviceStatusIo:
-            if (auto* deviceStatus = dynamic_cast<MyDeviceStatusIo*>(io)) {
-                if (!value.canConvert<MyEventLogItem>()) {
-                    qDebug().noquote() << "status must be a MyEventLogItem" << MyBusModuleTools::typeNameOf(value);
-                    break;
-                }
-                deviceStatus->addEvent(value.value<MyEventLogItem>());
-                changed.append(pair);
-            }
-            break;
-        default:
-            qDebug() << " status not handled" << int(status.getType());
-            break;
+        case QBaseIoDefs::TypeTempIo: {
+            auto* sensor = dynamic_cast<QTempIo*>(io);
+            return sensor && sensor->updateStatus(value);
         }
-    }
-
-    MyStatusData result;
-    result.setType(status.getType());
-    result.setAdrAbsolue(getAbsoluteAdr());
-    if (!changed.isEmpty())
-        result.setIoStatusList(changed);
-    return result;
+        case QBaseIoDefs::TypeFanIo: {
+            auto* fan = dynamic_cast<MyFanIo*>(io);
+            if (!fan)
+                return false;
+            if (!value.canConvert<signed char>()) {
+                qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
+                return false;
+            }
+            return fan->setFanSpeed(quint8(value.toInt()));
+        }
+        case QBaseIoDefs::TypeSwingIo: {
+            auto* vanes = dynamic_cast<MySwingIo*>(io);
+            if (!vanes)
+                return false;
+            if (!value.canConvert<signed char>()) {
+                qDebug().noquote() << "status must be a char" << MyBusModuleTools::typeNameOf(value);
+                return false;
+            }
+            return vanes->setPosition(quint8(value.toInt()));
+        }
+        case QBaseIoDefs::TypeDeviceStatusIo: {
+            auto* deviceStatus = dynamic_cast<MyDeviceStatusIo*>(io);
+            if (!deviceStatus)
+                return false;
+            if (!value.canConvert<MyEventLogItem>()) {
+                qDebug().noquote() << "status must be a MyEventLogItem" << MyBusModuleTools::typeNameOf(value);
+                return false;
+            }
+            deviceStatus->addEvent(value.value<MyEventLogItem>());
+            return true;
+        }
+        default:
+            qDebug() << " status not handled" << int(pushType);
+            return false;
+        }
+    });
 }
 
 MyStatusData MyAircoModbusModule::getStatus(const MyZvEnum::StatusType& type) const

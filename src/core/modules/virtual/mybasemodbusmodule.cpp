@@ -1,7 +1,14 @@
 #include "core/modules/virtual/mybasemodbusmodule.h"
 
+#include "core/io/myanaloginmodbusio.h"
 #include "core/io/mybasemodbusio.h"
-#include "core/io/mydevicestatusio.h"
+#include "core/io/mydevicestatusmodbusio.h"
+#include "core/io/myelecmodbusio.h"
+#include "core/io/myfanmodbusio.h"
+#include "core/io/mypercentinmodbusio.h"
+#include "core/io/myswingmodbusio.h"
+#include "core/io/mytempmodbusio.h"
+#include "core/io/mytormodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/params/myparambasemodbusmodule.h"
@@ -62,6 +69,59 @@ MyParamBaseModbusModule* MyBaseModbusModule::getParam()
 const MyParamBaseModbusModule* MyBaseModbusModule::getParamConst() const
 {
     return m_param.get();
+}
+
+void MyBaseModbusModule::setUpDevice(bool allIoAsOne)
+{
+    m_allIoAsOne = allIoAsOne;
+    m_is3rdPartyEth = true;
+    m_param = std::make_unique<MyParamBaseModbusModule>();
+}
+
+QBaseIo* MyBaseModbusModule::createModbusIo(const QBaseIoDefs::TypeIo& type, const quint32& serial)
+{
+    // The identity keeps the low 24 bits of the serial.
+    const int number = int(serial & 0x00FFFFFF);
+    QBaseIo* io = nullptr;
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo: io = new MyTorModbusIo(this, number); break;
+    case QBaseIoDefs::TypeTempIo: io = new MyTempModbusIo(this, number); break;
+    case QBaseIoDefs::TypeFanIo: io = new MyFanModbusIo(this, number); break;
+    case QBaseIoDefs::TypeElecIo: io = new MyElecModbusIo(this, number); break;
+    case QBaseIoDefs::TypeSwingIo: io = new MySwingModbusIo(this, number); break;
+    case QBaseIoDefs::TypeDeviceStatusIo: io = new MyDeviceStatusModbusIo(this, number); break;
+    case QBaseIoDefs::TypePercentInputIo: io = new MyPercentInModbusIo(this, number); break;
+    case QBaseIoDefs::TypeAnalogInputIo: io = new MyAnalogInModbusIo(this, number); break;
+    default: return nullptr;
+    }
+    addDynamicIo(io);
+    return io;
+}
+
+MyStatusData MyBaseModbusModule::applyDevicePush(const MyStatusData& push, const IoValueHandler& handler)
+{
+    if (!MyBusModuleTools::acceptPush(*this, push))
+        return MyStatusData();
+
+    MyStatusData::IoStatusList changed;
+    for (const QPair<int, QVariant>& pair : push.getIoStatusList()) {
+        QBaseIo* io = getIo(push.getType(), pair.first);
+        if (!io) {
+            qDebug() << "io not found" << int(push.getType()) << pair.first;
+            continue;
+        }
+        if (applyModbusStatus(io, pair, changed))
+            continue;
+        if (handler(io, pair))
+            changed.append(pair);
+    }
+
+    MyStatusData result;
+    result.setType(push.getType());
+    result.setAdrAbsolue(getAbsoluteAdr());
+    if (!changed.isEmpty())
+        result.setIoStatusList(changed);
+    return result;
 }
 
 QList<QBaseIo*> MyBaseModbusModule::getIosByNumber() const
@@ -181,20 +241,12 @@ QBaseIo* MyBaseModbusModule::getIo(const QBaseIoDefs::TypeIo& type, int index) c
 {
     if (type == QBaseIoDefs::TypeUnknown)
         return getIo(index);
-    const auto it = getDynamicIosConst().constFind(type);
-    if (it == getDynamicIosConst().constEnd() || index < 0 || index >= it->size())
-        return nullptr;
-    return it->at(index);
+    return MyBusModuleTools::dynamicIoAt(*this, type, index);
 }
 
 int MyBaseModbusModule::getIoTypeIndex(const QBaseIo* io) const
 {
-    if (!io)
-        return -1;
-    const auto it = getDynamicIosConst().constFind(io->getQBaseIoType());
-    if (it == getDynamicIosConst().constEnd())
-        return -1;
-    return it->indexOf(const_cast<QBaseIo*>(io));
+    return MyBusModuleTools::dynamicIoIndex(*this, io);
 }
 
 bool MyBaseModbusModule::isBaseIpModule() const

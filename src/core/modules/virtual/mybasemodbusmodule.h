@@ -88,8 +88,25 @@ protected:
     MyBaseModbusModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                        const QVersionNumber& version);
 
+    // What every concrete device's constructors do right after the base:
+    // another maker's device, one I/O or several, and a default record.
+    void setUpDevice(bool allIoAsOne);
+
+    // The Modbus I/O class of a device I/O type (1, 8, 13, 24, 54, 55, 56,
+    // 57), made with the serial's I/O number and added; null for another type.
+    QBaseIo* createModbusIo(const QBaseIoDefs::TypeIo& type, const quint32& serial);
+
     // The device's dynamic I/Os in ascending I/O number (ties in type order).
     QList<QBaseIo*> getIosByNumber() const;
+
+    // The frame of a device's status update: the shared address check, then
+    // each pair with its I/O (getIo(push type, index)); a pair whose I/O is
+    // missing is logged, register and script statuses go to
+    // applyModbusStatus, any other value to the handler, which says whether
+    // it changed something. The answer has the push's type, the module's
+    // address and the changes.
+    using IoValueHandler = std::function<bool(QBaseIo* io, const QPair<int, QVariant>& pair)>;
+    MyStatusData applyDevicePush(const MyStatusData& push, const IoValueHandler& handler);
 
     // The block reader of the concrete devices: their version 2, then this block.
     void deSerializeDeviceParam(QDataStream& stream, const QString& logName);

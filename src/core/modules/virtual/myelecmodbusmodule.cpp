@@ -3,7 +3,6 @@
 #include "core/io/mydevicestatusio.h"
 #include "core/io/qelecio.h"
 #include "core/modules/mybusmoduletools.h"
-#include "core/params/myparambasemodbusmodule.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myeventlogitem.h"
 
@@ -13,17 +12,13 @@
 MyElecModbusModule::MyElecModbusModule(const TModule* record, const QTextCodec* codec)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS_ENERGY_METER, record, codec)
 {
-    m_allIoAsOne = true;
-    m_is3rdPartyEth = true;
-    m_param = std::make_unique<MyParamBaseModbusModule>();
+    setUpDevice(true);
 }
 
 MyElecModbusModule::MyElecModbusModule(const quint32& absoluteAdr, const QVersionNumber& version)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS_ENERGY_METER, absoluteAdr, version)
 {
-    m_allIoAsOne = true;
-    m_is3rdPartyEth = true;
-    m_param = std::make_unique<MyParamBaseModbusModule>();
+    setUpDevice(true);
     createIos();
 }
 
@@ -44,46 +39,27 @@ QString MyElecModbusModule::getNodeIcon() const
 
 MyStatusData MyElecModbusModule::updateStatus(MyStatusData status)
 {
-    if (!MyBusModuleTools::acceptPush(*this, status))
-        return MyStatusData();
-
-    MyStatusData::IoStatusList changed;
-    for (const QPair<int, QVariant>& pair : status.getIoStatusList()) {
-        QBaseIo* io = getIo(status.getType(), pair.first);
-        if (!io) {
-            qDebug() << "io not found" << pair.first;
-            continue;
-        }
-        if (applyModbusStatus(io, pair, changed))
-            continue;
+    return applyDevicePush(status, [](QBaseIo* io, const QPair<int, QVariant>& pair) {
         switch (io->getQBaseIoType()) {
         case QBaseIoDefs::TypeElecIo:
             if (auto* meter = dynamic_cast<QElecIo*>(io)) {
                 // A value of another kind gives an empty record, which changes nothing.
-                if (meter->updateStatus(pair.second.value<MyElecIoStatus>()))
-                    changed.append(pair);
+                return meter->updateStatus(pair.second.value<MyElecIoStatus>());
             }
-            break;
+            return false;
         case QBaseIoDefs::TypeDeviceStatusIo:
             if (auto* deviceStatus = dynamic_cast<MyDeviceStatusIo*>(io)) {
                 if (MyBusModuleTools::holdsType(pair.second, MyEventLogItem::metatypeName())) {
                     deviceStatus->addEvent(pair.second.value<MyEventLogItem>());
-                    changed.append(pair);
+                    return true;
                 }
             }
-            break;
+            return false;
         default:
             qDebug() << " status not handled";
-            break;
+            return false;
         }
-    }
-
-    MyStatusData result;
-    result.setType(status.getType());
-    result.setAdrAbsolue(getAbsoluteAdr());
-    if (!changed.isEmpty())
-        result.setIoStatusList(changed);
-    return result;
+    });
 }
 
 MyStatusData MyElecModbusModule::getStatus(const MyZvEnum::StatusType& type) const

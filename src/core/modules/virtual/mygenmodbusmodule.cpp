@@ -10,7 +10,6 @@
 #include "core/io/mytormodbusio.h"
 #include "core/modules/bus/qrula01module.h"
 #include "core/modules/mybusmoduletools.h"
-#include "core/params/myparambasemodbusmodule.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myeventlogitem.h"
 
@@ -20,15 +19,13 @@
 MyGenModbusModule::MyGenModbusModule(const TModule* record, const QTextCodec* codec)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS, record, codec)
 {
-    m_is3rdPartyEth = true;
-    m_param = std::make_unique<MyParamBaseModbusModule>();
+    setUpDevice(false);
 }
 
 MyGenModbusModule::MyGenModbusModule(const quint32& absoluteAdr, const QVersionNumber& version)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS, absoluteAdr, version)
 {
-    m_is3rdPartyEth = true;
-    m_param = std::make_unique<MyParamBaseModbusModule>();
+    setUpDevice(false);
 }
 
 MyGenModbusModule::~MyGenModbusModule() = default;
@@ -42,21 +39,9 @@ QList<QBaseIoDefs::TypeIo> MyGenModbusModule::getSupportedIo()
 
 QBaseIo* MyGenModbusModule::createDynamicIo(const QBaseIoDefs::TypeIo& type, const quint32& serial)
 {
-    const int number = int(serial & 0x00FFFFFF);
-    QBaseIo* io = nullptr;
-    switch (type) {
-    case QBaseIoDefs::TypeTorIo: io = new MyTorModbusIo(this, number); break;
-    case QBaseIoDefs::TypeTempIo: io = new MyTempModbusIo(this, number); break;
-    case QBaseIoDefs::TypeFanIo: io = new MyFanModbusIo(this, number); break;
-    case QBaseIoDefs::TypeElecIo: io = new MyElecModbusIo(this, number); break;
-    case QBaseIoDefs::TypeSwingIo: io = new MySwingModbusIo(this, number); break;
-    case QBaseIoDefs::TypeDeviceStatusIo: io = new MyDeviceStatusModbusIo(this, number); break;
-    case QBaseIoDefs::TypePercentInputIo: io = new MyPercentInModbusIo(this, number); break;
-    case QBaseIoDefs::TypeAnalogInputIo: io = new MyAnalogInModbusIo(this, number); break;
-    default: return QBaseModule::createDynamicIo(type, serial);
-    }
-    addDynamicIo(io);
-    return io;
+    if (QBaseIo* io = createModbusIo(type, serial))
+        return io;
+    return QBaseModule::createDynamicIo(type, serial);
 }
 
 bool MyGenModbusModule::isIoTypeDynamic(const QBaseIoDefs::TypeIo& type) const
@@ -72,28 +57,9 @@ QString MyGenModbusModule::getNodeIcon() const
 
 MyStatusData MyGenModbusModule::updateStatus(MyStatusData status)
 {
-    if (!MyBusModuleTools::acceptPush(*this, status))
-        return MyStatusData();
-
-    MyStatusData::IoStatusList changed;
-    for (const QPair<int, QVariant>& pair : status.getIoStatusList()) {
-        QBaseIo* io = getIo(status.getType(), pair.first);
-        if (!io) {
-            qDebug() << "io not found" << int(status.getType()) << pair.first;
-            continue;
-        }
-        if (applyModbusStatus(io, pair, changed))
-            continue;
-        if (applyIoValue(io, pair))
-            changed.append(pair);
-    }
-
-    MyStatusData result;
-    result.setType(status.getType());
-    result.setAdrAbsolue(getAbsoluteAdr());
-    if (!changed.isEmpty())
-        result.setIoStatusList(changed);
-    return result;
+    return applyDevicePush(status, [this](QBaseIo* io, const QPair<int, QVariant>& pair) {
+        return applyIoValue(io, pair);
+    });
 }
 
 bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pair) const

@@ -1,6 +1,5 @@
 #include "core/modules/virtual/myobxmodule.h"
 
-#include "core/io/qbaseio.h"
 #include "core/modules/mybusmoduletools.h"
 
 MyObxModule::MyObxModule()
@@ -58,18 +57,10 @@ QBaseIo* MyObxModule::getIo(int index) const
 
 QBaseIo* MyObxModule::getIo(const QBaseIoDefs::TypeIo& type, int index) const
 {
-    const auto it = getDynamicIosConst().constFind(type);
-    if (it == getDynamicIosConst().constEnd() || index < 0 || index >= it->size())
-        return nullptr;
-    return it->at(index);
+    return MyBusModuleTools::dynamicIoAt(*this, type, index);
 }
 
 int MyObxModule::getIoTypeIndex(const QBaseIo* io) const
 {
-    if (!io)
-        return -1;
-    const auto it = getDynamicIosConst().constFind(io->getQBaseIoType());
-    if (it == getDynamicIosConst().constEnd())
-        return -1;
-    return it->indexOf(const_cast<QBaseIo*>(io));
+    return MyBusModuleTools::dynamicIoIndex(*this, io);
 }
