@@ -25,8 +25,9 @@ public:
     enum ParamBlock {
         // The version could not be read: the stream is marked corrupt, read nothing more.
         ParamBlockUnreadable = 0,
-        // Version 0 or 1: an older program wrote only the base block, whose own
-        // version stands here. The stream is back before the version: read the base block.
+        // Version 0 or 1 (or up to the given last old version): an older program
+        // wrote only the base block, whose own version stands here. The stream is
+        // back before the version: read the base block.
         ParamBlockBaseOnly = 1,
         // A version of this class: read its own fields, then the base block.
         ParamBlockOwn = 2,

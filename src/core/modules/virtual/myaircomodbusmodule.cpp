@@ -4,13 +4,14 @@
 #include "core/io/myfanmodbusio.h"
 #include "core/io/myswingmodbusio.h"
 #include "core/io/mytempmodbusio.h"
-#include "core/modules/bus/qrula01module.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/params/qparamsensor.h"
 #include "core/status/myeventlogitem.h"
 
 #include <QDataStream>
 #include <QDebug>
+
+#include <type_traits>
 
 MyAircoModbusModule::MyAircoModbusModule(const TModule* record, const QTextCodec* codec)
     : MyBaseModbusModule(QBaseModuleDefs::MODBUS_HVAC, record, codec)
@@ -137,55 +138,31 @@ MyStatusData MyAircoModbusModule::getStatus(const MyZvEnum::StatusType& type) co
 {
     const bool all = type == MyZvEnum::StatusAll;
     MyStatusData::IoStatusList pairs;
+    // The I/Os of a type at positions 0 to its count, found as the class they must be.
+    const auto walk = [this, &pairs](const QBaseIoDefs::TypeIo& ioType, const auto* classTag) {
+        using Class = std::remove_const_t<std::remove_pointer_t<decltype(classTag)>>;
+        for (int i = 0; i < getNumberOfIo(ioType); ++i) {
+            // The sensors are looked up by I/O number, the others by position.
+            const QBaseIo* io = ioType == QBaseIoDefs::TypeTempIo ? getIo(i) : getIo(ioType, i);
+            if (dynamic_cast<const Class*>(io))
+                appendIoSnapshot(pairs, io);
+        }
+    };
 
-    if (all || type == MyZvEnum::StatusTempSensors) {
-        // The sensors are looked up by I/O number.
-        for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeTempIo); ++i) {
-            const auto* sensor = dynamic_cast<const MyTempModbusIo*>(getIo(i));
-            if (!sensor)
-                continue;
-            if (sensor->isInitialStatusReceived())
-                pairs.append(qMakePair(int(sensor->getIoNum()),
-                                       QVariant::fromValue(QRula01Module::getTemperatureFullUpdate(*sensor))));
-            appendWorkingValues(pairs, sensor);
-        }
-    }
+    if (all || type == MyZvEnum::StatusTempSensors)
+        walk(QBaseIoDefs::TypeTempIo, static_cast<const MyTempModbusIo*>(nullptr));
     if (all || type == MyZvEnum::StatusOutputs) {
-        for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeFanIo); ++i) {
-            const auto* fan = dynamic_cast<const MyFanModbusIo*>(getIo(QBaseIoDefs::TypeFanIo, i));
-            if (!fan)
-                continue;
-            if (fan->isInitialStatusReceived())
-                pairs.append(qMakePair(int(fan->getIoNum()), QVariant(int(fan->getFanSpeed()))));
-            appendWorkingValues(pairs, fan);
-        }
-        for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeSwingIo); ++i) {
-            const auto* vanes = dynamic_cast<const MySwingModbusIo*>(getIo(QBaseIoDefs::TypeSwingIo, i));
-            if (!vanes)
-                continue;
-            if (vanes->isInitialStatusReceived())
-                pairs.append(qMakePair(int(vanes->getIoNum()), QVariant(int(vanes->getPosition()))));
-            appendWorkingValues(pairs, vanes);
-        }
+        walk(QBaseIoDefs::TypeFanIo, static_cast<const MyFanModbusIo*>(nullptr));
+        walk(QBaseIoDefs::TypeSwingIo, static_cast<const MySwingModbusIo*>(nullptr));
     }
-    if (all) {
-        for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeDeviceStatusIo); ++i) {
-            const auto* deviceStatus =
-                dynamic_cast<const MyDeviceStatusModbusIo*>(getIo(QBaseIoDefs::TypeDeviceStatusIo, i));
-            if (!deviceStatus)
-                continue;
-            if (hasFirstStatus(*deviceStatus))
-                pairs.append(qMakePair(int(deviceStatus->getIoNum()), QVariant::fromValue(deviceStatus->getLastEvent())));
-            appendWorkingValues(pairs, deviceStatus);
-        }
-    }
+    if (all)
+        walk(QBaseIoDefs::TypeDeviceStatusIo, static_cast<const MyDeviceStatusModbusIo*>(nullptr));
     return MyBusModuleTools::makeStatus(QBaseIoDefs::TypeUnknown, getAbsoluteAdr(), pairs);
 }
 
 void MyAircoModbusModule::serializeParam(QDataStream& stream) const
 {
-    stream << DeviceParamVersion;
-    MyBaseModbusModule::serializeParam(stream);
+    serializeDeviceParam(stream);
 }
 
 void MyAircoModbusModule::deSerializeParam(QDataStream& stream)

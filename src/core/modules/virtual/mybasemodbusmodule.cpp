@@ -10,6 +10,7 @@
 #include "core/io/mytempmodbusio.h"
 #include "core/io/mytormodbusio.h"
 #include "core/io/qbaseio.h"
+#include "core/modules/bus/qrula01module.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "core/status/myluascriptstatus.h"
@@ -294,6 +295,12 @@ void MyBaseModbusModule::deSerializeParam(QDataStream& stream)
     MyBaseVirtualModule::deSerializeParam(stream);
 }
 
+void MyBaseModbusModule::serializeDeviceParam(QDataStream& stream) const
+{
+    stream << DeviceParamVersion;
+    MyBaseModbusModule::serializeParam(stream);
+}
+
 void MyBaseModbusModule::deSerializeDeviceParam(QDataStream& stream, const QString& logName)
 {
     switch (MyBusModuleTools::beginParamBlock(stream, logName, DeviceParamVersion)) {
@@ -343,15 +350,44 @@ bool MyBaseModbusModule::applyModbusStatus(QBaseIo* io, const QPair<int, QVarian
     return false;
 }
 
-void MyBaseModbusModule::appendWorkingValues(MyStatusData::IoStatusList& pairs, const QBaseIo* io)
+void MyBaseModbusModule::appendIoSnapshot(MyStatusData::IoStatusList& pairs, const QBaseIo* io)
 {
     const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(io);
-    if (!modbusIo || !modbusIo->getBcstWorkingValues())
+    if (!modbusIo)
+        return;
+    QVariant value;
+    if (const auto* sensor = dynamic_cast<const MyTempModbusIo*>(io))
+        value = QVariant::fromValue(QRula01Module::getTemperatureFullUpdate(*sensor));
+    else if (const auto* fan = dynamic_cast<const MyFanModbusIo*>(io))
+        value = QVariant(int(fan->getFanSpeed()));
+    else if (const auto* vanes = dynamic_cast<const MySwingModbusIo*>(io))
+        value = QVariant(int(vanes->getPosition()));
+    else if (const auto* relay = dynamic_cast<const MyTorModbusIo*>(io))
+        value = QVariant(relay->getIconStatus());
+    else if (const auto* meter = dynamic_cast<const MyElecModbusIo*>(io))
+        value = QVariant::fromValue(meter->getStatus());
+    else if (const auto* percent = dynamic_cast<const MyPercentInModbusIo*>(io))
+        value = QVariant::fromValue(percent->getValue());
+    else if (const auto* analog = dynamic_cast<const MyAnalogInModbusIo*>(io))
+        value = QVariant::fromValue(analog->getValue());
+    else if (const auto* deviceStatus = dynamic_cast<const MyDeviceStatusModbusIo*>(io))
+        value = QVariant::fromValue(deviceStatus->getLastEvent());
+    else
+        return;
+    const int number = io->getIoNum();
+    if (hasFirstStatus(*io))
+        pairs.append(qMakePair(number, value));
+    appendWorkingValues(pairs, *modbusIo, number);
+}
+
+void MyBaseModbusModule::appendWorkingValues(MyStatusData::IoStatusList& pairs, const MyBaseModbusIo& io, int number)
+{
+    if (!io.getBcstWorkingValues())
         return;
 
     QList<MyModbusRegStatus> registers;
     QList<MyLuaScriptStatus> scripts;
-    for (const MyLuaModbusItem& item : modbusIo->getLuaItems()) {
+    for (const MyLuaModbusItem& item : io.getLuaItems()) {
         MyLuaScriptStatus script;
         script.setZvReg(item.getZvRegType());
         script.setInError(item.getScriptInError());
@@ -374,7 +410,6 @@ void MyBaseModbusModule::appendWorkingValues(MyStatusData::IoStatusList& pairs, 
             registers.append(status);
         }
     }
-    const int number = io->getIoNum();
     pairs.append(qMakePair(number, QVariant::fromValue(registers)));
     pairs.append(qMakePair(number, QVariant::fromValue(scripts)));
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class MyBaseModbusIo;
 class MyParamBaseModbusModule;
 
 // Abstract base of the Modbus devices (generic device, energy meter, HVAC
@@ -116,17 +117,24 @@ protected:
     // applied when the I/O is a Modbus I/O, each status that changed it
     // appended to changed. False when the value is none of those kinds.
     static bool applyModbusStatus(QBaseIo* io, const QPair<int, QVariant>& pair, MyStatusData::IoStatusList& changed);
-    // When the I/O broadcasts its working values: (number, its register
-    // statuses) then (number, its script statuses).
-    static void appendWorkingValues(MyStatusData::IoStatusList& pairs, const QBaseIo* io);
-    // Whether a snapshot shows the I/O's value: its first status came (for a
-    // device status, an event came).
+    // What a snapshot shows of one Modbus I/O of the device classes, keyed by
+    // its I/O number: its value once its first status came (for a device
+    // status, once an event came), then, when it broadcasts its working
+    // values, its register statuses and its script statuses. Nothing for
+    // any other I/O.
+    static void appendIoSnapshot(MyStatusData::IoStatusList& pairs, const QBaseIo* io);
+    // Whether a snapshot shows the I/O's value.
     static bool hasFirstStatus(const QBaseIo& io);
+
+    // The concrete devices' block: their version 2, then this block.
+    void serializeDeviceParam(QDataStream& stream) const;
 
     // Owned; deleted before the I/Os of the module part.
     std::unique_ptr<MyParamBaseModbusModule> m_param;
 
 private:
+    static void appendWorkingValues(MyStatusData::IoStatusList& pairs, const MyBaseModbusIo& io, int number);
+
     // What getLuaItem hands out when it finds no Modbus I/O.
     MyLuaModbusItem m_unboundLuaItem;
 };

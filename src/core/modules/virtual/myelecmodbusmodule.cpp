@@ -84,8 +84,7 @@ MyStatusData MyElecModbusModule::getStatus(const MyZvEnum::StatusType& type) con
 
 void MyElecModbusModule::serializeParam(QDataStream& stream) const
 {
-    stream << DeviceParamVersion;
-    MyBaseModbusModule::serializeParam(stream);
+    serializeDeviceParam(stream);
 }
 
 void MyElecModbusModule::deSerializeParam(QDataStream& stream)

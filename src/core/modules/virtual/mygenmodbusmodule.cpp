@@ -8,7 +8,6 @@
 #include "core/io/myswingmodbusio.h"
 #include "core/io/mytempmodbusio.h"
 #include "core/io/mytormodbusio.h"
-#include "core/modules/bus/qrula01module.h"
 #include "core/modules/mybusmoduletools.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myeventlogitem.h"
@@ -181,41 +180,15 @@ MyStatusData MyGenModbusModule::getStatus(const MyZvEnum::StatusType& type) cons
 
     MyStatusData::IoStatusList pairs;
     for (const QBaseIoDefs::TypeIo ioType : types) {
-        for (const QBaseIo* io : getDynamicIosConst().value(ioType)) {
-            if (!io)
-                continue;
-            const int number = io->getIoNum();
-            QVariant value;
-            if (const auto* sensor = dynamic_cast<const MyTempModbusIo*>(io))
-                value = QVariant::fromValue(QRula01Module::getTemperatureFullUpdate(*sensor));
-            else if (const auto* fan = dynamic_cast<const MyFanModbusIo*>(io))
-                value = QVariant(int(fan->getFanSpeed()));
-            else if (const auto* vanes = dynamic_cast<const MySwingModbusIo*>(io))
-                value = QVariant(int(vanes->getPosition()));
-            else if (const auto* relay = dynamic_cast<const MyTorModbusIo*>(io))
-                value = QVariant(relay->getIconStatus());
-            else if (const auto* meter = dynamic_cast<const MyElecModbusIo*>(io))
-                value = QVariant::fromValue(meter->getStatus());
-            else if (const auto* percent = dynamic_cast<const MyPercentInModbusIo*>(io))
-                value = QVariant::fromValue(percent->getValue());
-            else if (const auto* analog = dynamic_cast<const MyAnalogInModbusIo*>(io))
-                value = QVariant::fromValue(analog->getValue());
-            else if (const auto* deviceStatus = dynamic_cast<const MyDeviceStatusModbusIo*>(io))
-                value = QVariant::fromValue(deviceStatus->getLastEvent());
-            else
-                continue; // not a Modbus I/O of this device
-            if (hasFirstStatus(*io))
-                pairs.append(qMakePair(number, value));
-            appendWorkingValues(pairs, io);
-        }
+        for (const QBaseIo* io : getDynamicIosConst().value(ioType))
+            appendIoSnapshot(pairs, io);
     }
     return MyBusModuleTools::makeStatus(QBaseIoDefs::TypeUnknown, getAbsoluteAdr(), pairs);
 }
 
 void MyGenModbusModule::serializeParam(QDataStream& stream) const
 {
-    stream << DeviceParamVersion;
-    MyBaseModbusModule::serializeParam(stream);
+    serializeDeviceParam(stream);
 }
 
 void MyGenModbusModule::deSerializeParam(QDataStream& stream)
