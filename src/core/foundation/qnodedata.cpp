@@ -62,6 +62,34 @@ QNodeData::QNodeData(qint32 nodeType, QBaseModule* module, EnumExtraDataType ext
     createExtra(extraType);
 }
 
+QNodeData::QNodeData(QHorlObj* clock)
+    : m_nodeType(NodeClock)
+    , m_dataType(DataClock)
+    , m_object(clock)
+{
+}
+
+QNodeData::QNodeData(QPeriodicObj* periodic)
+    : m_nodeType(NodePeriodic)
+    , m_dataType(DataPeriodic)
+    , m_object(periodic)
+{
+}
+
+QNodeData::QNodeData(qint32 nodeType, QHorlObj* clock, EnumExtraDataType extraType)
+    : QNodeData(clock)
+{
+    m_nodeType = nodeType;
+    createExtra(extraType);
+}
+
+QNodeData::QNodeData(qint32 nodeType, QPeriodicObj* periodic, EnumExtraDataType extraType)
+    : QNodeData(periodic)
+{
+    m_nodeType = nodeType;
+    createExtra(extraType);
+}
+
 QNodeData::QNodeData(qint32 nodeType, EnumExtraDataType extraType)
     : m_nodeType(nodeType)
 {
@@ -129,6 +157,22 @@ bool QNodeData::getData(QBaseModule** out) const
     return true;
 }
 
+bool QNodeData::getData(QHorlObj** out) const
+{
+    if (!out || !m_object || m_dataType != DataClock)
+        return false;
+    *out = static_cast<QHorlObj*>(m_object);
+    return true;
+}
+
+bool QNodeData::getData(QPeriodicObj** out) const
+{
+    if (!out || !m_object || m_dataType != DataPeriodic)
+        return false;
+    *out = static_cast<QPeriodicObj*>(m_object);
+    return true;
+}
+
 bool QNodeData::getData(long long* out) const
 {
     if (!out)
@@ -193,7 +237,7 @@ void QNodeData::releaseExtra()
     m_ownsExtra = false;
 }
 
-void* QNodeData::copyExtraValue() const
+void* QNodeData::copyInnerExtraData() const
 {
     if (!m_extra)
         return nullptr;
@@ -304,7 +348,7 @@ void QNodeData::deepCopy(const QNodeData& other)
     m_moduleAdr = other.m_moduleAdr;
     releaseExtra();
     m_extraType = other.m_extraType;
-    m_extra = other.copyExtraValue();
+    m_extra = other.copyInnerExtraData();
     m_ownsExtra = m_extra != nullptr;
 }
 

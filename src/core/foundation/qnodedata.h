@@ -8,6 +8,8 @@
 
 class QBaseIo;
 class QBaseModule;
+class QHorlObj;
+class QPeriodicObj;
 
 // The record behind every tree node: what the node shows, which model object it
 // points at (not owned), the object's module address and one optional extra
@@ -92,6 +94,11 @@ public:
     explicit QNodeData(QBaseModule* module);
     QNodeData(qint32 nodeType, QBaseIo* io, EnumExtraDataType extraType);
     QNodeData(qint32 nodeType, QBaseModule* module, EnumExtraDataType extraType);
+    // Clock: node type 14, data type 5; periodic object: 19 and 12.
+    explicit QNodeData(QHorlObj* clock);
+    explicit QNodeData(QPeriodicObj* periodic);
+    QNodeData(qint32 nodeType, QHorlObj* clock, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QPeriodicObj* periodic, EnumExtraDataType extraType);
     QNodeData(qint32 nodeType, EnumExtraDataType extraType);
     // A view of other with another node type.
     QNodeData(qint32 nodeType, const QNodeData& other);
@@ -109,6 +116,8 @@ public:
     // Inputs/outputs, variables and system variables all read as an I/O.
     bool getData(QBaseIo** out) const;
     bool getData(QBaseModule** out) const;
+    bool getData(QHorlObj** out) const;
+    bool getData(QPeriodicObj** out) const;
     // The object pointer as a number: the key by which trees find an object's items.
     bool getData(long long* out) const;
 
@@ -138,7 +147,7 @@ private:
     void setIo(QBaseIo* io);
     void createExtra(EnumExtraDataType type);
     void releaseExtra();
-    void* copyExtraValue() const;
+    void* copyInnerExtraData() const;
     template<typename T> bool storeExtra(EnumExtraDataType type, const T& value);
     template<typename T> bool readExtra(EnumExtraDataType type, T& value) const;
 

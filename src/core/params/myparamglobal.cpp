@@ -3,11 +3,14 @@
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/objects/qsun.h"
 #include "core/params/myrecordlists.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QRandomGenerator>
 #include <QUuid>
+
+#include <limits>
 
 namespace {
 
@@ -251,6 +254,12 @@ void MyParamGlobal::setNtpInfo(const MyNtpInfo& info)
         return;
     m_ntpInfo.setTimeZone(MyNtpInfo::DefaultTimeZone);
     qDebug() << "Invalid TZ ID" << info << "Default to" << m_ntpInfo.getTimeZone();
+}
+
+sCity MyParamGlobal::getCity() const
+{
+    const QSun sun{QString(), QTimeZone()};
+    return m_cityId <= quint32(std::numeric_limits<int>::max()) ? sun.getCity(int(m_cityId)) : sCity();
 }
 
 QTimeZone MyParamGlobal::getTimeZone() const

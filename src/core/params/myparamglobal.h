@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTimeZone>
 
+struct sCity;
+
 // The settings of the installation as a whole, one per project: location,
 // temperatures, time and zone, code page and language of the master tables,
 // dynamic DNS, the project's identifiers, cloud consent, multi-master, and the
@@ -33,8 +35,12 @@ public:
     // both UIDs empty and the serial counter back to 0.
     void clear();
 
+    // The installation's city as a row number of the city table (QSun).
     quint32 getCityId() const { return m_cityId; }
     void setCityId(const quint32& cityId) { m_cityId = cityId; }
+    // The city table's row at the city id; the empty record (valid false)
+    // when the id is not a row number.
+    sCity getCity() const;
     bool getRightToLeft() const { return m_rightToLeft; }
     void setRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
     bool getFairshowMode() const { return m_fairshowMode; }

@@ -51,6 +51,51 @@ struct TIn
     char name[64];
 };
 
+namespace MyObxFileTables56 {
+
+// Table 5 "Horloge": one record per clock (92 bytes).
+struct THorlogeV4
+{
+    quint8 used;
+    quint8 weekDays;        // bits 0-6 Sunday to Saturday, bit 7 clock disabled
+    quint16 roomId;         // the room id itself
+    quint8 hour;
+    quint8 minute;
+    quint8 second;
+    quint8 unused7;
+    quint8 yearMask;        // year minus 2000, 0 any
+    quint8 monthMask;
+    quint8 dayMask;
+    quint8 unused11;
+    quint8 graph;           // bit 7 expanded, bit 2 hidden on screens
+    quint8 firstLinkTable;  // 3
+    quint16 firstLinkOffset;
+    quint16 images[4];
+    quint8 clockType;       // MyZvEnum::ClockType
+    quint8 astroOffsetLow;  // offset of a sunrise/sunset clock, low 8 bits
+    quint8 astroOffsetHigh; // bits 0-6 the offset's high bits, bit 7 anticipate
+    quint8 systemFlags;     // bit 0 system clock
+    char name[64];
+};
+
+// Table 32 "Periodic": one record per periodic object (104 bytes).
+struct SPeriodV2
+{
+    quint8 used;
+    quint8 unused1[3];
+    quint8 graph;           // bit 7 expanded
+    quint8 firstLinkTable;  // 3
+    quint16 firstLinkOffset;
+    quint32 periodCopy;     // seconds, written equal to period, never read
+    quint32 period;         // seconds
+    quint8 unused16[22];
+    quint8 marker38;        // written 1, never read
+    quint8 unused39;
+    char name[64];
+};
+
+} // namespace MyObxFileTables56
+
 #pragma pack(pop)
 
 static_assert(sizeof(TModule) == 84, "TModule is 84 bytes");
@@ -59,3 +104,14 @@ static_assert(offsetof(TIn, flags) == 29 && offsetof(TIn, ioType) == 34 && offse
               "TIn field offsets");
 static_assert(offsetof(TModule, paramTable) == 16 && offsetof(TModule, name) == 20,
               "TModule field offsets");
+static_assert(sizeof(MyObxFileTables56::THorlogeV4) == 92, "THorlogeV4 is 92 bytes");
+static_assert(offsetof(MyObxFileTables56::THorlogeV4, graph) == 12
+                  && offsetof(MyObxFileTables56::THorlogeV4, images) == 16
+                  && offsetof(MyObxFileTables56::THorlogeV4, clockType) == 24
+                  && offsetof(MyObxFileTables56::THorlogeV4, name) == 28,
+              "THorlogeV4 field offsets");
+static_assert(sizeof(MyObxFileTables56::SPeriodV2) == 104, "SPeriodV2 is 104 bytes");
+static_assert(offsetof(MyObxFileTables56::SPeriodV2, period) == 12
+                  && offsetof(MyObxFileTables56::SPeriodV2, marker38) == 38
+                  && offsetof(MyObxFileTables56::SPeriodV2, name) == 40,
+              "SPeriodV2 field offsets");

@@ -1,6 +1,8 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdummyio.h"
 #include "core/modules/qdummymodule.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/project/masterrecords.h"
 #include "support/testmain.h"
@@ -19,6 +21,7 @@ private slots:
     void ioRecordTakesModuleAddress();
     void variablesReadAsIo();
     void nullObjects();
+    void clocksAndPeriodicObjects();
     void extraValues_data();
     void extraValues();
     void translateRoomIdDefaults();
@@ -90,6 +93,52 @@ void TestQNodeData::nullObjects()
     QVERIFY(module.getData(&key));
     QCOMPARE(key, 0LL);
     QVERIFY(!module.getData(static_cast<long long*>(nullptr)));
+}
+
+void TestQNodeData::clocksAndPeriodicObjects()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    QPeriodicObj periodic;
+
+    const QNodeData clockNode(&clock);
+    QCOMPARE(clockNode.getNodeType(), qint32(QNodeData::NodeClock));
+    QCOMPARE(clockNode.getDataType(), QNodeData::DataClock);
+    QCOMPARE(clockNode.getModuleAbsoluteAdr(), 0u);
+    QVERIFY(clockNode.isValid());
+    QHorlObj* readClock = nullptr;
+    QVERIFY(clockNode.getData(&readClock));
+    QCOMPARE(readClock, &clock);
+    QPeriodicObj* readPeriodic = nullptr;
+    QVERIFY(!clockNode.getData(&readPeriodic));
+    QCOMPARE(readPeriodic, static_cast<QPeriodicObj*>(nullptr));
+    QBaseIo* readIo = nullptr;
+    QVERIFY(!clockNode.getData(&readIo));
+
+    const QNodeData periodicNode(&periodic);
+    QCOMPARE(periodicNode.getNodeType(), qint32(QNodeData::NodePeriodic));
+    QCOMPARE(periodicNode.getDataType(), QNodeData::DataPeriodic);
+    QVERIFY(periodicNode.getData(&readPeriodic));
+    QCOMPARE(readPeriodic, &periodic);
+    readClock = nullptr;
+    QVERIFY(!periodicNode.getData(&readClock));
+    QCOMPARE(readClock, static_cast<QHorlObj*>(nullptr));
+
+    // With a node type of the tree's choosing and an extra value.
+    QNodeData withExtra(21, &clock, QNodeData::ExtraInt);
+    QCOMPARE(withExtra.getNodeType(), 21);
+    QCOMPARE(withExtra.getDataType(), QNodeData::DataClock);
+    QVERIFY(withExtra.setExtraData(7));
+    QNodeData copy;
+    copy.deepCopy(withExtra);
+    QVERIFY(copy.deepCompare(withExtra));
+    QVERIFY(copy != withExtra);
+    const QNodeData periodicExtra(19, &periodic, QNodeData::ExtraString);
+    QCOMPARE(periodicExtra.getNodeExtraType(), QNodeData::ExtraString);
+    QVERIFY(periodicExtra.getData(&readPeriodic));
+
+    const QNodeData nullClock(static_cast<QHorlObj*>(nullptr));
+    QVERIFY(!nullClock.isValid());
+    QVERIFY(!nullClock.getData(&readClock));
 }
 
 void TestQNodeData::extraValues_data()

@@ -132,6 +132,37 @@ private:
     QList<CountingIo*> m_ios;
 };
 
+// Helpers of the module tests, for a test's own support struct to derive
+// from so that they read unqualified.
+struct ModuleTestSupport
+{
+    // A status push (or any status record) of a type for a module address.
+    static MyStatusData statusPush(quint32 absoluteAdr, QBaseIoDefs::TypeIo type,
+                                   const MyStatusData::IoStatusList& pairs)
+    {
+        MyStatusData status;
+        status.setType(type);
+        status.setAdrAbsolue(absoluteAdr);
+        status.setIoStatusList(pairs);
+        return status;
+    }
+
+    // Signed 32-bit values as a parameter block writes them.
+    static QByteArray qint32Bytes(std::initializer_list<qint32> values)
+    {
+        return TestStreams::written([values](QDataStream& out) {
+            for (qint32 value : values)
+                out << value;
+        });
+    }
+
+    // The base block as stored: parent 0x54000001, no child, built in.
+    static QByteArray storedBaseBlock() { return QByteArray::fromHex("00000001" "54000001" "00000000" "01"); }
+
+    // The base block a new module writes: no parent, no child, not built in.
+    static QByteArray newBaseBlock() { return QByteArray::fromHex("00000001" "00000000" "00000000" "00"); }
+};
+
 // A master-table record of a module, marked away; its own type field holds a
 // value no class reads (the class gives the type).
 inline TModule moduleRecord(quint32 absoluteAdr, quint16 localAdr, quint16 version, const QByteArray& name)

@@ -18,11 +18,7 @@ const quint32 AdrAircoModbusModule = 0xF3FFFFFE;
 
 MyStatusData pushAircoModbusModule(Io::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
-    MyStatusData push;
-    push.setType(type);
-    push.setAdrAbsolue(AdrAircoModbusModule);
-    push.setIoStatusList(pairs);
-    return push;
+    return TestModules::ModuleTestSupport::statusPush(AdrAircoModbusModule, type, pairs);
 }
 
 QVariant eventAircoModbusModule(qint64 timestamp)
@@ -101,7 +97,7 @@ void TestMyAircoModbusModule::newUnitIos()
     const MyTempModbusIo plain(nullptr, 0);
     QCOMPARE(sensor->isHiddenScreen(), plain.isHiddenScreen());
     QCOMPARE(sensor->isEnableForScreen(), plain.isEnableForScreen());
-    for (const QBaseIo* io : {static_cast<QBaseIo*>(fan), static_cast<QBaseIo*>(vanes), static_cast<QBaseIo*>(status)}) {
+    for (const QBaseIo* io : {unit.getIo(1), unit.getIo(2), unit.getIo(3)}) {
         QVERIFY(io->isHiddenScreen());
         QVERIFY(!io->isEnableForScreen());
     }

@@ -435,8 +435,14 @@ void TestBacklitPushButtons::getStatus()
     QCOMPARE(inputs.getType(), QBaseIoDefs::TypeInputIo);
     QCOMPARE(inputs.getIoStatusList().size(), 1);
     const MyStatusData outputs = module.getStatus(MyZvEnum::StatusOutputs);
+    // A record of the LED type keys its values as a push of that type does:
+    // by the index among the LEDs, so it can be pushed back as it is.
     QCOMPARE(outputs.getType(), QBaseIoDefs::TypeLedIo);
-    QCOMPARE(outputs.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(2, QVariant(true))}));
+    QCOMPARE(outputs.getIoStatusList(), (MyStatusData::IoStatusList{qMakePair(0, QVariant(true))}));
+    QVERIFY(module.updateStatus(outputs).getIoStatusList().isEmpty());
+    QB2Module fresh(adrOfBacklitPushButtons(2), QVersionNumber(5));
+    QCOMPARE(fresh.updateStatus(outputs).getIoStatusList(), outputs.getIoStatusList());
+    QVERIFY(fresh.getOutIo(0)->getIconStatus());
     QCOMPARE(module.getStatus(MyZvEnum::StatusType(3)), MyStatusData());
 }
 

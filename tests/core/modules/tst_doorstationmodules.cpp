@@ -51,11 +51,7 @@ std::unique_ptr<MyDoorBirdModule> moduleDoorStationModules(int buttons = 2, int 
 
 MyStatusData pushDoorStationModules(Io::TypeIo type, const MyStatusData::IoStatusList& pairs)
 {
-    MyStatusData push;
-    push.setType(type);
-    push.setAdrAbsolue(AdrDoorStationModules);
-    push.setIoStatusList(pairs);
-    return push;
+    return TestModules::ModuleTestSupport::statusPush(AdrDoorStationModules, type, pairs);
 }
 
 QVariant eventDoorStationModules(MyZvEnum::InputPushStatus status)
@@ -320,7 +316,7 @@ void TestDoorStationModules::sharedRecordAndParameters()
     // Version 3, then the family's version 2 with the option, then the base.
     QCOMPARE(blockDoorStationModules(module),
              QByteArray::fromHex("00000003" "00000002") + TestStreams::streamed(param)
-                 + QByteArray::fromHex("00000001" "00000000" "00000000" "00"));
+                 + TestModules::ModuleTestSupport::newBaseBlock());
 }
 
 void TestDoorStationModules::paramBlocks_data()

@@ -35,6 +35,8 @@ namespace {
 
 const quint32 GenAdrModbusDevices = 0xF1FFFFF0;
 
+using PushModbusDevices = TestModules::ModuleTestSupport;
+
 MyModbusRegItem regOfModbusDevices(MyModbusRegItem::EnumModbusRegType type, quint16 address)
 {
     MyModbusRegItem reg;
@@ -61,15 +63,6 @@ void setItemsOfModbusDevices(QBaseIo* io, const QList<MyLuaModbusItem>& items)
     auto* modbusIo = dynamic_cast<MyBaseModbusIo*>(io);
     QVERIFY(modbusIo);
     modbusIo->setRegisterList(items);
-}
-
-MyStatusData pushOfModbusDevices(quint32 adr, Io::TypeIo type, const MyStatusData::IoStatusList& pairs)
-{
-    MyStatusData push;
-    push.setType(type);
-    push.setAdrAbsolue(adr);
-    push.setIoStatusList(pairs);
-    return push;
 }
 
 MyModbusRegStatus regStatusOfModbusDevices(quint16 address, quint16 value,
@@ -587,7 +580,7 @@ void TestModbusDevices::genericPushes()
     device.setAway(true);
 
     // Type 0: the index is the I/O number.
-    MyStatusData answer = device.updateStatus(pushOfModbusDevices(
+    MyStatusData answer = device.updateStatus(PushModbusDevices::statusPush(
         GenAdrModbusDevices, Io::TypeUnknown,
         {{3, 21.5f}, {1, true}, {2, 2}, {5, 40}, {4, QVariant::fromValue(eventOfModbusDevices(100))}}));
     QVERIFY(!device.isAway());
@@ -602,12 +595,13 @@ void TestModbusDevices::genericPushes()
     QCOMPARE(status4->getLastEvent().getTimestamp(), qint64(100));
 
     // Another type: the index is the position in that type's list.
-    answer = device.updateStatus(pushOfModbusDevices(GenAdrModbusDevices, Io::TypeAnalogInputIo, {{0, 3.0f}}));
+    answer = device.updateStatus(
+        PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeAnalogInputIo, {{0, 3.0f}}));
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{{0, 3.0f}}));
     QCOMPARE(analog0->getValue(), 3.0f);
 
     // Only changes are reported; an event always is.
-    answer = device.updateStatus(pushOfModbusDevices(
+    answer = device.updateStatus(PushModbusDevices::statusPush(
         GenAdrModbusDevices, Io::TypeUnknown,
         {{3, 21.5f}, {1, true}, {4, QVariant::fromValue(eventOfModbusDevices(100))}}));
     QCOMPARE(answer.getIoStatusList().size(), 1);
@@ -616,7 +610,7 @@ void TestModbusDevices::genericPushes()
     // A byte array is the device's version, echoed even when unchanged.
     for (int round = 0; round < 2; ++round) {
         answer = device.updateStatus(
-            pushOfModbusDevices(GenAdrModbusDevices, Io::TypeDeviceStatusIo, {{0, QByteArray("2.4.1")}}));
+            PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeDeviceStatusIo, {{0, QByteArray("2.4.1")}}));
         QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{{0, QByteArray("2.4.1")}}));
         QCOMPARE(status4->getExtVersion(), QByteArray("2.4.1"));
     }
@@ -636,13 +630,13 @@ void TestModbusDevices::genericPushOfRegisterStatuses()
     const QList<MyModbusRegStatus> statuses{regStatusOfModbusDevices(10, 1), regStatusOfModbusDevices(11, 9),
                                             regStatusOfModbusDevices(12, 3)};
     MyStatusData answer = device.updateStatus(
-        pushOfModbusDevices(GenAdrModbusDevices, Io::TypeUnknown, {{0, QVariant::fromValue(statuses)}}));
+        PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeUnknown, {{0, QVariant::fromValue(statuses)}}));
     QCOMPARE(answer.getIoStatusList(),
              (MyStatusData::IoStatusList{{0, QVariant::fromValue(regStatusOfModbusDevices(11, 9))}}));
 
     // A single status is echoed as received when it changes something.
     const QVariant single = QVariant::fromValue(regStatusOfModbusDevices(11, 10));
-    answer = device.updateStatus(pushOfModbusDevices(GenAdrModbusDevices, Io::TypeTorIo, {{0, single}}));
+    answer = device.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeTorIo, {{0, single}}));
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{{0, single}}));
 
     // Script states.
@@ -650,17 +644,17 @@ void TestModbusDevices::genericPushOfRegisterStatuses()
     script.setZvReg(MyZvEnum::RegisterRelayState);
     script.setInError(MyLuaModbusItem::LuaScriptError(2));
     script.setInErrorStr(QStringLiteral("attempt to call a nil value"));
-    answer = device.updateStatus(pushOfModbusDevices(
+    answer = device.updateStatus(PushModbusDevices::statusPush(
         GenAdrModbusDevices, Io::TypeUnknown, {{0, QVariant::fromValue(QList<MyLuaScriptStatus>{script})}}));
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{{0, QVariant::fromValue(script)}}));
     QCOMPARE(relayIo->getLuaItemConst(MyZvEnum::RegisterRelayState).getScriptInErrorStr(),
              QStringLiteral("attempt to call a nil value"));
     answer = device.updateStatus(
-        pushOfModbusDevices(GenAdrModbusDevices, Io::TypeUnknown, {{0, QVariant::fromValue(script)}}));
+        PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeUnknown, {{0, QVariant::fromValue(script)}}));
     QVERIFY(answer.getIoStatusList().isEmpty());
 
     // An I/O without the Modbus part takes none of them.
-    answer = device.updateStatus(pushOfModbusDevices(
+    answer = device.updateStatus(PushModbusDevices::statusPush(
         GenAdrModbusDevices, Io::TypeUnknown,
         {{1, QVariant::fromValue(statuses)}, {1, QVariant::fromValue(regStatusOfModbusDevices(10, 4))}}));
     QVERIFY(answer.getIoStatusList().isEmpty());
@@ -680,7 +674,7 @@ void TestModbusDevices::genericPushWrongKinds()
     QTest::ignoreMessage(QtDebugMsg, "io not found 0 9");
     QTest::ignoreMessage(QtDebugMsg, " status not handled 2");
     QTest::ignoreMessage(QtDebugMsg, "status must be a float MyEventLogItem");
-    const MyStatusData answer = device.updateStatus(pushOfModbusDevices(
+    const MyStatusData answer = device.updateStatus(PushModbusDevices::statusPush(
         GenAdrModbusDevices, Io::TypeUnknown,
         {{0, 1},
          {1, QStringLiteral("v2")},
@@ -695,11 +689,11 @@ void TestModbusDevices::genericPushWrongKinds()
 
     // A relay, percent or analog input is also bound to the module-wide count.
     const MyStatusData outOfCount =
-        device.updateStatus(pushOfModbusDevices(GenAdrModbusDevices, Io::TypeUnknown, {{2, 13.0f}}));
+        device.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeUnknown, {{2, 13.0f}}));
     QCOMPARE(outOfCount.getIoStatusList().size(), 1);
     MyGenModbusModule sparse(GenAdrModbusDevices - 1, QVersionNumber(1, 0, 0));
     auto* far = dynamic_cast<MyAnalogInputIo*>(sparse.createDynamicIo(Io::TypeAnalogInputIo, 6));
-    QVERIFY(sparse.updateStatus(pushOfModbusDevices(GenAdrModbusDevices - 1, Io::TypeUnknown, {{6, 1.0f}}))
+    QVERIFY(sparse.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices - 1, Io::TypeUnknown, {{6, 1.0f}}))
                 .getIoStatusList()
                 .isEmpty());
     QVERIFY(!far->isInitialStatusReceived());
@@ -728,7 +722,7 @@ void TestModbusDevices::genericSnapshot()
     temperature.finalTemperature = 22.5;
     temperature.modeTemperature = MyZvEnum::ModeComfort;
     temperature.modeRegulation = MyZvEnum::ModeCool;
-    device.updateStatus(pushOfModbusDevices(GenAdrModbusDevices, Io::TypeUnknown,
+    device.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeUnknown,
                                             {{0, true},
                                              {1, 55},
                                              {2, 4.25f},
@@ -836,7 +830,7 @@ void TestModbusDevices::meterPushesAndSnapshot()
     const QVariant event = QVariant::fromValue(eventOfModbusDevices(9));
     QTest::ignoreMessage(QtDebugMsg, "io not found 0 4");
     const MyStatusData answer = device.updateStatus(
-        pushOfModbusDevices(adr, Io::TypeUnknown,
+        PushModbusDevices::statusPush(adr, Io::TypeUnknown,
                             {{1, QStringLiteral("not an event")},
                              {0, QVariant::fromValue(regStatusOfModbusDevices(1, 1))},
                              {4, event},
@@ -857,8 +851,8 @@ void TestModbusDevices::meterPushesAndSnapshot()
     QCOMPARE(numbers(MyZvEnum::StatusAll), (QList<int>{0, 1}));
     QCOMPARE(numbers(MyZvEnum::StatusElecMeter), QList<int>{0});
     QVERIFY(numbers(MyZvEnum::StatusOutputs).isEmpty());
-    QCOMPARE(device.getStatus(MyZvEnum::StatusAll).getIoStatusList().at(1).second.value<MyEventLogItem>().getTimestamp(),
-             qint64(9));
+    const MyStatusData all = device.getStatus(MyZvEnum::StatusAll);
+    QCOMPARE(all.getIoStatusList().at(1).second.value<MyEventLogItem>().getTimestamp(), qint64(9));
 }
 
 AMBERVAULT_TEST_APPLESS(TestModbusDevices)

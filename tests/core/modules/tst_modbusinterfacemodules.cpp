@@ -1,3 +1,4 @@
+#include "core/io/mybasemodbusio.h"
 #include "core/io/qdummyio.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qmodbusdevicemodule.h"
@@ -53,11 +54,8 @@ MyParamRamq02Module paramOfModbusInterfaceModules(quint32 baud, quint16 period)
 
 MyStatusData pushOfModbusInterfaceModules(quint32 adr)
 {
-    MyStatusData push;
-    push.setType(QBaseIoDefs::TypeDummyIo);
-    push.setAdrAbsolue(adr);
-    push.setIoStatusList({{0, 1}, {3, QStringLiteral("x")}});
-    return push;
+    return TestModules::ModuleTestSupport::statusPush(adr, QBaseIoDefs::TypeDummyIo,
+                                                      {{0, 1}, {3, QStringLiteral("x")}});
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "core/modules/bus/mypaso06module.h"
 #include "core/modules/bus/mypaso07module.h"
 #include "core/modules/bus/mypero01module.h"
+#include "core/modules/bus/mypolutxmodule.h"
 #include "core/modules/bus/mypero02module.h"
 #include "core/modules/bus/mysiro01module.h"
+#include "core/modules/bus/myridevodazamodule.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/myxhavi0xmodule.h"
 #include "core/modules/bus/myxkroma01module.h"
@@ -27,15 +29,26 @@
 #include "core/modules/bus/qfyromodule.h"
 #include "core/modules/bus/qin10vmodule.h"
 #include "core/modules/bus/qirmodule.h"
+#include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/qkemal01module.h"
+#include "core/modules/bus/qkemal02module.h"
+#include "core/modules/bus/qkemal04module.h"
+#include "core/modules/bus/qkemal06module.h"
 #include "core/modules/bus/qledmodule.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qmiremodule.h"
+#include "core/modules/bus/qmiro01module.h"
+#include "core/modules/bus/qmiro02module.h"
+#include "core/modules/bus/qmiro04module.h"
 #include "core/modules/bus/qmodbusmodule.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qmovmodule.h"
 #include "core/modules/bus/qnepobtmodule.h"
 #include "core/modules/bus/qnepomodule.h"
 #include "core/modules/bus/qout10vmodule.h"
+#include "core/modules/bus/qpolu02module.h"
+#include "core/modules/bus/qpolu04module.h"
+#include "core/modules/bus/qpolu06module.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/bus/qquma04module.h"
 #include "core/modules/bus/qquma08module.h"
@@ -44,6 +57,7 @@
 #include "core/modules/bus/qrula02module.h"
 #include "core/modules/bus/qselumodule.h"
 #include "core/modules/bus/qtrielecmodule.h"
+#include "core/modules/bus/qvoken01module.h"
 #include "core/modules/bus/qwikamodule.h"
 #include "core/modules/bus/qwikavmodule.h"
 #include "core/modules/bus/qxkolamodule.h"
@@ -295,6 +309,36 @@ const QList<EntryPushTable>& entriesPushTable()
         {"QLedModule", makerPushTable<QLedModule>(), Io::TypeTorIo, [] { return PairsPushTable{{0, true}}; }},
         {"MyXpeda02Module", makerPushTable<MyXpeda02Module>(), Io::TypeTorIo,
          [] { return PairsPushTable{{0, true}}; }},
+        {"QMiro01Module", makerPushTable<QMiro01Module>(), Io::TypeInputIo,
+         [] { return PairsPushTable{{0, pushEventPushTable()}}; }},
+        {"QMiro02Module", makerPushTable<QMiro02Module>(), Io::TypeOutputC8Io,
+         [] { return PairsPushTable{{1, true}}; }},
+        {"QMiro04Module", makerPushTable<QMiro04Module>(), Io::TypeOutputC8Io,
+         [] { return PairsPushTable{{3, true}}; }},
+        {"QKemal01Module", makerPushTable<QKemal01Module>(), Io::TypeTempIo,
+         [] { return PairsPushTable{{0, temperaturePushTable()}}; }},
+        {"QKemal02Module", makerPushTable<QKemal02Module>(), Io::TypeInputIo,
+         [] { return PairsPushTable{{1, pushEventPushTable()}}; }},
+        {"QKemal04Module", makerPushTable<QKemal04Module>(), Io::TypeOutputC8Io,
+         [] { return PairsPushTable{{2, true}}; }},
+        {"QKemal06Module", makerPushTable<QKemal06Module>(), Io::TypeUnknown,
+         [] { return PairsPushTable{{12, temperaturePushTable()}}; }},
+        {"QPolu02Module", makerPushTable<QPolu02Module>(), Io::TypePoluIo, [] { return PairsPushTable{{0, true}}; }},
+        {"QPolu04Module", makerPushTable<QPolu04Module>(), Io::TypeInputIo,
+         [] { return PairsPushTable{{3, pushEventPushTable()}}; }},
+        {"QPolu06Module", makerPushTable<QPolu06Module>(), Io::TypeUnknown,
+         [] { return PairsPushTable{{11, true}}; }},
+        {"MyPolutxModule",
+         [](quint32 adr) {
+             return ModulePtrPushTable(new MyPolutxModule(adr, MyPolutxModule::getVirtualVersion(Defs::FACES_04)));
+         },
+         Io::TypeTempIo, [] { return PairsPushTable{{0, temperaturePushTable()}}; }},
+        {"QVoken01Module", [](quint32 adr) { return ModulePtrPushTable(new QVoken01Module(adr, QVersionNumber(61))); },
+         Io::TypeVokenOutIo, [] { return PairsPushTable{{5, true}}; }},
+        {"QJalen02Module", makerPushTable<QJalen02Module>(), Io::TypeUnknown,
+         [] { return PairsPushTable{{6, temperaturePushTable()}, {0, pushEventPushTable()}}; }},
+        {"MyRidevodazaModule", makerPushTable<MyRidevodazaModule>(), Io::TypeTempIo,
+         [] { return PairsPushTable{{0, temperaturePushTable()}}; }},
         {"QModBusModule", makerPushTable<QModBusModule>(), Io::TypeDummyIo, [] { return PairsPushTable(); }},
         {"MyRamq02Module", makerPushTable<MyRamq02Module>(), Io::TypeUnknown, [] { return PairsPushTable(); }},
         {"MyObxModule", makerPushTable<MyObxModule>(), Io::TypeVarObj, [] { return PairsPushTable(); }},
@@ -402,7 +446,7 @@ void TestPushForAnotherModule::everyModuleClassListed()
     for (const EntryPushTable& entry : entriesPushTable())
         names.insert(QString::fromLatin1(entry.name));
     QCOMPARE(names.size(), entriesPushTable().size());
-    QCOMPARE(names.size(), 51);
+    QCOMPARE(names.size(), 65);
 }
 
 void TestPushForAnotherModule::pushForAnotherAddressChangesNothing_data()

@@ -151,7 +151,7 @@ void TestVirtualModules::virtualBaseBlock()
     VirtualModuleOfVirtualModules module(0xF1000010);
     module.setParentModuleAdr(0x61000001);
     QCOMPARE(blockOfVirtualModules(module),
-             QByteArray::fromHex("00000001") + QByteArray::fromHex("00000001" "00000000" "00000000" "00"));
+             QByteArray::fromHex("00000001") + TestModules::ModuleTestSupport::newBaseBlock());
 
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));

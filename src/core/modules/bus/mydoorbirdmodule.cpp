@@ -60,7 +60,8 @@ MyDoorBirdModule::MyDoorBirdModule(const TModule* record, QSharedPointer<MyDoorB
 MyDoorBirdModule::MyDoorBirdModule(quint32 absoluteAdr, QSharedPointer<MyDoorBirdItem> item)
     : MyBaseDoorStationModule(absoluteAdr, item)
 {
-    //: %1 will be replace by the name of manufacturer (DoorBird); %2 will be replaced be MAC address. 'door intercom' means videophone
+    //: %1 will be replace by the name of manufacturer (DoorBird); %2 will be replaced be MAC address.
+    //: 'door intercom' means videophone
     setModuleName(tr("%1 door intercom (%2)").arg(QLatin1String(ManufacturerMyDoorBirdModule), item->getMAC()));
     createIos(item);
 }

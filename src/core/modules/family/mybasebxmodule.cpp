@@ -2,35 +2,10 @@
 
 #include "core/io/myledindicatorio.h"
 #include "core/io/qinputio.h"
+#include "core/modules/family/mypushbuttontools.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
-#include <QDebug>
-#include <QMetaType>
-
-namespace {
-
-const char PushEventTypeNameMyBaseBxModule[] = "MyZvEnum::InputPushStatusEvent";
-
-// The push-event pair travels under its registered name; make sure the name
-// and its pair converter are known before the first push or snapshot.
-void ensurePushEventRegisteredMyBaseBxModule()
-{
-    static const bool registered = [] {
-        MyZvEnum::registerMetaTypes();
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
-// The pair is registered under an alias, so its type name alone does not tell.
-bool holdsPushEventMyBaseBxModule(const QVariant& value)
-{
-    const int id = QMetaType::type(PushEventTypeNameMyBaseBxModule);
-    return value.isValid() && id != QMetaType::UnknownType && value.userType() == id;
-}
-
-} // namespace
 
 MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
                                const QTextCodec* codec)
@@ -119,100 +94,24 @@ QVersionNumber MyBaseBxModule::getVirtualVersion(const QBaseModuleDefs::ButtonFa
 
 MyStatusData MyBaseBxModule::updateStatus(MyStatusData status)
 {
-    ensurePushEventRegisteredMyBaseBxModule();
-    const int pushType = int(status.getType());
-    return MyBusModuleTools::applyStatusPush(
-        *this, status, [pushType](QBaseIo* io, const QPair<int, QVariant>& pair) {
-            if (!io) {
-                qDebug() << "io not found" << pushType << pair.first;
-                return false;
-            }
-            const QVariant& value = pair.second;
-            switch (io->getQBaseIoType()) {
-            case QBaseIoDefs::TypeInputIo: {
-                auto* input = dynamic_cast<QInputIo*>(io);
-                if (!holdsPushEventMyBaseBxModule(value)) {
-                    qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
-                    return false;
-                }
-                return input && input->setPushStatus(value.value<MyZvEnum::InputPushStatusEvent>());
-            }
-            case QBaseIoDefs::TypeLedIo: {
-                auto* led = dynamic_cast<MyLedIndicatorIo*>(io);
-                if (value.userType() != QMetaType::Bool) {
-                    qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
-                    return false;
-                }
-                return led && led->setTorIoStatus(value.toBool());
-            }
-            default:
-                qDebug().noquote() << " status not handled" << pushType;
-                return false;
-            }
-        });
+    return MyPushButtonTools::applyPush(*this, status);
 }
 
 MyStatusData MyBaseBxModule::getStatus(const MyZvEnum::StatusType& type) const
 {
-    const int kind = int(type);
-    if (kind != 0 && kind != 1 && kind != 2)
-        return MyStatusData();
-    ensurePushEventRegisteredMyBaseBxModule();
-
-    QList<QPair<int, QVariant>> pairs;
-    QBaseIoDefs::TypeIo recordType = QBaseIoDefs::TypeUnknown;
-    if (kind == 0 || kind == 1) {
-        recordType = QBaseIoDefs::TypeInputIo;
-        for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeInputIo); ++i) {
-            const auto* input = dynamic_cast<const QInputIo*>(getIo(QBaseIoDefs::TypeInputIo, i));
-            if (!input || !input->isInitialStatusReceived())
-                continue;
-            const MyZvEnum::InputPushStatusEvent event(input->getPushStatus(), input->getIconStatus());
-            pairs.append(qMakePair(int(input->getIoNum()), QVariant::fromValue(event)));
-        }
-    }
-    if (kind == 0 || kind == 2) {
-        recordType = QBaseIoDefs::TypeLedIo;
-        for (int i = 0; i < getNumberOfIo(QBaseIoDefs::TypeLedIo); ++i) {
-            const auto* led = dynamic_cast<const MyLedIndicatorIo*>(getIo(QBaseIoDefs::TypeLedIo, i));
-            if (!led || !led->isInitialStatusReceived())
-                continue;
-            pairs.append(qMakePair(int(led->getIoNum()), QVariant(led->getIconStatus())));
-        }
-    }
-    if (kind == 0)
-        recordType = QBaseIoDefs::TypeUnknown;
-    return MyBusModuleTools::makeStatus(recordType, getAbsoluteAdr(), pairs);
+    return MyPushButtonTools::readOut(*this, type,
+                                      {{MyZvEnum::StatusInputs, QBaseIoDefs::TypeInputIo},
+                                       {MyZvEnum::StatusOutputs, QBaseIoDefs::TypeLedIo}});
 }
 
 QBaseIo* MyBaseBxModule::getInputOfLedFollow(QBaseIo* io) const
 {
-    auto* led = dynamic_cast<MyLedIndicatorIo*>(io);
-    if (!led) {
-        qDebug() << "No output selected";
-        return nullptr;
-    }
-    const int index = m_leds.indexOf(led);
-    if (index < 0) {
-        qDebug() << "Input not found;";
-        return nullptr;
-    }
-    return index < m_inputs.size() ? m_inputs.at(index) : nullptr;
+    return MyPushButtonTools::inputOfLed(io, m_leds, m_inputs, "No output selected");
 }
 
 QBaseIo* MyBaseBxModule::getLedIOInput(QBaseIo* io) const
 {
-    auto* input = dynamic_cast<QInputIo*>(io);
-    if (!input) {
-        qDebug() << "No input selected";
-        return nullptr;
-    }
-    const int index = m_inputs.indexOf(input);
-    if (index < 0) {
-        qDebug() << "Input not found;";
-        return nullptr;
-    }
-    return index < m_leds.size() ? m_leds.at(index) : nullptr;
+    return MyPushButtonTools::ledOfInput(io, m_inputs, m_leds, false);
 }
 
 int MyBaseBxModule::getNumberOfIo() const

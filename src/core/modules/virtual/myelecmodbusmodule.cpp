@@ -76,7 +76,8 @@ MyStatusData MyElecModbusModule::getStatus(const MyZvEnum::StatusType& type) con
         for (const QBaseIo* io : getDynamicIosConst().value(QBaseIoDefs::TypeDeviceStatusIo)) {
             const auto* deviceStatus = dynamic_cast<const MyDeviceStatusIo*>(io);
             if (deviceStatus && hasFirstStatus(*deviceStatus))
-                pairs.append(qMakePair(int(deviceStatus->getIoNum()), QVariant::fromValue(deviceStatus->getLastEvent())));
+                pairs.append(
+                    qMakePair(int(deviceStatus->getIoNum()), QVariant::fromValue(deviceStatus->getLastEvent())));
         }
     }
     return MyBusModuleTools::makeStatus(QBaseIoDefs::TypeUnknown, getAbsoluteAdr(), pairs);

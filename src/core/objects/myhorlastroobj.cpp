@@ -1,0 +1,105 @@
+#include "core/objects/myhorlastroobj.h"
+
+#include "core/foundation/mydatetime.h"
+
+#include <QDebug>
+
+MyHorlAstroObj::MyHorlAstroObj(MyZvEnum::ClockType type, const QString& cityName, const QTimeZone& timeZone,
+                               bool system)
+    : QHorlObj(type)
+    , m_astroCfg(cityName, timeZone)
+{
+    if (!isAstroType()) {
+        qWarning() << "Error wrong type of clock got this: " << int(type);
+        return;
+    }
+    setName(type == MyZvEnum::ClockSunset ? tr("Sunset clock") : tr("Sunrise clock"));
+    setSystem(system);
+    copyConfigToStatus();
+    updateAstroTime(false);
+}
+
+MyHorlAstroObj::~MyHorlAstroObj() = default;
+
+bool MyHorlAstroObj::isAstroType() const
+{
+    return getType() == MyZvEnum::ClockSunrise || getType() == MyZvEnum::ClockSunset;
+}
+
+void MyHorlAstroObj::setTime(const unsigned int&) {}
+void MyHorlAstroObj::setWeekDay(uchar) {}
+void MyHorlAstroObj::setMaskDay(uchar) {}
+void MyHorlAstroObj::setMaskMonth(uchar) {}
+void MyHorlAstroObj::setMaskYear(uchar) {}
+
+MyClockStatus MyHorlAstroObj::getClockStatusFromConfig() const
+{
+    MyClockStatus status = QHorlObj::getClockStatusFromConfig();
+    status.setOffset(m_offset);
+    status.setAnticipate(m_anticipate);
+    return status;
+}
+
+const MyClockStatus& MyHorlAstroObj::getClockStatus() const
+{
+    // Clocks are never constant objects: the project owns them on the heap.
+    // Reading the status is where a new day is noticed, so every view of the
+    // clock shows the time of the day it is shown on.
+    const_cast<MyHorlAstroObj*>(this)->refreshForToday();
+    return QHorlObj::getClockStatus();
+}
+
+void MyHorlAstroObj::setAnticipate(bool anticipate)
+{
+    if (!isSystem())
+        m_anticipate = anticipate;
+}
+
+void MyHorlAstroObj::setOffset(const unsigned short& offset)
+{
+    if (!isSystem())
+        m_offset = offset;
+}
+
+void MyHorlAstroObj::setAstroCfg(const QSun& config)
+{
+    m_astroCfg = config;
+    updateAstroTime(false);
+}
+
+void MyHorlAstroObj::refreshForToday()
+{
+    if (isAstroType() && m_computedFor.isValid() && m_computedFor != MyDateTime::currentDate())
+        updateAstroTime(false);
+}
+
+void MyHorlAstroObj::updateAstroTime(bool keepDate)
+{
+    MyClockStatus status = QHorlObj::getClockStatus();
+    QDate today;
+    if (!keepDate) {
+        today = MyDateTime::currentDate();
+        status.setYearMask(quint8(today.year() % 2000));
+        status.setMonthMask(quint8(today.month()));
+        status.setDayMask(quint8(today.day()));
+    }
+
+    const QDate date(2000 + status.getyearMask(), status.getmonthMask(), status.getdayMask());
+    if (!date.isValid())
+        return;
+
+    bool computed = false;
+    quint32 time = 0;
+    if (getType() == MyZvEnum::ClockSunrise)
+        computed = m_astroCfg.getDailySunRiseWithDate(date.toJulianDay(), time) == 0;
+    else if (getType() == MyZvEnum::ClockSunset)
+        computed = m_astroCfg.getDailySunSetWithDate(date.toJulianDay(), time) == 0;
+    if (computed)
+        status.setTime(time);
+    if (isAstroType())
+        m_hasSunEvent = computed;
+
+    if (today.isValid())
+        m_computedFor = today;
+    setClockStatus(status);
+}
