@@ -1,7 +1,7 @@
 #include "core/io/mybasemodbusio.h"
 
 #include "core/foundation/mystreamtools.h"
-#include "core/modules/mybasemodbusmodule.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/status/myluascriptstatus.h"
 #include "core/status/mymodbusregstatus.h"
 

@@ -1,5 +1,6 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDataStream>
@@ -10,6 +11,13 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
                                                                const QList<qint32>& ownVersions,
                                                                qint32* version)
 {
+    return beginParamBlock(stream, logName, ownVersions, 1, version);
+}
+
+MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
+                                                               const QList<qint32>& ownVersions,
+                                                               quint32 lastOldVersion, qint32* version)
+{
     stream.startTransaction();
     qint32 read = 0;
     stream >> read;
@@ -19,7 +27,7 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
         return ParamBlockUnreadable;
     }
     // Compared unsigned: a negative version is simply unknown.
-    if (quint32(read) <= 1) {
+    if (quint32(read) <= lastOldVersion) {
         qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
         stream.rollbackTransaction();
         stream.resetStatus();
@@ -129,4 +137,22 @@ QString MyBusModuleTools::typeNameOf(const QVariant& value)
 {
     const char* name = value.typeName();
     return name ? QString::fromLatin1(name) : QString();
+}
+
+QBaseIo* MyBusModuleTools::dynamicIoAt(const QBaseModule& module, const QBaseIoDefs::TypeIo& type, int index)
+{
+    const auto it = module.getDynamicIosConst().constFind(type);
+    if (it == module.getDynamicIosConst().constEnd() || index < 0 || index >= it->size())
+        return nullptr;
+    return it->at(index);
+}
+
+int MyBusModuleTools::dynamicIoIndex(const QBaseModule& module, const QBaseIo* io)
+{
+    if (!io)
+        return -1;
+    const auto it = module.getDynamicIosConst().constFind(io->getQBaseIoType());
+    if (it == module.getDynamicIosConst().constEnd())
+        return -1;
+    return it->indexOf(const_cast<QBaseIo*>(io));
 }

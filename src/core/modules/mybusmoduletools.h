@@ -25,8 +25,9 @@ public:
     enum ParamBlock {
         // The version could not be read: the stream is marked corrupt, read nothing more.
         ParamBlockUnreadable = 0,
-        // Version 0 or 1: an older program wrote only the base block, whose own
-        // version stands here. The stream is back before the version: read the base block.
+        // Version 0 or 1 (or up to the given last old version): an older program
+        // wrote only the base block, whose own version stands here. The stream is
+        // back before the version: read the base block.
         ParamBlockBaseOnly = 1,
         // A version of this class: read its own fields, then the base block.
         ParamBlockOwn = 2,
@@ -40,6 +41,12 @@ public:
     static ParamBlock beginParamBlock(QDataStream& stream, const QString& logName,
                                       const QList<qint32>& ownVersions, qint32* version = nullptr);
     static ParamBlock beginParamBlock(QDataStream& stream, const QString& logName, qint32 ownVersion,
+                                      qint32* version = nullptr);
+    // The same where versions up to lastOldVersion (unsigned) are the start of
+    // the base block: a class that got its own block after its base had
+    // already reached that version.
+    static ParamBlock beginParamBlock(QDataStream& stream, const QString& logName,
+                                      const QList<qint32>& ownVersions, quint32 lastOldVersion,
                                       qint32* version = nullptr);
 
     // The parameter block of a class with no field of its own: its version,
@@ -79,6 +86,13 @@ public:
     static bool holdsType(const QVariant& value, const char* typeName);
     // The registered type name of a value, for log lines.
     static QString typeNameOf(const QVariant& value);
+
+    // The element at index of the module's dynamic I/O list of that type;
+    // null when there is no such list or the index is out of it.
+    static QBaseIo* dynamicIoAt(const QBaseModule& module, const QBaseIoDefs::TypeIo& type, int index);
+    // The position of io in the module's dynamic I/O list of its own type;
+    // -1 for null or an I/O the module does not hold there.
+    static int dynamicIoIndex(const QBaseModule& module, const QBaseIo* io);
 
     // The I/O at a module-wide position over I/O lists laid end to end in
     // that order; null out of range.

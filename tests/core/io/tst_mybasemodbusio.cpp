@@ -1,7 +1,7 @@
 #include "core/io/mybasemodbusio.h"
 
 #include "core/io/mytormodbusio.h"
-#include "core/modules/mybasemodbusmodule.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "core/status/myluascriptstatus.h"

@@ -1,9 +1,12 @@
+#include "core/doorstation/mydoorbirditem.h"
 #include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qtempio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/mybato01module.h"
+#include "core/modules/bus/mydoorbirdmodule.h"
+#include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/mypaso06module.h"
 #include "core/modules/bus/mypaso07module.h"
 #include "core/modules/bus/mypero01module.h"
@@ -37,6 +40,7 @@
 #include "core/modules/bus/qmiro01module.h"
 #include "core/modules/bus/qmiro02module.h"
 #include "core/modules/bus/qmiro04module.h"
+#include "core/modules/bus/qmodbusmodule.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qmovmodule.h"
 #include "core/modules/bus/qnepobtmodule.h"
@@ -64,7 +68,13 @@
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/qdummymodule.h"
 #include "core/status/mycpustatus.h"
+#include "core/modules/virtual/myaircomodbusmodule.h"
+#include "core/modules/virtual/myelecmodbusmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/modules/virtual/myobxmodule.h"
+#include "core/modules/virtual/myvirtualxbvokiomodule.h"
 #include "core/status/myeleciostatus.h"
+#include "core/status/myeventlogitem.h"
 #include "core/status/mypowersupplyiostatus.h"
 #include "core/status/mysoundiostatus.h"
 #include "core/status/mywindiostatus.h"
@@ -74,6 +84,7 @@
 #include "testmodule.h"
 
 #include <QDataStream>
+#include <QHostAddress>
 #include <QtTest>
 
 #include <functional>
@@ -142,6 +153,29 @@ QVariant meterPushTable()
     MyElecIoStatus status;
     status.setVoltage(MyZvEnum::ElecPhaseL1, 231);
     return QVariant::fromValue(status);
+}
+
+// A driver wrapper that owns its driver, so the table can hold it alone.
+class DriverWrapperPushTable : public MyVirtualXbvokioModule
+{
+public:
+    explicit DriverWrapperPushTable(std::unique_ptr<MyBvokIo> driver)
+        : MyVirtualXbvokioModule(*driver)
+        , m_driver(std::move(driver))
+    {
+    }
+
+private:
+    std::unique_ptr<MyBvokIo> m_driver;
+};
+
+QSharedPointer<MyDoorBirdItem> stationPushTable()
+{
+    auto station = QSharedPointer<MyDoorBirdItem>::create();
+    station->setIp(QHostAddress(QStringLiteral("192.168.1.50")));
+    station->setListOfButton({{QStringLiteral("Bell"), 1}});
+    station->setListOfRelay({QStringLiteral("1")});
+    return station;
 }
 
 const QList<EntryPushTable>& entriesPushTable()
@@ -326,6 +360,31 @@ const QList<EntryPushTable>& entriesPushTable()
          [] { return PairsPushTable{{3, pushEventPushTable()}, {-1, cpuPushTable()}}; }},
         // Its pushes only mark it present.
         {"MyUpok02Module", makerPushTable<MyUpok02Module>(), Io::TypeUnknown, [] { return PairsPushTable(); }},
+        {"QModBusModule", makerPushTable<QModBusModule>(), Io::TypeDummyIo, [] { return PairsPushTable(); }},
+        {"MyRamq02Module", makerPushTable<MyRamq02Module>(), Io::TypeUnknown, [] { return PairsPushTable(); }},
+        {"MyObxModule", makerPushTable<MyObxModule>(), Io::TypeVarObj, [] { return PairsPushTable(); }},
+        {"MyVirtualXbvokioModule",
+         [](quint32 adr) {
+             auto driver = std::make_unique<MyBvokIo>(nullptr, 0);
+             driver->setAddress(adr);
+             return ModulePtrPushTable(new DriverWrapperPushTable(std::move(driver)));
+         },
+         Io::TypeBvokIo, [] { return PairsPushTable(); }},
+        {"MyGenModbusModule",
+         [](quint32 adr) {
+             auto* module = new MyGenModbusModule(adr, QVersionNumber(1, 0, 0));
+             module->createDynamicIo(Io::TypeTorIo, 0);
+             return ModulePtrPushTable(module);
+         },
+         Io::TypeTorIo, [] { return PairsPushTable{{0, true}}; }},
+        {"MyElecModbusModule", makerPushTable<MyElecModbusModule>(), Io::TypeUnknown,
+         [] { return PairsPushTable{{0, meterPushTable()}}; }},
+        {"MyAircoModbusModule", makerPushTable<MyAircoModbusModule>(), Io::TypeUnknown,
+         [] { return PairsPushTable{{0, temperaturePushTable()}}; }},
+        {"MyDoorBirdModule",
+         [](quint32 adr) { return ModulePtrPushTable(new MyDoorBirdModule(adr, stationPushTable())); },
+         Io::TypeCamIo,
+         [] { return PairsPushTable{{0, QVariant::fromValue(MyZvEnum::DoorStationStatuses(MyZvEnum::Online))}}; }},
     };
     return entries;
 }
@@ -408,7 +467,7 @@ void TestPushForAnotherModule::everyModuleClassListed()
     for (const EntryPushTable& entry : entriesPushTable())
         names.insert(QString::fromLatin1(entry.name));
     QCOMPARE(names.size(), entriesPushTable().size());
-    QCOMPARE(names.size(), 61);
+    QCOMPARE(names.size(), 69);
 }
 
 void TestPushForAnotherModule::pushForAnotherAddressChangesNothing_data()
