@@ -1,4 +1,5 @@
 #include "core/audio/mystationclass.h"
+#include "core/foundation/mymetatype.h"
 
 namespace {
 constexpr qint32 StationVersion = 1;
@@ -34,21 +35,7 @@ MyStationClass& MyStationClass::operator=(const MyStationClass* other)
 
 void MyStationClass::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyStationClass>("MyStationClass");
-        qRegisterMetaType<MyStationClass*>("MyStationClass*");
-        qRegisterMetaType<QSharedPointer<MyStationClass>>("QSharedPointer<MyStationClass>");
-        qRegisterMetaType<const MyStationClass*>("const MyStationClass*");
-        qRegisterMetaType<QList<MyStationClass>>("QList<MyStationClass>");
-        qRegisterMetaType<QList<MyStationClass*>>("QList<MyStationClass*>");
-        qRegisterMetaType<QList<QSharedPointer<MyStationClass>>>("QList<QSharedPointer<MyStationClass> >");
-        qRegisterMetaTypeStreamOperators<MyStationClass>("MyStationClass");
-        qRegisterMetaTypeStreamOperators<QList<MyStationClass>>("QList<MyStationClass>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyStationClass, MyMetaType::RecordForms>("MyStationClass");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyStationClass& station)

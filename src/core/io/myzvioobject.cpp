@@ -1,4 +1,5 @@
 #include "core/io/myzvioobject.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QDebug>
 
@@ -81,17 +82,9 @@ QString MyZvIoObject::metatypeName()
 
 void MyZvIoObject::registerMetaType()
 {
-    static const bool registered = [] {
-        if (QMetaType::type("MyZvIoObject*") == QMetaType::UnknownType) {
-            qRegisterMetaType<MyZvIoObject*>("MyZvIoObject *");
-            qRegisterMetaType<QSharedPointer<MyZvIoObject>>("QSharedPointer<MyZvIoObject>");
-            qRegisterMetaType<const MyZvIoObject*>("const MyZvIoObject *");
-            qRegisterMetaType<QList<MyZvIoObject*>>("QList<MyZvIoObject *>");
-            qRegisterMetaType<QList<QSharedPointer<MyZvIoObject>>>("QList<QSharedPointer<MyZvIoObject>>");
-        }
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // Every identity constructor lands here; the helper does the work once,
+    // even when a variant of the pointer made its name known first.
+    MyMetaType::registerType<MyZvIoObject, MyMetaType::ObjectForms>("MyZvIoObject");
 }
 
 void MyZvIoObject::serialize(QDataStream& out) const

@@ -1,4 +1,5 @@
 #include "core/io/myzvobject.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QDebug>
 
@@ -88,18 +89,9 @@ QString MyZvObject::metatypeName()
 
 void MyZvObject::registerMetaType()
 {
-    // Every identity constructor lands here, so only the first call does the work.
-    static const bool registered = [] {
-        if (QMetaType::type("MyZvObject*") == QMetaType::UnknownType) {
-            qRegisterMetaType<MyZvObject*>("MyZvObject *");
-            qRegisterMetaType<QSharedPointer<MyZvObject>>("QSharedPointer<MyZvObject>");
-            qRegisterMetaType<const MyZvObject*>("const MyZvObject *");
-            qRegisterMetaType<QList<MyZvObject*>>("QList<MyZvObject *>");
-            qRegisterMetaType<QList<QSharedPointer<MyZvObject>>>("QList<QSharedPointer<MyZvObject>>");
-        }
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // Every identity constructor lands here; the helper does the work once,
+    // even when a variant of the pointer made its name known first.
+    MyMetaType::registerType<MyZvObject, MyMetaType::ObjectForms>("MyZvObject");
 }
 
 void MyZvObject::serialize(QDataStream& out) const

@@ -1,4 +1,5 @@
 #include "core/links/qbaselink.h"
+#include "core/foundation/mymetatype.h"
 
 #include "core/io/qinputio.h"
 
@@ -303,13 +304,5 @@ bool QBaseLink::ifItemUsed(const QBaseIo* io) const
 
 void QBaseLink::registerMetaType()
 {
-    static const bool registered = [] {
-        qRegisterMetaType<QBaseLink*>("QBaseLink *");
-        qRegisterMetaType<QSharedPointer<QBaseLink>>("QSharedPointer<QBaseLink>");
-        qRegisterMetaType<const QBaseLink*>("const QBaseLink *");
-        qRegisterMetaType<QList<QBaseLink*>>("QList<QBaseLink *>");
-        qRegisterMetaType<QList<QSharedPointer<QBaseLink>>>("QList<QSharedPointer<QBaseLink>>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<QBaseLink, MyMetaType::ObjectForms>("QBaseLink");
 }

@@ -219,8 +219,8 @@ bool MyModbusRegItem::operator==(const MyModbusRegItem* other) const
 void MyModbusRegItem::registerMetaType()
 {
     MyStatusRecord::registerMetaType<MyModbusRegItem>();
-    qRegisterMetaType<EnumModbusRegType>("MyModbusRegItem::EnumModbusRegType");
-    qRegisterMetaType<ModBusError>("MyModbusRegItem::ModBusError");
+    MyMetaType::registerAs<EnumModbusRegType>("MyModbusRegItem::EnumModbusRegType");
+    MyMetaType::registerAs<ModBusError>("MyModbusRegItem::ModBusError");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyModbusRegItem& item)

@@ -1,4 +1,5 @@
 #include "core/modules/qbasemodule.h"
+#include "core/foundation/mymetatype.h"
 
 #include "core/io/myanaloginputio.h"
 #include "core/io/mybvokio.h"
@@ -269,12 +270,8 @@ bool QBaseModule::operator<(const QBaseModule& other) const
 
 void QBaseModule::registerMetaType()
 {
-    qRegisterMetaType<QBaseModule*>("QBaseModule*");
-    qRegisterMetaType<QSharedPointer<QBaseModule>>("QSharedPointer<QBaseModule>");
-    qRegisterMetaType<const QBaseModule*>("const QBaseModule*");
-    qRegisterMetaType<QList<QBaseModule*>>("QList<QBaseModule*>");
-    qRegisterMetaType<QList<QSharedPointer<QBaseModule>>>("QList<QSharedPointer<QBaseModule>>");
-    qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
+    MyMetaType::registerType<QBaseModule, MyMetaType::ObjectForms>("QBaseModule");
+    MyMetaType::registerAs<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
 }
 
 void QBaseModule::addDynamicIo(QBaseIo* io)

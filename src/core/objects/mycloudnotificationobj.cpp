@@ -1,4 +1,5 @@
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/foundation/mymetatype.h"
 
 #include "core/foundation/mystreamtools.h"
 
@@ -127,24 +128,7 @@ QString MyCloudNotificationObj::metatypeName()
 
 void MyCloudNotificationObj::registerMetaType()
 {
-    // Once per run rather than "while the name is unknown": any earlier
-    // QVariant use of the type makes the name known, and the stream operators
-    // would then never be registered.
-    static const bool registered = [] {
-        qRegisterMetaType<MyCloudNotificationObj>("MyCloudNotificationObj");
-        qRegisterMetaType<MyCloudNotificationObj*>("MyCloudNotificationObj *");
-        qRegisterMetaType<QSharedPointer<MyCloudNotificationObj>>(
-            QMetaObject::normalizedType("QSharedPointer<MyCloudNotificationObj>").constData());
-        qRegisterMetaType<const MyCloudNotificationObj*>("const MyCloudNotificationObj *");
-        qRegisterMetaType<QList<MyCloudNotificationObj>>("QList<MyCloudNotificationObj>");
-        qRegisterMetaType<QList<MyCloudNotificationObj*>>("QList<MyCloudNotificationObj *>");
-        qRegisterMetaType<QList<QSharedPointer<MyCloudNotificationObj>>>(
-            QMetaObject::normalizedType("QList<QSharedPointer<MyCloudNotificationObj>>").constData());
-        qRegisterMetaTypeStreamOperators<MyCloudNotificationObj>("MyCloudNotificationObj");
-        qRegisterMetaTypeStreamOperators<QList<MyCloudNotificationObj>>("QList<MyCloudNotificationObj>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyCloudNotificationObj, MyMetaType::RecordForms>("MyCloudNotificationObj");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyCloudNotificationObj& notification)

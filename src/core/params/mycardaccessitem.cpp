@@ -1,4 +1,5 @@
 #include "core/params/mycardaccessitem.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QIODevice>
 #include <QMetaEnum>
@@ -178,22 +179,9 @@ QString MyCardAccessItem::metatypeName()
 
 void MyCardAccessItem::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyCardAccessItem>("MyCardAccessItem");
-        qRegisterMetaType<MyCardAccessItem*>("MyCardAccessItem*");
-        qRegisterMetaType<const MyCardAccessItem*>("const MyCardAccessItem*");
-        qRegisterMetaType<QSharedPointer<MyCardAccessItem>>("QSharedPointer<MyCardAccessItem>");
-        qRegisterMetaType<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
-        qRegisterMetaType<QList<MyCardAccessItem*>>("QList<MyCardAccessItem*>");
-        qRegisterMetaType<QList<QSharedPointer<MyCardAccessItem>>>("QList<QSharedPointer<MyCardAccessItem>>");
-        qRegisterMetaType<QList<QPair<MyCardAccessItem, QDateTime>>>();
-        qRegisterMetaTypeStreamOperators<MyCardAccessItem>("MyCardAccessItem");
-        qRegisterMetaTypeStreamOperators<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    if (!MyMetaType::registerType<MyCardAccessItem, MyMetaType::RecordForms>("MyCardAccessItem"))
+        return;
+    MyMetaType::registerAs<QList<QPair<MyCardAccessItem, QDateTime>>>("QList<QPair<MyCardAccessItem,QDateTime>>");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyCardAccessItem& item)

@@ -1,4 +1,5 @@
 #include "core/params/myparamlinkaccessctrl.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QList>
 
@@ -38,22 +39,7 @@ QString MyParamLinkAccessCtrl::metatypeName()
 
 void MyParamLinkAccessCtrl::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
-        qRegisterMetaType<MyParamLinkAccessCtrl*>("MyParamLinkAccessCtrl*");
-        qRegisterMetaType<const MyParamLinkAccessCtrl*>("const MyParamLinkAccessCtrl*");
-        qRegisterMetaType<QSharedPointer<MyParamLinkAccessCtrl>>("QSharedPointer<MyParamLinkAccessCtrl>");
-        qRegisterMetaType<QList<MyParamLinkAccessCtrl>>("QList<MyParamLinkAccessCtrl>");
-        qRegisterMetaType<QList<MyParamLinkAccessCtrl*>>("QList<MyParamLinkAccessCtrl*>");
-        qRegisterMetaType<QList<QSharedPointer<MyParamLinkAccessCtrl>>>(
-            "QList<QSharedPointer<MyParamLinkAccessCtrl>>");
-        qRegisterMetaTypeStreamOperators<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
-        qRegisterMetaTypeStreamOperators<QList<MyParamLinkAccessCtrl>>("QList<MyParamLinkAccessCtrl>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamLinkAccessCtrl, MyMetaType::RecordForms>("MyParamLinkAccessCtrl");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamLinkAccessCtrl& param)

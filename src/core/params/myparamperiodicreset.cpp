@@ -1,4 +1,5 @@
 #include "core/params/myparamperiodicreset.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QDebug>
 
@@ -101,17 +102,7 @@ QString MyParamPeriodicReset::metatypeName()
 
 void MyParamPeriodicReset::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamPeriodicReset>("MyParamPeriodicReset");
-        qRegisterMetaType<MyParamPeriodicReset*>("MyParamPeriodicReset*");
-        qRegisterMetaType<const MyParamPeriodicReset*>("const MyParamPeriodicReset*");
-        qRegisterMetaType<QSharedPointer<MyParamPeriodicReset>>("QSharedPointer<MyParamPeriodicReset>");
-        qRegisterMetaTypeStreamOperators<MyParamPeriodicReset>("MyParamPeriodicReset");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamPeriodicReset, MyMetaType::RecordFormsNoLists>("MyParamPeriodicReset");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)

@@ -1,4 +1,5 @@
 #include "core/params/myparamvoicecontrol.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -64,22 +65,7 @@ QString MyParamVoiceControl::metatypeName()
 
 void MyParamVoiceControl::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamVoiceControl>("MyParamVoiceControl");
-        qRegisterMetaType<MyParamVoiceControl*>("MyParamVoiceControl*");
-        qRegisterMetaType<const MyParamVoiceControl*>("const MyParamVoiceControl*");
-        qRegisterMetaType<QSharedPointer<MyParamVoiceControl>>("QSharedPointer<MyParamVoiceControl>");
-        qRegisterMetaType<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
-        qRegisterMetaType<QList<MyParamVoiceControl*>>("QList<MyParamVoiceControl*>");
-        qRegisterMetaType<QList<QSharedPointer<MyParamVoiceControl>>>(
-            "QList<QSharedPointer<MyParamVoiceControl>>");
-        qRegisterMetaTypeStreamOperators<MyParamVoiceControl>("MyParamVoiceControl");
-        qRegisterMetaTypeStreamOperators<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamVoiceControl, MyMetaType::RecordForms>("MyParamVoiceControl");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)

@@ -1,4 +1,5 @@
 #include "core/params/mytempioslave.h"
+#include "core/foundation/mymetatype.h"
 
 #include "core/io/qtempio.h"
 
@@ -50,20 +51,7 @@ QString MyTempIoSlave::metatypeName()
 
 void MyTempIoSlave::registerMetaType()
 {
-    // Once per run rather than "while the name is unknown": any earlier
-    // QVariant use of the type makes the name known, and the stream operators
-    // would then never be registered.
-    static const bool registered = [] {
-        qRegisterMetaType<MyTempIoSlave>("MyTempIoSlave");
-        qRegisterMetaType<MyTempIoSlave*>("MyTempIoSlave*");
-        qRegisterMetaType<const MyTempIoSlave*>("const MyTempIoSlave*");
-        qRegisterMetaType<QList<MyTempIoSlave>>("QList<MyTempIoSlave>");
-        qRegisterMetaType<QList<MyTempIoSlave*>>("QList<MyTempIoSlave*>");
-        qRegisterMetaTypeStreamOperators<MyTempIoSlave>("MyTempIoSlave");
-        qRegisterMetaTypeStreamOperators<QList<MyTempIoSlave>>("QList<MyTempIoSlave>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyTempIoSlave, MyMetaType::RecordFormsNoShared>("MyTempIoSlave");
 }
 
 QDebug operator<<(QDebug debug, const MyTempIoSlave& slave)

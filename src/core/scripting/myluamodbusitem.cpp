@@ -393,7 +393,7 @@ QString MyLuaModbusItem::stringize(const LuaScriptError& error)
 void MyLuaModbusItem::registerMetaType()
 {
     MyStatusRecord::registerMetaType<MyLuaModbusItem>();
-    qRegisterMetaType<LuaScriptError>();
+    MyMetaType::registerAs<LuaScriptError>("MyLuaModbusItem::LuaScriptError");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyLuaModbusItem& item)

@@ -1,4 +1,5 @@
 #include "core/status/myeventlogitem.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -83,9 +84,8 @@ void MyEventLogItem::registerMetaType()
 {
     if (!MyStatusRecord::registerMetaType<MyEventLogItem>())
         return;
-    qRegisterMetaType<QExplicitlySharedDataPointer<MyEventLogItem>>(
-        "QExplicitlySharedDataPointer<MyEventLogItem>");
-    qRegisterMetaType<QList<QExplicitlySharedDataPointer<MyEventLogItem>>>(
+    MyMetaType::registerAs<QExplicitlySharedDataPointer<MyEventLogItem>>("QExplicitlySharedDataPointer<MyEventLogItem>");
+    MyMetaType::registerAs<QList<QExplicitlySharedDataPointer<MyEventLogItem>>>(
         "QList<QExplicitlySharedDataPointer<MyEventLogItem>>");
 }
 

@@ -1,4 +1,5 @@
 #include "core/status/myzvbusgwstatus.h"
+#include "core/foundation/mymetatype.h"
 
 #include <QByteArray>
 
@@ -9,19 +10,8 @@ constexpr qint32 StreamVersionWithoutOnline = 1;
 bool MyZvBusGwStatus::registerMetaType()
 {
     // Unlike the other records, no shared-pointer or list forms.
-    static bool done = false;
-    if (done)
-        return false;
-    done = true;
-
-    const QByteArray name(metatypeName());
-    qRegisterMetaType<MyZvBusGwStatus>(name.constData());
-    qRegisterMetaType<MyZvBusGwStatus*>(QByteArray(name + " *").constData());
-    qRegisterMetaType<const MyZvBusGwStatus*>(QByteArray("const " + name + " *").constData());
-    qRegisterMetaTypeStreamOperators<MyZvBusGwStatus>(name.constData());
-    // Byte-wise comparison of variants would be wrong for the description.
-    QMetaType::registerEqualsComparator<MyZvBusGwStatus>();
-    return true;
+    return MyMetaType::registerType<MyZvBusGwStatus, MyMetaType::Value | MyMetaType::Pointer | MyMetaType::Streams>(
+        metatypeName());
 }
 
 MyZvBusGwStatus::GwState MyZvBusGwStatus::validateGwState(quint8 raw, bool* ok)
