@@ -1,4 +1,6 @@
 #include "core/audio/mystationclass.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 namespace {
@@ -48,13 +50,11 @@ QDataStream& operator<<(QDataStream& out, const MyStationClass& station)
 QDataStream& operator>>(QDataStream& in, MyStationClass& station)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != StationVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {StationVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyStationClass not handled" << quint32(version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     qint32 id = 0;
     qint32 offset = 0;
     double freq = 0.0;

@@ -1,4 +1,6 @@
 #include "core/io/myzvioobject.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QDebug>
@@ -96,15 +98,15 @@ void MyZvIoObject::serialize(QDataStream& out) const
 void MyZvIoObject::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvIoObjectVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract MyZvIoObject in version" << version << "!!";
         return;
     }
-    if (version != ZvIoObjectVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyZvIoObject not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     quint8 type = 0;
     quint32 absAddr = 0;
     quint64 parentExtAddr = 0;
@@ -120,9 +122,15 @@ void MyZvIoObject::deSerialize(QDataStream& in)
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    // The embedded record is read into a copy: one that cannot be read leaves
+    // the whole identity as it was.
+    MyZvObject base(*this);
+    base.MyZvObject::deSerialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
     m_zvIoObjType = QBaseIoDefs::TypeIo(type);
     m_absAddr = absAddr;
     m_parentExtAddr = parentExtAddr;
-    MyZvObject::deSerialize(in);
+    MyZvObject::operator=(base);
     setLowWord(m_absAddr);
 }

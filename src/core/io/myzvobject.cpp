@@ -1,4 +1,6 @@
 #include "core/io/myzvobject.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QDebug>
@@ -102,15 +104,15 @@ void MyZvObject::serialize(QDataStream& out) const
 void MyZvObject::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvObjectVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract MyZvObject in version" << version << "!!";
         return;
     }
-    if (version != ZvObjectVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyZvObject not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     quint8 type = 0;
     quint64 address = 0;
     in >> type >> address;

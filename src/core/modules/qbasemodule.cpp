@@ -1,4 +1,6 @@
 #include "core/modules/qbasemodule.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include "core/io/myanaloginputio.h"
@@ -891,31 +893,36 @@ void QBaseModule::serializeParam(QDataStream& stream) const
 void QBaseModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok || version == 0)
-        return;
-    if (version != ParamBlockVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(stream, version, {0, ParamBlockVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of QBaseModule not handled" << version;
+    // Version 0 is the empty block.
+    if (versionRead != MyStreamTools::VersionKnown || version == 0)
         return;
-    }
 
+    // Read whole into locals: a short block changes nothing.
     quint32 parentAdr = 0;
     qint32 childCount = 0;
     stream >> parentAdr >> childCount;
     if (stream.status() != QDataStream::Ok)
         return;
-    m_parent = ParentLink(parentAdr, nullptr);
-    m_childModules.clear();
+    QList<quint32> children;
     // The count is untrusted: read one address at a time, never reserve.
     for (qint32 i = 0; i < childCount; ++i) {
         quint32 childAdr = 0;
         stream >> childAdr;
         if (stream.status() != QDataStream::Ok)
             return;
-        m_childModules.insert(childAdr, nullptr);
+        children.append(childAdr);
     }
     qint8 builtIn = 0;
     stream >> builtIn;
-    if (stream.status() == QDataStream::Ok)
-        m_builtIn = builtIn != 0;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_parent = ParentLink(parentAdr, nullptr);
+    m_childModules.clear();
+    for (const quint32 childAdr : qAsConst(children))
+        m_childModules.insert(childAdr, nullptr);
+    m_builtIn = builtIn != 0;
 }

@@ -77,13 +77,11 @@ void MyCloudNotificationObj::serialize(QDataStream& out) const
 void MyCloudNotificationObj::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return;
-    if (version != RecordVersion && version != RecordVersionBareNumber) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RecordVersion, RecordVersionBareNumber});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyCloudNotificationObj not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
 
     // Nothing is applied until the whole block has been read.
     QString name;

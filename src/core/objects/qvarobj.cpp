@@ -162,14 +162,7 @@ void QVarObj::serializeParam(QDataStream& out) const
 void QVarObj::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QVarObj" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QVarObj", version, {VarObjParamVersion}))
         return;
-    }
-    if (version != VarObjParamVersion) {
-        qWarning() << "Version" << version << "of QVarObj" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

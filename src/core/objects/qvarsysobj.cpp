@@ -95,14 +95,7 @@ void QVarSysObj::serializeParam(QDataStream& out) const
 void QVarSysObj::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QVarSysObj" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QVarSysObj", version, {VarSysParamVersion}))
         return;
-    }
-    if (version != VarSysParamVersion) {
-        qWarning() << "Version" << version << "of QVarSysObj" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QVarObj::deSerializeParam(in);
 }

@@ -1,4 +1,6 @@
 #include "core/params/myparamlinkaccessctrl.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QList>
@@ -51,13 +53,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamLinkAccessCtrl& param)
 QDataStream& operator>>(QDataStream& in, MyParamLinkAccessCtrl& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != LinkAccessCtrlVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LinkAccessCtrlVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyParamLinkAccessCtrl not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     // QByteArray's reader grows in steps, so a forged length cannot force a huge allocation.
     QByteArray uuid;
     in >> uuid;

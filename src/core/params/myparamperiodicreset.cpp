@@ -1,4 +1,6 @@
 #include "core/params/myparamperiodicreset.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QDebug>
@@ -119,13 +121,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)
 QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != PeriodicResetVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {PeriodicResetVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyParamPeriodicReset not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint8 enabled = 0;
     quint8 value = 0;
     quint8 rawGranularity = 0;

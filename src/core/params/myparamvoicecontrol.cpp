@@ -1,4 +1,6 @@
 #include "core/params/myparamvoicecontrol.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QDebug>
@@ -78,13 +80,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != VoiceControlVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyParamVoiceControl not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint8 use = 0;
     quint8 type = 0;
     QString name;

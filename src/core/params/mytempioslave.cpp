@@ -1,4 +1,6 @@
 #include "core/params/mytempioslave.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include "core/io/qtempio.h"
@@ -81,13 +83,11 @@ QDataStream& operator<<(QDataStream& out, const MyTempIoSlave& slave)
 QDataStream& operator>>(QDataStream& in, MyTempIoSlave& slave)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != TempIoSlaveVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TempIoSlaveVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyTempIoSlave not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     qint64 address = 0;
     qint8 propagateSetpoint = 0;
     qint8 propagateTempMode = 0;

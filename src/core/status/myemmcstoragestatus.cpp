@@ -1,5 +1,7 @@
 #include "core/status/myemmcstoragestatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 QString MyEmmcStorageStatus::getJedecVersionStr(const ExtCsdJedecRev& revision)
 {
     switch (revision) {
@@ -66,13 +68,11 @@ QDataStream& operator<<(QDataStream& out, const MyEmmcStorageStatus& status)
 QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyEmmcStorageStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyEmmcStorageStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyEmmcStorageStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 byte = 0;
     bool ok = false;

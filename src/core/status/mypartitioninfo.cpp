@@ -1,5 +1,7 @@
 #include "core/status/mypartitioninfo.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QIODevice>
 
 #include <cstring>
@@ -64,13 +66,11 @@ QDataStream& operator<<(QDataStream& out, const MyPartitionInfo& partition)
 QDataStream& operator>>(QDataStream& in, MyPartitionInfo& partition)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyPartitionInfo::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyPartitionInfo::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyPartitionInfo::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint64 value = 0;
     in >> value;

@@ -1,4 +1,6 @@
 #include "core/status/myzvbusgwstatus.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
 
 #include <QByteArray>
@@ -46,13 +48,11 @@ QDataStream& operator<<(QDataStream& out, const MyZvBusGwStatus& status)
 QDataStream& operator>>(QDataStream& in, MyZvBusGwStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != StreamVersionWithoutOnline && version != MyZvBusGwStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {StreamVersionWithoutOnline, MyZvBusGwStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyZvBusGwStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 byte = 0;
     in >> byte;
