@@ -1,7 +1,7 @@
 #include "core/audio/mystationclass.h"
 
-#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 
 namespace {
 constexpr qint32 StationVersion = 1;

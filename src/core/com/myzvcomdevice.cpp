@@ -167,7 +167,8 @@ QDataStream& operator<<(QDataStream& out, const MyZvComDevice& device)
 QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyZvComDevice::streamVersion});
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyZvComDevice::streamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyZvComDevice not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)

@@ -1,6 +1,6 @@
 #include "core/links/qbaselink.h"
-#include "core/foundation/mymetatype.h"
 
+#include "core/foundation/mymetatype.h"
 #include "core/io/qinputio.h"
 
 #include <QDebug>

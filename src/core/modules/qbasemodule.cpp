@@ -1,8 +1,7 @@
 #include "core/modules/qbasemodule.h"
 
-#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
-
+#include "core/foundation/mystreamtools.h"
 #include "core/io/myanaloginputio.h"
 #include "core/io/mybvokio.h"
 #include "core/io/myco2io.h"

@@ -1,6 +1,6 @@
 #include "core/objects/mycloudnotificationobj.h"
-#include "core/foundation/mymetatype.h"
 
+#include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -77,7 +77,8 @@ void MyCloudNotificationObj::serialize(QDataStream& out) const
 void MyCloudNotificationObj::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RecordVersion, RecordVersionBareNumber});
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RecordVersion,
+                                                                              RecordVersionBareNumber});
     if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyCloudNotificationObj not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)

@@ -1,4 +1,5 @@
 #include "core/params/myparamdoorstation.h"
+
 #include "core/foundation/mymetatype.h"
 
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #include "core/params/myparamperiodicreset.h"
 
-#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
 

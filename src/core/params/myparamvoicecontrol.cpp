@@ -1,7 +1,7 @@
 #include "core/params/myparamvoicecontrol.h"
 
-#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
 #include <QIODevice>

@@ -1,8 +1,7 @@
 #include "core/params/mytempioslave.h"
 
-#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
-
+#include "core/foundation/mystreamtools.h"
 #include "core/io/qtempio.h"
 
 #include <QDebug>

@@ -72,7 +72,8 @@ QDataStream& operator<<(QDataStream& out, const QParamBx& param)
 QDataStream& operator>>(QDataStream& in, QParamBx& param)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BxVersion, BxVersionWithSpare});
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BxVersion,
+                                                                              BxVersionWithSpare});
     if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning().nospace() << "Unexpected class version unable to read param ! Got class version : "
                              << version;

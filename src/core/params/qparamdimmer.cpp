@@ -97,7 +97,8 @@ QDataStream& operator<<(QDataStream& out, const QParamDimmer& param)
 QDataStream& operator>>(QDataStream& in, QParamDimmer& param)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {0, QParamDimmer::StreamVersion});
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {0,
+                                                                              QParamDimmer::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of QParamDimmer not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)

@@ -106,7 +106,8 @@ QDataStream& operator<<(QDataStream& out, const MyCloudStatus& status)
 QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyCloudStatus::StreamVersion});
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyCloudStatus::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyCloudStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

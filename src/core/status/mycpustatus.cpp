@@ -24,7 +24,8 @@ QDataStream& operator<<(QDataStream& out, const MyCpuStatus& status)
 QDataStream& operator>>(QDataStream& in, MyCpuStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyCpuStatus::StreamVersion});
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyCpuStatus::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyCpuStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

@@ -93,7 +93,8 @@ QDataStream& operator<<(QDataStream& out, const MyDimIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyDimIoStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {DimIoStatusVersion, DimIoStatusVersionNoTime});
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {DimIoStatusVersion,
+                                                                              DimIoStatusVersionNoTime});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyDimIoStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

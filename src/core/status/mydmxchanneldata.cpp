@@ -1,4 +1,5 @@
 #include "core/status/mydmxchanneldata.h"
+
 #include "core/foundation/mymetatype.h"
 
 MyDmxChannelData::MyDmxChannelData()

@@ -68,7 +68,8 @@ QDataStream& operator<<(QDataStream& out, const MyEmmcStorageStatus& status)
 QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyEmmcStorageStatus::StreamVersion});
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyEmmcStorageStatus::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyEmmcStorageStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

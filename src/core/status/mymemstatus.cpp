@@ -25,7 +25,8 @@ QDataStream& operator<<(QDataStream& out, const MyMemStatus& status)
 QDataStream& operator>>(QDataStream& in, MyMemStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {MyMemStatus::StreamVersion});
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyMemStatus::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyMemStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

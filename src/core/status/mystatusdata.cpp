@@ -5,7 +5,6 @@
 #include "core/status/mycloudstatus.h"
 #include "core/status/mycpustatus.h"
 #include "core/status/mydimiostatus.h"
-#include "core/status/myzvbusgwstatus.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myemmcstoragestatus.h"
 #include "core/status/myluascriptstatus.h"
@@ -18,6 +17,7 @@
 #include "core/status/mywindiostatus.h"
 #include "core/status/myxhumocomboiostatus.h"
 #include "core/status/myxseluiostatus.h"
+#include "core/status/myzvbusgwstatus.h"
 
 #include <QDate>
 #include <QDateTime>

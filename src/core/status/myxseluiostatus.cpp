@@ -92,7 +92,8 @@ QDataStream& operator<<(QDataStream& out, const MyXseluIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyXseluIoStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {XseluIoStatusVersion, XseluIoStatusVersionNoCounters});
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {XseluIoStatusVersion,
+                                                                              XseluIoStatusVersionNoCounters});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyXseluIoStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

@@ -1,7 +1,7 @@
 #include "core/status/myzvbusgwstatus.h"
 
-#include "core/foundation/mystreamtools.h"
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 
 #include <QByteArray>
 
@@ -48,7 +48,8 @@ QDataStream& operator<<(QDataStream& out, const MyZvBusGwStatus& status)
 QDataStream& operator>>(QDataStream& in, MyZvBusGwStatus& status)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {StreamVersionWithoutOnline, MyZvBusGwStatus::StreamVersion});
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {StreamVersionWithoutOnline, MyZvBusGwStatus::StreamVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyZvBusGwStatus::metatypeName(), version);
     if (versionRead != MyStreamTools::VersionKnown)

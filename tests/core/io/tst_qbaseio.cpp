@@ -490,10 +490,11 @@ void TestQBaseIo::paramBlockBadSubtype()
     QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::ReadCorruptData);
     // The reserved value of version 4 is not read any more.
     QCOMPARE(consumed, qint64(version == 4 ? block.size() - 4 : block.size()));
+    // A block that cannot be read whole changes nothing.
     QCOMPARE(io.getSubTypeIo(), QBaseIo::SubTypeReserved1);
-    QCOMPARE(io.getParamVoiceControl().getFriendlyName(), QStringLiteral("Lamp"));
-    QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), ImageName);
-    QVERIFY(io.isDynamicIo());
+    QCOMPARE(io.getParamVoiceControl().getFriendlyName(), QString());
+    QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), QString());
+    QVERIFY(!io.isDynamicIo());
 }
 
 void TestQBaseIo::paramBlockUnknownVersion()
@@ -509,7 +510,7 @@ void TestQBaseIo::paramBlockUnknownVersion()
         QByteArray block = baseBlock(4);
         block.replace(0, 4, be32(version));
         qint64 consumed = 0;
-        QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::Ok);
+        QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::ReadCorruptData);
         QCOMPARE(consumed, qint64(4));
         QCOMPARE(writeParamsQBaseIo(io), before);
     }
@@ -533,7 +534,7 @@ void TestQBaseIo::paramBlockDamaged_data()
         << int(QDataStream::ReadCorruptData) << false;
     // The groups read before the failure stay applied.
     QTest::newRow("reserved value missing") << baseBlock(4, 2, true) << extract.arg(4)
-                                            << int(QDataStream::ReadPastEnd) << true;
+                                            << int(QDataStream::ReadPastEnd) << false;
     QTest::newRow("image longer than the stream")
         << QByteArray(be32(3) + voiceRecord(false, 0, QString()) + be32(0x7FFFFFFF) + "abc") << extract.arg(3)
         << int(QDataStream::ReadPastEnd) << false;
@@ -1120,7 +1121,7 @@ void TestQBaseIo::dummyIoParamRecord()
     unchanged.setIoName(QStringLiteral("mode (dummy) 1 2"));
     QTest::ignoreMessage(QtWarningMsg, "Version 2 of QDummyIo \"mode (dummy) 1 2\" parameters not handled !!");
     qint64 consumed = 0;
-    QCOMPARE(readParamsQBaseIo(unchanged, be32(2) + baseBlock(4), &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsQBaseIo(unchanged, be32(2) + baseBlock(4), &consumed), QDataStream::ReadCorruptData);
     QCOMPARE(consumed, qint64(4));
     QVERIFY(!unchanged.isDynamicIo());
     QCOMPARE(unchanged.getParamVoiceControl().getFriendlyName(), QString());

@@ -271,9 +271,11 @@ void TestMyEmmcStorageStatus::storageReader_data()
         << storageHead(0).left(6) << storage(Storage::JedecRev5_1, 3, 20, Storage::EolWarning, 77, {Data})
         << int(QDataStream::ReadPastEnd);
     QTest::newRow("revision 4 refused although it has a text")
-        << beMyEmmcStorageStatus(qint32(1), quint8(4)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus() << int(QDataStream::ReadCorruptData);
+        << beMyEmmcStorageStatus(qint32(1), quint8(4)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus()
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("revision 9 refused")
-        << beMyEmmcStorageStatus(qint32(1), quint8(9)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus() << int(QDataStream::ReadCorruptData);
+        << beMyEmmcStorageStatus(qint32(1), quint8(9)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus()
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("state 4 refused after the levels")
         << beMyEmmcStorageStatus(qint32(1), quint8(8), quint8(3), quint8(4), quint8(4), quint64(1), qint32(0))
         << storage(Storage::JedecRev5_1, 3, 4, Storage::EolWarning, 77, {Data}) << int(QDataStream::ReadCorruptData);
@@ -298,14 +300,14 @@ void TestMyEmmcStorageStatus::unknownVersionsLeaveRecords()
     QDataStream in(beMyEmmcStorageStatus(qint32(2)) + storageHead(0).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyEmmcStorageStatus not handled 2");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, previousMyEmmcStorageStatus());
 
     MyPartitionInfo info = Data;
     QDataStream partitionIn(beMyEmmcStorageStatus(qint32(3)) + partitionBytes(1, 2, "x", "y").mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyPartitionInfo not handled 3");
     partitionIn >> info;
-    QCOMPARE(partitionIn.status(), QDataStream::Ok);
+    QCOMPARE(partitionIn.status(), QDataStream::ReadCorruptData);
     QCOMPARE(info, Data);
 }
 

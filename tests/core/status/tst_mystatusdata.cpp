@@ -172,23 +172,22 @@ void TestMyStatusData::damagedBytes_data()
     const QByteArray noLine;
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
-    const int ok = QDataStream::Ok;
     const QByteArray oneValue = head3() + streamedMyStatusData(quint32(1), qint32(0));
 
     QTest::newRow("empty") << QByteArray() << none << noLine << pastEnd;
     QTest::newRow("three bytes") << QByteArray::fromHex("000000") << none << noLine << pastEnd;
     QTest::newRow("version 1")
         << streamedMyStatusData(qint32(1), qint32(1), quint32(1), quint32(0)) << debug
-        << QByteArray("Version 1 of MyStatusData is broken and not handled") << ok;
+        << QByteArray("Version 1 of MyStatusData is broken and not handled") << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 7")
         << streamedMyStatusData(qint32(7), quint8(1), qint32(1), quint32(1), quint32(0)) << debug
-        << QByteArray("Version of MyStatusData not handled 7") << ok;
+        << QByteArray("Version of MyStatusData not handled 7") << int(QDataStream::ReadCorruptData);
     QTest::newRow("version -1, shown unsigned")
         << QByteArray::fromHex("ffffffff00") << debug
-        << QByteArray("Version of MyStatusData not handled 4294967295") << ok;
+        << QByteArray("Version of MyStatusData not handled 4294967295") << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0 of random bytes")
         << QByteArray::fromHex("00000000deadbeef") << debug
-        << QByteArray("Version of MyStatusData not handled 0") << ok;
+        << QByteArray("Version of MyStatusData not handled 0") << int(QDataStream::ReadCorruptData);
     QTest::newRow("cut after the type") << streamedMyStatusData(qint32(3), quint8(1), qint32(1)) << none << noLine << pastEnd;
     QTest::newRow("version 2 cut in the address") << streamedMyStatusData(qint32(2), qint32(1), quint16(1)) << none << noLine << pastEnd;
     QTest::newRow("cut in the count") << (head3() + streamedMyStatusData(quint16(0))) << none << noLine << pastEnd;

@@ -503,7 +503,7 @@ void TestMyTempProfileItem::unknownVersionLeavesObject()
         in >> read;
         QCOMPARE(read, plage(QTime(1, 2, 3), 99.0));
     }
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
 void TestMyTempProfileItem::truncatedPlage_data()

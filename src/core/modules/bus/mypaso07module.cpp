@@ -59,7 +59,8 @@ void MyPaso07Module::serializeParam(QDataStream& stream) const
 void MyPaso07Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {OldParamVersion, ParamVersion});
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {OldParamVersion,
+                                                                              ParamVersion});
     if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
