@@ -82,6 +82,8 @@ private slots:
     void copyRules();
 
     void registration();
+    void hostileDateAndTimeValues_data();
+    void hostileDateAndTimeValues();
 };
 
 void TestMyStatusData::initTestCase()
@@ -423,6 +425,60 @@ void TestMyStatusData::registration()
     QCOMPARE(singleBack.userType(), id);
     QCOMPARE(singleBack.value<MyStatusData>(), data);
     QCOMPARE(listBack.value<QList<MyStatusData>>(), (QList<MyStatusData>{data, MyStatusData()}));
+}
+
+void TestMyStatusData::hostileDateAndTimeValues_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("patchAt");
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<int>("status");
+
+    const QVariant stamp = QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
+    const QByteArray unknownZone = QByteArray::fromHex("03") + streamedMyStatusData(QStringLiteral("Nowhere/Atlantis"));
+    const QByteArray knownZone = QByteArray::fromHex("03") + streamedMyStatusData(QStringLiteral("Europe/Paris"));
+    // Offsets inside the value: date (8 bytes), time (4), spec (1).
+    QTest::newRow("date-time of spec 7") << stamp << 12 << QByteArray::fromHex("07") << 1
+                                         << int(QDataStream::ReadCorruptData);
+    QTest::newRow("date-time in an unknown zone") << stamp << 12 << unknownZone << 1
+                                                  << int(QDataStream::ReadCorruptData);
+    QTest::newRow("date-time in a known zone") << stamp << 12 << knownZone << 1 << int(QDataStream::Ok);
+    QTest::newRow("time of 25 hours") << QVariant(QTime(8, 0)) << 0 << QByteArray::fromHex("055d4a80") << 4
+                                      << int(QDataStream::ReadCorruptData);
+    QTest::newRow("day beyond the calendar") << QVariant(QDate(2024, 5, 1)) << 0
+                                             << QByteArray::fromHex("7fffffffffffffff") << 8
+                                             << int(QDataStream::ReadCorruptData);
+}
+
+void TestMyStatusData::hostileDateAndTimeValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, patchAt);
+    QFETCH(QByteArray, patch);
+    QFETCH(int, replaced);
+    QFETCH(int, status);
+
+    const MyStatusData source = make(1, QBaseIoDefs::TypeTorIo, 0x01000001, {{0, value}});
+    QByteArray bytes = streamedMyStatusData(source);
+    // The value follows the variant head: type id (4 bytes) and null flag (1).
+    const int valueAt = bytes.size() - (streamedMyStatusData(value).size() - 5);
+    bytes.replace(valueAt + patchAt, replaced, patch);
+
+    MyStatusData read = make(9, QBaseIoDefs::TypeDimIo, 5, {});
+    const MyStatusData before = read;
+    QDataStream in(bytes);
+    in >> read;
+    QCOMPARE(int(in.status()), status);
+    if (status != QDataStream::Ok) {
+        QCOMPARE(read, before);
+        return;
+    }
+    QVERIFY(in.atEnd());
+    const QDateTime zoned = read.getIoStatusList().at(0).second.toDateTime();
+    QCOMPARE(zoned.timeZone().id(), QByteArray("Europe/Paris"));
+    // What was read can be pushed on again.
+    QCOMPARE(MyStatusData(streamedMyStatusData(read)), read);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)
