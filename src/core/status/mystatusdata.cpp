@@ -122,6 +122,11 @@ bool acceptVariantHead(QDataStream& in)
     // readers without bound.
     if (name.contains(MyStatusData::metatypeName()))
         return fail(in, QDataStream::ReadCorruptData);
+    // The framework writes its own types under their own ids, never by name;
+    // a built-in type named here would slip past the check above.
+    const int namedId = QMetaType::type(name.constData());
+    if (namedId != QMetaType::UnknownType && namedId < QMetaType::User)
+        return fail(in, QDataStream::ReadCorruptData);
 
     // The framework's list reader reserves room for the announced count first.
     if (name.startsWith("QList<")) {

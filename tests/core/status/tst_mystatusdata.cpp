@@ -222,6 +222,17 @@ void TestMyStatusData::damagedBytes_data()
         << noLine << corrupt;
     QTest::newRow("picture, which needs a GUI application")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
+    // Found by fuzzing: a built-in type named under the user id passed the
+    // check of built-in ids, and what was read could not be read back.
+    QTest::newRow("built-in type by name")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QCborSimpleType", quint8(77))) << none
+        << noLine << corrupt;
+    QTest::newRow("variant map by name, with a huge count")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QVariantMap", quint32(0x7FFFFFFF)))
+        << none << noLine << corrupt;
+    QTest::newRow("picture by name")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QPixmap", quint32(0))) << none
+        << noLine << corrupt;
     QTest::newRow("unknown built-in type id")
         << (oneValue + streamedMyStatusData(quint32(999), qint8(0))) << none << noLine << corrupt;
     QTest::newRow("push inside a push")
