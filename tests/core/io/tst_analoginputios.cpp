@@ -353,7 +353,10 @@ void TstAnalogInputIos::conditions_data()
     const int equal = MyCondition::CondActValueEqual;
 
     for (const QString& kind : KindsAnalogInputIos) {
-        const char* k = qPrintable(kind);
+        // Kept alive for the whole loop body: qPrintable of the text alone
+        // would point into a temporary that is gone by the next line.
+        const QByteArray name = kind.toLocal8Bit();
+        const char* k = name.constData();
         QTest::addRow("%s: 20 between 20 and 30", k) << kind << 20.0 << between << thresholds(20, 30) << 1;
         QTest::addRow("%s: 25 between 20 and 30", k) << kind << 25.0 << between << thresholds(20, 30) << 1;
         QTest::addRow("%s: 30 between 20 and 30", k) << kind << 30.0 << between << thresholds(20, 30) << 1;
