@@ -45,8 +45,12 @@ void readWriteRead(const char* target, const QByteArray& data, Make make, Read r
         FuzzTargets::fail(target, "what was written cannot be read again");
     if (!again.atEnd())
         FuzzTargets::fail(target, "reading what was written leaves bytes over");
-    if (written([&](QDataStream& out) { write(*second, out); }) != once)
+    const QByteArray twice = written([&](QDataStream& out) { write(*second, out); });
+    if (twice != once) {
+        FuzzTargets::dump("written", once);
+        FuzzTargets::dump("written again", twice);
         FuzzTargets::fail(target, "what was read again is written differently");
+    }
 }
 
 // One entry of a family target: the first input byte picks the entry.

@@ -68,6 +68,11 @@ const Target* find(const char* name)
     return nullptr;
 }
 
+void dump(const char* what, const QByteArray& bytes)
+{
+    std::fprintf(stderr, "%s (%d bytes): %s\n", what, int(bytes.size()), bytes.left(512).toHex().constData());
+}
+
 void fail(const char* target, const char* what)
 {
     std::fprintf(stderr, "fuzz target %s: %s\n", target, what);

@@ -26,6 +26,9 @@ void init();
 const QList<Target>& all();
 const Target* find(const char* name);
 
+// Prints bytes in hexadecimal on the error output, to explain a finding.
+void dump(const char* what, const QByteArray& bytes);
+
 // Aborts with a message: a fuzz finding.
 [[noreturn]] void fail(const char* target, const char* what);
 

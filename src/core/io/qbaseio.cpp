@@ -310,7 +310,8 @@ void QBaseIo::deSerializeParam(QDataStream& in)
         readRawBytesQBaseIo(in, length, imageBytes);
         if (failed())
             return;
-        image = QString::fromUtf8(imageBytes);
+        // All n bytes: a name read from the older text form may hold a zero.
+        image = QString::fromUtf8(imageBytes.constData(), imageBytes.size());
 
         quint8 dynamicByte = 0;
         qint32 subType = 0;

@@ -47,6 +47,8 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint8 GraphAwayBit = 0x40;
@@ -883,9 +885,13 @@ void QBaseModule::serializeParam(QDataStream& stream) const
 {
     stream << qint32(ParamBlockVersion);
     stream << quint32(m_parent.first);
-    stream << qint32(m_childModules.size());
-    for (auto it = m_childModules.constBegin(); it != m_childModules.constEnd(); ++it)
-        stream << quint32(it.key());
+    // Ascending, so the same children always give the same bytes (the hash's
+    // own order changes from run to run and with the order of insertion).
+    QList<quint32> children = m_childModules.keys();
+    std::sort(children.begin(), children.end());
+    stream << qint32(children.size());
+    for (const quint32 child : qAsConst(children))
+        stream << child;
     stream << qint8(m_builtIn ? 1 : 0);
 }
 

@@ -111,6 +111,10 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
             qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
             return;
         }
+        // A name ends at its first zero, as in the current form.
+        const int zero = name.indexOf(QChar(0));
+        if (zero >= 0)
+            name.truncate(zero);
     } else {
         qint32 idLength = 0;
         in >> idLength;

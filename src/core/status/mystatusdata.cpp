@@ -118,14 +118,19 @@ bool acceptVariantHead(QDataStream& in)
     if (zero >= 0)
         name.truncate(zero);
 
+    // Judged by the registered name the framework will use, whatever spelling
+    // (a "const", spaces) the bytes give it.
+    const int namedId = QMetaType::type(name.constData());
+    if (namedId != QMetaType::UnknownType)
+        name = QMetaType::typeName(namedId);
+    // The framework writes its own types under their own ids, never by name;
+    // a built-in type named here would slip past the check of built-in ids.
+    if (namedId != QMetaType::UnknownType && namedId < QMetaType::User)
+        return fail(in, QDataStream::ReadCorruptData);
+
     // A push never carries pushes; allowing it would let damaged bytes nest
     // readers without bound.
     if (name.contains(MyStatusData::metatypeName()))
-        return fail(in, QDataStream::ReadCorruptData);
-    // The framework writes its own types under their own ids, never by name;
-    // a built-in type named here would slip past the check above.
-    const int namedId = QMetaType::type(name.constData());
-    if (namedId != QMetaType::UnknownType && namedId < QMetaType::User)
         return fail(in, QDataStream::ReadCorruptData);
 
     // The framework's list reader reserves room for the announced count first.

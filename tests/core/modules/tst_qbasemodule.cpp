@@ -478,6 +478,9 @@ void TestQBaseModule::paramBlockRoundTrip()
     // version, parent, count, three addresses, built-in byte
     QCOMPARE(block.size(), 4 + 4 + 4 + 3 * 4 + 1);
     QCOMPARE(block.left(12), rawBlock({{4, 1}, {4, adr(84, 1)}, {4, 3}}));
+    // The children come in ascending order, whatever the hash holds them in
+    // (found by fuzzing: the same module wrote different bytes).
+    QCOMPARE(block.mid(12, 12), rawBlock({{4, adr(8, 12)}, {4, adr(9, 10)}, {4, adr(9, 11)}}));
     QCOMPARE(block.right(1), QByteArray(1, '\x01'));
 
     TestModule loaded(Defs::XUPOK02, adr(93, 2), QVersionNumber(1));
