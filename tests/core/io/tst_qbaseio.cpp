@@ -207,6 +207,7 @@ private slots:
     void paramBlockUnknownVersion();
     void paramBlockDamaged_data();
     void paramBlockDamaged();
+    void paramBlockImageNameKeepsEveryByte();
 
     void fillStructWritesRecordBytes();
     void masterRecordNameRoundTrip_data();
@@ -541,6 +542,26 @@ void TestQBaseIo::paramBlockDamaged_data()
     QTest::newRow("negative image length")
         << QByteArray(be32(4) + voiceRecord(false, 0, QString()) + be32(-5) + "abc") << extract.arg(4)
         << int(QDataStream::ReadCorruptData) << false;
+}
+
+void TestQBaseIo::paramBlockImageNameKeepsEveryByte()
+{
+    // Found by fuzzing: a name with a zero, read from the text form of version
+    // 2, was written whole and read back cut at the zero.
+    const QString name = QStringLiteral("a") + QChar(0) + QStringLiteral("b\u00e9");
+    QByteArray version2 = be32(2) + voiceRecord(false, 0, QString());
+    QDataStream text(&version2, QIODevice::Append);
+    text.setVersion(QDataStream::Qt_5_15);
+    text << name;
+
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
+    QCOMPARE(readParamsQBaseIo(io, version2), QDataStream::Ok);
+    QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), name);
+    const QByteArray written = writeParamsQBaseIo(io);
+    TestIo copy(nullptr, TypeIoQBaseIo(1), 0);
+    QCOMPARE(readParamsQBaseIo(copy, written), QDataStream::Ok);
+    QCOMPARE(copy.getImageXolm05(QBaseIo::ImageXolm05), name);
+    QCOMPARE(writeParamsQBaseIo(copy), written);
 }
 
 void TestQBaseIo::paramBlockDamaged()

@@ -158,6 +158,16 @@ void TestMyCardAccessItem::version1()
     QCOMPARE(read.getBusSource(), MyCardAccessItem::BusWiegand);
     QCOMPARE(read.getParentExtAddr(), Q_UINT64_C(0x0700000000000000));
     QCOMPARE(read.getAbsAddr(), 0x3A000003u);
+
+    // Found by fuzzing: a name with a zero was written whole and read back cut.
+    const QByteArray withZero = TestStreams::written([](QDataStream& out) {
+        out << qint32(1) << QByteArray::fromHex("0a0b") << (QStringLiteral("Ann") + QChar(0) + QStringLiteral("Bob"))
+            << qint32(1);
+    });
+    QDataStream zeroIn(withZero);
+    zeroIn >> read;
+    QCOMPARE(zeroIn.status(), QDataStream::Ok);
+    QCOMPARE(read.getName(), QStringLiteral("Ann"));
 }
 
 void TestMyCardAccessItem::version1BadBus()
