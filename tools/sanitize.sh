@@ -38,7 +38,8 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 "${pin[@]}" cmake --build "$build" --parallel "$jobs"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
+# Full stacks for allocations, so the suppressions can see the framework frames.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
