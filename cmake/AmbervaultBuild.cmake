@@ -17,6 +17,19 @@ if(AMBERVAULT_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${AMBERVAULT_UNITY_BATCH_SIZE})
 endif()
 
+# libFuzzer targets (tests/fuzz): everything is built with the fuzzer's
+# coverage and AddressSanitizer and UndefinedBehaviorSanitizer; clang only.
+# tools/fuzz.sh configures its own build folder with it.
+option(AMBERVAULT_FUZZ "Build the libFuzzer targets (clang, with ASan and UBSan)" OFF)
+if(AMBERVAULT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "AMBERVAULT_FUZZ needs clang (CXX=clang++), not ${CMAKE_CXX_COMPILER_ID}")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC ON)

@@ -4,9 +4,10 @@
 
 #include <QMetaType>
 
-// Lets the value lists of status pushes be test data columns; declared once for
-// every test file of an executable.
-Q_DECLARE_METATYPE(MyStatusData::IoStatusList)
+// The value lists of status pushes serve as test data columns. The framework
+// declares QList<QPair<int, QVariant>> itself; declaring it again breaks the
+// build wherever a sanitizer instantiates the framework's form first.
+static_assert(QMetaTypeId2<MyStatusData::IoStatusList>::Defined, "status lists need a meta-type");
 
 namespace TestStatus {
 

@@ -1,5 +1,8 @@
 #include "core/audio/mystationclass.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 StationVersion = 1;
 // Frequencies typed by hand and read back from doubles differ in the last digits.
@@ -34,21 +37,7 @@ MyStationClass& MyStationClass::operator=(const MyStationClass* other)
 
 void MyStationClass::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyStationClass>("MyStationClass");
-        qRegisterMetaType<MyStationClass*>("MyStationClass*");
-        qRegisterMetaType<QSharedPointer<MyStationClass>>("QSharedPointer<MyStationClass>");
-        qRegisterMetaType<const MyStationClass*>("const MyStationClass*");
-        qRegisterMetaType<QList<MyStationClass>>("QList<MyStationClass>");
-        qRegisterMetaType<QList<MyStationClass*>>("QList<MyStationClass*>");
-        qRegisterMetaType<QList<QSharedPointer<MyStationClass>>>("QList<QSharedPointer<MyStationClass> >");
-        qRegisterMetaTypeStreamOperators<MyStationClass>("MyStationClass");
-        qRegisterMetaTypeStreamOperators<QList<MyStationClass>>("QList<MyStationClass>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyStationClass, MyMetaType::RecordForms>("MyStationClass");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyStationClass& station)
@@ -61,13 +50,11 @@ QDataStream& operator<<(QDataStream& out, const MyStationClass& station)
 QDataStream& operator>>(QDataStream& in, MyStationClass& station)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != StationVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {StationVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyStationClass not handled" << quint32(version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     qint32 id = 0;
     qint32 offset = 0;
     double freq = 0.0;

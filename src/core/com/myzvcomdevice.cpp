@@ -1,5 +1,7 @@
 #include "core/com/myzvcomdevice.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 #include <QMetaEnum>
 #include <QUrlQuery>
@@ -165,14 +167,12 @@ QDataStream& operator<<(QDataStream& out, const MyZvComDevice& device)
 QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyZvComDevice::streamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyZvComDevice::streamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyZvComDevice not handled" << version;
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // Read into a copy so that a short record leaves the device untouched.
     MyZvComDevice read;
@@ -185,9 +185,12 @@ QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
         >> read.m_serial
         >> modType
         >> read.m_alias
-        >> read.m_bookmarked
-        >> read.m_version
-        >> read.m_cacheCredentials
+        >> read.m_bookmarked;
+    // The framework's own reader makes room for the announced segment count
+    // before reading any: a few damaged bytes asked for 2^64 - 1 bytes.
+    if (in.status() != QDataStream::Ok || !MyStreamTools::readVersionNumber(in, read.m_version))
+        return in;
+    in >> read.m_cacheCredentials
         >> read.m_saveCredentials
         >> read.m_autoReconnect;
     if (in.status() != QDataStream::Ok)

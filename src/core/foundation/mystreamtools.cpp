@@ -1,6 +1,12 @@
 #include "core/foundation/mystreamtools.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QIODevice>
+#include <QTime>
+#include <QTimeZone>
+#include <QVector>
+#include <QVersionNumber>
 #include <QtEndian>
 
 #include <limits>
@@ -9,6 +15,80 @@ namespace {
 
 constexpr quint32 NullTextLength = 0xFFFFFFFFu;
 constexpr int ReadChunk = 64 * 1024;
+constexpr quint32 NullTimeMsecs = 0xFFFFFFFFu;
+constexpr quint32 MsecsPerDay = 24u * 60u * 60u * 1000u;
+// The framework writes a custom zone behind this id, then the zone's own id.
+const QString CustomZoneMarker = QStringLiteral("OffsetFromUtc");
+
+template <typename V>
+MyStreamTools::VersionRead readVersionMyStreamTools(QDataStream& in, V& version, std::initializer_list<V> known)
+{
+    V read = 0;
+    in >> read;
+    if (in.status() != QDataStream::Ok)
+        return MyStreamTools::VersionUnreadable;
+    version = read;
+    for (const V candidate : known) {
+        if (candidate == read)
+            return MyStreamTools::VersionKnown;
+    }
+    MyStreamTools::refuseVersion(in);
+    return MyStreamTools::VersionUnknown;
+}
+
+// The framework's zone form. Only zones the system knows by id, or custom
+// zones within the offsets a zone may have, are taken: an unknown id makes an
+// invalid zone that the framework cannot write again, and is never opened as
+// a file path.
+bool readTimeZoneMyStreamTools(QDataStream& in, QTimeZone& zone)
+{
+    QString id;
+    if (!MyStreamTools::readQString(in, id))
+        return false;
+    if (id != CustomZoneMarker) {
+        const QByteArray zoneId = id.toUtf8();
+        if (!QTimeZone::isTimeZoneIdAvailable(zoneId)) {
+            MyStreamTools::fail(in, QDataStream::ReadCorruptData);
+            return false;
+        }
+        zone = QTimeZone(zoneId);
+        return true;
+    }
+
+    QString customId;
+    qint32 offset = 0;
+    QString name;
+    QString abbreviation;
+    qint32 country = 0;
+    QString comment;
+    if (!MyStreamTools::readQString(in, customId))
+        return false;
+    in >> offset;
+    if (in.status() != QDataStream::Ok || !MyStreamTools::readQString(in, name)
+        || !MyStreamTools::readQString(in, abbreviation))
+        return false;
+    in >> country;
+    if (in.status() != QDataStream::Ok || !MyStreamTools::readQString(in, comment))
+        return false;
+    const QByteArray zoneId = customId.toUtf8();
+    // As the framework does: a system zone of that id wins over the saved data.
+    if (QTimeZone::isTimeZoneIdAvailable(zoneId)) {
+        zone = QTimeZone(zoneId);
+        return true;
+    }
+    if (zoneId.isEmpty() || offset < QTimeZone::MinUtcOffsetSecs || offset > QTimeZone::MaxUtcOffsetSecs
+        || country < 0 || country > QLocale::LastCountry) {
+        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    const QTimeZone custom(zoneId, offset, name, abbreviation, QLocale::Country(country), comment);
+    if (!custom.isValid()) {
+        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    zone = custom;
+    return true;
+}
 
 // Reads count raw bytes; a sequential device is read in chunks, so the buffer
 // grows only with what really arrives.
@@ -135,6 +215,136 @@ bool readCount(QDataStream& in, quint32& count, qint64 minEntrySize)
         fail(in, QDataStream::ReadPastEnd);
         return false;
     }
+    return true;
+}
+
+VersionRead readVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known)
+{
+    return readVersionMyStreamTools(in, version, known);
+}
+
+VersionRead readVersion(QDataStream& in, quint32& version, std::initializer_list<quint32> known)
+{
+    return readVersionMyStreamTools(in, version, known);
+}
+
+void refuseVersion(QDataStream& in)
+{
+    fail(in, QDataStream::ReadCorruptData);
+}
+
+bool readDate(QDataStream& in, QDate& date)
+{
+    qint64 day = 0;
+    bool null = false;
+    if (in.version() < QDataStream::Qt_5_0) {
+        quint32 oldDay = 0;
+        in >> oldDay;
+        day = oldDay;
+        null = oldDay == 0;
+    } else {
+        in >> day;
+        null = day == std::numeric_limits<qint64>::min();
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (null) {
+        date = QDate();
+        return true;
+    }
+    const QDate read = QDate::fromJulianDay(day);
+    if (!read.isValid()) {
+        fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    date = read;
+    return true;
+}
+
+bool readTime(QDataStream& in, QTime& time)
+{
+    quint32 msecs = 0;
+    in >> msecs;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (msecs == NullTimeMsecs) {
+        time = QTime();
+        return true;
+    }
+    if (msecs >= MsecsPerDay) {
+        fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    time = QTime::fromMSecsSinceStartOfDay(int(msecs));
+    return true;
+}
+
+bool readDateTime(QDataStream& in, QDateTime& dateTime)
+{
+    if (in.version() < QDataStream::Qt_5_2) {
+        // The older forms carry no zone; only the spec needs checking.
+        QDateTime read;
+        in >> read;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        const Qt::TimeSpec spec = read.timeSpec();
+        if (spec != Qt::LocalTime && spec != Qt::UTC && spec != Qt::OffsetFromUTC) {
+            fail(in, QDataStream::ReadCorruptData);
+            return false;
+        }
+        dateTime = read;
+        return true;
+    }
+
+    QDate date;
+    QTime time;
+    qint8 spec = 0;
+    if (!readDate(in, date) || !readTime(in, time))
+        return false;
+    in >> spec;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    switch (spec) {
+    case Qt::LocalTime:
+    case Qt::UTC:
+        dateTime = QDateTime(date, time, Qt::TimeSpec(spec));
+        return true;
+    case Qt::OffsetFromUTC: {
+        qint32 offset = 0;
+        in >> offset;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        dateTime = QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        return true;
+    }
+    case Qt::TimeZone: {
+        QTimeZone zone;
+        if (!readTimeZoneMyStreamTools(in, zone))
+            return false;
+        dateTime = QDateTime(date, time, zone);
+        return true;
+    }
+    default:
+        fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+}
+
+bool readVersionNumber(QDataStream& in, QVersionNumber& version)
+{
+    quint32 count = 0;
+    if (!readCount(in, count, qint64(sizeof(qint32))))
+        return false;
+    QVector<int> segments;
+    segments.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 segment = 0;
+        in >> segment;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        segments.append(segment);
+    }
+    version = QVersionNumber(std::move(segments));
     return true;
 }
 

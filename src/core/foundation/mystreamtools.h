@@ -4,6 +4,13 @@
 #include <QDataStream>
 #include <QString>
 
+#include <initializer_list>
+
+class QDate;
+class QDateTime;
+class QTime;
+class QVersionNumber;
+
 // Bounded readers for records that come from files and frames. Every length and
 // count is checked against what the stream still holds before room is made for
 // it, so a damaged record cannot make a reader allocate what is not there.
@@ -34,5 +41,38 @@ void writeBytes(QDataStream& out, const QByteArray& bytes);
 // A 32-bit entry count that cannot hold more entries of at least minEntrySize
 // bytes than the stream still has.
 bool readCount(QDataStream& in, quint32& count, qint64 minEntrySize);
+
+// What reading the version at the head of a record found.
+enum VersionRead {
+    VersionKnown = 0,      // a version the reader reads
+    VersionUnknown = 1,    // read, but not one the reader reads: the stream is marked corrupt
+    VersionUnreadable = 2, // not there: the stream says why
+};
+
+// The one rule for every versioned record, list element and embedded record:
+// reads the version and answers VersionKnown when it is one of known. Any other
+// version marks the stream ReadCorruptData, since nothing gives the length of a
+// record in a layout the reader does not know: the reader changes nothing, and
+// every outer reader, seeing the stream failed, stops too. The caller logs its
+// own line for an unknown version.
+VersionRead readVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known);
+VersionRead readVersion(QDataStream& in, quint32& version, std::initializer_list<quint32> known);
+// The same rule for a version a reader has already read and found unknown.
+void refuseVersion(QDataStream& in);
+
+// The framework's date and time forms, read with what the framework's readers
+// do not check. A day outside the calendar's range, a time of day outside
+// 0 to 23:59:59.999, a time spec that is none of the four, a zone id the system
+// does not know or a custom zone that cannot exist mark the stream
+// ReadCorruptData (such a value loads without complaint and crashes when it is
+// written again). The value is set only when all of it was read. Every reader
+// of outside data takes dates and times through these.
+bool readDate(QDataStream& in, QDate& date);
+bool readTime(QDataStream& in, QTime& time);
+bool readDateTime(QDataStream& in, QDateTime& dateTime);
+
+// The framework's version number form (a count and that many 32-bit segments),
+// with the count checked against what is left before room is made for it.
+bool readVersionNumber(QDataStream& in, QVersionNumber& version);
 
 } // namespace MyStreamTools

@@ -1,5 +1,7 @@
 #include "core/foundation/myzvenum.h"
 
+#include "core/foundation/mymetatype.h"
+
 #include <QDebug>
 
 #include <initializer_list>
@@ -43,16 +45,11 @@ void readInt32(QDataStream& stream, E& value)
     value = static_cast<E>(raw);
 }
 
-// Registers one type under its documented name. The stream operators are
-// attached whenever the name belongs to this type, so a type that a QVariant
-// registered implicitly beforehand still streams.
+// Registers one type under its documented name, with its stream operators.
 template <typename T>
 void registerType(const char* name)
 {
-    if (QMetaType::type(name) == QMetaType::UnknownType)
-        qRegisterMetaType<T>(name);
-    if (QMetaType::type(name) == qMetaTypeId<T>())
-        qRegisterMetaTypeStreamOperators<T>(name);
+    MyMetaType::registerType<T, MyMetaType::ValueForms>(name);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/foundation/qinisettings.h"
 
+#include "core/foundation/mymetatype.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
@@ -172,8 +174,7 @@ const QString keyFrameLogMaxSize = QStringLiteral("frameLogMaxSize");
 QIniSettings::QIniSettings()
     : QObject(nullptr)
 {
-    qRegisterMetaType<QList<int>>("QList<int>");
-    qRegisterMetaTypeStreamOperators<QList<int>>("QList<int>");
+    MyMetaType::registerType<QList<int>, MyMetaType::ValueForms>("QList<int>");
 
     const QString configPath = getConfigPath();
     m_fileName = configPath;

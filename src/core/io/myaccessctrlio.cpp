@@ -74,15 +74,8 @@ void MyAccessCtrlIo::serializeParam(QDataStream& out) const
 void MyAccessCtrlIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyAccessCtrlIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyAccessCtrlIo", version, {ParamVersionMyAccessCtrlIo}))
         return;
-    }
-    if (version != ParamVersionMyAccessCtrlIo) {
-        qWarning() << "Version" << version << "of MyAccessCtrlIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

@@ -58,6 +58,10 @@ void MyAnalogInModbusIo::serializeParam(QDataStream& out) const
 
 void MyAnalogInModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MyAnalogInModbusIo", getIoName(false)))
-        MyAnalogInputIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MyAnalogInModbusIo", getIoName(false), block))
+        return;
+    MyAnalogInputIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }

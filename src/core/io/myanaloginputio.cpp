@@ -164,45 +164,41 @@ void MyAnalogInputIo::serializeParam(QDataStream& out) const
 void MyAnalogInputIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyAnalogInputIo" << getIoName(false) << "parameters !!";
-        return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyAnalogInputIo" << getIoName(false)
-                   << "parameters not handled !!";
-        return;
-    }
-
-    // Each field is kept as soon as it is read; the first failure ends the record.
-    const auto readFloat = [&in](float& target) {
-        float value = 0.0f;
-        in >> value;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        target = value;
-        return true;
-    };
-    if (!readFloat(m_min) || !readFloat(m_max))
+    if (!readParamVersion(in, "MyAnalogInputIo", version, {ParamVersion}))
         return;
 
+    // Read whole, the base block included, before anything is set.
+    float min = 0.0f;
+    float max = 0.0f;
     qint32 unitSize = 0;
-    in >> unitSize;
+    in >> min >> max >> unitSize;
     if (in.status() != QDataStream::Ok)
         return;
     QByteArray unit;
     if (!readRawBytesMyAnalogInputIo(in, unitSize, unit))
         return;
-    const int end = unit.indexOf('\0');
-    m_unit = QString::fromUtf8(end < 0 ? unit : unit.left(end));
-
-    if (!readFloat(m_lowLevel) || !readFloat(m_highLevel))
-        return;
-    if (!readRangeTypeMyAnalogInputIo(in, m_lowRangeType) || !readRangeTypeMyAnalogInputIo(in, m_middleRangeType)
-        || !readRangeTypeMyAnalogInputIo(in, m_highRangeType))
+    float lowLevel = 0.0f;
+    float highLevel = 0.0f;
+    in >> lowLevel >> highLevel;
+    MyZvEnum::ScreenScaleRangeType lowRange = m_lowRangeType;
+    MyZvEnum::ScreenScaleRangeType middleRange = m_middleRangeType;
+    MyZvEnum::ScreenScaleRangeType highRange = m_highRangeType;
+    if (in.status() != QDataStream::Ok || !readRangeTypeMyAnalogInputIo(in, lowRange)
+        || !readRangeTypeMyAnalogInputIo(in, middleRange) || !readRangeTypeMyAnalogInputIo(in, highRange))
         return;
     QBaseIo::deSerializeParam(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+
+    m_min = min;
+    m_max = max;
+    const int end = unit.indexOf('\0');
+    m_unit = QString::fromUtf8(end < 0 ? unit : unit.left(end));
+    m_lowLevel = lowLevel;
+    m_highLevel = highLevel;
+    m_lowRangeType = lowRange;
+    m_middleRangeType = middleRange;
+    m_highRangeType = highRange;
 }
 
 void MyAnalogInputIo::resetStatus()

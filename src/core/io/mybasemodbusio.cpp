@@ -206,15 +206,15 @@ QDataStream& MyBaseModbusIo::serializeParam(QDataStream& out) const
 bool MyBaseModbusIo::readModbusBlock(QDataStream& in, ModbusBlock& block) const
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract version of MyBaseModbusIo parameters !!";
         return false;
     }
-    if (version != 1 && version != 2) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Version" << version << "of MyBaseModbusIo parameters not handled !!";
+    if (versionRead != MyStreamTools::VersionKnown)
         return false;
-    }
 
     qint32 count32 = 0;
     in >> count32;
@@ -253,6 +253,16 @@ bool MyBaseModbusIo::readModbusBlock(QDataStream& in, ModbusBlock& block) const
     block.hasBcst = hasBcst;
     block.bcst = bcst;
     return true;
+}
+
+MyBaseModbusIo::ModbusBlock MyBaseModbusIo::currentModbusBlock() const
+{
+    ModbusBlock block;
+    for (const RegisterType type : sortedTypes())
+        block.items.append(m_luaItems.value(type));
+    block.hasBcst = true;
+    block.bcst = m_bcstWorkingValues;
+    return block;
 }
 
 void MyBaseModbusIo::applyModbusBlock(const ModbusBlock& block)
@@ -303,23 +313,22 @@ void MyBaseModbusIo::serializeIoParam(QDataStream& out) const
     serializeParam(out);
 }
 
-bool MyBaseModbusIo::deSerializeIoParam(QDataStream& in, const char* className, const QString& ioName)
+bool MyBaseModbusIo::deSerializeIoParam(QDataStream& in, const char* className, const QString& ioName,
+                                        ModbusBlock& block)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {IoParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract version of" << className << ioName << "parameters !!";
         return false;
     }
-    if (version != IoParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Version" << version << "of" << className << ioName << "parameters not handled !!";
+    if (versionRead != MyStreamTools::VersionKnown)
         return false;
-    }
-    ModbusBlock block;
     if (!readModbusBlock(in, block)) {
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
         return false;
     }
-    applyModbusBlock(block);
     return true;
 }

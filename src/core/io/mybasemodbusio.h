@@ -102,6 +102,8 @@ protected:
     };
     bool readModbusBlock(QDataStream& in, ModbusBlock& block) const;
     void applyModbusBlock(const ModbusBlock& block);
+    // The block as the I/O holds it now, to put back after a failed read.
+    ModbusBlock currentModbusBlock() const;
 
     // A new item of that type with the class's default flags.
     MyLuaModbusItem makeDefaultItem(const RegisterType& type, bool withDescription) const;
@@ -110,11 +112,12 @@ protected:
     static bool unhandledMandatoryType(const char* className, const RegisterType& type);
 
     // The record of a Modbus I/O class: its version, this block, then the
-    // caller writes or reads its plain base. The reader returns true when the
-    // plain base is to be read; a damaged block marks the stream corrupt, so
-    // the plain base is never read from the middle of the block.
+    // caller writes or reads its plain base. The reader fills block and
+    // returns true when the plain base is to be read; a damaged block marks
+    // the stream corrupt, so the plain base is never read from the middle of
+    // the block. The caller applies the block once its plain base was read too.
     void serializeIoParam(QDataStream& out) const;
-    bool deSerializeIoParam(QDataStream& in, const char* className, const QString& ioName);
+    bool deSerializeIoParam(QDataStream& in, const char* className, const QString& ioName, ModbusBlock& block);
 
 private:
     QList<RegisterType> sortedTypes() const;

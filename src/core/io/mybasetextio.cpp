@@ -110,14 +110,7 @@ void MyBaseTextIo::serializeParam(QDataStream& out) const
 void MyBaseTextIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyBaseTextIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyBaseTextIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyBaseTextIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -142,14 +142,7 @@ void MyBvokIo::serializeParam(QDataStream& out) const
 void MyBvokIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyBvokIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyBvokIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyBvokIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

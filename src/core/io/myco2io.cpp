@@ -1,4 +1,5 @@
 #include "core/io/myco2io.h"
+
 #include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
@@ -99,15 +100,8 @@ void MyCo2Io::serializeParam(QDataStream& out) const
 void MyCo2Io::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyCo2Io" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyCo2Io", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyCo2Io" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

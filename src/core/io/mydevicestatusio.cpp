@@ -130,56 +130,38 @@ void MyDeviceStatusIo::serializeParam(QDataStream& out) const
 void MyDeviceStatusIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyDeviceStatusIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyDeviceStatusIo", version, {1, 2}))
         return;
-    }
-    if (version != 1 && version != 2) {
-        qWarning() << "Version" << version << "of MyDeviceStatusIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
 
+    // Everything is read before anything is set; the base block comes last,
+    // so the log and the flags are applied only once it was read too.
     quint8 count = 0;
     in >> count;
     QHash<qint64, MyEventLogItem> log;
-    bool eventsOk = in.status() == QDataStream::Ok;
-    for (int i = 0; i < count && eventsOk; ++i) {
+    // An event of a version the item does not read marks the stream corrupt:
+    // nothing gives its length, so neither it nor what follows can be read.
+    for (int i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         qint64 key = 0;
-        in >> key;
-        // Nothing gives the length of an event in a layout the item does not
-        // know; reading on would misread what follows, so the record is refused.
-        const QByteArray itemVersion = in.device() ? in.device()->peek(4) : QByteArray();
-        if (itemVersion.size() == 4 && itemVersion != QByteArray::fromHex("00000001")) {
-            eventsOk = false;
-            break;
-        }
         MyEventLogItem event;
-        in >> event;
-        eventsOk = in.status() == QDataStream::Ok;
-        if (eventsOk)
+        in >> key >> event;
+        if (in.status() == QDataStream::Ok)
             log.insert(key, event);
     }
-    if (!eventsOk) {
+    qint8 versionEnabled = m_featureVersionEnabled ? 1 : 0;
+    qint8 serialEnabled = m_featureSerialEnabled ? 1 : 0;
+    qint8 errorEnabled = m_featureErrorEnabled ? 1 : 0;
+    if (version == 2 && in.status() == QDataStream::Ok)
+        in >> versionEnabled >> serialEnabled >> errorEnabled;
+    if (in.status() != QDataStream::Ok) {
         qWarning() << "Unable to extract MyDeviceStatusIo" << getIoName(false) << "parameters in version" << version
                    << "!!";
         return;
     }
-    setEvent(log);
-
-    if (version == 2) {
-        qint8 versionEnabled = 0;
-        qint8 serialEnabled = 0;
-        qint8 errorEnabled = 0;
-        in >> versionEnabled >> serialEnabled >> errorEnabled;
-        if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract MyDeviceStatusIo" << getIoName(false) << "parameters in version"
-                       << version << "!!";
-            return;
-        }
-        setFeatureVersionEnabled(versionEnabled != 0);
-        setFeatureSerialEnabled(serialEnabled != 0);
-        setFeatureErrorEnabled(errorEnabled != 0);
-    }
     QBaseIo::deSerializeParam(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    setEvent(log);
+    setFeatureVersionEnabled(versionEnabled != 0);
+    setFeatureSerialEnabled(serialEnabled != 0);
+    setFeatureErrorEnabled(errorEnabled != 0);
 }

@@ -101,6 +101,10 @@ void MyDeviceStatusModbusIo::serializeParam(QDataStream& out) const
 
 void MyDeviceStatusModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MyDeviceStatusModbusIo", getIoName(false)))
-        MyDeviceStatusIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MyDeviceStatusModbusIo", getIoName(false), block))
+        return;
+    MyDeviceStatusIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }

@@ -74,6 +74,10 @@ void MyElecModbusIo::serializeParam(QDataStream& out) const
 
 void MyElecModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MyElecModbusIo", getIoName(false)))
-        QElecIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MyElecModbusIo", getIoName(false), block))
+        return;
+    QElecIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }

@@ -229,15 +229,8 @@ void MyFanIo::serializeParam(QDataStream& out) const
 void MyFanIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyFanIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyFanIo", version, {1, ParamVersion}))
         return;
-    }
-    if (version != 1 && version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyFanIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
 
     qint8 numberOfSpeed = 0;
     bool offEnabled = false;
@@ -249,11 +242,14 @@ void MyFanIo::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract MyFanIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
+    // The first form had no automatic speed and no base part.
+    if (version != 1) {
+        QBaseIo::deSerializeParam(in);
+        if (in.status() != QDataStream::Ok)
+            return;
+    }
     setNumberOfSpeed(quint8(numberOfSpeed));
     setFeatureOffEnabled(offEnabled);
-    // The first form had no automatic speed and no base part.
-    if (version == 1)
-        return;
-    setFeatureAutoEnabled(autoEnabled);
-    QBaseIo::deSerializeParam(in);
+    if (version != 1)
+        setFeatureAutoEnabled(autoEnabled);
 }

@@ -61,8 +61,12 @@ void MyFanModbusIo::serializeParam(QDataStream& out) const
 
 void MyFanModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MyFanModbusIo", getIoName(false)))
-        MyFanIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MyFanModbusIo", getIoName(false), block))
+        return;
+    MyFanIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }
 
 bool MyFanModbusIo::setFanSpeed(const quint8& speed)

@@ -69,14 +69,7 @@ void MyGestureIo::serializeParam(QDataStream& out) const
 void MyGestureIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyGestureIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyGestureIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyGestureIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -1,4 +1,5 @@
 #include "core/io/myhumidityio.h"
+
 #include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
@@ -60,15 +61,8 @@ void MyHumidityIo::serializeParam(QDataStream& out) const
 void MyHumidityIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyHumidityIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyHumidityIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyHumidityIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

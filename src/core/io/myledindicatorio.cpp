@@ -28,15 +28,7 @@ void MyLedIndicatorIo::serializeParam(QDataStream& out) const
 void MyLedIndicatorIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyLedIndicatorIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyLedIndicatorIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyLedIndicatorIo" << getIoName(false)
-                   << "parameters not handled !!";
-        return;
-    }
     QTorIo::deSerializeParam(in);
 }

@@ -90,15 +90,8 @@ void MyLuxIo::serializeParam(QDataStream& out) const
 void MyLuxIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyLuxIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyLuxIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyLuxIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

@@ -58,6 +58,10 @@ void MyPercentInModbusIo::serializeParam(QDataStream& out) const
 
 void MyPercentInModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MyPercentInModbusIo", getIoName(false)))
-        MyPercentInputIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MyPercentInModbusIo", getIoName(false), block))
+        return;
+    MyPercentInputIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }

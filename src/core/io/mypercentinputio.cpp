@@ -122,24 +122,28 @@ void MyPercentInputIo::serializeParam(QDataStream& out) const
 void MyPercentInputIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyPercentInputIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyPercentInputIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyPercentInputIo" << getIoName(false)
-                   << "parameters not handled !!";
-        return;
-    }
 
-    // Each field is kept as soon as it is read; the first failure ends the record.
-    if (!readLevel(in, m_lowLevel) || !readLevel(in, m_highLevel))
+    // Read whole, the base block included, before anything is set.
+    quint8 lowLevel = m_lowLevel;
+    quint8 highLevel = m_highLevel;
+    MyZvEnum::ScreenScaleRangeType lowRange = m_lowRangeType;
+    MyZvEnum::ScreenScaleRangeType middleRange = m_middleRangeType;
+    MyZvEnum::ScreenScaleRangeType highRange = m_highRangeType;
+    if (!readLevel(in, lowLevel) || !readLevel(in, highLevel))
         return;
-    if (!readRangeTypeMyPercentInputIo(in, m_lowRangeType) || !readRangeTypeMyPercentInputIo(in, m_middleRangeType)
-        || !readRangeTypeMyPercentInputIo(in, m_highRangeType))
+    if (!readRangeTypeMyPercentInputIo(in, lowRange) || !readRangeTypeMyPercentInputIo(in, middleRange)
+        || !readRangeTypeMyPercentInputIo(in, highRange))
         return;
     QBaseIo::deSerializeParam(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    m_lowLevel = lowLevel;
+    m_highLevel = highLevel;
+    m_lowRangeType = lowRange;
+    m_middleRangeType = middleRange;
+    m_highRangeType = highRange;
 }
 
 void MyPercentInputIo::resetStatus()

@@ -108,14 +108,7 @@ void MyPowerSupplyIo::serializeParam(QDataStream& out) const
 void MyPowerSupplyIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyPowerSupplyIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyPowerSupplyIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyPowerSupplyIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -1,4 +1,5 @@
 #include "core/io/mypressureio.h"
+
 #include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
@@ -53,15 +54,8 @@ void MyPressureIo::serializeParam(QDataStream& out) const
 void MyPressureIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyPressureIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyPressureIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyPressureIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

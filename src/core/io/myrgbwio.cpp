@@ -1,5 +1,7 @@
 #include "core/io/myrgbwio.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 bool MyRgbwUpdateType::operator==(const MyRgbwUpdateType& other) const
@@ -18,13 +20,11 @@ QDataStream& operator<<(QDataStream& out, const MyRgbwUpdateType& update)
 QDataStream& operator>>(QDataStream& in, MyRgbwUpdateType& update)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != 1 && version != 2) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyRgbwUpdateType::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint8 red = 0;
     quint8 green = 0;
     quint8 blue = 0;
@@ -204,14 +204,7 @@ void MyRgbwIo::serializeParam(QDataStream& out) const
 void MyRgbwIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyRgbwIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyRgbwIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyRgbwIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -221,15 +221,8 @@ void MySwingIo::serializeParam(QDataStream& out) const
 void MySwingIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MySwingIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MySwingIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MySwingIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     qint8 numberOfPosition = 0;
     qint8 swing = 0;
     qint8 freeze = 0;
@@ -240,9 +233,11 @@ void MySwingIo::deSerializeParam(QDataStream& in)
                    << "!!";
         return;
     }
+    QBaseIo::deSerializeParam(in);
+    if (in.status() != QDataStream::Ok)
+        return;
     setNumberOfPosition(quint8(numberOfPosition));
     setFeatureSwingEnabled(swing != 0);
     setFeatureFreezePosEnabled(freeze != 0);
     setFeatureAutoEnabled(automatic != 0);
-    QBaseIo::deSerializeParam(in);
 }

@@ -58,6 +58,10 @@ void MySwingModbusIo::serializeParam(QDataStream& out) const
 
 void MySwingModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MySwingModbusIo", getIoName(false)))
-        MySwingIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MySwingModbusIo", getIoName(false), block))
+        return;
+    MySwingIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }

@@ -263,16 +263,8 @@ void MyTempModbusIo::serializeParam(QDataStream& out) const
 void MyTempModbusIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyTempModbusIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyTempModbusIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyTempModbusIo" << getIoName(false)
-                   << "parameters not handled !!";
-        return;
-    }
 
     double minimalStep = 0.0;
     double minHeat = 0.0;
@@ -292,7 +284,17 @@ void MyTempModbusIo::deSerializeParam(QDataStream& in)
     }
 
     // Applied before the sensor part is read, so the sensor bounds follow the
-    // asynchronous flag the object holds now.
+    // asynchronous flag the object holds now. A sensor part that cannot be
+    // read puts everything back, so the block changes nothing.
+    const double stepBefore = m_minimalStep;
+    const double minHeatBefore = m_mbMinHeatTemp;
+    const double maxHeatBefore = m_mbMaxHeatTemp;
+    const double minCoolBefore = m_mbMinCoolTemp;
+    const double maxCoolBefore = m_mbMaxCoolTemp;
+    const ModbusBlock blockBefore = currentModbusBlock();
+    const QParamSensor* sensor = getParamSensorConst();
+    const QParamSensor sensorBefore = sensor ? *sensor : QParamSensor();
+
     setMinimalStep(minimalStep);
     setMBMinHeatTemp(minHeat);
     setMBMaxHeatTemp(maxHeat);
@@ -300,4 +302,15 @@ void MyTempModbusIo::deSerializeParam(QDataStream& in)
     setMBMaxCoolTemp(maxCool);
     applyModbusBlock(block);
     QTempIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        return;
+
+    m_minimalStep = stepBefore;
+    m_mbMinHeatTemp = minHeatBefore;
+    m_mbMaxHeatTemp = maxHeatBefore;
+    m_mbMinCoolTemp = minCoolBefore;
+    m_mbMaxCoolTemp = maxCoolBefore;
+    applyModbusBlock(blockBefore);
+    if (QParamSensor* current = getParamSensor())
+        *current = sensorBefore;
 }

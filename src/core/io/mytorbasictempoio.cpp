@@ -35,15 +35,7 @@ void MyTorBasicTempoIo::serializeParam(QDataStream& out) const
 void MyTorBasicTempoIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyTorBasicTempoIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyTorBasicTempoIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyTorBasicTempoIo" << getIoName(false)
-                   << "parameters not handled !!";
-        return;
-    }
     QTorIo::deSerializeParam(in);
 }

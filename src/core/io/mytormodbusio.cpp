@@ -58,6 +58,10 @@ void MyTorModbusIo::serializeParam(QDataStream& out) const
 
 void MyTorModbusIo::deSerializeParam(QDataStream& in)
 {
-    if (deSerializeIoParam(in, "MyTorModbusIo", getIoName(false)))
-        QTorIo::deSerializeParam(in);
+    ModbusBlock block;
+    if (!deSerializeIoParam(in, "MyTorModbusIo", getIoName(false), block))
+        return;
+    QTorIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        applyModbusBlock(block);
 }

@@ -127,15 +127,8 @@ void MyWindIo::serializeParam(QDataStream& out) const
 void MyWindIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyWindIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyWindIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyWindIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

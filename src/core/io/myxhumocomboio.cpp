@@ -154,14 +154,7 @@ void MyXhumoComboIo::serializeParam(QDataStream& out) const
 void MyXhumoComboIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of MyXhumoComboIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "MyXhumoComboIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of MyXhumoComboIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

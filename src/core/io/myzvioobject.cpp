@@ -1,5 +1,8 @@
 #include "core/io/myzvioobject.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -81,17 +84,9 @@ QString MyZvIoObject::metatypeName()
 
 void MyZvIoObject::registerMetaType()
 {
-    static const bool registered = [] {
-        if (QMetaType::type("MyZvIoObject*") == QMetaType::UnknownType) {
-            qRegisterMetaType<MyZvIoObject*>("MyZvIoObject *");
-            qRegisterMetaType<QSharedPointer<MyZvIoObject>>("QSharedPointer<MyZvIoObject>");
-            qRegisterMetaType<const MyZvIoObject*>("const MyZvIoObject *");
-            qRegisterMetaType<QList<MyZvIoObject*>>("QList<MyZvIoObject *>");
-            qRegisterMetaType<QList<QSharedPointer<MyZvIoObject>>>("QList<QSharedPointer<MyZvIoObject>>");
-        }
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // Every identity constructor lands here; the helper does the work once,
+    // even when a variant of the pointer made its name known first.
+    MyMetaType::registerType<MyZvIoObject, MyMetaType::ObjectForms>("MyZvIoObject");
 }
 
 void MyZvIoObject::serialize(QDataStream& out) const
@@ -103,15 +98,15 @@ void MyZvIoObject::serialize(QDataStream& out) const
 void MyZvIoObject::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvIoObjectVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract MyZvIoObject in version" << version << "!!";
         return;
     }
-    if (version != ZvIoObjectVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyZvIoObject not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     quint8 type = 0;
     quint32 absAddr = 0;
     quint64 parentExtAddr = 0;
@@ -127,9 +122,15 @@ void MyZvIoObject::deSerialize(QDataStream& in)
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    // The embedded record is read into a copy: one that cannot be read leaves
+    // the whole identity as it was.
+    MyZvObject base(*this);
+    base.MyZvObject::deSerialize(in);
+    if (in.status() != QDataStream::Ok)
+        return;
     m_zvIoObjType = QBaseIoDefs::TypeIo(type);
     m_absAddr = absAddr;
     m_parentExtAddr = parentExtAddr;
-    MyZvObject::deSerialize(in);
+    MyZvObject::operator=(base);
     setLowWord(m_absAddr);
 }

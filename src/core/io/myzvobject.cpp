@@ -1,5 +1,8 @@
 #include "core/io/myzvobject.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -88,18 +91,9 @@ QString MyZvObject::metatypeName()
 
 void MyZvObject::registerMetaType()
 {
-    // Every identity constructor lands here, so only the first call does the work.
-    static const bool registered = [] {
-        if (QMetaType::type("MyZvObject*") == QMetaType::UnknownType) {
-            qRegisterMetaType<MyZvObject*>("MyZvObject *");
-            qRegisterMetaType<QSharedPointer<MyZvObject>>("QSharedPointer<MyZvObject>");
-            qRegisterMetaType<const MyZvObject*>("const MyZvObject *");
-            qRegisterMetaType<QList<MyZvObject*>>("QList<MyZvObject *>");
-            qRegisterMetaType<QList<QSharedPointer<MyZvObject>>>("QList<QSharedPointer<MyZvObject>>");
-        }
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // Every identity constructor lands here; the helper does the work once,
+    // even when a variant of the pointer made its name known first.
+    MyMetaType::registerType<MyZvObject, MyMetaType::ObjectForms>("MyZvObject");
 }
 
 void MyZvObject::serialize(QDataStream& out) const
@@ -110,15 +104,15 @@ void MyZvObject::serialize(QDataStream& out) const
 void MyZvObject::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvObjectVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract MyZvObject in version" << version << "!!";
         return;
     }
-    if (version != ZvObjectVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyZvObject not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     quint8 type = 0;
     quint64 address = 0;
     in >> type >> address;

@@ -1,5 +1,6 @@
 #include "core/io/qbaseio.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qambgroupobj.h"
@@ -268,18 +269,27 @@ void QBaseIo::serializeParam(QDataStream& out) const
     out << quint8(m_dynamicIo ? 1 : 0) << qint32(m_subTypeIo) << qint32(0);
 }
 
+bool QBaseIo::readParamVersion(QDataStream& in, const char* className, qint32& version,
+                               std::initializer_list<qint32> known) const
+{
+    switch (MyStreamTools::readVersion(in, version, known)) {
+    case MyStreamTools::VersionKnown:
+        return true;
+    case MyStreamTools::VersionUnknown:
+        qWarning() << "Version" << version << "of" << className << getIoName(false) << "parameters not handled !!";
+        return false;
+    case MyStreamTools::VersionUnreadable:
+        break;
+    }
+    qWarning() << "Unable to extract version of" << className << getIoName(false) << "parameters !!";
+    return false;
+}
+
 void QBaseIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QBaseIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QBaseIo", version, {1, 2, 3, 4}))
         return;
-    }
-    if (version < 1 || version > BaseIoParamVersion) {
-        qWarning() << "Version" << version << "of QBaseIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     const auto failed = [&]() {
         if (in.status() == QDataStream::Ok)
             return false;
@@ -287,48 +297,60 @@ void QBaseIo::deSerializeParam(QDataStream& in)
         return true;
     };
 
-    in >> m_paramVoiceControl;
-    if (failed() || version == 1)
-        return;
+    // Read whole into locals; fields a version does not carry keep their values.
+    MyParamVoiceControl voiceControl = m_paramVoiceControl;
+    QString image = m_imageXolm05;
+    bool dynamic = m_dynamicIo;
+    QBaseIoDefs::SubTypeIo subTypeIo = m_subTypeIo;
 
+    in >> voiceControl;
+    if (failed())
+        return;
     if (version == 2) {
-        QString image;
-        in >> image;
+        MyStreamTools::readQString(in, image);
         if (failed())
             return;
-        m_imageXolm05 = image;
-        return;
+        // Kept as the current form stores it, so what is written reads back
+        // the same (a leading byte-order mark, for one, does not survive UTF-8).
+        const QByteArray utf8 = image.toUtf8();
+        image = QString::fromUtf8(utf8.constData(), utf8.size());
+    } else if (version >= 3) {
+        qint32 length = 0;
+        in >> length;
+        if (failed())
+            return;
+        QByteArray imageBytes;
+        readRawBytesQBaseIo(in, length, imageBytes);
+        if (failed())
+            return;
+        // All n bytes: a name read from the older text form may hold a zero.
+        image = QString::fromUtf8(imageBytes.constData(), imageBytes.size());
+
+        quint8 dynamicByte = 0;
+        qint32 subType = 0;
+        in >> dynamicByte >> subType;
+        if (failed())
+            return;
+        if (quint32(subType) > quint32(QBaseIoDefs::SubTypeReserved3)) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            qWarning() << "Bad IO subtype. Unable to extract QBaseIo" << getIoName(false) << "parameters in version"
+                       << version << "!!";
+            return;
+        }
+        dynamic = dynamicByte != 0;
+        subTypeIo = QBaseIoDefs::SubTypeIo(subType);
+        if (version == 4) {
+            qint32 reserved = 0;
+            in >> reserved;
+            if (failed())
+                return;
+        }
     }
 
-    qint32 length = 0;
-    in >> length;
-    if (failed())
-        return;
-    QByteArray image;
-    readRawBytesQBaseIo(in, length, image);
-    if (failed())
-        return;
-    m_imageXolm05 = QString::fromUtf8(image);
-
-    quint8 dynamic = 0;
-    qint32 subType = 0;
-    in >> dynamic >> subType;
-    if (failed())
-        return;
-    m_dynamicIo = dynamic != 0;
-    if (quint32(subType) > quint32(QBaseIoDefs::SubTypeReserved3)) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        qWarning() << "Bad IO subtype. Unable to extract QBaseIo" << getIoName(false) << "parameters in version"
-                   << version << "!!";
-        return;
-    }
-    m_subTypeIo = QBaseIoDefs::SubTypeIo(subType);
-
-    if (version == 4) {
-        qint32 reserved = 0;
-        in >> reserved;
-        failed();
-    }
+    m_paramVoiceControl = voiceControl;
+    m_imageXolm05 = image;
+    m_dynamicIo = dynamic;
+    m_subTypeIo = subTypeIo;
 }
 
 // ---- Links ----

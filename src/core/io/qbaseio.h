@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class QBaseLink;
 class QBaseModule;
 class QMemoObj;
@@ -180,6 +182,14 @@ protected:
     // For objects that take their module after construction (variables):
     // the pointer only, the identity stays as built.
     void setOwnerModule(QBaseModule* module) { m_module = module; }
+    // Reads the version at the head of className's parameter block by the
+    // shared record rule (an unknown version marks the stream corrupt), with
+    // the two log lines every I/O class writes; true for one of known. A
+    // subclass then reads its own fields into locals, reads its parent's block
+    // and applies its fields only when the stream is still good, so a block
+    // that cannot be read whole changes nothing.
+    bool readParamVersion(QDataStream& in, const char* className, qint32& version,
+                          std::initializer_list<qint32> known) const;
 
     // Filled by each subclass constructor: the condition texts offered for this object.
     QHash<QString, MyCondition::EnumConditionAction> m_conditionMap;

@@ -79,15 +79,8 @@ void QCamIo::serializeParam(QDataStream& out) const
 void QCamIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QCamIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QCamIo", version, {ParamVersionQCamIo}))
         return;
-    }
-    if (version != ParamVersionQCamIo) {
-        qWarning() << "Version" << version << "of QCamIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

@@ -97,14 +97,7 @@ void QDaliIo::serializeParam(QDataStream& out) const
 void QDaliIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QDaliIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QDaliIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QDaliIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -95,15 +95,8 @@ void QDimIo::serializeParam(QDataStream& out) const
 void QDimIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QDimIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QDimIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QDimIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
 
     QParamDimmer param(m_dimParam);
     in >> param;
@@ -111,6 +104,7 @@ void QDimIo::deSerializeParam(QDataStream& in)
         qWarning() << "Unable to extract QDimIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
-    m_dimParam = param;
     QBaseIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        m_dimParam = param;
 }

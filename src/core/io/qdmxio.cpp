@@ -470,14 +470,7 @@ void QDmxIo::serializeParam(QDataStream& out) const
 void QDmxIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QDmxIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QDmxIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QDmxIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

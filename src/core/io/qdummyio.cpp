@@ -37,14 +37,7 @@ void QDummyIo::serializeParam(QDataStream& out) const
 void QDummyIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QDummyIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QDummyIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QDummyIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

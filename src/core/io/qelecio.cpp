@@ -246,23 +246,17 @@ void QElecIo::serializeParam(QDataStream& out) const
 void QElecIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QElecIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QElecIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QElecIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     qint32 flags = 0;
     in >> flags;
     if (in.status() != QDataStream::Ok) {
         qWarning() << "Unable to extract data of QElecIo" << getIoName(false) << "parameters !!";
         return;
     }
-    m_handledValues = ElecFlags(QFlag(flags));
     QBaseIo::deSerializeParam(in);
+    if (in.status() == QDataStream::Ok)
+        m_handledValues = ElecFlags(QFlag(flags));
 }
 
 void QElecIo::resetStatus()

@@ -44,14 +44,7 @@ void QFyroIo::serializeParam(QDataStream& out) const
 void QFyroIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QFyroIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QFyroIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QFyroIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -100,15 +100,8 @@ void QIn10VIo::serializeParam(QDataStream& out) const
 void QIn10VIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QIn10VIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QIn10VIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QIn10VIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

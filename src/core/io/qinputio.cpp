@@ -185,16 +185,5 @@ void QInputIo::deSerializeParam(QDataStream& in)
 bool QInputIo::readOwnParamVersion(QDataStream& in, const char* className)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning().nospace() << "Unable to extract version of " << className << " " << getIoName(false)
-                             << " parameters !!";
-        return false;
-    }
-    if (version != ParamVersion) {
-        qWarning().nospace() << "Version " << version << " of " << className << " " << getIoName(false)
-                             << " parameters not handled !!";
-        return false;
-    }
-    return true;
+    return readParamVersion(in, className, version, {ParamVersion});
 }

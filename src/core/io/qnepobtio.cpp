@@ -74,14 +74,7 @@ void QNepobtIo::serializeParam(QDataStream& out) const
 void QNepobtIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QNepobtIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QNepobtIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QNepobtIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

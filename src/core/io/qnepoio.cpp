@@ -84,14 +84,7 @@ void QNepoIo::serializeParam(QDataStream& out) const
 void QNepoIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QNepoIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QNepoIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QNepoIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

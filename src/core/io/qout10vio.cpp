@@ -96,14 +96,7 @@ void QOut10VIo::serializeParam(QDataStream& out) const
 void QOut10VIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QOut10VIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QOut10VIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QOut10VIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

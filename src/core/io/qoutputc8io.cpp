@@ -69,14 +69,7 @@ void QOutputC8Io::serializeParam(QDataStream& out) const
 void QOutputC8Io::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QOutputC8Io" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QOutputC8Io", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QOutputC8Io" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

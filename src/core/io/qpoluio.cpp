@@ -69,14 +69,7 @@ void QPoluIo::serializeParam(QDataStream& out) const
 void QPoluIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QPoluIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QPoluIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QPoluIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -100,16 +100,8 @@ void QPulseCombinationIo::serializeParam(QDataStream& out) const
 void QPulseCombinationIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QPulseCombinationIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QPulseCombinationIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QPulseCombinationIo" << getIoName(false)
-                   << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

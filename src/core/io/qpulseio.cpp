@@ -77,15 +77,8 @@ void QPulseIo::serializeParam(QDataStream& out) const
 void QPulseIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QPulseIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QPulseIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QPulseIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

@@ -160,14 +160,7 @@ void QSoundIo::serializeParam(QDataStream& out) const
 void QSoundIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QSoundIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QSoundIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QSoundIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

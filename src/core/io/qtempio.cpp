@@ -1,6 +1,7 @@
 #include "core/io/qtempio.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/links/qregulationlink.h"
 #include "core/params/qparamsensor.h"
 #include "core/project/qobxtools.h"
@@ -1230,31 +1231,32 @@ void QTempIo::deSerializeParam(QDataStream& in)
         return true;
     };
 
+    // Read whole, the base block included, before anything is set.
+    qint8 accurate = m_hasAccurateMeasTemp ? 1 : 0;
+    qint8 async = m_useAsyncModeRegul ? 1 : 0;
     switch (version) {
     case 1:
         break;
-    case 2: {
-        qint8 accurate = 0;
+    case 2:
         in >> accurate;
         if (failed())
             return;
-        m_hasAccurateMeasTemp = accurate != 0;
         break;
-    }
-    case 3: {
-        qint8 accurate = 0;
-        qint8 async = 0;
+    case 3:
         in >> accurate >> async;
         if (failed())
             return;
-        m_hasAccurateMeasTemp = accurate != 0;
-        // Through the virtual setter, so a subclass sees the flag.
-        setUseAsyncModeRegul(async != 0);
         break;
-    }
     default:
         qWarning() << "Version" << version << "of QTempIo" << getIoName(false) << "parameters not handled !!";
+        MyStreamTools::refuseVersion(in);
         return;
     }
     QBaseIo::deSerializeParam(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    m_hasAccurateMeasTemp = accurate != 0;
+    // Through the virtual setter, so a subclass sees the flag.
+    if (version == 3)
+        setUseAsyncModeRegul(async != 0);
 }

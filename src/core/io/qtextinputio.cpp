@@ -1,5 +1,7 @@
 #include "core/io/qtextinputio.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 QTextInputIo::QTextInputIo(QBaseModule* module, const int& number, const QString& name)
@@ -43,6 +45,7 @@ void QTextInputIo::deSerializeParam(QDataStream& in)
     in.commitTransaction();
     if (version != ParamVersion) {
         qWarning() << "Version" << version << "of QTextInputIo" << getIoName(false) << "parameters not handled !!";
+        MyStreamTools::refuseVersion(in);
         return;
     }
     MyBaseTextIo::deSerializeParam(in);

@@ -1,5 +1,7 @@
 #include "core/io/qtextoutputio.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 QTextOutputIo::QTextOutputIo(QBaseModule* module, const int& number, const QString& name)
@@ -43,6 +45,7 @@ void QTextOutputIo::deSerializeParam(QDataStream& in)
     in.commitTransaction();
     if (version != ParamVersion) {
         qWarning() << "Version" << version << "of QTextOutputIo" << getIoName(false) << "parameters not handled !!";
+        MyStreamTools::refuseVersion(in);
         return;
     }
     MyBaseTextIo::deSerializeParam(in);

@@ -1,5 +1,7 @@
 #include "core/io/qtorio.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 #include <exception>
@@ -89,19 +91,19 @@ void QTorIo::serializeParam(QDataStream& out) const
 void QTorIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    switch (MyStreamTools::readVersion(in, version, {1, ParamVersion})) {
+    case MyStreamTools::VersionUnreadable:
         qWarning() << "Unable to extract version of QTorIo" << getIoName(false) << "parameters !!";
         return;
+    case MyStreamTools::VersionUnknown:
+        qWarning() << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
+        return;
+    case MyStreamTools::VersionKnown:
+        break;
     }
 
     if (version == ParamVersion) {
         QBaseIo::deSerializeParam(in);
-        return;
-    }
-
-    if (version != 1) {
-        qWarning() << "Unable to extract QTorIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
 

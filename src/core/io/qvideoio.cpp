@@ -90,15 +90,8 @@ void QVideoIo::serializeParam(QDataStream& out) const
 void QVideoIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QVideoIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QVideoIo", version, {ParamVersionQVideoIo}))
         return;
-    }
-    if (version != ParamVersionQVideoIo) {
-        qWarning() << "Version" << version << "of QVideoIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }
 

@@ -150,14 +150,7 @@ void QVokenOutIo::serializeParam(QDataStream& out) const
 void QVokenOutIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QVokenOutIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QVokenOutIo", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QVokenOutIo" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QBaseIo::deSerializeParam(in);
 }

@@ -1,6 +1,7 @@
 #include "core/links/qbaselink.h"
 
 #include "core/audio/mystationclass.h"
+#include "core/foundation/mymetatype.h"
 #include "core/io/myfanio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
@@ -1091,13 +1092,5 @@ int QBaseLink::zv2_getOutputOffset() const
 
 void QBaseLink::registerMetaType()
 {
-    static const bool registered = [] {
-        qRegisterMetaType<QBaseLink*>("QBaseLink *");
-        qRegisterMetaType<QSharedPointer<QBaseLink>>("QSharedPointer<QBaseLink>");
-        qRegisterMetaType<const QBaseLink*>("const QBaseLink *");
-        qRegisterMetaType<QList<QBaseLink*>>("QList<QBaseLink *>");
-        qRegisterMetaType<QList<QSharedPointer<QBaseLink>>>("QList<QSharedPointer<QBaseLink>>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<QBaseLink, MyMetaType::ObjectForms>("QBaseLink");
 }

@@ -219,8 +219,8 @@ bool MyModbusRegItem::operator==(const MyModbusRegItem* other) const
 void MyModbusRegItem::registerMetaType()
 {
     MyStatusRecord::registerMetaType<MyModbusRegItem>();
-    qRegisterMetaType<EnumModbusRegType>("MyModbusRegItem::EnumModbusRegType");
-    qRegisterMetaType<ModBusError>("MyModbusRegItem::ModBusError");
+    MyMetaType::registerAs<EnumModbusRegType>("MyModbusRegItem::EnumModbusRegType");
+    MyMetaType::registerAs<ModBusError>("MyModbusRegItem::ModBusError");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyModbusRegItem& item)
@@ -235,13 +235,11 @@ QDataStream& operator<<(QDataStream& out, const MyModbusRegItem& item)
 QDataStream& operator>>(QDataStream& in, MyModbusRegItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != RegItemVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RegItemVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyModBusRegItem not handled" << quint32(version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     qint32 rawType = 0;
     qint32 rawAddress = 0;

@@ -98,13 +98,11 @@ QDataStream& operator<<(QDataStream& out, const MyModbusZvItem& item)
 QDataStream& operator>>(QDataStream& in, MyModbusZvItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != ZvItemVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ZvItemVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyModbusZvItem not handled" << quint32(version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     qint32 rawType = 0;
     qint8 sendOnChange = 0;

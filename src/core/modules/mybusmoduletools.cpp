@@ -1,5 +1,6 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 
@@ -39,6 +40,7 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
     if (ownVersions.contains(read))
         return ParamBlockOwn;
     qWarning().noquote() << logName + QLatin1String(": Unexpected version, unable to read param");
+    MyStreamTools::refuseVersion(stream);
     return ParamBlockUnknown;
 }
 

@@ -31,7 +31,7 @@ public:
         ParamBlockBaseOnly = 1,
         // A version of this class: read its own fields, then the base block.
         ParamBlockOwn = 2,
-        // Any other version: logged, read nothing more.
+        // Any other version: logged, the stream marked corrupt, read nothing more.
         ParamBlockUnknown = 3,
     };
 

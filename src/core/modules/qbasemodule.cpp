@@ -1,5 +1,7 @@
 #include "core/modules/qbasemodule.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/io/myanaloginputio.h"
 #include "core/io/mybvokio.h"
 #include "core/io/myco2io.h"
@@ -44,6 +46,8 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -269,12 +273,8 @@ bool QBaseModule::operator<(const QBaseModule& other) const
 
 void QBaseModule::registerMetaType()
 {
-    qRegisterMetaType<QBaseModule*>("QBaseModule*");
-    qRegisterMetaType<QSharedPointer<QBaseModule>>("QSharedPointer<QBaseModule>");
-    qRegisterMetaType<const QBaseModule*>("const QBaseModule*");
-    qRegisterMetaType<QList<QBaseModule*>>("QList<QBaseModule*>");
-    qRegisterMetaType<QList<QSharedPointer<QBaseModule>>>("QList<QSharedPointer<QBaseModule>>");
-    qRegisterMetaType<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
+    MyMetaType::registerType<QBaseModule, MyMetaType::ObjectForms>("QBaseModule");
+    MyMetaType::registerAs<QBaseModuleDefs::ModuleType>("QBaseModuleDefs::ModuleType");
 }
 
 void QBaseModule::addDynamicIo(QBaseIo* io)
@@ -885,40 +885,49 @@ void QBaseModule::serializeParam(QDataStream& stream) const
 {
     stream << qint32(ParamBlockVersion);
     stream << quint32(m_parent.first);
-    stream << qint32(m_childModules.size());
-    for (auto it = m_childModules.constBegin(); it != m_childModules.constEnd(); ++it)
-        stream << quint32(it.key());
+    // Ascending, so the same children always give the same bytes (the hash's
+    // own order changes from run to run and with the order of insertion).
+    QList<quint32> children = m_childModules.keys();
+    std::sort(children.begin(), children.end());
+    stream << qint32(children.size());
+    for (const quint32 child : qAsConst(children))
+        stream << child;
     stream << qint8(m_builtIn ? 1 : 0);
 }
 
 void QBaseModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok || version == 0)
-        return;
-    if (version != ParamBlockVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(stream, version, {0, ParamBlockVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of QBaseModule not handled" << version;
+    // Version 0 is the empty block.
+    if (versionRead != MyStreamTools::VersionKnown || version == 0)
         return;
-    }
 
+    // Read whole into locals: a short block changes nothing.
     quint32 parentAdr = 0;
     qint32 childCount = 0;
     stream >> parentAdr >> childCount;
     if (stream.status() != QDataStream::Ok)
         return;
-    m_parent = ParentLink(parentAdr, nullptr);
-    m_childModules.clear();
+    QList<quint32> children;
     // The count is untrusted: read one address at a time, never reserve.
     for (qint32 i = 0; i < childCount; ++i) {
         quint32 childAdr = 0;
         stream >> childAdr;
         if (stream.status() != QDataStream::Ok)
             return;
-        m_childModules.insert(childAdr, nullptr);
+        children.append(childAdr);
     }
     qint8 builtIn = 0;
     stream >> builtIn;
-    if (stream.status() == QDataStream::Ok)
-        m_builtIn = builtIn != 0;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_parent = ParentLink(parentAdr, nullptr);
+    m_childModules.clear();
+    for (const quint32 childAdr : qAsConst(children))
+        m_childModules.insert(childAdr, nullptr);
+    m_builtIn = builtIn != 0;
 }

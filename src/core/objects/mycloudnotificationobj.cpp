@@ -1,5 +1,6 @@
 #include "core/objects/mycloudnotificationobj.h"
 
+#include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -76,13 +77,12 @@ void MyCloudNotificationObj::serialize(QDataStream& out) const
 void MyCloudNotificationObj::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return;
-    if (version != RecordVersion && version != RecordVersionBareNumber) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {RecordVersion,
+                                                                              RecordVersionBareNumber});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyCloudNotificationObj not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
 
     // Nothing is applied until the whole block has been read.
     QString name;
@@ -127,24 +127,7 @@ QString MyCloudNotificationObj::metatypeName()
 
 void MyCloudNotificationObj::registerMetaType()
 {
-    // Once per run rather than "while the name is unknown": any earlier
-    // QVariant use of the type makes the name known, and the stream operators
-    // would then never be registered.
-    static const bool registered = [] {
-        qRegisterMetaType<MyCloudNotificationObj>("MyCloudNotificationObj");
-        qRegisterMetaType<MyCloudNotificationObj*>("MyCloudNotificationObj *");
-        qRegisterMetaType<QSharedPointer<MyCloudNotificationObj>>(
-            QMetaObject::normalizedType("QSharedPointer<MyCloudNotificationObj>").constData());
-        qRegisterMetaType<const MyCloudNotificationObj*>("const MyCloudNotificationObj *");
-        qRegisterMetaType<QList<MyCloudNotificationObj>>("QList<MyCloudNotificationObj>");
-        qRegisterMetaType<QList<MyCloudNotificationObj*>>("QList<MyCloudNotificationObj *>");
-        qRegisterMetaType<QList<QSharedPointer<MyCloudNotificationObj>>>(
-            QMetaObject::normalizedType("QList<QSharedPointer<MyCloudNotificationObj>>").constData());
-        qRegisterMetaTypeStreamOperators<MyCloudNotificationObj>("MyCloudNotificationObj");
-        qRegisterMetaTypeStreamOperators<QList<MyCloudNotificationObj>>("QList<MyCloudNotificationObj>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyCloudNotificationObj, MyMetaType::RecordForms>("MyCloudNotificationObj");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyCloudNotificationObj& notification)

@@ -326,26 +326,7 @@ void QVarObj::serializeParam(QDataStream& out) const
 void QVarObj::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QVarObj" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QVarObj", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QVarObj" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
-    // The base record applies what it read before a failure; a variable
-    // takes a block whole or not at all.
-    const MyParamVoiceControl voiceControl = getParamVoiceControl();
-    const QString imageXolm05 = getImageXolm05(ImageXolm05);
-    const bool dynamic = isDynamicIo();
-    const QBaseIoDefs::SubTypeIo subType = getSubTypeIo();
     QBaseIo::deSerializeParam(in);
-    if (in.status() != QDataStream::Ok) {
-        setParamVoiceControl(voiceControl);
-        setImageXolm05(imageXolm05, ImageXolm05);
-        setIsDynamicIo(dynamic);
-        setSubTypeIo(subType);
-    }
 }

@@ -92,14 +92,7 @@ void QVarSysObj::serializeParam(QDataStream& out) const
 void QVarSysObj::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QVarSysObj" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QVarSysObj", version, {ParamVersion}))
         return;
-    }
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QVarSysObj" << getIoName(false) << "parameters not handled !!";
-        return;
-    }
     QVarObj::deSerializeParam(in);
 }

@@ -1,5 +1,8 @@
 #include "core/params/mycardaccessitem.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QIODevice>
 #include <QMetaEnum>
 
@@ -85,70 +88,74 @@ void MyCardAccessItem::serialize(QDataStream& out) const
 void MyCardAccessItem::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, CardVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract version of MyCardAccessItem!!";
         return;
     }
-
-    if (version == 1) {
-        QByteArray id;
-        QString name;
-        qint32 bus = 0;
-        in >> id >> name >> bus;
-        if (in.status() != QDataStream::Ok) {
-            qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
-            return;
-        }
-        BusSource source = BusWire1;
-        if (!validateBusSource(quint8(bus & 0xFF), source)) {
-            qWarning() << "Bus source of MyCardAccessItem is not handled" << bus;
-            in.setStatus(QDataStream::ReadCorruptData);
-            return;
-        }
-        m_id = id;
-        m_name = name;
-        m_busSource = source;
-        return;
-    }
-
-    if (version != CardVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qDebug() << "!! version of MyCardAccessItem not handled" << version;
         return;
     }
 
-    qint32 idLength = 0;
-    in >> idLength;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
-        return;
-    }
-    // From here a failure speaks through the stream's status only.
+    // Everything, the embedded identity included, is read before anything is set.
     QByteArray id;
-    if (!readRawBytesMyCardAccessItem(in, idLength, id))
-        return;
-    m_id = id;
-
-    qint32 nameLength = 0;
-    in >> nameLength;
-    QByteArray nameBytes;
-    if (in.status() != QDataStream::Ok || !readRawBytesMyCardAccessItem(in, nameLength, nameBytes))
-        return;
-    const int zero = nameBytes.indexOf('\0');
-    m_name = QString::fromUtf8(zero < 0 ? nameBytes : nameBytes.left(zero));
-
+    QString name;
     qint32 bus = 0;
-    in >> bus;
-    if (in.status() != QDataStream::Ok)
-        return;
+    if (version == 1) {
+        in >> id;
+        if (in.status() == QDataStream::Ok)
+            MyStreamTools::readQString(in, name);
+        in >> bus;
+        if (in.status() != QDataStream::Ok) {
+            qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
+            return;
+        }
+        // A name ends at its first zero, as in the current form.
+        const int zero = name.indexOf(QChar(0));
+        if (zero >= 0)
+            name.truncate(zero);
+    } else {
+        qint32 idLength = 0;
+        in >> idLength;
+        if (in.status() != QDataStream::Ok) {
+            qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
+            return;
+        }
+        // From here a failure speaks through the stream's status only.
+        if (!readRawBytesMyCardAccessItem(in, idLength, id))
+            return;
+        qint32 nameLength = 0;
+        in >> nameLength;
+        QByteArray nameBytes;
+        if (in.status() != QDataStream::Ok || !readRawBytesMyCardAccessItem(in, nameLength, nameBytes))
+            return;
+        const int zero = nameBytes.indexOf('\0');
+        name = QString::fromUtf8(zero < 0 ? nameBytes : nameBytes.left(zero));
+        in >> bus;
+        if (in.status() != QDataStream::Ok)
+            return;
+    }
+
     BusSource source = BusWire1;
     if (!validateBusSource(quint8(bus & 0xFF), source)) {
-        qWarning() << "Bu source of MyCardAccessItem is not handled" << bus;
+        qWarning() << (version == 1 ? "Bus source of MyCardAccessItem is not handled"
+                                    : "Bu source of MyCardAccessItem is not handled")
+                   << bus;
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+
+    MyZvIoObject identity(*this);
+    if (version == CardVersion) {
+        identity.MyZvIoObject::deSerialize(in);
+        if (in.status() != QDataStream::Ok)
+            return;
+    }
+    m_id = id;
+    m_name = name;
     m_busSource = source;
-    MyZvIoObject::deSerialize(in);
+    MyZvIoObject::operator=(identity);
 }
 
 bool MyCardAccessItem::operator==(const MyCardAccessItem& other) const
@@ -178,22 +185,9 @@ QString MyCardAccessItem::metatypeName()
 
 void MyCardAccessItem::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyCardAccessItem>("MyCardAccessItem");
-        qRegisterMetaType<MyCardAccessItem*>("MyCardAccessItem*");
-        qRegisterMetaType<const MyCardAccessItem*>("const MyCardAccessItem*");
-        qRegisterMetaType<QSharedPointer<MyCardAccessItem>>("QSharedPointer<MyCardAccessItem>");
-        qRegisterMetaType<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
-        qRegisterMetaType<QList<MyCardAccessItem*>>("QList<MyCardAccessItem*>");
-        qRegisterMetaType<QList<QSharedPointer<MyCardAccessItem>>>("QList<QSharedPointer<MyCardAccessItem>>");
-        qRegisterMetaType<QList<QPair<MyCardAccessItem, QDateTime>>>();
-        qRegisterMetaTypeStreamOperators<MyCardAccessItem>("MyCardAccessItem");
-        qRegisterMetaTypeStreamOperators<QList<MyCardAccessItem>>("QList<MyCardAccessItem>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    if (!MyMetaType::registerType<MyCardAccessItem, MyMetaType::RecordForms>("MyCardAccessItem"))
+        return;
+    MyMetaType::registerAs<QList<QPair<MyCardAccessItem, QDateTime>>>("QList<QPair<MyCardAccessItem,QDateTime>>");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyCardAccessItem& item)

@@ -1,5 +1,7 @@
 #include "core/params/myparamdalislave.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -160,16 +162,14 @@ QDataStream& operator<<(QDataStream& out, const MyParamDaliSlave& param)
 QDataStream& operator>>(QDataStream& in, MyParamDaliSlave& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {0, DaliSlaveVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qDebug() << "!! version of MyParamDaliSlave not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
     // Version 0 records carry no fields.
     if (version == 0)
         return in;
-    if (version != DaliSlaveVersion) {
-        qDebug() << "!! version of MyParamDaliSlave not handled" << version;
-        return in;
-    }
 
     quint8 maxValue = 0;
     quint8 minValue = 0;

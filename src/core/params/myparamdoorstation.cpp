@@ -1,5 +1,7 @@
 #include "core/params/myparamdoorstation.h"
 
+#include "core/foundation/mymetatype.h"
+
 #include <QIODevice>
 
 namespace {
@@ -41,22 +43,7 @@ MyParamDoorStation& MyParamDoorStation::operator=(const MyParamDoorStation* othe
 
 void MyParamDoorStation::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamDoorStation>("MyParamDoorStation");
-        qRegisterMetaType<MyParamDoorStation*>("MyParamDoorStation*");
-        qRegisterMetaType<const MyParamDoorStation*>("const MyParamDoorStation*");
-        qRegisterMetaType<QSharedPointer<MyParamDoorStation>>("QSharedPointer<MyParamDoorStation>");
-        qRegisterMetaType<QList<MyParamDoorStation>>("QList<MyParamDoorStation>");
-        qRegisterMetaType<QList<MyParamDoorStation*>>("QList<MyParamDoorStation*>");
-        qRegisterMetaType<QList<QSharedPointer<MyParamDoorStation>>>(
-            "QList<QSharedPointer<MyParamDoorStation>>");
-        qRegisterMetaTypeStreamOperators<MyParamDoorStation>("MyParamDoorStation");
-        qRegisterMetaTypeStreamOperators<QList<MyParamDoorStation>>("QList<MyParamDoorStation>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamDoorStation, MyMetaType::RecordForms>("MyParamDoorStation");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamDoorStation& param)

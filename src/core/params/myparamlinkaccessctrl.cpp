@@ -1,5 +1,8 @@
 #include "core/params/myparamlinkaccessctrl.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QList>
 
 namespace {
@@ -38,22 +41,7 @@ QString MyParamLinkAccessCtrl::metatypeName()
 
 void MyParamLinkAccessCtrl::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
-        qRegisterMetaType<MyParamLinkAccessCtrl*>("MyParamLinkAccessCtrl*");
-        qRegisterMetaType<const MyParamLinkAccessCtrl*>("const MyParamLinkAccessCtrl*");
-        qRegisterMetaType<QSharedPointer<MyParamLinkAccessCtrl>>("QSharedPointer<MyParamLinkAccessCtrl>");
-        qRegisterMetaType<QList<MyParamLinkAccessCtrl>>("QList<MyParamLinkAccessCtrl>");
-        qRegisterMetaType<QList<MyParamLinkAccessCtrl*>>("QList<MyParamLinkAccessCtrl*>");
-        qRegisterMetaType<QList<QSharedPointer<MyParamLinkAccessCtrl>>>(
-            "QList<QSharedPointer<MyParamLinkAccessCtrl>>");
-        qRegisterMetaTypeStreamOperators<MyParamLinkAccessCtrl>("MyParamLinkAccessCtrl");
-        qRegisterMetaTypeStreamOperators<QList<MyParamLinkAccessCtrl>>("QList<MyParamLinkAccessCtrl>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamLinkAccessCtrl, MyMetaType::RecordForms>("MyParamLinkAccessCtrl");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamLinkAccessCtrl& param)
@@ -65,13 +53,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamLinkAccessCtrl& param)
 QDataStream& operator>>(QDataStream& in, MyParamLinkAccessCtrl& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != LinkAccessCtrlVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LinkAccessCtrlVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyParamLinkAccessCtrl not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     // QByteArray's reader grows in steps, so a forged length cannot force a huge allocation.
     QByteArray uuid;
     in >> uuid;

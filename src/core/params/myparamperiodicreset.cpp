@@ -1,5 +1,8 @@
 #include "core/params/myparamperiodicreset.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -101,17 +104,7 @@ QString MyParamPeriodicReset::metatypeName()
 
 void MyParamPeriodicReset::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamPeriodicReset>("MyParamPeriodicReset");
-        qRegisterMetaType<MyParamPeriodicReset*>("MyParamPeriodicReset*");
-        qRegisterMetaType<const MyParamPeriodicReset*>("const MyParamPeriodicReset*");
-        qRegisterMetaType<QSharedPointer<MyParamPeriodicReset>>("QSharedPointer<MyParamPeriodicReset>");
-        qRegisterMetaTypeStreamOperators<MyParamPeriodicReset>("MyParamPeriodicReset");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamPeriodicReset, MyMetaType::RecordFormsNoLists>("MyParamPeriodicReset");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)
@@ -128,13 +121,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)
 QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != PeriodicResetVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {PeriodicResetVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyParamPeriodicReset not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint8 enabled = 0;
     quint8 value = 0;
     quint8 rawGranularity = 0;

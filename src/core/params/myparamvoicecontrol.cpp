@@ -1,5 +1,8 @@
 #include "core/params/myparamvoicecontrol.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 #include <QIODevice>
 #include <QtEndian>
@@ -64,22 +67,7 @@ QString MyParamVoiceControl::metatypeName()
 
 void MyParamVoiceControl::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: a variant made
-    // before this call must still find the stream operators.
-    static const bool registered = [] {
-        qRegisterMetaType<MyParamVoiceControl>("MyParamVoiceControl");
-        qRegisterMetaType<MyParamVoiceControl*>("MyParamVoiceControl*");
-        qRegisterMetaType<const MyParamVoiceControl*>("const MyParamVoiceControl*");
-        qRegisterMetaType<QSharedPointer<MyParamVoiceControl>>("QSharedPointer<MyParamVoiceControl>");
-        qRegisterMetaType<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
-        qRegisterMetaType<QList<MyParamVoiceControl*>>("QList<MyParamVoiceControl*>");
-        qRegisterMetaType<QList<QSharedPointer<MyParamVoiceControl>>>(
-            "QList<QSharedPointer<MyParamVoiceControl>>");
-        qRegisterMetaTypeStreamOperators<MyParamVoiceControl>("MyParamVoiceControl");
-        qRegisterMetaTypeStreamOperators<QList<MyParamVoiceControl>>("QList<MyParamVoiceControl>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyParamVoiceControl, MyMetaType::RecordForms>("MyParamVoiceControl");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
@@ -92,13 +80,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != VoiceControlVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyParamVoiceControl not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint8 use = 0;
     quint8 type = 0;
     QString name;

@@ -1,5 +1,7 @@
 #include "core/params/mytempioslave.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/io/qtempio.h"
 
 #include <QDebug>
@@ -50,20 +52,7 @@ QString MyTempIoSlave::metatypeName()
 
 void MyTempIoSlave::registerMetaType()
 {
-    // Once per run rather than "while the name is unknown": any earlier
-    // QVariant use of the type makes the name known, and the stream operators
-    // would then never be registered.
-    static const bool registered = [] {
-        qRegisterMetaType<MyTempIoSlave>("MyTempIoSlave");
-        qRegisterMetaType<MyTempIoSlave*>("MyTempIoSlave*");
-        qRegisterMetaType<const MyTempIoSlave*>("const MyTempIoSlave*");
-        qRegisterMetaType<QList<MyTempIoSlave>>("QList<MyTempIoSlave>");
-        qRegisterMetaType<QList<MyTempIoSlave*>>("QList<MyTempIoSlave*>");
-        qRegisterMetaTypeStreamOperators<MyTempIoSlave>("MyTempIoSlave");
-        qRegisterMetaTypeStreamOperators<QList<MyTempIoSlave>>("QList<MyTempIoSlave>");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    MyMetaType::registerType<MyTempIoSlave, MyMetaType::RecordFormsNoShared>("MyTempIoSlave");
 }
 
 QDebug operator<<(QDebug debug, const MyTempIoSlave& slave)
@@ -93,13 +82,11 @@ QDataStream& operator<<(QDataStream& out, const MyTempIoSlave& slave)
 QDataStream& operator>>(QDataStream& in, MyTempIoSlave& slave)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != TempIoSlaveVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TempIoSlaveVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyTempIoSlave not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     qint64 address = 0;
     qint8 propagateSetpoint = 0;
     qint8 propagateTempMode = 0;

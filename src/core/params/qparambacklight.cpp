@@ -1,5 +1,7 @@
 #include "core/params/qparambacklight.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -79,13 +81,11 @@ QDataStream& operator<<(QDataStream& out, const QParamBacklight& param)
 QDataStream& operator>>(QDataStream& in, QParamBacklight& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != BacklightVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BacklightVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning().nospace() << "QParamBacklight class version not handled : " << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     QTime start;
     QTime end;
     quint8 nightOff = 0;
@@ -93,7 +93,9 @@ QDataStream& operator>>(QDataStream& in, QParamBacklight& param)
     quint8 dayOn = 0;
     quint8 dayOff = 0;
     quint8 mode = 0;
-    in >> start >> end >> nightOff >> nightOn >> dayOn >> dayOff >> mode;
+    if (!MyStreamTools::readTime(in, start) || !MyStreamTools::readTime(in, end))
+        return in;
+    in >> nightOff >> nightOn >> dayOn >> dayOff >> mode;
     // A short record changes nothing; the stream already says why.
     if (in.status() != QDataStream::Ok)
         return in;

@@ -1,5 +1,7 @@
 #include "core/params/qparambx.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTime>
@@ -70,14 +72,14 @@ QDataStream& operator<<(QDataStream& out, const QParamBx& param)
 QDataStream& operator>>(QDataStream& in, QParamBx& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != BxVersion && version != BxVersionWithSpare) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BxVersion,
+                                                                              BxVersionWithSpare});
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning().nospace() << "Unexpected class version unable to read param ! Got class version : "
                              << version;
-        return in;
     }
+    if (versionRead != MyStreamTools::VersionKnown)
+        return in;
     QTime start;
     QTime end;
     quint8 nightOff = 0;
@@ -86,7 +88,9 @@ QDataStream& operator>>(QDataStream& in, QParamBx& param)
     quint8 dayOff = 0;
     quint8 mode = 0;
     quint8 beep = 0;
-    in >> start >> end >> nightOff >> nightOn >> dayOn >> dayOff >> mode >> beep;
+    if (!MyStreamTools::readTime(in, start) || !MyStreamTools::readTime(in, end))
+        return in;
+    in >> nightOff >> nightOn >> dayOn >> dayOff >> mode >> beep;
     if (version == BxVersionWithSpare) {
         // Version 1 carried one more byte that no longer means anything.
         quint8 spare = 0;

@@ -1,5 +1,7 @@
 #include "core/params/qparamdimmer.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 QParamDimmer::QParamDimmer()
@@ -95,15 +97,14 @@ QDataStream& operator<<(QDataStream& out, const QParamDimmer& param)
 QDataStream& operator>>(QDataStream& in, QParamDimmer& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {0,
+                                                                              QParamDimmer::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qDebug() << "!! version of QParamDimmer not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
     if (version == 0)
         return in;
-    if (version != QParamDimmer::StreamVersion) {
-        qDebug() << "!! version of QParamDimmer not handled" << version;
-        return in;
-    }
 
     qint8 outMode = 0;
     qint8 valMin = 0;

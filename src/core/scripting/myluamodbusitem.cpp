@@ -393,7 +393,7 @@ QString MyLuaModbusItem::stringize(const LuaScriptError& error)
 void MyLuaModbusItem::registerMetaType()
 {
     MyStatusRecord::registerMetaType<MyLuaModbusItem>();
-    qRegisterMetaType<LuaScriptError>();
+    MyMetaType::registerAs<LuaScriptError>("MyLuaModbusItem::LuaScriptError");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyLuaModbusItem& item)
@@ -415,15 +415,15 @@ QDataStream& operator<<(QDataStream& out, const MyLuaModbusItem& item)
 QDataStream& operator>>(QDataStream& in, MyLuaModbusItem& item)
 {
     quint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract version for MyLuaModbusItem::operator>>()" << in.status();
         return in;
     }
-    if (version != 1 && version != 2) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyLuaModbusItem not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // Everything is read into locals and applied only once the whole record is in.
     MyModbusZvItem zvItem;

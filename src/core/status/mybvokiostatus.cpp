@@ -1,5 +1,7 @@
 #include "core/status/mybvokiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 BvokIoStatusVersion = 1;
 } // namespace
@@ -41,13 +43,11 @@ QDataStream& operator<<(QDataStream& out, const MyBvokIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyBvokIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != BvokIoStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BvokIoStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyBvokIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 value = 0;
     quint8 side = 0;

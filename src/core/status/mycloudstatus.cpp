@@ -1,5 +1,7 @@
 #include "core/status/mycloudstatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 #include <QIODevice>
 
@@ -104,13 +106,12 @@ QDataStream& operator<<(QDataStream& out, const MyCloudStatus& status)
 QDataStream& operator>>(QDataStream& in, MyCloudStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyCloudStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyCloudStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyCloudStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     qint8 allowed = 0;
     in >> allowed;

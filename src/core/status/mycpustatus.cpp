@@ -1,5 +1,7 @@
 #include "core/status/mycpustatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 bool MyCpuStatus::operator==(const MyCpuStatus& other) const
 {
     return m_nbrCpu == other.m_nbrCpu && m_load1min == other.m_load1min && m_load5min == other.m_load5min
@@ -22,13 +24,12 @@ QDataStream& operator<<(QDataStream& out, const MyCpuStatus& status)
 QDataStream& operator>>(QDataStream& in, MyCpuStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyCpuStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyCpuStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyCpuStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // Each field is stored only when its own read succeeded.
     void (MyCpuStatus::*const setters[])(quint8) = {&MyCpuStatus::setNbrCpu, &MyCpuStatus::set1minLoad,

@@ -1,5 +1,7 @@
 #include "core/status/mydimiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 DimIoStatusVersion = 2;
 constexpr qint32 DimIoStatusVersionNoTime = 1;
@@ -91,13 +93,12 @@ QDataStream& operator<<(QDataStream& out, const MyDimIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyDimIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != DimIoStatusVersion && version != DimIoStatusVersionNoTime) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {DimIoStatusVersion,
+                                                                              DimIoStatusVersionNoTime});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyDimIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 value = 0;
     quint32 state = 0;

@@ -1,5 +1,7 @@
 #include "core/status/mydmxchanneldata.h"
 
+#include "core/foundation/mymetatype.h"
+
 MyDmxChannelData::MyDmxChannelData()
 {
     registerMetaType();
@@ -12,21 +14,9 @@ bool MyDmxChannelData::operator==(const MyDmxChannelData& other) const
 
 void MyDmxChannelData::registerMetaType()
 {
-    // Once per run, even when a variant made the name known first: the stream
-    // operators must be registered or pushes cannot carry the record.
-    static bool done = false;
-    if (done)
+    if (!MyMetaType::registerType<MyDmxChannelData, MyMetaType::RecordFormsNoShared>("MyDmxChannelData"))
         return;
-    done = true;
-    qRegisterMetaType<MyDmxChannelData>("MyDmxChannelData");
-    qRegisterMetaType<MyDmxChannelData*>("MyDmxChannelData *");
-    qRegisterMetaType<const MyDmxChannelData*>("const MyDmxChannelData *");
-    qRegisterMetaType<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
-    qRegisterMetaType<QList<MyDmxChannelData*>>("QList<MyDmxChannelData *>");
-    qRegisterMetaTypeStreamOperators<MyDmxChannelData>("MyDmxChannelData");
-    qRegisterMetaTypeStreamOperators<QList<MyDmxChannelData>>("QList<MyDmxChannelData>");
-    qRegisterMetaType<MyDmxChannelData::DmxStates>("MyDmxChannelData::DmxStates");
-    QMetaType::registerEqualsComparator<MyDmxChannelData>();
+    MyMetaType::registerAs<MyDmxChannelData::DmxStates>("MyDmxChannelData::DmxStates");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyDmxChannelData& data)

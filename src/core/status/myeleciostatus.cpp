@@ -1,5 +1,7 @@
 #include "core/status/myeleciostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -220,15 +222,15 @@ QDataStream& operator<<(QDataStream& out, const MyElecIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyElecIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ElecStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "Unable to extract version of MyElecIoStatus !!";
         return in;
     }
-    if (version != ElecStatusVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyElecIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // The measures go straight into the record; its flags change only when
     // the whole record was read.

@@ -1,5 +1,7 @@
 #include "core/status/myemmcstoragestatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 QString MyEmmcStorageStatus::getJedecVersionStr(const ExtCsdJedecRev& revision)
 {
     switch (revision) {
@@ -66,14 +68,16 @@ QDataStream& operator<<(QDataStream& out, const MyEmmcStorageStatus& status)
 QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyEmmcStorageStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyEmmcStorageStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyEmmcStorageStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
+    // Read whole into a copy: a record that cannot be read whole, a partition
+    // of an unknown version included, changes nothing.
+    MyEmmcStorageStatus read;
     quint8 byte = 0;
     bool ok = false;
     in >> byte;
@@ -84,46 +88,38 @@ QDataStream& operator>>(QDataStream& in, MyEmmcStorageStatus& status)
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
-    status.setJedecEmmcVersion(revision);
+    read.setJedecEmmcVersion(revision);
 
-    in >> byte;
+    quint8 slc = 0;
+    quint8 mlc = 0;
+    in >> slc >> mlc >> byte;
     if (in.status() != QDataStream::Ok)
         return in;
-    status.setWearoutLevelSlc(byte);
-    in >> byte;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    status.setWearoutLevelMlc(byte);
-
-    in >> byte;
-    if (in.status() != QDataStream::Ok)
-        return in;
+    read.setWearoutLevelSlc(slc);
+    read.setWearoutLevelMlc(mlc);
     const MyEmmcStorageStatus::EolState state = MyEmmcStorageStatus::validateEolState(byte, &ok);
     if (!ok) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
-    status.setEolReservedBlocks(state);
+    read.setEolReservedBlocks(state);
 
     quint64 size = 0;
-    in >> size;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    status.setSize(size);
     qint32 count = 0;
-    in >> count;
+    in >> size >> count;
     if (in.status() != QDataStream::Ok)
         return in;
+    read.setSize(size);
 
     // The count is not trusted: nothing is reserved for it, and the list
     // grows only with partitions that were really on the stream.
-    status.clearPartitions();
     for (quint32 i = 0; i < quint32(count); ++i) {
         MyPartitionInfo partition;
         in >> partition;
         if (in.status() != QDataStream::Ok)
-            break;
-        status.addPartition(partition);
+            return in;
+        read.addPartition(partition);
     }
+    status = read;
     return in;
 }

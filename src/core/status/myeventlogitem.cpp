@@ -1,5 +1,8 @@
 #include "core/status/myeventlogitem.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 #include <QIODevice>
 
@@ -83,9 +86,8 @@ void MyEventLogItem::registerMetaType()
 {
     if (!MyStatusRecord::registerMetaType<MyEventLogItem>())
         return;
-    qRegisterMetaType<QExplicitlySharedDataPointer<MyEventLogItem>>(
-        "QExplicitlySharedDataPointer<MyEventLogItem>");
-    qRegisterMetaType<QList<QExplicitlySharedDataPointer<MyEventLogItem>>>(
+    MyMetaType::registerAs<QExplicitlySharedDataPointer<MyEventLogItem>>("QExplicitlySharedDataPointer<MyEventLogItem>");
+    MyMetaType::registerAs<QList<QExplicitlySharedDataPointer<MyEventLogItem>>>(
         "QList<QExplicitlySharedDataPointer<MyEventLogItem>>");
 }
 
@@ -102,12 +104,13 @@ QDataStream& operator<<(QDataStream& out, const MyEventLogItem& item)
 QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (version != EventLogItemVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {EventLogItemVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyEventLogItem::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
+    // Read whole into locals: a short or damaged event changes nothing.
     quint8 seen = 0;
     qint32 first = 0;
     qint32 second = 0;
@@ -117,15 +120,12 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
         qWarning() << "Unable to extract MyEventLogItem in version" << version << "!!";
         return in;
     }
-    item.setSeen(seen != 0);
     bool levelOk = false;
     const MyEventLogItem::LevelStatus validLevel = MyEventLogItem::validateLevelStatus(level, &levelOk);
     if (!levelOk) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
-    item.setRelatedIoIndex({first, second});
-    item.setLevelStatus(validLevel);
 
     qint32 length = 0;
     in >> length;
@@ -154,21 +154,19 @@ QDataStream& operator>>(QDataStream& in, MyEventLogItem& item)
             return in;
         }
     }
-    item.setData(data);
 
     qint64 timestamp = 0;
-    in >> timestamp;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract timestamps for MyEventLogItem !!";
-        return in;
-    }
-    item.setTimestamp(timestamp);
     qint64 timestampSeen = 0;
-    in >> timestampSeen;
+    in >> timestamp >> timestampSeen;
     if (in.status() != QDataStream::Ok) {
         qWarning() << "Unable to extract timestamps for MyEventLogItem !!";
         return in;
     }
+    item.setSeen(seen != 0);
+    item.setRelatedIoIndex({first, second});
+    item.setLevelStatus(validLevel);
+    item.setData(data);
+    item.setTimestamp(timestamp);
     item.setTimestampSeen(timestampSeen);
     return in;
 }

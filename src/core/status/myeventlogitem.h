@@ -68,8 +68,8 @@ private:
     qint64 m_timestampSeen = 0;
 };
 
-// Writes version 1. The reader keeps what it read before a failure; a level
-// it does not know marks the stream corrupt.
+// Writes version 1. A short or damaged event changes nothing; a version or a
+// level the reader does not know marks the stream corrupt.
 QDataStream& operator<<(QDataStream& out, const MyEventLogItem& item);
 QDataStream& operator>>(QDataStream& in, MyEventLogItem& item);
 

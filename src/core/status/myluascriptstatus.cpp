@@ -57,13 +57,11 @@ QDataStream& operator<<(QDataStream& out, const MyLuaScriptStatus& status)
 QDataStream& operator>>(QDataStream& in, MyLuaScriptStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != LuaScriptStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LuaScriptStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyLuaScriptStatus not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     qint16 rawKind = 0;
     qint8 rawIn = 0;

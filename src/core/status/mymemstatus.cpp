@@ -1,5 +1,7 @@
 #include "core/status/mymemstatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 bool MyMemStatus::operator==(const MyMemStatus& other) const
 {
     return m_totalRam == other.m_totalRam && m_freeRam == other.m_freeRam && m_uptime == other.m_uptime
@@ -23,13 +25,12 @@ QDataStream& operator<<(QDataStream& out, const MyMemStatus& status)
 QDataStream& operator>>(QDataStream& in, MyMemStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyMemStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyMemStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyMemStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // Each field is stored only when its own read succeeded.
     void (MyMemStatus::*const setters[])(quint64) = {&MyMemStatus::setTotalRam,  &MyMemStatus::setFreeRam,

@@ -1,5 +1,7 @@
 #include "core/status/mymodbusregstatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -48,13 +50,11 @@ QDataStream& operator<<(QDataStream& out, const MyModbusRegStatus& status)
 QDataStream& operator>>(QDataStream& in, MyModbusRegStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != ModbusRegStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ModbusRegStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyModbusRegStatus not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     qint16 rawKind = 0;
     qint8 rawType = 0;

@@ -1,5 +1,7 @@
 #include "core/status/mypartitioninfo.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QIODevice>
 
 #include <cstring>
@@ -64,30 +66,24 @@ QDataStream& operator<<(QDataStream& out, const MyPartitionInfo& partition)
 QDataStream& operator>>(QDataStream& in, MyPartitionInfo& partition)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != MyPartitionInfo::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyPartitionInfo::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyPartitionInfo::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
-    quint64 value = 0;
-    in >> value;
-    if (in.status() != QDataStream::Ok)
+    // Read whole into locals: a short record changes nothing.
+    quint64 size = 0;
+    quint64 freeSpace = 0;
+    in >> size >> freeSpace;
+    QByteArray devNode;
+    QByteArray mountPoint;
+    if (in.status() != QDataStream::Ok || !readName(in, devNode) || !readName(in, mountPoint))
         return in;
-    partition.setSize(value);
-    in >> value;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    partition.setFreeSpace(value);
-
-    QByteArray name;
-    if (!readName(in, name))
-        return in;
-    partition.setDevNodeName(name.constData());
-    if (!readName(in, name))
-        return in;
-    partition.setMountPointName(name.constData());
+    partition.setSize(size);
+    partition.setFreeSpace(freeSpace);
+    partition.setDevNodeName(devNode.constData());
+    partition.setMountPointName(mountPoint.constData());
     return in;
 }

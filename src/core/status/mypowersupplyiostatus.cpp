@@ -1,5 +1,7 @@
 #include "core/status/mypowersupplyiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 bool MyPowerSupplyIoStatus::registerMetaType()
 {
     if (!MyStatusRecord::registerMetaType<MyPowerSupplyIoStatus>())
@@ -37,9 +39,9 @@ QDataStream& operator<<(QDataStream& out, const MyPowerSupplyIoStatus& status)
 
 QDataStream& operator>>(QDataStream& in, MyPowerSupplyIoStatus& status)
 {
+    // An unknown version is refused without a log line.
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != MyPowerSupplyIoStatus::StreamVersion)
+    if (MyStreamTools::readVersion(in, version, {MyPowerSupplyIoStatus::StreamVersion}) != MyStreamTools::VersionKnown)
         return in;
 
     quint8 updateType = 0;

@@ -1,5 +1,7 @@
 #include "core/status/mysoundiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -79,13 +81,11 @@ QDataStream& operator<<(QDataStream& out, const MySoundIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MySoundIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != SoundStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {SoundStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MySoundIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 state = 0;
     quint8 source = 0;

@@ -1,10 +1,11 @@
 #include "core/status/mystatusdata.h"
+
+#include "core/foundation/mystreamtools.h"
 #include "core/status/mybvokiostatus.h"
 #include "core/status/myclockstatus.h"
 #include "core/status/mycloudstatus.h"
 #include "core/status/mycpustatus.h"
 #include "core/status/mydimiostatus.h"
-#include "core/status/myzvbusgwstatus.h"
 #include "core/status/myeleciostatus.h"
 #include "core/status/myemmcstoragestatus.h"
 #include "core/status/myluascriptstatus.h"
@@ -18,10 +19,14 @@
 #include "core/status/mywindiostatus.h"
 #include "core/status/myxhumocomboiostatus.h"
 #include "core/status/myxseluiostatus.h"
+#include "core/status/myzvbusgwstatus.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDebug>
 #include <QIODevice>
 #include <QMetaType>
+#include <QTime>
 #include <QtEndian>
 
 namespace {
@@ -115,6 +120,16 @@ bool acceptVariantHead(QDataStream& in)
     if (zero >= 0)
         name.truncate(zero);
 
+    // Judged by the registered name the framework will use, whatever spelling
+    // (a "const", spaces) the bytes give it.
+    const int namedId = QMetaType::type(name.constData());
+    if (namedId != QMetaType::UnknownType)
+        name = QMetaType::typeName(namedId);
+    // The framework writes its own types under their own ids, never by name;
+    // a built-in type named here would slip past the check of built-in ids.
+    if (namedId != QMetaType::UnknownType && namedId < QMetaType::User)
+        return fail(in, QDataStream::ReadCorruptData);
+
     // A push never carries pushes; allowing it would let damaged bytes nest
     // readers without bound.
     if (name.contains(MyStatusData::metatypeName()))
@@ -127,6 +142,34 @@ bool acceptVariantHead(QDataStream& in)
         const quint32 count = peekUInt32(withName, countOffset, in.byteOrder());
         if (qint64(count) > device->bytesAvailable() - (countOffset + 4))
             return fail(in, QDataStream::ReadPastEnd);
+    }
+    return true;
+}
+
+// Dates and times are read with the shared readers, which refuse a time spec
+// or a zone the framework could not write again; the variant's null flag says
+// nothing the value does not say itself.
+bool readDateTimeVariant(QDataStream& in, QVariant& value)
+{
+    const QByteArray head = in.device()->peek(kVariantHeadSize);
+    if (head.size() < kVariantHeadSize)
+        return fail(in, QDataStream::ReadPastEnd);
+    const quint32 typeId = peekUInt32(head, 0, in.byteOrder());
+    if (typeId != QMetaType::QDate && typeId != QMetaType::QTime && typeId != QMetaType::QDateTime)
+        return false;
+    in.skipRawData(kVariantHeadSize);
+    if (typeId == QMetaType::QDate) {
+        QDate date;
+        if (MyStreamTools::readDate(in, date))
+            value = QVariant(date);
+    } else if (typeId == QMetaType::QTime) {
+        QTime time;
+        if (MyStreamTools::readTime(in, time))
+            value = QVariant(time);
+    } else {
+        QDateTime dateTime;
+        if (MyStreamTools::readDateTime(in, dateTime))
+            value = QVariant(dateTime);
     }
     return true;
 }
@@ -149,7 +192,8 @@ bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list)
         if (in.status() != QDataStream::Ok || !acceptVariantHead(in))
             return false;
         QVariant value;
-        in >> value;
+        if (!readDateTimeVariant(in, value) && in.status() == QDataStream::Ok)
+            in >> value;
         if (in.status() != QDataStream::Ok)
             return false;
         list.append(qMakePair(int(index), value));
@@ -249,18 +293,14 @@ QDataStream& operator>>(QDataStream& in, MyStatusData& data)
         return in;
 
     qint32 version = 0;
-    in >> version;
+    if (MyStreamTools::readVersion(in, version, {2, 3}) == MyStreamTools::VersionUnknown) {
+        if (version == 1)
+            qDebug() << "Version 1 of MyStatusData is broken and not handled";
+        else
+            qDebug() << "Version of MyStatusData not handled" << quint32(version);
+    }
     if (in.status() != QDataStream::Ok)
         return in;
-
-    if (version == 1) {
-        qDebug() << "Version 1 of MyStatusData is broken and not handled";
-        return in;
-    }
-    if (version != 2 && version != 3) {
-        qDebug() << "Version of MyStatusData not handled" << quint32(version);
-        return in;
-    }
 
     // Version 2 has no frame counter: the record keeps its own.
     quint8 frameCounter = data.m_frameCounter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/mymetatype.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QList>
@@ -8,7 +10,6 @@
 
 #include <initializer_list>
 #include <type_traits>
-#include <utility>
 
 // Shared plumbing of the status value records: the small value classes that
 // travel inside status pushes as variants and that the I/O objects keep as
@@ -26,55 +27,14 @@
 
 namespace MyStatusRecord {
 
-namespace Detail {
-
-template <typename T, typename = void>
-struct HasEquality : std::false_type {};
-
-template <typename T>
-struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
-    : std::true_type {};
-
-} // namespace Detail
-
 // Registers record T and its companion types under names built from
 // T::metatypeName(), with stream operators for T and QList<T>. The names travel
 // inside status pushes, so they must match the master's exactly. Runs once per
-// record type and returns false on later calls. A name the framework already
-// knows (a variant of T made before this call) is registered all the same, so
-// the stream operators are never lost.
+// record type and returns false on later calls.
 template <typename T>
 bool registerMetaType()
 {
-    static bool done = false;
-    if (done)
-        return false;
-    done = true;
-
-    const QByteArray name(T::metatypeName());
-    const QByteArray listName = "QList<" + name + ">";
-    qRegisterMetaType<T>(name.constData());
-    qRegisterMetaType<T*>(QByteArray(name + " *").constData());
-    qRegisterMetaType<QSharedPointer<T>>(QByteArray("QSharedPointer<" + name + ">").constData());
-    qRegisterMetaType<const T*>(QByteArray("const " + name + " *").constData());
-    qRegisterMetaType<QList<T>>(listName.constData());
-    qRegisterMetaType<QList<T*>>(QByteArray("QList<" + name + " *>").constData());
-    qRegisterMetaType<QList<QSharedPointer<T>>>(
-        QByteArray("QList<QSharedPointer<" + name + ">>").constData());
-
-    // Without these a variant holding T can be neither written nor read.
-    qRegisterMetaTypeStreamOperators<T>(name.constData());
-    qRegisterMetaTypeStreamOperators<QList<T>>(listName.constData());
-
-    // Variant comparison of a user type falls back to comparing raw bytes, which
-    // is wrong for records holding texts, lists or tolerant floating-point
-    // fields; let it use the record's own rules.
-    if constexpr (Detail::HasEquality<T>::value) {
-        QMetaType::registerEqualsComparator<T>();
-        QMetaType::registerEqualsComparator<QList<T>>();
-    }
-
-    return true;
+    return MyMetaType::registerType<T, MyMetaType::RecordForms>(QByteArray(T::metatypeName()).constData());
 }
 
 // Registers an enumeration or flags type declared inside a record (with Q_ENUM
@@ -83,7 +43,8 @@ template <typename E>
 int registerEnum(const char* recordName, const char* enumName)
 {
     const QByteArray name = QByteArray(recordName) + "::" + enumName;
-    return qRegisterMetaType<E>(name.constData());
+    MyMetaType::registerAs<E>(name.constData());
+    return qMetaTypeId<E>();
 }
 
 // Turns a raw number read from the wire into one of the listed members. Any

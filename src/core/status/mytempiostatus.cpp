@@ -1,5 +1,7 @@
 #include "core/status/mytempiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -125,13 +127,11 @@ QDataStream& operator<<(QDataStream& out, const MyTempIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyTempIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != TempIoStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TempIoStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyTempIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // Everything is read before anything is applied, so a record cut short
     // leaves the status as it was.

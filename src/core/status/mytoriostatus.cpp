@@ -1,5 +1,7 @@
 #include "core/status/mytoriostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 TorIoStatusVersion = 1;
 } // namespace
@@ -73,13 +75,11 @@ QDataStream& operator<<(QDataStream& out, const MyTorIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyTorIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != TorIoStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TorIoStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyTorIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 value = 0;
     quint32 minutes = 0;

@@ -1,5 +1,7 @@
 #include "core/status/mywindiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 WindStatusVersion = 1;
 constexpr float WindTolerance = 0.1f;
@@ -89,13 +91,11 @@ QDataStream& operator>>(QDataStream& in, MyWindIoStatus& status)
     using Type = MyWindIoStatus::UpdateWindType;
 
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != WindStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {WindStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyWindIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 usedByte = 0;
     float speed = 0.0f;

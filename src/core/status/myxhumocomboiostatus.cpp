@@ -1,5 +1,7 @@
 #include "core/status/myxhumocomboiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 XhumoComboIoStatusVersion = 1;
 } // namespace
@@ -58,13 +60,11 @@ QDataStream& operator<<(QDataStream& out, const MyXhumoComboIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyXhumoComboIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != XhumoComboIoStatusVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {XhumoComboIoStatusVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyXhumoComboIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     qint32 speed = 0;
     qint32 regulation = 0;
     in >> speed >> regulation;

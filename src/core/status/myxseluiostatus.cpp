@@ -1,5 +1,7 @@
 #include "core/status/myxseluiostatus.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 XseluIoStatusVersion = 2;
 constexpr qint32 XseluIoStatusVersionNoCounters = 1;
@@ -90,13 +92,12 @@ QDataStream& operator<<(QDataStream& out, const MyXseluIoStatus& status)
 QDataStream& operator>>(QDataStream& in, MyXseluIoStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != XseluIoStatusVersion && version != XseluIoStatusVersionNoCounters) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {XseluIoStatusVersion,
+                                                                              XseluIoStatusVersionNoCounters});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyXseluIoStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 value = 0;
     quint32 dimState = 0;

@@ -1,5 +1,8 @@
 #include "core/status/myzvbusgwstatus.h"
 
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+
 #include <QByteArray>
 
 namespace {
@@ -9,19 +12,8 @@ constexpr qint32 StreamVersionWithoutOnline = 1;
 bool MyZvBusGwStatus::registerMetaType()
 {
     // Unlike the other records, no shared-pointer or list forms.
-    static bool done = false;
-    if (done)
-        return false;
-    done = true;
-
-    const QByteArray name(metatypeName());
-    qRegisterMetaType<MyZvBusGwStatus>(name.constData());
-    qRegisterMetaType<MyZvBusGwStatus*>(QByteArray(name + " *").constData());
-    qRegisterMetaType<const MyZvBusGwStatus*>(QByteArray("const " + name + " *").constData());
-    qRegisterMetaTypeStreamOperators<MyZvBusGwStatus>(name.constData());
-    // Byte-wise comparison of variants would be wrong for the description.
-    QMetaType::registerEqualsComparator<MyZvBusGwStatus>();
-    return true;
+    return MyMetaType::registerType<MyZvBusGwStatus, MyMetaType::Value | MyMetaType::Pointer | MyMetaType::Streams>(
+        metatypeName());
 }
 
 MyZvBusGwStatus::GwState MyZvBusGwStatus::validateGwState(quint8 raw, bool* ok)
@@ -56,13 +48,12 @@ QDataStream& operator<<(QDataStream& out, const MyZvBusGwStatus& status)
 QDataStream& operator>>(QDataStream& in, MyZvBusGwStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != StreamVersionWithoutOnline && version != MyZvBusGwStatus::StreamVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {StreamVersionWithoutOnline, MyZvBusGwStatus::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyZvBusGwStatus::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     quint8 byte = 0;
     in >> byte;

@@ -1,5 +1,7 @@
 #include "core/tempprofiles/mytempplageitem.h"
 
+#include "core/foundation/mystreamtools.h"
+
 namespace {
 constexpr qint32 PlageVersion = 1;
 } // namespace
@@ -29,13 +31,11 @@ int MyTempPlageItem::minimumStreamSize(const QDataStream& stream)
 bool MyTempPlageItem::readFrom(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (version != PlageVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {PlageVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return false;
-    }
 
     double temperature = 0.0;
     quint8 hour = 0;

@@ -176,13 +176,11 @@ QDataStream& operator<<(QDataStream& out, const MyTempProfileItem& profile)
 QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != ProfileVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ProfileVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled(MyTempProfileItem::metatypeName(), version);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     // Everything is read before anything is set, so a short or damaged record
     // leaves the profile as it was.
@@ -198,7 +196,9 @@ QDataStream& operator>>(QDataStream& in, MyTempProfileItem& profile)
         return in;
     QDateTime lastUpdate;
     qint32 offset = 0;
-    in >> lastUpdate >> offset;
+    if (!MyStreamTools::readDateTime(in, lastUpdate))
+        return in;
+    in >> offset;
     if (in.status() != QDataStream::Ok)
         return in;
 

@@ -195,12 +195,13 @@ void TestMyStationClass::readerRefuses_data()
     QTest::newRow("name cut") << good.left(good.size() - 1) << int(QDataStream::ReadPastEnd)
                               << qint64(good.size() - 1) << "";
     // Only the version is taken; the rest stays for the caller.
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002").append(good.mid(4)) << int(QDataStream::Ok)
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002").append(good.mid(4))
+        << int(QDataStream::ReadCorruptData)
                                << qint64(4) << "!! version of MyStationClass not handled 2";
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::Ok) << qint64(4)
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::ReadCorruptData) << qint64(4)
                                << "!! version of MyStationClass not handled 0";
     QTest::newRow("negative version written unsigned")
-        << QByteArray::fromHex("ffffffff") << int(QDataStream::Ok) << qint64(4)
+        << QByteArray::fromHex("ffffffff") << int(QDataStream::ReadCorruptData) << qint64(4)
         << "!! version of MyStationClass not handled 4294967295";
 }
 

@@ -26,6 +26,8 @@ private slots:
     void streamShortRecordLeavesDeviceUnchanged_data();
     void streamShortRecordLeavesDeviceUnchanged();
     void streamRejectsUnknownTarget();
+    void streamRefusesVersionCountBeyondData_data();
+    void streamRefusesVersionCountBeyondData();
 };
 
 namespace {
@@ -276,6 +278,41 @@ void TstMyZvComDevice::streamRejectsUnknownTarget()
     QTest::ignoreMessage(QtWarningMsg, "MyZvComDevice: unknown target 7");
     in >> read;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+}
+
+void TstMyZvComDevice::streamRefusesVersionCountBeyondData_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<int>("status");
+    // The firmware version's segment count comes right after the bookmark flag.
+    QTest::newRow("all ones, the 32-byte record") << QByteArray::fromHex("ffffffff" "00") << int(QDataStream::ReadPastEnd);
+    QTest::newRow("large, 35 bytes") << QByteArray::fromHex("10000000" "000000") << int(QDataStream::ReadPastEnd);
+    QTest::newRow("one more than there is") << QByteArray::fromHex("00000002" "00000001" "000000")
+                                            << int(QDataStream::ReadPastEnd);
+    QTest::newRow("two segments, flags") << QByteArray::fromHex("00000002" "00000001" "00000004" "010001")
+                                         << int(QDataStream::Ok);
+}
+
+void TstMyZvComDevice::streamRefusesVersionCountBeyondData()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(int, status);
+    // Version, valid flag, two null URLs, target, serial, module type, null alias, bookmark flag.
+    const QByteArray head = streamed(MyZvComDevice()).left(27);
+    QCOMPARE(head.right(1).toHex(), QByteArray("00"));
+    QByteArray bytes = head + tail;
+    MyZvComDevice read;
+    read.setSerial(99);
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_5_15);
+    in >> read;
+    QCOMPARE(int(in.status()), status);
+    if (status == QDataStream::Ok) {
+        QCOMPARE(read.getVersion(), QVersionNumber(1, 4));
+        QCOMPARE(read.getSerial(), 0u);
+    } else {
+        QCOMPARE(read.getSerial(), 99u);
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TstMyZvComDevice)

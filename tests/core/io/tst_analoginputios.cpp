@@ -353,7 +353,10 @@ void TstAnalogInputIos::conditions_data()
     const int equal = MyCondition::CondActValueEqual;
 
     for (const QString& kind : KindsAnalogInputIos) {
-        const char* k = qPrintable(kind);
+        // Kept alive for the whole loop body: qPrintable of the text alone
+        // would point into a temporary that is gone by the next line.
+        const QByteArray name = kind.toLocal8Bit();
+        const char* k = name.constData();
         QTest::addRow("%s: 20 between 20 and 30", k) << kind << 20.0 << between << thresholds(20, 30) << 1;
         QTest::addRow("%s: 25 between 20 and 30", k) << kind << 25.0 << between << thresholds(20, 30) << 1;
         QTest::addRow("%s: 30 between 20 and 30", k) << kind << 30.0 << between << thresholds(20, 30) << 1;
@@ -518,8 +521,9 @@ void TstAnalogInputIos::analogRecordWithBadRangeTypeIsCorrupt()
     bool atEnd = false;
     readInto(target, record, &status, &atEnd);
     QCOMPARE(status, QDataStream::ReadCorruptData);
-    QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeWarning);
-    QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeNone);
+    // A record that cannot be read whole changes nothing.
+    QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeCritical);
+    QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeCritical);
     QCOMPARE(target.getHighRangeType(), MyZvEnum::ScaleRangeCritical);
     QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
 }
@@ -533,19 +537,22 @@ void TstAnalogInputIos::analogRecordStopsAtFirstFailure()
                                                   "7fffffff" "6b57");
     MyAnalogInputIo target(nullptr, 0);
     target.setUnit(QStringLiteral("old"));
+    const float min = target.getMin();
+    const float max = target.getMax();
     QDataStream::Status status;
     bool atEnd = false;
     readInto(target, record, &status, &atEnd);
     QCOMPARE(status, QDataStream::ReadPastEnd);
-    QCOMPARE(target.getMin(), 10.0f);
-    QCOMPARE(target.getMax(), 20.0f);
+    // Nothing of a record cut short is kept.
+    QCOMPARE(target.getMin(), min);
+    QCOMPARE(target.getMax(), max);
     QCOMPARE(target.getUnit(), QStringLiteral("old"));
 
     MyAnalogInputIo negative(nullptr, 0);
     readInto(negative, QByteArray::fromHex("00000001" "4024000000000000" "4034000000000000" "ffffffff"), &status,
              &atEnd);
     QCOMPARE(status, QDataStream::ReadCorruptData);
-    QCOMPARE(negative.getMax(), 20.0f);
+    QCOMPARE(negative.getMax(), max);
 }
 
 void TstAnalogInputIos::percentRecord()
@@ -579,14 +586,16 @@ void TstAnalogInputIos::percentRecordWithBadRangeTypeIsCorrupt()
     const QByteArray record = QByteArray::fromHex("00000001" "0a1401ff02") + baseBlockOf(source);
 
     MyPercentInputIo target(nullptr, 0);
+    const MyPercentInputIo fresh(nullptr, 0);
     QDataStream::Status status;
     bool atEnd = false;
     readInto(target, record, &status, &atEnd);
     QCOMPARE(status, QDataStream::ReadCorruptData);
-    QCOMPARE(int(target.getLowLevel()), 10);
-    QCOMPARE(int(target.getHighLevel()), 20);
-    QCOMPARE(target.getLowRangeType(), MyZvEnum::ScaleRangeNormal);
-    QCOMPARE(target.getMiddleRangeType(), MyZvEnum::ScaleRangeNone);
+    // A record that cannot be read whole changes nothing.
+    QCOMPARE(int(target.getLowLevel()), int(fresh.getLowLevel()));
+    QCOMPARE(int(target.getHighLevel()), int(fresh.getHighLevel()));
+    QCOMPARE(target.getLowRangeType(), fresh.getLowRangeType());
+    QCOMPARE(target.getMiddleRangeType(), fresh.getMiddleRangeType());
     QCOMPARE(target.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
 }
 
@@ -620,7 +629,7 @@ void TstAnalogInputIos::unknownVersions()
     readInto(*input.io, bytes, &status, &atEnd);
     QCOMPARE(input.io->getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
-        QCOMPARE(status, QDataStream::Ok);
+        QCOMPARE(status, QDataStream::ReadCorruptData);
         QVERIFY(!atEnd);
     }
 }

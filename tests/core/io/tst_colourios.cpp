@@ -411,7 +411,8 @@ void TestColourIos::updateRecordStreams_data()
     QTest::newRow("version 2") << QByteArray("000000020a141e2800000006") << update(10, 20, 30, 40, 6) << ok << false;
     QTest::newRow("version 1 keeps the flags") << QByteArray("000000010a141e28") << update(10, 20, 30, 40, 4) << ok
                                                << false;
-    QTest::newRow("version 3") << QByteArray("000000030a141e2800000006") << before << ok << true;
+    QTest::newRow("version 3") << QByteArray("000000030a141e2800000006") << before
+        << int(QDataStream::ReadCorruptData) << true;
     QTest::newRow("version 2 cut in the flags") << QByteArray("000000020a141e280000") << before << pastEnd << false;
     QTest::newRow("version 1 cut in the levels") << QByteArray("000000010a14") << before << pastEnd << false;
     QTest::newRow("no version") << QByteArray("0000") << before << pastEnd << false;
@@ -496,7 +497,7 @@ void TestColourIos::readsParamBlock_data()
     QTest::addColumn<int>("streamStatus");
     QTest::addColumn<int>("left");
 
-    const int ok = QDataStream::Ok;
+    const int corrupt = QDataStream::ReadCorruptData;
     const int pastEnd = QDataStream::ReadPastEnd;
     const QByteArray tail = QByteArray::fromHex(ConfiguredBaseColourIos);
     const struct
@@ -508,10 +509,10 @@ void TestColourIos::readsParamBlock_data()
         const QByteArray name(c.name);
         QTest::newRow(name + ", version 2")
             << int(c.kind) << QByteArray::fromHex("00000002") + tail
-            << QByteArray("Version 2 of " + name + " \"Kitchen\" parameters not handled !!") << ok << tail.size();
+            << QByteArray("Version 2 of " + name + " \"Kitchen\" parameters not handled !!") << corrupt << tail.size();
         QTest::newRow(name + ", version 0")
             << int(c.kind) << QByteArray::fromHex("00000000") + tail
-            << QByteArray("Version 0 of " + name + " \"Kitchen\" parameters not handled !!") << ok << tail.size();
+            << QByteArray("Version 0 of " + name + " \"Kitchen\" parameters not handled !!") << corrupt << tail.size();
         QTest::newRow(name + ", no version")
             << int(c.kind) << QByteArray::fromHex("000000")
             << QByteArray("Unable to extract version of " + name + " \"Kitchen\" parameters !!") << pastEnd << 0;

@@ -530,7 +530,7 @@ void TestDimIos::readsParamBlock_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<QByteArray>("blockAfter");
 
-    const int ok = QDataStream::Ok;
+    const int corrupt = QDataStream::ReadCorruptData;
     const int pastEnd = QDataStream::ReadPastEnd;
     const QByteArray tail = QByteArray::fromHex(ConfiguredDimmer + ConfiguredBaseDimIos);
     const QByteArray baseTail = QByteArray::fromHex(ConfiguredBaseDimIos);
@@ -543,11 +543,11 @@ void TestDimIos::readsParamBlock_data()
         << defaultDim;
     QTest::newRow("dimmer, version 2")
         << int(Dim) << QByteArray::fromHex("00000002") + tail
-        << QByteArrayList{"Version 2 of QDimIo \"Kitchen\" parameters not handled !!"} << ok << tail.size()
+        << QByteArrayList{"Version 2 of QDimIo \"Kitchen\" parameters not handled !!"} << corrupt << tail.size()
         << defaultDim;
     QTest::newRow("dimmer, version 0")
         << int(Dim) << QByteArray::fromHex("00000000") + tail
-        << QByteArrayList{"Version 0 of QDimIo \"Kitchen\" parameters not handled !!"} << ok << tail.size()
+        << QByteArrayList{"Version 0 of QDimIo \"Kitchen\" parameters not handled !!"} << corrupt << tail.size()
         << defaultDim;
     QTest::newRow("dimmer, cut inside the dimmer settings")
         << int(Dim) << QByteArray::fromHex("00000001" "00000001" "01" "05" "5a")
@@ -561,18 +561,18 @@ void TestDimIos::readsParamBlock_data()
     QTest::newRow("dimmer, settings without the base block")
         << int(Dim) << QByteArray::fromHex("00000001" + ConfiguredDimmer)
         << QByteArrayList{"Unable to extract version of QBaseIo \"Kitchen\" parameters !!"} << pastEnd << 0
-        << QByteArray("00000001" + ConfiguredDimmer + DefaultBaseDimIos);
+        << defaultDim;
     QTest::newRow("0-10 V, no version")
         << int(Out10V) << QByteArray::fromHex("000000")
         << QByteArrayList{"Unable to extract version of QOut10VIo \"Kitchen\" parameters !!"} << pastEnd << 0
         << defaultOut;
     QTest::newRow("0-10 V, version 2")
         << int(Out10V) << QByteArray::fromHex("00000002") + baseTail
-        << QByteArrayList{"Version 2 of QOut10VIo \"Kitchen\" parameters not handled !!"} << ok << baseTail.size()
+        << QByteArrayList{"Version 2 of QOut10VIo \"Kitchen\" parameters not handled !!"} << corrupt << baseTail.size()
         << defaultOut;
     QTest::newRow("0-10 V, version -1")
         << int(Out10V) << QByteArray::fromHex("ffffffff") + baseTail
-        << QByteArrayList{"Version -1 of QOut10VIo \"Kitchen\" parameters not handled !!"} << ok << baseTail.size()
+        << QByteArrayList{"Version -1 of QOut10VIo \"Kitchen\" parameters not handled !!"} << corrupt << baseTail.size()
         << defaultOut;
 }
 

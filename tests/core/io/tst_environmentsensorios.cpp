@@ -388,7 +388,7 @@ void TstEnvironmentSensorIos::unknownVersions()
     sensor.io->deSerializeParam(in);
     QCOMPARE(sensor.io->getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
-        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QVERIFY(!in.atEnd());
     }
 }

@@ -710,7 +710,8 @@ void TestFanIos::readsParamBlock_data()
         << "5 0 1" << DefaultBaseFanIos;
     QTest::newRow("fan, version 3")
         << int(Fan) << QByteArray::fromHex("00000003" "05" "00" "00") + tail
-        << QByteArray("Version 3 of MyFanIo \"Kitchen\" parameters not handled !!") << ok << tail.size() + 3
+        << QByteArray("Version 3 of MyFanIo \"Kitchen\" parameters not handled !!")
+        << int(QDataStream::ReadCorruptData) << tail.size() + 3
         << fanStart << DefaultBaseFanIos;
     QTest::newRow("fan, cut in the fields")
         << int(Fan) << QByteArray::fromHex("00000002" "05" "00")
@@ -722,7 +723,8 @@ void TestFanIos::readsParamBlock_data()
         << DefaultBaseFanIos;
     QTest::newRow("fan-coil, version 2")
         << int(Combo) << QByteArray::fromHex("00000002") + tail
-        << QByteArray("Version 2 of MyXhumoComboIo \"Kitchen\" parameters not handled !!") << ok << tail.size()
+        << QByteArray("Version 2 of MyXhumoComboIo \"Kitchen\" parameters not handled !!")
+        << int(QDataStream::ReadCorruptData) << tail.size()
         << QString() << DefaultBaseFanIos;
     QTest::newRow("fan-coil, no version")
         << int(Combo) << QByteArray()
@@ -733,7 +735,8 @@ void TestFanIos::readsParamBlock_data()
         << "6 1 1 0" << ConfiguredBaseFanIos;
     QTest::newRow("vanes, version 2")
         << int(Swing) << QByteArray::fromHex("00000002" "06" "02" "ff" "00") + tail
-        << QByteArray("Version 2 of MySwingIo \"Kitchen\" parameters not handled !!") << ok << tail.size() + 4
+        << QByteArray("Version 2 of MySwingIo \"Kitchen\" parameters not handled !!")
+        << int(QDataStream::ReadCorruptData) << tail.size() + 4
         << swingStart << DefaultBaseFanIos;
     QTest::newRow("vanes, cut in the flags")
         << int(Swing) << QByteArray::fromHex("00000001" "06" "02" "ff")

@@ -348,8 +348,8 @@ void TestModbusIos::unreadableRecordLeavesObject()
     in.setVersion(QDataStream::Qt_5_15);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     io->deSerializeParam(in);
-    // A version the class does not know is not a damaged stream.
-    QCOMPARE(in.status(), bytes.size() < 4 ? QDataStream::ReadPastEnd : QDataStream::Ok);
+    // Nothing gives the length of a record of an unknown version.
+    QCOMPARE(in.status(), bytes.size() < 4 ? QDataStream::ReadPastEnd : QDataStream::ReadCorruptData);
     QCOMPARE(recordModbusIos(*io), before);
 }
 

@@ -212,10 +212,10 @@ void TestMyAccessCtrlIo::refusedVersions_data()
     QTest::addColumn<int>("streamStatus");
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" + ConfiguredBaseMyAccessCtrlIo)
                                << QByteArray("Version 2 of MyAccessCtrlIo \"Reader\" parameters not handled !!")
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0") << QByteArray::fromHex("00000000" + ConfiguredBaseMyAccessCtrlIo)
                                << QByteArray("Version 0 of MyAccessCtrlIo \"Reader\" parameters not handled !!")
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("no version") << QByteArray::fromHex("0000")
                                 << QByteArray("Unable to extract version of MyAccessCtrlIo \"Reader\" parameters !!")
                                 << int(QDataStream::ReadPastEnd);

@@ -210,9 +210,10 @@ void TestMyBaseModbusIo::damagedBlockChangesNothing_data()
     QTest::newRow("no version") << hex("0000") << "Unable to extract version of MyBaseModbusIo parameters !!"
                                 << int(QDataStream::ReadPastEnd);
     QTest::newRow("version 3") << hex("00000003" "00000000" "01")
-                               << "Version 3 of MyBaseModbusIo parameters not handled !!" << int(QDataStream::Ok);
+                               << "Version 3 of MyBaseModbusIo parameters not handled !!"
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0") << hex("00000000") << "Version 0 of MyBaseModbusIo parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("no count") << hex("00000002" "0000")
                               << "Unable to extract MyBaseModbusIo parameters count32 in version 2 !!"
                               << int(QDataStream::ReadPastEnd);

@@ -354,10 +354,10 @@ void TestMyBvokIo::readsParamBlock_data()
     const QByteArray tail = QByteArray::fromHex(ConfiguredBaseMyBvokIo);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + tail
                                << QByteArray("Version 2 of MyBvokIo \"Kitchen\" parameters not handled !!")
-                               << int(QDataStream::Ok) << tail.size();
+                               << int(QDataStream::ReadCorruptData) << tail.size();
     QTest::newRow("version -1") << QByteArray::fromHex("ffffffff") + tail
                                 << QByteArray("Version -1 of MyBvokIo \"Kitchen\" parameters not handled !!")
-                                << int(QDataStream::Ok) << tail.size();
+                                << int(QDataStream::ReadCorruptData) << tail.size();
     QTest::newRow("no version") << QByteArray::fromHex("00")
                                 << QByteArray("Unable to extract version of MyBvokIo \"Kitchen\" parameters !!")
                                 << int(QDataStream::ReadPastEnd) << 0;

@@ -279,10 +279,11 @@ void TestMyDeviceStatusIo::readFailures_data()
     QTest::newRow("count above what follows")
         << QByteArray::fromHex("00000002" "02" + EventHex)
         << QByteArray("Unable to extract MyDeviceStatusIo \"Boiler\" parameters in version 2 !!") << 0;
+    // The event's own reader refuses its version: the stream stops there.
     QTest::newRow("event of an unknown layout")
         << QByteArray::fromHex("00000002" "01" "0000000000000010" "00000002" "00" "000000" + DefaultBaseMyDeviceStatusIo)
         << QByteArray("Unable to extract MyDeviceStatusIo \"Boiler\" parameters in version 2 !!")
-        << 4 + 4 + DefaultBaseMyDeviceStatusIo.size() / 2;
+        << 4 + DefaultBaseMyDeviceStatusIo.size() / 2;
     QTest::newRow("no count") << QByteArray::fromHex("00000002")
                               << QByteArray("Unable to extract MyDeviceStatusIo \"Boiler\" parameters in version 2 !!")
                               << 0;

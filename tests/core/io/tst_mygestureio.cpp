@@ -232,10 +232,10 @@ void TestMyGestureIo::paramBlockRefused_data()
     const QByteArray rest = DynamicBaseBlockMyGestureIo;
     QTest::newRow("version 0") << QByteArray::fromHex("00000000") + rest
                                << "Version 0 of MyGestureIo \"Swipe\" parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + rest
                                << "Version 2 of MyGestureIo \"Swipe\" parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version cut short") << QByteArray::fromHex("0000")
                                        << "Unable to extract version of MyGestureIo \"Swipe\" parameters !!"
                                        << int(QDataStream::ReadPastEnd);

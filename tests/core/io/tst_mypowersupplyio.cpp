@@ -304,7 +304,8 @@ void TestMyPowerSupplyIo::paramRecordBadVersions()
         const QString message =
             QStringLiteral("Version %1 of MyPowerSupplyIo \"XHAVI 1\" parameters not handled !!").arg(number);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
-        QCOMPARE(readParamsMyPowerSupplyIo(io, version + dynamicRecord.mid(4), &consumed), QDataStream::Ok);
+        QCOMPARE(readParamsMyPowerSupplyIo(io, version + dynamicRecord.mid(4), &consumed),
+                                                                           QDataStream::ReadCorruptData);
         QCOMPARE(consumed, qint64(4));
         QVERIFY(!io.isDynamicIo());
     }

@@ -461,7 +461,7 @@ void TestMyTempModbusIo::damagedRecords_data()
                                 << int(QDataStream::ReadPastEnd);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + doubles
                                << "Version 2 of MyTempModbusIo \"Unit\" parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("doubles cut short") << QByteArray::fromHex("00000001") + doubles.left(30)
                                        << "Unable to extract MyTempModbusIo \"Unit\" parameters in version 1 !!"
                                        << int(QDataStream::ReadPastEnd);

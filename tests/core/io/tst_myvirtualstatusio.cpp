@@ -226,7 +226,7 @@ void TestMyVirtualStatusIo::paramRecordIsTheBaseRecord()
     QTest::ignoreMessage(QtWarningMsg,
                          "Version 5 of QBaseIo \"Storage (for support only)\" parameters not handled !!");
     copy->deSerializeParam(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(buffer.pos(), qint64(4));
     QCOMPARE(writeParamsMyVirtualStatusIo(*copy), record);
 }

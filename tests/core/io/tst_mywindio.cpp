@@ -278,12 +278,11 @@ void TstMyWindIo::unknownVersions()
     io.setIoName(QStringLiteral("Mast"));
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
-    const QDataStream::Status before = in.status();
     QTest::ignoreMessage(QtWarningMsg, message.toUtf8().constData());
     io.deSerializeParam(in);
     QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
-        QCOMPARE(in.status(), before);
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QVERIFY(!in.atEnd());
     }
 }

@@ -329,7 +329,8 @@ void TestMyZvObject::unknownVersionLeavesObjectAndStream()
     MyZvObject object(MyZvObject::ZvObjModule, Q_UINT64_C(0x1111));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvObject not handled 2");
     qint64 consumed = 0;
-    QCOMPARE(readMyZvObject(QByteArray::fromHex("00000002" "02" "2a00000500000000"), object, &consumed), QDataStream::Ok);
+    QCOMPARE(readMyZvObject(QByteArray::fromHex("00000002" "02" "2a00000500000000"), object, &consumed),
+             QDataStream::ReadCorruptData);
     QCOMPARE(consumed, qint64(4));
     QCOMPARE(object.getZvObjType(), MyZvObject::ZvObjModule);
     QCOMPARE(object.getExtendedAddr(), Q_UINT64_C(0x1111));
@@ -337,7 +338,8 @@ void TestMyZvObject::unknownVersionLeavesObjectAndStream()
     MyZvIoObject io(Q_UINT64_C(0x2A00000500000000), TypeIoMyZvObject(1), 7);
     const MyZvIoObject before(io);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvIoObject not handled 0");
-    QCOMPARE(readMyZvObject(QByteArray::fromHex("00000000" "03" "03000001"), io, &consumed), QDataStream::Ok);
+    QCOMPARE(readMyZvObject(QByteArray::fromHex("00000000" "03" "03000001"), io, &consumed),
+             QDataStream::ReadCorruptData);
     QCOMPARE(consumed, qint64(4));
     QVERIFY(io == before);
 }
@@ -390,14 +392,15 @@ void TestMyZvObject::ioRecordTakesHighWordFromEmbeddedRecord()
     QCOMPARE(readMyZvObject(record, io), QDataStream::Ok);
     QCOMPARE(io.getExtendedAddr(), Q_UINT64_C(0x1100000703000009));
 
-    // Even when the embedded record is refused for its version.
+    // An embedded record refused for its version refuses the whole identity.
     const QByteArray oldEmbedded = QByteArray::fromHex("00000001" "03" "03000009" "2a00000500000000")
         + QByteArray::fromHex("00000009" "02" "1100000777777777");
     MyZvIoObject other(Q_UINT64_C(0x5500000100000000), TypeIoMyZvObject(1), 1);
+    const MyZvIoObject otherBefore(other);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvObject not handled 9");
-    QCOMPARE(readMyZvObject(oldEmbedded, other), QDataStream::Ok);
-    QCOMPARE(other.getZvIoObjType(), TypeIoMyZvObject(3));
-    QCOMPARE(other.getExtendedAddr(), Q_UINT64_C(0x5500000103000009));
+    QCOMPARE(readMyZvObject(oldEmbedded, other), QDataStream::ReadCorruptData);
+    QVERIFY(other == otherBefore);
+    QCOMPARE(other.getExtendedAddr(), Q_UINT64_C(0x5500000101000001));
 }
 
 void TestMyZvObject::setAbsAddrOnlyPatchesUnsetAddress()

@@ -383,7 +383,7 @@ void TstPulseIos::unknownVersions()
     io->deSerializeParam(in);
     QCOMPARE(io->getSubTypeIo(), QBaseIoDefs::SubTypeStandard);
     if (bytes.size() > 4) {
-        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QVERIFY(!in.atEnd());
     }
 }

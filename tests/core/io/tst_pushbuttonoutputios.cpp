@@ -445,25 +445,25 @@ void TestPushButtonOutputIos::readsParamBlock_data()
     QTest::addColumn<int>("streamStatus");
     QTest::addColumn<int>("left");
 
-    const int ok = QDataStream::Ok;
+    const int corrupt = QDataStream::ReadCorruptData;
     const int pastEnd = QDataStream::ReadPastEnd;
     const QByteArray tail = QByteArray::fromHex(ConfiguredBasePushButtonOutputIos);
 
     QTest::newRow("LED, version 2") << int(Polu) << QByteArray::fromHex("00000002") + tail
-                                    << QByteArray("Version 2 of QPoluIo \"Key\" parameters not handled !!") << ok
+                                    << QByteArray("Version 2 of QPoluIo \"Key\" parameters not handled !!") << corrupt
                                     << tail.size();
     QTest::newRow("LED, version 0") << int(Polu) << QByteArray::fromHex("00000000") + tail
-                                    << QByteArray("Version 0 of QPoluIo \"Key\" parameters not handled !!") << ok
+                                    << QByteArray("Version 0 of QPoluIo \"Key\" parameters not handled !!") << corrupt
                                     << tail.size();
     QTest::newRow("LED, version -1") << int(Polu) << QByteArray::fromHex("ffffffff")
-                                     << QByteArray("Version -1 of QPoluIo \"Key\" parameters not handled !!") << ok
+                                     << QByteArray("Version -1 of QPoluIo \"Key\" parameters not handled !!") << corrupt
                                      << 0;
     QTest::newRow("LED, no version") << int(Polu) << QByteArray::fromHex("000000")
                                      << QByteArray("Unable to extract version of QPoluIo \"Key\" parameters !!")
                                      << pastEnd << 0;
     QTest::newRow("frame, version 2")
         << int(Voken) << QByteArray::fromHex("00000002") + tail
-        << QByteArray("Version 2 of QVokenOutIo \"Key\" parameters not handled !!") << ok << tail.size();
+        << QByteArray("Version 2 of QVokenOutIo \"Key\" parameters not handled !!") << corrupt << tail.size();
     QTest::newRow("frame, empty") << int(Voken) << QByteArray()
                                   << QByteArray("Unable to extract version of QVokenOutIo \"Key\" parameters !!")
                                   << pastEnd << 0;

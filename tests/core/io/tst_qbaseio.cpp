@@ -208,6 +208,7 @@ private slots:
     void paramBlockUnknownVersion();
     void paramBlockDamaged_data();
     void paramBlockDamaged();
+    void paramBlockImageNameKeepsEveryByte();
 
     void fillStructWritesRecordBytes();
     void masterRecordNameRoundTrip_data();
@@ -491,10 +492,11 @@ void TestQBaseIo::paramBlockBadSubtype()
     QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::ReadCorruptData);
     // The reserved value of version 4 is not read any more.
     QCOMPARE(consumed, qint64(version == 4 ? block.size() - 4 : block.size()));
+    // A block that cannot be read whole changes nothing.
     QCOMPARE(io.getSubTypeIo(), QBaseIoDefs::SubTypeReserved1);
-    QCOMPARE(io.getParamVoiceControl().getFriendlyName(), QStringLiteral("Lamp"));
-    QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), ImageName);
-    QVERIFY(io.isDynamicIo());
+    QCOMPARE(io.getParamVoiceControl().getFriendlyName(), QString());
+    QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), QString());
+    QVERIFY(!io.isDynamicIo());
 }
 
 void TestQBaseIo::paramBlockUnknownVersion()
@@ -510,7 +512,7 @@ void TestQBaseIo::paramBlockUnknownVersion()
         QByteArray block = baseBlock(4);
         block.replace(0, 4, be32(version));
         qint64 consumed = 0;
-        QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::Ok);
+        QCOMPARE(readParamsQBaseIo(io, block, &consumed), QDataStream::ReadCorruptData);
         QCOMPARE(consumed, qint64(4));
         QCOMPARE(writeParamsQBaseIo(io), before);
     }
@@ -534,13 +536,33 @@ void TestQBaseIo::paramBlockDamaged_data()
         << int(QDataStream::ReadCorruptData) << false;
     // The groups read before the failure stay applied.
     QTest::newRow("reserved value missing") << baseBlock(4, 2, true) << extract.arg(4)
-                                            << int(QDataStream::ReadPastEnd) << true;
+                                            << int(QDataStream::ReadPastEnd) << false;
     QTest::newRow("image longer than the stream")
         << QByteArray(be32(3) + voiceRecord(false, 0, QString()) + be32(0x7FFFFFFF) + "abc") << extract.arg(3)
         << int(QDataStream::ReadPastEnd) << false;
     QTest::newRow("negative image length")
         << QByteArray(be32(4) + voiceRecord(false, 0, QString()) + be32(-5) + "abc") << extract.arg(4)
         << int(QDataStream::ReadCorruptData) << false;
+}
+
+void TestQBaseIo::paramBlockImageNameKeepsEveryByte()
+{
+    // Found by fuzzing: a name with a zero, read from the text form of version
+    // 2, was written whole and read back cut at the zero.
+    const QString name = QStringLiteral("a") + QChar(0) + QStringLiteral("b\u00e9");
+    QByteArray version2 = be32(2) + voiceRecord(false, 0, QString());
+    QDataStream text(&version2, QIODevice::Append);
+    text.setVersion(QDataStream::Qt_5_15);
+    text << name;
+
+    TestIo io(nullptr, TypeIoQBaseIo(1), 0);
+    QCOMPARE(readParamsQBaseIo(io, version2), QDataStream::Ok);
+    QCOMPARE(io.getImageXolm05(QBaseIo::ImageXolm05), name);
+    const QByteArray written = writeParamsQBaseIo(io);
+    TestIo copy(nullptr, TypeIoQBaseIo(1), 0);
+    QCOMPARE(readParamsQBaseIo(copy, written), QDataStream::Ok);
+    QCOMPARE(copy.getImageXolm05(QBaseIo::ImageXolm05), name);
+    QCOMPARE(writeParamsQBaseIo(copy), written);
 }
 
 void TestQBaseIo::paramBlockDamaged()
@@ -1125,7 +1147,7 @@ void TestQBaseIo::dummyIoParamRecord()
     unchanged.setIoName(QStringLiteral("mode (dummy) 1 2"));
     QTest::ignoreMessage(QtWarningMsg, "Version 2 of QDummyIo \"mode (dummy) 1 2\" parameters not handled !!");
     qint64 consumed = 0;
-    QCOMPARE(readParamsQBaseIo(unchanged, be32(2) + baseBlock(4), &consumed), QDataStream::Ok);
+    QCOMPARE(readParamsQBaseIo(unchanged, be32(2) + baseBlock(4), &consumed), QDataStream::ReadCorruptData);
     QCOMPARE(consumed, qint64(4));
     QVERIFY(!unchanged.isDynamicIo());
     QCOMPARE(unchanged.getParamVoiceControl().getFriendlyName(), QString());

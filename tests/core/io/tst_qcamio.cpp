@@ -274,7 +274,7 @@ void TestQCamIo::refusedVersions_data()
     QTest::addColumn<int>("streamStatus");
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" + PlainBase)
                                << QByteArray("Version 2 of QCamIo \"Gate\" parameters not handled !!")
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("no version") << QByteArray::fromHex("0000")
                                 << QByteArray("Unable to extract version of QCamIo \"Gate\" parameters !!")
                                 << int(QDataStream::ReadPastEnd);

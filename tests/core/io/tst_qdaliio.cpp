@@ -269,7 +269,7 @@ void TestQDaliIo::readsParamBlock_data()
     const QByteArray tail = QByteArray::fromHex(ConfiguredBaseQDaliIo);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + tail
                                << QByteArray("Version 2 of QDaliIo \"Kitchen\" parameters not handled !!")
-                               << int(QDataStream::Ok) << tail.size();
+                               << int(QDataStream::ReadCorruptData) << tail.size();
     QTest::newRow("no version") << QByteArray::fromHex("0000")
                                 << QByteArray("Unable to extract version of QDaliIo \"Kitchen\" parameters !!")
                                 << int(QDataStream::ReadPastEnd) << 0;

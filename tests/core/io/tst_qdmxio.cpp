@@ -438,7 +438,7 @@ void TestQDmxIo::paramBlockFailures_data()
                                 << int(QDataStream::ReadPastEnd) << 0;
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" + DefaultBaseQDmxIo)
                                << QByteArray("Version 2 of QDmxIo \"Stage\" parameters not handled !!")
-                               << int(QDataStream::Ok) << DefaultBaseQDmxIo.size() / 2;
+                               << int(QDataStream::ReadCorruptData) << DefaultBaseQDmxIo.size() / 2;
 }
 
 void TestQDmxIo::paramBlockFailures()

@@ -236,13 +236,13 @@ void TestQFyroIo::paramBlockRefused_data()
 
     QTest::newRow("version 0") << QByteArray::fromHex("00000000") + DynamicBaseBlockQFyroIo
                                << "Version 0 of QFyroIo \"Ir emitter 2\" parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + DynamicBaseBlockQFyroIo
                                << "Version 2 of QFyroIo \"Ir emitter 2\" parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << QByteArray::fromHex("ffffffff") + DynamicBaseBlockQFyroIo
                                       << "Version -1 of QFyroIo \"Ir emitter 2\" parameters not handled !!"
-                                      << int(QDataStream::Ok);
+                                      << int(QDataStream::ReadCorruptData);
     QTest::newRow("version cut short") << QByteArray::fromHex("000000")
                                        << "Unable to extract version of QFyroIo \"Ir emitter 2\" parameters !!"
                                        << int(QDataStream::ReadPastEnd);

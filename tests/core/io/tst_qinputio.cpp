@@ -842,25 +842,25 @@ void TestQInputIo::paramBlockRefused_data()
     const QByteArray v1 = QByteArray::fromHex("00000001");
     QTest::newRow("push-button version 2")
         << int(KindInput) << QByteArray::fromHex("00000002") + DynamicBaseBlockQInputIo
-        << "Version 2 of QInputIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
+        << "Version 2 of QInputIo \"Key\" parameters not handled !!" << int(QDataStream::ReadCorruptData);
     QTest::newRow("push-button version cut short")
         << int(KindInput) << QByteArray::fromHex("00") << "Unable to extract version of QInputIo \"Key\" parameters !!"
         << int(QDataStream::ReadPastEnd);
     QTest::newRow("trigger version 0")
         << int(KindTrigger) << QByteArray::fromHex("00000000") + v1 + DynamicBaseBlockQInputIo
-        << "Version 0 of MyInputTriggerIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
+        << "Version 0 of MyInputTriggerIo \"Key\" parameters not handled !!" << int(QDataStream::ReadCorruptData);
     QTest::newRow("trigger with inner version 3")
         << int(KindTrigger) << v1 + QByteArray::fromHex("00000003") + DynamicBaseBlockQInputIo
-        << "Version 3 of QInputIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
+        << "Version 3 of QInputIo \"Key\" parameters not handled !!" << int(QDataStream::ReadCorruptData);
     QTest::newRow("motion version cut short")
         << int(KindMov) << QByteArray::fromHex("000000") << "Unable to extract version of QMovIo \"Key\" parameters !!"
         << int(QDataStream::ReadPastEnd);
     QTest::newRow("motion version 2")
         << int(KindMov) << QByteArray::fromHex("00000002") + v1 + DynamicBaseBlockQInputIo
-        << "Version 2 of QMovIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
+        << "Version 2 of QMovIo \"Key\" parameters not handled !!" << int(QDataStream::ReadCorruptData);
     QTest::newRow("infrared version 7")
         << int(KindIr) << QByteArray::fromHex("00000007") + v1 + DynamicBaseBlockQInputIo
-        << "Version 7 of QIrIo \"Key\" parameters not handled !!" << int(QDataStream::Ok);
+        << "Version 7 of QIrIo \"Key\" parameters not handled !!" << int(QDataStream::ReadCorruptData);
     QTest::newRow("infrared inner version cut short")
         << int(KindIr) << v1 + QByteArray::fromHex("0000")
         << "Unable to extract version of QInputIo \"Key\" parameters !!" << int(QDataStream::ReadPastEnd);

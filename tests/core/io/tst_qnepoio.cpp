@@ -310,12 +310,13 @@ void TestQNepoIo::rejectedParamBlock_data()
     const QByteArray tail = QByteArray::fromHex(ConfiguredBaseQNepoIo);
     QTest::newRow("QNepoIo, version 2")
         << false << QByteArray::fromHex("00000002") + tail
-        << QByteArray("Version 2 of QNepoIo \"Shutter 1 Hall\" parameters not handled !!") << int(QDataStream::Ok)
+        << QByteArray("Version 2 of QNepoIo \"Shutter 1 Hall\" parameters not handled !!")
+        << int(QDataStream::ReadCorruptData)
         << tail.size();
     QTest::newRow("QNepobtIo, version 0")
         << true << QByteArray::fromHex("00000000") + tail
         << QByteArray("Version 0 of QNepobtIo \"Shutter 1 Hall\" parameters not handled !!")
-        << int(QDataStream::Ok) << tail.size();
+        << int(QDataStream::ReadCorruptData) << tail.size();
     QTest::newRow("QNepoIo, no version")
         << false << QByteArray::fromHex("01")
         << QByteArray("Unable to extract version of QNepoIo \"Shutter 1 Hall\" parameters !!")

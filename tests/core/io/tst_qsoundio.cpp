@@ -435,9 +435,11 @@ void TestQSoundIo::paramBlockRefused_data()
     QTest::addColumn<int>("status");
 
     QTest::newRow("version 0") << QByteArray::fromHex("00000000") + DynamicBaseBlockQSoundIo
-                               << "Version 0 of QSoundIo \"Lounge\" parameters not handled !!" << int(QDataStream::Ok);
+                               << "Version 0 of QSoundIo \"Lounge\" parameters not handled !!"
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + DynamicBaseBlockQSoundIo
-                               << "Version 2 of QSoundIo \"Lounge\" parameters not handled !!" << int(QDataStream::Ok);
+                               << "Version 2 of QSoundIo \"Lounge\" parameters not handled !!"
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version cut short") << QByteArray::fromHex("0000")
                                        << "Unable to extract version of QSoundIo \"Lounge\" parameters !!"
                                        << int(QDataStream::ReadPastEnd);

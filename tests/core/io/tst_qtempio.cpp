@@ -1479,12 +1479,14 @@ void TestQTempIo::paramRecordRefused_data()
 
     const QByteArray base = donorBasePart();
     QTest::newRow("version 4") << paramRecord(4, QByteArray::fromHex("0101"), base)
-                               << "Version 4 of QTempIo \"Kitchen\" parameters not handled !!" << int(QDataStream::Ok);
+                               << "Version 4 of QTempIo \"Kitchen\" parameters not handled !!"
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0") << paramRecord(0, {}, base)
-                               << "Version 0 of QTempIo \"Kitchen\" parameters not handled !!" << int(QDataStream::Ok);
+                               << "Version 0 of QTempIo \"Kitchen\" parameters not handled !!"
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version -1") << paramRecord(-1, {}, base)
                                 << "Version -1 of QTempIo \"Kitchen\" parameters not handled !!"
-                                << int(QDataStream::Ok);
+                                << int(QDataStream::ReadCorruptData);
     QTest::newRow("no version") << QByteArray::fromHex("0000")
                                 << "Unable to extract version of QTempIo \"Kitchen\" parameters !!"
                                 << int(QDataStream::ReadPastEnd);

@@ -379,11 +379,13 @@ void TestQTorIo::readsParamBlock_data()
         << DefaultBaseQTorIo;
     QTest::newRow("relay, version 3")
         << int(Relay) << QByteArray::fromHex("00000003") + tail
-        << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 3 !!") << ok << tail.size()
+        << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 3 !!")
+        << int(QDataStream::ReadCorruptData) << tail.size()
         << DefaultBaseQTorIo;
     QTest::newRow("relay, version 0")
         << int(Relay) << QByteArray::fromHex("00000000") + tail
-        << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 0 !!") << ok << tail.size()
+        << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 0 !!")
+        << int(QDataStream::ReadCorruptData) << tail.size()
         << DefaultBaseQTorIo;
     QTest::newRow("relay, no version") << int(Relay) << QByteArray::fromHex("0000")
                                        << QByteArray("Unable to extract version of QTorIo \"Kitchen\" parameters !!")
@@ -392,11 +394,13 @@ void TestQTorIo::readsParamBlock_data()
         << int(Led) << QByteArray::fromHex("00000001" + oldRelay) << QByteArray() << ok << 0 << VoiceOnlyBase;
     QTest::newRow("LED, relay version first")
         << int(Led) << QByteArray::fromHex("00000002" "00000002") + tail
-        << QByteArray("Version 2 of MyLedIndicatorIo \"Kitchen\" parameters not handled !!") << ok
+        << QByteArray("Version 2 of MyLedIndicatorIo \"Kitchen\" parameters not handled !!")
+        << int(QDataStream::ReadCorruptData)
         << tail.size() + 4 << DefaultBaseQTorIo;
     QTest::newRow("LED, unknown relay version inside")
         << int(Led) << QByteArray::fromHex("00000001" "00000009") + tail
-        << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 9 !!") << ok << tail.size()
+        << QByteArray("Unable to extract QTorIo \"Kitchen\" parameters in version 9 !!")
+        << int(QDataStream::ReadCorruptData) << tail.size()
         << DefaultBaseQTorIo;
     QTest::newRow("LED, no version")
         << int(Led) << QByteArray()
@@ -404,7 +408,8 @@ void TestQTorIo::readsParamBlock_data()
         << DefaultBaseQTorIo;
     QTest::newRow("temporised, relay version first")
         << int(Tempo) << QByteArray::fromHex("00000002" "00000002") + tail
-        << QByteArray("Version 2 of MyTorBasicTempoIo \"Kitchen\" parameters not handled !!") << ok
+        << QByteArray("Version 2 of MyTorBasicTempoIo \"Kitchen\" parameters not handled !!")
+        << int(QDataStream::ReadCorruptData)
         << tail.size() + 4 << DefaultBaseQTorIo;
     QTest::newRow("temporised, no version")
         << int(Tempo) << QByteArray::fromHex("000000")

@@ -163,7 +163,7 @@ void TestQVideoIo::refusedVersions_data()
     QTest::addColumn<int>("streamStatus");
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" + ConfiguredBaseQVideoIo)
                                << QByteArray("Version 2 of QVideoIo \"Popup\" parameters not handled !!")
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("no version") << QByteArray::fromHex("00")
                                 << QByteArray("Unable to extract version of QVideoIo \"Popup\" parameters !!")
                                 << int(QDataStream::ReadPastEnd);

@@ -260,12 +260,13 @@ void TestTextIos::paramBlockRefused_data()
         const QByteArray row = output ? "output: " : "input: ";
         QTest::newRow(row + "version 3")
             << output << QByteArray::fromHex("00000003") + rest
-            << QStringList{"Version 3 of " + cls + " \"Serial\" parameters not handled !!"} << int(QDataStream::Ok)
+            << QStringList{"Version 3 of " + cls + " \"Serial\" parameters not handled !!"}
+            << int(QDataStream::ReadCorruptData)
             << qint64(4);
         QTest::newRow(row + "negative version")
             << output << QByteArray::fromHex("ffffffff") + rest
             << QStringList{"Version -1 of " + cls + " \"Serial\" parameters not handled !!"}
-            << int(QDataStream::Ok) << qint64(4);
+            << int(QDataStream::ReadCorruptData) << qint64(4);
         QTest::newRow(row + "version cut short")
             << output << QByteArray::fromHex("0000")
             << QStringList{cls + " : Unable to deSerializeParam version"} << int(QDataStream::ReadCorruptData)
@@ -273,7 +274,7 @@ void TestTextIos::paramBlockRefused_data()
         QTest::newRow(row + "base version 2")
             << output << QByteArray::fromHex("00000002" "00000002") + DynamicBaseBlockTextIos
             << QStringList{"Version 2 of MyBaseTextIo \"Serial\" parameters not handled !!"}
-            << int(QDataStream::Ok) << qint64(8);
+            << int(QDataStream::ReadCorruptData) << qint64(8);
         QTest::newRow(row + "base version cut")
             << output << QByteArray::fromHex("00000002" "0000")
             << QStringList{"Unable to extract version of MyBaseTextIo \"Serial\" parameters !!"}

@@ -975,7 +975,7 @@ void TestQBaseLink::identityBlockRefused_data()
     QTest::newRow("embedded version unknown")
         << innerVersion << int(QDataStream::ReadCorruptData)
         << QStringList{QStringLiteral("!! version of MyZvObject not handled 3"),
-                       QStringLiteral("QBaseLink: embedded object record not readable, link unchanged")};
+                       QStringLiteral("QBaseLink: identity block damaged, link unchanged")};
     QByteArray notALink = good;
     notALink[4] = 1;
     notALink[5] = 1;

@@ -397,7 +397,7 @@ void TestMyModbusRegItem::unknownVersionConsumesOnlyVersion()
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyModBusRegItem not handled 2");
     QDataStream in(bytes);
     in >> read;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(in.device()->pos(), qint64(4));
     QVERIFY(read == before);
 
@@ -405,7 +405,7 @@ void TestMyModbusRegItem::unknownVersionConsumesOnlyVersion()
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyModBusRegItem not handled 4294967295");
     QDataStream in2(QByteArray::fromHex("ffffffff"));
     in2 >> read;
-    QCOMPARE(in2.status(), QDataStream::Ok);
+    QCOMPARE(in2.status(), QDataStream::ReadCorruptData);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyModbusRegItem)

@@ -242,17 +242,15 @@ void TestMyModbusZvItem::innerRegisterOfUnknownVersion()
     const QByteArray bytes =
         setHead(1, 1, 2) + QByteArray::fromHex("00000002") + regBytes(40) + textMyModbusZvItem(1, "a") + textMyModbusZvItem(1, "b");
     MyModbusZvItem read;
+    const MyModbusZvItem before = read;
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyModBusRegItem not handled 2");
     QDataStream in(bytes);
     in >> read;
-    QCOMPARE(in.status(), QDataStream::Ok);
-    QVERIFY(in.atEnd());
-    QCOMPARE(read.getModbusRegsConst().size(), 2);
-    QVERIFY(read.getModbusRegsConst().at(0) == RegMyModbusZvItem());
-    QCOMPARE(read.getModbusRegsConst().at(1).getAddressOffset(), quint16(40));
-    QCOMPARE(read.getSendOnChange(), true);
-    QCOMPARE(read.getModbus2zvRetInfo(), QStringLiteral("a"));
-    QCOMPARE(read.getZv2modbusRetInfo(), QStringLiteral("b"));
+    // Nothing gives the length of the register: the set stops there and changes nothing.
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(!in.atEnd());
+    QVERIFY(read == before);
+    QCOMPARE(read.getModbusRegsConst().size(), 0);
 }
 
 void TestMyModbusZvItem::damagedRecordLeavesSet_data()
@@ -268,7 +266,8 @@ void TestMyModbusZvItem::damagedRecordLeavesSet_data()
                                        << "";
     QTest::newRow("negative count") << setHead(1, 0, -1) << int(QDataStream::ReadCorruptData)
                                     << "Bad number of registers in MyModbusZvItem -1";
-    QTest::newRow("kind 41") << setHead(41, 0, 0) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {}) << int(QDataStream::ReadCorruptData)
+    QTest::newRow("kind 41") << setHead(41, 0, 0) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {})
+        << int(QDataStream::ReadCorruptData)
                              << "Bad register kind in MyModbusZvItem 41";
     QTest::newRow("bad register") << setHead(1, 0, 1) + regBytes(1, 3) + textMyModbusZvItem(0, {}) + textMyModbusZvItem(0, {})
                                   << int(QDataStream::ReadCorruptData) << "Bad RegAccess 3";
@@ -302,7 +301,7 @@ void TestMyModbusZvItem::unknownVersion()
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyModbusZvItem not handled 3");
     QDataStream in(QByteArray::fromHex("00000003") + setHead(1, 0, 0).mid(4));
     in >> read;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(in.device()->pos(), qint64(4));
     QVERIFY(read == before);
 }

@@ -211,9 +211,9 @@ inline void checkBaseOnlyParamBlock(const std::function<std::unique_ptr<QBaseMod
         {base, className + QLatin1String("::deSerializeParam : unhandled old version. Rollback."), true,
          QDataStream::Ok},
         {ints({version + 1}) + base, className + QLatin1String(": Unexpected version, unable to read param"), false,
-         QDataStream::Ok},
+         QDataStream::ReadCorruptData},
         {ints({-1}) + base, className + QLatin1String(": Unexpected version, unable to read param"), false,
-         QDataStream::Ok},
+         QDataStream::ReadCorruptData},
         {QByteArray("\x00\x02", 2), className + QLatin1String(" : Unable to deSerializeParam version"), false,
          QDataStream::ReadCorruptData},
     };

@@ -503,13 +503,14 @@ void TestBacklitPushButtons::paramBlockRead_data()
         << 4 << qint32sBacklitPushButtons({2}) + BaseBlockBacklitPushButtons << QStringList{familyOld} << true << ok;
     QTest::newRow("6 keys, version 3") << 6 << qint32sBacklitPushButtons({3, 2}) + BaseBlockBacklitPushButtons
                                        << QStringList{"QB6Module: Unexpected version, unable to read param"} << false
-                                       << ok;
+                                       << int(QDataStream::ReadCorruptData);
     QTest::newRow("1 key, family version 3")
         << 1 << qint32sBacklitPushButtons({2, 3}) + BaseBlockBacklitPushButtons << QStringList{"MyBxBaseModule: Unexpected version, unable to read param"}
-        << false << ok;
+        << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("2 keys, family version unreadable")
         << 2 << qint32sBacklitPushButtons({2}) + QByteArray("\x00\x02", 2)
-        << QStringList{"MyBxBaseModule : Unable to deSerializeParam version"} << false << int(QDataStream::ReadCorruptData);
+        << QStringList{"MyBxBaseModule : Unable to deSerializeParam version"} << false
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("1 key, version unreadable") << 1 << QByteArray("\x00\x00\x02", 3)
                                                << QStringList{"QB1Module : Unable to deSerializeParam version"}
                                                << false << int(QDataStream::ReadCorruptData);

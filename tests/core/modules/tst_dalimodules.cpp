@@ -603,10 +603,11 @@ void TestDaliModules::paramBlockRead_data()
         QTest::newRow(tag + ", base block only")
             << name << BaseBlockDaliModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
         QTest::newRow(tag + ", version 3") << name << qint32sDaliModules({3}) + BaseBlockDaliModules
-                                           << name + ": Unexpected version, unable to read param" << false << ok;
+                                           << name + ": Unexpected version, unable to read param" << false
+                                           << int(QDataStream::ReadCorruptData);
         QTest::newRow(tag + ", negative version") << name << qint32sDaliModules({-1}) + BaseBlockDaliModules
                                                   << name + ": Unexpected version, unable to read param" << false
-                                                  << ok;
+                                                  << int(QDataStream::ReadCorruptData);
         QTest::newRow(tag + ", version unreadable")
             << name << QByteArray("\x00\x02", 2) << name + " : Unable to deSerializeParam version" << false
             << int(QDataStream::ReadCorruptData);

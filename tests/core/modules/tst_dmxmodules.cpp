@@ -744,10 +744,10 @@ void TestDmxModules::paramBlockRead_data()
             << gen << BaseBlockDmxModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
         QTest::addRow("%s version 3", tag.constData()) << gen << qint32sDmxModules({3}) + BaseBlockDmxModules
                                                        << name + ": Unexpected version, unable to read param"
-                                                       << false << ok;
+                                                       << false << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s negative version", tag.constData())
             << gen << qint32sDmxModules({-1}) + BaseBlockDmxModules << name + ": Unexpected version, unable to read param" << false
-            << ok;
+            << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s version unreadable", tag.constData())
             << gen << QByteArray("\x00\x00", 2) << name + " : Unable to deSerializeParam version" << false
             << int(QDataStream::ReadCorruptData);

@@ -358,7 +358,7 @@ void TestDoorStationModules::paramBlocks_data()
         << true << true << 0 << int(QDataStream::Ok);
     QTest::newRow("doorbird 4") << true << QByteArray::fromHex("00000004") + family
                                 << QStringLiteral("MyDoorBirdModule: Unexpected version, unable to read param")
-                                << false << false << int(family.size()) << int(QDataStream::Ok);
+                                << false << false << int(family.size()) << int(QDataStream::ReadCorruptData);
     QTest::newRow("doorbird version cut")
         << true << QByteArray::fromHex("000000")
         << QStringLiteral("MyDoorBirdModule : Unable to deSerializeParam version") << false << false << 0

@@ -668,7 +668,8 @@ void TestEnergyMeterModules::paramBlockRead_data()
         QTest::newRow(row + ", base block only")
             << model << BaseBlockEnergyMeterModules << name + "::deSerializeParam : unhandled old version. Rollback." << true << ok;
         QTest::newRow(row + ", version 3") << model << qint32sEnergyMeterModules({3}) + BaseBlockEnergyMeterModules
-                                           << name + ": Unexpected version, unable to read param" << false << ok;
+                                           << name + ": Unexpected version, unable to read param" << false
+                                           << int(QDataStream::ReadCorruptData);
         QTest::newRow(row + ", version unreadable")
             << model << QByteArray("\x00", 1) << name + " : Unable to deSerializeParam version" << false
             << int(QDataStream::ReadCorruptData);

@@ -541,7 +541,8 @@ void TestEnvSensorModules::paramBlockRead_data()
             << model << hexEnvSensorModules(BaseBlockHexEnvSensorModules) << cls + "::deSerializeParam : unhandled old version. Rollback." << true
             << ok;
         QTest::newRow(name + "version 3") << model << hexEnvSensorModules("00000003") + hexEnvSensorModules(BaseBlockHexEnvSensorModules)
-                                          << cls + ": Unexpected version, unable to read param" << false << ok;
+                                          << cls + ": Unexpected version, unable to read param" << false
+                                          << int(QDataStream::ReadCorruptData);
         QTest::newRow(name + "version unreadable") << model << hexEnvSensorModules("00")
                                                    << cls + " : Unable to deSerializeParam version" << false
                                                    << int(QDataStream::ReadCorruptData);

@@ -368,7 +368,7 @@ void TestFanCoilModule::paramBlockRead_data()
     QTest::newRow("base block only") << BaseBlockFanCoilModule
                                      << "QFanModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("version 7") << qint32sFanCoilModule({7}) + BaseBlockFanCoilModule << "QFanModule: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("unreadable") << QByteArray() << "QFanModule : Unable to deSerializeParam version" << false
                                 << int(QDataStream::ReadCorruptData);
 }

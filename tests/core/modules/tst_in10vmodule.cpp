@@ -595,7 +595,8 @@ void TestQIn10VModule::paramBlockRead_data()
     QTest::newRow("older program: base block only")
         << hexQIn10VModule(BaseBlockHexQIn10VModule) << "QIn10VModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("version 3") << hexQIn10VModule("00000003") + hexQIn10VModule(BaseBlockHexQIn10VModule)
-                               << "QIn10VModule: Unexpected version, unable to read param" << false << ok;
+                               << "QIn10VModule: Unexpected version, unable to read param" << false
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << hexQIn10VModule("0000") << "QIn10VModule : Unable to deSerializeParam version"
                                         << false << int(QDataStream::ReadCorruptData);
 }

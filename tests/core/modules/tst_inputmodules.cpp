@@ -466,11 +466,11 @@ void TestInputModules::paramBlockRead_data()
         // Read from its start by the family, then the base, whose version 0 stops the reading.
         row("version 0") << model << hexInputModules("00000000") + base.mid(4) << QStringList {own.at(1), family.at(1)} << false
                          << ok << base.size() - 4;
-        row("version 5") << model << hexInputModules("00000005") + two + base << QStringList {own.at(2)} << false << ok
+        row("version 5") << model << hexInputModules("00000005") + two + base << QStringList {own.at(2)} << false << corrupt
                          << 4 + base.size();
-        row("negative version") << model << hexInputModules("fffffffe") << QStringList {own.at(2)} << false << ok << 0;
+        row("negative version") << model << hexInputModules("fffffffe") << QStringList {own.at(2)} << false << corrupt << 0;
         row("family version 3") << model << two + hexInputModules("00000003") + base << QStringList {family.at(2)} << false
-                                << ok << base.size();
+                                << corrupt << base.size();
         row("empty") << model << QByteArray() << QStringList {own.at(0)} << false << corrupt << 0;
         row("version cut short") << model << hexInputModules("000000") << QStringList {own.at(0)} << false << corrupt << 0;
         row("family version missing") << model << two << QStringList {family.at(0)} << false << corrupt << 0;

@@ -367,9 +367,10 @@ void TestIrModule::paramBlockRead_data()
     QTest::newRow("older program: base block only")
         << BaseBlockIrModule << "QFyroModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("version 3") << qint32sIrModule({3}) + BaseBlockIrModule << "QFyroModule: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << qint32sIrModule({-1}) + BaseBlockIrModule
-                                      << "QFyroModule: Unexpected version, unable to read param" << false << ok;
+                                      << "QFyroModule: Unexpected version, unable to read param" << false
+                                      << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray("\x00\x02", 2)
                                         << "QFyroModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);

@@ -307,7 +307,7 @@ void TestIrReceiverModule::paramBlockRead_data()
     QTest::newRow("version 0") << qint32sIrReceiverModule({0, 77}) << "QIrModule::deSerializeParam : unhandled old version. Rollback."
                                << false << ok;
     QTest::newRow("version 4") << qint32sIrReceiverModule({4}) + BaseBlockIrReceiverModule << "QIrModule: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray() << "QIrModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);
 }

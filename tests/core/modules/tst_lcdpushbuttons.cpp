@@ -372,7 +372,7 @@ void TestLcdPushButtons::familyBlock_data()
         << "Eggplant" << true << ok;
     QTest::newRow("family version 4") << qint32Bytes({2, 4}) + sand + storedBaseBlock()
                                       << QStringList{"MyBaseVokenModule: Unexpected version, unable to read param"}
-                                      << "Eggplant" << false << ok;
+                                      << "Eggplant" << false << corrupt;
     QTest::newRow("theme length cut")
         << qint32Bytes({2, 3}) + QByteArray("\x00\x00", 2)
         << QStringList{"MyBaseVokenModule : Unable to deSerializeParam theme length"} << "Eggplant" << false << corrupt;

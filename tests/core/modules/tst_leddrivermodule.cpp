@@ -389,9 +389,9 @@ void TestLedDriverModule::paramBlockRead_data()
     const int ok = QDataStream::Ok;
     QTest::newRow("version 1") << qint32sLedDriverModule({1}) + BaseBlockLedDriverModule << QString() << true << ok;
     QTest::newRow("version 2") << qint32sLedDriverModule({2}) + BaseBlockLedDriverModule << "MyVedalo01Module: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0") << qint32sLedDriverModule({0}) + BaseBlockLedDriverModule << "MyVedalo01Module: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("unreadable") << QByteArray("\x00\x00", 2) << "MyVedalo01Module : Unable to deSerializeParam version"
                                 << false << int(QDataStream::ReadPastEnd);
 }

@@ -584,9 +584,9 @@ void TestMasterModules::paramBlocks()
         {oldNgBlock, className + QLatin1String("::deSerializeParam : unhandled old version. Rollback."), true,
          QDataStream::Ok},
         {QByteArray::fromHex("00000003") + ngBlock,
-         className + QLatin1String(": Unexpected version, unable to read param"), false, QDataStream::Ok},
+         className + QLatin1String(": Unexpected version, unable to read param"), false, QDataStream::ReadCorruptData},
         {QByteArray::fromHex("FFFFFFFF") + ngBlock,
-         className + QLatin1String(": Unexpected version, unable to read param"), false, QDataStream::Ok},
+         className + QLatin1String(": Unexpected version, unable to read param"), false, QDataStream::ReadCorruptData},
         {QByteArray::fromHex("0002"), className + QLatin1String(" : Unable to deSerializeParam version"), false,
          QDataStream::ReadCorruptData},
     };

@@ -516,7 +516,7 @@ void TestModbusDevices::modbusBlock_data()
         QTest::addRow("%s version 3", qPrintable(name))
             << type << QByteArray::fromHex("00000003") + modbus
             << QStringList{name + ": Unexpected version, unable to read param"} << false << false
-            << int(QDataStream::Ok);
+            << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s version cut", qPrintable(name))
             << type << QByteArray::fromHex("0000") << QStringList{name + " : Unable to deSerializeParam version"}
             << false << false << int(QDataStream::ReadCorruptData);

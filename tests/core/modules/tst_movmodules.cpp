@@ -650,18 +650,19 @@ void TestMovModules::paramBlockRead_data()
     const QByteArray mov = hexMovModules(MovBlockHex);
     const QByteArray base = hexMovModules(BaseBlockHexMovModules);
 
-    // Reading at every layer: a failure keeps what that layer holds.
+    // Reading at every layer: a failure at any layer changes nothing.
     QTest::newRow("06: version 2 refused") << Paso06 << hexMovModules("00000002") + smart + mov + base << unexpected << Before
-                                           << false << ok;
+                                           << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("06: empty") << Paso06 << QByteArray() << smartFail << Before << false << past;
     QTest::newRow("06: smart version 2") << Paso06 << hexMovModules("00000001" "00000002") + mov + base << unexpected
-                                         << Before << false << ok;
+                                         << Before << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("06: smart block short") << Paso06 << hexMovModules("00000001") + smart.left(9) << smartFail << Before
                                            << false << past;
-    QTest::newRow("06: motion version 3") << Paso06 << hexMovModules("00000001") + smart + hexMovModules("00000003" "46") + base
-                                          << unexpected << Settings {true, 300, 20, 120, 30, 15} << false << ok;
-    QTest::newRow("06: sensitivity missing") << Paso06 << hexMovModules("00000001") + smart + hexMovModules("00000001") << movFail
-                                             << Settings {true, 300, 20, 120, 30, 15} << false << past;
+    QTest::newRow("06: motion version 3")
+        << Paso06 << hexMovModules("00000001") + smart + hexMovModules("00000003" "46") + base << unexpected << Before
+        << false << int(QDataStream::ReadCorruptData);
+    QTest::newRow("06: sensitivity missing")
+        << Paso06 << hexMovModules("00000001") + smart + hexMovModules("00000001") << movFail << Before << false << past;
     QTest::newRow("06: 16-bit values above 32767")
         << Paso06 << hexMovModules("00000001" "00000001" "00" "ffff" "8000" "fffe" "7fff" "00000001" "c8") + base << QString()
         << Settings {false, 65535, 32768, 65534, 32767, 200} << true << ok;
@@ -673,17 +674,18 @@ void TestMovModules::paramBlockRead_data()
     QTest::newRow("07: older layout short") << Paso07 << hexMovModules("00000001" "01" "012c" "0014" "46" "0078") << smartFail
                                             << Before << false << past;
     QTest::newRow("07: version 3") << Paso07 << hexMovModules("00000003") + smart + mov + base << unexpected << Before << false
-                                   << ok;
-    QTest::newRow("07: negative version") << Paso07 << hexMovModules("ffffffff") << unexpected << Before << false << ok;
+                                   << int(QDataStream::ReadCorruptData);
+    QTest::newRow("07: negative version") << Paso07 << hexMovModules("ffffffff") << unexpected << Before << false
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("07: version unreadable") << Paso07 << hexMovModules("0000") << smartFail << Before << false << past;
 
     QTest::newRow("01: current layout") << Mov << hexMovModules("00000001") + mov + base << QString() << WrittenPlain << true
                                         << ok;
     QTest::newRow("01: version 2 refused") << Mov << hexMovModules("00000002") + mov + base << unexpected << BeforePlain
-                                           << false << ok;
+                                           << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("01: empty") << Mov << QByteArray() << smartFail << BeforePlain << false << past;
     QTest::newRow("01: motion version 0") << Mov << hexMovModules("00000001" "00000000" "46") << unexpected << BeforePlain
-                                          << false << ok;
+                                          << false << int(QDataStream::ReadCorruptData);
 }
 
 void TestMovModules::paramBlockRead()

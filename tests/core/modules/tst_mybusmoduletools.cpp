@@ -47,12 +47,15 @@ void TestMyBusModuleTools::paramBlockFrame_data()
                                         << ok << "MyTorBaseModule::deSerializeParam : unhandled old version. Rollback.";
     QTest::newRow("old 0: rolled back") << block({0}) << int(MyBusModuleTools::ParamBlockBaseOnly) << qint64(0)
                                         << ok << "MyTorBaseModule::deSerializeParam : unhandled old version. Rollback.";
-    QTest::newRow("unknown 3") << block({3, 9}) << int(MyBusModuleTools::ParamBlockUnknown) << qint64(4) << ok
+    QTest::newRow("unknown 3") << block({3, 9}) << int(MyBusModuleTools::ParamBlockUnknown) << qint64(4)
+        << int(QDataStream::ReadCorruptData)
                                << "MyTorBaseModule: Unexpected version, unable to read param";
-    QTest::newRow("negative") << block({-2}) << int(MyBusModuleTools::ParamBlockUnknown) << qint64(4) << ok
+    QTest::newRow("negative") << block({-2}) << int(MyBusModuleTools::ParamBlockUnknown) << qint64(4)
+        << int(QDataStream::ReadCorruptData)
                               << "MyTorBaseModule: Unexpected version, unable to read param";
     QTest::newRow("short") << QByteArray(3, '\0') << int(MyBusModuleTools::ParamBlockUnreadable) << qint64(-1)
-                           << int(QDataStream::ReadCorruptData) << "MyTorBaseModule : Unable to deSerializeParam version";
+                           << int(QDataStream::ReadCorruptData)
+                           << "MyTorBaseModule : Unable to deSerializeParam version";
 }
 
 void TestMyBusModuleTools::paramBlockFrame()

@@ -243,7 +243,7 @@ void TestMyJerv05Module::paramBlock_data()
         << true << int(QDataStream::Ok);
     QTest::newRow("version 4") << QByteArray::fromHex("00000004" "01")
                                << QStringLiteral("MyJerv05Module: Unexpected version, unable to read param") << 0
-                               << false << int(QDataStream::Ok);
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("no count") << QByteArray::fromHex("00000003")
                               << QStringLiteral("MyJerv05Module : Unable to deSerializeParam data") << 0 << false
                               << int(QDataStream::ReadPastEnd);

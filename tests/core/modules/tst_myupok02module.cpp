@@ -146,7 +146,7 @@ void TestMyUpok02Module::paramBlock_data()
         << true << int(QDataStream::Ok);
     QTest::newRow("version 4") << QByteArray::fromHex("00000004") + record + base
                                << QStringLiteral("MyUpok02Module: Unexpected version, unable to read param") << false
-                               << false << int(QDataStream::Ok);
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("record of unknown version")
         << QByteArray::fromHex("00000003") + damaged + base
         << QStringLiteral("MyUpok02Module : Unable to deSerializeParam data") << false << false

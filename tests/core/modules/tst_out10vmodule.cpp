@@ -300,9 +300,11 @@ void TestOut10VModule::paramBlockRead_data()
     QTest::newRow("older program: base block only")
         << BaseBlockOut10VModule << "QOut10VModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("version 3") << qint32sOut10VModule({3}) + BaseBlockOut10VModule
-                               << "QOut10VModule: Unexpected version, unable to read param" << false << ok;
+                               << "QOut10VModule: Unexpected version, unable to read param" << false
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << qint32sOut10VModule({-1}) + BaseBlockOut10VModule
-                                      << "QOut10VModule: Unexpected version, unable to read param" << false << ok;
+                                      << "QOut10VModule: Unexpected version, unable to read param" << false
+                                      << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray("\x00\x02", 2)
                                         << "QOut10VModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);

@@ -348,7 +348,8 @@ void TestPulseModule::paramBlockRead_data()
     QTest::newRow("older program: base block only")
         << BaseBlockPulseModule << "QPulseModule::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("version 3") << qint32sPulseModule({3}) + BaseBlockPulseModule
-                               << "QPulseModule: Unexpected version, unable to read param" << false << ok;
+                               << "QPulseModule: Unexpected version, unable to read param" << false
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray("\x00\x00\x00", 3)
                                         << "QPulseModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);

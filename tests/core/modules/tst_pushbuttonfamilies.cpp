@@ -280,7 +280,8 @@ void TestPushButtonFamilies::paramBlockRead_data()
             << family << qint32Bytes({2}) + storedBaseBlock() << QStringList{familyOld} << true << ok;
         QTest::addRow("%s, family version -1", familyName)
             << family << qint32Bytes({2, -1}) + storedBaseBlock()
-            << QStringList{family + ": Unexpected version, unable to read param"} << false << ok;
+            << QStringList{family + ": Unexpected version, unable to read param"} << false
+            << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s, family version unreadable", familyName)
             << family << qint32Bytes({2}) + QByteArray("\x00\x02", 2)
             << QStringList{family + " : Unable to deSerializeParam version"} << false << corrupt;

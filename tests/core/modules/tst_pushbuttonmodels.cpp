@@ -526,7 +526,7 @@ void TestPushButtonModels::unknownVersionChangesNothing()
     const QByteArray before = block(*module);
     const QList<QVariant> shown = shownState(*module);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    QCOMPARE(readBlock(*module, bytes), QDataStream::Ok);
+    QCOMPARE(readBlock(*module, bytes), QDataStream::ReadCorruptData);
     QCOMPARE(block(*module), before);
     QCOMPARE(shownState(*module), shown);
     QVERIFY(!module->getBuiltIn());

@@ -418,9 +418,10 @@ void TestQAmpliModule::paramBlockRead_data()
     QTest::newRow("older program: base version 0")
         << qint32sQAmpliModule({0, 99}) << "QAmpliModule::deSerializeParam : unhandled old version. Rollback." << false << ok;
     QTest::newRow("version 3") << qint32sQAmpliModule({3}) + BaseBlockQAmpliModule << "QAmpliModule: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << qint32sQAmpliModule({-2}) + BaseBlockQAmpliModule
-                                      << "QAmpliModule: Unexpected version, unable to read param" << false << ok;
+                                      << "QAmpliModule: Unexpected version, unable to read param" << false
+                                      << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray("\x00\x00\x02", 3)
                                         << "QAmpliModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);

@@ -478,6 +478,9 @@ void TestQBaseModule::paramBlockRoundTrip()
     // version, parent, count, three addresses, built-in byte
     QCOMPARE(block.size(), 4 + 4 + 4 + 3 * 4 + 1);
     QCOMPARE(block.left(12), rawBlock({{4, 1}, {4, adr(84, 1)}, {4, 3}}));
+    // The children come in ascending order, whatever the hash holds them in
+    // (found by fuzzing: the same module wrote different bytes).
+    QCOMPARE(block.mid(12, 12), rawBlock({{4, adr(8, 12)}, {4, adr(9, 10)}, {4, adr(9, 11)}}));
     QCOMPARE(block.right(1), QByteArray(1, '\x01'));
 
     TestModule loaded(Defs::XUPOK02, adr(93, 2), QVersionNumber(1));
@@ -515,15 +518,17 @@ void TestQBaseModule::paramBlockDamaged_data()
 
     QTest::newRow("empty") << QByteArray() << QString() << p0 << c0 << true << pastEnd;
     QTest::newRow("version 0") << rawBlock({{4, 0}, {4, 0x42}}) << QString() << p0 << c0 << true << ok;
-    QTest::newRow("version 7") << rawBlock({{4, 7}, {4, 0x42}, {4, 0}})
-                               << "!! version of QBaseModule not handled 7" << p0 << c0 << true << ok;
+    const int corrupt = QDataStream::ReadCorruptData;
+    QTest::newRow("version 7") << rawBlock({{4, 7}, {4, 0x42}, {4, 0}}) << "!! version of QBaseModule not handled 7"
+                               << p0 << c0 << true << corrupt;
     QTest::newRow("negative version") << rawBlock({{4, -1}}) << "!! version of QBaseModule not handled -1"
-                                      << p0 << c0 << true << ok;
+                                      << p0 << c0 << true << corrupt;
     QTest::newRow("header cut") << rawBlock({{4, 1}, {4, 0x42}}) << QString() << p0 << c0 << true << pastEnd;
+    // A block cut short changes nothing.
     QTest::newRow("children cut") << rawBlock({{4, 1}, {4, 0x42}, {4, 3}, {4, 0x100}, {4, 0x200}}) << QString()
-                                  << 0x42u << QList<quint32> {0x100, 0x200} << true << pastEnd;
-    QTest::newRow("built-in byte missing") << rawBlock({{4, 1}, {4, 0x42}, {4, 0}}) << QString() << 0x42u
-                                           << QList<quint32>() << true << pastEnd;
+                                  << p0 << c0 << true << pastEnd;
+    QTest::newRow("built-in byte missing") << rawBlock({{4, 1}, {4, 0x42}, {4, 0}}) << QString() << p0 << c0 << true
+                                           << pastEnd;
     QTest::newRow("built-in cleared") << rawBlock({{4, 1}, {4, 0}, {4, 0}, {1, 0}}) << QString() << 0u
                                       << QList<quint32>() << false << ok;
     QTest::newRow("negative count") << rawBlock({{4, 1}, {4, 0x42}, {4, -2}, {1, 5}}) << QString() << 0x42u

@@ -177,9 +177,11 @@ void TestQDummyModule::paramBlockRead_data()
     QTest::newRow("older program: base version 0")
         << qint32sQDummyModule({0, 99}) << "QDummyModule::deSerializeParam : unhandled old version. Rollback." << false << ok;
     QTest::newRow("version 3") << qint32sQDummyModule({3}) + baseBlock()
-                               << "QDummyModule: Unexpected version, unable to read param" << false << ok;
+                               << "QDummyModule: Unexpected version, unable to read param" << false
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << qint32sQDummyModule({-1}) + baseBlock()
-                                      << "QDummyModule: Unexpected version, unable to read param" << false << ok;
+                                      << "QDummyModule: Unexpected version, unable to read param" << false
+                                      << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray("\x00\x00", 2)
                                         << "QDummyModule : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);

@@ -227,10 +227,11 @@ void TestRelayModuleGen2::paramBlockRead_data()
     QTest::newRow("two layers missing") << two + base << QStringList {mono.at(1), family.at(1)} << true << ok << 0;
     QTest::newRow("base block only") << base << QStringList {own.at(1), mono.at(1), family.at(1)} << true << ok
                                      << 0;
-    QTest::newRow("version 3") << hexRelayModuleGen2("00000003") + two + two + base << QStringList {own.at(2)} << false << ok
+    QTest::newRow("version 3") << hexRelayModuleGen2("00000003") + two + two + base << QStringList {own.at(2)}
+        << false << int(QDataStream::ReadCorruptData)
                                << 8 + base.size();
     QTest::newRow("family version 9") << two + two + hexRelayModuleGen2("00000009") + base << QStringList {family.at(2)} << false
-                                      << ok << base.size();
+                                      << int(QDataStream::ReadCorruptData) << base.size();
     QTest::newRow("empty") << QByteArray() << QStringList {own.at(0)} << false << int(QDataStream::ReadCorruptData)
                            << 0;
     QTest::newRow("mono relay version missing") << two << QStringList {mono.at(0)} << false

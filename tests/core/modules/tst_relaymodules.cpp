@@ -520,11 +520,11 @@ void TestRelayModules::paramBlockRead_data()
         // Both layers fall back; the base's own version 0 stops the reading.
         row("version 0 falls back") << model << hexRelayModules("00000000") + base.mid(4) << QStringList {own.at(1), family.at(1)}
                                     << false << ok << base.size() - 4;
-        row("version 3") << model << hexRelayModules("00000003") + two + base << QStringList {own.at(2)} << false << ok
+        row("version 3") << model << hexRelayModules("00000003") + two + base << QStringList {own.at(2)} << false << corrupt
                          << 4 + base.size();
-        row("negative version") << model << hexRelayModules("ffffffff") + two + base << QStringList {own.at(2)} << false << ok
+        row("negative version") << model << hexRelayModules("ffffffff") + two + base << QStringList {own.at(2)} << false << corrupt
                                 << 4 + base.size();
-        row("family version 3") << model << two + hexRelayModules("00000003") + base << QStringList {family.at(2)} << false << ok
+        row("family version 3") << model << two + hexRelayModules("00000003") + base << QStringList {family.at(2)} << false << corrupt
                                 << base.size();
         row("empty") << model << QByteArray() << QStringList {own.at(0)} << false << corrupt << 0;
         row("version cut short") << model << hexRelayModules("0000") << QStringList {own.at(0)} << false << corrupt << 0;
@@ -542,8 +542,10 @@ void TestRelayModules::paramBlockRead_data()
     QTest::newRow("Xpeda: base block only") << Xpeda << base
                                             << QStringList {own.at(1), mono.at(1), family.at(1)} << true << ok << 0;
     QTest::newRow("Xpeda: mono relay version 4") << Xpeda << two + hexRelayModules("00000004") + two + base
-                                                 << QStringList {mono.at(2)} << false << ok << 4 + base.size();
-    QTest::newRow("Xpeda: version 3") << Xpeda << hexRelayModules("00000003") << QStringList {own.at(2)} << false << ok << 0;
+                                                 << QStringList {mono.at(2)} << false
+                                                 << int(QDataStream::ReadCorruptData) << 4 + base.size();
+    QTest::newRow("Xpeda: version 3") << Xpeda << hexRelayModules("00000003") << QStringList {own.at(2)} << false
+        << int(QDataStream::ReadCorruptData) << 0;
 }
 
 void TestRelayModules::paramBlockRead()

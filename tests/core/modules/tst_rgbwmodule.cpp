@@ -647,10 +647,10 @@ void TestRgbwModule::paramBlockRead_data()
     // Every failure leaves the flag as it was (set before reading).
     QTest::newRow("version 2") << hexRgbwModule("00000002" "00") + hexRgbwModule(BaseBlockHexRgbwModule)
                                << "Unexpected param version for MyXkroma01Module, unable to read param 2" << true
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0") << hexRgbwModule("00000000") + hexRgbwModule(BaseBlockHexRgbwModule)
                                << "Unexpected param version for MyXkroma01Module, unable to read param 0" << true
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << hexRgbwModule("000001") << "MyXkroma01Module : Unable to deSerializeParam version"
                                         << true << false << past;
     QTest::newRow("flag missing") << hexRgbwModule("00000001") << "MyXkroma01Module : Unable to deSerializeParam version"

@@ -307,9 +307,11 @@ void TestRs232Module::paramBlockRead_data()
     QTest::newRow("older program: base block only")
         << BaseBlockRs232Module << "QLino_01Module::deSerializeParam : unhandled old version. Rollback." << true << ok;
     QTest::newRow("version 5") << qint32sRs232Module({5}) + BaseBlockRs232Module
-                               << "QLino_01Module: Unexpected version, unable to read param" << false << ok;
+                               << "QLino_01Module: Unexpected version, unable to read param" << false
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << qint32sRs232Module({-7}) + BaseBlockRs232Module
-                                      << "QLino_01Module: Unexpected version, unable to read param" << false << ok;
+                                      << "QLino_01Module: Unexpected version, unable to read param" << false
+                                      << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << QByteArray("\x00", 1)
                                         << "QLino_01Module : Unable to deSerializeParam version" << false
                                         << int(QDataStream::ReadCorruptData);

@@ -530,10 +530,11 @@ void TestShutterModules::paramBlockRead_data()
             << entry.model << qint32sShutterModules({0, 7}) << name + "::deSerializeParam : unhandled old version. Rollback."
             << false << ok;
         QTest::addRow("%s version 3", entry.name) << entry.model << qint32sShutterModules({3}) + BaseBlockShutterModules
-                                                  << name + ": Unexpected version, unable to read param" << false << ok;
+                                                  << name + ": Unexpected version, unable to read param" << false
+                                                  << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s negative version", entry.name)
             << entry.model << qint32sShutterModules({-1}) + BaseBlockShutterModules << name + ": Unexpected version, unable to read param" << false
-            << ok;
+            << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s unreadable", entry.name) << entry.model << QByteArray("\x00\x02", 2)
                                                    << name + " : Unable to deSerializeParam version" << false
                                                    << int(QDataStream::ReadCorruptData);

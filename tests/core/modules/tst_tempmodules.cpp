@@ -541,9 +541,11 @@ void TestTempModules::paramBlockRead_data()
                                                << cls + "::deSerializeParam : unhandled old version. Rollback."
                                                << false << ok;
         QTest::newRow(name + "version 3") << model << hexTempModules("00000003") + hexTempModules(BaseBlockHexTempModules)
-                                          << cls + ": Unexpected version, unable to read param" << false << ok;
+                                          << cls + ": Unexpected version, unable to read param" << false
+                                          << int(QDataStream::ReadCorruptData);
         QTest::newRow(name + "negative version") << model << hexTempModules("fffffffe") + hexTempModules(BaseBlockHexTempModules)
-                                                 << cls + ": Unexpected version, unable to read param" << false << ok;
+                                                 << cls + ": Unexpected version, unable to read param" << false
+                                                 << int(QDataStream::ReadCorruptData);
         QTest::newRow(name + "version unreadable") << model << hexTempModules("000002")
                                                    << cls + " : Unable to deSerializeParam version" << false
                                                    << int(QDataStream::ReadCorruptData);

@@ -232,7 +232,7 @@ void TestTouchPushButton::paramBlock_data()
         << 624 << false << true << ok;
     QTest::newRow("version 3") << qint32Bytes({3}) + sensitivity(576) + param + qint32Bytes({2}) + storedBaseBlock()
                                << QStringList{"MyPolutxModule: Unexpected version, unable to read param"} << 624
-                               << false << false << ok;
+                               << false << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("cut in the parameters")
         << qint32Bytes({2}) + sensitivity(576) + param.left(10)
         << QStringList{"MyPolutxModule : Unable to deSerializeParam subtype"} << 624 << false << false << corrupt;

@@ -354,7 +354,7 @@ void TestVentilationModule::paramBlockRead_data()
                                      << "QXkolaModule::deSerializeParam : unhandled old version. Rollback." << true
                                      << ok;
     QTest::newRow("version 3") << qint32sVentilationModule({3}) + BaseBlockVentilationModule << "QXkolaModule: Unexpected version, unable to read param"
-                               << false << ok;
+                               << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("unreadable") << QByteArray("\x00", 1) << "QXkolaModule : Unable to deSerializeParam version"
                                 << false << int(QDataStream::ReadCorruptData);
 }

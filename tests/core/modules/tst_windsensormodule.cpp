@@ -337,7 +337,8 @@ void TestMySiro01Module::paramBlockRead_data()
     QTest::newRow("version 0") << hexMySiro01Module("00000000")
                                << "MySiro01Module::deSerializeParam : unhandled old version. Rollback." << false << ok;
     QTest::newRow("version 3") << hexMySiro01Module("00000003") + hexMySiro01Module(BaseBlockHexMySiro01Module)
-                               << "MySiro01Module: Unexpected version, unable to read param" << false << ok;
+                               << "MySiro01Module: Unexpected version, unable to read param" << false
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("version unreadable") << hexMySiro01Module("000000") << "MySiro01Module : Unable to deSerializeParam version"
                                         << false << int(QDataStream::ReadCorruptData);
 }

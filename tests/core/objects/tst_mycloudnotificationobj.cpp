@@ -367,14 +367,15 @@ void TestMyCloudNotificationObj::readerRefuses_data()
     for (const qint32 version : {0, 3, -1}) {
         QTest::addRow("version %d", version)
             << overwritten(DoorRecord, 0, TestStreams::written([version](QDataStream& out) { out << version; }))
-            << int(QDataStream::Ok) << debug
+            << int(QDataStream::ReadCorruptData) << debug
             << QStringLiteral("!! version of MyCloudNotificationObj not handled %1").arg(version) << qint64(4);
     }
     QTest::newRow("odd text length") << overwritten(DoorRecord, 16, QByteArray::fromHex("00000009"))
                                      << int(QDataStream::ReadCorruptData) << debug << QString() << qint64(20);
     // The identity behind good fields names a type no identity may have.
     QTest::newRow("identity of a refused type")
-        << overwritten(DoorRecord, DoorFields.size() + 4, QByteArray::fromHex("16")) << int(QDataStream::ReadCorruptData)
+        << overwritten(DoorRecord, DoorFields.size() + 4, QByteArray::fromHex("16"))
+        << int(QDataStream::ReadCorruptData)
         << warning << QStringLiteral("Type of MyZvIoObject is not handled 22") << qint64(DoorFields.size() + 17);
     QTest::newRow("embedded identity of a refused kind")
         << overwritten(DoorRecord, DoorFields.size() + 21, QByteArray::fromHex("09"))

@@ -489,7 +489,7 @@ void TestQVarObj::paramBlockRefused_data()
                                 << int(QDataStream::ReadPastEnd);
     QTest::newRow("version 2") << QByteArray(TestStreams::int32Bytes(2) + good.mid(4))
                                << QStringList{"Version 2 of QVarObj \"Level\" parameters not handled !!"}
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     // The base record applies its first fields before it fails; the variable keeps none.
     QTest::newRow("base record cut") << good.left(good.size() - 2)
                                      << QStringList{"Unable to extract QBaseIo \"Level\" parameters in version 4 !!"}

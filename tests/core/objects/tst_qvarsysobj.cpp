@@ -191,11 +191,11 @@ void TestQVarSysObj::paramBlockRefused_data()
                                 << int(QDataStream::ReadPastEnd);
     QTest::newRow("version 3") << QByteArray(TestStreams::int32Bytes(3) + good.mid(4))
                                << "Version 3 of QVarSysObj \"Day/Night\" parameters not handled !!"
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("user variable version 2")
         << QByteArray(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(2) + good.mid(8))
                                              << "Version 2 of QVarObj \"Day/Night\" parameters not handled !!"
-                                             << int(QDataStream::Ok);
+                                             << int(QDataStream::ReadCorruptData);
     QTest::newRow("base record cut") << good.left(good.size() - 1)
                                      << "Unable to extract QBaseIo \"Day/Night\" parameters in version 4 !!"
                                      << int(QDataStream::ReadPastEnd);

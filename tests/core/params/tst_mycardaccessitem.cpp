@@ -41,7 +41,7 @@ private slots:
     void equality();
     void goldenRecordAndRoundTrip();
     void nameCutAtZero();
-    void badBusInVersion2KeepsReadFields();
+    void badBusInVersion2ChangesNothing();
     void version1();
     void version1BadBus();
     void unknownVersionLeavesCard();
@@ -120,14 +120,17 @@ void TestMyCardAccessItem::goldenRecordAndRoundTrip()
 
 void TestMyCardAccessItem::nameCutAtZero()
 {
-    const QByteArray bytes = v2Head("\x07", QByteArray("Ann\0Bob", 7), 0);
+    const MyZvIoObject identity(Q_UINT64_C(0x0700000000000000), QBaseIoDefs::TypeCardAccessItem, 3);
+    const QByteArray bytes = v2Head("\x07", QByteArray("Ann\0Bob", 7), 0)
+        + TestStreams::written([&identity](QDataStream& out) { identity.serialize(out); });
     MyCardAccessItem read;
     QDataStream in(bytes);
     in >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(read.getName(), QStringLiteral("Ann"));
 }
 
-void TestMyCardAccessItem::badBusInVersion2KeepsReadFields()
+void TestMyCardAccessItem::badBusInVersion2ChangesNothing()
 {
     const QByteArray bytes = v2Head("\x09\x08", "Zoe", 2);
     MyCardAccessItem read(Q_UINT64_C(0x0700000000000000), 3);
@@ -136,8 +139,8 @@ void TestMyCardAccessItem::badBusInVersion2KeepsReadFields()
     QDataStream in(bytes);
     in >> read;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QCOMPARE(read.getId(), QByteArray("\x09\x08"));
-    QCOMPARE(read.getName(), QStringLiteral("Zoe"));
+    QCOMPARE(read.getId(), QByteArray());
+    QCOMPARE(read.getName(), QString());
     QCOMPARE(read.getParentExtAddr(), Q_UINT64_C(0x0700000000000000));
 }
 
@@ -155,6 +158,16 @@ void TestMyCardAccessItem::version1()
     QCOMPARE(read.getBusSource(), MyCardAccessItem::BusWiegand);
     QCOMPARE(read.getParentExtAddr(), Q_UINT64_C(0x0700000000000000));
     QCOMPARE(read.getAbsAddr(), 0x3A000003u);
+
+    // Found by fuzzing: a name with a zero was written whole and read back cut.
+    const QByteArray withZero = TestStreams::written([](QDataStream& out) {
+        out << qint32(1) << QByteArray::fromHex("0a0b") << (QStringLiteral("Ann") + QChar(0) + QStringLiteral("Bob"))
+            << qint32(1);
+    });
+    QDataStream zeroIn(withZero);
+    zeroIn >> read;
+    QCOMPARE(zeroIn.status(), QDataStream::Ok);
+    QCOMPARE(read.getName(), QStringLiteral("Ann"));
 }
 
 void TestMyCardAccessItem::version1BadBus()
@@ -180,7 +193,7 @@ void TestMyCardAccessItem::unknownVersionLeavesCard()
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyCardAccessItem not handled 3");
     QDataStream in(bytes);
     in >> read;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QVERIFY(read == before);
 }
 
@@ -213,7 +226,7 @@ void TestMyCardAccessItem::lengthBeyondData_data()
     QTest::newRow("negative identifier") << QByteArray::fromHex("00000002ffffffff")
                                          << int(QDataStream::ReadCorruptData) << QByteArray("\x01");
     QTest::newRow("huge name") << QByteArray::fromHex("00000002000000010a7ffffff0")
-                               << int(QDataStream::ReadPastEnd) << QByteArray("\x0a");
+                               << int(QDataStream::ReadPastEnd) << QByteArray("\x01");
 }
 
 void TestMyCardAccessItem::lengthBeyondData()

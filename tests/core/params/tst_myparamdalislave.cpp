@@ -346,10 +346,10 @@ void TestMyParamDaliSlave::readerRefuses_data()
     QTest::newRow("curve 2") << overwrittenMyParamDaliSlave(NonDefaultBytes, 28, QByteArray::fromHex("02"))
                              << int(QDataStream::ReadCorruptData) << none << "";
     QTest::newRow("version 2") << overwrittenMyParamDaliSlave(NonDefaultBytes, 0, QByteArray::fromHex("00000002"))
-                               << int(QDataStream::Ok) << int(QtDebugMsg)
+                               << int(QDataStream::ReadCorruptData) << int(QtDebugMsg)
                                << "!! version of MyParamDaliSlave not handled 2";
     QTest::newRow("version -1") << overwrittenMyParamDaliSlave(NonDefaultBytes, 0, QByteArray::fromHex("ffffffff"))
-                                << int(QDataStream::Ok) << int(QtDebugMsg)
+                                << int(QDataStream::ReadCorruptData) << int(QtDebugMsg)
                                 << "!! version of MyParamDaliSlave not handled -1";
 }
 

@@ -68,7 +68,7 @@ void TestMyParamLinkAccessCtrl::unknownVersionLeavesUuid()
     QTest::ignoreMessage(QtWarningMsg, "!! version of MyParamLinkAccessCtrl not handled 2");
     QDataStream in(QByteArray::fromHex("00000002000000010a"));
     in >> read;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(read.getUuid(), QByteArray("keep"));
 }
 

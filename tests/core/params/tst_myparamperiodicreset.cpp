@@ -214,9 +214,9 @@ void TestMyParamPeriodicReset::readerRefuses_data()
         << qint64(9) << "";
     // The fields of an unknown version stay in the stream.
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" "01" "03" "08" "04" "1e")
-                               << int(QDataStream::Ok) << qint64(4)
+                               << int(QDataStream::ReadCorruptData) << qint64(4)
                                << "!! version of MyParamPeriodicReset not handled 2";
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::Ok) << qint64(4)
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::ReadCorruptData) << qint64(4)
                                << "!! version of MyParamPeriodicReset not handled 0";
 }
 

@@ -136,12 +136,16 @@ void TestMyParamVoiceControl::readerRefuses_data()
     QTest::newRow("name longer than the stream")
         << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("7ffffffe")) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("odd name length")
-        << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("00000007")) << int(QDataStream::ReadCorruptData) << "";
-    QTest::newRow("type 13") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("0d")) << int(QDataStream::ReadCorruptData)
+        << overwrittenMyParamVoiceControl(good, 6, QByteArray::fromHex("00000007"))
+        << int(QDataStream::ReadCorruptData) << "";
+    QTest::newRow("type 13") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("0d"))
+        << int(QDataStream::ReadCorruptData)
                              << "";
-    QTest::newRow("type 255") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("ff")) << int(QDataStream::ReadCorruptData)
+    QTest::newRow("type 255") << overwrittenMyParamVoiceControl(good, 5, QByteArray::fromHex("ff"))
+        << int(QDataStream::ReadCorruptData)
                               << "";
-    QTest::newRow("version 2") << overwrittenMyParamVoiceControl(good, 0, QByteArray::fromHex("00000002")) << int(QDataStream::Ok)
+    QTest::newRow("version 2") << overwrittenMyParamVoiceControl(good, 0, QByteArray::fromHex("00000002"))
+        << int(QDataStream::ReadCorruptData)
                                << "!! version of MyParamVoiceControl not handled 2";
 }
 

@@ -213,7 +213,7 @@ void TestMyTempIoSlave::unknownVersionReadsOnlyTheVersion()
     MyTempIoSlave slave = nonDefaultMyTempIoSlave();
     QTest::ignoreMessage(QtDebugMsg, log.toUtf8().constData());
     reader.in >> slave;
-    QCOMPARE(reader.in.status(), QDataStream::Ok);
+    QCOMPARE(reader.in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(reader.in.device()->pos(), qint64(4));
     QVERIFY(slave == nonDefaultMyTempIoSlave());
 }

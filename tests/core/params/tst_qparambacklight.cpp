@@ -293,11 +293,11 @@ void TestQParamBacklight::readerRefuses_data()
     // The fields of an unknown version stay in the stream.
     QByteArray version2 = good;
     version2[3] = 2;
-    QTest::newRow("version 2") << version2 << int(QDataStream::Ok) << qint64(4)
+    QTest::newRow("version 2") << version2 << int(QDataStream::ReadCorruptData) << qint64(4)
                                << "QParamBacklight class version not handled : 2";
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::Ok) << qint64(4)
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::ReadCorruptData) << qint64(4)
                                << "QParamBacklight class version not handled : 0";
-    QTest::newRow("version -1") << QByteArray::fromHex("ffffffff") + good.mid(4) << int(QDataStream::Ok)
+    QTest::newRow("version -1") << QByteArray::fromHex("ffffffff") + good.mid(4) << int(QDataStream::ReadCorruptData)
                                 << qint64(4) << "QParamBacklight class version not handled : -1";
 }
 

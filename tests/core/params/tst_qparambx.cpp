@@ -243,9 +243,11 @@ void TestQParamBx::readerRefuses_data()
                                              << qint64(17) << "";
     QTest::newRow("version 1, spare byte missing") << version1Bytes().left(18) << int(QDataStream::ReadPastEnd)
                                                    << qint64(18) << "";
-    QTest::newRow("version 3") << QByteArray::fromHex(QByteArray("00000003") + nonDefaultHex) << int(QDataStream::Ok)
+    QTest::newRow("version 3") << QByteArray::fromHex(QByteArray("00000003") + nonDefaultHex)
+        << int(QDataStream::ReadCorruptData)
                                << qint64(4) << unexpected + "3";
-    QTest::newRow("version 0") << QByteArray::fromHex(QByteArray("00000000") + nonDefaultHex) << int(QDataStream::Ok)
+    QTest::newRow("version 0") << QByteArray::fromHex(QByteArray("00000000") + nonDefaultHex)
+        << int(QDataStream::ReadCorruptData)
                                << qint64(4) << unexpected + "0";
 }
 

@@ -350,7 +350,7 @@ void TestQParamDimmer::unknownVersionReadsOnlyTheVersion()
     QParamDimmer param = nonDefaultQParamDimmer();
     QTest::ignoreMessage(QtDebugMsg, log.toUtf8().constData());
     reader.in >> param;
-    QCOMPARE(reader.in.status(), QDataStream::Ok);
+    QCOMPARE(reader.in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(reader.in.device()->pos(), qint64(4));
     QVERIFY(param == nonDefaultQParamDimmer());
 }

@@ -429,12 +429,14 @@ void TestMyLuaModbusItem::damagedRecordLeavesItem_data()
     const QString unable = "Unable to perform MyLuaModbusItem::operator>>() for %1 1";
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd)
                            << "Unable to extract version for MyLuaModbusItem::operator>>() 1";
-    QTest::newRow("version 3") << u32(3) + set << int(QDataStream::Ok) << "!! version of MyLuaModbusItem not handled 3";
+    QTest::newRow("version 3") << u32(3) + set << int(QDataStream::ReadCorruptData)
+        << "!! version of MyLuaModbusItem not handled 3";
     QTest::newRow("set cut") << u32(2) + set.left(6) << int(QDataStream::ReadPastEnd) << unable.arg("setModbusZvItem");
     QTest::newRow("input beyond data") << u32(2) + set + text(0x7FFFFFF0u, "abc") << int(QDataStream::ReadPastEnd)
                                        << unable.arg("setScriptIn");
     QTest::newRow("input length past 2^31") << u32(2) + set + text(0xFFFFFFF0u, "abc")
-                                            << int(QDataStream::ReadCorruptData) << "Unable to perform MyLuaModbusItem::operator>>() for setScriptIn 2";
+                                            << int(QDataStream::ReadCorruptData)
+                                            << "Unable to perform MyLuaModbusItem::operator>>() for setScriptIn 2";
     QTest::newRow("output missing") << u32(2) + set + text(1, "i") << int(QDataStream::ReadPastEnd)
                                     << unable.arg("setScriptOut");
     QTest::newRow("constant count beyond data")

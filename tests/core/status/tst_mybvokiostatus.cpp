@@ -101,7 +101,8 @@ void TestMyBvokIoStatus::reads_data()
     QTest::newRow("version 1") << QByteArray::fromHex("00000001" "37" "02") << QByteArray() << ok << quint8(0x37)
                                << quint8(2);
     QTest::newRow("unknown version") << QByteArray::fromHex("00000002" "37" "02")
-                                     << QByteArray("!! version of MyBvokIoStatus not handled 2") << ok << quint8(20)
+                                     << QByteArray("!! version of MyBvokIoStatus not handled 2")
+                                     << int(QDataStream::ReadCorruptData) << quint8(20)
                                      << quint8(1);
     QTest::newRow("side missing") << QByteArray::fromHex("00000001" "37") << QByteArray() << pastEnd << quint8(20)
                                   << quint8(1);

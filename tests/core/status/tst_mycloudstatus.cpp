@@ -293,7 +293,7 @@ void TestMyCloudStatus::unknownVersionLeavesRecord()
     QDataStream in(beMyCloudStatus(qint32(2)) + TestStreams::streamed(MyCloudStatus()).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyCloudStatus not handled 2");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, previousMyCloudStatus());
 }
 

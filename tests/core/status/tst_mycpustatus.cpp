@@ -118,7 +118,7 @@ void TestMyCpuStatus::unknownVersionLeavesRecord()
     QDataStream in(QByteArray::fromHex("00000002" "04" "25" "96" "ff"));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyCpuStatus not handled 2");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, cpu(9, 9, 9, 9));
 }
 

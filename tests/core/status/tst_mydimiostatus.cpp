@@ -225,7 +225,8 @@ void TestMyDimIoStatus::reads_data()
         << true << true;
     QTest::newRow("unknown version")
         << QByteArray::fromHex("00000003" "00" "00000000" "0000005a" "00")
-        << QByteArray("!! version of MyDimIoStatus not handled 3") << ok << quint8(20) << quint32(1) << quint32(5)
+        << QByteArray("!! version of MyDimIoStatus not handled 3") << int(QDataStream::ReadCorruptData)
+        << quint8(20) << quint32(1) << quint32(5)
         << true << false;
     QTest::newRow("version 2 cut before the used byte")
         << QByteArray::fromHex("00000002" "00" "00000000" "0000005a") << none << pastEnd << quint8(20) << quint32(1)

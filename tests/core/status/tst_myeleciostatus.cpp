@@ -229,7 +229,7 @@ void TstMyElecIoStatus::unknownVersionLeavesTheRecord()
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyElecIoStatus not handled 7");
     QDataStream::Status status = QDataStream::ReadPastEnd;
     const MyElecIoStatus read = readFromMyElecIoStatus(bytes, before, &status);
-    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(status, QDataStream::ReadCorruptData);
     QCOMPARE(quint32(read.getUpdateFlags()), quint32(S::UpdateElecTotalPower));
     QCOMPARE(read.getTotalPower(), -600);
 }

@@ -213,13 +213,13 @@ void TestMyEmmcStorageStatus::partitionReader_data()
 
     const QByteArray full = partitionBytes(1000, 250, "mmcblk0p1", "/");
     QTest::newRow("whole") << full << Root << int(QDataStream::Ok);
-    QTest::newRow("cut after the size") << full.left(12) << partition(1000, 2, "old", "/old")
-                                        << int(QDataStream::ReadPastEnd);
-    QTest::newRow("cut inside the node name") << full.left(30) << partition(1000, 250, "old", "/old")
-                                              << int(QDataStream::ReadPastEnd);
+    // A partition that cannot be read whole changes nothing.
+    const MyPartitionInfo old = partition(1, 2, "old", "/old");
+    QTest::newRow("cut after the size") << full.left(12) << old << int(QDataStream::ReadPastEnd);
+    QTest::newRow("cut inside the node name") << full.left(30) << old << int(QDataStream::ReadPastEnd);
     QTest::newRow("name length beyond the stream")
         << beMyEmmcStorageStatus(qint32(1), quint64(1000), quint64(250), quint32(0xFFFFFFF0)) + QByteArray(200, 'x')
-        << partition(1000, 250, "old", "/old") << int(QDataStream::ReadPastEnd);
+        << old << int(QDataStream::ReadPastEnd);
     QTest::newRow("short name field")
         << beMyEmmcStorageStatus(qint32(1), quint64(5), quint64(6), quint32(3)) + "sda" + beMyEmmcStorageStatus(quint32(0))
         << partition(5, 6, "sda", "") << int(QDataStream::Ok);
@@ -250,33 +250,29 @@ void TestMyEmmcStorageStatus::storageReader_data()
     const QByteArray root = partitionBytes(1000, 250, "mmcblk0p1", "/");
     const QByteArray data = partitionBytes(4096, 0, "mmcblk0p2", "/data");
 
-    QTest::newRow("count 3, two partitions")
-        << storageHead(3) + root + data
-        << storage(Storage::JedecRev5_1, 3, 255, Storage::EolNormal, 0x1000, {Root, Data})
-        << int(QDataStream::ReadPastEnd);
-    QTest::newRow("huge count, one partition")
-        << storageHead(-1) + root << storage(Storage::JedecRev5_1, 3, 255, Storage::EolNormal, 0x1000, {Root})
-        << int(QDataStream::ReadPastEnd);
-    QTest::newRow("second partition cut")
-        << storageHead(2) + root + data.left(40)
-        << storage(Storage::JedecRev5_1, 3, 255, Storage::EolNormal, 0x1000, {Root})
-        << int(QDataStream::ReadPastEnd);
+    // A record that cannot be read whole changes nothing.
+    const Storage before = previousMyEmmcStorageStatus();
+    QTest::newRow("count 3, two partitions") << storageHead(3) + root + data << before << int(QDataStream::ReadPastEnd);
+    QTest::newRow("huge count, one partition") << storageHead(-1) + root << before << int(QDataStream::ReadPastEnd);
+    QTest::newRow("second partition cut") << storageHead(2) + root + data.left(40) << before
+                                          << int(QDataStream::ReadPastEnd);
+    QTest::newRow("partition of an unknown version")
+        << storageHead(2) + root + beMyEmmcStorageStatus(qint32(2)) + data.mid(4) << before
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("count zero empties the list")
         << storageHead(0) << storage(Storage::JedecRev5_1, 3, 255, Storage::EolNormal, 0x1000)
         << int(QDataStream::Ok);
-    QTest::newRow("cut before the count")
-        << storageHead(0).left(16) << storage(Storage::JedecRev5_1, 3, 255, Storage::EolNormal, 0x1000, {Data})
-        << int(QDataStream::ReadPastEnd);
-    QTest::newRow("cut after the slc level")
-        << storageHead(0).left(6) << storage(Storage::JedecRev5_1, 3, 20, Storage::EolWarning, 77, {Data})
-        << int(QDataStream::ReadPastEnd);
+    QTest::newRow("cut before the count") << storageHead(0).left(16) << before << int(QDataStream::ReadPastEnd);
+    QTest::newRow("cut after the slc level") << storageHead(0).left(6) << before << int(QDataStream::ReadPastEnd);
     QTest::newRow("revision 4 refused although it has a text")
-        << beMyEmmcStorageStatus(qint32(1), quint8(4)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus() << int(QDataStream::ReadCorruptData);
+        << beMyEmmcStorageStatus(qint32(1), quint8(4)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus()
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("revision 9 refused")
-        << beMyEmmcStorageStatus(qint32(1), quint8(9)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus() << int(QDataStream::ReadCorruptData);
+        << beMyEmmcStorageStatus(qint32(1), quint8(9)) + storageHead(0).mid(5) << previousMyEmmcStorageStatus()
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("state 4 refused after the levels")
         << beMyEmmcStorageStatus(qint32(1), quint8(8), quint8(3), quint8(4), quint8(4), quint64(1), qint32(0))
-        << storage(Storage::JedecRev5_1, 3, 4, Storage::EolWarning, 77, {Data}) << int(QDataStream::ReadCorruptData);
+        << before << int(QDataStream::ReadCorruptData);
 }
 
 void TestMyEmmcStorageStatus::storageReader()
@@ -298,14 +294,14 @@ void TestMyEmmcStorageStatus::unknownVersionsLeaveRecords()
     QDataStream in(beMyEmmcStorageStatus(qint32(2)) + storageHead(0).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyEmmcStorageStatus not handled 2");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, previousMyEmmcStorageStatus());
 
     MyPartitionInfo info = Data;
     QDataStream partitionIn(beMyEmmcStorageStatus(qint32(3)) + partitionBytes(1, 2, "x", "y").mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyPartitionInfo not handled 3");
     partitionIn >> info;
-    QCOMPARE(partitionIn.status(), QDataStream::Ok);
+    QCOMPARE(partitionIn.status(), QDataStream::ReadCorruptData);
     QCOMPARE(info, Data);
 }
 

@@ -147,41 +147,40 @@ void TestMyEventLogItem::readFailures_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<qint64>("timestamp");
 
-    const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
     const QByteArray head("00000001" "01" "00000002" "00000003");
     const QByteArray none;
     const QByteArray old("old");
 
+    // Whatever fails, the event keeps every field it had.
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" "01") << int(QtDebugMsg)
-                               << QByteArray("!! version of MyEventLogItem not handled 2") << ok << false << 1
+                               << QByteArray("!! version of MyEventLogItem not handled 2") << corrupt << false << 1
                                << old << qint64(5);
-    QTest::newRow("no version") << QByteArray::fromHex("0000") << int(QtDebugMsg)
-                                << QByteArray("!! version of MyEventLogItem not handled 0") << pastEnd << false
-                                << 1 << old << qint64(5);
+    QTest::newRow("no version") << QByteArray::fromHex("0000") << int(QtDebugMsg) << none << pastEnd << false << 1
+                                << old << qint64(5);
     QTest::newRow("cut in the level") << QByteArray::fromHex(head + "0000") << int(QtWarningMsg)
                                       << QByteArray("Unable to extract MyEventLogItem in version 1 !!") << pastEnd
                                       << false << 1 << old << qint64(5);
     QTest::newRow("level 3") << QByteArray::fromHex(head + "00000003" "00000000") << int(QtWarningMsg) << none
-                             << corrupt << true << 1 << old << qint64(5);
+                             << corrupt << false << 1 << old << qint64(5);
     QTest::newRow("no length") << QByteArray::fromHex(head + "00000002") << int(QtWarningMsg)
                                << QByteArray("Unable to extract data length for MyEventLogItem !!") << pastEnd
-                               << true << 2 << old << qint64(5);
+                               << false << 1 << old << qint64(5);
     QTest::newRow("length past the end")
         << QByteArray::fromHex(head + "000000ff" "7fffffff" "4142") << int(QtWarningMsg)
-        << QByteArray("Unable to extract data for MyEventLogItem !!") << pastEnd << true << 255 << old << qint64(5);
+        << QByteArray("Unable to extract data for MyEventLogItem !!") << pastEnd << false << 1 << old << qint64(5);
     QTest::newRow("negative length")
         << QByteArray::fromHex(head + "00000000" "ffffffff") << int(QtWarningMsg)
-        << QByteArray("Unable to extract data for MyEventLogItem !!") << pastEnd << true << 0 << old << qint64(5);
+        << QByteArray("Unable to extract data for MyEventLogItem !!") << pastEnd << false << 1 << old << qint64(5);
     QTest::newRow("ends after the data")
         << QByteArray::fromHex(head + "00000000" "00000002" "4142") << int(QtWarningMsg)
-        << QByteArray("Unable to extract timestamps for MyEventLogItem !!") << pastEnd << true << 0
-        << QByteArray("AB") << qint64(5);
+        << QByteArray("Unable to extract timestamps for MyEventLogItem !!") << pastEnd << false << 1 << old
+        << qint64(5);
     QTest::newRow("cut in the timestamp seen")
         << QByteArray::fromHex(head + "00000000" "00000000" "0000000000000009" "00") << int(QtWarningMsg)
-        << QByteArray("Unable to extract timestamps for MyEventLogItem !!") << pastEnd << true << 0 << QByteArray()
-        << qint64(9);
+        << QByteArray("Unable to extract timestamps for MyEventLogItem !!") << pastEnd << false << 1 << old
+        << qint64(5);
 }
 
 void TestMyEventLogItem::readFailures()

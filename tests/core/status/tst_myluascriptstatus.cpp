@@ -251,7 +251,6 @@ void TstMyLuaScriptStatus::readFailures_data()
     QTest::addColumn<int>("streamStatus");
     QTest::addColumn<MyLuaScriptStatus>("expected");
 
-    const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
     const QString none;
@@ -264,10 +263,10 @@ void TstMyLuaScriptStatus::readFailures_data()
     inputApplied.setInErrorStr(QStringLiteral("a"));
 
     QTest::newRow("version 2") << QByteArray("00000002" "0002" "01" "02" "00000000" "00000000")
-                               << QStringLiteral("^!! version of MyLuaScriptStatus not handled 2$") << ok
+                               << QStringLiteral("^!! version of MyLuaScriptStatus not handled 2$") << corrupt
                                << previousMyLuaScriptStatus();
     QTest::newRow("version -1") << QByteArray("ffffffff")
-                                << QStringLiteral("^!! version of MyLuaScriptStatus not handled -1$") << ok
+                                << QStringLiteral("^!! version of MyLuaScriptStatus not handled -1$") << corrupt
                                 << previousMyLuaScriptStatus();
     QTest::newRow("cut in the version") << QByteArray("0000") << none << pastEnd << previousMyLuaScriptStatus();
     QTest::newRow("cut in the states") << QByteArray("00000001" "0002" "01") << none << pastEnd << previousMyLuaScriptStatus();

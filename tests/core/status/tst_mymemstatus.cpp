@@ -117,7 +117,7 @@ void TestMyMemStatus::unknownVersionLeavesRecord()
     QDataStream in(QByteArray::fromHex("00000002") + TestStreams::streamed(sampleMyMemStatus()).mid(4));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyMemStatus not handled 2");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, mem(9, 9, 9, 9, 9, 9));
 }
 

@@ -202,7 +202,6 @@ void TstMyModbusRegStatus::readFailures_data()
     QTest::addColumn<QString>("logPattern");
     QTest::addColumn<int>("streamStatus");
 
-    const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
     const QString none;
@@ -210,9 +209,9 @@ void TstMyModbusRegStatus::readFailures_data()
     const QString badError = QStringLiteral("^Bad MbError");
 
     QTest::newRow("version 2") << QByteArray("00000002" "0002" "01" "1234" "beef" "00")
-                               << QStringLiteral("^!! version of MyModbusRegStatus not handled 2$") << ok;
+                               << QStringLiteral("^!! version of MyModbusRegStatus not handled 2$") << corrupt;
     QTest::newRow("version 0") << QByteArray("00000000")
-                               << QStringLiteral("^!! version of MyModbusRegStatus not handled 0$") << ok;
+                               << QStringLiteral("^!! version of MyModbusRegStatus not handled 0$") << corrupt;
     QTest::newRow("cut in the version") << QByteArray("000000") << none << pastEnd;
     QTest::newRow("no error byte") << QByteArray("00000001" "0002" "01" "1234" "beef") << none << pastEnd;
     QTest::newRow("kind 41") << QByteArray("00000001" "0029" "01" "1234" "beef" "00") << none << corrupt;

@@ -113,8 +113,10 @@ void TestMyPowerSupplyIoStatus::reader_data()
     const Status before = report(Status::UpdateLoad, 7, 8, 9, 10, Status::Alarm162);
     QTest::newRow("valid") << wire(1, 2, 120, 161, 41, 35, 160) << report(Status::UpdateAllMeasures, 120, 161, 41, 35)
                            << int(QDataStream::Ok);
-    QTest::newRow("version 2 is skipped") << wire(2, 2, 120, 161, 41, 35, 160) << before << int(QDataStream::Ok);
-    QTest::newRow("version 0 is skipped") << wire(0, 2, 120, 161, 41, 35, 160) << before << int(QDataStream::Ok);
+    QTest::newRow("version 2 is skipped") << wire(2, 2, 120, 161, 41, 35, 160) << before
+        << int(QDataStream::ReadCorruptData);
+    QTest::newRow("version 0 is skipped") << wire(0, 2, 120, 161, 41, 35, 160) << before
+        << int(QDataStream::ReadCorruptData);
     QTest::newRow("short record") << wire(1, 2, 120, 161, 41, 35, 160).left(9) << before
                                   << int(QDataStream::ReadPastEnd);
     QTest::newRow("update type 8") << wire(1, 8, 120, 161, 41, 35, 160) << before << int(QDataStream::ReadCorruptData);

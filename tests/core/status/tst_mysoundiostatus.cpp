@@ -223,9 +223,10 @@ void TestMySoundIoStatus::readerRefuses_data()
     QTest::newRow("attenuation missing") << good.left(good.size() - 1) << int(QDataStream::ReadPastEnd)
                                          << qint64(good.size() - 1) << "";
     // Only the version is taken; the rest stays for the caller.
-    QTest::newRow("version 2") << QByteArray::fromHex("00000002").append(good.mid(4)) << int(QDataStream::Ok)
+    QTest::newRow("version 2") << QByteArray::fromHex("00000002").append(good.mid(4))
+        << int(QDataStream::ReadCorruptData)
                                << qint64(4) << "!! version of MySoundIoStatus not handled 2";
-    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::Ok) << qint64(4)
+    QTest::newRow("version 0") << QByteArray::fromHex("00000000") << int(QDataStream::ReadCorruptData) << qint64(4)
                                << "!! version of MySoundIoStatus not handled 0";
 }
 

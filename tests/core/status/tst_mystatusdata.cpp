@@ -85,6 +85,8 @@ private slots:
     void registration();
     void registersCarriedRecordsInMastersOrder();
     void carriesClockStatus();
+    void hostileDateAndTimeValues_data();
+    void hostileDateAndTimeValues();
 };
 
 void TestMyStatusData::initTestCase()
@@ -175,23 +177,22 @@ void TestMyStatusData::damagedBytes_data()
     const QByteArray noLine;
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
-    const int ok = QDataStream::Ok;
     const QByteArray oneValue = head3() + streamedMyStatusData(quint32(1), qint32(0));
 
     QTest::newRow("empty") << QByteArray() << none << noLine << pastEnd;
     QTest::newRow("three bytes") << QByteArray::fromHex("000000") << none << noLine << pastEnd;
     QTest::newRow("version 1")
         << streamedMyStatusData(qint32(1), qint32(1), quint32(1), quint32(0)) << debug
-        << QByteArray("Version 1 of MyStatusData is broken and not handled") << ok;
+        << QByteArray("Version 1 of MyStatusData is broken and not handled") << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 7")
         << streamedMyStatusData(qint32(7), quint8(1), qint32(1), quint32(1), quint32(0)) << debug
-        << QByteArray("Version of MyStatusData not handled 7") << ok;
+        << QByteArray("Version of MyStatusData not handled 7") << int(QDataStream::ReadCorruptData);
     QTest::newRow("version -1, shown unsigned")
         << QByteArray::fromHex("ffffffff00") << debug
-        << QByteArray("Version of MyStatusData not handled 4294967295") << ok;
+        << QByteArray("Version of MyStatusData not handled 4294967295") << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0 of random bytes")
         << QByteArray::fromHex("00000000deadbeef") << debug
-        << QByteArray("Version of MyStatusData not handled 0") << ok;
+        << QByteArray("Version of MyStatusData not handled 0") << int(QDataStream::ReadCorruptData);
     QTest::newRow("cut after the type") << streamedMyStatusData(qint32(3), quint8(1), qint32(1)) << none << noLine << pastEnd;
     QTest::newRow("version 2 cut in the address") << streamedMyStatusData(qint32(2), qint32(1), quint16(1)) << none << noLine << pastEnd;
     QTest::newRow("cut in the count") << (head3() + streamedMyStatusData(quint16(0))) << none << noLine << pastEnd;
@@ -224,6 +225,17 @@ void TestMyStatusData::damagedBytes_data()
         << noLine << corrupt;
     QTest::newRow("picture, which needs a GUI application")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QPixmap), qint8(0), quint32(0))) << none << noLine << corrupt;
+    // Found by fuzzing: a built-in type named under the user id passed the
+    // check of built-in ids, and what was read could not be read back.
+    QTest::newRow("built-in type by name")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QCborSimpleType", quint8(77))) << none
+        << noLine << corrupt;
+    QTest::newRow("variant map by name, with a huge count")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QVariantMap", quint32(0x7FFFFFFF)))
+        << none << noLine << corrupt;
+    QTest::newRow("picture by name")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QPixmap", quint32(0))) << none
+        << noLine << corrupt;
     QTest::newRow("unknown built-in type id")
         << (oneValue + streamedMyStatusData(quint32(999), qint8(0))) << none << noLine << corrupt;
     QTest::newRow("push inside a push")
@@ -462,6 +474,60 @@ void TestMyStatusData::carriesClockStatus()
     const MyStatusData back(bytes);
     QCOMPARE(back.getIoStatusList().size(), 1);
     QCOMPARE(back.getIoStatusList().first().second.value<MyClockStatus>(), clock);
+}
+
+void TestMyStatusData::hostileDateAndTimeValues_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("patchAt");
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<int>("status");
+
+    const QVariant stamp = QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
+    const QByteArray unknownZone = QByteArray::fromHex("03") + streamedMyStatusData(QStringLiteral("Nowhere/Atlantis"));
+    const QByteArray knownZone = QByteArray::fromHex("03") + streamedMyStatusData(QStringLiteral("Europe/Paris"));
+    // Offsets inside the value: date (8 bytes), time (4), spec (1).
+    QTest::newRow("date-time of spec 7") << stamp << 12 << QByteArray::fromHex("07") << 1
+                                         << int(QDataStream::ReadCorruptData);
+    QTest::newRow("date-time in an unknown zone") << stamp << 12 << unknownZone << 1
+                                                  << int(QDataStream::ReadCorruptData);
+    QTest::newRow("date-time in a known zone") << stamp << 12 << knownZone << 1 << int(QDataStream::Ok);
+    QTest::newRow("time of 25 hours") << QVariant(QTime(8, 0)) << 0 << QByteArray::fromHex("055d4a80") << 4
+                                      << int(QDataStream::ReadCorruptData);
+    QTest::newRow("day beyond the calendar") << QVariant(QDate(2024, 5, 1)) << 0
+                                             << QByteArray::fromHex("7fffffffffffffff") << 8
+                                             << int(QDataStream::ReadCorruptData);
+}
+
+void TestMyStatusData::hostileDateAndTimeValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, patchAt);
+    QFETCH(QByteArray, patch);
+    QFETCH(int, replaced);
+    QFETCH(int, status);
+
+    const MyStatusData source = make(1, QBaseIoDefs::TypeTorIo, 0x01000001, {{0, value}});
+    QByteArray bytes = streamedMyStatusData(source);
+    // The value follows the variant head: type id (4 bytes) and null flag (1).
+    const int valueAt = bytes.size() - (streamedMyStatusData(value).size() - 5);
+    bytes.replace(valueAt + patchAt, replaced, patch);
+
+    MyStatusData read = make(9, QBaseIoDefs::TypeDimIo, 5, {});
+    const MyStatusData before = read;
+    QDataStream in(bytes);
+    in >> read;
+    QCOMPARE(int(in.status()), status);
+    if (status != QDataStream::Ok) {
+        QCOMPARE(read, before);
+        return;
+    }
+    QVERIFY(in.atEnd());
+    const QDateTime zoned = read.getIoStatusList().at(0).second.toDateTime();
+    QCOMPARE(zoned.timeZone().id(), QByteArray("Europe/Paris"));
+    // What was read can be pushed on again.
+    QCOMPARE(MyStatusData(streamedMyStatusData(read)), read);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyStatusData)

@@ -278,7 +278,7 @@ void TestMyTempIoStatus::unknownVersionChangesNothing()
     Reader reader(TestStreams::written([](QDataStream& out) { out << qint32(7) << qint16(2) << 30.0; }));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyTempIoStatus not handled 7");
     reader.in >> status;
-    QCOMPARE(reader.in.status(), QDataStream::Ok);
+    QCOMPARE(reader.in.status(), QDataStream::ReadCorruptData);
     QVERIFY(status == before);
     QCOMPARE(status.getFinalTemp(), before.getFinalTemp());
 }

@@ -185,7 +185,8 @@ void TestMyTorIoStatus::reads_data()
         << QByteArray::fromHex("00000001" "00" "0000005a" "00") << QByteArray() << ok << false << quint32(90) << false;
     QTest::newRow("unknown version")
         << QByteArray::fromHex("00000007" "00" "0000005a" "00")
-        << QByteArray("!! version of MyTorIoStatus not handled 7") << ok << true << quint32(5) << true;
+        << QByteArray("!! version of MyTorIoStatus not handled 7") << int(QDataStream::ReadCorruptData) << true
+        << quint32(5) << true;
     QTest::newRow("cut in the time")
         << QByteArray::fromHex("00000001" "00" "0000") << QByteArray() << pastEnd << true << quint32(5) << true;
     QTest::newRow("cut before the used byte")

@@ -190,7 +190,7 @@ void TstMyWindIoStatus::unknownVersionLeavesTheRecord()
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyWindIoStatus not handled 7");
     QDataStream::Status status = QDataStream::ReadPastEnd;
     const MyWindIoStatus read = readFromMyWindIoStatus(windBytes(7, 0x01, 1, 1, 160, 0), before, &status);
-    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(status, QDataStream::ReadCorruptData);
     QVERIFY(read == before);
     QCOMPARE(read.getSpeed(), 5.0f);
 }

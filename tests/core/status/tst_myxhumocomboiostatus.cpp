@@ -124,7 +124,8 @@ void TestMyXhumoComboIoStatus::reads_data()
     QTest::newRow("version 1 keeps values unchecked")
         << QByteArray::fromHex("00000001" "00000003" "00000007") << QByteArray() << ok << 3 << 7;
     QTest::newRow("version 2") << QByteArray::fromHex("00000002" "00000004" "00000010")
-                               << QByteArray("!! version of MyXhumoComboIoStatus not handled 2") << ok << 2 << 8;
+                               << QByteArray("!! version of MyXhumoComboIoStatus not handled 2")
+                               << int(QDataStream::ReadCorruptData) << 2 << 8;
     QTest::newRow("cut in the regulation")
         << QByteArray::fromHex("00000001" "00000004" "0000") << QByteArray() << pastEnd << 2 << 8;
     QTest::newRow("cut in the version") << QByteArray::fromHex("00") << QByteArray() << pastEnd << 2 << 8;

@@ -184,7 +184,8 @@ void TestMyXseluIoStatus::reads_data()
         << QByteArray::fromHex("00000001" "32" "00000000" "00000020") << QByteArray() << ok
         << QList<quint32>{50, 0, 0x20, 7, 8, 9};
     QTest::newRow("version 3") << QByteArray::fromHex("00000003" "00" "00000002" "00000081")
-                               << QByteArray("!! version of MyXseluIoStatus not handled 3") << ok << unchanged;
+                               << QByteArray("!! version of MyXseluIoStatus not handled 3")
+                               << int(QDataStream::ReadCorruptData) << unchanged;
     QTest::newRow("cut in the hardware state")
         << QByteArray::fromHex("00000002" "00" "00000002" "0000") << QByteArray() << pastEnd << unchanged;
     QTest::newRow("cut in the counters keeps the state read")

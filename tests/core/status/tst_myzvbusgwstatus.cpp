@@ -172,7 +172,7 @@ void TestMyZvBusGwStatus::unknownVersionLeavesRecord()
     QDataStream in(beMyZvBusGwStatus(qint32(3), quint8(20), quint8(2), quint8(0), quint8(0)));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyZvBusGwStatus not handled 3");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, previousMyZvBusGwStatus());
 }
 

@@ -117,6 +117,8 @@ private slots:
     void truncatedProfile();
     void damagedProfile_data();
     void damagedProfile();
+    void hostileUpdateStamp_data();
+    void hostileUpdateStamp();
 };
 
 void TestMyTempProfileItem::initTestCase()
@@ -503,7 +505,7 @@ void TestMyTempProfileItem::unknownVersionLeavesObject()
         in >> read;
         QCOMPARE(read, plage(QTime(1, 2, 3), 99.0));
     }
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
 void TestMyTempProfileItem::truncatedPlage_data()
@@ -588,6 +590,51 @@ void TestMyTempProfileItem::damagedProfile()
     in >> read;
     QCOMPARE(int(in.status()), status);
     QVERIFY(read == oldProfile());
+}
+
+void TestMyTempProfileItem::hostileUpdateStamp_data()
+{
+    QTest::addColumn<QByteArray>("spec");
+    QTest::addColumn<int>("status");
+
+    const auto zone = [](const char* id) {
+        return QByteArray::fromHex("03") + TestStreams::streamed(QString::fromLatin1(id));
+    };
+    // Such stamps loaded without complaint, then crashed the program when it wrote the profile again.
+    QTest::newRow("time spec 7") << QByteArray::fromHex("07") << int(QDataStream::ReadCorruptData);
+    QTest::newRow("unknown zone") << zone("Nowhere/Atlantis") << int(QDataStream::ReadCorruptData);
+    QTest::newRow("known zone") << zone("Europe/Paris") << int(QDataStream::Ok);
+}
+
+void TestMyTempProfileItem::hostileUpdateStamp()
+{
+    QFETCH(QByteArray, spec);
+    QFETCH(int, status);
+
+    MyTempProfileItem source = oldProfile();
+    source.setLastProfileUpdateTime(QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC));
+    QByteArray bytes = TestStreams::streamed(source);
+    const QByteArray stamp = TestStreams::streamed(source.getLastProfileUpdateTime());
+    const int at = bytes.indexOf(stamp);
+    QVERIFY(at > 0);
+    // Date (8 bytes) and time (4) stay; the spec byte becomes the hostile spec.
+    bytes.replace(at + 12, 1, spec);
+
+    MyTempProfileItem read;
+    read.setName(QStringLiteral("Kept"));
+    const MyTempProfileItem before = read;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    in >> read;
+    QCOMPARE(int(in.status()), status);
+    if (status != QDataStream::Ok) {
+        QVERIFY(read == before);
+        return;
+    }
+    QVERIFY(in.atEnd());
+    QCOMPARE(read.getLastProfileUpdateTime().timeZone().id(), QByteArray("Europe/Paris"));
+    // Written again without harm.
+    QVERIFY(!TestStreams::streamed(read).isEmpty());
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyTempProfileItem)

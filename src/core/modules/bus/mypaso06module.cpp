@@ -1,5 +1,6 @@
 #include "core/modules/bus/mypaso06module.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
 
@@ -77,14 +78,14 @@ void MyPaso06Module::serializeParam(QDataStream& stream) const
 void MyPaso06Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Unexpected version, unable to read param";
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     MyBaseSmartMovModule::deSerializeParam(stream);
 }

@@ -1,5 +1,6 @@
 #include "core/modules/bus/mypaso07module.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
 
@@ -58,18 +59,19 @@ void MyPaso07Module::serializeParam(QDataStream& stream) const
 void MyPaso07Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {OldParamVersion,
+                                                                              ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
 
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qWarning() << "Unexpected version, unable to read param";
+    if (versionRead != MyStreamTools::VersionKnown)
+        return;
     if (version == ParamVersion) {
         MyBaseSmartMovModule::deSerializeParam(stream);
-        return;
-    }
-    if (version != OldParamVersion) {
-        qWarning() << "Unexpected version, unable to read param";
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "core/modules/bus/myvedalo01module.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -201,14 +202,14 @@ void MyVedalo01Module::serializeParam(QDataStream& stream) const
 void MyVedalo01Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyVedalo01Module : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "MyVedalo01Module: Unexpected version, unable to read param";
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     QBaseModule::deSerializeParam(stream);
 }

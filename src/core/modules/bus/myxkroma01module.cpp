@@ -1,5 +1,6 @@
 #include "core/modules/bus/myxkroma01module.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -399,21 +400,22 @@ void MyXkroma01Module::serializeParam(QDataStream& stream) const
 void MyXkroma01Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyXkroma01Module : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Unexpected param version for MyXkroma01Module, unable to read param" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     bool follow = false;
     stream >> follow;
     if (stream.status() != QDataStream::Ok) {
         qWarning() << "MyXkroma01Module : Unable to deSerializeParam version";
         return;
     }
-    setFollow1stOutput(follow);
     QBaseModule::deSerializeParam(stream);
+    if (stream.status() == QDataStream::Ok)
+        setFollow1stOutput(follow);
 }

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qmovmodule.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/io/qmovio.h"
 
 #include <QDataStream>
@@ -56,15 +57,15 @@ void QMovModule::serializeParam(QDataStream& stream) const
 void QMovModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         // The detector family has always logged under the smart base's name.
         qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Unexpected version, unable to read param";
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
     MyBaseMovModule::deSerializeParam(stream);
 }

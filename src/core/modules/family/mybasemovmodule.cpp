@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasemovmodule.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
 #include "core/modules/mybusmoduletools.h"
@@ -213,15 +214,15 @@ void MyBaseMovModule::serializeParam(QDataStream& stream) const
 void MyBaseMovModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseMovModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Unexpected version, unable to read param";
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
 
     qint8 sensibility = 0;
     stream >> sensibility;
@@ -229,8 +230,9 @@ void MyBaseMovModule::deSerializeParam(QDataStream& stream)
         qWarning() << "MyBaseMovModule : Unable to deSerializeParam version";
         return;
     }
-    setSensibility(quint8(sensibility));
     QBaseModule::deSerializeParam(stream);
+    if (stream.status() == QDataStream::Ok)
+        setSensibility(quint8(sensibility));
 }
 
 QVersionNumber MyBaseMovModule::getVirtualVersion()

@@ -1,5 +1,6 @@
 #include "core/modules/family/mybasesmartmovmodule.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/io/myluxio.h"
 #include "core/io/qmovio.h"
 
@@ -48,15 +49,15 @@ void MyBaseSmartMovModule::serializeParam(QDataStream& stream) const
 void MyBaseSmartMovModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "Unexpected version, unable to read param";
+    if (versionRead != MyStreamTools::VersionKnown)
         return;
-    }
 
     qint8 enableNoAction = 0;
     qint16 luxNoAction = 0;
@@ -68,10 +69,12 @@ void MyBaseSmartMovModule::deSerializeParam(QDataStream& stream)
         qWarning() << "MyBaseSmartMovModule : Unable to deSerializeParam version";
         return;
     }
+    MyBaseMovModule::deSerializeParam(stream);
+    if (stream.status() != QDataStream::Ok)
+        return;
     setEnableNoAction(enableNoAction != 0);
     setLuxNoAction(quint16(luxNoAction));
     setNoActionHysteresis(quint16(hysteresis));
     setTempoValue(quint16(tempo));
     setPreavisValue(quint16(preavis));
-    MyBaseMovModule::deSerializeParam(stream);
 }

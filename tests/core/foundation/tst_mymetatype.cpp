@@ -1,0 +1,160 @@
+#include "core/audio/mystationclass.h"
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/myzvenum.h"
+#include "core/io/myrgbwio.h"
+#include "core/io/myzvioobject.h"
+#include "core/io/myzvobject.h"
+#include "core/io/qtempio.h"
+#include "core/links/qbaselink.h"
+#include "core/modbus/mymodbusregitem.h"
+#include "core/modbus/mymodbuszvitem.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/params/mycardaccessitem.h"
+#include "core/params/myparamdoorstation.h"
+#include "core/params/myparamlinkaccessctrl.h"
+#include "core/params/myparamperiodicreset.h"
+#include "core/params/myparamvoicecontrol.h"
+#include "core/params/mytempioslave.h"
+#include "core/scripting/myluamodbusitem.h"
+#include "core/status/mydmxchanneldata.h"
+#include "core/status/myeventlogitem.h"
+#include "core/status/mypartitioninfo.h"
+#include "core/status/mystatusdata.h"
+#include "core/tempprofiles/mytempplageitem.h"
+#include "core/tempprofiles/mytempprofileitem.h"
+#include "support/testmain.h"
+#include "support/teststreams.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// Every registration the program makes, in no particular order.
+void registerAllMyMetaTypeTest()
+{
+    MyZvEnum::registerMetaTypes();
+    MyZvObject::registerMetaType();
+    MyZvIoObject::registerMetaType();
+    QBaseModule::registerMetaType();
+    QBaseLink::registerMetaType();
+    QTempIo::registerMetaType();
+    MyRgbwIo::registerMetaType();
+    MyStatusData::registerMetaType();
+    MyDmxChannelData::registerMetaType();
+    MyEventLogItem::registerMetaType();
+    MyPartitionInfo::registerMetaType();
+    MyCloudNotificationObj::registerMetaType();
+    MyCardAccessItem::registerMetaType();
+    MyParamDoorStation::registerMetaType();
+    MyParamLinkAccessCtrl::registerMetaType();
+    MyParamPeriodicReset::registerMetaType();
+    MyParamVoiceControl::registerMetaType();
+    MyTempIoSlave::registerMetaType();
+    MyModbusRegItem::registerMetaType();
+    MyModbusZvItem::registerMetaType();
+    MyLuaModbusItem::registerMetaType();
+    MyTempPlageItem::registerMetaType();
+    MyTempProfileItem::registerMetaType();
+    MyStationClass::registerMetaType();
+    MyDoorBirdItem::registerMetaType();
+}
+
+// One line per name the framework knows beyond its built-in types: the name,
+// the type it stands for, and whether a value of it can be streamed.
+QStringList registeredNamesMyMetaTypeTest()
+{
+    QStringList lines;
+    for (int id = QMetaType::User;; ++id) {
+        const char* name = QMetaType::typeName(id);
+        if (!name)
+            break;
+        const int target = QMetaType::type(name);
+        QString line = QString::fromLatin1(name) + QLatin1String(" = ") + QString::fromLatin1(QMetaType::typeName(target));
+        if (QMetaType::typeFlags(target) & QMetaType::PointerToQObject)
+            line += QLatin1String(" (object)");
+        void* value = QMetaType::create(target);
+        if (value) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            if (QMetaType::save(out, target, value))
+                line += QLatin1String(" streams");
+            QMetaType::destroy(target, value);
+        }
+        lines << line;
+    }
+    lines.sort();
+    lines.removeDuplicates();
+    return lines;
+}
+
+} // namespace
+
+class TestMyMetaType : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // First: nothing else in this run may have registered these yet.
+    // A variant of the pointer made first knows only the pointer's own name;
+    // the list and shared forms and, for records, the stream operators follow.
+    void formsFollowWhenVariantCameFirst()
+    {
+        const QVariant early = QVariant::fromValue(static_cast<MyZvObject*>(nullptr));
+        const QVariant earlyIo = QVariant::fromValue(static_cast<MyZvIoObject*>(nullptr));
+        QVERIFY(early.isValid());
+        QVERIFY(earlyIo.isValid());
+        QCOMPARE(QMetaType::type("QList<MyZvObject*>"), int(QMetaType::UnknownType));
+
+        MyZvObject::registerMetaType();
+        MyZvIoObject::registerMetaType();
+        // Looked up by name before anything here asks for the ids, which
+        // would register the forms on its own.
+        const int list = QMetaType::type("QList<MyZvObject *>");
+        const int sharedList = QMetaType::type("QList<QSharedPointer<MyZvObject>>");
+        const int ioList = QMetaType::type("QList<MyZvIoObject *>");
+        const int ioSharedList = QMetaType::type("QList<QSharedPointer<MyZvIoObject> >");
+        QCOMPARE(list, qMetaTypeId<QList<MyZvObject*>>());
+        QCOMPARE(sharedList, qMetaTypeId<QList<QSharedPointer<MyZvObject>>>());
+        QCOMPARE(ioList, qMetaTypeId<QList<MyZvIoObject*>>());
+        QCOMPARE(ioSharedList, qMetaTypeId<QList<QSharedPointer<MyZvIoObject>>>());
+        QCOMPARE(QMetaType::type("const MyZvIoObject *"), qMetaTypeId<const MyZvIoObject*>());
+    }
+
+    // Names are part of the file format: the whole set stays as it is.
+    void namesAreKept()
+    {
+        registerAllMyMetaTypeTest();
+        const QStringList names = registeredNamesMyMetaTypeTest();
+
+        const QString path = QFINDTESTDATA("data/metatypenames.txt");
+        const QByteArray rewrite = qgetenv("AMBERVAULT_WRITE_METATYPE_NAMES");
+        if (!rewrite.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(rewrite));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(names.join(QLatin1Char('\n')).toUtf8() + '\n');
+        }
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : expected)
+            QVERIFY2(names.contains(line), qPrintable(QLatin1String("missing: ") + line));
+        for (const QString& line : names)
+            QVERIFY2(expected.contains(line), qPrintable(QLatin1String("new: ") + line));
+    }
+
+    // Registration runs once: later calls answer false and change nothing.
+    void registersOncePerRun()
+    {
+        const int before = QMetaType::type("MyTestOnceValue");
+        QCOMPARE(before, int(QMetaType::UnknownType));
+        QVERIFY((MyMetaType::registerType<QList<QPair<int, QString>>, MyMetaType::Value>("MyTestOnceValue")));
+        QVERIFY(QMetaType::type("MyTestOnceValue") != int(QMetaType::UnknownType));
+        QVERIFY(!(MyMetaType::registerType<QList<QPair<int, QString>>, MyMetaType::Value>("MyTestOnceValue")));
+    }
+};
+
+AMBERVAULT_TEST_APPLESS(TestMyMetaType)
+#include "tst_mymetatype.moc"

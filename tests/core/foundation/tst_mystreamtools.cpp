@@ -1,0 +1,247 @@
+#include "core/foundation/mystreamtools.h"
+#include "support/testmain.h"
+#include "support/teststreams.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QVersionNumber>
+#include <QtTest>
+
+namespace {
+
+// The framework's date-time form with a spec byte and whatever follows it.
+QByteArray dateTimeBytesMyStreamTools(qint8 spec, const QByteArray& tail = QByteArray())
+{
+    return TestStreams::written([&](QDataStream& out) {
+               out << QDate(2024, 5, 1) << QTime(8, 30) << spec;
+           })
+        + tail;
+}
+
+QByteArray textMyStreamTools(const QString& text)
+{
+    return TestStreams::streamed(text);
+}
+
+struct DateTimeRead
+{
+    QDateTime value;
+    int status = QDataStream::Ok;
+    bool ok = false;
+    bool atEnd = false;
+};
+
+DateTimeRead readDateTimeMyStreamTools(const QByteArray& bytes)
+{
+    DateTimeRead read;
+    read.value = QDateTime(QDate(1999, 1, 1), QTime(1, 1), Qt::UTC);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    read.ok = MyStreamTools::readDateTime(in, read.value);
+    read.status = in.status();
+    read.atEnd = in.atEnd();
+    return read;
+}
+
+} // namespace
+
+class TestMyStreamTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readVersion_data();
+    void readVersion();
+    void dateTimeRoundTrip_data();
+    void dateTimeRoundTrip();
+    void dateTimeRefused_data();
+    void dateTimeRefused();
+    void dateAndTimeRefused_data();
+    void dateAndTimeRefused();
+    void versionNumber_data();
+    void versionNumber();
+};
+
+void TestMyStreamTools::readVersion_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint32>("version");
+
+    QTest::newRow("known") << QByteArray::fromHex("00000002ff") << int(MyStreamTools::VersionKnown)
+                           << int(QDataStream::Ok) << 2;
+    QTest::newRow("unknown") << QByteArray::fromHex("00000003ff") << int(MyStreamTools::VersionUnknown)
+                             << int(QDataStream::ReadCorruptData) << 3;
+    QTest::newRow("negative") << QByteArray::fromHex("ffffffff") << int(MyStreamTools::VersionUnknown)
+                              << int(QDataStream::ReadCorruptData) << -1;
+    QTest::newRow("cut") << QByteArray::fromHex("0000") << int(MyStreamTools::VersionUnreadable)
+                         << int(QDataStream::ReadPastEnd) << 99;
+}
+
+void TestMyStreamTools::readVersion()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(int, status);
+    QFETCH(qint32, version);
+
+    QDataStream in(bytes);
+    qint32 read = 99;
+    QCOMPARE(int(MyStreamTools::readVersion(in, read, {1, 2})), result);
+    QCOMPARE(int(in.status()), status);
+    QCOMPARE(read, version);
+    // Only the version is consumed: what follows is never read from its middle.
+    QCOMPARE(in.device()->pos(), qint64(qMin(4, bytes.size())));
+}
+
+void TestMyStreamTools::dateTimeRoundTrip_data()
+{
+    QTest::addColumn<QDateTime>("value");
+
+    QTest::newRow("local") << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::LocalTime);
+    QTest::newRow("UTC") << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::UTC);
+    QTest::newRow("offset") << QDateTime(QDate(2024, 5, 1), QTime(8, 30), Qt::OffsetFromUTC, 5400);
+    QTest::newRow("zone") << QDateTime(QDate(2024, 5, 1), QTime(8, 30), QTimeZone("Europe/Paris"));
+    QTest::newRow("custom zone")
+        << QDateTime(QDate(2024, 5, 1), QTime(8, 30),
+                     QTimeZone("Site/Time", 7200, QStringLiteral("Site"), QStringLiteral("ST"), QLocale::France));
+    QTest::newRow("null") << QDateTime();
+    QTest::newRow("null time") << QDateTime(QDate(2024, 5, 1), QTime(), Qt::UTC);
+}
+
+void TestMyStreamTools::dateTimeRoundTrip()
+{
+    QFETCH(QDateTime, value);
+    const DateTimeRead read = readDateTimeMyStreamTools(TestStreams::streamed(value));
+    QVERIFY(read.ok);
+    QCOMPARE(read.status, int(QDataStream::Ok));
+    QVERIFY(read.atEnd);
+    QCOMPARE(read.value, value);
+    QCOMPARE(read.value.timeSpec(), value.timeSpec());
+    // What was read can be written again: the framework's zone writer needs a real zone.
+    QCOMPARE(TestStreams::streamed(read.value), TestStreams::streamed(value));
+}
+
+void TestMyStreamTools::dateTimeRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+
+    const QByteArray custom = textMyStreamTools(QStringLiteral("OffsetFromUtc"));
+    const auto customZone = [](const QString& id, qint32 offset, qint32 country) {
+        return TestStreams::written([&](QDataStream& out) {
+            out << id << offset << QStringLiteral("Name") << QStringLiteral("N") << country << QString();
+        });
+    };
+    QTest::newRow("spec 4") << dateTimeBytesMyStreamTools(4) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("spec 7") << dateTimeBytesMyStreamTools(7) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("spec -1") << dateTimeBytesMyStreamTools(-1) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("unknown zone id") << dateTimeBytesMyStreamTools(3, textMyStreamTools(QStringLiteral("Nowhere/Atlantis")))
+                                     << int(QDataStream::ReadCorruptData);
+    QTest::newRow("zone id that is a path")
+        << dateTimeBytesMyStreamTools(3, textMyStreamTools(QStringLiteral("/etc/passwd")))
+        << int(QDataStream::ReadCorruptData);
+    QTest::newRow("empty zone id") << dateTimeBytesMyStreamTools(3, textMyStreamTools(QString()))
+                                   << int(QDataStream::ReadCorruptData);
+    QTest::newRow("custom zone beyond 14 hours")
+        << dateTimeBytesMyStreamTools(3, custom + customZone(QStringLiteral("Far/Away"), 15 * 3600, 0))
+        << int(QDataStream::ReadCorruptData);
+    QTest::newRow("custom zone without id")
+        << dateTimeBytesMyStreamTools(3, custom + customZone(QString(), 3600, 0)) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("custom zone of an unknown country")
+        << dateTimeBytesMyStreamTools(3, custom + customZone(QStringLiteral("Far/Away"), 3600, 100000))
+        << int(QDataStream::ReadCorruptData);
+    QTest::newRow("zone id longer than the data")
+        << dateTimeBytesMyStreamTools(3, QByteArray::fromHex("7ffffffe0041")) << int(QDataStream::ReadPastEnd);
+    QTest::newRow("odd zone id length") << dateTimeBytesMyStreamTools(3, QByteArray::fromHex("00000003004100"))
+                                        << int(QDataStream::ReadCorruptData);
+    QTest::newRow("offset cut") << dateTimeBytesMyStreamTools(2, QByteArray::fromHex("0000"))
+                                << int(QDataStream::ReadPastEnd);
+    QTest::newRow("no spec") << dateTimeBytesMyStreamTools(0).chopped(1) << int(QDataStream::ReadPastEnd);
+}
+
+void TestMyStreamTools::dateTimeRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    const DateTimeRead read = readDateTimeMyStreamTools(bytes);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.value, QDateTime(QDate(1999, 1, 1), QTime(1, 1), Qt::UTC));
+}
+
+void TestMyStreamTools::dateAndTimeRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("isDate");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("day beyond the calendar") << QByteArray::fromHex("7fffffffffffffff") << true
+                                             << int(QDataStream::ReadCorruptData);
+    QTest::newRow("day before the calendar") << QByteArray::fromHex("8000000000000001") << true
+                                             << int(QDataStream::ReadCorruptData);
+    QTest::newRow("null day") << QByteArray::fromHex("8000000000000000") << true << int(QDataStream::Ok);
+    QTest::newRow("time of 24 hours") << QByteArray::fromHex("05265c00") << false << int(QDataStream::ReadCorruptData);
+    QTest::newRow("last millisecond") << QByteArray::fromHex("05265bff") << false << int(QDataStream::Ok);
+    QTest::newRow("null time") << QByteArray::fromHex("ffffffff") << false << int(QDataStream::Ok);
+    QTest::newRow("time cut") << QByteArray::fromHex("0526") << false << int(QDataStream::ReadPastEnd);
+}
+
+void TestMyStreamTools::dateAndTimeRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, isDate);
+    QFETCH(int, status);
+
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    bool ok = false;
+    if (isDate) {
+        QDate date(2000, 1, 1);
+        ok = MyStreamTools::readDate(in, date);
+        QCOMPARE(date, ok ? QDate() : QDate(2000, 1, 1));
+    } else {
+        QTime time(1, 2);
+        ok = MyStreamTools::readTime(in, time);
+        if (ok)
+            QCOMPARE(TestStreams::streamed(time), bytes);
+        else
+            QCOMPARE(time, QTime(1, 2));
+    }
+    QCOMPARE(ok, status == QDataStream::Ok);
+    QCOMPARE(int(in.status()), status);
+}
+
+void TestMyStreamTools::versionNumber_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QVersionNumber>("expected");
+
+    const QVersionNumber before(9, 9);
+    QTest::newRow("three segments") << TestStreams::streamed(QVersionNumber(3, 2, 1)) << int(QDataStream::Ok)
+                                    << QVersionNumber(3, 2, 1);
+    QTest::newRow("none") << TestStreams::streamed(QVersionNumber()) << int(QDataStream::Ok) << QVersionNumber();
+    // The framework's reader makes room for the count first: these asked for gigabytes.
+    QTest::newRow("count all ones") << QByteArray::fromHex("ffffffff00") << int(QDataStream::ReadPastEnd) << before;
+    QTest::newRow("count beyond the data") << QByteArray::fromHex("0000000300000001") << int(QDataStream::ReadPastEnd)
+                                           << before;
+}
+
+void TestMyStreamTools::versionNumber()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QVersionNumber, expected);
+
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    QVersionNumber version(9, 9);
+    QCOMPARE(MyStreamTools::readVersionNumber(in, version), status == QDataStream::Ok);
+    QCOMPARE(int(in.status()), status);
+    QCOMPARE(version, expected);
+}
+
+AMBERVAULT_TEST_APPLESS(TestMyStreamTools)
+#include "tst_mystreamtools.moc"
