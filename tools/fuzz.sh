@@ -11,6 +11,9 @@
 #   --cores LIST    the CPUs to use, one target at a time on each (default: all)
 #   --build DIR     the build folder (default build-fuzz)
 #   TARGET          the targets to run (default: all of them)
+#
+# AMBERVAULT_FUZZ_SKIP=Name,Name leaves out entries of a family target (the
+# record, I/O or module class names) whose finding is still open.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,7 +23,7 @@ while [ $# -gt 0 ]; do
         --time) seconds=$2; shift 2 ;;
         --cores) cores=$2; shift 2 ;;
         --build) build=$2; shift 2 ;;
-        -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
         -*) echo "unknown argument: $1" >&2; exit 2 ;;
         *) targets+=("$1"); shift ;;
     esac

@@ -88,7 +88,12 @@ void runPicked(const QList<Entry>& entries, const QByteArray& data)
 {
     if (data.isEmpty() || entries.isEmpty())
         return;
+    // Entries with an open finding can be left out while the rest is fuzzed:
+    // AMBERVAULT_FUZZ_SKIP=MyDoorBirdItem,QDimIo
+    static const QByteArrayList skipped = qgetenv("AMBERVAULT_FUZZ_SKIP").split(',');
     const Entry& entry = entries.at(int(quint8(data.at(0))) % entries.size());
+    if (skipped.contains(QByteArray(entry.name)))
+        return;
     entry.run(data.mid(1));
 }
 
