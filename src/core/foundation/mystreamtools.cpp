@@ -282,7 +282,7 @@ bool readTime(QDataStream& in, QTime& time)
 bool readDateTime(QDataStream& in, QDateTime& dateTime)
 {
     if (in.version() < QDataStream::Qt_5_2) {
-        // The older forms carry no zone; only the spec needs checking.
+        // The older forms carry no zone; only the time-spec value needs checking.
         QDateTime read;
         in >> read;
         if (in.status() != QDataStream::Ok)

@@ -617,7 +617,7 @@ void TestMyTempProfileItem::hostileUpdateStamp()
     const QByteArray stamp = TestStreams::streamed(source.getLastProfileUpdateTime());
     const int at = bytes.indexOf(stamp);
     QVERIFY(at > 0);
-    // Date (8 bytes) and time (4) stay; the spec byte becomes the hostile spec.
+    // Date (8 bytes) and time (4) stay; the time-spec byte becomes a hostile one.
     bytes.replace(at + 12, 1, spec);
 
     MyTempProfileItem read;
