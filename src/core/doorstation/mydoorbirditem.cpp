@@ -1,5 +1,7 @@
 #include "core/doorstation/mydoorbirditem.h"
 
+#include "core/foundation/mymetatype.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -171,24 +173,9 @@ MyDoorBirdItem::~MyDoorBirdItem() = default;
 
 void MyDoorBirdItem::registerMetaType()
 {
-    // Set first: nothing below may come back here, and later calls are free.
-    static bool registered = false;
-    if (registered)
+    if (!MyMetaType::registerType<MyDoorBirdItem, MyMetaType::RecordForms>("MyDoorBirdItem"))
         return;
-    registered = true;
-
-    qRegisterMetaType<MyDoorBirdItem>("MyDoorBirdItem");
-    qRegisterMetaType<MyDoorBirdItem*>("MyDoorBirdItem*");
-    qRegisterMetaType<QSharedPointer<MyDoorBirdItem>>("QSharedPointer<MyDoorBirdItem>");
-    qRegisterMetaType<const MyDoorBirdItem*>("const MyDoorBirdItem*");
-    qRegisterMetaType<QList<MyDoorBirdItem>>("QList<MyDoorBirdItem>");
-    qRegisterMetaType<QList<MyDoorBirdItem*>>("QList<MyDoorBirdItem*>");
-    qRegisterMetaType<QList<QSharedPointer<MyDoorBirdItem>>>("QList<QSharedPointer<MyDoorBirdItem> >");
-    const QByteArray stamped = QMetaObject::normalizedType("QList<QPair<MyDoorBirdItem,QDateTime> >");
-    qRegisterMetaType<QList<QPair<MyDoorBirdItem, QDateTime>>>(stamped.constData());
-    // Registered even when a variant made the name known first: without them a
-    // variant holding a record can be neither written nor read.
-    qRegisterMetaTypeStreamOperators<MyDoorBirdItem>("MyDoorBirdItem");
+    MyMetaType::registerAs<QList<QPair<MyDoorBirdItem, QDateTime>>>("QList<QPair<MyDoorBirdItem,QDateTime>>");
 }
 
 void MyDoorBirdItem::initHttpLibrary()

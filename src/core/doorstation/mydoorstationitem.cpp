@@ -317,6 +317,7 @@ QDataStream& operator>>(QDataStream& in, MyDoorStationItem& item)
     }
 
     qDebug() << "!! version of MyDoorStationItem not handled" << version;
+    MyStreamTools::refuseVersion(in);
     return in;
 }
 

@@ -408,7 +408,7 @@ void TestMyDoorStationItem::unknownVersion()
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyDoorStationItem not handled 3");
     QByteArray bytes = QByteArray::fromHex(SmallV2);
     bytes[3] = 3;
-    QCOMPARE(readInto(item, bytes), QDataStream::Ok);
+    QCOMPARE(readInto(item, bytes), QDataStream::ReadCorruptData);
     QVERIFY(item == before);
 }
 
