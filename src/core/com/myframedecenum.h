@@ -18,7 +18,7 @@ public:
     MyFrameDecEnum() = delete;
 
     // One byte on the wire. 0 and 255 are never accepted by the decoder.
-    enum HDR_Command {
+    enum HDR_Command : int {
         CONONE = 0,
         COACKN = 1,
         CONACK = 2,
