@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 const qint32 ItemVersion = 2;
@@ -51,6 +53,18 @@ bool readButtons(QDataStream& in, QHash<QString, quint16>& buttons)
     }
     buttons = read;
     return true;
+}
+
+// The hash's own form (count, then name and number pairs), in name order: a
+// hash iterates in an order of its own history, and the same buttons must
+// always give the same bytes.
+void writeButtons(QDataStream& out, const QHash<QString, quint16>& buttons)
+{
+    QList<QString> names = buttons.keys();
+    std::sort(names.begin(), names.end());
+    out << quint32(names.size());
+    for (const QString& name : qAsConst(names))
+        out << name << buttons.value(name);
 }
 
 bool readUsers(QDataStream& in, QList<QPair<QString, QString>>& users)
@@ -242,7 +256,9 @@ QDataStream& operator<<(QDataStream& out, const MyDoorStationItem& item)
     // The notification keys are never written.
     out << ItemVersion << item.getDeviceType() << item.getModelType() << item.getHostName() << item.getIp()
         << item.getPort() << item.getMAC() << item.getFirmwareVersion() << item.getListOfRelay()
-        << item.getButtonCountMax() << item.getListOfButton() << item.getListOfUser();
+        << item.getButtonCountMax();
+    writeButtons(out, item.getListOfButton());
+    out << item.getListOfUser();
     return out;
 }
 

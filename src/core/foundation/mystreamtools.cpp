@@ -148,6 +148,12 @@ bool readUtf8Text(QDataStream& in, QString& text)
     return true;
 }
 
+QString asStoredInUtf8(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return QString::fromUtf8(utf8.constData(), utf8.size());
+}
+
 void writeUtf8Text(QDataStream& out, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();

@@ -29,6 +29,11 @@ void fail(QDataStream& in, QDataStream::Status status);
 bool readUtf8Text(QDataStream& in, QString& text);
 void writeUtf8Text(QDataStream& out, const QString& text);
 
+// A text as it reads back once written in UTF-8: a leading byte-order mark is
+// dropped and a lone surrogate replaced. Readers of older forms that kept
+// UTF-16 apply it, so what they read is what the current form writes and reads.
+QString asStoredInUtf8(const QString& text);
+
 // The framework's own text form (byte length, all ones for a null text, then
 // UTF-16 in the stream's byte order), with its length checked first.
 bool readQString(QDataStream& in, QString& text);

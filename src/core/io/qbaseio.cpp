@@ -310,10 +310,7 @@ void QBaseIo::deSerializeParam(QDataStream& in)
         MyStreamTools::readQString(in, image);
         if (failed())
             return;
-        // Kept as the current form stores it, so what is written reads back
-        // the same (a leading byte-order mark, for one, does not survive UTF-8).
-        const QByteArray utf8 = image.toUtf8();
-        image = QString::fromUtf8(utf8.constData(), utf8.size());
+        image = MyStreamTools::asStoredInUtf8(image);
     } else if (version >= 3) {
         qint32 length = 0;
         in >> length;

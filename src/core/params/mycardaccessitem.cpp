@@ -111,10 +111,11 @@ void MyCardAccessItem::deSerialize(QDataStream& in)
             qWarning() << "Unable to extract MyCardAccessItem in version" << version << "!!";
             return;
         }
-        // A name ends at its first zero, as in the current form.
+        // A name ends at its first zero and holds what UTF-8 keeps, as in the current form.
         const int zero = name.indexOf(QChar(0));
         if (zero >= 0)
             name.truncate(zero);
+        name = MyStreamTools::asStoredInUtf8(name);
     } else {
         qint32 idLength = 0;
         in >> idLength;

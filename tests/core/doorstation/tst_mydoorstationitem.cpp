@@ -122,6 +122,7 @@ private slots:
     void pointerForms();
     void streamLayout();
     void streamRoundTrip();
+    void buttonsWriteInNameOrder();
     void readVersion1();
     void unknownVersion();
     void shortRecordLeavesItemUnchanged();
@@ -369,6 +370,33 @@ void TestMyDoorStationItem::streamRoundTrip()
     in >> little;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(little == source);
+}
+
+void TestMyDoorStationItem::buttonsWriteInNameOrder()
+{
+    // Enough names to share hash buckets, so each hash's order follows its
+    // own insertion history.
+    QList<QString> names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("Button %1").arg(i);
+    QHash<QString, quint16> forward;
+    for (int i = 0; i < names.size(); ++i)
+        forward.insert(names.at(i), quint16(i));
+    QHash<QString, quint16> backward;
+    for (int i = names.size() - 1; i >= 0; --i)
+        backward.insert(names.at(i), quint16(i));
+
+    MyDoorBirdItem first;
+    first.setListOfButton(forward);
+    MyDoorBirdItem second;
+    second.setListOfButton(backward);
+    const QByteArray bytes = written(first);
+    QCOMPARE(written(second), bytes);
+
+    MyDoorBirdItem read;
+    QCOMPARE(readInto(read, bytes), QDataStream::Ok);
+    QCOMPARE(read.getListOfButton(), forward);
+    QCOMPARE(written(read), bytes);
 }
 
 void TestMyDoorStationItem::readVersion1()

@@ -43,6 +43,8 @@ private slots:
     void nameCutAtZero();
     void badBusInVersion2ChangesNothing();
     void version1();
+    void version1NameAsStored_data();
+    void version1NameAsStored();
     void version1BadBus();
     void unknownVersionLeavesCard();
     void missingVersion();
@@ -168,6 +170,37 @@ void TestMyCardAccessItem::version1()
     zeroIn >> read;
     QCOMPARE(zeroIn.status(), QDataStream::Ok);
     QCOMPARE(read.getName(), QStringLiteral("Ann"));
+}
+
+void TestMyCardAccessItem::version1NameAsStored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("Ann") << QStringLiteral("Ann");
+    QTest::newRow("accented") << QStringLiteral("Zo\u00EB") << QStringLiteral("Zo\u00EB");
+    // Found by fuzzing: UTF-8 drops a leading byte-order mark, so the name was
+    // written with it and read back without.
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFAnn") << QStringLiteral("Ann");
+}
+
+void TestMyCardAccessItem::version1NameAsStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, name);
+    const QByteArray bytes = TestStreams::written(
+        [&stored](QDataStream& out) { out << qint32(1) << QByteArray::fromHex("0a0b") << stored << qint32(1); });
+    MyCardAccessItem read(Q_UINT64_C(0x0700000000000000), 3);
+    QDataStream in(bytes);
+    in >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.getName(), name);
+
+    const QByteArray current = TestStreams::written([&read](QDataStream& out) { out << read; });
+    MyCardAccessItem again(Q_UINT64_C(0x0700000000000000), 3);
+    QDataStream againIn(current);
+    againIn >> again;
+    QCOMPARE(againIn.status(), QDataStream::Ok);
+    QCOMPARE(again.getName(), name);
 }
 
 void TestMyCardAccessItem::version1BadBus()
