@@ -360,6 +360,11 @@ bool qZV2_TableManager::validateTableNumber(unsigned char number, ZvTable56& tab
 
 void* qZV2_TableManager::allocateTablePtr(ZvTable56 table)
 {
+    if (table == MyObxFileTables56::TableQtData) {
+        // QtData holds values, not records; unlike GetStructSize this says so.
+        qDebug().noquote().nospace() << "[ERROR] GetStructSize table not found: " << int(table);
+        return nullptr;
+    }
     const int size = GetStructSize(table, 0);
     if (size <= 0)
         return nullptr;
@@ -668,11 +673,11 @@ bool qZV2_TableManager::addConverted(ZvTable56 table, void* record)
 
 bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, QByteArray& line)
 {
-    const int size = GetStructSize(table, version);
-    if (size < 0)
-        return false;
-    const int hex = zv2Info(table).hex;
     auto* record = static_cast<quint8*>(allocateTablePtr(table));
+    if (!record)
+        return false;
+    const int size = GetStructSize(table, version);
+    const int hex = zv2Info(table).hex;
     if (!decodeZv2HexPart(line, hex * 2, record, hex)) {
         logZv2Refused(table);
         freeTablePtr(record);

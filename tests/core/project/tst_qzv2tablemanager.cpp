@@ -151,6 +151,7 @@ private slots:
     void catalogue();
     void recordLessNumbers_data();
     void recordLessNumbers();
+    void qtDataHasNoRecords();
     void validateTableNumber_data();
     void validateTableNumber();
     void bestFitSData_data();
@@ -259,6 +260,22 @@ void TestQZV2TableManager::recordLessNumbers()
     QByteArray line("0102");
     QTest::ignoreMessage(QtDebugMsg, qPrintable("[ERROR] GetStructSize table not found: " + number));
     QVERIFY(!manager.convertAsciiLineToStruct(zv2T(table), 0, line));
+}
+
+void TestQZV2TableManager::qtDataHasNoRecords()
+{
+    TestLog::Lines log;
+    QCOMPARE(qZV2_TableManager::GetStructSize(zv2T(128), 1), -1);
+    QCOMPARE(qZV2_TableManager::GetStructSize_NoText(zv2T(128), 1), -1);
+    QCOMPARE(log.lines(), QStringList());
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] GetStructSize table not found: 128");
+    QCOMPARE(qZV2_TableManager::allocateTablePtr(zv2T(128)), nullptr);
+    qZV2_TableManager manager;
+    QTest::ignoreMessage(QtDebugMsg, "Table not handled 128");
+    QCOMPARE(manager.getItemInObx(zv2T(128), 0), nullptr);
+    QTest::ignoreMessage(QtDebugMsg, "Blank item not handled 128");
+    manager.createBlankItem(zv2T(128));
+    QCOMPARE(manager.GetTableCount(zv2T(128)), 0);
 }
 
 void TestQZV2TableManager::validateTableNumber_data()
@@ -654,7 +671,8 @@ void TestQZV2TableManager::malformedLines_data()
                                            << QString();
     QTest::newRow("unknown table") << QString() << 7 << 0 << QByteArray(" 1") << false << QByteArray()
                                    << "[ERROR] GetStructSize table not found: 7";
-    QTest::newRow("qtdata") << QString() << 128 << 0 << QByteArray(" 1") << false << QByteArray() << QString();
+    QTest::newRow("qtdata") << QString() << 128 << 0 << QByteArray(" 1") << false << QByteArray()
+                            << "[ERROR] GetStructSize table not found: 128";
     QTest::newRow("just list") << QString() << 37 << 1 << QByteArray(" 1") << false << QByteArray()
                                << "[ERROR] AddInTable table not found : 37";
 }
