@@ -660,6 +660,8 @@ void qZV2_TableManager::freeRecords()
 void qZV2_TableManager::clearList()
 {
     freeRecords();
+    // The unhandled entries name module records, which are gone.
+    m_unhandledModules.clear();
     m_qtData.clear();
     m_appInfo.clear();
     m_paramMap.clear();

@@ -65,8 +65,9 @@ public:
     int createUnhandledModuleList();
     QString getUnhandleModuleListinString() const;
     void removeUnhandledModuleFromzv2Table();
-    // Empties the records, QtData, header lines and parameter map; keeps the
-    // I/O map, the versions and the codecs.
+    // Empties the records (and the unhandled modules found among them),
+    // QtData, header lines and parameter map; keeps the I/O map, the versions
+    // and the codecs.
     void clearList();
 
     // Line readers: the line without its line end and the section's version.

@@ -847,6 +847,16 @@ void TestQZV2TableManager::unhandledModules()
     QCOMPARE(recordBytesZv2(manager, 2, 2).at(0), char(0));
     QCOMPARE(recordBytesZv2(manager, 2, 3).at(0), char(1));
     QCOMPARE(manager.createUnhandledModuleList(), 0);
+
+    // Entries found before clearList never reach the records loaded after it.
+    qZV2_TableManager reused;
+    addBytesZv2(reused, 1, moduleZv2(unhandledAdrZv2(3), 30, 0, "Gone"));
+    QCOMPARE(reused.createUnhandledModuleList(), 1);
+    reused.clearList();
+    addBytesZv2(reused, 1, moduleZv2(0x01000005, 20, 0xFFFF, "Known"));
+    reused.removeUnhandledModuleFromzv2Table();
+    QCOMPARE(recordBytesZv2(reused, 1, 0).at(0), char(1));
+    QCOMPARE(reused.getUnhandleModuleListinString(), QStringLiteral("Module not supported in this version:"));
 }
 
 void TestQZV2TableManager::cyclicInputChain()
