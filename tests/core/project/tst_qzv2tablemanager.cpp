@@ -174,6 +174,7 @@ private slots:
     void paramTolmAnyLaterVersion();
     void malformedLines_data();
     void malformedLines();
+    void cameraPasswordNeverLogged();
     void createFromObject();
     void textField();
     void nextInput();
@@ -705,6 +706,31 @@ void TestQZV2TableManager::malformedLines()
     QCOMPARE(manager.GetTableCount(zv2T(table)), added ? 1 : 0);
     if (added)
         QCOMPARE(recordBytesZv2(manager, table, 0).left(record.size()).toHex(), record.toHex());
+}
+
+void TestQZV2TableManager::cameraPasswordNeverLogged()
+{
+    // The password sits at bytes 220-251, inside the hex part of a camera line.
+    QByteArray record(348, '\0');
+    record[0] = 1;
+    record.replace(220, 6, "s3cret");
+    const QByteArray hexPart = record.left(284).toHex();
+    qZV2_TableManager manager;
+    TestLog::Lines log;
+    QByteArray damaged = hexPart + "Cam";
+    damaged[2] = 'x';
+    QVERIFY(!manager.convertAsciiLineToStruct(zv2T(54), 2, damaged));
+    QByteArray old = record.toHex();
+    old[500] = 'x';
+    QVERIFY(manager.readCameraList(old, 1));
+    QByteArray newer = hexPart + "Cam";
+    QVERIFY(!manager.convertAsciiLineToStruct(zv2T(54), 3, newer));
+    QCOMPARE(manager.GetTableCount(zv2T(54)), 0);
+    QCOMPARE(log.lines().size(), 2);
+    for (const QString& line : log.lines()) {
+        QVERIFY(!line.contains(QLatin1String("s3cret")));
+        QVERIFY(!line.contains(QLatin1String(QByteArray("s3cret").toHex())));
+    }
 }
 
 void TestQZV2TableManager::createFromObject()
