@@ -15,7 +15,6 @@ namespace {
 
 constexpr quint8 FillerGraphExpanded = 0x80;
 constexpr quint8 FillerGraphHidden = 0x04;
-constexpr quint8 FillerAnticipate = 0x80;
 
 } // namespace
 
@@ -29,9 +28,7 @@ bool MyObxFileTablesFiller56::fillObject(QHorlObj& clock, const MyObxFileTables5
     clock.setHiddenScreen((record.graph & FillerGraphHidden) != 0);
     for (int i = 0; i < 4; ++i)
         clock.setImage(record.images[i], i);
-    // The masters read the three bytes as signed values.
-    const qint32 seconds = qint8(record.hour) * 3600 + qint8(record.minute) * 60 + qint8(record.second);
-    clock.setTime(unsigned(seconds * 1000));
+    clock.setTime(unsigned(MyObxFileTables56::clockTimeMs(record)));
     clock.setMaskYear(record.yearMask);
     clock.setMaskMonth(record.monthMask);
     clock.setMaskDay(record.dayMask);
@@ -44,8 +41,8 @@ bool MyObxFileTablesFiller56::fillObject(MyHorlAstroObj& clock, const MyObxFileT
                                          const QTextCodec* codec)
 {
     fillObject(static_cast<QHorlObj&>(clock), record, codec);
-    clock.setAnticipate((record.astroOffsetHigh & FillerAnticipate) != 0);
-    clock.setOffset(quint16(((record.astroOffsetHigh & 0x7F) << 8) | record.astroOffsetLow));
+    clock.setAnticipate(MyObxFileTables56::astroAnticipate(record));
+    clock.setOffset(MyObxFileTables56::astroOffset(record));
     return true;
 }
 
@@ -65,10 +62,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::THorlogeV4& record, c
     record.used = 1;
     record.weekDays = clock.getWeekDay();
     record.roomId = clock.getRoom();
-    const quint32 time = clock.getTime();
-    record.hour = quint8(time / 3600000u);
-    record.minute = quint8((time % 3600000u) / 60000u);
-    record.second = quint8((time / 1000u) % 60u);
+    MyObxFileTables56::setClockTime(record, clock.getTime());
     record.yearMask = clock.getMaskYear();
     record.monthMask = clock.getMaskMonth();
     record.dayMask = clock.getMaskDay();
@@ -88,12 +82,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::THorlogeV4& record, c
                                         const QTextCodec* codec)
 {
     fillTable(record, static_cast<const QHorlObj&>(clock), codec);
-    const quint16 offset = clock.getOffset();
-    record.astroOffsetLow = quint8(offset & 0xFF);
-    // 15 bits of offset: bit 7 of the high byte is the anticipate flag.
-    record.astroOffsetHigh = quint8((offset >> 8) & 0x7F);
-    if (clock.getAnticipate())
-        record.astroOffsetHigh |= FillerAnticipate;
+    MyObxFileTables56::setAstroOffset(record, clock.getOffset(), clock.getAnticipate());
     return true;
 }
 

@@ -4,8 +4,15 @@
 
 #include <cstddef>
 
+class QByteArray;
+class QTextCodec;
+class QUrl;
+
 // Records of the master tables. The masters read the same bytes, so each
 // layout is fixed byte for byte: packed, multi-byte fields little-endian.
+// A table line carries a record's bytes in memory order, so every multi-byte
+// field holds its little-endian form: write it with qToLittleEndian, read it
+// with qFromLittleEndian.
 
 #pragma pack(push, 1)
 
@@ -48,6 +55,19 @@ struct TIn
     quint16 nextInOffset;   // 0xFFFF after the last record of the module
     quint8 ioType;          // QBaseIoDefs::TypeIo
     quint8 unused35;
+    char name[64];
+};
+
+// Table 8 "MyHouse": the house, its floors and rooms (84 bytes).
+struct THouse
+{
+    quint8 used;
+    quint8 unused1[3];
+    quint16 floor;          // from 1; 0 in the house record
+    quint16 room;           // from 1 over all floors; 0 for the house and a floor
+    quint16 layoutPlace;    // 1 in the house record
+    quint16 picture;
+    quint8 unused12[8];
     char name[64];
 };
 
@@ -203,35 +223,613 @@ struct SVarV4
     char name[64];
 };
 
+// Table 3 "Link": one record per link, input event to output action (36 bytes).
+struct TLinkV4
+{
+    quint8 used;
+    quint8 inTable;         // 2 input, 5 clock, 20 variable, 22 system variable, 23 text I/O, 32 periodic
+    quint16 inOffset;
+    quint8 outTable;
+    quint8 key;             // key index of an infrared output
+    quint16 outOffset;      // a temperature zone's offset in table 39
+    quint8 actionType;
+    quint8 command;         // QBaseLinkDefs::EnumCommand
+    quint8 maintainMode;
+    quint8 dimmerValue;
+    quint16 riseTime;
+    quint16 firstCondition; // table 4; 0 none
+    quint16 timerDuration;  // seconds
+    quint8 timerMode;       // bit 1 set when the timer is not inverted
+    quint8 delayMode;
+    quint16 delay;          // seconds
+    quint8 outParamTable;   // 0: the two bytes hold data 1 and data 2
+    quint8 outParamOffset[2]; // low byte, high byte
+    quint8 unused25;
+    quint8 inParamTable;    // 0, 13, 28, or 44 for a function
+    quint8 inParamOffset[2];  // low byte, high byte, or input values 1 and 2
+    quint8 nextTable;       // 3
+    quint8 unused30[4];
+    quint16 next;           // next link of the same input; 0 none
+};
+
+// Table 4 "Condition": one record per condition of a link (20 bytes).
+struct TConditionV2
+{
+    quint8 used;
+    quint8 inTable;         // 2 input, 5 clock, 9 memo, 11 scene, 20 variable, 22 system variable
+    quint16 inOffset;
+    quint8 action;          // low byte of MyCondition::EnumConditionAction
+    quint8 values[8];
+    quint8 data[2];
+    quint8 unused15[3];
+    quint16 next;           // next condition of the same link; 0 none
+};
+
+// Table 11 "Ambiance": one record per scene (88 bytes).
+struct SAmbianceV3
+{
+    quint8 used;
+    quint8 groupTable;      // 25
+    quint16 groupOffset;
+    quint16 roomOffset;     // table 8
+    quint8 graph;           // the scene's display flags
+    quint8 unused7[3];
+    quint16 images[4];
+    quint8 actionTable;     // 26
+    quint8 unused19;
+    quint16 firstAction;    // table 26; 0 none
+    quint8 unused22[2];
+    char name[64];
+};
+
+// Table 12 "LinkTemperature": one regulation link of a temperature input (40 bytes).
+struct TLinkTemperatureV3
+{
+    quint8 used;
+    quint8 inTable;         // 2
+    quint16 inOffset;
+    quint16 outOffset;
+    quint8 outTable;
+    quint8 marker7;         // written 7
+    quint8 command;
+    quint8 unused9[3];
+    quint8 regulationOffset[2]; // temperature: degrees with the sign in bit 7, tenths
+    quint8 unused14[4];
+    quint16 firstCondition; // table 4; 0 none
+    quint8 unused20[6];
+    quint8 inverted;
+    quint8 paramTable;      // 13
+    quint8 paramOffset[2];  // low byte, high byte
+    quint8 unused30[3];
+    quint8 nextTable;       // 12
+    quint8 unused34[4];
+    quint16 next;           // next regulation link of the input; 0 none
+};
+
+// Table 15 "Plage": one record per temperature profile (68 bytes).
+struct SPlageV2
+{
+    quint8 used;
+    quint8 unused1;
+    quint16 firstSlot;      // table 16
+    char name[64];
+};
+
+// Table 16 "ListePlage": one time slot of a profile (12 bytes).
+struct SPlageListV2
+{
+    quint8 used;
+    quint8 setPoint[2];     // degrees, tenths
+    quint8 unused3;
+    quint8 hour;
+    quint8 minute;
+    quint8 second;
+    quint8 unused7;
+    quint16 next;           // 0 none
+    quint8 unused10[2];
+};
+
+// Table 19 "AmbianceList": one output of a scene group (8 bytes).
+struct SAmbianceListV2
+{
+    quint8 used;
+    quint8 outTable;        // 20 a variable, 22 a system variable, else 2
+    quint16 outOffset;
+    quint16 next;           // 0 none
+    quint8 unused6[2];
+};
+
+// Table 23 "TextesIO": one text shown by a text-display output (8 bytes).
+struct SStrIOV1
+{
+    quint8 used;
+    quint8 ioTable;         // 2
+    quint16 ioOffset;
+    quint8 textTable;       // 24
+    quint8 unused5;
+    quint16 textOffset;
+};
+
+// Table 24 "Textes": one record per distinct text (128 bytes).
+struct SStrV1
+{
+    quint8 used;
+    char text[127];
+};
+
+// Table 25 "AmbianceGroup": one record per scene group (80 bytes).
+struct SAmbianceGroupV2
+{
+    quint8 used;
+    quint8 listTable;       // 19
+    quint16 firstOutput;
+    quint8 graph;           // the group's display flags
+    quint8 unused5[11];
+    char name[64];
+};
+
+// Table 26 "AmbianceAct": one action of a scene (20 bytes).
+struct SAmbianceActV2
+{
+    quint8 used;
+    quint8 action;          // command
+    quint8 params[4];       // station (37): 33, offset low, high; text (18): 24, offset low, high
+    quint8 data[3];         // DMX (71): 46, offset low, high
+    quint8 timerMode;
+    quint16 timerDuration;
+    quint16 delay;
+    quint16 next;           // 0 none
+    quint8 delayMode;
+    quint8 unused17[3];
+};
+
+// Table 33 "Station": one record per radio station (80 bytes).
+struct SStationV2
+{
+    quint8 used;
+    quint8 freqWhole;       // MHz
+    quint16 freqFraction;   // 1/10000 MHz
+    quint8 unused4[12];
+    char name[64];
+};
+
+// Table 34 "StationList": one station of a station group (8 bytes).
+struct SStationListV2
+{
+    quint8 used;
+    quint8 stationTable;    // 33
+    quint16 stationOffset;
+    quint16 next;           // 0 none
+    quint8 unused6[2];
+};
+
+// Table 35 "StationGroup": one record per station group (68 bytes).
+struct SStationGroupV2
+{
+    quint8 used;
+    quint8 listTable;       // 34
+    quint16 firstList;      // 0xFFFF for a group without stations
+    char name[64];
+};
+
+// Table 36 "Code IR": one infrared code used by an emitter output (88 bytes).
+struct SIRCodeV2
+{
+    quint8 used;
+    quint8 unused1;
+    quint8 ioTable;         // 2
+    quint8 dataTable;       // 241
+    quint16 ioOffset;
+    quint16 dataOffset;     // table 241
+    quint16 codeAction;
+    quint16 imageOffset;
+    quint8 unused12[7];
+    quint8 deviceType;
+    quint8 unused20[4];
+    char name[64];
+};
+
+// Table 38 "Depend": one slave sensor of a temperature input (16 bytes).
+struct SDependV3
+{
+    quint8 used;
+    quint8 slaveTable;
+    quint16 slaveOffset;
+    quint8 propagateSetPoint;
+    quint8 propagateTempMode;
+    quint8 propagateRegulationMode;
+    quint8 unused7[5];
+    quint16 next;           // 0 none
+    quint8 unused14[2];
+};
+
+// Table 39 "Zone": one record per temperature zone (84 bytes).
+struct SZone3
+{
+    quint8 used;
+    quint8 graph;           // bit 7 expanded, bit 2 hidden on screens
+    quint16 roomOffset;     // table 8
+    quint16 images[4];
+    quint8 unused12[3];
+    quint8 memberTable;     // 40
+    quint16 firstMember;
+    quint8 unused18[2];
+    char name[64];
+};
+
+// Table 40 "Zone List": one temperature input of a zone (8 bytes).
+struct SZoneListV2
+{
+    quint8 used;
+    quint8 ioTable;         // 2
+    quint16 ioOffset;
+    quint16 next;           // 0 none
+    quint8 unused6[2];
+};
+
+// Table 42 "Pict List": one picture of an LCD push-button output (8 bytes).
+struct SPictListV1
+{
+    quint8 used;
+    quint8 pictureTable;    // 43
+    quint16 pictureOffset;
+    quint16 position;       // from 1 in the module's picture image list; 0xFFFF not in it
+    quint16 next;           // 0 none
+};
+
+// Table 43 "Pictures": one record per distinct picture (72 bytes).
+struct SPicturesV1
+{
+    quint8 used;
+    quint8 unused1[7];
+    char name[64];
+};
+
+// Table 44 "Functions": one record per shared function (220 bytes).
+struct SParamFctTransV2
+{
+    quint8 used;
+    quint8 trueVal[101];
+    quint8 selectedVal[101];
+    quint8 fctType;
+    char name[16];
+};
+
+// Table 54 "Camera List": one record per IP camera (348 bytes).
+struct SCameraV2
+{
+    quint8 used;
+    quint8 unused1[2];
+    quint8 stillJpeg;
+    quint8 dhcp;
+    quint8 deviceType;      // video type
+    quint16 port;           // 0xFFFF when the URL names none, 80 for an unusable URL
+    quint32 ipv4;           // 0 when the host is not an IPv4 address
+    quint8 unused12[48];
+    char path[128];         // path, then "?" and the query when there is one
+    char user[32];
+    char password[32];      // as the masters read it; never logged
+    char scheme[8];
+    quint8 unused260[24];
+    char name[64];
+};
+
+// Table 241 "Ir Data": the data of one infrared code (516 bytes).
+struct SIRDataV1
+{
+    quint8 used;
+    quint8 unused1;
+    quint8 repeat;
+    quint8 timeout;
+    quint8 data[512];       // the code's data in memory order, zero-padded
+};
+
+// Section name of a table number; "" for a number without section.
+const char* tablesNames(const ZvTable56& table);
+
+// Clock time of day: hours, minutes and seconds bytes. The masters read the
+// bytes as signed values, so a damaged record can give a negative time.
+void setClockTime(THorlogeV4& record, quint32 timeMs);
+qint32 clockTimeMs(const THorlogeV4& record);
+
+// Offset of a sunrise/sunset clock: 15 bits over bytes 25-26, bit 7 of byte 26
+// the anticipate flag. A larger offset keeps its low 15 bits.
+void setAstroOffset(THorlogeV4& record, quint16 offset, bool anticipate);
+quint16 astroOffset(const THorlogeV4& record);
+bool astroAnticipate(const THorlogeV4& record);
+
+// Link timer-mode byte: bit 1 set when the timer is not inverted, the other
+// bits the mode.
+constexpr quint8 LinkTimerNotInverted = 0x02;
+quint8 linkTimerModeByte(quint8 mode, bool inverted);
+quint8 linkTimerMode(quint8 timerModeByte);
+bool linkTimerInverted(quint8 timerModeByte);
+
+// A condition on a numeric variable (type 1) with action 1 (true) or 2
+// (false) is written as action 11 with value byte 1 set to 1 or 0. Changes
+// nothing for any other condition; true when it rewrote the record.
+bool rewriteVariableCondition(TConditionV2& record, quint8 variableType);
+
+// The URL fields of a camera record: port, IPv4 host, path with query, user,
+// password and scheme, texts in codec. The other fields are left as they are.
+void setCameraUrl(SCameraV2& record, const QUrl& url, const QTextCodec* codec);
+
+// The data of an infrared code counted in 16-bit words: twice that many
+// bytes, at most the data field, the rest zero.
+void setIrCodeData(SIRDataV1& record, const QByteArray& data, int lengthInWords);
+
 } // namespace MyObxFileTables56
 
 #pragma pack(pop)
 
+// Every layout is checked against the masters' offsets.
 static_assert(sizeof(TModule) == 84, "TModule is 84 bytes");
-static_assert(sizeof(TIn) == 100, "TIn is 100 bytes");
-static_assert(offsetof(TIn, flags) == 29 && offsetof(TIn, ioType) == 34 && offsetof(TIn, name) == 36,
-              "TIn field offsets");
-static_assert(offsetof(TModule, paramTable) == 16 && offsetof(TModule, name) == 20,
+static_assert(offsetof(TModule, graph) == 1
+              && offsetof(TModule, localAdr) == 2
+              && offsetof(TModule, absoluteAdr) == 4
+              && offsetof(TModule, moduleType) == 8
+              && offsetof(TModule, version) == 10
+              && offsetof(TModule, firstInOffset) == 12
+              && offsetof(TModule, paramTable) == 16
+              && offsetof(TModule, paramOffset) == 17
+              && offsetof(TModule, lastIoSerial) == 19
+              && offsetof(TModule, name) == 20,
               "TModule field offsets");
+static_assert(sizeof(TIn) == 100, "TIn is 100 bytes");
+static_assert(offsetof(TIn, graph) == 1
+              && offsetof(TIn, localAdr) == 2
+              && offsetof(TIn, ioNum) == 4
+              && offsetof(TIn, roomOffset) == 6
+              && offsetof(TIn, paramTable) == 8
+              && offsetof(TIn, paramOffset) == 9
+              && offsetof(TIn, moduleConfig) == 11
+              && offsetof(TIn, image) == 12
+              && offsetof(TIn, linkTable) == 20
+              && offsetof(TIn, followTable) == 21
+              && offsetof(TIn, firstLinkOffset) == 22
+              && offsetof(TIn, followOffset) == 24
+              && offsetof(TIn, flags) == 29
+              && offsetof(TIn, conso) == 30
+              && offsetof(TIn, nextInOffset) == 32
+              && offsetof(TIn, ioType) == 34
+              && offsetof(TIn, name) == 36,
+              "TIn field offsets");
+static_assert(sizeof(THouse) == 84, "THouse is 84 bytes");
+static_assert(offsetof(THouse, floor) == 4
+              && offsetof(THouse, room) == 6
+              && offsetof(THouse, layoutPlace) == 8
+              && offsetof(THouse, picture) == 10
+              && offsetof(THouse, name) == 20,
+              "THouse field offsets");
+static_assert(sizeof(MyObxFileTables56::TLinkV4) == 36, "TLinkV4 is 36 bytes");
+static_assert(offsetof(MyObxFileTables56::TLinkV4, inTable) == 1
+              && offsetof(MyObxFileTables56::TLinkV4, inOffset) == 2
+              && offsetof(MyObxFileTables56::TLinkV4, outTable) == 4
+              && offsetof(MyObxFileTables56::TLinkV4, key) == 5
+              && offsetof(MyObxFileTables56::TLinkV4, outOffset) == 6
+              && offsetof(MyObxFileTables56::TLinkV4, actionType) == 8
+              && offsetof(MyObxFileTables56::TLinkV4, command) == 9
+              && offsetof(MyObxFileTables56::TLinkV4, maintainMode) == 10
+              && offsetof(MyObxFileTables56::TLinkV4, dimmerValue) == 11
+              && offsetof(MyObxFileTables56::TLinkV4, riseTime) == 12
+              && offsetof(MyObxFileTables56::TLinkV4, firstCondition) == 14
+              && offsetof(MyObxFileTables56::TLinkV4, timerDuration) == 16
+              && offsetof(MyObxFileTables56::TLinkV4, timerMode) == 18
+              && offsetof(MyObxFileTables56::TLinkV4, delayMode) == 19
+              && offsetof(MyObxFileTables56::TLinkV4, delay) == 20
+              && offsetof(MyObxFileTables56::TLinkV4, outParamTable) == 22
+              && offsetof(MyObxFileTables56::TLinkV4, outParamOffset) == 23
+              && offsetof(MyObxFileTables56::TLinkV4, inParamTable) == 26
+              && offsetof(MyObxFileTables56::TLinkV4, inParamOffset) == 27
+              && offsetof(MyObxFileTables56::TLinkV4, nextTable) == 29
+              && offsetof(MyObxFileTables56::TLinkV4, next) == 34,
+              "TLinkV4 field offsets");
+static_assert(sizeof(MyObxFileTables56::TConditionV2) == 20, "TConditionV2 is 20 bytes");
+static_assert(offsetof(MyObxFileTables56::TConditionV2, inTable) == 1
+              && offsetof(MyObxFileTables56::TConditionV2, inOffset) == 2
+              && offsetof(MyObxFileTables56::TConditionV2, action) == 4
+              && offsetof(MyObxFileTables56::TConditionV2, values) == 5
+              && offsetof(MyObxFileTables56::TConditionV2, data) == 13
+              && offsetof(MyObxFileTables56::TConditionV2, next) == 18,
+              "TConditionV2 field offsets");
 static_assert(sizeof(MyObxFileTables56::THorlogeV4) == 92, "THorlogeV4 is 92 bytes");
-static_assert(offsetof(MyObxFileTables56::THorlogeV4, graph) == 12
-                  && offsetof(MyObxFileTables56::THorlogeV4, images) == 16
-                  && offsetof(MyObxFileTables56::THorlogeV4, clockType) == 24
-                  && offsetof(MyObxFileTables56::THorlogeV4, name) == 28,
+static_assert(offsetof(MyObxFileTables56::THorlogeV4, weekDays) == 1
+              && offsetof(MyObxFileTables56::THorlogeV4, roomId) == 2
+              && offsetof(MyObxFileTables56::THorlogeV4, hour) == 4
+              && offsetof(MyObxFileTables56::THorlogeV4, minute) == 5
+              && offsetof(MyObxFileTables56::THorlogeV4, second) == 6
+              && offsetof(MyObxFileTables56::THorlogeV4, yearMask) == 8
+              && offsetof(MyObxFileTables56::THorlogeV4, monthMask) == 9
+              && offsetof(MyObxFileTables56::THorlogeV4, dayMask) == 10
+              && offsetof(MyObxFileTables56::THorlogeV4, graph) == 12
+              && offsetof(MyObxFileTables56::THorlogeV4, firstLinkTable) == 13
+              && offsetof(MyObxFileTables56::THorlogeV4, firstLinkOffset) == 14
+              && offsetof(MyObxFileTables56::THorlogeV4, images) == 16
+              && offsetof(MyObxFileTables56::THorlogeV4, clockType) == 24
+              && offsetof(MyObxFileTables56::THorlogeV4, astroOffsetLow) == 25
+              && offsetof(MyObxFileTables56::THorlogeV4, astroOffsetHigh) == 26
+              && offsetof(MyObxFileTables56::THorlogeV4, systemFlags) == 27
+              && offsetof(MyObxFileTables56::THorlogeV4, name) == 28,
               "THorlogeV4 field offsets");
-static_assert(sizeof(MyObxFileTables56::SPeriodV2) == 104, "SPeriodV2 is 104 bytes");
-static_assert(offsetof(MyObxFileTables56::SPeriodV2, period) == 12
-                  && offsetof(MyObxFileTables56::SPeriodV2, marker38) == 38
-                  && offsetof(MyObxFileTables56::SPeriodV2, name) == 40,
-              "SPeriodV2 field offsets");
 static_assert(sizeof(MyObxFileTables56::SMemoV5) == 84, "SMemoV5 is 84 bytes");
-static_assert(sizeof(MyObxFileTables56::SMemoListV2) == 8, "SMemoListV2 is 8 bytes");
-static_assert(sizeof(MyObxFileTables56::SVarV4) == 96, "SVarV4 is 96 bytes");
-static_assert(offsetof(MyObxFileTables56::SMemoV5, memoType) == 8 && offsetof(MyObxFileTables56::SMemoV5, images) == 10
-                  && offsetof(MyObxFileTables56::SMemoV5, name) == 20,
+static_assert(offsetof(MyObxFileTables56::SMemoV5, memberTable) == 1
+              && offsetof(MyObxFileTables56::SMemoV5, firstMember) == 2
+              && offsetof(MyObxFileTables56::SMemoV5, roomIndex) == 4
+              && offsetof(MyObxFileTables56::SMemoV5, graph) == 6
+              && offsetof(MyObxFileTables56::SMemoV5, memoType) == 8
+              && offsetof(MyObxFileTables56::SMemoV5, memoOptions) == 9
+              && offsetof(MyObxFileTables56::SMemoV5, images) == 10
+              && offsetof(MyObxFileTables56::SMemoV5, name) == 20,
               "SMemoV5 field offsets");
-static_assert(offsetof(MyObxFileTables56::SVarV4, maximum) == 6 && offsetof(MyObxFileTables56::SVarV4, roomIndex) == 18
-                  && offsetof(MyObxFileTables56::SVarV4, followKind) == 23
-                  && offsetof(MyObxFileTables56::SVarV4, masterOnly) == 28
-                  && offsetof(MyObxFileTables56::SVarV4, name) == 32,
+static_assert(sizeof(MyObxFileTables56::SMemoListV2) == 8, "SMemoListV2 is 8 bytes");
+static_assert(offsetof(MyObxFileTables56::SMemoListV2, memberTable) == 1
+              && offsetof(MyObxFileTables56::SMemoListV2, memberOffset) == 2
+              && offsetof(MyObxFileTables56::SMemoListV2, next) == 4,
+              "SMemoListV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SAmbianceV3) == 88, "SAmbianceV3 is 88 bytes");
+static_assert(offsetof(MyObxFileTables56::SAmbianceV3, groupTable) == 1
+              && offsetof(MyObxFileTables56::SAmbianceV3, groupOffset) == 2
+              && offsetof(MyObxFileTables56::SAmbianceV3, roomOffset) == 4
+              && offsetof(MyObxFileTables56::SAmbianceV3, graph) == 6
+              && offsetof(MyObxFileTables56::SAmbianceV3, images) == 10
+              && offsetof(MyObxFileTables56::SAmbianceV3, actionTable) == 18
+              && offsetof(MyObxFileTables56::SAmbianceV3, firstAction) == 20
+              && offsetof(MyObxFileTables56::SAmbianceV3, name) == 24,
+              "SAmbianceV3 field offsets");
+static_assert(sizeof(MyObxFileTables56::TLinkTemperatureV3) == 40, "TLinkTemperatureV3 is 40 bytes");
+static_assert(offsetof(MyObxFileTables56::TLinkTemperatureV3, inTable) == 1
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, inOffset) == 2
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, outOffset) == 4
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, outTable) == 6
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, marker7) == 7
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, command) == 8
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, regulationOffset) == 12
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, firstCondition) == 18
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, inverted) == 26
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, paramTable) == 27
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, paramOffset) == 28
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, nextTable) == 33
+              && offsetof(MyObxFileTables56::TLinkTemperatureV3, next) == 38,
+              "TLinkTemperatureV3 field offsets");
+static_assert(sizeof(MyObxFileTables56::SPlageV2) == 68, "SPlageV2 is 68 bytes");
+static_assert(offsetof(MyObxFileTables56::SPlageV2, firstSlot) == 2
+              && offsetof(MyObxFileTables56::SPlageV2, name) == 4,
+              "SPlageV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SPlageListV2) == 12, "SPlageListV2 is 12 bytes");
+static_assert(offsetof(MyObxFileTables56::SPlageListV2, setPoint) == 1
+              && offsetof(MyObxFileTables56::SPlageListV2, hour) == 4
+              && offsetof(MyObxFileTables56::SPlageListV2, minute) == 5
+              && offsetof(MyObxFileTables56::SPlageListV2, second) == 6
+              && offsetof(MyObxFileTables56::SPlageListV2, next) == 8,
+              "SPlageListV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SAmbianceListV2) == 8, "SAmbianceListV2 is 8 bytes");
+static_assert(offsetof(MyObxFileTables56::SAmbianceListV2, outTable) == 1
+              && offsetof(MyObxFileTables56::SAmbianceListV2, outOffset) == 2
+              && offsetof(MyObxFileTables56::SAmbianceListV2, next) == 4,
+              "SAmbianceListV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SVarV4) == 96, "SVarV4 is 96 bytes");
+static_assert(offsetof(MyObxFileTables56::SVarV4, variableType) == 1
+              && offsetof(MyObxFileTables56::SVarV4, defaultValue) == 2
+              && offsetof(MyObxFileTables56::SVarV4, maximum) == 6
+              && offsetof(MyObxFileTables56::SVarV4, loop) == 8
+              && offsetof(MyObxFileTables56::SVarV4, graph) == 9
+              && offsetof(MyObxFileTables56::SVarV4, images) == 10
+              && offsetof(MyObxFileTables56::SVarV4, followKind) == 23
+              && offsetof(MyObxFileTables56::SVarV4, followedIndex) == 24
+              && offsetof(MyObxFileTables56::SVarV4, masterOnly) == 28
+              && offsetof(MyObxFileTables56::SVarV4, firstLinkTable) == 29
+              && offsetof(MyObxFileTables56::SVarV4, firstLinkOffset) == 30
+              && offsetof(MyObxFileTables56::SVarV4, name) == 32,
               "SVarV4 field offsets");
+static_assert(sizeof(MyObxFileTables56::SStrIOV1) == 8, "SStrIOV1 is 8 bytes");
+static_assert(offsetof(MyObxFileTables56::SStrIOV1, ioTable) == 1
+              && offsetof(MyObxFileTables56::SStrIOV1, ioOffset) == 2
+              && offsetof(MyObxFileTables56::SStrIOV1, textTable) == 4
+              && offsetof(MyObxFileTables56::SStrIOV1, textOffset) == 6,
+              "SStrIOV1 field offsets");
+static_assert(sizeof(MyObxFileTables56::SStrV1) == 128, "SStrV1 is 128 bytes");
+static_assert(offsetof(MyObxFileTables56::SStrV1, text) == 1,
+              "SStrV1 field offsets");
+static_assert(sizeof(MyObxFileTables56::SAmbianceGroupV2) == 80, "SAmbianceGroupV2 is 80 bytes");
+static_assert(offsetof(MyObxFileTables56::SAmbianceGroupV2, listTable) == 1
+              && offsetof(MyObxFileTables56::SAmbianceGroupV2, firstOutput) == 2
+              && offsetof(MyObxFileTables56::SAmbianceGroupV2, graph) == 4
+              && offsetof(MyObxFileTables56::SAmbianceGroupV2, name) == 16,
+              "SAmbianceGroupV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SAmbianceActV2) == 20, "SAmbianceActV2 is 20 bytes");
+static_assert(offsetof(MyObxFileTables56::SAmbianceActV2, action) == 1
+              && offsetof(MyObxFileTables56::SAmbianceActV2, params) == 2
+              && offsetof(MyObxFileTables56::SAmbianceActV2, data) == 6
+              && offsetof(MyObxFileTables56::SAmbianceActV2, timerMode) == 9
+              && offsetof(MyObxFileTables56::SAmbianceActV2, timerDuration) == 10
+              && offsetof(MyObxFileTables56::SAmbianceActV2, delay) == 12
+              && offsetof(MyObxFileTables56::SAmbianceActV2, next) == 14
+              && offsetof(MyObxFileTables56::SAmbianceActV2, delayMode) == 16,
+              "SAmbianceActV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SPeriodV2) == 104, "SPeriodV2 is 104 bytes");
+static_assert(offsetof(MyObxFileTables56::SPeriodV2, graph) == 4
+              && offsetof(MyObxFileTables56::SPeriodV2, firstLinkTable) == 5
+              && offsetof(MyObxFileTables56::SPeriodV2, firstLinkOffset) == 6
+              && offsetof(MyObxFileTables56::SPeriodV2, periodCopy) == 8
+              && offsetof(MyObxFileTables56::SPeriodV2, period) == 12
+              && offsetof(MyObxFileTables56::SPeriodV2, marker38) == 38
+              && offsetof(MyObxFileTables56::SPeriodV2, name) == 40,
+              "SPeriodV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SStationV2) == 80, "SStationV2 is 80 bytes");
+static_assert(offsetof(MyObxFileTables56::SStationV2, freqWhole) == 1
+              && offsetof(MyObxFileTables56::SStationV2, freqFraction) == 2
+              && offsetof(MyObxFileTables56::SStationV2, name) == 16,
+              "SStationV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SStationListV2) == 8, "SStationListV2 is 8 bytes");
+static_assert(offsetof(MyObxFileTables56::SStationListV2, stationTable) == 1
+              && offsetof(MyObxFileTables56::SStationListV2, stationOffset) == 2
+              && offsetof(MyObxFileTables56::SStationListV2, next) == 4,
+              "SStationListV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SStationGroupV2) == 68, "SStationGroupV2 is 68 bytes");
+static_assert(offsetof(MyObxFileTables56::SStationGroupV2, listTable) == 1
+              && offsetof(MyObxFileTables56::SStationGroupV2, firstList) == 2
+              && offsetof(MyObxFileTables56::SStationGroupV2, name) == 4,
+              "SStationGroupV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SIRCodeV2) == 88, "SIRCodeV2 is 88 bytes");
+static_assert(offsetof(MyObxFileTables56::SIRCodeV2, ioTable) == 2
+              && offsetof(MyObxFileTables56::SIRCodeV2, dataTable) == 3
+              && offsetof(MyObxFileTables56::SIRCodeV2, ioOffset) == 4
+              && offsetof(MyObxFileTables56::SIRCodeV2, dataOffset) == 6
+              && offsetof(MyObxFileTables56::SIRCodeV2, codeAction) == 8
+              && offsetof(MyObxFileTables56::SIRCodeV2, imageOffset) == 10
+              && offsetof(MyObxFileTables56::SIRCodeV2, deviceType) == 19
+              && offsetof(MyObxFileTables56::SIRCodeV2, name) == 24,
+              "SIRCodeV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SDependV3) == 16, "SDependV3 is 16 bytes");
+static_assert(offsetof(MyObxFileTables56::SDependV3, slaveTable) == 1
+              && offsetof(MyObxFileTables56::SDependV3, slaveOffset) == 2
+              && offsetof(MyObxFileTables56::SDependV3, propagateSetPoint) == 4
+              && offsetof(MyObxFileTables56::SDependV3, propagateTempMode) == 5
+              && offsetof(MyObxFileTables56::SDependV3, propagateRegulationMode) == 6
+              && offsetof(MyObxFileTables56::SDependV3, next) == 12,
+              "SDependV3 field offsets");
+static_assert(sizeof(MyObxFileTables56::SZone3) == 84, "SZone3 is 84 bytes");
+static_assert(offsetof(MyObxFileTables56::SZone3, graph) == 1
+              && offsetof(MyObxFileTables56::SZone3, roomOffset) == 2
+              && offsetof(MyObxFileTables56::SZone3, images) == 4
+              && offsetof(MyObxFileTables56::SZone3, memberTable) == 15
+              && offsetof(MyObxFileTables56::SZone3, firstMember) == 16
+              && offsetof(MyObxFileTables56::SZone3, name) == 20,
+              "SZone3 field offsets");
+static_assert(sizeof(MyObxFileTables56::SZoneListV2) == 8, "SZoneListV2 is 8 bytes");
+static_assert(offsetof(MyObxFileTables56::SZoneListV2, ioTable) == 1
+              && offsetof(MyObxFileTables56::SZoneListV2, ioOffset) == 2
+              && offsetof(MyObxFileTables56::SZoneListV2, next) == 4,
+              "SZoneListV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SPictListV1) == 8, "SPictListV1 is 8 bytes");
+static_assert(offsetof(MyObxFileTables56::SPictListV1, pictureTable) == 1
+              && offsetof(MyObxFileTables56::SPictListV1, pictureOffset) == 2
+              && offsetof(MyObxFileTables56::SPictListV1, position) == 4
+              && offsetof(MyObxFileTables56::SPictListV1, next) == 6,
+              "SPictListV1 field offsets");
+static_assert(sizeof(MyObxFileTables56::SPicturesV1) == 72, "SPicturesV1 is 72 bytes");
+static_assert(offsetof(MyObxFileTables56::SPicturesV1, name) == 8,
+              "SPicturesV1 field offsets");
+static_assert(sizeof(MyObxFileTables56::SParamFctTransV2) == 220, "SParamFctTransV2 is 220 bytes");
+static_assert(offsetof(MyObxFileTables56::SParamFctTransV2, trueVal) == 1
+              && offsetof(MyObxFileTables56::SParamFctTransV2, selectedVal) == 102
+              && offsetof(MyObxFileTables56::SParamFctTransV2, fctType) == 203
+              && offsetof(MyObxFileTables56::SParamFctTransV2, name) == 204,
+              "SParamFctTransV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SCameraV2) == 348, "SCameraV2 is 348 bytes");
+static_assert(offsetof(MyObxFileTables56::SCameraV2, stillJpeg) == 3
+              && offsetof(MyObxFileTables56::SCameraV2, dhcp) == 4
+              && offsetof(MyObxFileTables56::SCameraV2, deviceType) == 5
+              && offsetof(MyObxFileTables56::SCameraV2, port) == 6
+              && offsetof(MyObxFileTables56::SCameraV2, ipv4) == 8
+              && offsetof(MyObxFileTables56::SCameraV2, path) == 60
+              && offsetof(MyObxFileTables56::SCameraV2, user) == 188
+              && offsetof(MyObxFileTables56::SCameraV2, password) == 220
+              && offsetof(MyObxFileTables56::SCameraV2, scheme) == 252
+              && offsetof(MyObxFileTables56::SCameraV2, name) == 284,
+              "SCameraV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SIRDataV1) == 516, "SIRDataV1 is 516 bytes");
+static_assert(offsetof(MyObxFileTables56::SIRDataV1, repeat) == 2
+              && offsetof(MyObxFileTables56::SIRDataV1, timeout) == 3
+              && offsetof(MyObxFileTables56::SIRDataV1, data) == 4,
+              "SIRDataV1 field offsets");

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/project/masterrecords.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMultiHash>
+#include <QMultiMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <QVersionNumber>
+
+#include <set>
+
+class QBaseIo;
+class QBaseModule;
+class QTextCodec;
+
+// A project in the form the masters execute: one list of fixed-size records
+// per master table, plus what rides along in the project file (QtData values,
+// the application header lines, the file and OS versions, the versions read).
+// A record's index in its list is its 16-bit offset in the master table.
+// Records are blocks from allocateTablePtr (or createFromObject); a list owns
+// its records and frees them with freeTablePtr.
+class qZV2_TableManager
+{
+public:
+    using ZvTable56 = MyObxFileTables56::ZvTable56;
+
+    qZV2_TableManager();
+    ~qZV2_TableManager();
+    qZV2_TableManager(const qZV2_TableManager&) = delete;
+    qZV2_TableManager& operator=(const qZV2_TableManager&) = delete;
+
+    // Catalogue. Sizes do not depend on the version argument.
+    static int GetStructSize(ZvTable56 table, unsigned char version);
+    static int GetStructSize_NoText(ZvTable56 table, unsigned char version);
+    static int getLastTableVersion(const ZvTable56& table);
+    static bool validateTableNumber(unsigned char number, ZvTable56& table);
+    // A zero-filled block of the table's record size; null for a table without one.
+    static void* allocateTablePtr(ZvTable56 table);
+    // Frees a block from allocateTablePtr or createFromObject that no list took.
+    static void freeTablePtr(void* record);
+    static int getBestFitSData(int size);
+
+    // Records. AddInTable takes ownership in every case: a record it cannot
+    // add is freed and -1 returned.
+    int AddInTable(const ZvTable56& table, void* record, const unsigned long long& identity);
+    void* getItemInObx(ZvTable56 table, unsigned short offset) const;
+    int GetTableCount(ZvTable56 table) const;
+    void createBlankItem(const ZvTable56& table);
+    static TIn* createFromObject(QBaseIo* io, const QTextCodec* codec);
+    static TModule* createFromObject(QBaseModule* module, const QTextCodec* codec);
+    QByteArray getTextField(unsigned char table, int offset) const;
+    // mode '?' follows the record's next-input index, any other the next record.
+    TIn* getNextTIn(int* offset, unsigned char mode) const;
+    int zv2_addSstrItem(const QString& text);
+    int zv2_getIndexOfPicture(const QString& name) const;
+    void copyRsIoNameToModuleName();
+    int createUnhandledModuleList();
+    QString getUnhandleModuleListinString() const;
+    void removeUnhandledModuleFromzv2Table();
+    // Empties the records (and the unhandled modules found among them),
+    // QtData, header lines and parameter map; keeps the I/O map, the versions
+    // and the codecs.
+    void clearList();
+
+    // Line readers: the line without its line end and the section's version.
+    bool convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, QByteArray& line);
+    bool readModule(QByteArray& line, unsigned char version);
+    bool readMemo(QByteArray& line, unsigned char version);
+    bool readMemoList(QByteArray& line, unsigned char version);
+    bool readVariable(QByteArray& line, unsigned char version);
+    bool readVarSys(QByteArray& line, unsigned char version);
+    bool readHorloge(QByteArray& line, unsigned char version);
+    bool readAmbianceGroup(QByteArray& line, unsigned char version);
+    bool readAmbiance(QByteArray& line, unsigned char version);
+    bool readAmbianceList(QByteArray& line, unsigned char version);
+    bool readAmbianceAct(QByteArray& line, unsigned char version);
+    bool readStrIo(QByteArray& line, unsigned char version);
+    bool readPicture(QByteArray& line, unsigned char version);
+    bool readPictureList(QByteArray& line, unsigned char version);
+    bool readHouseList(QByteArray& line, unsigned char version);
+    bool readPeriodic(QByteArray& line, unsigned char version);
+    bool readStation(QByteArray& line, unsigned char version);
+    bool readStationList(QByteArray& line, unsigned char version);
+    bool readStationGroup(QByteArray& line, unsigned char version);
+    bool readIrCode(QByteArray& line, unsigned char version);
+    bool readPlage(QByteArray& line, unsigned char version);
+    bool readPlageList(QByteArray& line, unsigned char version);
+    bool readZone(QByteArray& line, unsigned char version);
+    bool readZoneList(QByteArray& line, unsigned char version);
+    bool readDepend(QByteArray& line, unsigned char version);
+    bool readFunction(QByteArray& line, unsigned char version);
+    bool readCameraList(QByteArray& line, unsigned char version);
+    bool readParamTOLM(QByteArray& line, unsigned char version);
+    bool readStr(QByteArray& line, unsigned char version);
+    bool readIrCodeData(QByteArray& line, unsigned char version);
+    bool readParamGlobal(QByteArray& line, unsigned char version);
+
+    // The line form of a record of the table: the hex part, lower case with a
+    // blank for a leading 0, then the text field raw. Empty for an unknown
+    // table or offset.
+    QByteArray getRecordLine(ZvTable56 table, int offset) const;
+
+    // QtData, header lines, versions, codecs.
+    void AddInQtDataTable(const QVariant& value);
+    QList<QVariant> getQtDataItems(const QString& typeName) const;
+    void insertAppInfoLine(const QString& line);
+    void clearAppInfo();
+    QStringList getAppInfo() const;
+    void setTableVersion(const ZvTable56& table, const int& version);
+    int getTableVersion(const ZvTable56& table) const;
+    void setObxFileVersion(const unsigned int& version);
+    unsigned int getObxFileVersion() const;
+    static unsigned int getLastObxFileVersion();
+    void setOsVersionInFile(const QVersionNumber& version);
+    void setOsVersionInFile(const QString& version);
+    QVersionNumber getOsVersionInObx() const;
+    void setStructsCharset(const QString& name);
+    void setSDataCharset(const QString& name);
+    void setTableCharset(const QString& name);
+    QTextCodec* getMainCodec() const;
+    QTextCodec* getSDataCodec() const;
+
+    // Identity maps, keyed by the object's extended address.
+    void setParamZv2TableOffsetForUsn(const unsigned long& identity, const QPair<unsigned char, unsigned short>& place);
+    QPair<unsigned char, unsigned short> getParamZv2TableOffsetFromUsn(const unsigned long& identity) const;
+    void setIoZv2TableOffsetForUsn(const unsigned long& identity, const QPair<ZvTable56, unsigned short>& place);
+    QPair<ZvTable56, unsigned short> getIoZv2TableOffsetFromUsn(const unsigned long& identity) const;
+    unsigned long long getUsnFromParamZv2TableOffset(const unsigned char& table, const unsigned short& offset) const;
+    unsigned long long getUsnFromIoZv2TableOffset(const ZvTable56& table, const unsigned short& offset) const;
+
+private:
+    using Records = QVector<void*>;
+
+    bool hasList(int table) const;
+    bool addConverted(ZvTable56 table, void* record);
+    bool readFields(int reader, QByteArray& line, unsigned char version);
+    void freeRecords();
+
+    Records m_tables[256];
+    QMultiHash<QString, QVariant> m_qtData;
+    QMap<quint64, QPair<unsigned char, unsigned short>> m_paramMap;
+    // Reverse indexes: the identities at each place, lowest first.
+    QHash<quint32, std::set<quint64>> m_paramByPlace;
+    QMultiMap<quint64, QPair<ZvTable56, unsigned short>> m_ioMap;
+    QHash<quint32, std::set<quint64>> m_ioByPlace;
+    unsigned int m_obxFileVersion = 0;
+    QStringList m_appInfo;
+    QList<QPair<int, quint32>> m_unhandledModules;
+    QTextCodec* m_mainCodec = nullptr;
+    QTextCodec* m_sDataCodec = nullptr;
+    QVersionNumber m_osVersion;
+    QHash<int, int> m_tableVersions;
+};
