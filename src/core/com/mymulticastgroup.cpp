@@ -1,5 +1,7 @@
 #include "core/com/mymulticastgroup.h"
 
+#include "core/foundation/mymetatype.h"
+
 #include <QDebug>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -11,6 +13,7 @@ MyMulticastGroup::MyMulticastGroup(QObject* parent, const QHostAddress& group, q
     , m_port(port)
 {
     MyMulticastFrame::registerMetaType();
+    MyMetaType::registerAs<QHostAddress>("QHostAddress");
 }
 
 MyMulticastGroup::~MyMulticastGroup()

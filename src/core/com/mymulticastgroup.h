@@ -54,3 +54,6 @@ private:
     QUdpSocket* m_socket = nullptr;
     QSet<QString> m_joinedInterfaces;
 };
+
+// The sender travels with each announcement, also through queued connections.
+Q_DECLARE_METATYPE(QHostAddress)
