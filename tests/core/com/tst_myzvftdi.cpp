@@ -1,4 +1,5 @@
 #include "core/com/myframedec.h"
+#include "core/com/myqtclasscodec.h"
 #include "core/com/myrxframe.h"
 #include "core/com/myzvftdi.h"
 #include "support/fakemaster.h"
@@ -25,6 +26,7 @@ private slots:
     void refusedConnection();
     void frameGoesOutAndAckComesBack_data();
     void frameGoesOutAndAckComesBack();
+    void statusPushArrivesAsObject();
     void schemesRefused_data();
     void schemesRefused();
     void malformedUrlRefused();
@@ -240,6 +242,34 @@ void TstMyZvFtdi::frameGoesOutAndAckComesBack()
     QCOMPARE(session.getReceivedCount(), quint64(2));
     QCOMPARE(session.getSessionState(), MyZvFtdi::SessionOpened);
     QCOMPARE(states.size(), 2);
+}
+
+void TstMyZvFtdi::statusPushArrivesAsObject()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyStatusData status;
+    status.setType(QBaseIoDefs::TypeIo(8));
+    status.setAdrAbsolue(0x0C000042);
+    status.appendStatusItem(qMakePair(1, QVariant(215)));
+    master.setStatusPush(status);
+    MyZvFtdi session;
+    QVERIFY(session.connectPort(deviceForZvFtdiTest(master.wsUrl())));
+    QTRY_VERIFY_WITH_TIMEOUT(session.isConnected(), TimeoutZvFtdiTest);
+
+    MyFrameDec readState;
+    readState.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_REQUESTED, MyFrameDecEnum::ADR_NONE,
+                        MyFrameDecEnum::PRIORITY_1, MyFrameDecEnum::TXRX_PC_NETWORK, MyFrameDecEnum::TXRX_MASTER, 0,
+                        0, MyFrameDecEnum::COREADSTATE, QByteArray());
+    const QByteArray bytes = readState.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX);
+    QCOMPARE(session.send(bytes), qint64(bytes.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(session.countFrame(), 2, TimeoutZvFtdiTest);
+    QCOMPARE(session.getNextFrame().getType(), MyRxFrame::RxFrameZv);
+    const MyRxFrame push = session.getNextFrame();
+    QCOMPARE(push.getType(), MyRxFrame::RxFrameQtClass);
+    const MyQtClassCodec codec(push.getDataConst(), MyQtClassCodec::FormatDataStream);
+    QCOMPARE(codec.getSendClassName(), QStringLiteral("MyStatusData"));
+    QCOMPARE(MyStatusData(codec.getData()), status);
 }
 
 void TstMyZvFtdi::schemesRefused_data()
