@@ -53,10 +53,6 @@ QString MyZvFtdi::getSessionStateName(SessionState state)
 void MyZvFtdi::setMaxBufferLen(quint16 length)
 {
     m_maxBufferLen = length;
-    if (m_webSocket) {
-        m_webSocket->setMaxAllowedIncomingMessageSize(length);
-        m_webSocket->setMaxAllowedIncomingFrameSize(length);
-    }
 }
 
 void MyZvFtdi::setTrustedCaCertificates(const QList<QSslCertificate>& certificates)
@@ -134,8 +130,8 @@ bool MyZvFtdi::connectPort()
         connect(m_tcpSocket, &QTcpSocket::readyRead, this, &MyZvFtdi::readTcp);
     } else {
         m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-        m_webSocket->setMaxAllowedIncomingMessageSize(m_maxBufferLen);
-        m_webSocket->setMaxAllowedIncomingFrameSize(m_maxBufferLen);
+        m_webSocket->setMaxAllowedIncomingMessageSize(MaxWebSocketMessage);
+        m_webSocket->setMaxAllowedIncomingFrameSize(MaxWebSocketMessage);
         if (secure) {
             // The peer must prove who it is: nothing is ignored.
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

@@ -69,6 +69,9 @@ public:
     static constexpr quint16 DefaultSecurePort = 17483;
     // Longest item accepted from the link, STX and ETX included.
     static constexpr quint16 DefaultMaxBufferLen = 4096;
+    // Largest WebSocket message taken: above any item length, so that an item
+    // too long is dropped by the same rule as on TCP and the link stays up.
+    static constexpr quint64 MaxWebSocketMessage = 65536;
     // How long a link closed on request may still flush what was written.
     static constexpr int DefaultLingerMs = 2000;
 

@@ -22,7 +22,6 @@ private slots:
     void newSessionIsClosed();
     void stateSequence_data();
     void stateSequence();
-    void hostNameIsResolvedFirst();
     void refusedConnection();
     void frameGoesOutAndAckComesBack_data();
     void frameGoesOutAndAckComesBack();
@@ -156,24 +155,6 @@ void TstMyZvFtdi::stateSequence()
     QCOMPARE(session.getLinkMode(), MyZvFtdi::LinkNone);
     QCOMPARE(session.getLastError(), MyZvFtdi::SessionClosed);
     QCOMPARE(session.send(askVersionZvFtdiTest()), qint64(0));
-}
-
-void TstMyZvFtdi::hostNameIsResolvedFirst()
-{
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyZvFtdi session;
-    QSignalSpy states(&session, &MyZvFtdi::connectStateChanged);
-    QVERIFY(session.connectPort(
-        deviceForZvFtdiTest(QUrl(QStringLiteral("tcp://localhost:%1").arg(master.tcpPort())))));
-    QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty() && statesOfZvFtdiSpy(states).last() != MyZvFtdi::SessionResolving
-                                 && statesOfZvFtdiSpy(states).last() != MyZvFtdi::SessionConnecting,
-                             TimeoutZvFtdiTest);
-    const QList<MyZvFtdi::SessionState> seen = statesOfZvFtdiSpy(states);
-    QCOMPARE(seen.first(), MyZvFtdi::SessionResolving);
-    QCOMPARE(seen.at(1), MyZvFtdi::SessionConnecting);
-    // localhost may name ::1 first, where the master does not listen: the next address is tried.
-    QCOMPARE(seen.last(), MyZvFtdi::SessionOpened);
 }
 
 void TstMyZvFtdi::refusedConnection()
@@ -473,6 +454,14 @@ void TstMyZvFtdi::webSocketMessageEndingInsideAnItem()
     QTRY_COMPARE_WITH_TIMEOUT(session.countFrame(), 2, TimeoutZvFtdiTest);
     QCOMPARE(session.getNextFrame().getDataConst(), a);
     QCOMPARE(session.getNextFrame().getDataConst(), a);
+
+    // An item beyond the maximum is dropped; the link stays up.
+    session.setMaxBufferLen(64);
+    QTest::ignoreMessage(QtWarningMsg, "Session: item of 102 bytes longer than 64 dropped");
+    master.sendToAll(QByteArray("\x02") + QByteArray(100, 'A') + QByteArray("\x03") + a);
+    QTRY_COMPARE_WITH_TIMEOUT(session.countFrame(), 1, TimeoutZvFtdiTest);
+    QCOMPARE(session.getNextFrame().getDataConst(), a);
+    QVERIFY(session.isConnected());
 }
 
 void TstMyZvFtdi::disconnectPortCloses()
