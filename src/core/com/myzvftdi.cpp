@@ -1,6 +1,385 @@
 #include "core/com/myzvftdi.h"
 
+#include "core/foundation/mymetatype.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QMetaEnum>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+
+namespace {
+
+QString zvFtdiInfoMessage(const QString& text)
+{
+    return QStringLiteral("INFO:%1:INFO").arg(text);
+}
+
+QString zvFtdiErrorMessage(const QString& text)
+{
+    return QStringLiteral("ERROR:%1:ERROR").arg(text);
+}
+
+} // namespace
+
 MyZvFtdi::MyZvFtdi(QObject* parent)
     : QObject(parent)
 {
+    MyMetaType::registerAs<MyZvFtdi::SessionState>("MyZvFtdi::SessionState");
+    MyMetaType::registerAs<MyZvFtdi*>("MyZvFtdi*");
+}
+
+MyZvFtdi::~MyZvFtdi()
+{
+    // No signal from a session being destroyed: its owner closes it first.
+    dropSockets(false);
+}
+
+QString MyZvFtdi::getVersion()
+{
+    return QStringLiteral("a7c3e1f0");
+}
+
+QString MyZvFtdi::getSessionStateName(SessionState state)
+{
+    const char* key = QMetaEnum::fromType<SessionState>().valueToKey(int(state));
+    return key ? QString::fromLatin1(key) : QString::number(int(state));
+}
+
+void MyZvFtdi::setMaxBufferLen(quint16 length)
+{
+    m_maxBufferLen = length;
+}
+
+void MyZvFtdi::setTrustedCaCertificates(const QList<QSslCertificate>& certificates)
+{
+    m_trustedCaCertificates = certificates;
+}
+
+bool MyZvFtdi::setZvComDevice(const MyZvComDevice& device)
+{
+    if (m_connected || hasLink())
+        return false;
+    m_device = device;
+    return true;
+}
+
+void MyZvFtdi::setZvComDeviceSerial(const quint32& serial)
+{
+    m_device.setSerial(serial);
+}
+
+void MyZvFtdi::setDeviceVersion(const QVersionNumber& version)
+{
+    m_device.setVersion(version);
+}
+
+bool MyZvFtdi::connectPort(const MyZvComDevice& device)
+{
+    if (!setZvComDevice(device)) {
+        qWarning().noquote() << "Session already open to" << linkText() << ", port not changed";
+        return false;
+    }
+    return connectPort();
+}
+
+bool MyZvFtdi::connectPort()
+{
+    m_rxQueue.clear();
+    if (hasLink()) {
+        qWarning().noquote() << "Session already open to" << linkText();
+        return false;
+    }
+    m_rxBuffer.clear();
+
+    const QUrl url = m_device.getUrl(false);
+    const QString shownUrl = url.toString(QUrl::RemoveUserInfo);
+    const QString scheme = url.scheme().toLower();
+    const bool tcp = scheme == QLatin1String("tcp");
+    const bool secure = scheme == QLatin1String("wss");
+    if (!tcp && !secure && scheme != QLatin1String("ws")) {
+        qWarning().noquote() << "Connection scheme not handled:" << shownUrl;
+        return false;
+    }
+    if (!url.isValid() || url.host().isEmpty()) {
+        m_lastMessage = zvFtdiErrorMessage(QStringLiteral("Malformed URL"));
+        qWarning().noquote() << "Malformed URL:" << shownUrl;
+        return false;
+    }
+
+    QUrl linkUrl = url.adjusted(QUrl::RemoveUserInfo);
+    linkUrl.setPort(url.port(secure ? DefaultSecurePort : DefaultPort));
+    m_linkUrl = linkUrl;
+    m_lastError = SessionUndefined;
+    m_linkMode = LinkEth;
+
+    if (tcp) {
+        m_tcpSocket = new QTcpSocket(this);
+        connect(m_tcpSocket, &QTcpSocket::connected, this, &MyZvFtdi::onLinkUp);
+        connect(m_tcpSocket, &QTcpSocket::disconnected, this, [this] {
+            closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Connection closed by the master")));
+        });
+        connect(m_tcpSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            onSocketError(error, m_tcpSocket ? m_tcpSocket->errorString() : QString());
+        });
+        connect(m_tcpSocket, &QTcpSocket::stateChanged, this, &MyZvFtdi::onSocketStateChanged);
+        connect(m_tcpSocket, &QTcpSocket::readyRead, this, &MyZvFtdi::readTcp);
+    } else {
+        m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+        m_webSocket->setMaxAllowedIncomingMessageSize(MaxWebSocketMessage);
+        m_webSocket->setMaxAllowedIncomingFrameSize(MaxWebSocketMessage);
+        if (secure) {
+            // The peer must prove who it is: nothing is ignored.
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            if (!m_trustedCaCertificates.isEmpty())
+                tls.setCaCertificates(tls.caCertificates() + m_trustedCaCertificates);
+            m_webSocket->setSslConfiguration(tls);
+            connect(m_webSocket, &QWebSocket::sslErrors, this, &MyZvFtdi::onSslErrors);
+        }
+        connect(m_webSocket, &QWebSocket::connected, this, &MyZvFtdi::onLinkUp);
+        connect(m_webSocket, &QWebSocket::disconnected, this, [this] {
+            closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Connection closed by the master")));
+        });
+        connect(m_webSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+                [this](QAbstractSocket::SocketError error) {
+                    onSocketError(error, m_webSocket ? m_webSocket->errorString() : QString());
+                });
+        connect(m_webSocket, &QWebSocket::stateChanged, this, &MyZvFtdi::onSocketStateChanged);
+        connect(m_webSocket, &QWebSocket::binaryMessageReceived, this, &MyZvFtdi::readWebSocketMessage);
+        connect(m_webSocket, &QWebSocket::textMessageReceived, this, [](const QString& message) {
+            qDebug() << "Session: text message of" << message.size() << "characters ignored";
+        });
+    }
+
+    const bool hostIsAddress = !QHostAddress(linkUrl.host()).isNull();
+    setState(hostIsAddress ? SessionConnecting : SessionResolving,
+             zvFtdiInfoMessage(QStringLiteral("Connecting to %1").arg(linkText())));
+    // A receiver of the change may have closed the session already.
+    if (m_tcpSocket)
+        m_tcpSocket->connectToHost(linkUrl.host(), quint16(linkUrl.port()));
+    else if (m_webSocket)
+        m_webSocket->open(linkUrl);
+    return true;
+}
+
+void MyZvFtdi::disconnectPort(const QString& reason)
+{
+    qDebug() << "### Disconnect";
+    m_rxQueue.clear();
+    m_rxBuffer.clear();
+    if (hasLink())
+        dropSockets(true);
+    m_connected = false;
+    m_linkMode = LinkNone;
+    setState(SessionClosed, reason);
+}
+
+qint64 MyZvFtdi::send(const QByteArray& bytes)
+{
+    if (m_linkMode != LinkEth || !m_connected)
+        return 0;
+    qint64 written = 0;
+    if (m_tcpSocket)
+        written = m_tcpSocket->write(bytes);
+    else if (m_webSocket)
+        written = m_webSocket->sendBinaryMessage(bytes);
+    else
+        return 0;
+    if (written != bytes.size()) {
+        // Part of an item may be on its way: the peer could only misread what follows.
+        qWarning().noquote() << "Session: only" << written << "of" << bytes.size()
+                             << "bytes written, link closed";
+        closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Writing error")));
+        return 0;
+    }
+    return written;
+}
+
+MyRxFrame MyZvFtdi::getNextFrame()
+{
+    return m_rxQueue.isEmpty() ? MyRxFrame() : m_rxQueue.dequeue();
+}
+
+void MyZvFtdi::setStateForTest(SessionState state, SessionState lastError, const QString& message)
+{
+    m_lastError = lastError;
+    setState(state, message);
+}
+
+QString MyZvFtdi::linkText() const
+{
+    return m_linkUrl.toString(QUrl::RemoveUserInfo);
+}
+
+void MyZvFtdi::setState(SessionState state, const QString& message)
+{
+    m_state = state;
+    m_lastMessage = message;
+    qDebug().noquote() << "Session" << getSessionStateName(state) << message;
+    emit connectStateChanged(m_connected, state, message);
+}
+
+void MyZvFtdi::onLinkUp()
+{
+    m_connected = true;
+    setState(SessionOpened, zvFtdiInfoMessage(QStringLiteral("Connected to %1").arg(linkText())));
+}
+
+void MyZvFtdi::onSocketStateChanged(QAbstractSocket::SocketState state)
+{
+    if (state == QAbstractSocket::ConnectingState && m_state == SessionResolving)
+        setState(SessionConnecting, zvFtdiInfoMessage(QStringLiteral("Connecting to %1").arg(linkText())));
+}
+
+void MyZvFtdi::onSocketError(QAbstractSocket::SocketError error, const QString& text)
+{
+    SessionState lastError = SessionClosed;
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        lastError = SessionResolveError;
+        break;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        lastError = SessionTlsError;
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("Connection closed by the master")));
+        return;
+    default:
+        break;
+    }
+    closeLink(lastError, zvFtdiErrorMessage(text));
+}
+
+void MyZvFtdi::onSslErrors(const QList<QSslError>& errors)
+{
+    QStringList texts;
+    for (const QSslError& error : errors)
+        texts.append(error.errorString());
+    closeLink(SessionTlsError, zvFtdiErrorMessage(texts.join(QStringLiteral("; "))));
+}
+
+void MyZvFtdi::closeLink(SessionState lastError, const QString& message)
+{
+    // Sockets report a loss more than once (error, then disconnected): the
+    // first report closes the session, the others find nothing left to close.
+    if (!hasLink())
+        return;
+    dropSockets(false);
+    m_connected = false;
+    m_linkMode = LinkNone;
+    m_rxBuffer.clear();
+    m_lastError = lastError;
+    qWarning().noquote() << "Session to" << linkText() << "lost:" << message;
+    setState(SessionClosed, message);
+}
+
+void MyZvFtdi::dropSockets(bool graceful)
+{
+    QAbstractSocket* tcp = m_tcpSocket;
+    QWebSocket* web = m_webSocket;
+    m_tcpSocket = nullptr;
+    m_webSocket = nullptr;
+    if (tcp) {
+        tcp->disconnect(this);
+        if (graceful && tcp->state() == QAbstractSocket::ConnectedState) {
+            // Whatever was written still leaves; the socket goes once closed.
+            connect(tcp, &QAbstractSocket::disconnected, tcp, &QObject::deleteLater);
+            QTimer::singleShot(m_lingerMs, tcp, &QObject::deleteLater);
+            tcp->disconnectFromHost();
+        } else {
+            tcp->abort();
+            tcp->deleteLater();
+        }
+    }
+    if (web) {
+        web->disconnect(this);
+        if (graceful && web->state() == QAbstractSocket::ConnectedState) {
+            connect(web, &QWebSocket::disconnected, web, &QObject::deleteLater);
+            QTimer::singleShot(m_lingerMs, web, &QObject::deleteLater);
+            web->close();
+        } else {
+            web->abort();
+            web->deleteLater();
+        }
+    }
+}
+
+void MyZvFtdi::readTcp()
+{
+    if (!m_tcpSocket)
+        return;
+    m_rxBuffer.append(m_tcpSocket->readAll());
+    if (takeItems(m_rxBuffer) > 0)
+        emit newFrame(this);
+}
+
+void MyZvFtdi::readWebSocketMessage(const QByteArray& message)
+{
+    QByteArray buffer(message);
+    const int queued = takeItems(buffer);
+    if (!buffer.isEmpty())
+        qWarning() << "Session: message ended inside an item," << buffer.size() << "bytes dropped";
+    if (queued > 0)
+        emit newFrame(this);
+}
+
+int MyZvFtdi::takeItems(QByteArray& buffer)
+{
+    int queued = 0;
+    int pos = 0;
+    for (;;) {
+        const int stx = buffer.indexOf(MyRxFrame::Stx, pos);
+        if (stx < 0) {
+            if (buffer.size() > pos)
+                qDebug() << "Session:" << buffer.size() - pos << "bytes outside an item dropped";
+            buffer.clear();
+            return queued;
+        }
+        if (stx > pos)
+            qDebug() << "Session:" << stx - pos << "bytes outside an item dropped";
+        const int etx = buffer.indexOf(MyRxFrame::Etx, stx + 1);
+        const int nextStx = buffer.indexOf(MyRxFrame::Stx, stx + 1);
+        if (nextStx >= 0 && (etx < 0 || nextStx < etx)) {
+            // Items hold no STX: this one was cut short.
+            qWarning() << "Session: item cut short by the next STX," << nextStx - stx << "bytes dropped";
+            pos = nextStx;
+            continue;
+        }
+        if (etx < 0) {
+            if (buffer.size() - stx > int(m_maxBufferLen)) {
+                // The rest of it arrives without STX and is dropped until the next one.
+                qWarning() << "Session: item longer than" << m_maxBufferLen << "bytes without ETX dropped";
+                buffer.clear();
+            } else {
+                buffer.remove(0, stx);
+            }
+            return queued;
+        }
+        const int length = etx - stx + 1;
+        if (length > int(m_maxBufferLen)) {
+            qWarning() << "Session: item of" << length << "bytes longer than" << m_maxBufferLen << "dropped";
+        } else if (queueItem(buffer.mid(stx, length))) {
+            ++queued;
+        }
+        pos = etx + 1;
+    }
+}
+
+bool MyZvFtdi::queueItem(const QByteArray& item)
+{
+    MyRxFrame::RxFrameType type = MyRxFrame::RxFrameNone;
+    QByteArray data;
+    if (!MyRxFrame::fromWire(item, type, data)) {
+        qWarning() << "Session: malformed item of" << item.size() << "bytes dropped";
+        return false;
+    }
+    m_rxQueue.enqueue(MyRxFrame(type, data, ++m_rxCount));
+    return true;
 }

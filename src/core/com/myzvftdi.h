@@ -1,9 +1,33 @@
 #pragma once
 
-#include <QFlags>
-#include <QObject>
+#include "core/com/myrxframe.h"
+#include "core/com/myzvcomdevice.h"
 
-// The network session to one master.
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QFlags>
+#include <QList>
+#include <QObject>
+#include <QQueue>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+#include <QVersionNumber>
+
+class QSslError;
+class QTcpSocket;
+class QWebSocket;
+
+// The network session to one master, over TCP ("tcp://") or a WebSocket
+// ("ws://", "wss://"), one binary message per item. Received bytes are cut
+// into items (see MyRxFrame) and queued; newFrame tells that the queue holds
+// some. Every state change is signalled once, with a message of the form
+// "INFO:...:INFO" or "ERROR:...:ERROR" (or the reason given to disconnectPort).
+//
+// The masters' login is not known to this program, so a session goes from
+// Closed to Connecting (Resolving first for a host name) and to Opened when the
+// link is up; the login states are never entered. Addresses are logged without
+// their user information, which is never sent either.
 class MyZvFtdi : public QObject
 {
     Q_OBJECT
@@ -16,7 +40,134 @@ public:
     Q_DECLARE_FLAGS(SearchFlags, SearchFlag)
     Q_FLAG(SearchFlags)
 
+    enum SessionState : quint8 {
+        SessionUndefined = 0,
+        SessionClosed = 1,
+        SessionResolving = 2,
+        SessionConnecting = 3,
+        SessionWaitLogin = 4,
+        SessionOpening = 5,
+        SessionOpened = 6, // the only state in which frames are sent
+        SessionBadPsw = 7,
+        SessionClosing = 8,
+        SessionResolveError = 9,
+        SessionTlsError = 10,
+        SessionCreatePsw = 11,
+        SessionPswAlgoError = 12,
+        SessionWaitSalt = 13,
+        SessionDenied = 14,
+    };
+    Q_ENUM(SessionState)
+
+    enum LinkMode : quint8 {
+        LinkNone = 0,
+        LinkEth = 1,
+    };
+    Q_ENUM(LinkMode)
+
+    static constexpr quint16 DefaultPort = 17481;
+    static constexpr quint16 DefaultSecurePort = 17483;
+    // Longest item accepted from the link, STX and ETX included.
+    static constexpr quint16 DefaultMaxBufferLen = 4096;
+    // Largest WebSocket message taken: above any item length, so that an item
+    // too long is dropped by the same rule as on TCP and the link stays up.
+    static constexpr quint64 MaxWebSocketMessage = 65536;
+    // How long a link closed on request may still flush what was written.
+    static constexpr int DefaultLingerMs = 2000;
+
     explicit MyZvFtdi(QObject* parent = nullptr);
+    ~MyZvFtdi() override;
+
+    bool isConnected() const { return m_connected; }
+    SessionState getSessionState() const { return m_state; }
+    // The state recorded for the last failure; SessionUndefined until one.
+    SessionState getLastError() const { return m_lastError; }
+    QString getLastMessage() const { return m_lastMessage; }
+    LinkMode getLinkMode() const { return m_linkMode; }
+
+    quint16 getMaxBufferLen() const { return m_maxBufferLen; }
+    void setMaxBufferLen(quint16 length);
+    int getLingerMs() const { return m_lingerMs; }
+    void setLingerMs(int ms) { m_lingerMs = ms; }
+    // Certificate authorities trusted for wss besides the system's own.
+    QList<QSslCertificate> getTrustedCaCertificates() const { return m_trustedCaCertificates; }
+    void setTrustedCaCertificates(const QList<QSslCertificate>& certificates);
+
+    const MyZvComDevice& getComDevice() const { return m_device; }
+    // Refused (false, nothing changed) while a link is open or being opened.
+    bool setZvComDevice(const MyZvComDevice& device);
+    void setZvComDeviceSerial(const quint32& serial);
+    void setDeviceVersion(const QVersionNumber& version);
+    QUrl getUrl(bool withQuery) const { return m_device.getUrl(withQuery); }
+
+    // Clears the received-item queue and starts connecting to the device held.
+    // False, state unchanged, for a scheme other than tcp, ws and wss, for an
+    // address without host, and while a link is open or being opened; the
+    // outcome of a start arrives as connectStateChanged.
+    bool connectPort();
+    bool connectPort(const MyZvComDevice& device);
+    // Logs "### Disconnect" and clears the queue. An open link is closed and
+    // the reason comes with the change to SessionClosed; a closed session keeps
+    // the reason as its last message and signals SessionClosed again.
+    void disconnectPort(const QString& reason);
+
+    // Writes one whole item on the open link and returns its length; 0 when
+    // no link is open or the bytes could not all be written (the link, which
+    // would then carry a truncated item, is closed).
+    qint64 send(const QByteArray& bytes);
+
+    int countFrame() const { return m_rxQueue.size(); }
+    // The oldest queued item; an empty one (type RxFrameNone) when none.
+    MyRxFrame getNextFrame();
+    // Items received since the session was made: the number of the last one.
+    quint64 getReceivedCount() const { return m_rxCount; }
+
+    // The session's version text, 8 hexadecimal digits.
+    static QString getVersion();
+    static QString getSessionStateName(SessionState state);
+
+    // Test hook: sets the state and last error as a login would and signals
+    // the change, leaving the link as it is.
+    void setStateForTest(SessionState state, SessionState lastError, const QString& message);
+
+signals:
+    void connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void newFrame(MyZvFtdi* sender);
+
+private:
+    bool hasLink() const { return m_tcpSocket || m_webSocket; }
+    QString linkText() const;
+    void setState(SessionState state, const QString& message);
+    void onLinkUp();
+    void onSocketStateChanged(QAbstractSocket::SocketState state);
+    void onSocketError(QAbstractSocket::SocketError error, const QString& text);
+    void onSslErrors(const QList<QSslError>& errors);
+    // A link lost or refused: one change to SessionClosed.
+    void closeLink(SessionState lastError, const QString& message);
+    void dropSockets(bool graceful);
+    void readTcp();
+    void readWebSocketMessage(const QByteArray& message);
+    // Cuts the complete items from the front of buffer into the queue and
+    // keeps an unfinished one; answers how many were queued.
+    int takeItems(QByteArray& buffer);
+    bool queueItem(const QByteArray& item);
+
+    MyZvComDevice m_device;
+    SessionState m_state = SessionClosed;
+    SessionState m_lastError = SessionUndefined;
+    QString m_lastMessage;
+    bool m_connected = false;
+    LinkMode m_linkMode = LinkNone;
+    quint16 m_maxBufferLen = DefaultMaxBufferLen;
+    int m_lingerMs = DefaultLingerMs;
+    QList<QSslCertificate> m_trustedCaCertificates;
+
+    QUrl m_linkUrl; // the address of the open link, without user information
+    QTcpSocket* m_tcpSocket = nullptr;
+    QWebSocket* m_webSocket = nullptr;
+    QByteArray m_rxBuffer;
+    QQueue<MyRxFrame> m_rxQueue;
+    quint64 m_rxCount = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MyZvFtdi::SearchFlags)

@@ -1,0 +1,121 @@
+#include "core/com/mymulticastgroup.h"
+
+#include "core/foundation/mymetatype.h"
+
+#include <QDebug>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QUdpSocket>
+
+MyMulticastGroup::MyMulticastGroup(QObject* parent, const QHostAddress& group, quint16 port)
+    : QObject(parent)
+    , m_group(group)
+    , m_port(port)
+{
+    MyMulticastFrame::registerMetaType();
+    MyMetaType::registerAs<QHostAddress>("QHostAddress");
+}
+
+MyMulticastGroup::~MyMulticastGroup()
+{
+    leave();
+}
+
+void MyMulticastGroup::setGroup(const QHostAddress& group)
+{
+    if (group == m_group)
+        return;
+    leave();
+    m_group = group;
+}
+
+void MyMulticastGroup::setPort(quint16 port)
+{
+    if (port == m_port)
+        return;
+    leave();
+    m_port = port;
+}
+
+bool MyMulticastGroup::isListening() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::BoundState;
+}
+
+quint16 MyMulticastGroup::getLocalPort() const
+{
+    return m_socket ? m_socket->localPort() : 0;
+}
+
+bool MyMulticastGroup::joinGroup(bool join, bool loopback)
+{
+    if (!join) {
+        leave();
+        return true;
+    }
+    if (!m_socket) {
+        m_socket = new QUdpSocket(this);
+        if (!m_socket->bind(QHostAddress::AnyIPv4, m_port,
+                            QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+            qWarning().noquote() << "Multicast group: unable to bind port" << m_port << ":"
+                                 << m_socket->errorString();
+            delete m_socket;
+            m_socket = nullptr;
+            return false;
+        }
+        connect(m_socket, &QUdpSocket::readyRead, this, &MyMulticastGroup::readDatagrams);
+    }
+    m_socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, loopback ? 1 : 0);
+
+    QSet<QString> present;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& iface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = iface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || !(flags & QNetworkInterface::CanMulticast))
+            continue;
+        present.insert(iface.name());
+        if (m_joinedInterfaces.contains(iface.name()))
+            continue;
+        if (m_socket->joinMulticastGroup(m_group, iface))
+            m_joinedInterfaces.insert(iface.name());
+        else
+            qDebug().noquote() << "Multicast group: unable to join" << m_group.toString() << "on"
+                               << iface.name() << ":" << m_socket->errorString();
+    }
+    // An interface that went away is joined again when it comes back.
+    m_joinedInterfaces.intersect(present);
+    return true;
+}
+
+void MyMulticastGroup::leave()
+{
+    if (!m_socket)
+        return;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& iface : interfaces) {
+        if (m_joinedInterfaces.contains(iface.name()))
+            m_socket->leaveMulticastGroup(m_group, iface);
+    }
+    m_joinedInterfaces.clear();
+    m_socket->disconnect(this);
+    m_socket->close();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+}
+
+void MyMulticastGroup::readDatagrams()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        // One byte more than the largest announcement tells a longer datagram apart.
+        const QNetworkDatagram datagram =
+            m_socket->receiveDatagram(MyMulticastFrame::HeaderSize + MyMulticastFrame::MaxDataLength + 1);
+        MyMulticastFrame frame;
+        if (!MyMulticastFrame::fromDatagram(datagram.data(), frame)) {
+            qDebug().noquote() << "Multicast group: datagram from" << datagram.senderAddress().toString()
+                               << "is no announcement, dropped";
+            continue;
+        }
+        emit newFrame(frame, datagram.senderAddress());
+    }
+}

@@ -1,0 +1,385 @@
+#include "core/com/myqtclasscodec.h"
+#include "core/com/myrxframe.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+
+// The fake master seen from a plain TCP client, so that what it puts on the
+// wire is checked without the program's session or codec.
+class TstFakeMaster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codecGolden();
+    void codecRefuses_data();
+    void codecRefuses();
+    void builtInAnswers_data();
+    void builtInAnswers();
+    void statusRequestPushesStatus();
+    void scriptReplacesAnswer();
+    void faults_data();
+    void faults();
+    void faultForNextFrames();
+    void delayFault();
+    void closeFault();
+    void recordsWhatDoesNotDecode();
+};
+
+namespace {
+
+constexpr int TimeoutFakeMasterTest = 10000;
+
+// A client that cuts what it reads into STX..ETX items.
+class FakeMasterTestClient
+{
+public:
+    explicit FakeMasterTestClient(quint16 port)
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] {
+            m_buffer.append(m_socket.readAll());
+            for (;;) {
+                const int stx = m_buffer.indexOf('\x02');
+                const int etx = m_buffer.indexOf('\x03', stx + 1);
+                if (stx < 0 || etx < 0)
+                    break;
+                m_items.append(m_buffer.mid(stx, etx - stx + 1));
+                m_buffer.remove(0, etx + 1);
+            }
+        });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    bool waitConnected() { return m_socket.waitForConnected(TimeoutFakeMasterTest); }
+    void send(const FakeMasterFrame& frame) { m_socket.write(frame.toWire()); }
+    QTcpSocket& socket() { return m_socket; }
+    QList<QByteArray> items() const { return m_items; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+    QList<QByteArray> m_items;
+};
+
+FakeMasterFrame requestFakeMasterTest(quint8 command, bool ack = true)
+{
+    FakeMasterFrame frame;
+    frame.sendMode = 1;
+    frame.ackRequested = ack;
+    frame.priority = 0x20;
+    frame.txType = 1;
+    frame.rxType = 0;
+    frame.command = command;
+    return frame;
+}
+
+FakeMasterFrame decodedFakeMasterTest(const QByteArray& item)
+{
+    FakeMasterFrame frame;
+    QString why;
+    if (!FakeMasterFrame::fromWire(item, frame, &why))
+        qWarning().noquote() << "item does not decode:" << why;
+    return frame;
+}
+
+QList<quint8> commandsFakeMasterTest(const QList<QByteArray>& items)
+{
+    QList<quint8> commands;
+    for (const QByteArray& item : items)
+        commands.append(decodedFakeMasterTest(item).command);
+    return commands;
+}
+
+} // namespace
+
+void TstFakeMaster::codecGolden()
+{
+    // The command frame to the master of the protocol's byte table.
+    const FakeMasterFrame frame = requestFakeMasterTest(34);
+    QCOMPARE(frame.encode(), QByteArray("\xA5\x01\x22\xC8", 4));
+    QCOMPARE(frame.toWire(), QByteArray("\x02" "A50122C8" "\x03"));
+
+    FakeMasterFrame module;
+    module.ackRequested = true;
+    module.addressFormat = 0x18;
+    module.priority = 0x20;
+    module.txType = 1;
+    module.rxType = 3;
+    module.rxAddr = 0x0C123456;
+    module.command = 54;
+    module.data = QByteArray("\x01", 1);
+    const QByteArray raw = module.encode();
+    QCOMPARE(raw.size(), 9);
+    QCOMPARE(raw.left(7), QByteArray("\xBD\x0D\x0C\x12\x34\x56\x36", 7));
+    FakeMasterFrame back;
+    QVERIFY(FakeMasterFrame::fromRaw(raw, back));
+    QCOMPARE(back.rxAddr, quint32(0x0C123456));
+    QCOMPARE(back.command, quint8(54));
+    QCOMPARE(back.data, QByteArray("\x01", 1));
+    QCOMPARE(back.ackRequested, true);
+}
+
+void TstFakeMaster::codecRefuses_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("bad sum") << QByteArray("\x02" "A50122C9" "\x03") << QStringLiteral("bad sum");
+    QTest::newRow("odd digits") << QByteArray("\x02" "A50122C" "\x03") << QStringLiteral("odd number of digits");
+    QTest::newRow("not hexadecimal") << QByteArray("\x02" "A5012XC8" "\x03") << QStringLiteral("not hexadecimal");
+    QTest::newRow("too short") << QByteArray("\x02" "A5A5" "\x03") << QStringLiteral("too short");
+    QTest::newRow("no ETX") << QByteArray("\x02" "A50122C8") << QStringLiteral("not framed by STX and ETX");
+    QTest::newRow("address cut short") << QByteArray("\x02" "BD0D0C12E8" "\x03")
+                                       << QStringLiteral("no room for the RX address");
+}
+
+void TstFakeMaster::codecRefuses()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, why);
+    FakeMasterFrame frame;
+    frame.command = 99;
+    QString reason;
+    QVERIFY(!FakeMasterFrame::fromWire(item, frame, &reason));
+    QCOMPARE(reason, why);
+    QCOMPARE(frame.command, quint8(99));
+}
+
+void TstFakeMaster::builtInAnswers_data()
+{
+    QTest::addColumn<quint8>("command");
+    QTest::addColumn<quint8>("answer");
+    QTest::addColumn<QByteArray>("data");
+
+    QTest::newRow("COASKVERSION") << quint8(34) << quint8(35) << QByteArray("PROG C 2.31");
+    QTest::newRow("COASKMASTERID") << quint8(41) << quint8(42) << QByteArray("\x52\x00\x01\x00", 4);
+    QTest::newRow("COREADLOCALADR") << quint8(52) << quint8(50) << QByteArray("\x00\x01\x00\xE7", 4);
+    QTest::newRow("COREADABSOLADR") << quint8(54) << quint8(50) << QByteArray("\x00\x01\x00\xE7", 4);
+}
+
+void TstFakeMaster::builtInAnswers()
+{
+    QFETCH(quint8, command);
+    QFETCH(quint8, answer);
+    QFETCH(QByteArray, data);
+
+    FakeMaster master;
+    QVERIFY(master.listen());
+    QSignalSpy frames(&master, &FakeMaster::frameReceived);
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(requestFakeMasterTest(command));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+
+    const FakeMasterFrame ack = decodedFakeMasterTest(client.items().at(0));
+    QCOMPARE(ack.command, quint8(1));
+    QCOMPARE(ack.txType, quint8(0));
+    QCOMPARE(ack.rxType, quint8(1));
+    QCOMPARE(ack.priority, quint8(0x60));
+    QCOMPARE(ack.ackRequested, false);
+    const FakeMasterFrame reply = decodedFakeMasterTest(client.items().at(1));
+    QCOMPARE(reply.command, answer);
+    QCOMPARE(reply.data, data);
+    if (answer == 50) {
+        // The master answers as a module, with its absolute address, to the program.
+        QCOMPARE(reply.addressFormat, quint8(0x18));
+        QCOMPARE(reply.txType, quint8(3));
+        QCOMPARE(reply.txAddr, master.absoluteAddress());
+        QCOMPARE(reply.rxType, quint8(2));
+    } else {
+        QCOMPARE(reply.txType, quint8(0));
+        QCOMPARE(reply.rxType, quint8(1));
+    }
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(master.receivedFrames().first().command, command);
+}
+
+void TstFakeMaster::statusRequestPushesStatus()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyStatusData status;
+    status.setType(QBaseIoDefs::TypeIo(8));
+    status.setAdrAbsolue(0x0C000042);
+    status.appendStatusItem(qMakePair(2, QVariant(21)));
+    master.setStatusPush(status);
+
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(requestFakeMasterTest(128));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+    QCOMPARE(decodedFakeMasterTest(client.items().at(0)).command, quint8(1));
+
+    MyRxFrame::RxFrameType type = MyRxFrame::RxFrameNone;
+    QByteArray envelope;
+    QVERIFY(MyRxFrame::fromWire(client.items().at(1), type, envelope));
+    QCOMPARE(type, MyRxFrame::RxFrameQtClass);
+    const MyQtClassCodec codec(envelope, MyQtClassCodec::FormatDataStream);
+    QCOMPARE(codec.getSendClassName(), QStringLiteral("MyStatusData"));
+    QCOMPARE(MyStatusData(codec.getData()), status);
+}
+
+void TstFakeMaster::scriptReplacesAnswer()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    FakeMasterFrame data = FakeMaster::replyTo(requestFakeMasterTest(29), 30, QByteArray("\x05\x01", 2));
+    master.setScript(29, {data.toWire(), QByteArray("\x02" "Ixx" "\x03")});
+    master.setScript(34, {});
+
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(requestFakeMasterTest(34));
+    client.send(requestFakeMasterTest(29));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 4, TimeoutFakeMasterTest);
+    QCOMPARE(client.items().at(0), FakeMaster::ackFor(requestFakeMasterTest(34)).toWire());
+    QCOMPARE(client.items().at(1), FakeMaster::ackFor(requestFakeMasterTest(29)).toWire());
+    QCOMPARE(client.items().at(2), data.toWire());
+    QCOMPARE(client.items().at(3), QByteArray("\x02" "Ixx" "\x03"));
+
+    // Without acknowledges, a frame that asks for one gets only its answer.
+    master.setAutoAck(false);
+    master.clearScript(34);
+    client.send(requestFakeMasterTest(34));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 5, TimeoutFakeMasterTest);
+    QCOMPARE(decodedFakeMasterTest(client.items().at(4)).command, quint8(35));
+}
+
+void TstFakeMaster::faults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<quint8>>("commands");
+    QTest::addColumn<bool>("garbled");
+
+    QTest::newRow("no fault") << int(FakeMaster::NoFault) << QList<quint8>{1, 35} << false;
+    QTest::newRow("drop") << int(FakeMaster::Drop) << QList<quint8>{} << false;
+    QTest::newRow("duplicate") << int(FakeMaster::Duplicate) << QList<quint8>{1, 1, 35, 35} << false;
+    QTest::newRow("garble") << int(FakeMaster::Garble) << QList<quint8>{1, 35} << true;
+    QTest::newRow("CONACK 13") << int(FakeMaster::Nack) << QList<quint8>{2} << false;
+}
+
+void TstFakeMaster::faults()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<quint8>, commands);
+    QFETCH(bool, garbled);
+
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setCommandFault(34, FakeMaster::Fault{FakeMaster::FaultKind(kind), 0, 13});
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(requestFakeMasterTest(34));
+    // A frame of another command after it is answered as usual and marks the end.
+    client.send(requestFakeMasterTest(41, false));
+    QTRY_VERIFY_WITH_TIMEOUT(!client.items().isEmpty() && decodedFakeMasterTest(client.items().last()).command == 42,
+                             TimeoutFakeMasterTest);
+    QList<QByteArray> items = client.items();
+    items.removeLast();
+    QCOMPARE(items.size(), commands.size());
+    for (int i = 0; i < items.size(); ++i) {
+        FakeMasterFrame frame;
+        QString why;
+        const bool decoded = FakeMasterFrame::fromWire(items.at(i), frame, &why);
+        if (garbled) {
+            QVERIFY(!decoded);
+            QCOMPARE(why, QStringLiteral("bad sum"));
+            // The acknowledge and the answer, damaged in their last digit only.
+            const FakeMasterFrame request = requestFakeMasterTest(34);
+            const QByteArray sound = i == 0 ? FakeMaster::ackFor(request).toWire()
+                                            : FakeMaster::replyTo(request, 35, "PROG C 2.31").toWire();
+            QCOMPARE(items.at(i).size(), sound.size());
+            QCOMPARE(items.at(i).left(sound.size() - 2), sound.left(sound.size() - 2));
+            QVERIFY(items.at(i).at(sound.size() - 2) != sound.at(sound.size() - 2));
+            continue;
+        }
+        QVERIFY2(decoded, qPrintable(why));
+        QCOMPARE(frame.command, commands.at(i));
+        if (frame.command == 2)
+            QCOMPARE(frame.data, QByteArray("\x0D", 1));
+    }
+    QCOMPARE(master.received().size(), 2);
+}
+
+void TstFakeMaster::faultForNextFrames()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setCommandFault(41, FakeMaster::duplicate());
+    master.setNextFramesFault(2, FakeMaster::drop());
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.send(requestFakeMasterTest(34));
+    client.send(requestFakeMasterTest(41, false));
+    client.send(requestFakeMasterTest(34));
+    client.send(requestFakeMasterTest(41, false));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 4, TimeoutFakeMasterTest);
+    // The first two were dropped whatever their command; then the command's own fault.
+    QCOMPARE(commandsFakeMasterTest(client.items()), (QList<quint8>{1, 35, 42, 42}));
+    QCOMPARE(master.received().size(), 4);
+
+    master.clearFaults();
+    client.send(requestFakeMasterTest(41, false));
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 5, TimeoutFakeMasterTest);
+    QTest::qWait(100);
+    QCOMPARE(client.items().size(), 5);
+}
+
+void TstFakeMaster::delayFault()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setCommandFault(34, FakeMaster::delay(300));
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    QElapsedTimer clock;
+    clock.start();
+    client.send(requestFakeMasterTest(34));
+    QTRY_COMPARE_WITH_TIMEOUT(master.received().size(), 1, TimeoutFakeMasterTest);
+    QCOMPARE(client.items().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+    QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(commandsFakeMasterTest(client.items()), (QList<quint8>{1, 35}));
+}
+
+void TstFakeMaster::closeFault()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setCommandFault(34, FakeMaster::close());
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(master.clientCount(), 1, TimeoutFakeMasterTest);
+    QSignalSpy closed(&client.socket(), &QTcpSocket::disconnected);
+    client.send(requestFakeMasterTest(34));
+    QVERIFY(closed.wait(TimeoutFakeMasterTest));
+    QCOMPARE(client.items().size(), 0);
+    QCOMPARE(master.clientCount(), 0);
+    QCOMPARE(master.received().size(), 1);
+}
+
+void TstFakeMaster::recordsWhatDoesNotDecode()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    QSignalSpy items(&master, &FakeMaster::itemReceived);
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    client.socket().write(QByteArray("junk\x02" "A50122C9" "\x03" "more\x02" "A50122C8" "\x03"));
+    QTRY_COMPARE_WITH_TIMEOUT(items.size(), 2, TimeoutFakeMasterTest);
+    QCOMPARE(master.received().at(0).valid, false);
+    QCOMPARE(master.received().at(0).item, QByteArray("\x02" "A50122C9" "\x03"));
+    QCOMPARE(master.received().at(1).valid, true);
+    QCOMPARE(master.receivedFrames().size(), 1);
+    // Only the frame that decoded is answered.
+    QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
+    master.clearReceived();
+    QCOMPARE(master.received().size(), 0);
+}
+
+AMBERVAULT_TEST_GUILESS(TstFakeMaster)
+#include "tst_fakemaster.moc"

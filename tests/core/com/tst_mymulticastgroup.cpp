@@ -1,0 +1,145 @@
+#include "core/com/mymulticastgroup.h"
+#include "support/testmain.h"
+
+#include <QNetworkInterface>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+class TstMyMulticastGroup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void datagramLayout();
+    void datagramRefused_data();
+    void datagramRefused();
+    void settings();
+    void receivesAnnouncements();
+    void dropsWhatIsNoAnnouncement();
+    void leaveCloses();
+    void joinAgainKeepsListening();
+};
+
+namespace {
+
+constexpr int TimeoutMulticastGroupTest = 10000;
+
+void sendMulticastGroupTest(quint16 port, const QByteArray& datagram)
+{
+    QUdpSocket sender;
+    QCOMPARE(sender.writeDatagram(datagram, QHostAddress::LocalHost, port), qint64(datagram.size()));
+}
+
+} // namespace
+
+void TstMyMulticastGroup::datagramLayout()
+{
+    const MyMulticastFrame frame(0x6A123456, MyMulticastFrame::TypeUpdateStatus, QByteArray("\x05\x06", 2));
+    const QByteArray datagram = frame.toDatagram();
+    QCOMPARE(datagram, QByteArray("\x6A\x12\x34\x56\x01\x00\x02\x05\x06", 9));
+    MyMulticastFrame read;
+    QVERIFY(MyMulticastFrame::fromDatagram(datagram, read));
+    QCOMPARE(read, frame);
+    QCOMPARE(read.getAbsSender(), quint32(0x6A123456));
+    QCOMPARE(read.getType(), quint8(1));
+    QCOMPARE(read.getData(), QByteArray("\x05\x06", 2));
+    QCOMPARE(MyMulticastFrame(1, 1, QByteArray(MyMulticastFrame::MaxDataLength + 1, 'x')).toDatagram(),
+             QByteArray());
+}
+
+void TstMyMulticastGroup::datagramRefused_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header cut short") << QByteArray("\x6A\x12\x34\x56\x01\x00", 6);
+    QTest::newRow("data shorter than its length") << QByteArray("\x6A\x12\x34\x56\x01\x00\x03\x05\x06", 9);
+    QTest::newRow("bytes after the data") << QByteArray("\x6A\x12\x34\x56\x01\x00\x01\x05\x06", 9);
+    QByteArray tooLong("\x6A\x12\x34\x56\x01\x04\x01", 7);
+    tooLong.append(QByteArray(0x401, 'x'));
+    QTest::newRow("data longer than the maximum") << tooLong;
+}
+
+void TstMyMulticastGroup::datagramRefused()
+{
+    QFETCH(QByteArray, datagram);
+    const MyMulticastFrame kept(7, 1, "kept");
+    MyMulticastFrame frame = kept;
+    QVERIFY(!MyMulticastFrame::fromDatagram(datagram, frame));
+    QCOMPARE(frame, kept);
+}
+
+void TstMyMulticastGroup::settings()
+{
+    QCOMPARE(MyMulticastGroup::defaultGroup(), QHostAddress(QStringLiteral("239.255.44.49")));
+    QCOMPARE(MyMulticastGroup::DefaultPort, quint16(17490));
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), MyMulticastGroup::DefaultPort);
+    QCOMPARE(group.getGroup(), MyMulticastGroup::defaultGroup());
+    QCOMPARE(group.getPort(), quint16(17490));
+    group.setGroup(QHostAddress(QStringLiteral("239.255.0.1")));
+    group.setPort(0);
+    QCOMPARE(group.getGroup(), QHostAddress(QStringLiteral("239.255.0.1")));
+    QCOMPARE(group.getPort(), quint16(0));
+    QCOMPARE(group.isListening(), false);
+    QCOMPARE(group.getLocalPort(), quint16(0));
+}
+
+void TstMyMulticastGroup::receivesAnnouncements()
+{
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
+    QVERIFY(group.joinGroup(true, false));
+    QVERIFY(group.isListening());
+    QVERIFY(group.getLocalPort() != 0);
+    QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
+
+    const MyMulticastFrame frame(0x6A123456, MyMulticastFrame::TypeUpdateStatus, QByteArray("\x01\x02", 2));
+    sendMulticastGroupTest(group.getLocalPort(), frame.toDatagram());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, TimeoutMulticastGroupTest);
+    QCOMPARE(frames.first().at(0).value<MyMulticastFrame>(), frame);
+    QCOMPARE(frames.first().at(1).value<QHostAddress>(), QHostAddress(QHostAddress::LocalHost));
+}
+
+void TstMyMulticastGroup::dropsWhatIsNoAnnouncement()
+{
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
+    QVERIFY(group.joinGroup(true, false));
+    QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
+    QTest::ignoreMessage(QtDebugMsg, "Multicast group: datagram from 127.0.0.1 is no announcement, dropped");
+    sendMulticastGroupTest(group.getLocalPort(), QByteArray("DISCOVER"));
+    QByteArray tooLong("\x6A\x12\x34\x56\x01\x04\x01", 7);
+    tooLong.append(QByteArray(0x401, 'x'));
+    QTest::ignoreMessage(QtDebugMsg, "Multicast group: datagram from 127.0.0.1 is no announcement, dropped");
+    sendMulticastGroupTest(group.getLocalPort(), tooLong);
+    // An announcement after them still arrives, alone.
+    const MyMulticastFrame frame(0x6A000001, 1, QByteArray("z"));
+    sendMulticastGroupTest(group.getLocalPort(), frame.toDatagram());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, TimeoutMulticastGroupTest);
+    QCOMPARE(frames.first().at(0).value<MyMulticastFrame>(), frame);
+}
+
+void TstMyMulticastGroup::leaveCloses()
+{
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
+    QVERIFY(group.joinGroup(true, false));
+    QVERIFY(group.joinGroup(false, false));
+    QCOMPARE(group.isListening(), false);
+    QVERIFY(group.getJoinedInterfaces().isEmpty());
+}
+
+void TstMyMulticastGroup::joinAgainKeepsListening()
+{
+    MyMulticastGroup group(nullptr, MyMulticastGroup::defaultGroup(), 0);
+    QVERIFY(group.joinGroup(true, false));
+    const quint16 port = group.getLocalPort();
+    const QSet<QString> joined = group.getJoinedInterfaces();
+    // The periodic rejoin: same port, no interface joined twice.
+    QVERIFY(group.joinGroup(true, false));
+    QCOMPARE(group.getLocalPort(), port);
+    QCOMPARE(group.getJoinedInterfaces(), joined);
+    QSignalSpy frames(&group, &MyMulticastGroup::newFrame);
+    sendMulticastGroupTest(port, MyMulticastFrame(1, 1, "a").toDatagram());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, TimeoutMulticastGroupTest);
+}
+
+AMBERVAULT_TEST_GUILESS(TstMyMulticastGroup)
+#include "tst_mymulticastgroup.moc"

@@ -1,0 +1,522 @@
+#include "support/fakemaster.h"
+
+#include "core/com/myrxframe.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace {
+
+constexpr char StxFakeMaster = 0x02;
+constexpr char EtxFakeMaster = 0x03;
+
+// Commands the fake master knows by number.
+enum FakeMasterCommand : quint8 {
+    FakeCoAckn = 1,
+    FakeCoNack = 2,
+    FakeCoAskVersion = 34,
+    FakeCoVersion = 35,
+    FakeCoAskMasterId = 41,
+    FakeCoAnsMasterId = 42,
+    FakeCoHello = 50,
+    FakeCoReadLocalAdr = 52,
+    FakeCoReadAbsolAdr = 54,
+    FakeCoReadState = 128,
+};
+
+quint8 fakeMasterSum(const QByteArray& bytes)
+{
+    quint8 sum = 0;
+    for (char c : bytes)
+        sum = quint8(sum + quint8(c));
+    return sum;
+}
+
+void appendFakeMasterAddress(QByteArray& raw, quint32 address, int width)
+{
+    for (int i = width - 1; i >= 0; --i)
+        raw.append(char((address >> (8 * i)) & 0xFF));
+}
+
+bool setFakeMasterWhy(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+    return false;
+}
+
+// The last digit before ETX becomes another digit: a frame then fails its sum.
+QByteArray garbleFakeMasterItem(QByteArray item)
+{
+    if (item.size() >= 3) {
+        const int last = item.size() - 2;
+        item[last] = item.at(last) == '0' ? '1' : '0';
+    }
+    return item;
+}
+
+} // namespace
+
+int FakeMasterFrame::addressWidth(quint8 addressFormat)
+{
+    switch (addressFormat) {
+    case 0x08:
+        return 1;
+    case 0x10:
+        return 2;
+    case 0x18:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+QByteArray FakeMasterFrame::encode() const
+{
+    QByteArray raw;
+    raw.append(char(0x80 | (sendMode & 0x03) | (ackRequested ? 0x04 : 0x00) | (addressFormat & 0x18)
+                    | (priority & 0x60)));
+    raw.append(char(((rxType & 0x03) << 2) | (txType & 0x03)));
+    const int width = addressWidth(addressFormat);
+    if (txType == 3)
+        appendFakeMasterAddress(raw, txAddr, width);
+    if (rxType == 3)
+        appendFakeMasterAddress(raw, rxAddr, width);
+    raw.append(char(command));
+    raw.append(data);
+    raw.append(char(fakeMasterSum(raw)));
+    return raw;
+}
+
+QByteArray FakeMasterFrame::toWire() const
+{
+    QByteArray wire;
+    wire.append(StxFakeMaster);
+    wire.append(encode().toHex().toUpper());
+    wire.append(EtxFakeMaster);
+    return wire;
+}
+
+bool FakeMasterFrame::fromWire(const QByteArray& item, FakeMasterFrame& frame, QString* why)
+{
+    if (item.size() < 2 || item.front() != StxFakeMaster || item.back() != EtxFakeMaster)
+        return setFakeMasterWhy(why, QStringLiteral("not framed by STX and ETX"));
+    const QByteArray digits = item.mid(1, item.size() - 2);
+    if (digits.size() % 2 != 0)
+        return setFakeMasterWhy(why, QStringLiteral("odd number of digits"));
+    for (char c : digits) {
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+        if (!hex)
+            return setFakeMasterWhy(why, QStringLiteral("not hexadecimal"));
+    }
+    return fromRaw(QByteArray::fromHex(digits), frame, why);
+}
+
+bool FakeMasterFrame::fromRaw(const QByteArray& raw, FakeMasterFrame& frame, QString* why)
+{
+    // Two option bytes, the command and the sum at least.
+    if (raw.size() < 4)
+        return setFakeMasterWhy(why, QStringLiteral("too short"));
+    if (fakeMasterSum(raw.left(raw.size() - 1)) != quint8(raw.back()))
+        return setFakeMasterWhy(why, QStringLiteral("bad sum"));
+    const quint8 option0 = quint8(raw.at(0));
+    const quint8 option1 = quint8(raw.at(1));
+    if (!(option0 & 0x80) || (option1 & 0x80))
+        return setFakeMasterWhy(why, QStringLiteral("not two option bytes"));
+    FakeMasterFrame read;
+    read.sendMode = option0 & 0x03;
+    read.ackRequested = (option0 & 0x04) != 0;
+    read.addressFormat = option0 & 0x18;
+    read.priority = option0 & 0x60;
+    read.txType = option1 & 0x03;
+    read.rxType = (option1 >> 2) & 0x03;
+    const int width = addressWidth(read.addressFormat);
+    int pos = 2;
+    const int end = raw.size() - 1;
+    auto readAddress = [&](quint32& address) {
+        if (end - pos < width)
+            return false;
+        address = 0;
+        for (int i = 0; i < width; ++i)
+            address = (address << 8) | quint8(raw.at(pos + i));
+        pos += width;
+        return true;
+    };
+    if (read.txType == 3 && !readAddress(read.txAddr))
+        return setFakeMasterWhy(why, QStringLiteral("no room for the TX address"));
+    if (read.rxType == 3 && !readAddress(read.rxAddr))
+        return setFakeMasterWhy(why, QStringLiteral("no room for the RX address"));
+    if (pos >= end)
+        return setFakeMasterWhy(why, QStringLiteral("no command"));
+    read.command = quint8(raw.at(pos));
+    read.data = raw.mid(pos + 1, end - pos - 1);
+    frame = read;
+    return true;
+}
+
+FakeMaster::FakeMaster(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<FakeMasterFrame>("FakeMasterFrame");
+    MyStatusData::registerMetaType();
+    m_statusPush.setType(QBaseIoDefs::TypeIo(0));
+    m_statusPush.setAdrAbsolue(m_absoluteAddress);
+    m_statusPush.appendStatusItem(qMakePair(0, QVariant(true)));
+}
+
+FakeMaster::~FakeMaster()
+{
+    closeAll();
+}
+
+bool FakeMaster::listen()
+{
+    if (!m_tcpServer) {
+        m_tcpServer = new QTcpServer(this);
+        connect(m_tcpServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_tcpServer->nextPendingConnection())
+                addTcpClient(socket);
+        });
+    }
+    if (!m_wsServer) {
+        m_wsServer = new QWebSocketServer(QStringLiteral("FakeMaster"), QWebSocketServer::NonSecureMode, this);
+        connect(m_wsServer, &QWebSocketServer::newConnection, this, [this] {
+            while (QWebSocket* socket = m_wsServer->nextPendingConnection())
+                addWebClient(socket);
+        });
+    }
+    return (m_tcpServer->isListening() || m_tcpServer->listen(QHostAddress::LocalHost, 0))
+        && (m_wsServer->isListening() || m_wsServer->listen(QHostAddress::LocalHost, 0));
+}
+
+bool FakeMaster::listenSecure(const QString& certificatePath, const QString& keyPath)
+{
+    QFile certificateFile(certificatePath);
+    QFile keyFile(keyPath);
+    if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+        return false;
+    const QSslCertificate certificate(&certificateFile, QSsl::Pem);
+    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    if (certificate.isNull() || key.isNull())
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate
+    if (!m_wssServer) {
+        m_wssServer = new QWebSocketServer(QStringLiteral("FakeMaster"), QWebSocketServer::SecureMode, this);
+        connect(m_wssServer, &QWebSocketServer::newConnection, this, [this] {
+            while (QWebSocket* socket = m_wssServer->nextPendingConnection())
+                addWebClient(socket);
+        });
+    }
+    m_wssServer->setSslConfiguration(tls);
+    return m_wssServer->isListening() || m_wssServer->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 FakeMaster::tcpPort() const
+{
+    return m_tcpServer ? m_tcpServer->serverPort() : 0;
+}
+
+quint16 FakeMaster::wsPort() const
+{
+    return m_wsServer ? m_wsServer->serverPort() : 0;
+}
+
+quint16 FakeMaster::wssPort() const
+{
+    return m_wssServer ? m_wssServer->serverPort() : 0;
+}
+
+QUrl FakeMaster::tcpUrl() const
+{
+    return QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(tcpPort()));
+}
+
+QUrl FakeMaster::wsUrl() const
+{
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort()));
+}
+
+QUrl FakeMaster::wssUrl() const
+{
+    return QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(wssPort()));
+}
+
+void FakeMaster::setNextFramesFault(int count, const Fault& fault)
+{
+    m_nextFramesLeft = count;
+    m_nextFramesFault = fault;
+}
+
+void FakeMaster::clearFaults()
+{
+    m_commandFaults.clear();
+    m_nextFramesLeft = 0;
+    m_nextFramesFault = Fault();
+}
+
+void FakeMaster::sendToAll(const QByteArray& bytes)
+{
+    const QList<QObject*> sockets = m_clients.keys();
+    for (QObject* socket : sockets)
+        write(socket, bytes);
+}
+
+void FakeMaster::closeAll()
+{
+    const QList<QObject*> sockets = m_clients.keys();
+    for (QObject* socket : sockets) {
+        const Client client = m_clients.value(socket);
+        m_clients.remove(socket);
+        socket->disconnect(this);
+        if (client.tcp)
+            client.tcp->abort();
+        if (client.web)
+            client.web->abort();
+        socket->deleteLater();
+    }
+}
+
+QList<FakeMasterFrame> FakeMaster::receivedFrames() const
+{
+    QList<FakeMasterFrame> frames;
+    for (const Received& received : m_received) {
+        if (received.valid)
+            frames.append(received.frame);
+    }
+    return frames;
+}
+
+FakeMasterFrame FakeMaster::ackFor(const FakeMasterFrame& request)
+{
+    FakeMasterFrame ack;
+    ack.sendMode = 1;
+    ack.ackRequested = false;
+    ack.addressFormat = request.addressFormat;
+    ack.priority = 0x60;
+    ack.txType = request.rxType;
+    ack.rxType = request.txType;
+    ack.txAddr = request.rxAddr;
+    ack.rxAddr = request.txAddr;
+    ack.command = FakeCoAckn;
+    return ack;
+}
+
+FakeMasterFrame FakeMaster::replyTo(const FakeMasterFrame& request, quint8 command, const QByteArray& data)
+{
+    FakeMasterFrame reply;
+    reply.sendMode = 1;
+    reply.ackRequested = false;
+    reply.priority = 0x40;
+    reply.txType = 0;
+    reply.rxType = request.txType;
+    if (request.txType == 3) {
+        reply.addressFormat = request.addressFormat;
+        reply.rxAddr = request.txAddr;
+    }
+    reply.command = command;
+    reply.data = data;
+    return reply;
+}
+
+QByteArray FakeMaster::objectItem(const QString& className, const QByteArray& data)
+{
+    QByteArray envelope;
+    QDataStream out(&envelope, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << className << data;
+    return MyRxFrame::toWire(MyRxFrame::RxFrameQtClass, envelope);
+}
+
+QByteArray FakeMaster::statusPushItem(const MyStatusData& status)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << status;
+    return objectItem(QStringLiteral("MyStatusData"), bytes);
+}
+
+void FakeMaster::addTcpClient(QTcpSocket* socket)
+{
+    socket->setParent(this);
+    Client client;
+    client.tcp = socket;
+    m_clients.insert(socket, client);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readItems(socket, socket->readAll()); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { removeClient(socket); });
+    emit clientConnected();
+}
+
+void FakeMaster::addWebClient(QWebSocket* socket)
+{
+    socket->setParent(this);
+    Client client;
+    client.web = socket;
+    m_clients.insert(socket, client);
+    // One message holds whole items: what it leaves unfinished is dropped.
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray& message) {
+        readItems(socket, message);
+        if (m_clients.contains(socket))
+            m_clients[socket].buffer.clear();
+    });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { removeClient(socket); });
+    emit clientConnected();
+}
+
+void FakeMaster::removeClient(QObject* socket)
+{
+    if (!m_clients.remove(socket))
+        return;
+    socket->disconnect(this);
+    socket->deleteLater();
+    emit clientDisconnected();
+}
+
+void FakeMaster::readItems(QObject* socket, const QByteArray& bytes)
+{
+    if (!m_clients.contains(socket))
+        return;
+    QByteArray buffer = m_clients.value(socket).buffer + bytes;
+    for (;;) {
+        const int stx = buffer.indexOf(StxFakeMaster);
+        if (stx < 0) {
+            buffer.clear();
+            break;
+        }
+        const int etx = buffer.indexOf(EtxFakeMaster, stx + 1);
+        if (etx < 0) {
+            buffer.remove(0, stx);
+            break;
+        }
+        const QByteArray item = buffer.mid(stx, etx - stx + 1);
+        buffer.remove(0, etx + 1);
+        handleItem(socket, item);
+        if (!m_clients.contains(socket))
+            return; // closed by a fault
+    }
+    m_clients[socket].buffer = buffer;
+}
+
+void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
+{
+    Received received;
+    received.item = item;
+    received.valid = FakeMasterFrame::fromWire(item, received.frame);
+    m_received.append(received);
+    emit itemReceived(item);
+    if (!received.valid)
+        return;
+    const FakeMasterFrame& frame = received.frame;
+    emit frameReceived(frame);
+
+    const Fault fault = faultFor(frame.command);
+    QList<QByteArray> out;
+    switch (fault.kind) {
+    case Drop:
+        return;
+    case Close:
+        removeClient(socket);
+        if (auto* tcp = qobject_cast<QTcpSocket*>(socket))
+            tcp->abort();
+        else if (auto* web = qobject_cast<QWebSocket*>(socket))
+            web->abort();
+        return;
+    case Nack:
+        out.append(replyTo(frame, FakeCoNack, QByteArray(1, char(fault.nackCode))).toWire());
+        break;
+    default:
+        if (frame.ackRequested && m_autoAck)
+            out.append(ackFor(frame).toWire());
+        out.append(answersFor(frame));
+        break;
+    }
+    if (fault.kind == Garble) {
+        for (QByteArray& bytes : out)
+            bytes = garbleFakeMasterItem(bytes);
+    }
+    if (fault.kind == Duplicate) {
+        QList<QByteArray> twice;
+        for (const QByteArray& bytes : out)
+            twice << bytes << bytes;
+        out = twice;
+    }
+    if (fault.kind == Delay) {
+        QPointer<QObject> target(socket);
+        QTimer::singleShot(fault.delayMs, this, [this, target, out] {
+            if (!target || !m_clients.contains(target.data()))
+                return;
+            for (const QByteArray& bytes : out)
+                write(target.data(), bytes);
+        });
+        return;
+    }
+    for (const QByteArray& bytes : out)
+        write(socket, bytes);
+}
+
+QList<QByteArray> FakeMaster::answersFor(const FakeMasterFrame& frame) const
+{
+    const auto script = m_scripts.constFind(frame.command);
+    if (script != m_scripts.constEnd())
+        return script.value();
+
+    switch (frame.command) {
+    case FakeCoAskVersion:
+        return {replyTo(frame, FakeCoVersion, m_versionText).toWire()};
+    case FakeCoAskMasterId: {
+        QByteArray address;
+        appendFakeMasterAddress(address, m_absoluteAddress, 4);
+        return {replyTo(frame, FakeCoAnsMasterId, address).toWire()};
+    }
+    case FakeCoReadLocalAdr:
+    case FakeCoReadAbsolAdr: {
+        // The master answers as a module: its absolute address, to the program.
+        FakeMasterFrame hello;
+        hello.sendMode = 1;
+        hello.priority = 0x40;
+        hello.addressFormat = 0x18;
+        hello.txType = 3;
+        hello.txAddr = m_absoluteAddress;
+        hello.rxType = 2;
+        hello.command = FakeCoHello;
+        appendFakeMasterAddress(hello.data, m_localAddress, 2);
+        hello.data.append('\0');
+        hello.data.append(char(m_helloVersion));
+        return {hello.toWire()};
+    }
+    case FakeCoReadState:
+        return {statusPushItem(m_statusPush)};
+    default:
+        return {};
+    }
+}
+
+FakeMaster::Fault FakeMaster::faultFor(quint8 command)
+{
+    if (m_nextFramesLeft > 0) {
+        --m_nextFramesLeft;
+        return m_nextFramesFault;
+    }
+    return m_commandFaults.value(command);
+}
+
+void FakeMaster::write(QObject* socket, const QByteArray& bytes)
+{
+    const Client client = m_clients.value(socket);
+    if (client.tcp)
+        client.tcp->write(bytes);
+    else if (client.web)
+        client.web->sendBinaryMessage(bytes);
+}

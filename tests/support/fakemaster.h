@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/status/mystatusdata.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+// One frame as the fake master reads and writes it, with a codec of its own
+// written from the protocol's byte table (not the program's MyFrameDec), so
+// that the program's codec is checked against an independent one.
+struct FakeMasterFrame
+{
+    quint8 sendMode = 1;
+    bool ackRequested = false;
+    quint8 addressFormat = 0x00; // 0x00, 0x08, 0x10 or 0x18
+    quint8 priority = 0x20;      // 0x20, 0x40 or 0x60
+    quint8 txType = 0;           // 0 master, 1 program on a network link, 2 program, 3 module
+    quint8 rxType = 1;
+    quint32 txAddr = 0;          // carried only for type 3, in the width of the format
+    quint32 rxAddr = 0;
+    quint8 command = 0;
+    QByteArray data;
+
+    // Option bytes, addresses, command, data and the 8-bit sum.
+    QByteArray encode() const;
+    // STX, the encoded bytes as upper-case hexadecimal digits, ETX.
+    QByteArray toWire() const;
+    // Reads one STX..ETX item; false, with why, for anything the byte table does not allow.
+    static bool fromWire(const QByteArray& item, FakeMasterFrame& frame, QString* why = nullptr);
+    static bool fromRaw(const QByteArray& raw, FakeMasterFrame& frame, QString* why = nullptr);
+    static int addressWidth(quint8 addressFormat);
+};
+
+Q_DECLARE_METATYPE(FakeMasterFrame)
+
+// A master on 127.0.0.1 (ports chosen by the system) that speaks the frame
+// protocol over TCP, WebSocket and, once given a certificate, secure
+// WebSocket. It records what it receives, acknowledges the frames that ask for
+// it and answers a few commands: COASKVERSION ("PROG C 2.31"), COASKMASTERID,
+// COREADLOCALADR and COREADABSOLADR (COHELLO) and COREADSTATE (a status push,
+// an item of serialised object). Answers can be scripted per command, and
+// faults set per command or for the next frames received.
+class FakeMaster : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum FaultKind {
+        NoFault = 0,
+        Drop = 1,      // neither acknowledged nor answered
+        Delay = 2,     // acknowledge and answers leave after delayMs
+        Duplicate = 3, // each acknowledge and answer is written twice
+        Garble = 4,    // acknowledge and answers carry a damaged last digit
+        Nack = 5,      // a CONACK carrying nackCode instead of acknowledge and answers
+        Close = 6,     // the connection is closed on receipt
+    };
+
+    struct Fault
+    {
+        FaultKind kind = NoFault;
+        int delayMs = 0;
+        quint8 nackCode = 0;
+    };
+    static Fault drop() { return {Drop, 0, 0}; }
+    static Fault delay(int ms) { return {Delay, ms, 0}; }
+    static Fault duplicate() { return {Duplicate, 0, 0}; }
+    static Fault garble() { return {Garble, 0, 0}; }
+    static Fault nack(quint8 code) { return {Nack, 0, code}; }
+    static Fault close() { return {Close, 0, 0}; }
+
+    // One item received: its bytes STX..ETX, and the frame when it decoded.
+    struct Received
+    {
+        QByteArray item;
+        bool valid = false;
+        FakeMasterFrame frame;
+    };
+
+    explicit FakeMaster(QObject* parent = nullptr);
+    ~FakeMaster() override;
+
+    // TCP and WebSocket.
+    bool listen();
+    // Secure WebSocket with the certificate and key in PEM files.
+    bool listenSecure(const QString& certificatePath, const QString& keyPath);
+    quint16 tcpPort() const;
+    quint16 wsPort() const;
+    quint16 wssPort() const;
+    QUrl tcpUrl() const;
+    QUrl wsUrl() const;
+    QUrl wssUrl() const;
+
+    quint32 absoluteAddress() const { return m_absoluteAddress; }
+    void setAbsoluteAddress(quint32 address) { m_absoluteAddress = address; }
+    void setLocalAddress(quint16 address) { m_localAddress = address; }
+    void setVersionText(const QByteArray& text) { m_versionText = text; }
+    void setHelloVersion(quint8 version) { m_helloVersion = version; }
+    // The push COREADSTATE brings.
+    void setStatusPush(const MyStatusData& status) { m_statusPush = status; }
+    // Whether frames asking for it are acknowledged (they are by default).
+    void setAutoAck(bool on) { m_autoAck = on; }
+
+    // Items written, after any acknowledge, instead of the built-in answer.
+    void setScript(quint8 command, const QList<QByteArray>& items) { m_scripts.insert(command, items); }
+    void clearScript(quint8 command) { m_scripts.remove(command); }
+
+    void setCommandFault(quint8 command, const Fault& fault) { m_commandFaults.insert(command, fault); }
+    // The next count frames received get the fault, before any per-command one.
+    void setNextFramesFault(int count, const Fault& fault);
+    void clearFaults();
+
+    // Written to every client, in one write (one message on a WebSocket).
+    void sendToAll(const QByteArray& bytes);
+    void sendFrameToAll(const FakeMasterFrame& frame) { sendToAll(frame.toWire()); }
+    void sendStatusPushToAll(const MyStatusData& status) { sendToAll(statusPushItem(status)); }
+    void closeAll();
+    int clientCount() const { return m_clients.size(); }
+
+    QList<Received> received() const { return m_received; }
+    // The frames that decoded, in order.
+    QList<FakeMasterFrame> receivedFrames() const;
+    void clearReceived() { m_received.clear(); }
+
+    // The acknowledge of a frame: the sender and receiver swapped, COACKN, no data.
+    static FakeMasterFrame ackFor(const FakeMasterFrame& request);
+    // An answer from the master to whoever sent request.
+    static FakeMasterFrame replyTo(const FakeMasterFrame& request, quint8 command, const QByteArray& data);
+    // A serialised-object item: the envelope (class name, data) in the program's item form.
+    static QByteArray objectItem(const QString& className, const QByteArray& data);
+    static QByteArray statusPushItem(const MyStatusData& status);
+
+signals:
+    void clientConnected();
+    void clientDisconnected();
+    void itemReceived(QByteArray item);
+    void frameReceived(FakeMasterFrame frame);
+
+private:
+    struct Client
+    {
+        QTcpSocket* tcp = nullptr;
+        QWebSocket* web = nullptr;
+        QByteArray buffer;
+    };
+
+    void addTcpClient(QTcpSocket* socket);
+    void addWebClient(QWebSocket* socket);
+    void removeClient(QObject* socket);
+    void readItems(QObject* socket, const QByteArray& bytes);
+    void handleItem(QObject* socket, const QByteArray& item);
+    QList<QByteArray> answersFor(const FakeMasterFrame& frame) const;
+    Fault faultFor(quint8 command);
+    void write(QObject* socket, const QByteArray& bytes);
+
+    QTcpServer* m_tcpServer = nullptr;
+    QWebSocketServer* m_wsServer = nullptr;
+    QWebSocketServer* m_wssServer = nullptr;
+    QHash<QObject*, Client> m_clients;
+
+    quint32 m_absoluteAddress = 0x52000100; // an XJERV02
+    quint16 m_localAddress = 1;
+    QByteArray m_versionText = "PROG C 2.31";
+    quint8 m_helloVersion = 231;
+    MyStatusData m_statusPush;
+    bool m_autoAck = true;
+    QHash<quint8, QList<QByteArray>> m_scripts;
+    QHash<quint8, Fault> m_commandFaults;
+    int m_nextFramesLeft = 0;
+    Fault m_nextFramesFault;
+    QList<Received> m_received;
+};
