@@ -1,6 +1,7 @@
 #include "core/objects/qambgroupobj.h"
 
 #include "core/io/qbaseio.h"
+#include "core/objects/myobjectlisttools.h"
 #include "core/objects/qambscene.h"
 
 #include <QDebug>
@@ -141,17 +142,11 @@ bool QAmbGroupObj::removeIo(QBaseIo* io)
 
 void QAmbGroupObj::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 {
-    if (!oldIo || !newIo)
+    if (!oldIo || !newIo || !MyObjectListTools::hasSameIoType(oldIo, newIo))
         return;
-    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning() << oldIo->getNameWithAddress(false, false, false) << "(" << int(oldIo->getQBaseIoType())
-                   << ") does not have the same type as" << newIo->getNameWithAddress(false, false, false) << "("
-                   << int(newIo->getQBaseIoType()) << ")";
-        return;
-    }
     const int index = m_outputs.indexOf(oldIo);
     if (index < 0) {
-        qWarning() << oldIo->getNameWithAddress(false, false, false) << "does not belong to" << m_name;
+        MyObjectListTools::logNotInList(oldIo, m_name);
         return;
     }
     m_outputs[index] = newIo;

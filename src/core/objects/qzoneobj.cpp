@@ -2,6 +2,7 @@
 
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qtempio.h"
+#include "core/objects/myobjectlisttools.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -107,14 +108,8 @@ void QZoneObj::addTempIo(QTempIo* io)
 
 void QZoneObj::replaceTempIo(QBaseIo* oldIo, QBaseIo* newIo)
 {
-    if (!oldIo || !newIo)
+    if (!oldIo || !newIo || !MyObjectListTools::hasSameIoType(oldIo, newIo))
         return;
-    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
-        qWarning() << oldIo->getNameWithAddress(false, false, false) << "(" << int(oldIo->getQBaseIoType())
-                   << ") does not have the same type as" << newIo->getNameWithAddress(false, false, false) << "("
-                   << int(newIo->getQBaseIoType()) << ")";
-        return;
-    }
     QTempIo* oldTemp = asTempIoQZoneObj(oldIo);
     QTempIo* newTemp = asTempIoQZoneObj(newIo);
     if (!oldTemp || !newTemp) {
@@ -123,7 +118,7 @@ void QZoneObj::replaceTempIo(QBaseIo* oldIo, QBaseIo* newIo)
     }
     const int index = m_tempIos.indexOf(oldTemp);
     if (index < 0) {
-        qWarning() << oldIo->getNameWithAddress(false, false, false) << "does not belong to" << m_name;
+        MyObjectListTools::logNotInList(oldIo, m_name);
         return;
     }
     m_tempIos[index] = newTemp;
