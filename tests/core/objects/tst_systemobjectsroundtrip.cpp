@@ -87,12 +87,6 @@ struct SavedRoundTrip
 namespace {
 
 template <typename T>
-QByteArray paramBlockRoundTrip(const T& object)
-{
-    return TestStreams::written([&object](QDataStream& out) { object.serializeParam(out); });
-}
-
-template <typename T>
 void applyBlockRoundTrip(T& object, const QByteArray& block)
 {
     QDataStream in(block);
@@ -247,7 +241,7 @@ SavedRoundTrip TestSystemObjectsRoundTrip::save()
         }
     }
     for (MyRoomObject* entry : m_house.getAllRoomFloorList())
-        saved.blocks.insert(entry->getParamKey(), paramBlockRoundTrip(*entry));
+        saved.blocks.insert(entry->getParamKey(), TestStreams::paramBlock(*entry));
 
     for (int s = 0; s < m_group.getAmbianceCount(); ++s) {
         QAmbScene* scene = m_group.getAmbianceListItem(s);
@@ -273,7 +267,7 @@ SavedRoundTrip TestSystemObjectsRoundTrip::save()
             record.actions.append(action);
         }
         saved.scenes.append(record);
-        saved.blocks.insert(scene->getAbsoluteAdr(), paramBlockRoundTrip(*scene));
+        saved.blocks.insert(scene->getAbsoluteAdr(), TestStreams::paramBlock(*scene));
     }
 
     for (size_t z = 0; z < m_zones.size(); ++z) {
@@ -285,7 +279,7 @@ SavedRoundTrip TestSystemObjectsRoundTrip::save()
                                                    [sensor](const auto& s) { return s.get() == sensor; })
                                       - m_sensors.begin()));
         saved.zones.append(record);
-        saved.blocks.insert(zone->getParamKey(), paramBlockRoundTrip(*zone));
+        saved.blocks.insert(zone->getParamKey(), TestStreams::paramBlock(*zone));
     }
     return saved;
 }
