@@ -6,15 +6,31 @@
 
 #include "core/io/qbaseiodefs.h"
 
+#include <memory>
+
+class MyCloudNotificationObj;
+class MyCondition;
+class MyRoomObject;
+class QAmbGroupObj;
+class QAmbScene;
 class QBaseIo;
+class QBaseLink;
 class QBaseModule;
+class QCameraObj;
 class QHorlObj;
+class QMemoObj;
 class QPeriodicObj;
+class QRegulationLink;
+class QVarObj;
+class QVarSysObj;
+class QZoneObj;
 
 // The record behind every tree node: what the node shows, which model object it
 // points at (not owned), the object's module address and one optional extra
-// value that the record owns. A copy is a view sharing the source's extra value:
-// only the record that created the value frees it.
+// value. A copy made by assignment or by the copying constructor shares the
+// source's extra value (a change through one shows in the other); the value is
+// freed with the last record holding it, so a copy may outlive its source.
+// deepCopy makes an independent value.
 class QNodeData
 {
 public:
@@ -90,20 +106,43 @@ public:
     };
 
     QNodeData();
+    // One constructor per object class: the node type and data type of the
+    // class, no extra value. Only the I/O and module forms set the module address.
     explicit QNodeData(QBaseIo* io);
     explicit QNodeData(QBaseModule* module);
-    QNodeData(qint32 nodeType, QBaseIo* io, EnumExtraDataType extraType);
-    QNodeData(qint32 nodeType, QBaseModule* module, EnumExtraDataType extraType);
-    // Clock: node type 14, data type 5; periodic object: 19 and 12.
     explicit QNodeData(QHorlObj* clock);
     explicit QNodeData(QPeriodicObj* periodic);
+    explicit QNodeData(QVarObj* variable);
+    explicit QNodeData(QBaseLink* link);
+    explicit QNodeData(QRegulationLink* link);
+    explicit QNodeData(QMemoObj* memo);
+    explicit QNodeData(QAmbScene* scene);
+    explicit QNodeData(QAmbGroupObj* group);
+    explicit QNodeData(QZoneObj* zone);
+    explicit QNodeData(QCameraObj* camera);
+    explicit QNodeData(QVarSysObj* varSys);
+    explicit QNodeData(MyCloudNotificationObj* notification);
+    // A node type of the tree's choosing and an extra value of the given kind.
+    QNodeData(qint32 nodeType, QBaseIo* io, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QBaseModule* module, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QMemoObj* memo, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QVarObj* variable, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QVarSysObj* varSys, EnumExtraDataType extraType);
     QNodeData(qint32 nodeType, QHorlObj* clock, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QAmbGroupObj* group, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QAmbScene* scene, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QBaseLink* link, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QRegulationLink* link, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, MyRoomObject* room, EnumExtraDataType extraType);
     QNodeData(qint32 nodeType, QPeriodicObj* periodic, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, QZoneObj* zone, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, MyCondition* condition, EnumExtraDataType extraType);
+    QNodeData(qint32 nodeType, MyCloudNotificationObj* notification, EnumExtraDataType extraType);
     QNodeData(qint32 nodeType, EnumExtraDataType extraType);
-    // A view of other with another node type.
+    // A copy of other, sharing its extra value, with another node type.
     QNodeData(qint32 nodeType, const QNodeData& other);
-    QNodeData(const QNodeData& other);
-    QNodeData& operator=(const QNodeData& other);
+    QNodeData(const QNodeData& other) = default;
+    QNodeData& operator=(const QNodeData& other) = default;
     ~QNodeData();
 
     qint32 getNodeType() const { return m_nodeType; }
@@ -113,11 +152,25 @@ public:
     void setModuleAbsoluteAdr(quint32 address) { m_moduleAdr = address; }
     bool isValid() const { return m_object && m_dataType != DataNone; }
 
-    // Inputs/outputs, variables and system variables all read as an I/O.
+    // Each typed getter answers true and sets *out only for its own data type
+    // and an object; *out is untouched otherwise. Inputs/outputs, variables and
+    // system variables all read as an I/O.
     bool getData(QBaseIo** out) const;
     bool getData(QBaseModule** out) const;
     bool getData(QHorlObj** out) const;
     bool getData(QPeriodicObj** out) const;
+    bool getData(QVarObj** out) const;
+    bool getData(QVarSysObj** out) const;
+    bool getData(QMemoObj** out) const;
+    bool getData(QAmbGroupObj** out) const;
+    bool getData(QAmbScene** out) const;
+    bool getData(QBaseLink** out) const;
+    bool getData(QRegulationLink** out) const;
+    bool getData(MyRoomObject** out) const;
+    bool getData(QZoneObj** out) const;
+    bool getData(MyCondition** out) const;
+    bool getData(QCameraObj** out) const;
+    bool getData(MyCloudNotificationObj** out) const;
     // The object pointer as a number: the key by which trees find an object's items.
     bool getData(long long* out) const;
 
@@ -140,25 +193,34 @@ public:
     bool compareInnerExtraData(const QNodeData& other) const;
     void deepCopy(const QNodeData& other);
 
+    // The node's text: addresses in hex when hex, local addresses when local;
+    // " ??? " for a node the record cannot name.
+    QString getNodeText(bool hex, bool local, bool clockFlag) const;
+
     static qint32 getNodeTypeFromIoType(const QBaseIoDefs::TypeIo& type);
     static void addItemInList(QList<QNodeData*>& list, QBaseIo* io);
+    static void addItemInList(QList<QNodeData*>& list, QBaseLink* link);
+    static void addItemInList(QList<QNodeData*>& list, QAmbGroupObj* group);
+    static void addItemInList(QList<QNodeData*>& list, QMemoObj* memo);
+    static void addItemInList(QList<QNodeData*>& list, MyCondition* condition);
 
 private:
+    QNodeData(qint32 nodeType, EnumDataType dataType, void* object, EnumExtraDataType extraType);
     void setIo(QBaseIo* io);
     void createExtra(EnumExtraDataType type);
-    void releaseExtra();
-    void* copyInnerExtraData() const;
+    std::shared_ptr<void> copyInnerExtraData() const;
     template<typename T> bool storeExtra(EnumExtraDataType type, const T& value);
     template<typename T> bool readExtra(EnumExtraDataType type, T& value) const;
+    template<typename T> bool readObject(EnumDataType type, T** out) const;
 
     qint32 m_nodeType = NodeNone;
     EnumDataType m_dataType = DataNone;
     // Stored as the class that the data type names (QBaseIo for I/Os and variables).
     void* m_object = nullptr;
-    void* m_extra = nullptr;
+    // Shared by the copies of a record; each value carries its own deleter.
+    std::shared_ptr<void> m_extra;
     EnumExtraDataType m_extraType = ExtraNone;
     quint32 m_moduleAdr = 0;
-    bool m_ownsExtra = false;
 };
 
 Q_DECLARE_METATYPE(QNodeData*)

@@ -2,13 +2,17 @@
 
 #include "core/foundation/myzvenum.h"
 
+#include <QDebug>
 #include <QString>
+
+class QDataStream;
 
 // One floor or room of a house layout, or one page of a touch screen's layout.
 class MyRoomObject
 {
 public:
     MyRoomObject() = default;
+    MyRoomObject(const MyRoomObject& other) = default;
     virtual ~MyRoomObject();
 
     MyZvEnum::EnumRoomFloor getTypeOfRoom() const { return m_typeOfRoom; }
@@ -36,8 +40,27 @@ public:
 
     // 0xF4 is the object-kind byte of floors and rooms.
     quint32 getAbsoluteAdr() const { return 0xF4000000 | (quint32(m_roomId) & 0x00FFFFFF); }
+    QString getAbsoluteAdrInString(bool hex) const;
+    QString getLocaleAdrInString(bool hex) const { return getAbsoluteAdrInString(hex); }
     QString getIcon(bool selected) const;
     QString getIcon() const { return getIcon(false); }
+
+    // The two ZV2 offsets take no part: they only say where the entry was last written.
+    bool operator==(const MyRoomObject& other) const;
+    bool operator!=(const MyRoomObject& other) const { return !(*this == other); }
+    MyRoomObject& operator=(const MyRoomObject& other);
+    MyRoomObject& operator=(const MyRoomObject* other);
+
+    // The extension record the project file keeps for the entry: its XOLM05 image.
+    virtual void serializeParam(QDataStream& out) const;
+    virtual void deSerializeParam(QDataStream& in);
+    // Key of the extension record in the project file: 0xF4 over the index of
+    // the entry's house-table record (its ZV2 offset), which the file keeps;
+    // room ids are handed out anew when a project is read.
+    quint32 getParamKey() const { return 0xF4000000 | (quint32(m_zv2Offset) & 0x00FFFFFF); }
+
+    static constexpr qint32 ParamVersion = 1;
+    static constexpr qint32 StreamVersion = 1;
 
 private:
     // The creator always sets the kind.
@@ -53,3 +76,9 @@ private:
     bool m_hiddenForScreen = false;
     int m_parentId = -1;
 };
+
+// The full stream form: writes version 1, reads versions 1 and 2 (2 adds the
+// XOLM05 image); the ZV2 offsets are not part of it.
+QDataStream& operator<<(QDataStream& out, const MyRoomObject& room);
+QDataStream& operator>>(QDataStream& in, MyRoomObject& room);
+QDebug operator<<(QDebug debug, const MyRoomObject& room);

@@ -32,19 +32,14 @@ TModule makeRecordIrModule(quint32 absoluteAdr, quint8 graph, const QByteArray& 
     return record;
 }
 
-// A code as the project's IR code table gives it: checksum and block follow
-// from the words as the code class computes them.
-QFyroModule::IrImageCode makeCode(quint16 number, const QList<quint16>& words)
+// A code as the project's IR code table gives it: its table offset is the
+// number the module knows it by.
+MyCodeIrClass makeCode(quint16 number, const QList<quint16>& words)
 {
-    QFyroModule::IrImageCode code;
-    code.number = number;
-    code.dataLength = words.size();
-    code.dataBlock = QByteArray(512, '\0');
-    for (int i = 0; i < words.size(); ++i) {
-        code.checksum = quint16(code.checksum + words.at(i));
-        code.dataBlock[2 * i] = char(words.at(i) & 0xFF);
-        code.dataBlock[2 * i + 1] = char(words.at(i) >> 8);
-    }
+    MyCodeIrClass code;
+    code.setOffset(number);
+    const QVector<quint16> data = words.toVector();
+    code.setIrData(data.constData(), data.size());
     return code;
 }
 
@@ -61,9 +56,9 @@ QList<quint16> words1234()
     return words;
 }
 
-QFyroModule::IrCodeLookup lookupIn(const QHash<int, QFyroModule::IrImageCode>& table)
+QFyroModule::IrCodeLookup lookupIn(const QHash<int, MyCodeIrClass>& table)
 {
-    return [table](int id, QFyroModule::IrImageCode& code) {
+    return [table](MyCodeIrClass& code, int id) {
         if (!table.contains(id))
             return false;
         code = table.value(id);
@@ -236,7 +231,7 @@ void TestIrModule::codeTableImage()
     QFETCH(int, missing);
     QFETCH(QByteArray, entries);
 
-    const QHash<int, QFyroModule::IrImageCode> table {
+    const QHash<int, MyCodeIrClass> table {
         {7, makeCode(0x0102, {1, 2, 3})},
         {9, makeCode(0x0030, words1234())},
         {11, makeCode(5, repeated(256, 1))},
@@ -266,16 +261,15 @@ void TestIrModule::codeTableBlocks()
     output(module, 0)->addIrcodeIo(1);
     output(module, 0)->addIrcodeIo(2);
     output(module, 2)->addIrcodeIo(1);
-    const QFyroModule::IrImageCode a = makeCode(10, {0xABCD, 0x0001});
-    QFyroModule::IrImageCode b = makeCode(20, {0x1111});
-    // A short block still takes its full 512 bytes, so later codes stay in place.
-    b.dataBlock = QByteArray::fromHex("1111");
+    const MyCodeIrClass a = makeCode(10, {0xABCD, 0x0001});
+    const MyCodeIrClass b = makeCode(20, {0x1111});
 
     const QByteArray image = module.getFatAndCodeTable(lookupIn({{1, a}, {2, b}}));
     QCOMPARE(image.size(), 1024 + 3 * 512);
-    QCOMPARE(image.mid(1024, 512), a.dataBlock);
+    QCOMPARE(image.mid(1024, 512), a.getDataByteArray());
+    // A short code still takes its full 512 bytes, so later codes stay in place.
     QCOMPARE(image.mid(1024 + 512, 512), QByteArray::fromHex("1111") + QByteArray(510, '\0'));
-    QCOMPARE(image.mid(1024 + 1024, 512), a.dataBlock);
+    QCOMPARE(image.mid(1024 + 1024, 512), a.getDataByteArray());
     QCOMPARE(image.mid(1024, 4).toHex(), QByteArray("cdab0100"));
 
     // Without a code table every code is missing.
@@ -287,7 +281,7 @@ void TestIrModule::codeTableBlocks()
 void TestIrModule::codeTableFull()
 {
     QFyroModule module(FyroAdr, QVersionNumber(3));
-    QHash<int, QFyroModule::IrImageCode> table;
+    QHash<int, MyCodeIrClass> table;
     for (int id = 0; id < 130; ++id) {
         table.insert(id, makeCode(quint16(id), {quint16(id)}));
         output(module, id < 65 ? 0 : 1)->addIrcodeIo(id);
@@ -306,14 +300,14 @@ void TestIrModule::codeTableFull()
 
 void TestIrModule::temporaryTable()
 {
-    const QFyroModule::IrImageCode code = makeCode(0x0777, words1234());
+    const MyCodeIrClass code = makeCode(0x0777, words1234());
 
     const QByteArray image = QFyroModule::getTemporaryIrTable(code, 2);
     QCOMPARE(image.size(), 1536);
     // The module holds the code alone, under number 1.
     QCOMPARE(image.left(8).toHex(), QByteArray("0100" "3412" "28" "02" "0000"));
     QCOMPARE(image.mid(8, 1016), QByteArray(1016, '\0'));
-    QCOMPARE(image.mid(1024), code.dataBlock);
+    QCOMPARE(image.mid(1024), code.getDataByteArray());
 }
 
 void TestIrModule::status()

@@ -9,30 +9,21 @@ namespace {
 
 constexpr quint16 ImageSlot0QFyroModule = 201;
 constexpr quint16 ImageSlot1QFyroModule = 201;
+static_assert(QFyroModule::CodeBlockSize == MyCodeIrClass::DataByteSize, "one data block per code");
 
 // One FAT entry: number and checksum little-endian, the length in words as
 // one byte (256 words wrap to 0, as the module expects), the output, two zeros.
-void writeFatEntry(QByteArray& image, int offset, quint16 number, const QFyroModule::IrImageCode& code,
-                   quint8 output)
+void writeFatEntry(QByteArray& image, int offset, quint16 number, const MyCodeIrClass& code, quint8 output)
 {
+    const quint16 checksum = code.getIrChecksum();
     image[offset] = char(number & 0xFF);
     image[offset + 1] = char(number >> 8);
-    image[offset + 2] = char(code.checksum & 0xFF);
-    image[offset + 3] = char(code.checksum >> 8);
-    image[offset + 4] = char(quint8(code.dataLength));
+    image[offset + 2] = char(checksum & 0xFF);
+    image[offset + 3] = char(checksum >> 8);
+    image[offset + 4] = char(quint8(code.getDataLength()));
     image[offset + 5] = char(output);
     image[offset + 6] = 0;
     image[offset + 7] = 0;
-}
-
-// Blocks sit at fixed 512-byte steps: a short or long block would shift every
-// code after it, so it is padded with zeros or cut.
-QByteArray fixedBlock(const QByteArray& block)
-{
-    QByteArray fixed = block.left(QFyroModule::CodeBlockSize);
-    if (fixed.size() < QFyroModule::CodeBlockSize)
-        fixed.append(QByteArray(QFyroModule::CodeBlockSize - fixed.size(), '\0'));
-    return fixed;
 }
 
 } // namespace
@@ -110,8 +101,8 @@ QByteArray QFyroModule::getFatAndCodeTable(const IrCodeLookup& lookup) const
             continue;
         for (int pos = 0; pos < output->getIrCodeItemsCount(); ++pos) {
             const int id = output->getItemIdByOffset(pos);
-            IrImageCode code;
-            if (!lookup || !lookup(id, code)) {
+            MyCodeIrClass code;
+            if (!lookup || !lookup(code, id)) {
                 qDebug() << " Ir code not Found";
                 continue;
             }
@@ -120,20 +111,21 @@ QByteArray QFyroModule::getFatAndCodeTable(const IrCodeLookup& lookup) const
                 qWarning() << "Ir code table full, code not placed:" << id;
                 continue;
             }
-            writeFatEntry(image, quint16(placed * FatEntrySize), code.number, code, quint8(out));
+            // The module knows a code by the low 16 bits of its table offset.
+            writeFatEntry(image, quint16(placed * FatEntrySize), quint16(code.getOffset()), code, quint8(out));
             ++placed;
-            image.append(fixedBlock(code.dataBlock));
+            image.append(code.getDataByteArray());
         }
     }
     return image;
 }
 
-QByteArray QFyroModule::getTemporaryIrTable(const IrImageCode& code, unsigned char output)
+QByteArray QFyroModule::getTemporaryIrTable(const MyCodeIrClass& code, unsigned char output)
 {
     QByteArray image(FatSize, '\0');
     // The module holds this code alone, under number 1.
     writeFatEntry(image, 0, 1, code, output);
-    image.append(fixedBlock(code.dataBlock));
+    image.append(code.getDataByteArray());
     return image;
 }
 

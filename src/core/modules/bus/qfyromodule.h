@@ -2,6 +2,7 @@
 
 #include "core/io/qfyroio.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/mycodeirclass.h"
 
 #include <QByteArray>
 #include <QVersionNumber>
@@ -18,22 +19,10 @@ class QFyroModule : public QBaseModule
     Q_DECLARE_TR_FUNCTIONS(QFyroModule)
 
 public:
-    // What the memory image takes of one infrared code of the project.
-    struct IrImageCode
-    {
-        // Low 16 bits of the code's offset in the project's IR code table:
-        // the number under which the module knows the code.
-        quint16 number = 0;
-        // 16-bit sum of the code's data words.
-        quint16 checksum = 0;
-        // Data length in 16-bit words, 0 to 256.
-        int dataLength = 0;
-        // The 256 data words, little-endian, zero after the length.
-        QByteArray dataBlock;
-    };
-    // Fills code for an id of the project's IR code table; false when the
-    // project no longer holds that id.
-    using IrCodeLookup = std::function<bool(int id, IrImageCode& code)>;
+    // Copies the code with the given id of the project's IR code table into
+    // code (the form of the global tables' lookup); false when the project no
+    // longer holds that id.
+    using IrCodeLookup = std::function<bool(MyCodeIrClass& code, int id)>;
 
     QFyroModule(const TModule* record, const QTextCodec* codec);
     QFyroModule(const unsigned int& absoluteAddress, const QVersionNumber& version);
@@ -54,10 +43,10 @@ public:
     // holds the code: the communication layer sizes its read-back of the FAT from it.
     int getNumberOfIrCode() const;
     // The image of all the codes of the three outputs, output by output and
-    // in each output's list order.
+    // in each output's list order, each code taken from the lookup.
     QByteArray getFatAndCodeTable(const IrCodeLookup& lookup) const;
     // The image of one code alone, sent to one output to test it.
-    static QByteArray getTemporaryIrTable(const IrImageCode& code, unsigned char output);
+    static QByteArray getTemporaryIrTable(const MyCodeIrClass& code, unsigned char output);
 
     QString getNodeIcon() const override;
     bool isBaseIpModule() const override;
