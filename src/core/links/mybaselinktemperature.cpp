@@ -184,7 +184,8 @@ QString MyBaseLinkTemperature::getSpecificActionText() const
     const bool heat = getSetpointIsHeat();
     const bool cold = getSetpointIsCold();
     const QString degrees = QString(QChar(0x00B0)) + QLatin1Char('C');
-    const auto modeWord = [](const char* word) { return QCoreApplication::translate("MyLinkGsmTemperatureZone", word); };
+    const auto modeWord
+        = [](const char* word) { return QCoreApplication::translate("MyLinkGsmTemperatureZone", word); };
     QString text = actionText;
     switch (getAction()) {
     case QBaseLinkDefs::CMDINC:

@@ -471,14 +471,13 @@ void checkActionEnableForOutput(MyLinkActionEntry& entry, const QBaseIo& output)
         break;
     case QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF:
         if (output.getQBaseIoType() == QBaseIoDefs::TypeDmxIo && !checkColorCycleForDmxIo(output))
-            linkActionsTables::disableLinkAction(
-                entry, QT_TRANSLATE_NOOP("MyLinkAvailableActions",
-                                         "The color cycle is not available for outputs that do not contain RGB channels"));
+            linkActionsTables::disableLinkAction(entry,
+                QT_TRANSLATE_NOOP("MyLinkAvailableActions",
+                    "The color cycle is not available for outputs that do not contain RGB channels"));
         break;
     case QBaseLinkDefs::CMDSETCOLOR:
         if (!checkLedIndicatorHandleColor(output))
-            linkActionsTables::disableLinkAction(
-                entry,
+            linkActionsTables::disableLinkAction(entry,
                 QT_TRANSLATE_NOOP("MyLinkAvailableActions", "The set color command is not handled by this output"));
         break;
     case QBaseLinkDefs::CMDSTARTVIDEONEXTFILE:
@@ -508,9 +507,9 @@ void checkActionEnableForOutput(MyLinkActionEntry& entry, const QMemoObj& output
     };
     for (const QBaseIo* member : output.getItems()) {
         if (member && memberFails(*member)) {
-            linkActionsTables::disableLinkAction(
-                entry,
-                QT_TRANSLATE_NOOP("MyLinkAvailableActions", "At least one output of this group does not handle this command"));
+            linkActionsTables::disableLinkAction(entry,
+                QT_TRANSLATE_NOOP(
+                    "MyLinkAvailableActions", "At least one output of this group does not handle this command"));
             return;
         }
     }
@@ -521,9 +520,9 @@ void checkActionEnableForObx(MyLinkActionEntry& entry, const MyObxManager& proje
     switch (entry.value) {
     case QBaseLinkDefs::CMDMAINT:
         if (project.getParamGlobalConst().getMultiMaster())
-            linkActionsTables::disableLinkAction(
-                entry,
-                QT_TRANSLATE_NOOP("MyLinkAvailableActions", "The maintain action is not available in multi-Master mode."));
+            linkActionsTables::disableLinkAction(entry,
+                QT_TRANSLATE_NOOP(
+                    "MyLinkAvailableActions", "The maintain action is not available in multi-Master mode."));
         break;
     case QBaseLinkDefs::CMDSNDFMSETSTAT:
     case QBaseLinkDefs::CMDSNDFMNEXTSTAT:

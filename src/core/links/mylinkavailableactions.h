@@ -49,29 +49,50 @@ class MyLinkAvailableActions
 public:
     MyLinkAvailableActions() = delete;
 
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const QBaseIo& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const QMemoObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const QVarObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const QVarSysObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const QAmbScene& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const QZoneObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QBaseIo& input, const MyCloudNotificationObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const QBaseIo& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const QMemoObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const QVarObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const QVarSysObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const QAmbScene& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const QZoneObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QBaseIo& input, const MyCloudNotificationObj& output);
 
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const QBaseIo& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const QMemoObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const QVarObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const QVarSysObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const QAmbScene& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const QZoneObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QHorlObj& input, const MyCloudNotificationObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const QBaseIo& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const QMemoObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const QVarObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const QVarSysObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const QAmbScene& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const QZoneObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QHorlObj& input, const MyCloudNotificationObj& output);
 
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const QBaseIo& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const QMemoObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const QVarObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const QVarSysObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const QAmbScene& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const QZoneObj& output);
-    static QList<MyLinkActionEntry> getAvailableAction(const MyObxManager& project, const QPeriodicObj& input, const MyCloudNotificationObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const QBaseIo& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const QMemoObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const QVarObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const QVarSysObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const QAmbScene& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const QZoneObj& output);
+    static QList<MyLinkActionEntry> getAvailableAction(
+        const MyObxManager& project, const QPeriodicObj& input, const MyCloudNotificationObj& output);
 };
 
 // The rules that disable an entry, each acting on its own commands only.
