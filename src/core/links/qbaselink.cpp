@@ -1499,6 +1499,36 @@ qint32 QBaseLink::objectKindOfIo(const QBaseIo* io)
     }
 }
 
+bool QBaseLink::startLink(const char* className, bool endsGiven, qint32 inputKind, qint32 outputKind,
+                          QBaseLinkDefs::EnumCommand command)
+{
+    m_valid = false;
+    if (!endsGiven) {
+        qWarning().nospace() << className << ": link built without its input or output, left invalid";
+        return false;
+    }
+    m_inputObjectType = inputKind;
+    m_outputObjectType = outputKind;
+    // Through setAction, so that a function or maintain command brings its
+    // own type of action.
+    setAction(command);
+    if (command == QBaseLinkDefs::CMDIRSENDCODE)
+        setParamLink(new QParamLinkIr());
+    else if (command == QBaseLinkDefs::CMDDMXTEMPOVAL)
+        setParamLink(new QParamLinkDmx());
+    m_valid = true;
+    return true;
+}
+
+int QBaseLink::zv2TypeOfTimedOutput(const QBaseIo* output)
+{
+    if (!output) {
+        qDebug() << "Error with output clock link";
+        return Zv2EndNone;
+    }
+    return output->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
+}
+
 bool QBaseLink::isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo)
 {
     if (!oldIo || !newIo)

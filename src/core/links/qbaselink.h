@@ -340,6 +340,14 @@ protected:
     QString dmxChannelMaskTextOf(const QBaseIo* io) const;
     // Link object kind of an I/O end: variable, system variable or I/O.
     static qint32 objectKindOfIo(const QBaseIo* io);
+    // Finishes a new link: both kinds, the default command with its default
+    // record (infrared code, DMX timer values), and valid. Without both ends
+    // the link stays invalid with a warning naming the class.
+    bool startLink(const char* className, bool endsGiven, qint32 inputKind, qint32 outputKind,
+                   QBaseLinkDefs::EnumCommand command);
+    // Master-table type of the output of a clock or periodic link: a text
+    // output has its own; 0 without an output.
+    static int zv2TypeOfTimedOutput(const QBaseIo* output);
     // True when both are given and of one I/O type; a type mismatch is logged.
     static bool isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo);
 

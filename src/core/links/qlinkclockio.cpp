@@ -1,7 +1,6 @@
 #include "core/links/qlinkclockio.h"
 
 #include "core/io/qbaseio.h"
-#include "core/params/qparamlinkir.h"
 
 #include <QDebug>
 
@@ -10,17 +9,8 @@ QLinkClockIo::QLinkClockIo(MyObxManager* project, QHorlObj* input, QBaseIo* outp
     , m_input(input)
     , m_output(output)
 {
-    m_valid = false;
-    if (!input || !output) {
-        qWarning() << "QLinkClockIo: link built without its clock or output, left invalid";
-        return;
-    }
-    m_inputObjectType = LinkObjClock;
-    m_outputObjectType = LinkObjIo;
-    setAction(defaultCommand(*output));
-    if (getAction() == QBaseLinkDefs::CMDIRSENDCODE)
-        setParamLink(new QParamLinkIr());
-    m_valid = true;
+    startLink("QLinkClockIo", input && output, LinkObjClock, LinkObjIo,
+              output ? defaultCommand(*output) : QBaseLinkDefs::CMDNOACTION);
 }
 
 QLinkClockIo::QLinkClockIo(const QLinkClockIo& other, QHorlObj* input, QBaseIo* output)
@@ -91,11 +81,7 @@ void QLinkClockIo::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 
 int QLinkClockIo::zv2_getOutputType() const
 {
-    if (!m_output) {
-        qDebug() << "Error with output clock link";
-        return Zv2EndNone;
-    }
-    return m_output->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
+    return zv2TypeOfTimedOutput(m_output);
 }
 
 QString QLinkClockIo::getNodeIcon(bool withStatus) const

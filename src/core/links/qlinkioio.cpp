@@ -2,8 +2,6 @@
 
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
-#include "core/params/qparamlinkdmx.h"
-#include "core/params/qparamlinkir.h"
 
 #include <QDebug>
 
@@ -37,22 +35,10 @@ QLinkIoIo::QLinkIoIo(MyObxManager* project, QBaseIo* input, QBaseIo* output)
     , m_input(input)
     , m_output(output)
 {
-    m_valid = false;
-    if (!input || !output) {
-        qWarning() << "QLinkIoIo: link built without its input or output, left invalid";
-        return;
-    }
-    m_inputObjectType = objectKindOfIo(input);
-    m_outputObjectType = objectKindOfIo(output);
-    setTypeOfLink(TL_IO_IO);
-    // The type of action follows the command, as for any command set later:
-    // a push link is no on-change link.
-    setAction(defaultCommand(*input, *output));
-    if (getAction() == QBaseLinkDefs::CMDIRSENDCODE)
-        setParamLink(new QParamLinkIr());
-    else if (getAction() == QBaseLinkDefs::CMDDMXTEMPOVAL)
-        setParamLink(new QParamLinkDmx());
-    m_valid = true;
+    if (startLink("QLinkIoIo", input && output, input ? objectKindOfIo(input) : LinkObjNone,
+                  output ? objectKindOfIo(output) : LinkObjNone,
+                  input && output ? defaultCommand(*input, *output) : QBaseLinkDefs::CMDNOACTION))
+        setTypeOfLink(TL_IO_IO);
 }
 
 QLinkIoIo::QLinkIoIo(const QLinkIoIo& other, QBaseIo* input, QBaseIo* output)

@@ -10,18 +10,11 @@ QLinkIoMemo::QLinkIoMemo(MyObxManager* project, QBaseIo* input, QMemoObj* output
     , m_input(input)
     , m_output(output)
 {
-    m_valid = false;
-    if (!input || !output) {
-        qWarning() << "QLinkIoMemo: link built without its input or memo, left invalid";
+    if (!startLink("QLinkIoMemo", input && output, LinkObjIo, LinkObjMemo,
+                   input && output ? defaultCommand(*input, *output) : QBaseLinkDefs::CMDNOACTION))
         return;
-    }
-    m_inputObjectType = LinkObjIo;
-    m_outputObjectType = LinkObjMemo;
-    // Function commands bring their own type of action.
-    setAction(defaultCommand(*input, *output));
     if (input->getQBaseIoType() == QBaseIoDefs::TypeGestureIo)
         setGesture(MyZvEnum::GestureUp);
-    m_valid = true;
 }
 
 QLinkIoMemo::QLinkIoMemo(const QLinkIoMemo& other, QBaseIo* input, QMemoObj* output)

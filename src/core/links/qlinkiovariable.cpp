@@ -9,28 +9,24 @@ QlinkIoVariable::QlinkIoVariable(MyObxManager* project, QBaseIo* input, QVarObj*
     , m_input(input)
     , m_output(output)
 {
-    m_valid = false;
-    if (!input || !output) {
-        qWarning() << "QlinkIoVariable: link built without its input or variable, left invalid";
-        return;
-    }
-    m_inputObjectType = objectKindOfIo(input);
-    m_outputObjectType = LinkObjVariable;
-    switch (output->getTypeofVariable()) {
+    QBaseLinkDefs::EnumCommand command = QBaseLinkDefs::CMDNOACTION;
+    switch (output ? int(output->getTypeofVariable()) : int(QVarObj::VarBoolean)) {
     case QVarObj::VarBoolean:
-        setAction(QBaseLinkDefs::CMDONOFF);
+        command = QBaseLinkDefs::CMDONOFF;
         break;
     case QVarObj::VarNumeric:
-        setAction(QBaseLinkDefs::CMDINC);
+        command = QBaseLinkDefs::CMDINC;
         break;
     default:
         qDebug() << "[WARNING] type of variable not initialize -> set VARBOOL ";
         output->setTypeofVariable(QVarObj::VarBoolean);
         break;
     }
+    if (!startLink("QlinkIoVariable", input && output, input ? objectKindOfIo(input) : LinkObjNone, LinkObjVariable,
+                   command))
+        return;
     if (input->getQBaseIoType() == QBaseIoDefs::TypeGestureIo)
         setGesture(MyZvEnum::GestureUp);
-    m_valid = true;
 }
 
 QlinkIoVariable::QlinkIoVariable(const QlinkIoVariable& other, QBaseIo* input, QVarObj* output)

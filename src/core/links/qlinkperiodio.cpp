@@ -1,7 +1,6 @@
 #include "core/links/qlinkperiodio.h"
 
 #include "core/io/qbaseio.h"
-#include "core/params/qparamlinkir.h"
 
 #include <QDebug>
 
@@ -10,17 +9,8 @@ QLinkPeriodIo::QLinkPeriodIo(MyObxManager* project, QPeriodicObj* input, QBaseIo
     , m_input(input)
     , m_output(output)
 {
-    m_valid = false;
-    if (!input || !output) {
-        qWarning() << "QLinkPeriodIo: link built without its periodic object or output, left invalid";
-        return;
-    }
-    m_inputObjectType = LinkObjPeriodic;
-    m_outputObjectType = LinkObjIo;
-    setAction(defaultCommand(*output));
-    if (getAction() == QBaseLinkDefs::CMDIRSENDCODE)
-        setParamLink(new QParamLinkIr());
-    m_valid = true;
+    startLink("QLinkPeriodIo", input && output, LinkObjPeriodic, LinkObjIo,
+              output ? defaultCommand(*output) : QBaseLinkDefs::CMDNOACTION);
 }
 
 QLinkPeriodIo::QLinkPeriodIo(const QLinkPeriodIo& other, QPeriodicObj* input, QBaseIo* output)
@@ -90,11 +80,7 @@ void QLinkPeriodIo::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 
 int QLinkPeriodIo::zv2_getOutputType() const
 {
-    if (!m_output) {
-        qDebug() << "Error with output clock link";
-        return Zv2EndNone;
-    }
-    return m_output->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
+    return zv2TypeOfTimedOutput(m_output);
 }
 
 QString QLinkPeriodIo::getNodeIcon(bool withStatus) const

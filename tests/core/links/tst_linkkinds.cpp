@@ -31,20 +31,18 @@
 #include "core/links/qlinkioio.h"
 #include "core/links/qlinkiovariable.h"
 #include "core/links/qlinkperiodio.h"
-#include "core/modules/qdummymodule.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/params/qbaseparam.h"
-#include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
 #include <QDataStream>
 #include <QRegularExpression>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -118,15 +116,6 @@ std::unique_ptr<QBaseIo> ioOfLinkKinds(int type, QBaseModule* module = nullptr, 
         qFatal("no I/O of type %d in this test", type);
         return nullptr;
     }
-}
-
-std::unique_ptr<QDummyModule> moduleOfLinkKinds(quint16 type)
-{
-    TModule record{};
-    record.used = 1;
-    record.absoluteAdr = qToLittleEndian(quint32(type) << 24 | 0x20);
-    record.moduleType = qToLittleEndian(type);
-    return std::make_unique<QDummyModule>(&record, nullptr);
 }
 
 QByteArray identityOfLink(const QBaseLink& link)
@@ -241,8 +230,8 @@ void TestLinkKinds::ioToIoDefaults()
 void TestLinkKinds::ventilationModuleGetsOff()
 {
     MyObxManager project;
-    const auto ventilationModule = moduleOfLinkKinds(23);
-    const auto otherModule = moduleOfLinkKinds(40);
+    const auto ventilationModule = TestLinks::moduleOfType(23);
+    const auto otherModule = TestLinks::moduleOfType(40);
     QInputIo push(nullptr, 0);
     MyFanIo onVentilation(ventilationModule.get(), 0);
     MyFanIo elsewhere(otherModule.get(), 0);

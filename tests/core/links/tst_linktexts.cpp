@@ -15,7 +15,6 @@
 #include "core/links/qlinkiomemo.h"
 #include "core/links/qlinkiovariable.h"
 #include "core/modules/bus/qamplimodule.h"
-#include "core/modules/qdummymodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qcameraobj.h"
 #include "core/objects/qmemoobj.h"
@@ -25,31 +24,15 @@
 #include "core/params/qparamlinkcamera.h"
 #include "core/params/qparamlinkdmx.h"
 #include "core/params/qparamlinkir.h"
-#include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-std::unique_ptr<QDummyModule> moduleOfLinkTexts(quint16 type)
-{
-    TModule record{};
-    record.used = 1;
-    record.absoluteAdr = qToLittleEndian(quint32(type) << 24 | 0x30);
-    record.moduleType = qToLittleEndian(type);
-    return std::make_unique<QDummyModule>(&record, nullptr);
-}
-
-QDmxIo::structDmxChannel dmxChannelOfLinkTexts(QDmxIo::EnumChannelType type)
-{
-    QDmxIo::structDmxChannel channel;
-    channel.type = type;
-    return channel;
-}
 
 QString genericText(QBaseLinkDefs::EnumCommand command)
 {
@@ -100,7 +83,7 @@ void TestLinkTexts::dimmerValue()
 void TestLinkTexts::daliInterfaceRiseTime()
 {
     MyObxManager project;
-    const auto interface = moduleOfLinkTexts(63);
+    const auto interface = TestLinks::moduleOfType(63);
     QInputIo push(nullptr, 0);
     QDimIo dimmer(interface.get(), 1);
     QLinkIoIo link(&project, &push, &dimmer);
@@ -337,7 +320,7 @@ void TestLinkTexts::dmxChannels()
     QDmxIo dmx(nullptr, 1);
     QList<QDmxIo::structDmxChannel> list;
     for (int type : channels)
-        list.append(dmxChannelOfLinkTexts(QDmxIo::EnumChannelType(type)));
+        list.append(TestLinks::dmxChannel(QDmxIo::EnumChannelType(type)));
     dmx.setChannels(list);
     QLinkIoIo link(&project, &push, &dmx);
     link.setAction(QBaseLinkDefs::CMDDMXON);

@@ -11,7 +11,6 @@
 #include "core/links/mylistactionsorter.h"
 #include "core/modules/bus/mypaso07module.h"
 #include "core/modules/bus/qb1module.h"
-#include "core/modules/qdummymodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -21,12 +20,11 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
-#include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
 #include <QMetaEnum>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -150,22 +148,6 @@ const MyLinkActionEntry* findAction(const QList<MyLinkActionEntry>& entries, QBa
     return nullptr;
 }
 
-// A module of a given type with nothing else, to hang an I/O on.
-std::unique_ptr<QDummyModule> moduleOfActionType(quint16 type)
-{
-    TModule record{};
-    record.used = 1;
-    record.absoluteAdr = qToLittleEndian(quint32(type) << 24 | 0x10);
-    record.moduleType = qToLittleEndian(type);
-    return std::make_unique<QDummyModule>(&record, nullptr);
-}
-
-QDmxIo::structDmxChannel dmxChannelOfActions(QDmxIo::EnumChannelType type)
-{
-    QDmxIo::structDmxChannel channel;
-    channel.type = type;
-    return channel;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(CommandSet)
@@ -593,10 +575,10 @@ void TestMyLinkAvailableActions::dmxColourCycleNeedsRgb()
     MyObxManager project;
     QInputIo push(nullptr, 0);
     QDmxIo dimmerOnly(nullptr, 1);
-    dimmerOnly.setChannels({dmxChannelOfActions(QDmxIo::DMX_CH_INTENSITY)});
+    dimmerOnly.setChannels({TestLinks::dmxChannel(QDmxIo::DMX_CH_INTENSITY)});
     QDmxIo rgb(nullptr, 2);
-    rgb.setChannels({dmxChannelOfActions(QDmxIo::DMX_CH_RED), dmxChannelOfActions(QDmxIo::DMX_CH_GREEN),
-                     dmxChannelOfActions(QDmxIo::DMX_CH_BLUE)});
+    rgb.setChannels({TestLinks::dmxChannel(QDmxIo::DMX_CH_RED), TestLinks::dmxChannel(QDmxIo::DMX_CH_GREEN),
+                     TestLinks::dmxChannel(QDmxIo::DMX_CH_BLUE)});
     const QString reason = QStringLiteral("The color cycle is not available for outputs that do not contain RGB channels");
 
     const MyLinkActionEntry* cycle = nullptr;
@@ -623,8 +605,8 @@ void TestMyLinkAvailableActions::videoNextFileOnlyOnXolm05()
 {
     MyObxManager project;
     QInputIo push(nullptr, 0);
-    const auto touchScreen = moduleOfActionType(85);
-    const auto other = moduleOfActionType(40);
+    const auto touchScreen = TestLinks::moduleOfType(85);
+    const auto other = TestLinks::moduleOfType(40);
     QVideoIo onTouchScreen(touchScreen.get(), 0);
     QVideoIo elsewhere(other.get(), 0);
 
