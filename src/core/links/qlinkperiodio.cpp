@@ -1,6 +1,7 @@
 #include "core/links/qlinkperiodio.h"
 
 #include "core/io/qbaseio.h"
+#include "core/links/qlinkclockio.h"
 
 #include <QDebug>
 
@@ -22,6 +23,8 @@ QLinkPeriodIo::QLinkPeriodIo(const QLinkPeriodIo& other, QPeriodicObj* input, QB
 
 QBaseLinkDefs::EnumCommand QLinkPeriodIo::defaultCommand(const QBaseIo& output)
 {
+    // A periodic event toggles what a clock switches on, and leaves RGBW
+    // outputs alone; every other output starts as from a clock.
     switch (output.getQBaseIoType()) {
     case QBaseIoDefs::TypeTorIo:
     case QBaseIoDefs::TypeLedIo:
@@ -29,29 +32,10 @@ QBaseLinkDefs::EnumCommand QLinkPeriodIo::defaultCommand(const QBaseIo& output)
     case QBaseIoDefs::TypeVokenOutIo:
     case QBaseIoDefs::TypePoluIo:
         return QBaseLinkDefs::CMDONOFF;
-    case QBaseIoDefs::TypeDimIo:
-    case QBaseIoDefs::TypeOut10VIo:
-    case QBaseIoDefs::TypeBvokIo:
-        return QBaseLinkDefs::CMDON;
-    case QBaseIoDefs::TypeStringOutputIo:
-        return QBaseLinkDefs::CMDSENDSTR;
-    case QBaseIoDefs::TypeNepoIo:
-    case QBaseIoDefs::TypeNepobtIo:
-        return QBaseLinkDefs::CMDNEPOUP;
-    case QBaseIoDefs::TypeXhumoComboIo:
-        return QBaseLinkDefs::CMDOFF;
-    case QBaseIoDefs::TypeFanIo:
-        return QBaseLinkDefs::CMDVALDIM;
-    case QBaseIoDefs::TypeSoundIo:
-        return QBaseLinkDefs::CMDSNDOFF;
-    case QBaseIoDefs::TypeFyroIo:
-        return QBaseLinkDefs::CMDIRSENDCODE;
-    case QBaseIoDefs::TypeVideoIo:
-        return QBaseLinkDefs::CMDSTARTCAMERA;
-    case QBaseIoDefs::TypeTorBasicTempoIo:
-        return QBaseLinkDefs::CMDTEMPO;
-    default:
+    case QBaseIoDefs::TypeRgbwIo:
         return QBaseLinkDefs::CMDNOACTION;
+    default:
+        return QLinkClockIo::defaultCommand(output);
     }
 }
 
