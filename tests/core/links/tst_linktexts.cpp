@@ -34,7 +34,7 @@
 
 namespace {
 
-QString genericText(QBaseLinkDefs::EnumCommand command)
+QString linkGenericText(QBaseLinkDefs::EnumCommand command)
 {
     return QBaseLinkDefs::getActionTextGeneric(command);
 }
@@ -198,7 +198,7 @@ void TestLinkTexts::frequencyAndStation()
     station.setName(QStringLiteral("Classic"));
     station.setFreq(101.1);
     link.setStation(station);
-    QCOMPARE(link.getActionText(), genericText(QBaseLinkDefs::CMDSNDFMSETSTAT) + QStringLiteral(": Classic [101.10MHz]"));
+    QCOMPARE(link.getActionText(), linkGenericText(QBaseLinkDefs::CMDSNDFMSETSTAT) + QStringLiteral(": Classic [101.10MHz]"));
 }
 
 void TestLinkTexts::blinkingPeriod()
@@ -232,17 +232,17 @@ void TestLinkTexts::timerCommands()
     QLinkIoIo link(&project, &push, &relay);
     link.setAction(QBaseLinkDefs::CMDTEMPO);
     link.setTimeTempo(3725);
-    QCOMPARE(link.getActionText(), genericText(QBaseLinkDefs::CMDTEMPO) + QStringLiteral(" 01:02:05"));
+    QCOMPARE(link.getActionText(), linkGenericText(QBaseLinkDefs::CMDTEMPO) + QStringLiteral(" 01:02:05"));
 
     QSoundIo speaker(nullptr, 2);
     QLinkIoIo soundLink(&project, &push, &speaker);
     soundLink.setAction(QBaseLinkDefs::CMDSNDSETVOL);
     soundLink.setValDimmerRaw(35);
-    QCOMPARE(soundLink.getActionText(), genericText(QBaseLinkDefs::CMDSNDSETVOL) + QStringLiteral(": 35%"));
+    QCOMPARE(soundLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDSNDSETVOL) + QStringLiteral(": 35%"));
     soundLink.setRiseTime(5);
-    QCOMPARE(soundLink.getActionText(), genericText(QBaseLinkDefs::CMDSNDSETVOL) + QStringLiteral(": 35% in 00:00:05"));
+    QCOMPARE(soundLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDSNDSETVOL) + QStringLiteral(": 35% in 00:00:05"));
     soundLink.setAction(QBaseLinkDefs::CMDSNDOFF);
-    QCOMPARE(soundLink.getActionText(), genericText(QBaseLinkDefs::CMDSNDOFF) + QStringLiteral(": 00:00:05"));
+    QCOMPARE(soundLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDSNDOFF) + QStringLiteral(": 00:00:05"));
 }
 
 void TestLinkTexts::sendText()
@@ -273,23 +273,23 @@ void TestLinkTexts::infraredAndCamera()
     QLinkIoIo irLink(&project, &push, &emitter);
     QCOMPARE(irLink.getParamType(), qint32(QBaseParam::ParamKindLinkIr));
     QTest::ignoreMessage(QtDebugMsg, "Error: Ir code not found");
-    QCOMPARE(irLink.getActionText(), genericText(QBaseLinkDefs::CMDIRSENDCODE));
+    QCOMPARE(irLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDIRSENDCODE));
     irLink.deleteParamLink();
     QTest::ignoreMessage(QtDebugMsg, "Error unable to find param link ir");
-    QCOMPARE(irLink.getActionText(), genericText(QBaseLinkDefs::CMDIRSENDCODE));
+    QCOMPARE(irLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDIRSENDCODE));
 
     QVideoIo screen(nullptr, 2);
     QLinkIoIo cameraLink(&project, &push, &screen);
     QTest::ignoreMessage(QtDebugMsg, "Error: Param is not  link ir param");
-    QCOMPARE(cameraLink.getActionText(), genericText(QBaseLinkDefs::CMDSTARTCAMERA));
+    QCOMPARE(cameraLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDSTARTCAMERA));
     auto* record = new QParamLinkCamera();
     cameraLink.setParamLink(record);
     QTest::ignoreMessage(QtDebugMsg, "Error: camera not found");
-    QCOMPARE(cameraLink.getActionText(), genericText(QBaseLinkDefs::CMDSTARTCAMERA));
+    QCOMPARE(cameraLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDSTARTCAMERA));
     QCameraObj camera;
     camera.setName(QStringLiteral("Porch"));
     record->setCamera(&camera);
-    QCOMPARE(cameraLink.getActionText(), genericText(QBaseLinkDefs::CMDSTARTCAMERA) + QStringLiteral(": Porch"));
+    QCOMPARE(cameraLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDSTARTCAMERA) + QStringLiteral(": Porch"));
 }
 
 void TestLinkTexts::dmxChannels_data()
@@ -326,7 +326,7 @@ void TestLinkTexts::dmxChannels()
     link.setAction(QBaseLinkDefs::CMDDMXON);
     link.setDmxMask(quint8(mask));
     QCOMPARE(link.getDmxChannelMaskText(), expected);
-    QCOMPARE(link.getActionText(), genericText(QBaseLinkDefs::CMDDMXON) + QLatin1Char(' ') + expected);
+    QCOMPARE(link.getActionText(), linkGenericText(QBaseLinkDefs::CMDDMXON) + QLatin1Char(' ') + expected);
 
     // A DMX record's mask wins over data 1; a group names its first member's channels.
     auto* record = new QParamLinkDmx();
@@ -397,7 +397,7 @@ void TestLinkTexts::description()
     link.addToCondition(MyCondition(&relay));
     link.addToCondition(MyCondition(&push));
     QCOMPARE(link.getDescription(false, true),
-             output + QStringLiteral(" [") + genericText(QBaseLinkDefs::CMDON)
+             output + QStringLiteral(" [") + linkGenericText(QBaseLinkDefs::CMDON)
                  + QStringLiteral("] [delay 00:01:05] [long push] [2 conditions]"));
 }
 

@@ -30,13 +30,13 @@
 #include <memory>
 
 namespace {
-using CommandList = QList<QBaseLinkDefs::EnumCommand>;
-using CommandSet = QSet<QBaseLinkDefs::EnumCommand>;
+using AvailableCommandList = QList<QBaseLinkDefs::EnumCommand>;
+using AvailableCommandSet = QSet<QBaseLinkDefs::EnumCommand>;
 
 // Command names as the tables of allowed actions spell them, in their order.
-CommandList actionNames(const char* names)
+AvailableCommandList actionNames(const char* names)
 {
-    CommandList commands;
+    AvailableCommandList commands;
     const QMetaEnum meta = QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>();
     for (const QByteArray& name : QByteArray(names).split(' ')) {
         if (name.isEmpty())
@@ -50,15 +50,15 @@ CommandList actionNames(const char* names)
     return commands;
 }
 
-CommandSet actionSet(const char* names)
+AvailableCommandSet actionSet(const char* names)
 {
-    const CommandList commands = actionNames(names);
-    return CommandSet(commands.cbegin(), commands.cend());
+    const AvailableCommandList commands = actionNames(names);
+    return AvailableCommandSet(commands.cbegin(), commands.cend());
 }
 
-CommandSet actionSetWithout(const CommandSet& from, const char* names)
+AvailableCommandSet actionSetWithout(const AvailableCommandSet& from, const char* names)
 {
-    CommandSet result = from;
+    AvailableCommandSet result = from;
     return result.subtract(actionSet(names));
 }
 
@@ -131,9 +131,9 @@ const char* const periodicWithout = "CMDMAINT CMDFCTDIM CMDFCTDIMUP CMDFCTDIMDOW
         "CMDSNDFMSEEKUP CMDSNDFMSEEKDOWN CMDSNDFMNEXTSTAT CMDSNDFMPREVSTAT CMDSNDNEXTSRC "
         "CMDSNDPREVSRC CMDSNDPLAYPAUSE CMDSNDPLAY CMDSNDPAUSE";
 
-CommandList entryCommands(const QList<MyLinkActionEntry>& entries)
+AvailableCommandList entryCommands(const QList<MyLinkActionEntry>& entries)
 {
-    CommandList commands;
+    AvailableCommandList commands;
     for (const MyLinkActionEntry& entry : entries)
         commands.append(entry.value);
     return commands;
@@ -150,7 +150,7 @@ const MyLinkActionEntry* findAction(const QList<MyLinkActionEntry>& entries, QBa
 
 } // namespace
 
-Q_DECLARE_METATYPE(CommandSet)
+Q_DECLARE_METATYPE(AvailableCommandSet)
 
 class TestMyLinkAvailableActions : public QObject
 {
@@ -180,35 +180,35 @@ private slots:
 
 void TestMyLinkAvailableActions::displayOrder()
 {
-    const CommandList expected = actionNames(actionOrder);
+    const AvailableCommandList expected = actionNames(actionOrder);
     QCOMPARE(expected.size(), 71);
     QCOMPARE(MyListActionSorter::orderedCommand, expected);
 }
 
 void TestMyLinkAvailableActions::sorterKeepsDisplayOrder()
 {
-    const CommandSet shuffled = {QBaseLinkDefs::CMDDECMODEREGUL, QBaseLinkDefs::CMDONOFF, QBaseLinkDefs::CMDSETCOLOR,
+    const AvailableCommandSet shuffled = {QBaseLinkDefs::CMDDECMODEREGUL, QBaseLinkDefs::CMDONOFF, QBaseLinkDefs::CMDSETCOLOR,
                                  QBaseLinkDefs::CMDTEMPOVAL, QBaseLinkDefs::CMDFCTDIM};
-    const CommandList sorted = {QBaseLinkDefs::CMDONOFF, QBaseLinkDefs::CMDTEMPOVAL, QBaseLinkDefs::CMDFCTDIM,
+    const AvailableCommandList sorted = {QBaseLinkDefs::CMDONOFF, QBaseLinkDefs::CMDTEMPOVAL, QBaseLinkDefs::CMDFCTDIM,
                                 QBaseLinkDefs::CMDSETCOLOR, QBaseLinkDefs::CMDDECMODEREGUL};
     QCOMPARE(MyListActionSorter::sortLinkActions(shuffled), sorted);
     // Commands never offered have no place.
     QCOMPARE(MyListActionSorter::sortLinkActions({QBaseLinkDefs::CMDNOACTION, QBaseLinkDefs::CMDON}),
-             CommandList{QBaseLinkDefs::CMDON});
+             AvailableCommandList{QBaseLinkDefs::CMDON});
 }
 
 void TestMyLinkAvailableActions::outputIoTable_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<CommandSet>("expected");
+    QTest::addColumn<AvailableCommandSet>("expected");
 
-    const CommandSet dmx = actionSet(dmxActions);
-    CommandSet rgbw = dmx;
+    const AvailableCommandSet dmx = actionSet(dmxActions);
+    AvailableCommandSet rgbw = dmx;
     rgbw.remove(QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF);
     rgbw.insert(QBaseLinkDefs::CMDCOLORCYCLEONOFF);
     const struct {
         QList<int> types;
-        CommandSet commands;
+        AvailableCommandSet commands;
     } rows[] = {
         {{1, 20}, actionSet(relayActions)},
         {{3, 23, 29, 42}, actionSet(dimmerActions)},
@@ -235,29 +235,29 @@ void TestMyLinkAvailableActions::outputIoTable_data()
     QCOMPARE(keys, 20);
     QCOMPARE(MyLinksActionsHash::outputIoCommands.size(), 20);
     for (int type : {0, 2, 8, 11, 14, 16, 17, 68})
-        QTest::newRow(qPrintable(QStringLiteral("no entry %1").arg(type))) << type << CommandSet();
+        QTest::newRow(qPrintable(QStringLiteral("no entry %1").arg(type))) << type << AvailableCommandSet();
 }
 
 void TestMyLinkAvailableActions::outputIoTable()
 {
     QFETCH(int, type);
-    QFETCH(CommandSet, expected);
+    QFETCH(AvailableCommandSet, expected);
     QCOMPARE(MyLinksActionsHash::outputIoCommands.value(QBaseIoDefs::TypeIo(type)), expected);
 }
 
 void TestMyLinkAvailableActions::outputMemoTable_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<CommandSet>("expected");
+    QTest::addColumn<AvailableCommandSet>("expected");
 
-    CommandSet colourLeds = actionSet(mixedGroupActions);
+    AvailableCommandSet colourLeds = actionSet(mixedGroupActions);
     colourLeds.insert(QBaseLinkDefs::CMDSETCOLOR);
-    CommandSet rgbw = actionSet(dmxActions);
+    AvailableCommandSet rgbw = actionSet(dmxActions);
     rgbw.remove(QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF);
     rgbw.insert(QBaseLinkDefs::CMDCOLORCYCLEONOFF);
     const struct {
         QList<int> types;
-        CommandSet commands;
+        AvailableCommandSet commands;
     } rows[] = {
         {{0}, actionSet(mixedGroupActions)},
         {{9}, colourLeds},
@@ -280,13 +280,13 @@ void TestMyLinkAvailableActions::outputMemoTable_data()
     QCOMPARE(keys, 12);
     QCOMPARE(MyLinksActionsHash::outputMemoCommands.size(), 12);
     for (int type : {5, 7, 12})
-        QTest::newRow(qPrintable(QStringLiteral("no entry %1").arg(type))) << type << CommandSet();
+        QTest::newRow(qPrintable(QStringLiteral("no entry %1").arg(type))) << type << AvailableCommandSet();
 }
 
 void TestMyLinkAvailableActions::outputMemoTable()
 {
     QFETCH(int, type);
-    QFETCH(CommandSet, expected);
+    QFETCH(AvailableCommandSet, expected);
     QCOMPARE(MyLinksActionsHash::outputMemoCommands.value(QMemoObj::EnumMemoType(type)), expected);
 }
 
@@ -301,7 +301,7 @@ void TestMyLinkAvailableActions::singleTables()
     QCOMPARE(MyLinksActionsHash::outputSceneCommands, actionSet("CMDSETAMBIANCE CMDMEMOAMBIANCE"));
     QCOMPARE(MyLinksActionsHash::outputTemperatureZoneCommands, actionSet(zoneActions));
     QCOMPARE(MyLinksActionsHash::outputCloudNotificationCommands, actionSet("CMDSENDSTR"));
-    const CommandSet periodic = actionSetWithout(actionSet(actionOrder), periodicWithout);
+    const AvailableCommandSet periodic = actionSetWithout(actionSet(actionOrder), periodicWithout);
     QCOMPARE(periodic.size(), 43);
     QCOMPARE(MyLinksActionsHash::inputPeriodicCommands, periodic);
 }
@@ -310,14 +310,14 @@ void TestMyLinkAvailableActions::inputIoTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("size");
-    QTest::addColumn<CommandSet>("expected");
+    QTest::addColumn<AvailableCommandSet>("expected");
 
-    const CommandSet all = actionSet(actionOrder);
-    const CommandSet gesture = actionSetWithout(all, gestureWithout);
+    const AvailableCommandSet all = actionSet(actionOrder);
+    const AvailableCommandSet gesture = actionSetWithout(all, gestureWithout);
     const struct {
         QList<int> types;
         int size;
-        CommandSet commands;
+        AvailableCommandSet commands;
     } rows[] = {
         {{2, 9}, 71, all},
         {{49}, 58, gesture},
@@ -328,7 +328,7 @@ void TestMyLinkAvailableActions::inputIoTable_data()
         {{40}, 39, actionSet(accessControlExactly)},
         {{4}, 36, actionSet(textInputExactly)},
         {{21, 26, 27, 36, 37, 38, 39, 41, 57}, 30, actionSet(analogExactly)},
-        {{8, 24, 51}, 0, CommandSet()},
+        {{8, 24, 51}, 0, AvailableCommandSet()},
     };
     int keys = 0;
     for (const auto& row : rows) {
@@ -342,14 +342,14 @@ void TestMyLinkAvailableActions::inputIoTable_data()
     for (int type : {8, 24, 51})
         QVERIFY(MyLinksActionsHash::inputIoCommands.contains(QBaseIoDefs::TypeIo(type)));
     for (int type : {0, 5, 6, 18, 68})
-        QTest::newRow(qPrintable(QStringLiteral("no entry %1").arg(type))) << type << 0 << CommandSet();
+        QTest::newRow(qPrintable(QStringLiteral("no entry %1").arg(type))) << type << 0 << AvailableCommandSet();
 }
 
 void TestMyLinkAvailableActions::inputIoTable()
 {
     QFETCH(int, type);
     QFETCH(int, size);
-    QFETCH(CommandSet, expected);
+    QFETCH(AvailableCommandSet, expected);
     QCOMPARE(expected.size(), size);
     QCOMPARE(MyLinksActionsHash::inputIoCommands.value(QBaseIoDefs::TypeIo(type)), expected);
 }
@@ -423,14 +423,14 @@ QList<MyLinkActionEntry> entriesOfActionPair(const MyObxManager& project, Action
 void TestMyLinkAvailableActions::pairs_data()
 {
     QTest::addColumn<int>("pair");
-    QTest::addColumn<CommandList>("expected");
+    QTest::addColumn<AvailableCommandList>("expected");
 
     QTest::newRow("push to relay") << int(PairPushToRelay) << actionNames("CMDONOFF CMDON CMDOFF CMDMAINT CMDTEMPO");
     QTest::newRow("clock to relay") << int(PairClockToRelay) << actionNames("CMDON CMDOFF CMDTEMPO");
     QTest::newRow("relay to relay") << int(PairRelayToRelay) << actionNames("CMDONOFF CMDON CMDOFF CMDTEMPO");
     QTest::newRow("periodic to relay") << int(PairPeriodicToRelay) << actionNames("CMDONOFF CMDON CMDOFF CMDTEMPO");
-    QTest::newRow("temperature sensor to relay") << int(PairTempSensorToRelay) << CommandList();
-    QTest::newRow("push to follower group") << int(PairPushToFollowerGroup) << CommandList();
+    QTest::newRow("temperature sensor to relay") << int(PairTempSensorToRelay) << AvailableCommandList();
+    QTest::newRow("push to follower group") << int(PairPushToFollowerGroup) << AvailableCommandList();
     QTest::newRow("push to scene") << int(PairPushToScene) << actionNames("CMDSETAMBIANCE CMDMEMOAMBIANCE");
     QTest::newRow("push to notification") << int(PairPushToNotification) << actionNames("CMDSENDSTR");
     QTest::newRow("clock to notification") << int(PairClockToNotification) << actionNames("CMDSENDSTR");
@@ -445,7 +445,7 @@ void TestMyLinkAvailableActions::pairs_data()
 void TestMyLinkAvailableActions::pairs()
 {
     QFETCH(int, pair);
-    QFETCH(CommandList, expected);
+    QFETCH(AvailableCommandList, expected);
 
     MyObxManager project;
     const QList<MyLinkActionEntry> entries = entriesOfActionPair(project, ActionPair(pair));
@@ -478,7 +478,7 @@ void TestMyLinkAvailableActions::stationsNeededForStationCommands()
     MyObxManager project;
     QInputIo push(nullptr, 0);
     QSoundIo speaker(nullptr, 1);
-    const CommandSet stationCommands = actionSet("CMDSNDFMSETSTAT CMDSNDFMNEXTSTAT CMDSNDFMPREVSTAT");
+    const AvailableCommandSet stationCommands = actionSet("CMDSNDFMSETSTAT CMDSNDFMNEXTSTAT CMDSNDFMPREVSTAT");
     QList<MyLinkActionEntry> entries = MyLinkAvailableActions::getAvailableAction(project, push, speaker);
     QCOMPARE(entryCommands(entries), actionNames(soundActions));
     for (const MyLinkActionEntry& entry : entries) {
