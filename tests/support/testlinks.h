@@ -1,6 +1,13 @@
 #pragma once
 
+#include "core/io/qdmxio.h"
 #include "core/links/qbaselink.h"
+#include "core/modules/qdummymodule.h"
+#include "core/project/masterrecords.h"
+
+#include <QtEndian>
+
+#include <memory>
 
 // A link with no objects of its own, for tests that need only what the link
 // base does. Its duplicates are not exercised: they are null.
@@ -53,3 +60,24 @@ public:
 private:
     static inline quint32 s_lastSerial = 0;
 };
+
+namespace TestLinks {
+
+// A module of the given type with nothing else, to hang an I/O on.
+inline std::unique_ptr<QDummyModule> moduleOfType(quint16 type)
+{
+    TModule record{};
+    record.used = 1;
+    record.absoluteAdr = qToLittleEndian(quint32(type) << 24 | 0x10);
+    record.moduleType = qToLittleEndian(type);
+    return std::make_unique<QDummyModule>(&record, nullptr);
+}
+
+inline QDmxIo::structDmxChannel dmxChannel(QDmxIo::EnumChannelType type)
+{
+    QDmxIo::structDmxChannel channel;
+    channel.type = type;
+    return channel;
+}
+
+} // namespace TestLinks

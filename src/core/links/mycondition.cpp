@@ -824,6 +824,43 @@ QString MyCondition::ioTypeMismatchText(const QBaseIo* oldIo, const QBaseIo* new
              newIo->getNameWithAddress(false, false, false), QString::number(int(newIo->getQBaseIoType())));
 }
 
+QString MyCondition::conditionsHtmlLines(const QList<MyCondition>& conditions, bool withStatus, bool markMasterOnly)
+{
+    QString text;
+    for (const MyCondition& condition : conditions) {
+        if (!text.isEmpty())
+            text += QStringLiteral("<br>");
+        // Names typed by the user go into rich text: escaped.
+        text += QStringLiteral("<img src='%1'> ").arg(condition.getInputIcon(withStatus).toHtmlEscaped());
+        if (!withStatus) {
+            text += QStringLiteral("<font color='black'>");
+        } else {
+            const QVarObj* variable = condition.getInputVar();
+            const QVarSysObj* varSys = condition.getInputVarSys();
+            // The master alone knows the state of a master-only variable.
+            const bool masterOnly = markMasterOnly
+                && ((variable && variable->getMasterOnly()) || (!variable && varSys && varSys->getMasterOnly()));
+            if (masterOnly) {
+                text += QStringLiteral("<font color='orange'>");
+            } else {
+                switch (condition.isConditionMet()) {
+                case CondNotMet:
+                    text += QStringLiteral("<font color='red'>");
+                    break;
+                case CondMet:
+                    text += QStringLiteral("<font color='green'>");
+                    break;
+                default:
+                    text += QStringLiteral("<font color='orange'>");
+                    break;
+                }
+            }
+        }
+        text += condition.getNodeDescription(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
+    }
+    return text;
+}
+
 bool MyCondition::areAllMet(const QList<MyCondition>& conditions)
 {
     for (const MyCondition& condition : conditions) {

@@ -167,6 +167,10 @@ public:
     // The condition lists of links: all met (an empty list is), stopping at
     // the first answer other than met.
     static bool areAllMet(const QList<MyCondition>& conditions);
+    // The conditions as rich-text lines joined by "<br>": icon, then the
+    // description in the colour of its result (black without status). With
+    // markMasterOnly, a condition on a master-only variable is orange.
+    static QString conditionsHtmlLines(const QList<MyCondition>& conditions, bool withStatus, bool markMasterOnly);
     // Points the I/O conditions on oldIo at newIo; I/Os of two types are
     // refused with the mismatch warning.
     static void replaceIoInList(QList<MyCondition>& conditions, QBaseIo* oldIo, QBaseIo* newIo);

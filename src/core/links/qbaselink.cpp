@@ -4,13 +4,22 @@
 #include "core/foundation/mymetatype.h"
 #include "core/io/myfanio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/mygestureio.h"
+#include "core/io/qdaliio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qinputio.h"
+#include "core/io/qtextoutputio.h"
+#include "core/modules/bus/qamplimodule.h"
+#include "core/modules/bus/qfanmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/qcameraobj.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/myparamlinkaccessctrl.h"
 #include "core/params/myparamlinkenv.h"
@@ -22,11 +31,13 @@
 #include "core/params/qparamlinksetorder.h"
 #include "core/params/qparamlinkstation.h"
 #include "core/params/qparamlinkxpolu.h"
+#include "core/project/myobxmanager.h"
 #include "core/project/qobxtools.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QMetaEnum>
+#include <QTime>
 
 namespace {
 // The identity block after its version: I/O type byte, absolute and parent
@@ -35,6 +46,8 @@ constexpr int LinkIdentityRestSize = 1 + 4 + 8 + 4 + 1 + 8;
 constexpr qint32 LinkIdentityVersion = 1;
 constexpr quint8 LinkMaxFanRegulatorSpeed = 3;
 constexpr quint8 LinkMaxDimmerPercent = 100;
+// The amplifier source that is its tuner rather than an auxiliary input.
+constexpr quint8 LinkTunerSource = 4;
 
 // A copy of a link record of class T, or null when the record is not one.
 template <typename T>
@@ -74,6 +87,25 @@ QBaseLink::QBaseLink(MyObxManager* project, quint32 uniqueSerial)
     , m_project(project)
 {
     registerMetaType();
+}
+
+QBaseLink::QBaseLink(MyObxManager* project)
+    : QBaseLink(project, nextUniqueSerial(project))
+{
+}
+
+QBaseLink::QBaseLink(const QBaseLink& other)
+    : QBaseLink(other, nextUniqueSerial(other.m_project))
+{
+}
+
+quint32 QBaseLink::nextUniqueSerial(MyObxManager* project)
+{
+    if (!project) {
+        qWarning() << "Link built without a project: serial 0";
+        return 0;
+    }
+    return project->getParamGlobal().getNextUniqueSerial();
 }
 
 QBaseLink::QBaseLink(MyObxManager* project, MyParamGlobal& global)
@@ -1093,4 +1125,417 @@ int QBaseLink::zv2_getOutputOffset() const
 void QBaseLink::registerMetaType()
 {
     MyMetaType::registerType<QBaseLink, MyMetaType::ObjectForms>("QBaseLink");
+}
+
+QString QBaseLink::secondsAsTime(int seconds)
+{
+    return QTime(0, 0, 0).addSecs(seconds).toString();
+}
+
+QString QBaseLink::secondsAsMinutes(int seconds)
+{
+    return QTime(0, 0, 0).addSecs(seconds).toString(QStringLiteral("mm:ss"));
+}
+
+QString QBaseLink::getActionText() const
+{
+    const QString commandText = getActionText(m_command);
+    const QString blank = QStringLiteral(" ");
+    const QString colon = QStringLiteral(": ");
+    switch (int(m_command)) {
+    case QBaseLinkDefs::CMDVALDIM:
+    case QBaseLinkDefs::CMDVALDIMOFF:
+        return getValueActionText(commandText);
+    case QBaseLinkDefs::CMDTEMPO:
+    case QBaseLinkDefs::CMDTEMPOVAL:
+        return commandText + blank + secondsAsTime(m_timeTempo);
+    case QBaseLinkDefs::CMDNEPOUP:
+    case QBaseLinkDefs::CMDNEPODOWN:
+        return commandText + blank + (m_timeTempo != 0 ? secondsAsMinutes(m_timeTempo) : QString());
+    case QBaseLinkDefs::CMDSENDSTR:
+        return commandText + getTextActionPart();
+    case QBaseLinkDefs::CMDSNDSRC:
+        return getSourceActionText(commandText);
+    case QBaseLinkDefs::CMDSNDOFF:
+        return commandText + colon + secondsAsTime(m_riseTime);
+    case QBaseLinkDefs::CMDSNDSETVOL:
+    case QBaseLinkDefs::CMDSNDSETVOLMUTE: {
+        QString text = commandText + colon + QString::number(m_value) + QLatin1Char('%');
+        if (m_riseTime != 0)
+            text += QStringLiteral(" in ") + secondsAsTime(m_riseTime);
+        return text;
+    }
+    case QBaseLinkDefs::CMDSNDFMSETFREQ:
+        return commandText + colon + QString::number(getFrequency(), 'f', 2) + QStringLiteral(" MHz");
+    case QBaseLinkDefs::CMDSNDFMSETSTAT:
+        if (const auto* record = dynamic_cast<const QParamLinkStation*>(getParamLink()))
+            return commandText + colon + record->getStation().getNameWithFreq();
+        qDebug() << "Unable to cast paramLink to QParamLinkStation";
+        return QString();
+    case QBaseLinkDefs::CMDIRSENDCODE:
+    case QBaseLinkDefs::CMDIRDIM:
+        return commandText + getInfraredActionPart();
+    case QBaseLinkDefs::CMDCLIGNO:
+        return tr("%1 period: %2ms").arg(commandText, QString::number(int(getData1()) * 50));
+    case QBaseLinkDefs::CMDDMXONOFF:
+    case QBaseLinkDefs::CMDDMXON:
+    case QBaseLinkDefs::CMDDMXOFF:
+    case QBaseLinkDefs::CMDDMXVALDIM:
+    case QBaseLinkDefs::CMDDMXFCTDIM:
+    case QBaseLinkDefs::CMDDMXVALDIMOFF:
+    case QBaseLinkDefs::CMDDMXFCTDIMUP:
+    case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
+        return commandText + blank + getDmxChannelMaskText();
+    case QBaseLinkDefs::CMDDMXTEMPOVAL:
+        return commandText + blank + secondsAsTime(m_timeTempo) + blank + getDmxChannelMaskText();
+    case QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF:
+        return commandText + QStringLiteral(" Time: ") + secondsAsMinutes(m_riseTime);
+    case QBaseLinkDefs::CMDSTARTCAMERA:
+    case QBaseLinkDefs::CMDSTOPCAMERA:
+        return commandText + getCameraActionPart();
+    default:
+        return commandText;
+    }
+}
+
+QString QBaseLink::getValueActionText(const QString& commandText) const
+{
+    const QString colon = QStringLiteral(": ");
+    const QString percent = commandText + colon + QString::number(m_value) + QLatin1Char('%');
+    const auto fanSpeedName = [this]() {
+        const QMap<QString, int> speeds = QFanModule::getSpeedMap();
+        for (auto it = speeds.cbegin(); it != speeds.cend(); ++it) {
+            if (it.value() == int(m_value))
+                return it.key();
+        }
+        return QString();
+    };
+    const auto timedRise = [this]() {
+        return m_riseTime != 0 ? tr(" in %1").arg(secondsAsTime(m_riseTime)) : QString();
+    };
+    const auto daliRise = [this]() { return tr(" in %1s").arg(QDaliIo::getRiseTimeValue(m_riseTime)); };
+
+    switch (zv2_getOutputType()) {
+    case Zv2EndMemo: {
+        const QMemoObj* memo = getOutputMemo();
+        if (!memo) {
+            qDebug() << "memo not found in link";
+            return QString();
+        }
+        switch (memo->getMemoType()) {
+        case QMemoObj::MemoFan:
+            return fanSpeedName();
+        case QMemoObj::MemoXhumo:
+            return MyFanIo::getSpeedText(m_value);
+        case QMemoObj::MemoDali:
+            return percent + daliRise();
+        default:
+            return percent + timedRise();
+        }
+    }
+    case Zv2EndVariable:
+        return commandText + QStringLiteral(": set ->") + QString::number(m_value);
+    case Zv2EndIo: {
+        const QBaseIo* io = getOutputIo();
+        if (!io) {
+            qDebug() << "output Io not found in link";
+            return QString();
+        }
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo)
+            return commandText + colon + fanSpeedName();
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeFanIo) {
+            if (dynamic_cast<const MyFanIo*>(io))
+                return commandText + colon + MyFanIo::getSpeedText(m_value);
+            return QString();
+        }
+        if (m_riseTime == 0)
+            return percent;
+        const QBaseModule* module = io->getModule();
+        if (module && module->getModuleType() == QBaseModuleDefs::XSELU01)
+            return percent + daliRise();
+        return percent + timedRise();
+    }
+    default:
+        return percent + timedRise();
+    }
+}
+
+QString QBaseLink::getTextActionPart() const
+{
+    if (m_outputObjectType == LinkObjCloudNotif)
+        return QString();
+    const QBaseIo* io = getOutputIo();
+    if (io && dynamic_cast<const QTextOutputIo*>(io)) {
+        if (const auto* record = dynamic_cast<const MyParamLinkText*>(getParamLink()))
+            return QStringLiteral(" '") + record->getText() + QLatin1Char('\'');
+        return QString();
+    }
+    qDebug() << "Error: QTextOutputIo not found";
+    return QStringLiteral(" ") + tr("Error, no text found");
+}
+
+QString QBaseLink::getSourceActionText(const QString& commandText) const
+{
+    const QString unknown = QStringLiteral("???");
+    const QAmpliModule* amplifier = nullptr;
+    switch (m_outputObjectType) {
+    case LinkObjIo: {
+        const QBaseIo* io = getOutputIo();
+        if (!io) {
+            qDebug() << "output Io not found in link";
+            return unknown;
+        }
+        if (io->getQBaseIoType() != QBaseIoDefs::TypeSoundIo) {
+            qDebug() << "Can't cast output Io";
+            return unknown;
+        }
+        amplifier = dynamic_cast<const QAmpliModule*>(io->getModule());
+        if (!amplifier) {
+            qDebug() << "output type not handeled in link";
+            return unknown;
+        }
+        break;
+    }
+    case LinkObjMemo: {
+        const QMemoObj* memo = getOutputMemo();
+        const QBaseIo* first = memo ? memo->getItem(0) : nullptr;
+        amplifier = first ? dynamic_cast<const QAmpliModule*>(first->getModule()) : nullptr;
+        if (!amplifier) {
+            qDebug() << "output memo not found in link";
+            return unknown;
+        }
+        break;
+    }
+    default:
+        qDebug() << "output type not handeled in link";
+        return unknown;
+    }
+    if (getData1() == LinkTunerSource)
+        return commandText + QStringLiteral(": Tuner");
+    return commandText + QStringLiteral(": ") + amplifier->getParamConst().getAuxName(getData1());
+}
+
+QString QBaseLink::getInfraredActionPart() const
+{
+    const QBaseParam* record = getParamLink();
+    if (!record) {
+        qDebug() << "Error unable to find param link ir";
+        return QString();
+    }
+    if (record->getParamType() != QBaseParam::ParamKindLinkIr || !dynamic_cast<const QParamLinkIr*>(record)) {
+        qDebug() << "Error: Param is not  link ir param";
+        return QString();
+    }
+    // The project's infrared code table is not held in memory yet: no code
+    // can be found by its id.
+    qDebug() << "Error: Ir code not found";
+    return QString();
+}
+
+QString QBaseLink::getCameraActionPart() const
+{
+    const auto* record = dynamic_cast<const QParamLinkCamera*>(getParamLink());
+    if (!record || record->getParamType() != QBaseParam::ParamKindLinkCamera) {
+        qDebug() << "Error: Param is not  link ir param";
+        return QString();
+    }
+    if (const QCameraObj* camera = record->getCamera())
+        return QStringLiteral(": ") + camera->getName();
+    qDebug() << "Error: camera not found";
+    return QString();
+}
+
+QString QBaseLink::getAccessCardDescription() const
+{
+    const QBaseIo* input = getInput();
+    if (!input || input->getQBaseIoType() != QBaseIoDefs::TypeAccessCtrlIo
+        || getInputParamType() != QBaseParam::ParamKindLinkAccessCtrl || !m_project)
+        return QString();
+    const auto cards = m_project->getCardAccessItems();
+    const QSharedPointer<MyCardAccessItem> card = cards.value(getAccessCardUuid());
+    if (!card)
+        return QString();
+    QString name = card->getName();
+    if (name.isEmpty()) {
+        // A card without a name is told apart by the end of its identifier.
+        name = QString::fromLatin1(card->getId().right(2).toHex().toUpper());
+    }
+    return QStringLiteral(" [") + name + QLatin1Char(']');
+}
+
+QString QBaseLink::delayDescription() const
+{
+    if (m_timeDelay == 0)
+        return QString();
+    return QStringLiteral(" [") + tr("delay ") + secondsAsTime(m_timeDelay) + QLatin1Char(']');
+}
+
+QString QBaseLink::conditionCountDescription(const char* context) const
+{
+    if (m_conditions.isEmpty())
+        return QString();
+    return QStringLiteral(" [")
+        + QCoreApplication::translate(context, "%n conditions", "%n will be replaced by a number", m_conditions.size())
+        + QLatin1Char(']');
+}
+
+QString QBaseLink::getDescription(bool hex, bool local) const
+{
+    QString text = getInputLinkText();
+    text += getOutputLinkText(hex, local, true);
+    text += getAccessCardDescription();
+    text += QStringLiteral(" [") + getActionText() + QLatin1Char(']');
+    text += delayDescription();
+    const QString typeAction = getTypeActionText();
+    if (!typeAction.isEmpty())
+        text += QStringLiteral(" [") + typeAction + QLatin1Char(']');
+    text += conditionCountDescription("QBaseLink");
+    return text;
+}
+
+QString QBaseLink::getConditionsDescription(bool withStatus) const
+{
+    const QString lines = MyCondition::conditionsHtmlLines(m_conditions, withStatus, true);
+    if (lines.isEmpty())
+        return QString();
+    return QStringLiteral("<p style='white-space:pre'>") + lines + QStringLiteral("</p>");
+}
+
+QString QBaseLink::keyOrGestureText(const QBaseIo* input, const char* keyContext, const char* gestureContext) const
+{
+    if (!input) {
+        qWarning() << "Input is null";
+        return QString();
+    }
+    switch (input->getQBaseIoType()) {
+    case QBaseIoDefs::TypeIrIo:
+        return QCoreApplication::translate(keyContext, "Key %1 ").arg(int(m_touche));
+    case QBaseIoDefs::TypeGestureIo: {
+        const QMap<QString, MyZvEnum::GestureType> gestures = MyGestureIo::getGestureMap();
+        return QCoreApplication::translate(gestureContext, "Gesture %1 ").arg(gestures.key(getGesture()));
+    }
+    default:
+        return QString();
+    }
+}
+
+QString QBaseLink::dmxChannelMaskTextOf(const QBaseIo* io) const
+{
+    const auto* dmxRecord = dynamic_cast<const QParamLinkDmx*>(getParamLink());
+    const quint8 mask = (dmxRecord && dmxRecord->getParamType() == QBaseParam::ParamKindLinkDmx)
+        ? dmxRecord->getDmxMask()
+        : getData1();
+    const auto bit = [mask](int index) { return (mask & (1 << index)) != 0; };
+    QString letters;
+    switch (io->getQBaseIoType()) {
+    case QBaseIoDefs::TypeDmxIo: {
+        const auto* dmx = dynamic_cast<const QDmxIo*>(io);
+        if (!dmx) {
+            qDebug() << "outputIo is not a QDmxIo *";
+            return QString();
+        }
+        if (dmx->getNumberOfChannel() == 1)
+            return tr("channel:") + QLatin1Char('I');
+        const MyZvEnum::EnumDmxIoType type = dmx->getDmxType();
+        const bool rgbKinds = type == MyZvEnum::DMX_TYPE_RGB || type == MyZvEnum::DMX_TYPE_RGBI;
+        const bool whiteKinds = type == MyZvEnum::DMX_TYPE_RGBW || type == MyZvEnum::DMX_TYPE_RGBWI;
+        if (bit(0))
+            letters += QLatin1Char('R');
+        if (bit(1))
+            letters += QLatin1Char('G');
+        if (bit(2))
+            letters += QLatin1Char('B');
+        const auto appendSeparated = [&letters](QChar letter) {
+            if (!letters.isEmpty())
+                letters += QLatin1Char('-');
+            letters += letter;
+        };
+        if (bit(3) && (rgbKinds || whiteKinds))
+            appendSeparated(rgbKinds ? QLatin1Char('I') : QLatin1Char('W'));
+        if (bit(4) && whiteKinds)
+            appendSeparated(QLatin1Char('I'));
+        return tr("channels:") + letters;
+    }
+    case QBaseIoDefs::TypeRgbwIo:
+        switch (m_command) {
+        case QBaseLinkDefs::CMDDMXONOFF:
+        case QBaseLinkDefs::CMDDMXON:
+        case QBaseLinkDefs::CMDDMXOFF:
+        case QBaseLinkDefs::CMDDMXMAINT:
+        case QBaseLinkDefs::CMDDMXFCTDIM:
+        case QBaseLinkDefs::CMDDMXFCTDIMUP:
+        case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
+            if (bit(0))
+                letters += QStringLiteral("RGB");
+            if (bit(1))
+                letters += QLatin1Char('W');
+            return tr("channels:") + letters;
+        case QBaseLinkDefs::CMDDMXVALDIM:
+        case QBaseLinkDefs::CMDDMXVALDIMOFF:
+            if (bit(2))
+                letters += QStringLiteral("RGB");
+            if (bit(1))
+                letters += QLatin1Char('W');
+            if (bit(0))
+                letters += QLatin1Char('I');
+            return tr("channels:") + letters;
+        default:
+            return QString();
+        }
+    default:
+        return QString();
+    }
+}
+
+qint32 QBaseLink::objectKindOfIo(const QBaseIo* io)
+{
+    switch (io->getQBaseIoType()) {
+    case QBaseIoDefs::TypeVarObj:
+        return LinkObjVariable;
+    case QBaseIoDefs::TypeVarSysObj:
+        return LinkObjVarSys;
+    default:
+        return LinkObjIo;
+    }
+}
+
+bool QBaseLink::startLink(const char* className, bool endsGiven, qint32 inputKind, qint32 outputKind,
+                          QBaseLinkDefs::EnumCommand command)
+{
+    m_valid = false;
+    if (!endsGiven) {
+        qWarning().nospace() << className << ": link built without its input or output, left invalid";
+        return false;
+    }
+    m_inputObjectType = inputKind;
+    m_outputObjectType = outputKind;
+    // Through setAction, so that a function or maintain command brings its
+    // own type of action.
+    setAction(command);
+    if (command == QBaseLinkDefs::CMDIRSENDCODE)
+        setParamLink(new QParamLinkIr());
+    else if (command == QBaseLinkDefs::CMDDMXTEMPOVAL)
+        setParamLink(new QParamLinkDmx());
+    m_valid = true;
+    return true;
+}
+
+int QBaseLink::zv2TypeOfTimedOutput(const QBaseIo* output)
+{
+    if (!output) {
+        qDebug() << "Error with output clock link";
+        return Zv2EndNone;
+    }
+    return output->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
+}
+
+bool QBaseLink::isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo)
+{
+    if (!oldIo || !newIo)
+        return false;
+    if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
+        qWarning().noquote() << MyCondition::ioTypeMismatchText(oldIo, newIo);
+        return false;
+    }
+    return true;
 }

@@ -191,6 +191,11 @@ public:
 
     virtual QString getInputLinkText() const;
     virtual QString getDmxChannelMaskText() const;
+    // One line for the trees: input text, output name, card, action, delay,
+    // type of action and the number of conditions.
+    virtual QString getDescription(bool hex, bool local) const;
+    // The conditions as one HTML paragraph, a line each; empty without conditions.
+    QString getConditionsDescription(bool withStatus) const;
 
     // Command and type of action. setAction() derives the type of action of
     // maintain, function and regulation commands from the command alone, and
@@ -213,6 +218,8 @@ public:
     QString getActionText(const QBaseLinkDefs::EnumCommand& command) const;
     // Text of the type of action; empty for the types without one.
     QString getTypeActionText() const;
+    // The link's own command with its values.
+    QString getActionText() const;
 
     void setTypeOfLink(const QBaseLink::EnumTypeLink& type) { m_typeLink = type; }
     QBaseLink::EnumTypeLink getTypeOfLink() const { return m_typeLink; }
@@ -308,13 +315,41 @@ public:
     static void registerMetaType();
 
 protected:
-    // The identity number is the project's next unique serial, drawn by the
-    // caller until the project's installation record hands it out itself.
+    // The identity number is the project's next unique serial.
+    explicit QBaseLink(MyObxManager* project);
+    // The identity number given by the caller (the project's serial drawn elsewhere).
     QBaseLink(MyObxManager* project, quint32 uniqueSerial);
     // Draws the next unique serial from the project's installation-wide parameters.
     QBaseLink(MyObxManager* project, MyParamGlobal& global);
     // A copy of every setting under an identity of its own (the serial given).
     QBaseLink(const QBaseLink& other, quint32 uniqueSerial);
+    // A copy of every setting under the project's next unique serial.
+    explicit QBaseLink(const QBaseLink& other);
+
+    // Times of the texts: "hh:mm:ss" and "mm:ss" counted from midnight.
+    static QString secondsAsTime(int seconds);
+    static QString secondsAsMinutes(int seconds);
+    // The two text pieces the links share with their own descriptions.
+    QString delayDescription() const;
+    QString conditionCountDescription(const char* context) const;
+    // "Key %1 " of an infrared input, "Gesture %1 " of a gesture sensor,
+    // translated in the contexts given; empty for any other input.
+    QString keyOrGestureText(const QBaseIo* input, const char* keyContext, const char* gestureContext) const;
+    // The DMX or RGBW channels of the link's mask on that output, as
+    // "channels:" and their letters.
+    QString dmxChannelMaskTextOf(const QBaseIo* io) const;
+    // Link object kind of an I/O end: variable, system variable or I/O.
+    static qint32 objectKindOfIo(const QBaseIo* io);
+    // Finishes a new link: both kinds, the default command with its default
+    // record (infrared code, DMX timer values), and valid. Without both ends
+    // the link stays invalid with a warning naming the class.
+    bool startLink(const char* className, bool endsGiven, qint32 inputKind, qint32 outputKind,
+                   QBaseLinkDefs::EnumCommand command);
+    // Master-table type of the output of a clock or periodic link: a text
+    // output has its own; 0 without an output.
+    static int zv2TypeOfTimedOutput(const QBaseIo* output);
+    // True when both are given and of one I/O type; a type mismatch is logged.
+    static bool isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo);
 
     MyObxManager* m_project = nullptr;
     bool m_valid = false;
@@ -322,8 +357,17 @@ protected:
     qint32 m_outputObjectType = LinkObjNone;
 
 private:
-    QBaseLink(const QBaseLink&) = delete;
     QBaseLink& operator=(const QBaseLink&) = delete;
+
+    // The project's next unique serial; 0 with a warning without a project.
+    static quint32 nextUniqueSerial(MyObxManager* project);
+
+    QString getValueActionText(const QString& commandText) const;
+    QString getTextActionPart() const;
+    QString getSourceActionText(const QString& commandText) const;
+    QString getInfraredActionPart() const;
+    QString getCameraActionPart() const;
+    QString getAccessCardDescription() const;
 
     QBaseParam* m_paramLink = nullptr;
     QBaseParam* m_paramLinkInput = nullptr;

@@ -181,30 +181,7 @@ bool QRegulationLink::conditionsAreMet() const
 
 QString QRegulationLink::getConditionsDescription(bool withStatus) const
 {
-    QString text;
-    for (const MyCondition& condition : m_conditions) {
-        if (!text.isEmpty())
-            text += QStringLiteral("<br>");
-        // Names typed by the user go into rich text: escaped.
-        text += QStringLiteral("<img src='%1'> ").arg(condition.getInputIcon(withStatus).toHtmlEscaped());
-        if (!withStatus) {
-            text += QStringLiteral("<font color='black'>");
-        } else {
-            switch (condition.isConditionMet()) {
-            case MyCondition::CondNotMet:
-                text += QStringLiteral("<font color='red'>");
-                break;
-            case MyCondition::CondMet:
-                text += QStringLiteral("<font color='green'>");
-                break;
-            default:
-                text += QStringLiteral("<font color='orange'>");
-                break;
-            }
-        }
-        text += condition.getNodeDescription(withStatus).toHtmlEscaped() + QStringLiteral("</font>");
-    }
-    return text;
+    return MyCondition::conditionsHtmlLines(m_conditions, withStatus, false);
 }
 
 void QRegulationLink::replaceIoInConditions(QBaseIo* oldIo, QBaseIo* newIo)

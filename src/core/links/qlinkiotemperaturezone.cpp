@@ -1,0 +1,178 @@
+#include "core/links/qlinkiotemperaturezone.h"
+
+#include "core/io/qbaseio.h"
+
+#include <QDebug>
+
+namespace {
+// Inputs whose change of state fires the link.
+bool isZoneOnChangeInput(int type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo:
+    case QBaseIoDefs::TypeDimIo:
+    case QBaseIoDefs::TypeNepoIo:
+    case QBaseIoDefs::TypeNepobtIo:
+    case QBaseIoDefs::TypeLedIo:
+    case QBaseIoDefs::TypeFanIo:
+    case QBaseIoDefs::TypeOutputC8Io:
+    case QBaseIoDefs::TypeVarObj:
+    case QBaseIoDefs::TypeVarSysObj:
+    case QBaseIoDefs::TypeOut10VIo:
+    case QBaseIoDefs::TypeDmxIo:
+    case QBaseIoDefs::TypeDaliIo:
+    case QBaseIoDefs::TypePoluIo:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QBaseIo* input, QZoneObj* zone)
+    : MyBaseLinkTemperature(project, input, zone)
+    , m_input(input)
+{
+    m_valid = false;
+    if (!input) {
+        qWarning() << "QLinkIoTemperatureZone: link built without its input, left invalid";
+        return;
+    }
+    m_inputObjectType = objectKindOfIo(input);
+    const int type = input->getQBaseIoType();
+    if (isZoneOnChangeInput(type))
+        setTypeOfLink(TL_ON_CHANGE);
+    else if (type == QBaseIoDefs::TypeGestureIo)
+        setGesture(MyZvEnum::GestureUp);
+    else if (type == QBaseIoDefs::TypeTorBasicTempoIo)
+        return;
+    setAction(QBaseLinkDefs::CMDSETORDER);
+    m_valid = true;
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QHorlObj* input, QZoneObj* zone)
+    : MyBaseLinkTemperature(project, input, zone)
+    , m_inputClock(input)
+{
+    m_inputObjectType = LinkObjClock;
+    m_outputObjectType = LinkObjZone;
+    setAction(QBaseLinkDefs::CMDSETORDER);
+    m_valid = true;
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QPeriodicObj* input, QZoneObj* zone)
+    : MyBaseLinkTemperature(project, input, zone)
+    , m_inputPeriodic(input)
+{
+    m_inputObjectType = LinkObjPeriodic;
+    setAction(QBaseLinkDefs::CMDSETORDER);
+    m_valid = true;
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone& other, QBaseIo* input, QZoneObj* zone)
+    : MyBaseLinkTemperature(other, zone)
+    , m_input(input ? input : other.m_input)
+{
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone& other, QHorlObj* input, QZoneObj* zone)
+    : MyBaseLinkTemperature(other, zone)
+    , m_inputClock(input ? input : other.m_inputClock)
+{
+}
+
+QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone& other, QPeriodicObj* input,
+                                               QZoneObj* zone)
+    : MyBaseLinkTemperature(other, zone)
+    , m_inputPeriodic(input ? input : other.m_inputPeriodic)
+{
+}
+
+QBaseLink* QLinkIoTemperatureZone::duplicateLink(QBaseIo* input) const
+{
+    if (!m_input) {
+        qWarning() << "Unhandled output";
+        return nullptr;
+    }
+    return new QLinkIoTemperatureZone(*this, input, getOutputZone());
+}
+
+QBaseLink* QLinkIoTemperatureZone::duplicateLink(QHorlObj* input) const
+{
+    if (!m_inputClock) {
+        qWarning() << "Unhandled output";
+        return nullptr;
+    }
+    return new QLinkIoTemperatureZone(*this, input, getOutputZone());
+}
+
+QBaseLink* QLinkIoTemperatureZone::duplicateLink(QPeriodicObj* input) const
+{
+    if (!m_inputPeriodic) {
+        qWarning() << "Unhandled output";
+        return nullptr;
+    }
+    return new QLinkIoTemperatureZone(*this, input, getOutputZone());
+}
+
+void QLinkIoTemperatureZone::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
+{
+    if (isIoReplaceable(oldIo, newIo) && m_input == oldIo)
+        m_input = newIo;
+}
+
+int QLinkIoTemperatureZone::zv2_getInputType() const
+{
+    switch (m_inputObjectType) {
+    case LinkObjIo:
+        return Zv2EndIo;
+    case LinkObjClock:
+        return Zv2EndClock;
+    case LinkObjVariable:
+        return Zv2EndVariable;
+    case LinkObjPeriodic:
+        return Zv2EndPeriodic;
+    case LinkObjVarSys:
+        return Zv2EndVarSys;
+    default:
+        qDebug() << "unexpected type of input in on change link";
+        return -1;
+    }
+}
+
+QString QLinkIoTemperatureZone::getInputLinkText() const
+{
+    if (zv2_getInputType() != Zv2EndIo)
+        return QString();
+    if (!m_input) {
+        qWarning() << "input is null";
+        return QString();
+    }
+    return keyOrGestureText(m_input, "QLinkIoTemperatureZone", "QLinkIoTemperatureZone");
+}
+
+QString QLinkIoTemperatureZone::getDescription(bool hex, bool local) const
+{
+    QString text = getInputLinkText();
+    text += getOutputLinkText(hex, local, true);
+    text += QStringLiteral(" [") + getSpecificActionText() + QLatin1Char(']');
+    text += delayDescription();
+    switch (getTypeAction()) {
+    case TA_OUTPUT_SET:
+        text += QStringLiteral(" [") + tr("Parent") + QStringLiteral(" -> ") + tr("On") + QLatin1Char(']');
+        break;
+    case TA_OUTPUT_RESET:
+        text += QStringLiteral(" [") + tr("Parent") + QStringLiteral(" -> ") + tr("Off") + QLatin1Char(']');
+        break;
+    case TA_OUTPUT_CHANGE:
+        text += QStringLiteral(" [") + tr("On every parent changes") + QLatin1Char(']');
+        break;
+    default:
+        break;
+    }
+    const QString typeAction = getTypeActionText();
+    if (!typeAction.isEmpty())
+        text += QStringLiteral(" [") + typeAction + QLatin1Char(']');
+    text += conditionCountDescription("QLinkIoTemperatureZone");
+    return text;
+}
