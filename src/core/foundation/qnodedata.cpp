@@ -1,6 +1,7 @@
 #include "core/foundation/qnodedata.h"
 
 #include "core/io/qbaseio.h"
+#include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
@@ -477,6 +478,12 @@ QString QNodeData::getNodeText(bool hex, bool local, bool clockFlag) const
             break;
         return QStringLiteral("%1 [%2]").arg(variable->getName(false), local ? variable->getLocaleAdrInString(hex)
                                                                               : variable->getAbsoluteAdrInString(hex));
+    }
+    case NodeLink: {
+        QBaseLink* link = nullptr;
+        if (!getData(&link))
+            break;
+        return link->getDescription(hex, local);
     }
     case NodePeriodic: {
         QPeriodicObj* periodic = nullptr;

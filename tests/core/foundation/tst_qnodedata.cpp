@@ -1,19 +1,23 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdummyio.h"
-#include "core/modules/qdummymodule.h"
-#include "core/objects/qhorlobj.h"
-#include "core/objects/qperiodicobj.h"
+#include "core/io/qinputio.h"
+#include "core/io/qtorio.h"
 #include "core/links/mycondition.h"
+#include "core/links/qlinkioio.h"
+#include "core/modules/qdummymodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myroomobject.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qcameraobj.h"
+#include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/masterrecords.h"
+#include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -43,6 +47,8 @@ private slots:
     void typedGettersLogOtherDataTypes();
     void nodeText_data();
     void nodeText();
+    void linkNodeText_data();
+    void linkNodeText();
     void addItemInList();
     void comparisons();
     void deepCopyOwnsItsValue();
@@ -502,6 +508,32 @@ void TestQNodeData::nodeText()
         const QString local = QStringLiteral("Lamp [%1]").arg(io.getLocaleAdrInString(hex));
         QCOMPARE(node->getNodeText(hex, true, false), local);
     }
+}
+
+void TestQNodeData::linkNodeText_data()
+{
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("absolute") << false << false;
+    QTest::newRow("absolute, hex") << true << false;
+    QTest::newRow("local") << false << true;
+    QTest::newRow("local, hex") << true << true;
+}
+
+void TestQNodeData::linkNodeText()
+{
+    QFETCH(bool, hex);
+    QFETCH(bool, local);
+    MyObxManager project;
+    QInputIo push(m_module, 0);
+    push.setIoName(QStringLiteral("Push"));
+    QTorIo relay(m_module, 1);
+    relay.setIoName(QStringLiteral("Relay"));
+    QLinkIoIo link(&project, &push, &relay);
+    const QNodeData node(&link);
+    const QString text = node.getNodeText(hex, local, false);
+    QCOMPARE(text, link.getDescription(hex, local));
+    QVERIFY(text.contains(QStringLiteral("Relay")));
 }
 
 void TestQNodeData::addItemInList()
