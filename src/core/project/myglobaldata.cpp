@@ -17,51 +17,71 @@ int firstPosition(const QList<Item>& list, Match match)
     return -1;
 }
 
-int stationId(const MyStationClass& station) { return station.getId(); }
-int stationZv2(const MyStationClass& station) { return station.getZv2Offset(); }
-int groupId(const MyStationGroupClass& group) { return group.id; }
-int groupZv2(const MyStationGroupClass& group) { return group.zv2Offset; }
-int codeIrId(const MyCodeIrClass& code) { return code.getId(); }
-int codeIrZv2(const MyCodeIrClass& code) { return code.getOffset(); }
-int profileId(const QExplicitlySharedDataPointer<MyTempProfileItem>& profile) { return profile->getId(); }
-int profileZv2(const QExplicitlySharedDataPointer<MyTempProfileItem>& profile) { return profile->zv2_getOffset(); }
-int functionId(const MyFunctionClass& function) { return function.m_id; }
-int functionZv2(const MyFunctionClass& function) { return function.m_zv2Offset; }
-int textId(const QExplicitlySharedDataPointer<MyTextItem>& text) { return text->getId(); }
+// Id and master-table offset of each kind of item; a text answers with the
+// first of its offsets and matches any of them.
+int idOf(const MyStationClass& station) { return station.getId(); }
+int zv2Of(const MyStationClass& station) { return station.getZv2Offset(); }
+int idOf(const MyStationGroupClass& group) { return group.id; }
+int zv2Of(const MyStationGroupClass& group) { return group.zv2Offset; }
+int idOf(const MyCodeIrClass& code) { return code.getId(); }
+int zv2Of(const MyCodeIrClass& code) { return code.getOffset(); }
+int idOf(const QExplicitlySharedDataPointer<MyTempProfileItem>& profile) { return profile->getId(); }
+int zv2Of(const QExplicitlySharedDataPointer<MyTempProfileItem>& profile) { return profile->zv2_getOffset(); }
+int idOf(const MyFunctionClass& function) { return function.m_id; }
+int zv2Of(const MyFunctionClass& function) { return function.m_zv2Offset; }
+int idOf(const QExplicitlySharedDataPointer<MyTextItem>& text) { return text->getId(); }
+int zv2Of(const QExplicitlySharedDataPointer<MyTextItem>& text) { return text->getFirstZv2Offset(); }
 
 template <typename Item>
-int positionOfId(const QList<Item>& list, int (*idOf)(const Item&), int id)
+bool hasZv2(const Item& item, int zv2Offset)
 {
-    return firstPosition(list, [idOf, id](const Item& item) { return idOf(item) == id; });
+    return zv2Of(item) == zv2Offset;
+}
+
+bool hasZv2(const QExplicitlySharedDataPointer<MyTextItem>& text, int zv2Offset)
+{
+    return text->zv2_containOffset(zv2Offset);
 }
 
 template <typename Item>
-int positionOfZv2(const QList<Item>& list, int (*zv2Of)(const Item&), int zv2Offset)
+int positionOfId(const QList<Item>& list, int id)
 {
-    return firstPosition(list, [zv2Of, zv2Offset](const Item& item) { return zv2Of(item) == zv2Offset; });
+    return firstPosition(list, [id](const Item& item) { return idOf(item) == id; });
 }
 
-int positionOfTextZv2(const QList<QExplicitlySharedDataPointer<MyTextItem>>& texts, int zv2Offset)
-{
-    return firstPosition(texts, [zv2Offset](const QExplicitlySharedDataPointer<MyTextItem>& text) {
-        return text->zv2_containOffset(zv2Offset);
-    });
-}
-
-// Id at the first master-table offset match, -1 when none.
 template <typename Item>
-int idAtZv2(const QList<Item>& list, int (*idOf)(const Item&), int (*zv2Of)(const Item&), int zv2Offset)
+int positionOfZv2(const QList<Item>& list, int zv2Offset)
 {
-    const int position = positionOfZv2(list, zv2Of, zv2Offset);
-    return position < 0 ? -1 : idOf(list.at(position));
+    return firstPosition(list, [zv2Offset](const Item& item) { return hasZv2(item, zv2Offset); });
 }
 
-// Master-table offset of the item with that id, -1 when none.
+// Copies the item at a list position; false when there is none.
 template <typename Item>
-int zv2OfId(const QList<Item>& list, int (*idOf)(const Item&), int (*zv2Of)(const Item&), int id)
+bool copyAt(const QList<Item>& list, int position, Item& out)
 {
-    const int position = positionOfId(list, idOf, id);
-    return position < 0 ? -1 : zv2Of(list.at(position));
+    if (position < 0 || position >= list.size())
+        return false;
+    out = list.at(position);
+    return true;
+}
+
+// Overwrites the item at a list position; false when there is none.
+template <typename Item>
+bool replaceAt(QList<Item>& list, int position, const Item& item)
+{
+    if (position < 0 || position >= list.size())
+        return false;
+    list[position] = item;
+    return true;
+}
+
+template <typename Item>
+bool removeAt(QList<Item>& list, int position)
+{
+    if (position < 0 || position >= list.size())
+        return false;
+    list.removeAt(position);
+    return true;
 }
 
 // Integer part of ten times a frequency, as a 16-bit station step. Values
@@ -107,87 +127,50 @@ void MyGlobalData::clearAll()
     clearTableId();
 }
 
-int MyGlobalData::getItemCount(EnumGlobalTable table) const
+template <typename Visit>
+int MyGlobalData::visitTable(EnumGlobalTable table, int fallback, Visit visit) const
 {
     switch (table) {
     case TableStation:
-        return m_stations.size();
+        return visit(m_stations);
     case TableStationGroup:
-        return m_stationGroups.size();
+        return visit(m_stationGroups);
     case TableCodeIr:
-        return m_codesIr.size();
+        return visit(m_codesIr);
     case TableTempProfile:
-        return m_profiles.size();
+        return visit(m_profiles);
     case TableFunction:
-        return m_functions.size();
+        return visit(m_functions);
     case TableText:
-        return m_texts.size();
+        return visit(m_texts);
     }
-    return 0;
+    return fallback;
+}
+
+int MyGlobalData::getItemCount(EnumGlobalTable table) const
+{
+    return visitTable(table, 0, [](const auto& list) { return list.size(); });
 }
 
 int MyGlobalData::getOffsetFromId(EnumGlobalTable table, int id) const
 {
-    using namespace MyGlobalDataLookup;
-    switch (table) {
-    case TableStation:
-        return positionOfId(m_stations, stationId, id);
-    case TableStationGroup:
-        return positionOfId(m_stationGroups, groupId, id);
-    case TableCodeIr:
-        return positionOfId(m_codesIr, codeIrId, id);
-    case TableTempProfile:
-        return positionOfId(m_profiles, profileId, id);
-    case TableFunction:
-        return positionOfId(m_functions, functionId, id);
-    case TableText:
-        return positionOfId(m_texts, textId, id);
-    }
-    return -1;
+    return visitTable(table, -1, [id](const auto& list) { return MyGlobalDataLookup::positionOfId(list, id); });
 }
 
 int MyGlobalData::getIdFromZv2Offset(EnumGlobalTable table, int zv2Offset) const
 {
-    using namespace MyGlobalDataLookup;
-    switch (table) {
-    case TableStation:
-        return idAtZv2(m_stations, stationId, stationZv2, zv2Offset);
-    case TableStationGroup:
-        return idAtZv2(m_stationGroups, groupId, groupZv2, zv2Offset);
-    case TableCodeIr:
-        return idAtZv2(m_codesIr, codeIrId, codeIrZv2, zv2Offset);
-    case TableTempProfile:
-        return idAtZv2(m_profiles, profileId, profileZv2, zv2Offset);
-    case TableFunction:
-        return idAtZv2(m_functions, functionId, functionZv2, zv2Offset);
-    case TableText: {
-        const int position = positionOfTextZv2(m_texts, zv2Offset);
-        return position < 0 ? -1 : m_texts.at(position)->getId();
-    }
-    }
-    return -1;
+    return visitTable(table, -1, [zv2Offset](const auto& list) {
+        const int position = MyGlobalDataLookup::positionOfZv2(list, zv2Offset);
+        return position < 0 ? -1 : MyGlobalDataLookup::idOf(list.at(position));
+    });
 }
 
 int MyGlobalData::getzv2OffsetFromId(EnumGlobalTable table, int id) const
 {
-    using namespace MyGlobalDataLookup;
-    switch (table) {
-    case TableStation:
-        return zv2OfId(m_stations, stationId, stationZv2, id);
-    case TableStationGroup:
-        return zv2OfId(m_stationGroups, groupId, groupZv2, id);
-    case TableCodeIr:
-        return zv2OfId(m_codesIr, codeIrId, codeIrZv2, id);
-    case TableTempProfile:
-        return zv2OfId(m_profiles, profileId, profileZv2, id);
-    case TableFunction:
-        return zv2OfId(m_functions, functionId, functionZv2, id);
-    case TableText: {
-        const int position = positionOfId(m_texts, textId, id);
-        return position < 0 ? -1 : m_texts.at(position)->getFirstZv2Offset();
-    }
-    }
-    return -1;
+    return visitTable(table, -1, [id](const auto& list) {
+        const int position = MyGlobalDataLookup::positionOfId(list, id);
+        return position < 0 ? -1 : MyGlobalDataLookup::zv2Of(list.at(position));
+    });
 }
 
 bool MyGlobalData::setZv2Offset(EnumGlobalTable table, int zv2Offset, int id)
@@ -233,11 +216,7 @@ int MyGlobalData::addStation(const QString& name, const double& freq)
 
 bool MyGlobalData::getStation(MyStationClass& out, int id) const
 {
-    const int position = MyGlobalDataLookup::positionOfId(m_stations, MyGlobalDataLookup::stationId, id);
-    if (position < 0)
-        return false;
-    out = m_stations.at(position);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_stations, getOffsetFromId(TableStation, id), out);
 }
 
 bool MyGlobalData::getStationById(MyStationClass& out, int id) const
@@ -247,19 +226,12 @@ bool MyGlobalData::getStationById(MyStationClass& out, int id) const
 
 bool MyGlobalData::getStationByOffset(MyStationClass& out, int index) const
 {
-    if (!isListPosition(index, m_stations.size()))
-        return false;
-    out = m_stations.at(index);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_stations, index, out);
 }
 
 bool MyGlobalData::getStationByZv2Offset(MyStationClass& out, int zv2Offset) const
 {
-    const int position = MyGlobalDataLookup::positionOfZv2(m_stations, MyGlobalDataLookup::stationZv2, zv2Offset);
-    if (position < 0)
-        return false;
-    out = m_stations.at(position);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_stations, MyGlobalDataLookup::positionOfZv2(m_stations, zv2Offset), out);
 }
 
 int MyGlobalData::getStationIdByOffset(int index) const
@@ -271,15 +243,12 @@ int MyGlobalData::getOffsetOfStation(quint16 id) const
 {
     // -1 rather than 0 for a missing id: 0 is the first station's position,
     // and a caller could not tell a missing station from it.
-    return MyGlobalDataLookup::positionOfId(m_stations, MyGlobalDataLookup::stationId, int(id));
+    return MyGlobalDataLookup::positionOfId(m_stations, int(id));
 }
 
 bool MyGlobalData::refreshStationByOffset(const MyStationClass& station, const int& index)
 {
-    if (!isListPosition(index, m_stations.size()))
-        return false;
-    m_stations[index] = station;
-    return true;
+    return MyGlobalDataLookup::replaceAt(m_stations, index, station);
 }
 
 bool MyGlobalData::refreshStationById(const MyStationClass& station, const int& id)
@@ -307,10 +276,7 @@ bool MyGlobalData::searchStation(MyStationClass& out, const double& freq) const
     const int position = MyGlobalDataLookup::firstPosition(m_stations, [&freq](const MyStationClass& station) {
         return station.getFreq() == freq;
     });
-    if (position < 0)
-        return false;
-    out = m_stations.at(position);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_stations, position, out);
 }
 
 QString MyGlobalData::getStationNameByFreq(float freq) const
@@ -373,16 +339,13 @@ bool MyGlobalData::getStationGroupById(MyStationGroupClass& out, const int& id) 
 
 bool MyGlobalData::getStationGroupByOffset(MyStationGroupClass& out, int index) const
 {
-    if (!isListPosition(index, m_stationGroups.size()))
-        return false;
-    out = m_stationGroups.at(index);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_stationGroups, index, out);
 }
 
 bool MyGlobalData::getStationGroupByZv2Offset(MyStationGroupClass& out, int zv2Offset) const
 {
     return getStationGroupByOffset(
-        out, MyGlobalDataLookup::positionOfZv2(m_stationGroups, MyGlobalDataLookup::groupZv2, zv2Offset));
+        out, MyGlobalDataLookup::positionOfZv2(m_stationGroups, zv2Offset));
 }
 
 MyStationGroupClass* MyGlobalData::getStationGroupPointer(int id)
@@ -402,10 +365,7 @@ bool MyGlobalData::addStationToStationGroup(int groupId, int stationId)
 
 bool MyGlobalData::refreshStationGroupByOffset(const MyStationGroupClass& group, const int& index)
 {
-    if (!isListPosition(index, m_stationGroups.size()))
-        return false;
-    m_stationGroups[index] = group;
-    return true;
+    return MyGlobalDataLookup::replaceAt(m_stationGroups, index, group);
 }
 
 bool MyGlobalData::refreshStationGroupById(const MyStationGroupClass& group, const int& id)
@@ -415,11 +375,7 @@ bool MyGlobalData::refreshStationGroupById(const MyStationGroupClass& group, con
 
 bool MyGlobalData::removeStationGroupById(const int& id)
 {
-    const int position = getOffsetFromId(TableStationGroup, id);
-    if (position < 0)
-        return false;
-    m_stationGroups.removeAt(position);
-    return true;
+    return MyGlobalDataLookup::removeAt(m_stationGroups, getOffsetFromId(TableStationGroup, id));
 }
 
 // Infrared codes
@@ -434,36 +390,27 @@ int MyGlobalData::addIrCode(const MyCodeIrClass& code)
 
 bool MyGlobalData::getIrCode(MyCodeIrClass& out, int id) const
 {
-    const int position = getOffsetFromId(TableCodeIr, id);
-    if (position < 0)
-        return false;
-    out = m_codesIr.at(position);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_codesIr, getOffsetFromId(TableCodeIr, id), out);
 }
 
 bool MyGlobalData::getIrCodeByOffset(MyCodeIrClass& out, int index) const
 {
-    if (!isListPosition(index, m_codesIr.size())) {
+    if (!MyGlobalDataLookup::copyAt(m_codesIr, index, out)) {
         qDebug() << "Code Ir not found at offset" << index;
         return false;
     }
-    out = m_codesIr.at(index);
     return true;
 }
 
 MyCodeIrClass* MyGlobalData::getIrCodebyZv2Offset(int zv2Offset)
 {
-    const int position = MyGlobalDataLookup::positionOfZv2(m_codesIr, MyGlobalDataLookup::codeIrZv2, zv2Offset);
+    const int position = MyGlobalDataLookup::positionOfZv2(m_codesIr, zv2Offset);
     return position < 0 ? nullptr : &m_codesIr[position];
 }
 
 bool MyGlobalData::refreshItem(MyCodeIrClass code, int id)
 {
-    const int position = getOffsetFromId(TableCodeIr, id);
-    if (position < 0)
-        return false;
-    m_codesIr[position] = code;
-    return true;
+    return MyGlobalDataLookup::replaceAt(m_codesIr, getOffsetFromId(TableCodeIr, id), code);
 }
 
 // Temperature profiles
@@ -511,10 +458,7 @@ QExplicitlySharedDataPointer<MyTempProfileItem> MyGlobalData::getProfilePtr(int 
 
 bool MyGlobalData::getProfileByOffset(QExplicitlySharedDataPointer<MyTempProfileItem>& out, int index) const
 {
-    if (!isListPosition(index, m_profiles.size()))
-        return false;
-    out = m_profiles.at(index);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_profiles, index, out);
 }
 
 bool MyGlobalData::getProfileByZv2Offset(QExplicitlySharedDataPointer<MyTempProfileItem>& out, int zv2Offset) const
@@ -522,7 +466,7 @@ bool MyGlobalData::getProfileByZv2Offset(QExplicitlySharedDataPointer<MyTempProf
     if (zv2Offset < 0)
         return false;
     return getProfileByOffset(
-        out, MyGlobalDataLookup::positionOfZv2(m_profiles, MyGlobalDataLookup::profileZv2, zv2Offset));
+        out, MyGlobalDataLookup::positionOfZv2(m_profiles, zv2Offset));
 }
 
 int MyGlobalData::getOffsetOfProfile(int id) const
@@ -547,11 +491,7 @@ int MyGlobalData::addFunction(const MyFunctionClass& function)
 
 bool MyGlobalData::getFunction(MyFunctionClass& out, int id) const
 {
-    const int position = getOffsetFromId(TableFunction, id);
-    if (position < 0)
-        return false;
-    out = m_functions.at(position);
-    return true;
+    return MyGlobalDataLookup::copyAt(m_functions, getOffsetFromId(TableFunction, id), out);
 }
 
 MyFunctionClass* MyGlobalData::getFunctionPointerbyId(int id)
@@ -566,20 +506,12 @@ MyFunctionClass* MyGlobalData::getFunctionPointerbyOffset(int index)
 
 bool MyGlobalData::refreshItem(MyFunctionClass function, int id)
 {
-    MyFunctionClass* stored = getFunctionPointerbyId(id);
-    if (!stored)
-        return false;
-    *stored = function;
-    return true;
+    return MyGlobalDataLookup::replaceAt(m_functions, getOffsetFromId(TableFunction, id), function);
 }
 
 bool MyGlobalData::removeFunctionById(const int& id)
 {
-    const int position = getOffsetFromId(TableFunction, id);
-    if (position < 0)
-        return false;
-    m_functions.removeAt(position);
-    return true;
+    return MyGlobalDataLookup::removeAt(m_functions, getOffsetFromId(TableFunction, id));
 }
 
 // Shared texts
@@ -605,7 +537,7 @@ QExplicitlySharedDataPointer<MyTextItem> MyGlobalData::addText(QString text)
 
 QExplicitlySharedDataPointer<MyTextItem> MyGlobalData::getItemTextFromzv2Offset(int zv2Offset, bool* found) const
 {
-    const int position = MyGlobalDataLookup::positionOfTextZv2(m_texts, zv2Offset);
+    const int position = MyGlobalDataLookup::positionOfZv2(m_texts, zv2Offset);
     if (found)
         *found = position >= 0;
     if (position >= 0)

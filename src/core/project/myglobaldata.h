@@ -161,6 +161,9 @@ public:
 private:
     static constexpr int TableCount = 6;
     bool isListPosition(int index, int count) const { return index >= 0 && index < count; }
+    // visit(list) of the table's list; fallback for a value that names no table.
+    template <typename Visit>
+    int visitTable(EnumGlobalTable table, int fallback, Visit visit) const;
 
     int m_tableIds[TableCount];
     QList<MyStationClass> m_stations;

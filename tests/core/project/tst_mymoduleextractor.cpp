@@ -1,13 +1,10 @@
 #include "core/modules/ip/myupok02module.h"
-#include "core/modules/qdummymodule.h"
-#include "core/project/masterrecords.h"
 #include "core/project/mymoduleextractor.h"
 #include "support/testmain.h"
+#include "support/testmodules.h"
 
-#include <QtEndian>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 class TestMyModuleExtractor : public QObject
@@ -21,16 +18,6 @@ private slots:
 namespace {
 using NetworkModuleExtractor = MyModuleExtractor<MyUpok02Module, QBaseModuleDefs::XUPOK02>;
 
-std::unique_ptr<QBaseModule> extractorDummy(quint16 type, quint32 serial)
-{
-    TModule record;
-    std::memset(&record, 0, sizeof(record));
-    record.used = 1;
-    record.moduleType = qToLittleEndian(type);
-    record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | serial);
-    return std::make_unique<QDummyModule>(&record, nullptr);
-}
-
 // Stands for the project: the extractor only asks it for its module list.
 struct ExtractorProject {
     QList<QBaseModule*> modules;
@@ -42,9 +29,9 @@ void TestMyModuleExtractor::networkModulesInProjectOrder()
 {
     MyUpok02Module second(0x5D000009, QVersionNumber(3));
     MyUpok02Module first(0x5D000002, QVersionNumber(3));
-    const auto master = extractorDummy(84, 1);
+    const auto master = TestModules::dummyModule(84, 1);
     // Of the type but not of the class: left out rather than cast wrongly.
-    const auto impostor = extractorDummy(93, 5);
+    const auto impostor = TestModules::dummyModule(93, 5);
 
     ExtractorProject project;
     project.modules = {&second, master.get(), nullptr, impostor.get(), &first};

@@ -1,16 +1,12 @@
 #include "core/com/myreplacedcardinfo.h"
 #include "core/com/myscannedcardinfo.h"
-#include "core/modules/qdummymodule.h"
-#include "core/project/masterrecords.h"
 #include "core/project/mymodulesorter.h"
 #include "support/testmain.h"
+#include "support/testmodules.h"
 
-#include <QtEndian>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
-#include <vector>
 
 class TestMyModuleSorter : public QObject
 {
@@ -29,17 +25,6 @@ namespace {
 quint32 sorterAdr(quint32 type, quint32 serial)
 {
     return (type << 24) | serial;
-}
-
-// A module of any type, as the project builds one from its record.
-std::unique_ptr<QBaseModule> sorterModule(quint16 type, quint32 serial)
-{
-    TModule record;
-    std::memset(&record, 0, sizeof(record));
-    record.used = 1;
-    record.moduleType = qToLittleEndian(type);
-    record.absoluteAdr = qToLittleEndian(sorterAdr(type, serial));
-    return std::make_unique<QDummyModule>(&record, nullptr);
 }
 
 MyScannedCardInfo sorterScanned(quint32 absAddr, quint16 locAddr)
@@ -117,10 +102,10 @@ void TestMyModuleSorter::categoryOrder()
 
 void TestMyModuleSorter::categoryHashForms()
 {
-    const std::unique_ptr<QBaseModule> master = sorterModule(84, 5);
-    const std::unique_ptr<QBaseModule> display = sorterModule(94, 1);
-    const std::unique_ptr<QBaseModule> button = sorterModule(2, 1);
-    const std::unique_ptr<QBaseModule> earlier = sorterModule(104, 9);
+    const std::unique_ptr<QBaseModule> master = TestModules::dummyModule(84, 5);
+    const std::unique_ptr<QBaseModule> display = TestModules::dummyModule(94, 1);
+    const std::unique_ptr<QBaseModule> button = TestModules::dummyModule(2, 1);
+    const std::unique_ptr<QBaseModule> earlier = TestModules::dummyModule(104, 9);
     QHash<quint32, QBaseModule*> modules;
     for (QBaseModule* module : {master.get(), display.get(), button.get()})
         modules.insert(module->getAbsoluteAdr(), module);
@@ -150,9 +135,9 @@ void TestMyModuleSorter::categoryHashForms()
 
 void TestMyModuleSorter::serialOrder()
 {
-    const std::unique_ptr<QBaseModule> network = sorterModule(93, 1);
-    const std::unique_ptr<QBaseModule> button = sorterModule(2, 900);
-    const std::unique_ptr<QBaseModule> button3 = sorterModule(2, 3);
+    const std::unique_ptr<QBaseModule> network = TestModules::dummyModule(93, 1);
+    const std::unique_ptr<QBaseModule> button = TestModules::dummyModule(2, 900);
+    const std::unique_ptr<QBaseModule> button3 = TestModules::dummyModule(2, 3);
     QHash<quint32, QBaseModule*> modules;
     for (QBaseModule* module : {network.get(), button.get(), button3.get()})
         modules.insert(module->getAbsoluteAdr(), module);

@@ -1,12 +1,9 @@
-#include "core/modules/qdummymodule.h"
-#include "core/project/masterrecords.h"
 #include "core/project/myparentmigration.h"
 #include "support/testmain.h"
+#include "support/testmodules.h"
 
-#include <QtEndian>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 class TestMyParentMigration : public QObject
@@ -18,18 +15,6 @@ private slots:
     void parentTypes();
     void compatibleParents();
 };
-
-namespace {
-std::unique_ptr<QBaseModule> parentTestModule(quint16 type, quint32 serial)
-{
-    TModule record;
-    std::memset(&record, 0, sizeof(record));
-    record.used = 1;
-    record.moduleType = qToLittleEndian(type);
-    record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | serial);
-    return std::make_unique<QDummyModule>(&record, nullptr);
-}
-} // namespace
 
 void TestMyParentMigration::parentTypes_data()
 {
@@ -62,12 +47,12 @@ void TestMyParentMigration::parentTypes()
 
 void TestMyParentMigration::compatibleParents()
 {
-    const auto xjerv04 = parentTestModule(84, 1);
-    const auto xjerv05 = parentTestModule(103, 2);
-    const auto xjerv03 = parentTestModule(83, 3);
-    const auto upok = parentTestModule(93, 4);
-    const auto button = parentTestModule(2, 5);
-    const auto doorStation = parentTestModule(245, 6);
+    const auto xjerv04 = TestModules::dummyModule(84, 1);
+    const auto xjerv05 = TestModules::dummyModule(103, 2);
+    const auto xjerv03 = TestModules::dummyModule(83, 3);
+    const auto upok = TestModules::dummyModule(93, 4);
+    const auto button = TestModules::dummyModule(2, 5);
+    const auto doorStation = TestModules::dummyModule(245, 6);
 
     QHash<unsigned int, QBaseModule*> project;
     for (QBaseModule* module : {xjerv04.get(), xjerv05.get(), xjerv03.get(), button.get()})
