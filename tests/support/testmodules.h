@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/modules/qdummymodule.h"
+#include "core/project/masterrecords.h"
+
+#include <QtEndian>
+
+#include <memory>
+
+namespace TestModules {
+
+// A module of any type at type << 24 | serial, as the project builds one from
+// a record whose type has no class of its own.
+inline std::unique_ptr<QBaseModule> dummyModule(quint16 type, quint32 serial)
+{
+    TModule record{};
+    record.used = 1;
+    record.moduleType = qToLittleEndian(type);
+    record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | serial);
+    return std::make_unique<QDummyModule>(&record, nullptr);
+}
+
+} // namespace TestModules
