@@ -1,6 +1,8 @@
 #include "core/modules/bus/qfyromodule.h"
 
 #include "core/project/masterrecords.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 
@@ -100,6 +102,7 @@ private slots:
     void codeTableImage();
     void codeTableBlocks();
     void codeTableFull();
+    void codeTableFromProject();
     void temporaryTable();
     void status();
     void paramBlockBytes();
@@ -296,6 +299,34 @@ void TestIrModule::codeTableFull()
     QCOMPARE(image.mid(127 * 8, 8).toHex(), QByteArray("7f007f0001010000"));
     QCOMPARE(image.mid(1024, 2).toHex(), QByteArray("0000"));
     QCOMPARE(image.mid(1024 + 127 * 512, 2).toHex(), QByteArray("7f00"));
+}
+
+void TestIrModule::codeTableFromProject()
+{
+    MyObxManager project;
+    const MyCodeIrClass a = makeCode(10, {0xABCD, 0x0001});
+    const MyCodeIrClass b = makeCode(20, {0x1111});
+    const int idA = project.getGlobalData().addIrCode(a);
+    const int idB = project.getGlobalData().addIrCode(b);
+
+    QFyroModule module(FyroAdr, QVersionNumber(3));
+    output(module, 0)->addIrcodeIo(idB);
+    output(module, 1)->addIrcodeIo(999);
+    output(module, 2)->addIrcodeIo(idA);
+
+    // Each code is looked up by its id in the project's table; one the
+    // project no longer holds gets no entry.
+    QTest::ignoreMessage(QtDebugMsg, " Ir code not Found");
+    const QByteArray image = module.getFatAndCodeTable(&project);
+    QCOMPARE(image.size(), 1024 + 2 * 512);
+    QCOMPARE(image.mid(1024, 512), QByteArray::fromHex("1111") + QByteArray(510, '\0'));
+    QCOMPARE(image.mid(1024 + 512, 512), a.getDataByteArray());
+    QCOMPARE(quint8(image.at(5)), quint8(0));
+    QCOMPARE(quint8(image.at(8 + 5)), quint8(2));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtDebugMsg, " Ir code not Found");
+    QCOMPARE(module.getFatAndCodeTable(static_cast<const MyObxManager*>(nullptr)), QByteArray(1024, '\0'));
 }
 
 void TestIrModule::temporaryTable()

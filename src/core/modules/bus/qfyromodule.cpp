@@ -1,6 +1,8 @@
 #include "core/modules/bus/qfyromodule.h"
 
 #include "core/modules/mybusmoduletools.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -118,6 +120,14 @@ QByteArray QFyroModule::getFatAndCodeTable(const IrCodeLookup& lookup) const
         }
     }
     return image;
+}
+
+QByteArray QFyroModule::getFatAndCodeTable(const MyObxManager* project) const
+{
+    if (!project)
+        return getFatAndCodeTable(IrCodeLookup());
+    const MyGlobalData& tables = project->getGlobalData();
+    return getFatAndCodeTable([&tables](MyCodeIrClass& code, int id) { return tables.getIrCode(code, id); });
 }
 
 QByteArray QFyroModule::getTemporaryIrTable(const MyCodeIrClass& code, unsigned char output)

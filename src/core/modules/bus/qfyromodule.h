@@ -14,6 +14,8 @@
 // ids of the project's infrared codes it can send. Besides the outputs it
 // builds the memory image written into the module: a FAT of the placed codes
 // followed by their data blocks.
+class MyObxManager;
+
 class QFyroModule : public QBaseModule
 {
     Q_DECLARE_TR_FUNCTIONS(QFyroModule)
@@ -45,6 +47,8 @@ public:
     // The image of all the codes of the three outputs, output by output and
     // in each output's list order, each code taken from the lookup.
     QByteArray getFatAndCodeTable(const IrCodeLookup& lookup) const;
+    // The same, each code taken from the project's infrared code table.
+    QByteArray getFatAndCodeTable(const MyObxManager* project) const;
     // The image of one code alone, sent to one output to test it.
     static QByteArray getTemporaryIrTable(const MyCodeIrClass& code, unsigned char output);
 
