@@ -90,14 +90,15 @@ QColor getParamRgb(const quint8* at)
     return QColor(at[0], at[1], at[2]);
 }
 
+// Out of range writes 0 with the codec's warning; the set-point and
+// regulation encoders check the range first and report it instead.
 bool putParamTemp(quint8* at, double value)
 {
-    if (!isZvTemperature(value))
-        return false;
-    const QPair<quint8, quint8> bytes = QObxTools::doubleToZvTemp(value);
+    bool ok = false;
+    const QPair<quint8, quint8> bytes = QObxTools::doubleToZvTemp(value, &ok);
     at[0] = bytes.first;
     at[1] = bytes.second;
-    return true;
+    return ok;
 }
 
 double getParamTemp(const quint8* at)
@@ -299,6 +300,53 @@ QVector<quint16> followChain(const qZV2_TableManager& tables, quint8 table, quin
 bool isZvTemperature(double value)
 {
     return value >= -127.0 && value <= 127.0;
+}
+
+bool encodeRegulationOffset(double offset, TLinkTemperatureV3& record)
+{
+    if (!isZvTemperature(offset))
+        return false;
+    return putParamTemp(record.regulationOffset, offset);
+}
+
+namespace {
+
+bool isValidOptionalReference(const qZV2_TableManager& tables, quint8 table, int offset)
+{
+    return offset < 0 || (offset <= 0xFFFF && isValidReference(tables, table, quint16(offset)));
+}
+
+} // namespace
+
+bool hasValidReferences(const qZV2_TableManager& tables, const SondeValues& values)
+{
+    for (int day = 0; day < SondeDays; ++day) {
+        if (!isValidOptionalReference(tables, TablePlage, values.heatingProfiles[size_t(day)])
+            || !isValidOptionalReference(tables, TablePlage, values.coolingProfiles[size_t(day)]))
+            return false;
+    }
+    return isValidOptionalReference(tables, TablePlage, values.defaultHeatingProfile)
+           && isValidOptionalReference(tables, TablePlage, values.defaultCoolingProfile)
+           && isValidOptionalReference(tables, TableDepend, values.firstDependency);
+}
+
+bool hasValidReferences(const qZV2_TableManager& tables, const SoundValues& values)
+{
+    for (int offset : values.stationGroupOffsets) {
+        if (!isValidOptionalReference(tables, TableStationGroup, offset))
+            return false;
+    }
+    for (int offset : values.emitterOffsets) {
+        if (!isValidOptionalReference(tables, TableInputs, offset))
+            return false;
+    }
+    return true;
+}
+
+bool hasValidReferences(const qZV2_TableManager& tables, const VokenOutValues& values)
+{
+    return isValidOptionalReference(tables, TableInputs, values.drivenOutputOffset)
+           && isValidOptionalReference(tables, TablePictList, values.firstPictListOffset);
 }
 
 // ---------------------------------------------------------------- module records

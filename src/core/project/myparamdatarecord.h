@@ -306,6 +306,8 @@ struct SondeValues
 // The record day (0 Sunday) of the sensor's day index (0 Monday), and back.
 int sondeRecordDay(int sensorDay);
 int sondeSensorDay(int recordDay);
+// A temperature outside -127 to 127 degrees is written 0 with the
+// temperature codec's warning.
 QByteArray encodeSonde(const QParamSensor& param, const SondeValues& values);
 // A profile table byte other than 15 or 0, or a dependency table byte other
 // than 38 or 0, refuses the record.
@@ -358,6 +360,17 @@ bool decodeRomRegul(const QByteArray& record, RegulValues& values);
 
 // True for a temperature the two-byte form holds (-127 to 127 degrees).
 bool isZvTemperature(double value);
+
+// The regulation offset of a table 12 record. False, and the record
+// untouched, outside -127 to 127 degrees, so the writer can name the link.
+bool encodeRegulationOffset(double offset, MyObxFileTables56::TLinkTemperatureV3& record);
+
+// True when every reference a decoder handed back names a record present in
+// the tables (profiles in 15, the dependency chain in 38; station groups in
+// 35, emitters in 2; the driven output in 2, the picture list in 42).
+bool hasValidReferences(const qZV2_TableManager& tables, const SondeValues& values);
+bool hasValidReferences(const qZV2_TableManager& tables, const SoundValues& values);
+bool hasValidReferences(const qZV2_TableManager& tables, const VokenOutValues& values);
 
 // ---------------------------------------------------------------- inline bytes
 

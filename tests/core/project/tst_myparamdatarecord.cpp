@@ -97,6 +97,8 @@ private slots:
     void sonde();
     void sondeBadReferences_data();
     void sondeBadReferences();
+    void sondeTemperatureOutOfRange();
+    void references();
     void linkColor();
     void linkCamera();
     void linkDmx();
@@ -109,6 +111,8 @@ private slots:
     void accessCardBadLength();
     void romRegul_data();
     void romRegul();
+    void regulationOffset_data();
+    void regulationOffset();
     void inlineBytes_data();
     void inlineBytes();
     void inlineBack();
@@ -839,6 +843,53 @@ void TestMyParamDataRecord::sondeBadReferences()
     QCOMPARE(values.firstDependency, 77);
 }
 
+void TestMyParamDataRecord::sondeTemperatureOutOfRange()
+{
+    QParamSensor param;
+    param.setMaxTempCool(200.0);
+    QTest::ignoreMessage(QtWarningMsg, "Error Temperatur out of range (-127 to 127 °C) reset to 0");
+    const QByteArray record = MyParamDataRecord::encodeSonde(param, {});
+    QCOMPARE(record.mid(68, 2), QByteArray(2, '\0'));
+    QCOMPARE(record.mid(65, 2).toHex(' '), QByteArray("1e 00"));
+}
+
+void TestMyParamDataRecord::references()
+{
+    qZV2_TableManager tables;
+    using namespace MyObxFileTables56;
+    for (ZvTable56 table : {TablePlage, TablePlage, TableDepend, TableStationGroup, TableInputs, TablePictList})
+        QVERIFY(tables.AddInTable(table, qZV2_TableManager::allocateTablePtr(table), 0) >= 0);
+
+    MyParamDataRecord::SondeValues sonde;
+    QVERIFY(MyParamDataRecord::hasValidReferences(tables, sonde));
+    sonde.heatingProfiles[3] = 1;
+    sonde.defaultCoolingProfile = 0;
+    sonde.firstDependency = 0;
+    QVERIFY(MyParamDataRecord::hasValidReferences(tables, sonde));
+    sonde.coolingProfiles[6] = 2;
+    QVERIFY(!MyParamDataRecord::hasValidReferences(tables, sonde));
+    sonde.coolingProfiles[6] = -1;
+    sonde.firstDependency = 1;
+    QVERIFY(!MyParamDataRecord::hasValidReferences(tables, sonde));
+
+    MyParamDataRecord::SoundValues sound;
+    sound.stationGroupOffsets = {0, -1};
+    sound.emitterOffsets = {{-1, 0, -1, -1}};
+    QVERIFY(MyParamDataRecord::hasValidReferences(tables, sound));
+    sound.emitterOffsets[3] = 1;
+    QVERIFY(!MyParamDataRecord::hasValidReferences(tables, sound));
+    sound.emitterOffsets[3] = -1;
+    sound.stationGroupOffsets.append(0x10000);
+    QVERIFY(!MyParamDataRecord::hasValidReferences(tables, sound));
+
+    MyParamDataRecord::VokenOutValues out;
+    out.drivenOutputOffset = 0;
+    out.firstPictListOffset = 0;
+    QVERIFY(MyParamDataRecord::hasValidReferences(tables, out));
+    out.firstPictListOffset = 5;
+    QVERIFY(!MyParamDataRecord::hasValidReferences(tables, out));
+}
+
 void TestMyParamDataRecord::linkColor()
 {
     QParamLinkXpolu param;
@@ -1022,6 +1073,29 @@ void TestMyParamDataRecord::romRegul()
     QCOMPARE(read.period, quint16(300));
     QCOMPARE(read.maxTemperature, maximum);
     QCOMPARE(read.minTemperature, minimum);
+}
+
+void TestMyParamDataRecord::regulationOffset_data()
+{
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("1.5") << 1.5 << QByteArray::fromHex("0105");
+    QTest::newRow("-2.3") << -2.3 << QByteArray::fromHex("8203");
+    QTest::newRow("127") << 127.0 << QByteArray::fromHex("7f00");
+    QTest::newRow("130") << 130.0 << QByteArray();
+    QTest::newRow("-128") << -128.0 << QByteArray();
+}
+
+void TestMyParamDataRecord::regulationOffset()
+{
+    QFETCH(double, offset);
+    QFETCH(QByteArray, bytes);
+    MyObxFileTables56::TLinkTemperatureV3 record{};
+    record.regulationOffset[0] = 0xEE;
+    record.regulationOffset[1] = 0xEE;
+    QCOMPARE(MyParamDataRecord::encodeRegulationOffset(offset, record), !bytes.isEmpty());
+    const QByteArray written(reinterpret_cast<const char*>(record.regulationOffset), 2);
+    QCOMPARE(written.toHex(), bytes.isEmpty() ? QByteArray("eeee") : bytes.toHex());
 }
 
 void TestMyParamDataRecord::inlineBytes_data()
