@@ -18,32 +18,14 @@
 #include "core/params/qparamvokenout.h"
 #include "core/project/myparamdatarecord.h"
 #include "core/project/qzv2tablemanager.h"
+#include "goldenrecords.h"
 #include "support/testmain.h"
 
 #include <QTextCodec>
 #include <QtEndian>
 #include <QtTest>
 
-#include <initializer_list>
-
 namespace {
-
-struct ParamPatch
-{
-    int offset;
-    const char* hex;
-};
-
-// A record of size bytes, zero but for the patches (hex, blanks ignored).
-QByteArray goldenParamRecord(int size, std::initializer_list<ParamPatch> patches)
-{
-    QByteArray record(size, '\0');
-    for (const ParamPatch& patch : patches) {
-        const QByteArray bytes = QByteArray::fromHex(QByteArray(patch.hex).replace(' ', ""));
-        record.replace(patch.offset, bytes.size(), bytes);
-    }
-    return record;
-}
 
 QByteArray paramRecordHex(const QByteArray& record)
 {
@@ -249,10 +231,10 @@ void TestMyParamDataRecord::klod_data()
     QTest::addColumn<quint8>("beep");
     QTest::addColumn<QByteArray>("golden");
     QTest::newRow("plain") << false << quint8(3)
-                           << goldenParamRecord(20, {{0, "01 00"}, {4, "16 1e 0f"}, {8, "06 05 00"},
+                           << GoldenRecords::record(20, {{0, "01 00"}, {4, "16 1e 0f"}, {8, "06 05 00"},
                                                      {12, "02 0a 14 1e 28"}});
     QTest::newRow("polux beep 3") << true << quint8(3)
-                                  << goldenParamRecord(20, {{0, "01 00"}, {4, "16 1e 0f"}, {8, "06 05 00"},
+                                  << GoldenRecords::record(20, {{0, "01 00"}, {4, "16 1e 0f"}, {8, "06 05 00"},
                                                             {12, "0e 0a 14 1e 28"}});
 }
 
@@ -307,7 +289,7 @@ void TestMyParamDataRecord::voken01()
     values.screensaverPictureOffset = 0x0304;
 
     const QByteArray record = MyParamDataRecord::encodeVoken01(param, values);
-    const QByteArray golden = goldenParamRecord(
+    const QByteArray golden = GoldenRecords::record(
         52, {{0, "01 01"}, {4, "01 02 03 06 0a 00"}, {10, "05 0b 0c 0d 0e"}, {16, "01 02 03"}, {20, "04 05 06"},
              {24, "07 08 09"}, {28, "01 03 1e 2b 04 03 01 02"}, {37, "01 26 01"}, {40, "15 00 01"}, {44, "07 02 03"},
              {48, "05 06 01"}});
@@ -475,7 +457,7 @@ void TestMyParamDataRecord::optSound()
     values.stationGroupOffsets = {0x0102, -1, 3};
     values.emitterOffsets = {{-1, 0x0506, -1, 9}};
     const QByteArray record = MyParamDataRecord::encodeOptSound(param, values, paramTestCodec());
-    QByteArray golden = goldenParamRecord(
+    QByteArray golden = GoldenRecords::record(
         132, {{0, "01 06"}, {4, "01 00 01 00"}, {8, "23 21 23"}, {12, "02 01 00 00 03 00"}, {20, "52 61 64 69 6f"},
               {116, "00 02 00 02"}, {120, "00 00 06 05 00 00 09 00"}});
     golden.replace(36, 5, param.getAuxName(1).toLatin1());
@@ -515,7 +497,7 @@ void TestMyParamDataRecord::moduleFan()
     param.setDisableInAutoComfortCool(true);
     const QByteArray record = MyParamDataRecord::encodeModuleFan(param);
     QCOMPARE(paramRecordHex(record),
-             paramRecordHex(goldenParamRecord(20, {{0, "01 03"}, {4, "00 05 0c 03 14 00 02 03 00 01"}})));
+             paramRecordHex(GoldenRecords::record(20, {{0, "01 03"}, {4, "00 05 0c 03 14 00 02 03 00 01"}})));
     MyParamXhumo read;
     QVERIFY(MyParamDataRecord::decodeModuleFan(record, read));
     QVERIFY(read == param);
@@ -532,7 +514,7 @@ void TestMyParamDataRecord::rsParam()
     param.setExtendedMode(true);
     QByteArray record = MyParamDataRecord::encodeRsParam(param);
     QCOMPARE(paramRecordHex(record),
-             paramRecordHex(goldenParamRecord(20, {{0, "01 02"}, {4, "00 00 c2 00 01 07 02 02 01"}})));
+             paramRecordHex(GoldenRecords::record(20, {{0, "01 02"}, {4, "00 00 c2 00 01 07 02 02 01"}})));
     QParamRsBus read;
     QVERIFY(MyParamDataRecord::decodeRsParam(record, read));
     QVERIFY(read == param);
@@ -611,7 +593,7 @@ void TestMyParamDataRecord::lightingDriver()
     values.current = 7;
     const QByteArray record = MyParamDataRecord::encodeLightingDriver(values);
     QCOMPARE(paramRecordHex(record),
-             paramRecordHex(goldenParamRecord(36, {{0, "01 00"}, {4, "2a 01 02 03 04 01 32 0a 5a 01 07"}})));
+             paramRecordHex(GoldenRecords::record(36, {{0, "01 00"}, {4, "2a 01 02 03 04 01 32 0a 5a 01 07"}})));
     MyParamDataRecord::LightingDriverValues read;
     QVERIFY(MyParamDataRecord::decodeLightingDriver(record, read));
     QVERIFY(read == values);
@@ -653,7 +635,7 @@ void TestMyParamDataRecord::irReceiver()
     keys[31] = true;
     const QByteArray record = MyParamDataRecord::encodeIrReceiver(keys);
     QCOMPARE(paramRecordHex(record),
-             paramRecordHex(goldenParamRecord(36, {{0, "01 02"}, {4, "01"}, {21, "01"}, {35, "01"}})));
+             paramRecordHex(GoldenRecords::record(36, {{0, "01 02"}, {4, "01"}, {21, "01"}, {35, "01"}})));
     std::array<bool, MyParamDataRecord::IrReceiverKeys> read{};
     QVERIFY(MyParamDataRecord::decodeIrReceiver(record, read));
     QCOMPARE(read, keys);
@@ -679,7 +661,7 @@ void TestMyParamDataRecord::daliIo()
     param.setDaliCurve(MyZvEnum::DaliCurveLinear);
     const QByteArray record = MyParamDataRecord::encodeDaliIo(param);
     QCOMPARE(paramRecordHex(record),
-             paramRecordHex(goldenParamRecord(44, {{0, "01 02"}, {4, "06 02 03 c8 f6 e5 d4 c3 b2 a1 05 fa 44 33 22 11"},
+             paramRecordHex(GoldenRecords::record(44, {{0, "01 02"}, {4, "06 02 03 c8 f6 e5 d4 c3 b2 a1 05 fa 44 33 22 11"},
                                                    {22, "07 08 00 3f 04 fe 01"}})));
     MyParamDaliSlave read;
     QVERIFY(MyParamDataRecord::decodeDaliIo(record, read));
@@ -726,7 +708,7 @@ void TestMyParamDataRecord::dmxIo()
         values.channels.append({quint8(i + 1), quint8(0x10 + i), quint8(0x20 + i), QStringLiteral("ch%1").arg(i)});
     values.channels[0].name = QStringLiteral("LongName");
     const QByteArray record = MyParamDataRecord::encodeDmxIo(values, paramTestCodec());
-    QByteArray golden = goldenParamRecord(
+    QByteArray golden = GoldenRecords::record(
         100, {{0, "01 0a 23 01"}, {12, "01 02 03 04 05 06 07 08"}, {20, "10 11 12 13 14 15 16 17"},
               {28, "20 21 22 23 24 25 26 27"}});
     golden.replace(36, 7, QByteArray("LongNam"));
@@ -753,7 +735,7 @@ void TestMyParamDataRecord::iodp()
     values.timeReference = 5;
     values.unit = QStringLiteral("kWh \u00e9t\u00e9 0123456789");
     const QByteArray record = MyParamDataRecord::encodeIodp(values, paramTestCodec());
-    QByteArray golden = goldenParamRecord(52, {{0, "01 00"}, {4, "02 01 02 01 04 03 05"}});
+    QByteArray golden = GoldenRecords::record(52, {{0, "01 00"}, {4, "02 01 02 01 04 03 05"}});
     golden.replace(36, 15, QByteArray("kWh \xe9t\xe9 0123456"));
     QCOMPARE(paramRecordHex(record), paramRecordHex(golden));
     MyParamDataRecord::PulseValues read;
@@ -792,7 +774,7 @@ void TestMyParamDataRecord::sonde()
     values.defaultHeatingProfile = 9;
     values.firstDependency = 0x0203;
     const QByteArray record = MyParamDataRecord::encodeSonde(param, values);
-    const QByteArray golden = goldenParamRecord(
+    const QByteArray golden = GoldenRecords::record(
         132, {{0, "01 04"},
               {4, "00 0f 0f 0f 0f 0f 0f"},                      // heating table bytes, Sunday first
               {11, "0f 00 00 00 00 00 00"},                     // cooling table bytes
@@ -905,9 +887,9 @@ void TestMyParamDataRecord::linkColor()
 void TestMyParamDataRecord::linkCamera()
 {
     QCOMPARE(paramRecordHex(MyParamDataRecord::encodeLinkCamera(true, 0x0102)),
-             paramRecordHex(goldenParamRecord(20, {{0, "01 00"}, {4, "02 00 02 01"}})));
+             paramRecordHex(GoldenRecords::record(20, {{0, "01 00"}, {4, "02 00 02 01"}})));
     const QByteArray record = MyParamDataRecord::encodeLinkCamera(false, 5);
-    QCOMPARE(paramRecordHex(record), paramRecordHex(goldenParamRecord(20, {{0, "01 00"}, {4, "36 00 05 00"}})));
+    QCOMPARE(paramRecordHex(record), paramRecordHex(GoldenRecords::record(20, {{0, "01 00"}, {4, "36 00 05 00"}})));
     quint8 table = 0;
     quint16 offset = 0;
     QVERIFY(MyParamDataRecord::decodeLinkCamera(record, table, offset));
@@ -992,7 +974,7 @@ void TestMyParamDataRecord::linkEnv()
     param.setUseWindAngle(true);
     const QByteArray record = MyParamDataRecord::encodeLinkEnv(param);
     QCOMPARE(paramRecordHex(record),
-             paramRecordHex(goldenParamRecord(20, {{0, "01 16"}, {4, "01 2c 07 00 0c 00 01 02 a0 b0 01"}})));
+             paramRecordHex(GoldenRecords::record(20, {{0, "01 16"}, {4, "01 2c 07 00 0c 00 01 02 a0 b0 01"}})));
     MyParamLinkEnv read;
     QVERIFY(MyParamDataRecord::decodeLinkEnv(record, read));
     QCOMPARE(read.analogDoubleFrom(), 300.7);
@@ -1035,7 +1017,7 @@ void TestMyParamDataRecord::accessCard()
 
 void TestMyParamDataRecord::accessCardBadLength()
 {
-    QByteArray record = goldenParamRecord(132, {{0, "01 18"}, {4, "80"}});
+    QByteArray record = GoldenRecords::record(132, {{0, "01 18"}, {4, "80"}});
     MyParamLinkAccessCtrl param;
     param.setUuid("keep");
     QVERIFY(!MyParamDataRecord::decodeLinkAccessCard(record, param));
@@ -1050,7 +1032,7 @@ void TestMyParamDataRecord::romRegul_data()
     QTest::addColumn<double>("minimum");
     QTest::addColumn<QByteArray>("golden");
     QTest::newRow("22.5 / -5.1") << 22.5 << -5.1
-                                 << paramRecordHex(goldenParamRecord(20, {{0, "01 05"}, {9, "2c 01 16 05 85 01"}}));
+                                 << paramRecordHex(GoldenRecords::record(20, {{0, "01 05"}, {9, "2c 01 16 05 85 01"}}));
     QTest::newRow("maximum 128") << 128.0 << 10.0 << QByteArray();
     QTest::newRow("minimum -200") << 20.0 << -200.0 << QByteArray();
 }

@@ -2,6 +2,7 @@
 #include "core/params/myparamglobal.h"
 #include "core/params/qparamxolm.h"
 #include "core/project/mytolmrecord.h"
+#include "goldenrecords.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
 
@@ -9,25 +10,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
-#include <initializer_list>
-
 namespace {
-
-struct TolmPatch
-{
-    int offset;
-    const char* hex;
-};
-
-QByteArray goldenTolmRecord(int size, std::initializer_list<TolmPatch> patches)
-{
-    QByteArray record(size, '\0');
-    for (const TolmPatch& patch : patches) {
-        const QByteArray bytes = QByteArray::fromHex(QByteArray(patch.hex).replace(' ', ""));
-        record.replace(patch.offset, bytes.size(), bytes);
-    }
-    return record;
-}
 
 const QTextCodec* tolmTestCodec()
 {
@@ -62,7 +45,7 @@ void TestMyTolmRecord::defaultLayout()
     const MyTolmRecord::LayoutOffsets offsets = MyTolmRecord::defaultLayoutOffsets();
     QVERIFY(MyTolmRecord::usesDefaultLayout(offsets));
     const QByteArray record = MyTolmRecord::encodeTolmParam(QParamXolm(), offsets);
-    const QByteArray golden = goldenTolmRecord(
+    const QByteArray golden = GoldenRecords::record(
         204, {{0, "01"}, {6, "30 31 31 01 01 00 01 00 02 00"}, {150, "30 30 30 30 00 00"}, {200, "50 2a"}});
     QCOMPARE(record.toHex(' '), golden.toHex(' '));
 
@@ -88,7 +71,7 @@ void TestMyTolmRecord::fixedAddress()
     param.setSpeakerVolume(65);
     const QByteArray record = MyTolmRecord::encodeTolmParam(param, {3, 4, 0});
     const QByteArray golden =
-        goldenTolmRecord(204, {{0, "01"}, {6, "30 31 31 00 03 00 04 00 00 00"}, {24, "0a 01 a8 c0"},
+        GoldenRecords::record(204, {{0, "01"}, {6, "30 31 31 00 03 00 04 00 00 00"}, {24, "0a 01 a8 c0"},
                                {150, "30 30 30 37 00 00"}, {200, "41 2a"}});
     QCOMPARE(record.toHex(' '), golden.toHex(' '));
 
@@ -202,7 +185,7 @@ void TestMyTolmRecord::screen()
     values.detailCount = 0x0708;
     const QByteArray record = MyTolmRecord::encodeScreen(values, tolmTestCodec());
     QByteArray golden =
-        goldenTolmRecord(100, {{0, "01 31 06 05 08 07"}, {8, "04 03"}, {22, "02 01"}});
+        GoldenRecords::record(100, {{0, "01 31 06 05 08 07"}, {8, "04 03"}, {22, "02 01"}});
     golden.replace(36, 7, QByteArray("Kitchen"));
     QCOMPARE(record.toHex(' '), golden.toHex(' '));
     MyTolmRecord::ScreenValues read;
@@ -241,14 +224,14 @@ void TestMyTolmRecord::screenDetail()
     QCOMPARE(MyTolmRecord::isScreenDetailTable(quint8(table)), valid);
     if (!valid) {
         QVERIFY(record.isEmpty());
-        QByteArray forged = goldenTolmRecord(24, {{0, "01"}});
+        QByteArray forged = GoldenRecords::record(24, {{0, "01"}});
         forged[1] = char(table);
         MyTolmRecord::ScreenDetailValues read{2, 9, 9};
         QVERIFY(!MyTolmRecord::decodeScreenDetail(forged, read));
         QVERIFY(read == (MyTolmRecord::ScreenDetailValues{2, 9, 9}));
         return;
     }
-    QByteArray golden = goldenTolmRecord(24, {{0, "01 00 02 01"}, {20, "04 03"}});
+    QByteArray golden = GoldenRecords::record(24, {{0, "01 00 02 01"}, {20, "04 03"}});
     golden[1] = char(table);
     QCOMPARE(record.toHex(' '), golden.toHex(' '));
     MyTolmRecord::ScreenDetailValues read;
@@ -259,7 +242,7 @@ void TestMyTolmRecord::screenDetail()
 void TestMyTolmRecord::paramGlobal()
 {
     // French, right-to-left, manual DST, increment 0.5, fair mode, code page 1250.
-    QByteArray record = goldenTolmRecord(
+    QByteArray record = GoldenRecords::record(
         198, {{0, "01 07 01 01 00 01"}, {8, "00 05 01"}, {22, "e2 04"}, {176, "0c 05 1e 00"}, {184, "06 02"}});
     record.replace(24, 5, QByteArray("alice"));
     record.replace(88, 15, QByteArray("s3cr\xe9t-p4ssw0rd"));
