@@ -147,7 +147,7 @@ const QTextCodec* paramCodecOr(const QTextCodec* codec)
     return codec ? codec : QObxTools::defaultCodec();
 }
 
-bool isInList(int value, std::initializer_list<int> list)
+bool isParamOwnerType(int value, std::initializer_list<int> list)
 {
     for (int item : list) {
         if (item == value)
@@ -162,7 +162,7 @@ bool isInList(int value, std::initializer_list<int> list)
 
 bool isPoluxFamily(int moduleType)
 {
-    return isInList(moduleType, {42, 60, 69});
+    return isParamOwnerType(moduleType, {42, 60, 69});
 }
 
 Route routeFor(const Owner& owner)
@@ -173,7 +173,7 @@ Route routeFor(const Owner& owner)
         const int t = owner.moduleType;
         if (t == 38 || t == 41)
             return route(TableParametre48, 1, Layout::Voken01);
-        if (isInList(t, {2, 3, 4, 5, 42, 60, 69, 65, 66, 67, 76, 77, 78, 79}))
+        if (isParamOwnerType(t, {2, 3, 4, 5, 42, 60, 69, 65, 66, 67, 76, 77, 78, 79}))
             return route(TableParametre16, 0, Layout::Klod);
         if (t == 35)
             return route(TableParametre127, 6, Layout::OptSound);
@@ -185,7 +185,7 @@ Route routeFor(const Owner& owner)
             return route(TableParametre16, 2, Layout::RsParam);
         if (t == 30)
             return route(TableParametre16, 4, Layout::Nepobt);
-        if (isInList(t, {24, 46, 47, 92}))
+        if (isParamOwnerType(t, {24, 46, 47, 92}))
             return route(0, -1, Layout::Inline);
         return Route{};
     }

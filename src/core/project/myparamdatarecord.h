@@ -261,7 +261,9 @@ bool decodeDmxIo(const QByteArray& record, DmxIoValues& values, const QTextCodec
 
 // SParamVOKENOUTV4 (table 41, format 2): LCD push-button output. The output
 // it drives (table 2 offset, -1 none) is written for function types 2, 3 and
-// 6 to 10; the first picture list record (table 42 offset, -1 none).
+// 6 to 10; the first picture list record (table 42 offset, -1 none). The
+// function type itself is the module record's: the decoder keeps the one it
+// is given.
 struct VokenOutValues
 {
     quint8 functionType = 0;

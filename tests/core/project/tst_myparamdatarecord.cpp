@@ -51,6 +51,7 @@ class TestMyParamDataRecord : public QObject
 private slots:
     void routing_data();
     void routing();
+    void poluxFamily();
     void genericRecordSizes();
     void klod_data();
     void klod();
@@ -199,6 +200,14 @@ void TestMyParamDataRecord::routing()
     QCOMPARE(int(route.table), table);
     QCOMPARE(route.format, format);
     QCOMPARE(route.layout, layout);
+}
+
+void TestMyParamDataRecord::poluxFamily()
+{
+    for (int type : {42, 60, 69})
+        QVERIFY(MyParamDataRecord::isPoluxFamily(type));
+    for (int type : {2, 3, 4, 5, 65, 66, 67, 76, 77, 78, 79, 38})
+        QVERIFY(!MyParamDataRecord::isPoluxFamily(type));
 }
 
 void TestMyParamDataRecord::genericRecordSizes()
