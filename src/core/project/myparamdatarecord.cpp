@@ -107,7 +107,7 @@ double getParamTemp(const quint8* at)
 }
 
 // A 16-bit reference: table byte and LE offset at separate places; -1 none.
-void putParamRef(quint8* tableAt, quint8* offsetAt, quint8 table, int offset)
+void putParamTableRef(quint8* tableAt, quint8* offsetAt, quint8 table, int offset)
 {
     if (offset < 0) {
         *tableAt = 0;
@@ -119,7 +119,7 @@ void putParamRef(quint8* tableAt, quint8* offsetAt, quint8 table, int offset)
 }
 
 // -1 for table byte 0; false for another table than the expected one.
-bool getParamRef(const quint8* tableAt, const quint8* offsetAt, quint8 table, int& offset)
+bool getParamTableRef(const quint8* tableAt, const quint8* offsetAt, quint8 table, int& offset)
 {
     if (*tableAt == 0) {
         offset = -1;
@@ -515,7 +515,7 @@ QByteArray encodeOptSound(const QParamSound& param, const SoundValues& values, c
     }
     for (int i = 0; i < QParamSound::AuxCount; ++i) {
         putParamText(b + 20 + 16 * i, 16, param.getAuxName(i), paramCodecOr(codec));
-        putParamRef(b + 116 + i, b + 120 + 2 * i, TableInputs, values.emitterOffsets[size_t(i)]);
+        putParamTableRef(b + 116 + i, b + 120 + 2 * i, TableInputs, values.emitterOffsets[size_t(i)]);
     }
     return record;
 }
@@ -535,7 +535,7 @@ bool decodeOptSound(const QByteArray& record, QParamSound& param, SoundValues& v
             return false;
     }
     for (int i = 0; i < QParamSound::AuxCount; ++i) {
-        if (!getParamRef(b + 116 + i, b + 120 + 2 * i, TableInputs, readValues.emitterOffsets[size_t(i)]))
+        if (!getParamTableRef(b + 116 + i, b + 120 + 2 * i, TableInputs, readValues.emitterOffsets[size_t(i)]))
             return false;
     }
     for (int i = 0; i < QParamSound::AuxCount; ++i) {
@@ -938,8 +938,8 @@ bool decodeVokenOut(const QByteArray& record, QParamVokenOut& param, VokenOutVal
     const quint8* b = paramBytes(record);
     VokenOutValues read;
     read.functionType = values.functionType;
-    if (!getParamRef(b + 14, b + 16, TableInputs, read.drivenOutputOffset)
-        || !getParamRef(b + 15, b + 18, TablePictList, read.firstPictListOffset))
+    if (!getParamTableRef(b + 14, b + 16, TableInputs, read.drivenOutputOffset)
+        || !getParamTableRef(b + 15, b + 18, TablePictList, read.firstPictListOffset))
         return false;
     if (b[10] > MyVokenFrame::FontBig)
         return false;
@@ -1043,11 +1043,11 @@ QByteArray encodeSonde(const QParamSensor& param, const SondeValues& values)
     quint8* b = paramBytes(record);
     for (int day = 0; day < SondeDays; ++day) {
         const int at = sondeRecordDay(day);
-        putParamRef(b + 4 + at, b + 18 + 2 * at, TablePlage, values.heatingProfiles[size_t(day)]);
-        putParamRef(b + 11 + at, b + 32 + 2 * at, TablePlage, values.coolingProfiles[size_t(day)]);
+        putParamTableRef(b + 4 + at, b + 18 + 2 * at, TablePlage, values.heatingProfiles[size_t(day)]);
+        putParamTableRef(b + 11 + at, b + 32 + 2 * at, TablePlage, values.coolingProfiles[size_t(day)]);
     }
-    putParamRef(b + 46, b + 48, TablePlage, values.defaultHeatingProfile);
-    putParamRef(b + 47, b + 50, TablePlage, values.defaultCoolingProfile);
+    putParamTableRef(b + 46, b + 48, TablePlage, values.defaultHeatingProfile);
+    putParamTableRef(b + 47, b + 50, TablePlage, values.defaultCoolingProfile);
     putParamTemp(b + 53, param.getCompensation());
     putParamTemp(b + 56, param.getHysterese());
     putParamTemp(b + 59, param.getMinTempHeat());
@@ -1079,12 +1079,12 @@ bool decodeSonde(const QByteArray& record, QParamSensor& param, SondeValues& val
     SondeValues read;
     for (int at = 0; at < SondeDays; ++at) {
         const size_t day = size_t(sondeSensorDay(at));
-        if (!getParamRef(b + 4 + at, b + 18 + 2 * at, TablePlage, read.heatingProfiles[day])
-            || !getParamRef(b + 11 + at, b + 32 + 2 * at, TablePlage, read.coolingProfiles[day]))
+        if (!getParamTableRef(b + 4 + at, b + 18 + 2 * at, TablePlage, read.heatingProfiles[day])
+            || !getParamTableRef(b + 11 + at, b + 32 + 2 * at, TablePlage, read.coolingProfiles[day]))
             return false;
     }
-    if (!getParamRef(b + 46, b + 48, TablePlage, read.defaultHeatingProfile)
-        || !getParamRef(b + 47, b + 50, TablePlage, read.defaultCoolingProfile))
+    if (!getParamTableRef(b + 46, b + 48, TablePlage, read.defaultHeatingProfile)
+        || !getParamTableRef(b + 47, b + 50, TablePlage, read.defaultCoolingProfile))
         return false;
     if (b[70] != TableDepend && b[70] != 0)
         return false;
