@@ -833,3 +833,240 @@ static_assert(offsetof(MyObxFileTables56::SIRDataV1, repeat) == 2
               && offsetof(MyObxFileTables56::SIRDataV1, timeout) == 3
               && offsetof(MyObxFileTables56::SIRDataV1, data) == 4,
               "SIRDataV1 field offsets");
+
+// Parameter records and touch-screen records.
+#pragma pack(push, 1)
+
+namespace MyObxFileTables56 {
+
+// Generic parameter-data records of tables 6, 13, 21, 41, 28 and 50: used
+// flag, format byte (the layout the data follows), data, 16-bit trailer. A
+// layout may run over the trailer (and over the padding byte of table 28).
+template<int DataBytes, int PaddingBytes = 0>
+struct SDataV4
+{
+    quint8 used;
+    quint8 format;
+    quint8 data[DataBytes];
+    quint8 padding[PaddingBytes > 0 ? PaddingBytes : 1];
+    quint8 trailer[2];
+};
+template<int DataBytes>
+struct SDataV4<DataBytes, 0>
+{
+    quint8 used;
+    quint8 format;
+    quint8 data[DataBytes];
+    quint8 trailer[2];
+};
+using SData8V4 = SDataV4<8>;
+using SData16V4 = SDataV4<16>;
+using SData32V4 = SDataV4<32>;
+using SData48V4 = SDataV4<48>;
+using SData127V4 = SDataV4<127, 1>;
+using SData256V4 = SDataV4<256>;
+
+// Table 55 "Param Dyn": a DALI ballast (44 bytes, format 2).
+struct SParamDaliIOV2
+{
+    quint8 used;
+    quint8 format;
+    quint8 unused2[2];
+    quint8 daliType;
+    quint8 daliVersion;
+    quint8 daliSubVersion;
+    quint8 resetValue;
+    quint8 ean[6];          // 48 bits, low byte first
+    quint8 minValue;
+    quint8 maxValue;
+    quint32 serial;
+    quint8 unused20[2];
+    quint8 fadeRate;
+    quint8 fadeTime;
+    quint8 rememberLast;
+    quint8 daliAddress;
+    quint8 physicalMin;
+    quint8 sysFailure;
+    quint8 linearCurve;     // 1 when the dimming curve setting is 1
+    quint8 unused29[15];
+};
+
+// Table 53 "ParamDimmer": a dimmer output (8 bytes, no format byte).
+struct SParamDimmerV2
+{
+    quint8 used;
+    quint8 useMemo;
+    quint8 memoValue;
+    quint8 minimum;
+    quint8 unused4;
+    quint8 outMode;
+    quint8 maximum;
+    quint8 unused7;
+};
+
+// Table 45 "Param DmxIO": a DMX output of at most eight channels (100 bytes).
+struct SParamDMXIOV1
+{
+    quint8 used;
+    quint8 channelCount;
+    quint16 baseAddress;
+    quint8 unused4[8];
+    quint8 type[8];
+    quint8 minimum[8];
+    quint8 maximum[8];
+    char name[8][8];        // string-data codec
+};
+
+// Table 46 "Param Link Dmx": the DMX values of a link or scene action (20 bytes).
+struct SParamLinkDMXV1
+{
+    quint8 used;
+    quint8 unused1;
+    quint16 mask;           // the low 8 bits of the channel mask
+    quint8 values[16];
+};
+
+// Table 51 "Param TOLM": a first-generation touch screen (204 bytes).
+struct STOLM_ParamV3
+{
+    quint8 used;
+    quint8 unused1[5];
+    quint8 screenTable;     // 48
+    quint8 tempPageTable;   // 49
+    quint8 clockPageTable;  // 49
+    quint8 dhcp;
+    quint16 displayOffset;  // table 48; 1 for the default layout
+    quint16 tempPageOffset; // table 49; 1 for the default layout
+    quint16 clockPageOffset; // table 49; 2 for the default layout
+    quint8 unused16[8];
+    quint32 ipv4;
+    quint8 unused28[122];
+    char accessCode[6];     // four digits and a NUL, Latin-1; never logged
+    quint8 unused156[44];
+    quint8 speakerVolume;
+    quint8 marker201;       // written 0x2A
+    quint8 unused202[2];
+};
+
+// Table 48 "XOLM02 Screen": a display, floor or room of a screen layout (100 bytes).
+struct STOLM_Screen
+{
+    quint8 used;
+    quint8 detailTable;     // 49
+    quint16 firstDetail;
+    quint16 detailCount;
+    quint8 unused6[2];
+    quint16 parent;         // the floor for a room, the display for a floor or a room without floor
+    quint8 unused10[12];
+    quint16 picture;
+    quint8 unused24[12];
+    char name[64];
+};
+
+// Table 49 "XOLM02 ScreenDetail": one object shown on a screen or page (24 bytes).
+struct STOLM_ScreenData
+{
+    quint8 used;
+    quint8 objectTable;     // 2, 5, 9, 11, 20, 22, 39 or 48
+    quint16 objectOffset;
+    quint8 unused4[16];
+    quint16 next;           // 0 none
+    quint8 unused22[2];
+};
+
+// Table 14 "Parametre Global": installation-wide parameters of older files
+// (198 bytes, read only).
+struct SParamGlobalV10
+{
+    quint8 used;
+    quint8 cityId;
+    quint8 language;        // MyZvEnum::Zv2Languages
+    quint8 rightToLeft;
+    quint8 unused4;
+    quint8 dstManual;       // 0 when daylight-saving time is automatic
+    quint8 unused6[2];
+    quint8 incWhole;
+    quint8 incTenths;
+    quint8 fairshow;
+    quint8 unused11[11];
+    quint16 codePage;
+    char dynDnsUser[64];
+    char dynDnsPassword[16]; // never logged
+    char dynDnsAlias[64];
+    quint8 unused168[8];
+    quint8 absenceHeat[2];  // degrees, tenths
+    quint8 absenceCool[2];
+    quint8 unused180[4];
+    quint8 frost[2];
+    quint8 unused186[12];
+};
+
+} // namespace MyObxFileTables56
+
+#pragma pack(pop)
+
+static_assert(sizeof(MyObxFileTables56::SData8V4) == 12, "SData8V4 is 12 bytes");
+static_assert(sizeof(MyObxFileTables56::SData16V4) == 20, "SData16V4 is 20 bytes");
+static_assert(sizeof(MyObxFileTables56::SData32V4) == 36, "SData32V4 is 36 bytes");
+static_assert(sizeof(MyObxFileTables56::SData48V4) == 52, "SData48V4 is 52 bytes");
+static_assert(sizeof(MyObxFileTables56::SData127V4) == 132
+              && offsetof(MyObxFileTables56::SData127V4, trailer) == 130,
+              "SData127V4 is 132 bytes, trailer at 130");
+static_assert(sizeof(MyObxFileTables56::SData256V4) == 260, "SData256V4 is 260 bytes");
+static_assert(sizeof(MyObxFileTables56::SParamDaliIOV2) == 44, "SParamDaliIOV2 is 44 bytes");
+static_assert(offsetof(MyObxFileTables56::SParamDaliIOV2, daliType) == 4
+              && offsetof(MyObxFileTables56::SParamDaliIOV2, resetValue) == 7
+              && offsetof(MyObxFileTables56::SParamDaliIOV2, ean) == 8
+              && offsetof(MyObxFileTables56::SParamDaliIOV2, minValue) == 14
+              && offsetof(MyObxFileTables56::SParamDaliIOV2, serial) == 16
+              && offsetof(MyObxFileTables56::SParamDaliIOV2, fadeRate) == 22
+              && offsetof(MyObxFileTables56::SParamDaliIOV2, linearCurve) == 28,
+              "SParamDaliIOV2 field offsets");
+static_assert(sizeof(MyObxFileTables56::SParamDimmerV2) == 8
+              && offsetof(MyObxFileTables56::SParamDimmerV2, outMode) == 5
+              && offsetof(MyObxFileTables56::SParamDimmerV2, maximum) == 6,
+              "SParamDimmerV2 layout");
+static_assert(sizeof(MyObxFileTables56::SParamDMXIOV1) == 100
+              && offsetof(MyObxFileTables56::SParamDMXIOV1, baseAddress) == 2
+              && offsetof(MyObxFileTables56::SParamDMXIOV1, type) == 12
+              && offsetof(MyObxFileTables56::SParamDMXIOV1, minimum) == 20
+              && offsetof(MyObxFileTables56::SParamDMXIOV1, maximum) == 28
+              && offsetof(MyObxFileTables56::SParamDMXIOV1, name) == 36,
+              "SParamDMXIOV1 layout");
+static_assert(sizeof(MyObxFileTables56::SParamLinkDMXV1) == 20
+              && offsetof(MyObxFileTables56::SParamLinkDMXV1, mask) == 2
+              && offsetof(MyObxFileTables56::SParamLinkDMXV1, values) == 4,
+              "SParamLinkDMXV1 layout");
+static_assert(sizeof(MyObxFileTables56::STOLM_ParamV3) == 204
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, screenTable) == 6
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, dhcp) == 9
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, displayOffset) == 10
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, clockPageOffset) == 14
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, ipv4) == 24
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, accessCode) == 150
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, speakerVolume) == 200
+              && offsetof(MyObxFileTables56::STOLM_ParamV3, marker201) == 201,
+              "STOLM_ParamV3 layout");
+static_assert(sizeof(MyObxFileTables56::STOLM_Screen) == 100
+              && offsetof(MyObxFileTables56::STOLM_Screen, firstDetail) == 2
+              && offsetof(MyObxFileTables56::STOLM_Screen, detailCount) == 4
+              && offsetof(MyObxFileTables56::STOLM_Screen, parent) == 8
+              && offsetof(MyObxFileTables56::STOLM_Screen, picture) == 22
+              && offsetof(MyObxFileTables56::STOLM_Screen, name) == 36,
+              "STOLM_Screen layout");
+static_assert(sizeof(MyObxFileTables56::STOLM_ScreenData) == 24
+              && offsetof(MyObxFileTables56::STOLM_ScreenData, objectOffset) == 2
+              && offsetof(MyObxFileTables56::STOLM_ScreenData, next) == 20,
+              "STOLM_ScreenData layout");
+static_assert(sizeof(MyObxFileTables56::SParamGlobalV10) == 198
+              && offsetof(MyObxFileTables56::SParamGlobalV10, dstManual) == 5
+              && offsetof(MyObxFileTables56::SParamGlobalV10, incWhole) == 8
+              && offsetof(MyObxFileTables56::SParamGlobalV10, fairshow) == 10
+              && offsetof(MyObxFileTables56::SParamGlobalV10, codePage) == 22
+              && offsetof(MyObxFileTables56::SParamGlobalV10, dynDnsUser) == 24
+              && offsetof(MyObxFileTables56::SParamGlobalV10, dynDnsPassword) == 88
+              && offsetof(MyObxFileTables56::SParamGlobalV10, dynDnsAlias) == 104
+              && offsetof(MyObxFileTables56::SParamGlobalV10, absenceHeat) == 176
+              && offsetof(MyObxFileTables56::SParamGlobalV10, absenceCool) == 178
+              && offsetof(MyObxFileTables56::SParamGlobalV10, frost) == 184,
+              "SParamGlobalV10 layout");
