@@ -34,3 +34,21 @@ int MyGlobalData::addStation(const QString& name, const double& freq)
     station.setFreq(freq);
     return addStation(station);
 }
+
+int MyGlobalData::addFunction(const MyFunctionClass& function)
+{
+    MyFunctionClass stored = function;
+    stored.m_id = getNewId(TableFunction);
+    m_functionIndexById.insert(stored.m_id, m_functions.size());
+    m_functions.append(stored);
+    return stored.m_id;
+}
+
+bool MyGlobalData::getFunction(MyFunctionClass& function, int id) const
+{
+    const auto found = m_functionIndexById.constFind(id);
+    if (found == m_functionIndexById.constEnd())
+        return false;
+    function = m_functions.at(found.value());
+    return true;
+}

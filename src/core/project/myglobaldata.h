@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/audio/mystationclass.h"
+#include "core/project/myfunctionclass.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -31,8 +33,15 @@ public:
     int addStation(const MyStationClass& station);
     int addStation(const QString& name, const double& freq);
 
+    // Stores a copy under a new id of the function table; returns the id.
+    int addFunction(const MyFunctionClass& function);
+    // Copies the function with the id into function; false when none has it.
+    bool getFunction(MyFunctionClass& function, int id) const;
+
 private:
     static constexpr int TableCount = 6;
     int m_tableIds[TableCount];
     QList<MyStationClass> m_stations;
+    QList<MyFunctionClass> m_functions;
+    QHash<int, int> m_functionIndexById;
 };

@@ -48,76 +48,6 @@
 #include <memory>
 
 namespace {
-// An I/O of the given type, owned by the caller.
-std::unique_ptr<QBaseIo> ioOfLinkKinds(int type, QBaseModule* module = nullptr, int number = 0)
-{
-    switch (type) {
-    case QBaseIoDefs::TypeTorIo:
-        return std::make_unique<QTorIo>(module, number);
-    case QBaseIoDefs::TypeInputIo:
-        return std::make_unique<QInputIo>(module, number);
-    case QBaseIoDefs::TypeDimIo:
-        return std::make_unique<QDimIo>(module, number);
-    case QBaseIoDefs::TypeStringInputIo:
-        return std::make_unique<QTextInputIo>(module, number, QStringLiteral("In"));
-    case QBaseIoDefs::TypeStringOutputIo:
-        return std::make_unique<QTextOutputIo>(module, number, QStringLiteral("Out"));
-    case QBaseIoDefs::TypeNepoIo:
-        return std::make_unique<QNepoIo>(module, number);
-    case QBaseIoDefs::TypeNepobtIo:
-        return std::make_unique<QNepobtIo>(module, number);
-    case QBaseIoDefs::TypeTempIo:
-        return std::make_unique<QTempIo>(module, number);
-    case QBaseIoDefs::TypeIrIo:
-        return std::make_unique<QIrIo>(module, number);
-    case QBaseIoDefs::TypeLedIo:
-        return std::make_unique<MyLedIndicatorIo>(module, number);
-    case QBaseIoDefs::TypeXhumoComboIo:
-        return std::make_unique<MyXhumoComboIo>(module, number);
-    case QBaseIoDefs::TypeFanIo:
-        return std::make_unique<MyFanIo>(module, number);
-    case QBaseIoDefs::TypeOutputC8Io:
-        return std::make_unique<QOutputC8Io>(module, number);
-    case QBaseIoDefs::TypeSoundIo:
-        return std::make_unique<QSoundIo>(module, number);
-    case QBaseIoDefs::TypeFyroIo:
-        return std::make_unique<QFyroIo>(module, number);
-    case QBaseIoDefs::TypeVokenOutIo:
-        return std::make_unique<QVokenOutIo>(module, number);
-    case QBaseIoDefs::TypeOut10VIo:
-        return std::make_unique<QOut10VIo>(module, number);
-    case QBaseIoDefs::TypeDmxIo:
-        return std::make_unique<QDmxIo>(module, number);
-    case QBaseIoDefs::TypeDaliIo:
-        return std::make_unique<QDaliIo>(module, number);
-    case QBaseIoDefs::TypeVideoIo:
-        return std::make_unique<QVideoIo>(module, number);
-    case QBaseIoDefs::TypeMovIo:
-        return std::make_unique<QMovIo>(module, number);
-    case QBaseIoDefs::TypeAccessCtrlIo:
-        return std::make_unique<MyAccessCtrlIo>(module, number);
-    case QBaseIoDefs::TypeBvokIo:
-        return std::make_unique<MyBvokIo>(module, number);
-    case QBaseIoDefs::TypeRgbwIo:
-        return std::make_unique<MyRgbwIo>(module, number);
-    case QBaseIoDefs::TypeGestureIo:
-        return std::make_unique<MyGestureIo>(module, number);
-    case QBaseIoDefs::TypeTorBasicTempoIo:
-        return std::make_unique<MyTorBasicTempoIo>(module, number, 0);
-    case QBaseIoDefs::TypeInputTriggerIo:
-        return std::make_unique<MyInputTriggerIo>(module, number);
-    case QBaseIoDefs::TypePoluIo:
-        return std::make_unique<QPoluIo>(module, number);
-    case QBaseIoDefs::TypeVarObj:
-        return std::make_unique<QVarObj>(number);
-    case QBaseIoDefs::TypeVarSysObj:
-        return std::make_unique<QVarSysObj>(QVarSysObj::VarSysDayNight);
-    default:
-        qFatal("no I/O of type %d in this test", type);
-        return nullptr;
-    }
-}
-
 QByteArray identityOfLink(const QBaseLink& link)
 {
     QByteArray bytes;
@@ -212,8 +142,8 @@ void TestLinkKinds::ioToIoDefaults()
     QFETCH(int, record);
 
     MyObxManager project;
-    const auto in = ioOfLinkKinds(input, nullptr, 0);
-    const auto out = ioOfLinkKinds(output, nullptr, 1);
+    const auto in = TestLinks::ioOfType(input, nullptr, 0);
+    const auto out = TestLinks::ioOfType(output, nullptr, 1);
     QLinkIoIo link(&project, in.get(), out.get());
     QCOMPARE(int(link.getAction()), command);
     QCOMPARE(int(link.getTypeAction()), typeAction);
@@ -290,7 +220,7 @@ void TestLinkKinds::clockAndPeriodicDefaults()
     MyObxManager project;
     QHorlObj clock(MyZvEnum::ClockStandard);
     QPeriodicObj periodic;
-    const auto out = ioOfLinkKinds(output);
+    const auto out = TestLinks::ioOfType(output);
     QLinkClockIo clockLink(&project, &clock, out.get());
     QLinkPeriodIo periodicLink(&project, &periodic, out.get());
     QCOMPARE(int(clockLink.getAction()), clockCommand);
@@ -358,7 +288,7 @@ void TestLinkKinds::memoDefaults()
     QFETCH(int, typeAction);
 
     MyObxManager project;
-    const auto in = ioOfLinkKinds(input);
+    const auto in = TestLinks::ioOfType(input);
     QMemoObj group{QMemoObj::EnumMemoType(memo)};
     QLinkIoMemo link(&project, in.get(), &group);
     QCOMPARE(int(link.getAction()), command);
@@ -434,8 +364,8 @@ void TestLinkKinds::endTypes()
     QFETCH(int, zv2Output);
 
     MyObxManager project;
-    const auto in = ioOfLinkKinds(input, nullptr, 1);
-    const auto out = ioOfLinkKinds(output, nullptr, 2);
+    const auto in = TestLinks::ioOfType(input, nullptr, 1);
+    const auto out = TestLinks::ioOfType(output, nullptr, 2);
     QLinkIoIo link(&project, in.get(), out.get());
     QCOMPARE(link.getInputObjectType(), inputKind);
     QCOMPARE(link.getOutputObjectType(), outputKind);

@@ -30,6 +30,7 @@ private slots:
     void specificActionText();
     void inputsOfEachKind_data();
     void inputsOfEachKind();
+    void refusedAtCreation();
     void clockAndPeriodicInputs();
     void duplicatesKeepTheirKind();
     void copyWithNullZoneKeepsZone();
@@ -234,7 +235,12 @@ void TestTemperatureLinks::inputsOfEachKind()
         io = std::make_unique<MyTorBasicTempoIo>(nullptr, 0, 0);
         break;
     }
+    if (!valid)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^QLinkIoTemperatureZone: a basic temporized relay cannot set a "
+                                                "temperature zone, link refused: "));
     QLinkIoTemperatureZone link(&project, io.get(), &zone);
+    QCOMPARE(link.getRefusalReason().isEmpty(), valid);
     QCOMPARE(link.getInputObjectType(), inputKind);
     QCOMPARE(int(link.getTypeOfLink()), typeOfLink);
     QCOMPARE(link.zv2_getInputType(), zv2Input);
@@ -244,6 +250,26 @@ void TestTemperatureLinks::inputsOfEachKind()
     QCOMPARE(link.getInput(), io.get());
     if (input == 49)
         QCOMPARE(link.getInputLinkText(), QStringLiteral("Gesture Up "));
+}
+
+void TestTemperatureLinks::refusedAtCreation()
+{
+    MyObxManager project;
+    QZoneObj zone(0x44000001);
+    MyTorBasicTempoIo relay(nullptr, 0, 0);
+    relay.setIoName(QStringLiteral("Boiler"));
+    QString reason;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot set a temperature zone, link refused: .*Boiler"));
+    QCOMPARE(QBaseLink::createValidLink<QLinkIoTemperatureZone>(&reason, &project, static_cast<QBaseIo*>(&relay),
+                                                                &zone),
+             nullptr);
+    QVERIFY(reason.contains(QStringLiteral("Boiler")));
+
+    QTorIo other(nullptr, 1);
+    std::unique_ptr<QLinkIoTemperatureZone> accepted(QBaseLink::createValidLink<QLinkIoTemperatureZone>(
+        &reason, &project, static_cast<QBaseIo*>(&other), &zone));
+    QVERIFY(accepted && accepted->isValid());
+    QCOMPARE(accepted->getInput(), static_cast<QBaseIo*>(&other));
 }
 
 void TestTemperatureLinks::clockAndPeriodicInputs()
