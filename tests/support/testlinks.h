@@ -98,6 +98,24 @@ private:
 
 namespace TestLinks {
 
+// A plain I/O of any type with the name "Plain <number>", to stand where an
+// I/O of that type is not of the class a link expects.
+class PlainIo : public QBaseIo
+{
+public:
+    PlainIo(QBaseIoDefs::TypeIo type, int number)
+        : QBaseIo(nullptr, type, number)
+    {
+        setIoName(QStringLiteral("Plain %1").arg(number));
+    }
+    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction&,
+                                                 const QVariant&) const override
+    {
+        return MyCondition::CondNotApplicable;
+    }
+    void resetStatus() override {}
+};
+
 // A module of the given type with nothing else, to hang an I/O on.
 inline std::unique_ptr<QDummyModule> moduleOfType(quint16 type)
 {

@@ -88,7 +88,16 @@ bool QLinkString::startTextLink(QBaseIo* input, bool outputGiven, qint32 outputK
 {
     m_valid = false;
     setTypeOfLink(TL_TEXT);
+    // The output is kept only once the input is known to be a text input.
+    const auto dropOutputs = [this] {
+        m_outputIo = nullptr;
+        m_memo = nullptr;
+        m_variable = nullptr;
+        m_varSys = nullptr;
+        m_scene = nullptr;
+    };
     if (!input || input->getQBaseIoType() != QBaseIoDefs::TypeStringInputIo) {
+        dropOutputs();
         setTypeOfLink(TL_NONE);
         qDebug() << "Input is not a StringIo can't create a QLinkString";
         refuse(QStringLiteral("QLinkString: the input is not a text input, link refused"), false);
@@ -96,6 +105,7 @@ bool QLinkString::startTextLink(QBaseIo* input, bool outputGiven, qint32 outputK
     }
     m_input = dynamic_cast<QTextInputIo*>(input);
     if (!m_input) {
+        dropOutputs();
         qWarning() << "Unable to convert QBaseIo to QTextInputIo";
         refuse(QStringLiteral("QLinkString: the input is not a text input, link refused"), false);
         return false;

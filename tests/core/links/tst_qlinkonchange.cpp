@@ -112,7 +112,7 @@ void TestQLinkOnChange::memoTargets()
     QCOMPARE(link.getOutputObjectType(), qint32(QBaseLink::LinkObjMemo));
     QCOMPARE(link.zv2_getOutputType(), 9);
     QCOMPARE(link.getOutputMemo(), &memo);
-    QCOMPARE(link.getNodeIcon(true), memo.getNodeIcon(true));
+    QCOMPARE(link.getNodeIcon(false), memo.getNodeIcon(false));
     QVERIFY(link.isValid());
 }
 

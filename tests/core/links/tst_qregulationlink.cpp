@@ -8,31 +8,14 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
 #include <QtTest>
 
 #include <memory>
 
-namespace {
-
-class PlainIo : public QBaseIo
-{
-public:
-    PlainIo(QBaseIoDefs::TypeIo type, int number)
-        : QBaseIo(nullptr, type, number)
-    {
-        setIoName(QStringLiteral("Plain %1").arg(number));
-    }
-    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction&,
-                                                 const QVariant&) const override
-    {
-        return MyCondition::CondNotApplicable;
-    }
-    void resetStatus() override {}
-};
-
-} // namespace
+using TestLinks::PlainIo;
 
 class TestQRegulationLink : public QObject
 {

@@ -196,7 +196,7 @@ void TestTimedOutputLinks::icons()
     varSys.setState(1);
     MyCloudNotificationObj notification;
 
-    QCOMPARE(QLinkClockOutput(&project, &clock, &memo).getNodeIcon(true), memo.getNodeIcon(true));
+    QCOMPARE(QLinkClockOutput(&project, &clock, &memo).getNodeIcon(false), memo.getNodeIcon(false));
     QCOMPARE(QLinkPeriodOutput(&project, &periodic, &varSys).getNodeIcon(true), varSys.getNodeIcon(true));
     QCOMPARE(QLinkPeriodOutput(&project, &periodic, &varSys).getNodeIcon(false), varSys.getNodeIcon(false));
     QCOMPARE(QLinkClockOutput(&project, &clock, &notification).getNodeIcon(false), notification.getNodeIcon());
