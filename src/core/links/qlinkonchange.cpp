@@ -213,28 +213,13 @@ void QLinkOnChange::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 
 int QLinkOnChange::zv2_getOutputType() const
 {
-    switch (m_outputObjectType) {
-    case LinkObjScene:
-        return Zv2EndScene;
-    case LinkObjCloudNotif:
-        return Zv2EndCloudNotif;
-    case LinkObjMemo:
-        return Zv2EndMemo;
-    default:
-        break;
-    }
-    if (!m_outputIo)
+    // The kind of an I/O target follows its type: variables and system
+    // variables have tables of their own.
+    const bool ioTarget = m_outputObjectType == LinkObjIo || m_outputObjectType == LinkObjVariable
+        || m_outputObjectType == LinkObjVarSys;
+    if (ioTarget && !m_outputIo)
         return -1;
-    switch (m_outputIo->getQBaseIoType()) {
-    case QBaseIoDefs::TypeVarObj:
-        return Zv2EndVariable;
-    case QBaseIoDefs::TypeVarSysObj:
-        return Zv2EndVarSys;
-    case QBaseIoDefs::TypeStringOutputIo:
-        return Zv2EndText;
-    default:
-        return Zv2EndIo;
-    }
+    return outputObjectZv2Type();
 }
 
 int QLinkOnChange::zv2_getInputType() const
