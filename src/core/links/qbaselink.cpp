@@ -136,9 +136,10 @@ QBaseLink::QBaseLink(const QBaseLink& other, quint32 uniqueSerial)
     , m_command(other.m_command)
     , m_conditions(other.m_conditions)
 {
-    // Through the base rule, so an on-change copy never takes a type of
-    // action outside the on-change ones.
-    QBaseLink::setTypeAction(other.m_typeAction);
+    // As the source holds it: an on-change link may carry the type its
+    // command brings (a maintain command) or none yet (a zone link from an
+    // output), which the editor's rule would refuse.
+    m_typeAction = other.m_typeAction;
     m_valid = other.m_valid;
     m_refusalReason = other.m_refusalReason;
     m_paramLink = duplicateParams(other.getParamLink());

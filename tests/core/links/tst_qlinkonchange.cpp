@@ -8,6 +8,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "core/project/myobxmanager.h"
 #include "support/testlinks.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QRegularExpression>
@@ -253,6 +254,19 @@ void TestQLinkOnChange::duplicates()
     const QLinkOnChange toNotification(&project, &relay, &notification);
     QTest::ignoreMessage(QtWarningMsg, "Unhandled output");
     QCOMPARE(toNotification.duplicateLink(&otherRelay), nullptr);
+
+    // A maintain command brings its own type of action; the copy keeps it, silently.
+    QLinkOnChange maintained(&project, &relay, &output);
+    maintained.setAction(QBaseLinkDefs::CMDMAINT);
+    QCOMPARE(int(maintained.getTypeAction()), int(QBaseLink::TA_MAINTAIN));
+    std::unique_ptr<QBaseLink> maintainedCopy;
+    {
+        const TestLog::Lines log;
+        maintainedCopy.reset(maintained.duplicateLink(&otherRelay));
+        QCOMPARE(log.lines(), QStringList());
+    }
+    QCOMPARE(int(maintainedCopy->getTypeAction()), int(QBaseLink::TA_MAINTAIN));
+    QCOMPARE(maintainedCopy->getAction(), QBaseLinkDefs::CMDMAINT);
     QCOMPARE(toOutput.duplicateLink(noClock), nullptr);
     QCOMPARE(toOutput.duplicateLink(static_cast<QPeriodicObj*>(nullptr)), nullptr);
 }

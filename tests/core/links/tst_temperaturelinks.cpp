@@ -10,6 +10,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,7 @@ private slots:
     void specificActionText();
     void inputsOfEachKind_data();
     void inputsOfEachKind();
+    void onChangeInputDuplicatesSilently();
     void refusedAtCreation();
     void clockAndPeriodicInputs();
     void duplicatesKeepTheirKind();
@@ -250,6 +252,27 @@ void TestTemperatureLinks::inputsOfEachKind()
     QCOMPARE(link.getInput(), io.get());
     if (input == 49)
         QCOMPARE(link.getInputLinkText(), QStringLiteral("Gesture Up "));
+}
+
+void TestTemperatureLinks::onChangeInputDuplicatesSilently()
+{
+    MyObxManager project;
+    QZoneObj zone(0x44000001);
+    QTorIo relay(nullptr, 0);
+    QTorIo otherRelay(nullptr, 1);
+    QLinkIoTemperatureZone link(&project, &relay, &zone);
+    QCOMPARE(int(link.getTypeOfLink()), int(QBaseLink::TL_ON_CHANGE));
+    QCOMPARE(int(link.getTypeAction()), 0);
+    // No type of action yet is no fault to report on a copy.
+    std::unique_ptr<QBaseLink> copy;
+    {
+        const TestLog::Lines log;
+        copy.reset(link.duplicateLink(&otherRelay));
+        QCOMPARE(log.lines(), QStringList());
+    }
+    QVERIFY(copy && copy->isValid());
+    QCOMPARE(int(copy->getTypeAction()), 0);
+    QCOMPARE(copy->getInput(), static_cast<QBaseIo*>(&otherRelay));
 }
 
 void TestTemperatureLinks::refusedAtCreation()
