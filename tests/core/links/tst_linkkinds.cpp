@@ -2,6 +2,7 @@
 #include "core/io/mybvokio.h"
 #include "core/io/myfanio.h"
 #include "core/io/mygestureio.h"
+#include "core/io/myhumidityio.h"
 #include "core/io/myinputtriggerio.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/myrgbwio.h"
@@ -26,16 +27,28 @@
 #include "core/io/qtorio.h"
 #include "core/io/qvideoio.h"
 #include "core/io/qvokenoutio.h"
+#include "core/links/mylinkiodaliio.h"
+#include "core/links/qlinkanalogio.h"
+#include "core/links/qlinkanalogoutput.h"
 #include "core/links/qlinkclockio.h"
-#include "core/links/qlinkiomemo.h"
+#include "core/links/qlinkclockoutput.h"
+#include "core/links/qlinkioambiance.h"
 #include "core/links/qlinkioio.h"
+#include "core/links/qlinkiomemo.h"
+#include "core/links/qlinkiotemperaturezone.h"
 #include "core/links/qlinkiovariable.h"
+#include "core/links/qlinkiovarsys.h"
+#include "core/links/qlinkonchange.h"
 #include "core/links/qlinkperiodio.h"
+#include "core/links/qlinkperiodoutput.h"
+#include "core/links/qlinkstring.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/params/qbaseparam.h"
 #include "core/project/myobxmanager.h"
 #include "support/testlinks.h"
@@ -467,8 +480,14 @@ void TestLinkKinds::identityBlockRoundTrips()
     MyObxManager project;
     QInputIo push(nullptr, 0);
     QTorIo relay(nullptr, 1);
+    QTextInputIo text(nullptr, 2, QStringLiteral("Keypad"));
+    QDaliIo dali(nullptr, 3);
+    MyHumidityIo humidity(nullptr, 4);
     QMemoObj group(QMemoObj::MemoMixed);
     QVarObj variable(1);
+    QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
+    QAmbScene scene(nullptr);
+    QZoneObj zone(0x44000001);
     QHorlObj clock(MyZvEnum::ClockStandard);
     QPeriodicObj periodic;
     QLinkIoIo ioLink(&project, &push, &relay);
@@ -476,9 +495,24 @@ void TestLinkKinds::identityBlockRoundTrips()
     QlinkIoVariable variableLink(&project, &push, &variable);
     QLinkClockIo clockLink(&project, &clock, &relay);
     QLinkPeriodIo periodicLink(&project, &periodic, &relay);
+    QLinkClockOutput clockOutputLink(&project, &clock, &group);
+    QLinkPeriodOutput periodicOutputLink(&project, &periodic, &variable);
+    QLinkIoVarSys varSysLink(&project, &push, &dayNight);
+    QLinkIoAmbiance sceneLink(&project, &push, &scene);
+    QLinkOnChange onChangeLink(&project, &relay, &group);
+    QLinkIoTemperatureZone zoneLink(&project, &push, &zone);
+    QLinkString textLink(&project, &text, &relay);
+    MyLinkIoDaliIo daliLink(&project, &push, &dali);
+    QLinkAnalogIo analogLink(&project, &humidity, &relay);
+    QLinkAnalogOutput analogOutputLink(&project, &humidity, &scene);
 
-    const QList<QBaseLink*> sources = {&ioLink, &memoLink, &variableLink, &clockLink, &periodicLink};
+    const QList<QBaseLink*> sources = {&ioLink,          &memoLink,           &variableLink, &clockLink,
+                                       &periodicLink,    &clockOutputLink,    &periodicOutputLink,
+                                       &varSysLink,      &sceneLink,          &onChangeLink, &zoneLink,
+                                       &textLink,        &daliLink,           &analogLink,   &analogOutputLink};
+    QSet<quint32> serials;
     for (QBaseLink* source : sources) {
+        serials.insert(source->getAbsAddr());
         const QByteArray bytes = identityOfLink(*source);
         std::unique_ptr<QBaseLink> target(QLinkIoIo(&project, &push, &relay).duplicateLink(&push));
         QVERIFY(target->getAbsAddr() != source->getAbsAddr());
@@ -490,6 +524,8 @@ void TestLinkKinds::identityBlockRoundTrips()
         QCOMPARE(target->getExtendedAddr(), source->getExtendedAddr());
         QCOMPARE(identityOfLink(*target), bytes);
     }
+    // Every new link draws a serial of its own.
+    QCOMPARE(serials.size(), sources.size());
 }
 
 void TestLinkKinds::replaceIo()

@@ -2,21 +2,8 @@
 #include "core/io/qinputio.h"
 #include "core/io/qirio.h"
 #include "core/io/qtorio.h"
-#include "core/io/myhumidityio.h"
-#include "core/io/qdaliio.h"
-#include "core/io/qtextinputio.h"
-#include "core/links/mylinkiodaliio.h"
-#include "core/links/qlinkanalogio.h"
-#include "core/links/qlinkanalogoutput.h"
-#include "core/links/qlinkclockoutput.h"
 #include "core/links/qlinkioambiance.h"
-#include "core/links/qlinkiotemperaturezone.h"
 #include "core/links/qlinkiovarsys.h"
-#include "core/links/qlinkonchange.h"
-#include "core/links/qlinkperiodoutput.h"
-#include "core/links/qlinkstring.h"
-#include "core/objects/qmemoobj.h"
-#include "core/objects/qzoneobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
@@ -26,7 +13,6 @@
 #include "support/testlinks.h"
 #include "support/testmain.h"
 
-#include <QDataStream>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -53,7 +39,6 @@ private slots:
     void validateObjectType_data();
     void validateObjectType();
     void refusedWithoutEnds();
-    void identityBlocksRoundTrip();
 };
 
 void TestSystemObjectLinks::varSysLinkFromEachInput_data()
@@ -340,55 +325,6 @@ void TestSystemObjectLinks::refusedWithoutEnds()
     QTest::ignoreMessage(QtWarningMsg, "QLinkIoAmbiance: link built without its input or its scene, refused");
     QCOMPARE(QBaseLink::createValidLink<QLinkIoAmbiance>(nullptr, &project, static_cast<QHorlObj*>(nullptr), &scene),
              nullptr);
-}
-
-void TestSystemObjectLinks::identityBlocksRoundTrip()
-{
-    MyObxManager project;
-    QInputIo push(nullptr, 0);
-    QTorIo relay(nullptr, 1);
-    QTextInputIo text(nullptr, 2, QStringLiteral("Keypad"));
-    QDaliIo dali(nullptr, 3);
-    MyHumidityIo humidity(nullptr, 4);
-    QHorlObj clock(MyZvEnum::ClockStandard);
-    QPeriodicObj periodic;
-    QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable(1);
-    QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
-    QAmbScene scene(nullptr);
-    QZoneObj zone(0x44000001);
-
-    QLinkClockOutput clockLink(&project, &clock, &memo);
-    QLinkPeriodOutput periodicLink(&project, &periodic, &variable);
-    QLinkIoVarSys varSysLink(&project, &push, &dayNight);
-    QLinkIoAmbiance sceneLink(&project, &push, &scene);
-    QLinkOnChange onChangeLink(&project, &relay, &memo);
-    QLinkIoTemperatureZone zoneLink(&project, &push, &zone);
-    QLinkString textLink(&project, &text, &relay);
-    MyLinkIoDaliIo daliLink(&project, &push, &dali);
-    QLinkAnalogIo analogLink(&project, &humidity, &relay);
-    QLinkAnalogOutput analogOutputLink(&project, &humidity, &scene);
-
-    const QList<QBaseLink*> sources = {&clockLink, &periodicLink, &varSysLink, &sceneLink, &onChangeLink,
-                                       &zoneLink, &textLink, &daliLink, &analogLink, &analogOutputLink};
-    QSet<quint32> serials;
-    for (QBaseLink* source : sources) {
-        serials.insert(source->getAbsAddr());
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
-        source->serialize(out);
-        std::unique_ptr<QBaseLink> target(QLinkIoVarSys(&project, &push, &dayNight).duplicateLink(&push));
-        QVERIFY(target->getAbsAddr() != source->getAbsAddr());
-        QDataStream in(bytes);
-        in.setVersion(QDataStream::Qt_5_15);
-        target->deSerialize(in);
-        QCOMPARE(in.status(), QDataStream::Ok);
-        QCOMPARE(target->getAbsAddr(), source->getAbsAddr());
-        QCOMPARE(target->getExtendedAddr(), source->getExtendedAddr());
-    }
-    // Every new link draws a serial of its own.
-    QCOMPARE(serials.size(), sources.size());
 }
 
 AMBERVAULT_TEST_APPLESS(TestSystemObjectLinks)
