@@ -136,10 +136,12 @@ QBaseLink::QBaseLink(const QBaseLink& other, quint32 uniqueSerial)
     , m_command(other.m_command)
     , m_conditions(other.m_conditions)
 {
-    // Through the base rule, so an on-change copy never takes a type of
-    // action outside the on-change ones.
-    QBaseLink::setTypeAction(other.m_typeAction);
+    // As the source holds it: an on-change link may carry the type its
+    // command brings (a maintain command) or none yet (a zone link from an
+    // output), which the editor's rule would refuse.
+    m_typeAction = other.m_typeAction;
     m_valid = other.m_valid;
+    m_refusalReason = other.m_refusalReason;
     m_paramLink = duplicateParams(other.getParamLink());
     m_paramLinkInput = duplicateParams(other.getParamLinkInput());
     registerMetaType();
@@ -1363,11 +1365,12 @@ QString QBaseLink::getAccessCardDescription() const
     return QStringLiteral(" [") + name + QLatin1Char(']');
 }
 
-QString QBaseLink::delayDescription() const
+QString QBaseLink::delayDescription(const char* context) const
 {
     if (m_timeDelay == 0)
         return QString();
-    return QStringLiteral(" [") + tr("delay ") + secondsAsTime(m_timeDelay) + QLatin1Char(']');
+    return QStringLiteral(" [") + QCoreApplication::translate(context, "delay ") + secondsAsTime(m_timeDelay)
+        + QLatin1Char(']');
 }
 
 QString QBaseLink::conditionCountDescription(const char* context) const
@@ -1527,6 +1530,98 @@ int QBaseLink::zv2TypeOfTimedOutput(const QBaseIo* output)
         return Zv2EndNone;
     }
     return output->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
+}
+
+void QBaseLink::refuse(const QString& reason, bool logIt)
+{
+    m_valid = false;
+    m_refusalReason = reason;
+    if (logIt)
+        qWarning().noquote() << reason;
+}
+
+QBaseLinkDefs::EnumCommand QBaseLink::defaultVariableCommand(const QVarObj& variable)
+{
+    switch (variable.getTypeofVariable()) {
+    case QVarObj::VarBoolean:
+        return QBaseLinkDefs::CMDOFF;
+    case QVarObj::VarNumeric:
+        return QBaseLinkDefs::CMDINC;
+    default:
+        return QBaseLinkDefs::CMDNOACTION;
+    }
+}
+
+QString QBaseLink::outputObjectIcon(bool withStatus) const
+{
+    switch (m_outputObjectType) {
+    case LinkObjIo:
+        if (const QBaseIo* io = getOutputIo())
+            return io->getNodeIcon(withStatus);
+        break;
+    case LinkObjMemo:
+        if (const QMemoObj* memo = getOutputMemo())
+            return memo->getNodeIcon(withStatus);
+        break;
+    case LinkObjScene:
+        if (const QAmbScene* scene = getOutputAmbScene())
+            return scene->getNodeIcon(withStatus);
+        break;
+    case LinkObjVariable:
+        if (const QVarObj* variable = getOutputVariable())
+            return variable->getNodeIcon(withStatus);
+        break;
+    case LinkObjVarSys:
+        if (const QVarSysObj* varSys = getOutputVarSys())
+            return varSys->getNodeIcon(withStatus);
+        break;
+    case LinkObjCloudNotif:
+        if (const MyCloudNotificationObj* notification = getCloudNotifOutput())
+            return notification->getNodeIcon();
+        break;
+    default:
+        break;
+    }
+    return QBaseLink::getNodeIcon(withStatus);
+}
+
+int QBaseLink::outputObjectZv2Type() const
+{
+    switch (m_outputObjectType) {
+    case LinkObjIo: {
+        const QBaseIo* io = getOutputIo();
+        return io && io->getQBaseIoType() == QBaseIoDefs::TypeStringOutputIo ? Zv2EndText : Zv2EndIo;
+    }
+    case LinkObjMemo:
+        return Zv2EndMemo;
+    case LinkObjScene:
+        return Zv2EndScene;
+    case LinkObjVariable:
+        return Zv2EndVariable;
+    case LinkObjVarSys:
+        return Zv2EndVarSys;
+    case LinkObjCloudNotif:
+        return Zv2EndCloudNotif;
+    default:
+        return Zv2EndNone;
+    }
+}
+
+QString QBaseLink::parentChangeDescription(const char* context) const
+{
+    const auto translated = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    switch (m_typeAction) {
+    case TA_OUTPUT_SET:
+        return QStringLiteral(" [") + translated("Parent") + QStringLiteral(" -> ") + translated("On")
+            + QLatin1Char(']');
+    case TA_OUTPUT_RESET:
+        return QStringLiteral(" [") + translated("Parent") + QStringLiteral(" -> ") + translated("Off")
+            + QLatin1Char(']');
+    case TA_OUTPUT_CHANGE:
+        return QStringLiteral(" [") + translated("On every parent changes") + QLatin1Char(']');
+    default:
+        return QString();
+    }
 }
 
 bool QBaseLink::isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo)

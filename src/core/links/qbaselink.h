@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class MyCloudNotificationObj;
 class MyObxManager;
 class MyParamGlobal;
@@ -314,6 +316,24 @@ public:
 
     static void registerMetaType();
 
+    // Why the constructor could not make a valid link; empty for a valid one.
+    QString getRefusalReason() const { return m_refusalReason; }
+    // A new link of class LinkT, or null when its constructor refused the
+    // ends (the reason, logged at construction, goes to *reason when given).
+    // The project builds links through it, so a link that can never be valid
+    // is never attached to an input.
+    template <typename LinkT, typename... Args>
+    static LinkT* createValidLink(QString* reason, Args&&... args)
+    {
+        auto* link = new LinkT(std::forward<Args>(args)...);
+        if (link->isValid())
+            return link;
+        if (reason)
+            *reason = link->getRefusalReason();
+        delete link;
+        return nullptr;
+    }
+
 protected:
     // The identity number is the project's next unique serial.
     explicit QBaseLink(MyObxManager* project);
@@ -330,7 +350,7 @@ protected:
     static QString secondsAsTime(int seconds);
     static QString secondsAsMinutes(int seconds);
     // The two text pieces the links share with their own descriptions.
-    QString delayDescription() const;
+    QString delayDescription(const char* context = "QBaseLink") const;
     QString conditionCountDescription(const char* context) const;
     // "Key %1 " of an infrared input, "Gesture %1 " of a gesture sensor,
     // translated in the contexts given; empty for any other input.
@@ -348,6 +368,21 @@ protected:
     // Master-table type of the output of a clock or periodic link: a text
     // output has its own; 0 without an output.
     static int zv2TypeOfTimedOutput(const QBaseIo* output);
+    // Leaves the link invalid and keeps the reason for createValidLink();
+    // logs it as a warning unless the caller writes its own line.
+    void refuse(const QString& reason, bool logIt = true);
+    // Boolean variables start with "Off", numeric ones with "Increase"; any
+    // other type with no command.
+    static QBaseLinkDefs::EnumCommand defaultVariableCommand(const QVarObj& variable);
+    // The node icon of the output object of the link's output kind, through
+    // the output getters; the default icon without one.
+    QString outputObjectIcon(bool withStatus) const;
+    // Master-table type of the output object of the link's output kind
+    // (an I/O: a text output has its own); 0 for other kinds.
+    int outputObjectZv2Type() const;
+    // The on-change part of a description: " [Parent -> On]", " [Parent -> Off]"
+    // or " [On every parent changes]" by the type of action; empty for others.
+    QString parentChangeDescription(const char* context) const;
     // True when both are given and of one I/O type; a type mismatch is logged.
     static bool isIoReplaceable(const QBaseIo* oldIo, const QBaseIo* newIo);
 
@@ -371,6 +406,7 @@ private:
 
     QBaseParam* m_paramLink = nullptr;
     QBaseParam* m_paramLinkInput = nullptr;
+    QString m_refusalReason;
     EnumTypeLink m_typeLink = TL_NONE;
     EnumTypeAction m_typeAction = TA_NONE;
     quint16 m_timeDelay = 0;

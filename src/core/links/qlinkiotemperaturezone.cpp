@@ -35,7 +35,7 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QBaseIo* i
 {
     m_valid = false;
     if (!input) {
-        qWarning() << "QLinkIoTemperatureZone: link built without its input, left invalid";
+        refuse(QStringLiteral("QLinkIoTemperatureZone: link built without its input, left invalid"));
         return;
     }
     m_inputObjectType = objectKindOfIo(input);
@@ -44,8 +44,14 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QBaseIo* i
         setTypeOfLink(TL_ON_CHANGE);
     else if (type == QBaseIoDefs::TypeGestureIo)
         setGesture(MyZvEnum::GestureUp);
-    else if (type == QBaseIoDefs::TypeTorBasicTempoIo)
+    else if (type == QBaseIoDefs::TypeTorBasicTempoIo) {
+        // Its timer runs on the module: the master has no state change to
+        // send on, so no command can be given.
+        refuse(QStringLiteral("QLinkIoTemperatureZone: a basic temporized relay cannot set a temperature zone, "
+                              "link refused: %1")
+                   .arg(input->getNameWithAddress(false, false, false)));
         return;
+    }
     setAction(QBaseLinkDefs::CMDSETORDER);
     m_valid = true;
 }
@@ -156,20 +162,8 @@ QString QLinkIoTemperatureZone::getDescription(bool hex, bool local) const
     QString text = getInputLinkText();
     text += getOutputLinkText(hex, local, true);
     text += QStringLiteral(" [") + getSpecificActionText() + QLatin1Char(']');
-    text += delayDescription();
-    switch (getTypeAction()) {
-    case TA_OUTPUT_SET:
-        text += QStringLiteral(" [") + tr("Parent") + QStringLiteral(" -> ") + tr("On") + QLatin1Char(']');
-        break;
-    case TA_OUTPUT_RESET:
-        text += QStringLiteral(" [") + tr("Parent") + QStringLiteral(" -> ") + tr("Off") + QLatin1Char(']');
-        break;
-    case TA_OUTPUT_CHANGE:
-        text += QStringLiteral(" [") + tr("On every parent changes") + QLatin1Char(']');
-        break;
-    default:
-        break;
-    }
+    text += delayDescription("QLinkIoTemperatureZone");
+    text += parentChangeDescription("QLinkIoTemperatureZone");
     const QString typeAction = getTypeActionText();
     if (!typeAction.isEmpty())
         text += QStringLiteral(" [") + typeAction + QLatin1Char(']');

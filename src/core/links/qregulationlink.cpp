@@ -132,9 +132,9 @@ void QRegulationLink::reset()
     m_invertOutput = false;
 }
 
-void QRegulationLink::setAction(int action)
+bool QRegulationLink::isRegulationCommand(int command)
 {
-    switch (action) {
+    switch (command) {
     case QBaseLinkDefs::CMDDIRECTE:
     case QBaseLinkDefs::CMDINVERSE:
     case QBaseLinkDefs::CMDPROPODIRECT:
@@ -142,13 +142,20 @@ void QRegulationLink::setAction(int action)
     case QBaseLinkDefs::CMDREGULFAN:
     case QBaseLinkDefs::CMDDIRECTMIX:
     case QBaseLinkDefs::CMDPROPOMIX:
-        m_action = QBaseLinkDefs::EnumCommand(action);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    qDebug() << "Invalid action" << action << "reset to direct regulation";
-    m_action = QBaseLinkDefs::CMDNOACTION;
+}
+
+bool QRegulationLink::setAction(int action)
+{
+    m_action = QBaseLinkDefs::EnumCommand(action);
+    if (isRegulationCommand(action))
+        return true;
+    qWarning().nospace() << "Invalid action " << action
+                         << " in a regulation link: kept, the link is invalid until a regulation command is chosen";
+    return false;
 }
 
 MyCondition* QRegulationLink::getCondition(int index)

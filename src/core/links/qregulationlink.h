@@ -49,9 +49,13 @@ public:
     QBaseLinkDefs::EnumCommand getAction() const { return m_action; }
     // The editor's path: any command, untested.
     void setAction(const QBaseLinkDefs::EnumCommand& action) { m_action = action; }
-    // For commands read from a project file: anything but a regulation
-    // command leaves the link without command.
-    void setAction(int action);
+    // For commands read from a project file. Anything but a regulation
+    // command is kept as read, so the file loses nothing, and reported: the
+    // link stays invalid until a regulation command is chosen. False then.
+    bool setAction(int action);
+    // True when the command is one of the seven regulation commands.
+    bool isValid() const { return isRegulationCommand(int(m_action)); }
+    static bool isRegulationCommand(int command);
 
     float getMaxRegulationTemp() const { return m_maxRegulationTemp; }
     void setMaxRegulationTemp(float temperature) { m_maxRegulationTemp = temperature; }

@@ -2,6 +2,7 @@
 #include "core/io/mybvokio.h"
 #include "core/io/myfanio.h"
 #include "core/io/mygestureio.h"
+#include "core/io/myhumidityio.h"
 #include "core/io/myinputtriggerio.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/myrgbwio.h"
@@ -26,16 +27,28 @@
 #include "core/io/qtorio.h"
 #include "core/io/qvideoio.h"
 #include "core/io/qvokenoutio.h"
+#include "core/links/mylinkiodaliio.h"
+#include "core/links/qlinkanalogio.h"
+#include "core/links/qlinkanalogoutput.h"
 #include "core/links/qlinkclockio.h"
-#include "core/links/qlinkiomemo.h"
+#include "core/links/qlinkclockoutput.h"
+#include "core/links/qlinkioambiance.h"
 #include "core/links/qlinkioio.h"
+#include "core/links/qlinkiomemo.h"
+#include "core/links/qlinkiotemperaturezone.h"
 #include "core/links/qlinkiovariable.h"
+#include "core/links/qlinkiovarsys.h"
+#include "core/links/qlinkonchange.h"
 #include "core/links/qlinkperiodio.h"
+#include "core/links/qlinkperiodoutput.h"
+#include "core/links/qlinkstring.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/params/qbaseparam.h"
 #include "core/project/myobxmanager.h"
 #include "support/testlinks.h"
@@ -48,76 +61,6 @@
 #include <memory>
 
 namespace {
-// An I/O of the given type, owned by the caller.
-std::unique_ptr<QBaseIo> ioOfLinkKinds(int type, QBaseModule* module = nullptr, int number = 0)
-{
-    switch (type) {
-    case QBaseIoDefs::TypeTorIo:
-        return std::make_unique<QTorIo>(module, number);
-    case QBaseIoDefs::TypeInputIo:
-        return std::make_unique<QInputIo>(module, number);
-    case QBaseIoDefs::TypeDimIo:
-        return std::make_unique<QDimIo>(module, number);
-    case QBaseIoDefs::TypeStringInputIo:
-        return std::make_unique<QTextInputIo>(module, number, QStringLiteral("In"));
-    case QBaseIoDefs::TypeStringOutputIo:
-        return std::make_unique<QTextOutputIo>(module, number, QStringLiteral("Out"));
-    case QBaseIoDefs::TypeNepoIo:
-        return std::make_unique<QNepoIo>(module, number);
-    case QBaseIoDefs::TypeNepobtIo:
-        return std::make_unique<QNepobtIo>(module, number);
-    case QBaseIoDefs::TypeTempIo:
-        return std::make_unique<QTempIo>(module, number);
-    case QBaseIoDefs::TypeIrIo:
-        return std::make_unique<QIrIo>(module, number);
-    case QBaseIoDefs::TypeLedIo:
-        return std::make_unique<MyLedIndicatorIo>(module, number);
-    case QBaseIoDefs::TypeXhumoComboIo:
-        return std::make_unique<MyXhumoComboIo>(module, number);
-    case QBaseIoDefs::TypeFanIo:
-        return std::make_unique<MyFanIo>(module, number);
-    case QBaseIoDefs::TypeOutputC8Io:
-        return std::make_unique<QOutputC8Io>(module, number);
-    case QBaseIoDefs::TypeSoundIo:
-        return std::make_unique<QSoundIo>(module, number);
-    case QBaseIoDefs::TypeFyroIo:
-        return std::make_unique<QFyroIo>(module, number);
-    case QBaseIoDefs::TypeVokenOutIo:
-        return std::make_unique<QVokenOutIo>(module, number);
-    case QBaseIoDefs::TypeOut10VIo:
-        return std::make_unique<QOut10VIo>(module, number);
-    case QBaseIoDefs::TypeDmxIo:
-        return std::make_unique<QDmxIo>(module, number);
-    case QBaseIoDefs::TypeDaliIo:
-        return std::make_unique<QDaliIo>(module, number);
-    case QBaseIoDefs::TypeVideoIo:
-        return std::make_unique<QVideoIo>(module, number);
-    case QBaseIoDefs::TypeMovIo:
-        return std::make_unique<QMovIo>(module, number);
-    case QBaseIoDefs::TypeAccessCtrlIo:
-        return std::make_unique<MyAccessCtrlIo>(module, number);
-    case QBaseIoDefs::TypeBvokIo:
-        return std::make_unique<MyBvokIo>(module, number);
-    case QBaseIoDefs::TypeRgbwIo:
-        return std::make_unique<MyRgbwIo>(module, number);
-    case QBaseIoDefs::TypeGestureIo:
-        return std::make_unique<MyGestureIo>(module, number);
-    case QBaseIoDefs::TypeTorBasicTempoIo:
-        return std::make_unique<MyTorBasicTempoIo>(module, number, 0);
-    case QBaseIoDefs::TypeInputTriggerIo:
-        return std::make_unique<MyInputTriggerIo>(module, number);
-    case QBaseIoDefs::TypePoluIo:
-        return std::make_unique<QPoluIo>(module, number);
-    case QBaseIoDefs::TypeVarObj:
-        return std::make_unique<QVarObj>(number);
-    case QBaseIoDefs::TypeVarSysObj:
-        return std::make_unique<QVarSysObj>(QVarSysObj::VarSysDayNight);
-    default:
-        qFatal("no I/O of type %d in this test", type);
-        return nullptr;
-    }
-}
-
 QByteArray identityOfLink(const QBaseLink& link)
 {
     QByteArray bytes;
@@ -212,8 +155,8 @@ void TestLinkKinds::ioToIoDefaults()
     QFETCH(int, record);
 
     MyObxManager project;
-    const auto in = ioOfLinkKinds(input, nullptr, 0);
-    const auto out = ioOfLinkKinds(output, nullptr, 1);
+    const auto in = TestLinks::ioOfType(input, nullptr, 0);
+    const auto out = TestLinks::ioOfType(output, nullptr, 1);
     QLinkIoIo link(&project, in.get(), out.get());
     QCOMPARE(int(link.getAction()), command);
     QCOMPARE(int(link.getTypeAction()), typeAction);
@@ -290,7 +233,7 @@ void TestLinkKinds::clockAndPeriodicDefaults()
     MyObxManager project;
     QHorlObj clock(MyZvEnum::ClockStandard);
     QPeriodicObj periodic;
-    const auto out = ioOfLinkKinds(output);
+    const auto out = TestLinks::ioOfType(output);
     QLinkClockIo clockLink(&project, &clock, out.get());
     QLinkPeriodIo periodicLink(&project, &periodic, out.get());
     QCOMPARE(int(clockLink.getAction()), clockCommand);
@@ -358,7 +301,7 @@ void TestLinkKinds::memoDefaults()
     QFETCH(int, typeAction);
 
     MyObxManager project;
-    const auto in = ioOfLinkKinds(input);
+    const auto in = TestLinks::ioOfType(input);
     QMemoObj group{QMemoObj::EnumMemoType(memo)};
     QLinkIoMemo link(&project, in.get(), &group);
     QCOMPARE(int(link.getAction()), command);
@@ -434,8 +377,8 @@ void TestLinkKinds::endTypes()
     QFETCH(int, zv2Output);
 
     MyObxManager project;
-    const auto in = ioOfLinkKinds(input, nullptr, 1);
-    const auto out = ioOfLinkKinds(output, nullptr, 2);
+    const auto in = TestLinks::ioOfType(input, nullptr, 1);
+    const auto out = TestLinks::ioOfType(output, nullptr, 2);
     QLinkIoIo link(&project, in.get(), out.get());
     QCOMPARE(link.getInputObjectType(), inputKind);
     QCOMPARE(link.getOutputObjectType(), outputKind);
@@ -537,8 +480,14 @@ void TestLinkKinds::identityBlockRoundTrips()
     MyObxManager project;
     QInputIo push(nullptr, 0);
     QTorIo relay(nullptr, 1);
+    QTextInputIo text(nullptr, 2, QStringLiteral("Keypad"));
+    QDaliIo dali(nullptr, 3);
+    MyHumidityIo humidity(nullptr, 4);
     QMemoObj group(QMemoObj::MemoMixed);
     QVarObj variable(1);
+    QVarSysObj dayNight(QVarSysObj::VarSysDayNight);
+    QAmbScene scene(nullptr);
+    QZoneObj zone(0x44000001);
     QHorlObj clock(MyZvEnum::ClockStandard);
     QPeriodicObj periodic;
     QLinkIoIo ioLink(&project, &push, &relay);
@@ -546,9 +495,24 @@ void TestLinkKinds::identityBlockRoundTrips()
     QlinkIoVariable variableLink(&project, &push, &variable);
     QLinkClockIo clockLink(&project, &clock, &relay);
     QLinkPeriodIo periodicLink(&project, &periodic, &relay);
+    QLinkClockOutput clockOutputLink(&project, &clock, &group);
+    QLinkPeriodOutput periodicOutputLink(&project, &periodic, &variable);
+    QLinkIoVarSys varSysLink(&project, &push, &dayNight);
+    QLinkIoAmbiance sceneLink(&project, &push, &scene);
+    QLinkOnChange onChangeLink(&project, &relay, &group);
+    QLinkIoTemperatureZone zoneLink(&project, &push, &zone);
+    QLinkString textLink(&project, &text, &relay);
+    MyLinkIoDaliIo daliLink(&project, &push, &dali);
+    QLinkAnalogIo analogLink(&project, &humidity, &relay);
+    QLinkAnalogOutput analogOutputLink(&project, &humidity, &scene);
 
-    const QList<QBaseLink*> sources = {&ioLink, &memoLink, &variableLink, &clockLink, &periodicLink};
+    const QList<QBaseLink*> sources = {&ioLink,          &memoLink,           &variableLink, &clockLink,
+                                       &periodicLink,    &clockOutputLink,    &periodicOutputLink,
+                                       &varSysLink,      &sceneLink,          &onChangeLink, &zoneLink,
+                                       &textLink,        &daliLink,           &analogLink,   &analogOutputLink};
+    QSet<quint32> serials;
     for (QBaseLink* source : sources) {
+        serials.insert(source->getAbsAddr());
         const QByteArray bytes = identityOfLink(*source);
         std::unique_ptr<QBaseLink> target(QLinkIoIo(&project, &push, &relay).duplicateLink(&push));
         QVERIFY(target->getAbsAddr() != source->getAbsAddr());
@@ -560,6 +524,8 @@ void TestLinkKinds::identityBlockRoundTrips()
         QCOMPARE(target->getExtendedAddr(), source->getExtendedAddr());
         QCOMPARE(identityOfLink(*target), bytes);
     }
+    // Every new link draws a serial of its own.
+    QCOMPARE(serials.size(), sources.size());
 }
 
 void TestLinkKinds::replaceIo()

@@ -15,6 +15,7 @@
 #include "core/params/qparamlinkxpolu.h"
 #include "support/teststreams.h"
 #include "support/testlinks.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -351,13 +352,13 @@ void TestQBaseLink::copy_data()
     QTest::addColumn<int>("typeLink");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("copiedType");
-    QTest::addColumn<bool>("warning");
 
-    QTest::newRow("I/O link at long push") << int(QBaseLink::TL_IO_IO) << 3 << 3 << false;
-    QTest::newRow("plain link without type") << int(QBaseLink::TL_NONE) << 0 << 0 << false;
-    QTest::newRow("on-change link on reset") << int(QBaseLink::TL_ON_CHANGE) << 31 << 31 << false;
-    // The copy goes through the on-change rule, which refuses 0.
-    QTest::newRow("on-change link without type") << int(QBaseLink::TL_ON_CHANGE) << 0 << 0 << true;
+    QTest::newRow("I/O link at long push") << int(QBaseLink::TL_IO_IO) << 3 << 3;
+    QTest::newRow("plain link without type") << int(QBaseLink::TL_NONE) << 0 << 0;
+    QTest::newRow("on-change link on reset") << int(QBaseLink::TL_ON_CHANGE) << 31 << 31;
+    // The copy holds what the source holds, silently: a zone link from an
+    // output has no type of action yet, a maintain command brings 6.
+    QTest::newRow("on-change link without type") << int(QBaseLink::TL_ON_CHANGE) << 0 << 0;
 }
 
 void TestQBaseLink::copy()
@@ -365,7 +366,6 @@ void TestQBaseLink::copy()
     QFETCH(int, typeLink);
     QFETCH(int, type);
     QFETCH(int, copiedType);
-    QFETCH(bool, warning);
 
     TestLinkQBaseLink source{TypeLink(typeLink), 0x1234};
     source.setAction(QBaseLinkDefs::CMDTEMPOVAL);
@@ -373,10 +373,10 @@ void TestQBaseLink::copy()
         QVERIFY(source.setTypeAction(TypeAction(type)));
     source.setTouche(17);
 
-    if (warning)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QString::fromLatin1(OnChangeWarning).arg(0)));
     source.setInvertedTempo(true);
+    const TestLog::Lines log;
     const TestLinkQBaseLink copy(source, 0x4321);
+    QCOMPARE(log.lines(), QStringList());
     // The copy is a link of its own.
     QCOMPARE(source.getAbsAddr(), (quint32(59) << 24) | 0x1234u);
     QCOMPARE(copy.getAbsAddr(), (quint32(59) << 24) | 0x4321u);

@@ -8,31 +8,14 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
+#include "support/testlinks.h"
 #include "support/testmain.h"
 
 #include <QtTest>
 
 #include <memory>
 
-namespace {
-
-class PlainIo : public QBaseIo
-{
-public:
-    PlainIo(QBaseIoDefs::TypeIo type, int number)
-        : QBaseIo(nullptr, type, number)
-    {
-        setIoName(QStringLiteral("Plain %1").arg(number));
-    }
-    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction&,
-                                                 const QVariant&) const override
-    {
-        return MyCondition::CondNotApplicable;
-    }
-    void resetStatus() override {}
-};
-
-} // namespace
+using TestLinks::PlainIo;
 
 class TestQRegulationLink : public QObject
 {
@@ -91,9 +74,10 @@ void TestQRegulationLink::setActionFromFile_data()
     QTest::addColumn<bool>("logged");
     for (int action : {8, 9, 50, 51, 52, 85, 86})
         QTest::addRow("%d", action) << action << action << false;
-    QTest::newRow("53") << 53 << 0 << true;
+    // Kept as read, so the file loses nothing; the link reads as invalid.
+    QTest::newRow("53") << 53 << 53 << true;
     QTest::newRow("0 is refused too") << 0 << 0 << true;
-    QTest::newRow("-1") << -1 << 0 << true;
+    QTest::newRow("-1") << -1 << -1 << true;
 }
 
 void TestQRegulationLink::setActionFromFile()
@@ -105,9 +89,15 @@ void TestQRegulationLink::setActionFromFile()
     PlainIo relay(QBaseIoDefs::TypeTorIo, 1);
     QRegulationLink link(nullptr, &sensor, &relay);
     if (logged)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Invalid action %1 ").arg(action)));
-    link.setAction(action);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Invalid action %1 in a regulation link: kept, the "
+                                                               "link is invalid until a regulation command is chosen$")
+                                                    .arg(action)));
+    QCOMPARE(link.setAction(action), !logged);
     QCOMPARE(int(link.getAction()), stored);
+    QCOMPARE(link.isValid(), !logged);
+    if (logged)
+        QVERIFY(link.getDescription(false, false).endsWith(QStringLiteral(" [Invalid regulation type]")));
 }
 
 void TestQRegulationLink::editorSetsAnyCommand()
@@ -331,7 +321,7 @@ void TestQRegulationLink::description()
 
     variable.setIoName(QStringLiteral("Heating demand"));
     QRegulationLink toVariable(nullptr, &sensor, &variable);
-    QTest::ignoreMessage(QtDebugMsg, "Invalid action 0 reset to direct regulation");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid action 0 in a regulation link"));
     toVariable.setAction(0);
     QCOMPARE(toVariable.getDescription(false, false), QStringLiteral("Heating demand [Invalid regulation type]"));
     QCOMPARE(toVariable.getNodeIcon(false), variable.getNodeIcon(false));

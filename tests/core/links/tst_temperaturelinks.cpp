@@ -10,6 +10,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,8 @@ private slots:
     void specificActionText();
     void inputsOfEachKind_data();
     void inputsOfEachKind();
+    void onChangeInputDuplicatesSilently();
+    void refusedAtCreation();
     void clockAndPeriodicInputs();
     void duplicatesKeepTheirKind();
     void copyWithNullZoneKeepsZone();
@@ -234,7 +237,12 @@ void TestTemperatureLinks::inputsOfEachKind()
         io = std::make_unique<MyTorBasicTempoIo>(nullptr, 0, 0);
         break;
     }
+    if (!valid)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^QLinkIoTemperatureZone: a basic temporized relay cannot set a "
+                                                "temperature zone, link refused: "));
     QLinkIoTemperatureZone link(&project, io.get(), &zone);
+    QCOMPARE(link.getRefusalReason().isEmpty(), valid);
     QCOMPARE(link.getInputObjectType(), inputKind);
     QCOMPARE(int(link.getTypeOfLink()), typeOfLink);
     QCOMPARE(link.zv2_getInputType(), zv2Input);
@@ -244,6 +252,47 @@ void TestTemperatureLinks::inputsOfEachKind()
     QCOMPARE(link.getInput(), io.get());
     if (input == 49)
         QCOMPARE(link.getInputLinkText(), QStringLiteral("Gesture Up "));
+}
+
+void TestTemperatureLinks::onChangeInputDuplicatesSilently()
+{
+    MyObxManager project;
+    QZoneObj zone(0x44000001);
+    QTorIo relay(nullptr, 0);
+    QTorIo otherRelay(nullptr, 1);
+    QLinkIoTemperatureZone link(&project, &relay, &zone);
+    QCOMPARE(int(link.getTypeOfLink()), int(QBaseLink::TL_ON_CHANGE));
+    QCOMPARE(int(link.getTypeAction()), 0);
+    // No type of action yet is no fault to report on a copy.
+    std::unique_ptr<QBaseLink> copy;
+    {
+        const TestLog::Lines log;
+        copy.reset(link.duplicateLink(&otherRelay));
+        QCOMPARE(log.lines(), QStringList());
+    }
+    QVERIFY(copy && copy->isValid());
+    QCOMPARE(int(copy->getTypeAction()), 0);
+    QCOMPARE(copy->getInput(), static_cast<QBaseIo*>(&otherRelay));
+}
+
+void TestTemperatureLinks::refusedAtCreation()
+{
+    MyObxManager project;
+    QZoneObj zone(0x44000001);
+    MyTorBasicTempoIo relay(nullptr, 0, 0);
+    relay.setIoName(QStringLiteral("Boiler"));
+    QString reason;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot set a temperature zone, link refused: .*Boiler"));
+    QCOMPARE(QBaseLink::createValidLink<QLinkIoTemperatureZone>(&reason, &project, static_cast<QBaseIo*>(&relay),
+                                                                &zone),
+             nullptr);
+    QVERIFY(reason.contains(QStringLiteral("Boiler")));
+
+    QTorIo other(nullptr, 1);
+    std::unique_ptr<QLinkIoTemperatureZone> accepted(QBaseLink::createValidLink<QLinkIoTemperatureZone>(
+        &reason, &project, static_cast<QBaseIo*>(&other), &zone));
+    QVERIFY(accepted && accepted->isValid());
+    QCOMPARE(accepted->getInput(), static_cast<QBaseIo*>(&other));
 }
 
 void TestTemperatureLinks::clockAndPeriodicInputs()

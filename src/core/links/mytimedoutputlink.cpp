@@ -1,0 +1,101 @@
+#include "core/links/mytimedoutputlink.h"
+
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+
+#include <QDebug>
+
+MyTimedOutputLink::MyTimedOutputLink(MyObxManager* project, QMemoObj* output)
+    : QBaseLink(project)
+    , m_memo(output)
+{
+    m_outputObjectType = LinkObjMemo;
+}
+
+MyTimedOutputLink::MyTimedOutputLink(MyObxManager* project, QVarObj* output)
+    : QBaseLink(project)
+    , m_variable(output)
+{
+    m_outputObjectType = LinkObjVariable;
+}
+
+MyTimedOutputLink::MyTimedOutputLink(MyObxManager* project, QVarSysObj* output)
+    : QBaseLink(project)
+    , m_varSys(output)
+{
+    m_outputObjectType = LinkObjVarSys;
+}
+
+MyTimedOutputLink::MyTimedOutputLink(MyObxManager* project, MyCloudNotificationObj* output)
+    : QBaseLink(project)
+    , m_notification(output)
+{
+    m_outputObjectType = LinkObjCloudNotif;
+}
+
+MyTimedOutputLink::MyTimedOutputLink(const MyTimedOutputLink& other, QMemoObj* output)
+    : QBaseLink(other)
+    , m_memo(output ? output : other.m_memo)
+{
+}
+
+MyTimedOutputLink::MyTimedOutputLink(const MyTimedOutputLink& other, QVarObj* output)
+    : QBaseLink(other)
+    , m_variable(output ? output : other.m_variable)
+{
+}
+
+MyTimedOutputLink::MyTimedOutputLink(const MyTimedOutputLink& other, QVarSysObj* output)
+    : QBaseLink(other)
+    , m_varSys(output ? output : other.m_varSys)
+{
+}
+
+bool MyTimedOutputLink::hasOutput() const
+{
+    return m_memo || m_variable || m_varSys || m_notification;
+}
+
+void MyTimedOutputLink::startTimedLink(const char* className, bool inputGiven, qint32 inputKind,
+                                       QBaseLinkDefs::EnumCommand command)
+{
+    m_inputObjectType = inputKind;
+    if (!inputGiven || !hasOutput()) {
+        refuse(QStringLiteral("%1: link built without its input or its output, refused")
+                   .arg(QLatin1String(className)));
+        return;
+    }
+    // Plain commands only: the type of action stays as the base left it.
+    setAction(command);
+    m_valid = true;
+}
+
+QBaseLinkDefs::EnumCommand MyTimedOutputLink::defaultCommandOf(const QVarObj* output)
+{
+    return output ? defaultVariableCommand(*output) : QBaseLinkDefs::CMDNOACTION;
+}
+
+void MyTimedOutputLink::warnUnhandledOutput()
+{
+    qWarning() << "Unhandled output";
+}
+
+QMemoObj* MyTimedOutputLink::getOutputMemo() const
+{
+    return m_outputObjectType == LinkObjMemo ? m_memo : nullptr;
+}
+
+QVarObj* MyTimedOutputLink::getOutputVariable() const
+{
+    return m_outputObjectType == LinkObjVariable ? m_variable : nullptr;
+}
+
+QVarSysObj* MyTimedOutputLink::getOutputVarSys() const
+{
+    return m_outputObjectType == LinkObjVarSys ? m_varSys : nullptr;
+}
+
+MyCloudNotificationObj* MyTimedOutputLink::getCloudNotifOutput() const
+{
+    return m_outputObjectType == LinkObjCloudNotif ? m_notification : nullptr;
+}
