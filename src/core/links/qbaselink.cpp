@@ -14,6 +14,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qcameraobj.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/mycodeirclass.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -31,6 +32,7 @@
 #include "core/params/qparamlinksetorder.h"
 #include "core/params/qparamlinkstation.h"
 #include "core/params/qparamlinkxpolu.h"
+#include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "core/project/qobxtools.h"
 
@@ -1324,14 +1326,17 @@ QString QBaseLink::getInfraredActionPart() const
         qDebug() << "Error unable to find param link ir";
         return QString();
     }
-    if (record->getParamType() != QBaseParam::ParamKindLinkIr || !dynamic_cast<const QParamLinkIr*>(record)) {
+    const auto* irRecord = dynamic_cast<const QParamLinkIr*>(record);
+    if (record->getParamType() != QBaseParam::ParamKindLinkIr || !irRecord) {
         qDebug() << "Error: Param is not  link ir param";
         return QString();
     }
-    // The project's infrared code table is not held in memory yet: no code
-    // can be found by its id.
-    qDebug() << "Error: Ir code not found";
-    return QString();
+    MyCodeIrClass code;
+    if (!m_project || !m_project->getGlobalData().getIrCode(code, irRecord->getLinkIdCode())) {
+        qDebug() << "Error: Ir code not found";
+        return QString();
+    }
+    return QStringLiteral(": ") + code.getName();
 }
 
 QString QBaseLink::getCameraActionPart() const

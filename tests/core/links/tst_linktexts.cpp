@@ -16,6 +16,7 @@
 #include "core/links/qlinkiovariable.h"
 #include "core/modules/bus/qamplimodule.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/mycodeirclass.h"
 #include "core/objects/qcameraobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -24,6 +25,7 @@
 #include "core/params/qparamlinkcamera.h"
 #include "core/params/qparamlinkdmx.h"
 #include "core/params/qparamlinkir.h"
+#include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "support/testlinks.h"
 #include "support/testmain.h"
@@ -272,6 +274,17 @@ void TestLinkTexts::infraredAndCamera()
     QFyroIo emitter(nullptr, 1);
     QLinkIoIo irLink(&project, &push, &emitter);
     QCOMPARE(irLink.getParamType(), qint32(QBaseParam::ParamKindLinkIr));
+    QTest::ignoreMessage(QtDebugMsg, "Error: Ir code not found");
+    QCOMPARE(irLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDIRSENDCODE));
+    // The record names the code by its id in the project's table.
+    MyCodeIrClass code;
+    code.setName(QStringLiteral("TV on"));
+    const int id = project.getGlobalData().addIrCode(code);
+    auto* irRecord = dynamic_cast<QParamLinkIr*>(irLink.getParamLink());
+    QVERIFY(irRecord);
+    irRecord->setLinkIdCode(id);
+    QCOMPARE(irLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDIRSENDCODE) + QStringLiteral(": TV on"));
+    irRecord->setLinkIdCode(id + 1);
     QTest::ignoreMessage(QtDebugMsg, "Error: Ir code not found");
     QCOMPARE(irLink.getActionText(), linkGenericText(QBaseLinkDefs::CMDIRSENDCODE));
     irLink.deleteParamLink();
