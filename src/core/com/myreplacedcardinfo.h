@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/com/myscannedcardinfo.h"
+
+#include <QString>
+
+// A module about to be replaced: what a scan knows of it, and its name.
+class MyReplacedCardInfo
+{
+public:
+    MyReplacedCardInfo() = default;
+
+    // Takes the scanned fields; the name stays.
+    MyReplacedCardInfo& operator=(const MyScannedCardInfo& scanned)
+    {
+        m_scanned = scanned;
+        return *this;
+    }
+
+    unsigned int getAbsAddr() const { return m_scanned.getAbsAddr(); }
+    void setAbsAddr(const unsigned int& absAddr) { m_scanned.setAbsAddr(absAddr); }
+    unsigned short getLocAddr() const { return m_scanned.getLocAddr(); }
+    void setLocAddr(const unsigned short& locAddr) { m_scanned.setLocAddr(locAddr); }
+    QVersionNumber getVersion() const { return m_scanned.getVersion(); }
+    void setVersion(const QVersionNumber& version) { m_scanned.setVersion(version); }
+    bool getLoaderMode() const { return m_scanned.getLoaderMode(); }
+    void setLoaderMode(bool loaderMode) { m_scanned.setLoaderMode(loaderMode); }
+    bool getAway() const { return m_scanned.getAway(); }
+    void setAway(bool away) { m_scanned.setAway(away); }
+    QString getModuleName() const { return m_moduleName; }
+    void setModuleName(const QString& name) { m_moduleName = name; }
+
+private:
+    MyScannedCardInfo m_scanned;
+    QString m_moduleName;
+};
