@@ -214,6 +214,7 @@ QBaseModule* MyObxManager::takeModule(QBaseModule* module)
     if (!module || !m_listed.contains(module))
         return nullptr;
 
+    deleteFromScreen(module);
     const quint32 address = module->getAbsoluteAdr();
     m_moduleHash.remove(address);
     m_moduleLocalHash.remove(module->getLocalAdr());

@@ -178,6 +178,13 @@ public:
     bool isIoInModuleParameter(const QBaseIo* io) const;
     bool isTempIoInZone(const QBaseIo* io) const;
     bool isTempIoInDependencies(const QTempIo* sensor) const;
+    // Removes the object from the layouts of the touch screens (types 50, 55
+    // and 85) that do not use the default layout.
+    void deleteFromScreen(QBaseIo* io);
+    void deleteFromScreen(QBaseModule* module);
+    void deleteFromScreen(QMemoObj* memo);
+    void deleteFromScreen(QZoneObj* zone);
+    void deleteFromScreen(QAmbScene* scene);
 
     static QBaseModule* getParentXjerv(QBaseModule* module);
     static const QBaseModule* getParentXjervConst(const QBaseModule* module);
@@ -243,6 +250,8 @@ signals:
     void sensorIoStatusChanged(QSharedPointer<MyStatusData> newStatus);
 
 private:
+    template <typename Remove>
+    void forEachCustomScreenLayout(Remove remove);
     void updateMainMaster();
     void insertInModuleHashes(QBaseModule* module);
     MyHorlAstroObj* appendSystemClock(MyZvEnum::ClockType type);

@@ -63,6 +63,8 @@
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myjerv05module.h"
 #include "core/modules/ip/myupok02module.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 
@@ -112,6 +114,9 @@ QBaseModule* buildModuleOfType(quint32 type, quint32 address, const QVersionNumb
     case 42: return new QPolu02Module(address, version);
     case 46: return new QMonElecModule(address, version);
     case 47: return new QTriElecModule(address, version);
+    case 50:
+    case 55:
+        return new QXolm02Module(moduleType, address, version, version);
     case 52: return new QDmxModule(address, version);
     case 53: return new QModBusModule(address, version);
     case 60: return new QPolu04Module(address, version);
@@ -129,6 +134,7 @@ QBaseModule* buildModuleOfType(quint32 type, quint32 address, const QVersionNumb
     case 79: return new QKemal06Module(address, version);
     case 82: return new MyJerv02Module(address, version);
     case 84: return new MyJerv04Module(address, version);
+    case 85: return new MyXolm05Module(address, version, version);
     case 86: return new MyPero01Module(address, version);
     case 87: return new MyPero02Module(address, version);
     case 88: return new MyPaso06Module(address, version);

@@ -4,6 +4,8 @@
 
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
@@ -162,4 +164,59 @@ bool MyObxManager::isModuleUsed(const QBaseModule* module) const
 bool MyObxManager::isModuleUsed(const quint32& absoluteAddress) const
 {
     return isModuleUsed(getModuleFromAddress(absoluteAddress));
+}
+
+template <typename Remove>
+void MyObxManager::forEachCustomScreenLayout(Remove remove)
+{
+    for (QBaseModule* module : qAsConst(m_modules)) {
+        const quint32 type = quint32(module->getModuleType());
+        if (type == 50 || type == 55) {
+            auto* screen = dynamic_cast<QXolm02Module*>(module);
+            if (!screen)
+                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+            else if (!screen->isDefaultScreenLayout())
+                remove(*screen);
+        } else if (type == 85) {
+            auto* screen = dynamic_cast<MyXolm05Module*>(module);
+            if (!screen)
+                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+            else if (!screen->isDefaultScreenLayout())
+                remove(*screen);
+        }
+    }
+}
+
+void MyObxManager::deleteFromScreen(QBaseIo* io)
+{
+    forEachCustomScreenLayout([io](auto& screen) {
+        screen.deleteInSensorLayout(io);
+        screen.deleteInScreenLayout(io);
+    });
+}
+
+void MyObxManager::deleteFromScreen(QBaseModule* module)
+{
+    forEachCustomScreenLayout([module](auto& screen) {
+        screen.deleteInSensorLayout(module);
+        screen.deleteInScreenLayout(module);
+    });
+}
+
+void MyObxManager::deleteFromScreen(QMemoObj* memo)
+{
+    forEachCustomScreenLayout([memo](auto& screen) { screen.deleteInScreenLayout(memo); });
+}
+
+void MyObxManager::deleteFromScreen(QZoneObj* zone)
+{
+    forEachCustomScreenLayout([zone](auto& screen) {
+        screen.deleteInScreenLayout(zone);
+        screen.deleteInSensorLayout(zone);
+    });
+}
+
+void MyObxManager::deleteFromScreen(QAmbScene* scene)
+{
+    forEachCustomScreenLayout([scene](auto& screen) { screen.deleteInScreenLayout(scene); });
 }

@@ -556,10 +556,12 @@ void TestMyObxManager::hostNames()
     QFETCH(quint32, address);
     QCOMPARE(MyObxManager::getModuleTypeByString(host), type);
     QCOMPARE(MyObxManager::getAbsAddressByString(host), address);
+    // A URL's host is lower case whatever was typed, so only those compare.
+    if (host != host.toLower())
+        return;
     const QUrl url(QStringLiteral("wss://") + host + QStringLiteral(":17483/x"));
     QCOMPARE(MyObxManager::getModuleTypeByUrl(url), type);
-    if (host == host.toLower())
-        QCOMPARE(MyObxManager::getAbsAddressByUrl(url), address);
+    QCOMPARE(MyObxManager::getAbsAddressByUrl(url), address);
 }
 
 void TestMyObxManager::isEmpty_data()

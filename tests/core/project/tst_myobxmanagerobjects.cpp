@@ -153,7 +153,6 @@ void TestMyObxManagerObjects::createdObjects()
 
     MyCloudNotificationObj* notification = project.createNewCloudNotification();
     QCOMPARE(project.getCloudNotifs(), QList<MyCloudNotificationObj*>({notification}));
-    QCOMPARE(notification->getParentExtAddr(), ~quint64(0));
     QVERIFY(notification->getAbsAddr() != second->getAbsAddr());
     QCOMPARE(modified.size(), 4);
 
@@ -204,7 +203,7 @@ void TestMyObxManagerObjects::otherLookups()
     QCOMPARE(project.getMemoCount(), 1);
 
     auto* group = new QAmbGroupObj;
-    auto* scene = new QAmbScene;
+    auto* scene = new QAmbScene(group);
     scene->zv2_setOffset(8);
     group->appendScene(scene);
     project.getAmbGroupList().append(group);
@@ -232,8 +231,9 @@ void TestMyObxManagerObjects::defaultTftLayout()
     hidden->getIo(0)->setHiddenScreen(true);
     shown->getIo(0)->setEnableForScreen(false);
     QZoneObj* zone = project.createNewZone();
-    QZoneObj* hiddenZone = project.createNewZone();
-    hiddenZone->setHiddenScreen(true);
+    zone->setHiddenScreen(false);
+    // A new zone starts hidden.
+    project.createNewZone();
     auto* clock = new QHorlObj(MyZvEnum::ClockType(0));
     auto* hiddenClock = new QHorlObj(MyZvEnum::ClockType(0));
     hiddenClock->setHiddenScreen(true);

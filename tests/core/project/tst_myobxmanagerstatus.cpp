@@ -82,7 +82,7 @@ struct StatusFixtureObx {
         project.getClockList().append(clock);
 
         auto* group = new QAmbGroupObj;
-        auto* scene = new QAmbScene;
+        auto* scene = new QAmbScene(group);
         scene->zv2_setOffset(SceneOffsetObxStatus);
         group->appendScene(scene);
         project.getAmbGroupList().append(group);
@@ -120,7 +120,7 @@ void TestMyObxManagerStatus::dispatch_data()
 {
     QTest::addColumn<MyStatusData>("first");     // pushed before the spies start; none when type 255
     QTest::addColumn<MyStatusData>("push");
-    QTest::addColumn<QStringList>("signals");   // in emission order
+    QTest::addColumn<QStringList>("expectedSignals");   // in emission order
     QTest::addColumn<int>("changedPairs");
 
     const MyStatusData none = pushObxStatus(255, 0, {});
@@ -161,7 +161,7 @@ void TestMyObxManagerStatus::dispatch()
 {
     QFETCH(MyStatusData, first);
     QFETCH(MyStatusData, push);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expectedSignals);
     QFETCH(int, changedPairs);
 
     StatusFixtureObx fixture;
@@ -185,9 +185,9 @@ void TestMyObxManagerStatus::dispatch()
 
     project.cb_moduleStatusUpDate(push, true);
 
-    QCOMPARE(order, signals);
+    QCOMPARE(order, expectedSignals);
     QCOMPARE(modified.size(), 0);
-    if (signals.isEmpty())
+    if (expectedSignals.isEmpty())
         return;
     // Every receiver reads the same record.
     for (const auto& record : records)
