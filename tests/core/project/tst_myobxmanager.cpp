@@ -5,6 +5,9 @@
 #include "core/modules/ip/myjerv02module.h"
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myjerv05module.h"
+#include "core/modules/ip/qxolm02module.h"
+#include "core/io/myabstractobject.h"
+#include "core/io/qbaseio.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/params/mycardaccessitem.h"
@@ -106,6 +109,7 @@ private slots:
     void moduleListedOnceOnly();
     void mainMaster();
     void takeDeParentsBuiltInChildren();
+    void takeCleansCustomScreenLayouts();
     void reKeyAndReload();
     void fillChildList();
     void clearKeepsSystemVariables();
@@ -143,6 +147,20 @@ void TestMyObxManager::newProject()
     QCOMPARE(project.getObxModule().getVersion(), QVersionNumber(1));
     QVERIFY(project.getObxFilePath().isEmpty());
     QVERIFY(!project.getConversionInfoConst().hasError());
+
+    // Names the project file's serialised sections carry.
+    for (const char* name : {"MyBaseVokenModule*", "const MyBaseVokenModule*", "QMemoObj::MemoOption",
+                             "QMemoObj::MemoOptions", "MyZvEnum::InputPushStatusEvent", "MyZvEnum::ScreenMenuTypes",
+                             "MyZvEnum::ElecPhaseNumber", "MyCardAccessItem", "MyTempProfileItem", "MyStationClass",
+                             "MyZvIoObject*", "MyCloudNotificationObj*", "MyEventLogItem", "MyParamVoiceControl"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QVariant::fromValue(QMemoObj::MemoOptions(QMemoObj::MemoOption(1)));
+    QDataStream in(bytes);
+    QVariant back;
+    in >> back;
+    QCOMPARE(QByteArray(back.typeName()), QByteArray("QMemoObj::MemoOptions"));
 }
 
 void TestMyObxManager::cardsKeepTheFirstUnderAKey()
@@ -349,6 +367,27 @@ void TestMyObxManager::takeDeParentsBuiltInChildren()
     // The child stays registered.
     QCOMPARE(project.getModuleList(), QList<QBaseModule*>({child}));
     delete master;
+}
+
+void TestMyObxManager::takeCleansCustomScreenLayouts()
+{
+    MyObxManager project;
+    auto* custom = new QXolm02Module(Defs::ModuleType(50), adrObxManager(50, 1), QVersionNumber(3), QVersionNumber(3));
+    auto* untouched = new QXolm02Module(Defs::ModuleType(55), adrObxManager(55, 2), QVersionNumber(3), QVersionNumber(3));
+    custom->setDefaultScreenLayout(false);
+    project.addModule(custom);
+    project.addModule(untouched);
+    QBaseModule* relay = makeObxManagerModule(6, 3);
+    project.addModule(relay);
+    for (QXolm02Module* screen : {custom, untouched})
+        QVERIFY(screen->getScreenLayout().addIteminList(relay->getIo(0), 0));
+
+    QCOMPARE(project.takeModule(relay), relay);
+    QVERIFY(!custom->getScreenLayoutConst().getIoInListItemConst(relay->getIo(0)));
+    // A touch screen on its default layout is left alone.
+    QVERIFY(untouched->getScreenLayoutConst().getIoInListItemConst(relay->getIo(0)));
+    untouched->getScreenLayout().clearAbstractList();
+    delete relay;
 }
 
 void TestMyObxManager::reKeyAndReload()
@@ -567,24 +606,41 @@ void TestMyObxManager::hostNames()
 void TestMyObxManager::isEmpty_data()
 {
     QTest::addColumn<QList<quint32>>("types");
+    QTest::addColumn<bool>("used");  // an I/O of the first module is followed or in a memo
     QTest::addColumn<bool>("emptyFalse");
     QTest::addColumn<bool>("emptyTrue");
-    QTest::newRow("no module") << QList<quint32>() << true << true;
-    QTest::newRow("lone XJERV04") << QList<quint32>({84}) << true << true;
-    QTest::newRow("lone unused XJERV02") << QList<quint32>({82}) << true << false;
-    QTest::newRow("lone relay") << QList<quint32>({6}) << false << false;
-    QTest::newRow("two modules") << QList<quint32>({84, 6}) << false << false;
+    QTest::newRow("no module") << QList<quint32>() << false << true << true;
+    QTest::newRow("lone XJERV04") << QList<quint32>({84}) << false << true << true;
+    QTest::newRow("lone XJERV04 in use") << QList<quint32>({84}) << true << true << true;
+    QTest::newRow("lone unused XJERV02") << QList<quint32>({82}) << false << true << false;
+    QTest::newRow("lone XJERV02 in use") << QList<quint32>({82}) << true << false << false;
+    QTest::newRow("lone unused XJERV05") << QList<quint32>({103}) << false << true << false;
+    QTest::newRow("lone relay") << QList<quint32>({6}) << false << false << false;
+    QTest::newRow("two modules") << QList<quint32>({84, 6}) << false << false << false;
 }
 
 void TestMyObxManager::isEmpty()
 {
     QFETCH(QList<quint32>, types);
+    QFETCH(bool, used);
     QFETCH(bool, emptyFalse);
     QFETCH(bool, emptyTrue);
     MyObxManager project;
     quint32 serial = 1;
     for (quint32 type : types)
         project.addModule(makeObxManagerModule(type, serial++));
+    if (used) {
+        QMemoObj* follower = project.createNewMemo(QMemoObj::MemoFollow);
+        MyAbstractObject item;
+        item.setItem(follower);
+        // The first I/O that can be followed, or else the first in a memo.
+        QBaseModule* module = project.getModule(0);
+        for (int index = 0; index < module->getNumberOfIo() && !module->getIo(index)->isFollowed(); ++index)
+            module->getIo(index)->setFollowItem(item);
+        if (!project.isModuleUsed(module))
+            QVERIFY(project.createNewMemo(QMemoObj::MemoMixed)->addIo(module->getIo(0)));
+        QVERIFY(project.isModuleUsed(project.getModule(0)->getAbsoluteAdr()));
+    }
     QCOMPARE(project.isEmpty(false), emptyFalse);
     QCOMPARE(project.isEmpty(true), emptyTrue);
 }
