@@ -1,47 +1,294 @@
 #pragma once
 
+#include "core/foundation/myzvenum.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/modules/virtual/myobxmodule.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/params/myparamglobal.h"
+#include "core/project/myappinformation.h"
 #include "core/project/myglobaldata.h"
+#include "core/project/myobxconversioninfo.h"
+#include "core/status/mystatusdata.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
+#include <QString>
+#include <QUrl>
+#include <QVersionNumber>
 
+class MyAbstractObject;
+class MyAccessCtrlIo;
+class MyBaseJervNgModule;
 class MyCardAccessItem;
+class MyCloudNotificationObj;
+class MyHorlAstroObj;
+class MyZvIoObject;
+class QAmbGroupObj;
+class QAmbScene;
+class QBaseIo;
+class QBaseModule;
+class QCameraObj;
+class QHorlObj;
+class QPeriodicObj;
+class QTempIo;
+class QTextCodec;
+class QVarObj;
+class QZoneObj;
 
-// The in-memory project: installation parameters, global tables and access
-// cards, with the modified flag the windows follow.
+// The in-memory project: every module, project-level object and global table
+// of one installation, the indexes that find modules by address, the module
+// factory and the dispatch of the masters' status pushes.
 class MyObxManager : public QObject
 {
     Q_OBJECT
 
 public:
+    using ModuleHash = QHash<unsigned int, QBaseModule*>;
+    using LocalModuleHash = QHash<unsigned short, QBaseModule*>;
+    using MasterHash = QHash<unsigned int, MyBaseJervNgModule*>;
+    using CardHash = QHash<QByteArray, QSharedPointer<MyCardAccessItem>>;
+    using StatusList = QList<QSharedPointer<MyStatusData>>;
+
+    // Local bus addresses handed out by getModuleNextFreeLocal().
+    static constexpr quint16 FirstLocalAdr = 1;
+    static constexpr quint16 LastLocalAdr = 600;
+    // Real serials run up to this one; virtual serials lie above it.
+    static constexpr quint32 LastRealSerial = 0x7FFFFF;
+    // Answer of the host-name readers for a name they do not know.
+    static constexpr quint32 UnknownModuleType = 255;
+
     explicit MyObxManager(QObject* parent = nullptr);
     ~MyObxManager() override;
 
+    MyObxManager(const MyObxManager&) = delete;
+    MyObxManager& operator=(const MyObxManager&) = delete;
+
+    // ---- Life cycle and project-wide records ----
+    void clear();
+    const bool& isModified() const { return m_modified; }
+    // Emits modified() every time, also when the flag does not change.
+    void setModified(bool value);
+    bool isConverted() const { return m_converted; }
+    void setConverted(bool converted) { m_converted = converted; }
+    const QVersionNumber& getVersion() const { return m_version; }
+    static QVersionNumber getStaticVersion();
+    static QString getExtraVersion();
+
     MyParamGlobal& getParamGlobal() { return m_paramGlobal; }
     const MyParamGlobal& getParamGlobalConst() const { return m_paramGlobal; }
-
     MyGlobalData& getGlobalData() { return m_globalData; }
     const MyGlobalData& getGlobalData() const { return m_globalData; }
+    const MyAppInformation& getAppInfo() const { return m_appInfo; }
+    void setAppInfo(const MyAppInformation& info) { m_appInfo = info; }
+    QString getAppName() const { return m_appInfo.getAppName(); }
+    void setAppName(const QString& name) { m_appInfo.setAppName(name); }
+    quint32 getObxLength() const { return m_appInfo.getAppRawSize(); }
+    const QString& getObxFilePath() const { return m_filePath; }
+    void setObxFilePath(const QString& path) { m_filePath = path; }
+    QTextCodec* getSDataCodec() const { return m_sDataCodec; }
+    void setSDataCodec(QTextCodec* codec) { m_sDataCodec = codec; }
+    MyHouseLayout& getHouseLayoutRef() { return m_houseLayout; }
+    const MyHouseLayout& getHouseLayoutRef() const { return m_houseLayout; }
+    const QString& getHouseLayoutName() const { return m_houseLayoutName; }
+    void setHouseLayoutName(const QString& name) { m_houseLayoutName = name; }
+    const myObxConversionInfo& getConversionInfoConst() const { return m_conversionInfo; }
+    myObxConversionInfo& getConversionInfoRef() { return m_conversionInfo; }
+
+    // Lists the file reader, the writer and the dialogs fill and read directly.
+    QList<QMemoObj*>& getMemoList() { return m_memos; }
+    const QList<QMemoObj*>& getMemoList() const { return m_memos; }
+    QList<QAmbGroupObj*>& getAmbGroupList() { return m_ambGroups; }
+    const QList<QAmbGroupObj*>& getAmbGroupList() const { return m_ambGroups; }
+    QList<QCameraObj*>& getCameraList() { return m_cameras; }
+    const QList<QCameraObj*>& getCameraList() const { return m_cameras; }
+    QList<QPeriodicObj*>& getPeriodicList() { return m_periodics; }
+    const QList<QPeriodicObj*>& getPeriodicList() const { return m_periodics; }
+    QList<QVarObj*>& getVariableList() { return m_variables; }
+    const QList<QVarObj*>& getVariableList() const { return m_variables; }
+    QList<QVarSysObj*>& getVariableSysList() { return m_variablesSys; }
+    const QList<QVarSysObj*>& getVariableSysList() const { return m_variablesSys; }
+    QList<QHorlObj*>& getClockList() { return m_clocks; }
+    const QList<QHorlObj*>& getClockList() const { return m_clocks; }
+    QHash<unsigned int, QZoneObj*>& getZoneList() { return m_zones; }
+    const QHash<unsigned int, QZoneObj*>& getZoneList() const { return m_zones; }
+    MyObxModule& getObxModule() { return m_obxModule; }
+    const MyObxModule& getObxModule() const { return m_obxModule; }
+    // Valid only right after createDefaultTftLayout().
+    const QList<MyAbstractObject*>& getDefaultTempLayout() const { return m_defaultTempLayout; }
+    const QList<QHorlObj*>& getDefaultClockLayout() const { return m_defaultClockLayout; }
+
+    static void registerMetaType();
+
+    // ---- Module registry ----
+    const QList<QBaseModule*>& getModuleList() const { return m_modules; }
+    QBaseModule* getModule(int index) const;
+    const ModuleHash& getModuleHashList() const { return m_moduleHash; }
+    const LocalModuleHash& getModuleLocaleHashList() const { return m_moduleLocalHash; }
+    const MasterHash& getMasterModuleList() const { return m_masters; }
+    MyBaseJervNgModule* getMainMaster() { return m_mainMaster; }
+    const MyBaseJervNgModule* getMainMasterConst() const { return m_mainMaster; }
+    bool isMultiMasterObx() const { return m_masters.size() > 1; }
+
+    // Null is ignored; a module already listed is refused with a warning.
+    void addModule(QBaseModule* module);
+    // Unregisters without deleting; null when the module is not listed.
+    QBaseModule* takeModule(QBaseModule* module);
+    QBaseModule* takeModule(const quint32& address);
+    void updateModuleAddress(quint32 oldAddress, quint32 newAddress);
+    void reloadModuleHash();
+    void fillQBaseModuleInChildList();
+    QBaseModule* CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 serial, QVersionNumber version);
+
+    quint32 getNextFreeSerial(QBaseModuleDefs::ModuleType type) const;
+    // The highest free virtual serial as a count down from -1 (0xFFFFFFFF for
+    // 0xFFFFFF); 0 when every virtual serial of the type is taken.
+    quint32 getDefaultVirtualSerial(QBaseModuleDefs::ModuleType type) const;
+    quint16 getModuleNextFreeLocal() const;
+
+    QBaseModule* getModuleFromAddress(quint32 address) const;
+    QBaseModule* getModuleFromAddress(quint16 localAddress) const;
+    MyZvIoObject* getZvIoObjectFromExtendedAddress(const quint64& address) const;
+    QList<QBaseModule*> getModuleListByModType(QBaseModuleDefs::ModuleType type) const;
+    QList<QBaseModule*> getModuleListByModType(const QList<QBaseModuleDefs::ModuleType>& types, bool firstOnly,
+                                               quint32 parentAddress) const;
+    QList<QBaseModule*> getUpdatableModuleList() const;
+    QList<QBaseModule*> getListOfIpModule(quint32 parentAddress) const;
+    QBaseModule* getInterfaceModule(quint32 address) const;
+    bool containsFtpModule() const;
+    bool isEmpty(bool loneMasterCounts) const;
+
+    // Where-used predicates the registry relies on: walks over the project's
+    // holders in its fixed order (modules, clocks, periodic objects, variables,
+    // system variables).
+    bool isIoUsed(const QBaseIo* io) const;
+    bool isModuleUsed(const QBaseModule* module) const;
+    bool isModuleUsed(const quint32& absoluteAddress) const;
+    bool isIoInLinks(const QBaseIo* io) const;
+    bool isIoInRegulLinks(const QBaseIo* io) const;
+    bool isIoInCondition(const QBaseIo* io) const;
+    bool isIoInMemo(const QBaseIo* io) const;
+    bool isIoInAmbianceGrp(const QBaseIo* io) const;
+    bool isIoInPeriodic(const QBaseIo* io) const;
+    bool isIoInModuleParameter(const QBaseIo* io) const;
+    bool isTempIoInZone(const QBaseIo* io) const;
+    bool isTempIoInDependencies(const QTempIo* sensor) const;
+    // Removes the object from the layouts of the touch screens (types 50, 55
+    // and 85) that do not use the default layout.
+    void deleteFromScreen(QBaseIo* io);
+    void deleteFromScreen(QBaseModule* module);
+    void deleteFromScreen(QMemoObj* memo);
+    void deleteFromScreen(QZoneObj* zone);
+    void deleteFromScreen(QAmbScene* scene);
+
+    static QBaseModule* getParentXjerv(QBaseModule* module);
+    static const QBaseModule* getParentXjervConst(const QBaseModule* module);
+    static quint32 getModuleTypeByString(const QString& text);
+    static quint32 getModuleTypeByUrl(const QUrl& url);
+    static quint32 getAbsAddressByString(const QString& text);
+    static quint32 getAbsAddressByUrl(const QUrl& url);
+
+    // ---- Project objects ----
+    QMemoObj* createNewMemo(QMemoObj::EnumMemoType type);
+    QZoneObj* createNewZone();
+    MyCloudNotificationObj* createNewCloudNotification();
+    void addCloudNotif(MyCloudNotificationObj* notification);
+    void setCloudNotifs(const QList<MyCloudNotificationObj*>& notifications) { m_cloudNotifs = notifications; }
+    const QList<MyCloudNotificationObj*>& getCloudNotifs() const { return m_cloudNotifs; }
 
     // Cards keyed by the card key (bus byte followed by the identifier).
-    QHash<QByteArray, QSharedPointer<MyCardAccessItem>> getCardAccessItems() const { return m_cardAccessItems; }
+    CardHash getCardAccessItems() const { return m_cardAccessItems; }
     // Stores the card unless the key is held already (the held card stays and
     // the project is not marked modified).
     void addCardAccessItem(const QByteArray& key, QSharedPointer<MyCardAccessItem> card);
+    // Refused silently while an access-control input uses the card; no modified flag.
+    void deleteCardAccessItem(const QByteArray& key);
+    // Whether a link of the I/O (of every access-control input when null) names the card.
+    bool isCardAccesItemUsed(const QByteArray& key, const MyAccessCtrlIo* io) const;
 
-    bool isModified() const { return m_modified; }
-    // Emits modified() every time, also when the flag does not change.
-    void setModified(bool value);
+    bool createSystemClocks(bool force);
+    QList<MyHorlAstroObj*> searchAstroClock() const;
+    void createDefaultTftLayout();
+
+    QVarObj* getVariable(quint32 address) const;
+    QVarSysObj* getVariableSys(quint32 address) const;
+    QVarObj* getVariableFromZv2Offset(quint32 address) const;
+    QVarSysObj* getVariableSysFromZv2Offset(quint32 address) const;
+    QVarSysObj* getVariableSysFromType(const QVarSysObj::EnumVarSys& kind) const;
+    QVarObj* GetVariableFromOffset(quint16 offset) const;
+    QHorlObj* getHorlogeFromZv2Offset(int offset) const;
+    QHorlObj* getClockFromAddress(quint32 address) const;
+    QMemoObj* getMemo(int index) const;
+    int getMemoCount() const { return m_memos.size(); }
+    QMemoObj* getMemoFromAddress(quint32 address) const;
+    QMemoObj* getMemoFromZv2Offset(int offset) const;
+    QAmbScene* getAmbianceSceneFromAddress(quint32 address) const;
+    QAmbScene* getAmbianceSceneFromZv2Offset(int offset) const;
+    QZoneObj* getZoneFromZvIoAddress(quint32 address) const;
+    // Kinds 2 and 20: an I/O; 9: a memo; 11: a scene. -1 otherwise.
+    int getItemZv2OffsetFromObj(int kind, qint64 object) const;
+
+    // ---- Status ----
+    void setDayNightVarSys(bool day);
+    StatusList collectStatusData(const MyZvEnum::StatusType& statusType, quint32 masterAddress);
+    StatusList collectStatusDataIo(const MyZvEnum::StatusType& statusType, const QList<QBaseModule*>& modules);
+    void resetAllStatuses();
+
+public slots:
+    void cb_moduleStatusUpDate(MyStatusData status, bool ignoreLedFollower);
 
 signals:
     void modified(bool value);
+    void moduleAddedToObx(quint32 serial);
+    void moduleRemovedFromObx(quint32 serial);
+    void moduleStatusChanged(QSharedPointer<MyStatusData> newStatus, bool ignoreLedFollower) const;
+    void sensorIoStatusChanged(QSharedPointer<MyStatusData> newStatus);
 
 private:
+    template <typename Remove>
+    void forEachCustomScreenLayout(Remove remove);
+    void updateMainMaster();
+    void insertInModuleHashes(QBaseModule* module);
+    MyHorlAstroObj* appendSystemClock(MyZvEnum::ClockType type);
+    void dispatchTempProfile(const MyStatusData& status, bool ignoreLedFollower);
+    void collectModuleStatus(const MyZvEnum::StatusType& statusType, QBaseModule* module, StatusList& out,
+                             QSet<const QBaseModule*>& visited);
+
+    QList<QBaseModule*> m_modules;
+    QList<QMemoObj*> m_memos;
+    QList<QVarObj*> m_variables;
+    QList<QHorlObj*> m_clocks;
+    QList<QAmbGroupObj*> m_ambGroups;
+    QList<QCameraObj*> m_cameras;
+    QList<QPeriodicObj*> m_periodics;
+    QHash<unsigned int, QZoneObj*> m_zones;
+    QList<QVarSysObj*> m_variablesSys;
+    MyHouseLayout m_houseLayout;
+    QList<MyAbstractObject*> m_defaultTempLayout;
+    QList<QHorlObj*> m_defaultClockLayout;
     MyParamGlobal m_paramGlobal;
     MyGlobalData m_globalData;
-    QHash<QByteArray, QSharedPointer<MyCardAccessItem>> m_cardAccessItems;
+    myObxConversionInfo m_conversionInfo;
+    QVersionNumber m_version;
+    QString m_filePath;
+    QString m_houseLayoutName;
+    MyAppInformation m_appInfo;
+    MyObxModule m_obxModule;
+    MasterHash m_masters;
+    ModuleHash m_moduleHash;
+    LocalModuleHash m_moduleLocalHash;
+    CardHash m_cardAccessItems;
+    MyBaseJervNgModule* m_mainMaster = nullptr;
+    QList<MyCloudNotificationObj*> m_cloudNotifs;
     bool m_modified = false;
+    bool m_converted = false;
+    QTextCodec* m_sDataCodec = nullptr;
+    // Which modules the list holds, so a second registration is refused
+    // without scanning the list.
+    QSet<const QBaseModule*> m_listed;
 };

@@ -144,11 +144,16 @@ bool MyBaseIpModule::isBaseIpModule() const
 
 QString MyBaseIpModule::getFileHost(bool useIp) const
 {
+    return getFileHost(useIp, QStringLiteral("%1-%2.local")
+                                  .arg(getRefName().toLower())
+                                  .arg(getAbsoluteAdr() & 0xFFFFFF));
+}
+
+QString MyBaseIpModule::getFileHost(bool useIp, const QString& localHost) const
+{
     if (useIp && isKnownHostMyBaseIpModule(m_currentIp.ip()))
         return m_currentIp.ip().toString();
-    return QStringLiteral("%1-%2.local")
-        .arg(getRefName().toLower())
-        .arg(getAbsoluteAdr() & 0xFFFFFF);
+    return localHost;
 }
 
 MyBaseIpModule::FileLists MyBaseIpModule::getUpdateFileLists(bool useIp, const QList<FileCategory>& categories,

@@ -119,6 +119,8 @@ protected:
     // The host of the update locations: the current IP address when useIp is
     // set and one is known, else "<reference name>-<serial>.local".
     QString getFileHost(bool useIp) const;
+    // The same with another name for the module on the local network.
+    QString getFileHost(bool useIp, const QString& localHost) const;
     // The update files of the masters and the network master: the project
     // file by the WebSocket file transfer (no MD5 file) or by anonymous FTP
     // with its MD5 file, the system archive and its MD5 file by FTP.

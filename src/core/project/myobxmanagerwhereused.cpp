@@ -1,0 +1,222 @@
+// The where-used predicates of MyObxManager.
+
+#include "core/project/myobxmanager.h"
+
+#include "core/io/qbaseio.h"
+#include "core/io/qtempio.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/params/mytempioslave.h"
+
+#include <QDebug>
+
+namespace ObxManagerWhereUsedDetail {
+
+// Calls visit on every I/O of every module, in project and index order, until
+// it answers true.
+template <typename Visit>
+bool anyModuleIo(const QList<QBaseModule*>& modules, Visit visit)
+{
+    for (const QBaseModule* module : modules) {
+        const int count = module->getNumberOfIo();
+        for (int index = 0; index < count; ++index) {
+            const QBaseIo* io = module->getIo(index);
+            if (io && visit(io))
+                return true;
+        }
+    }
+    return false;
+}
+
+template <typename List, typename Test>
+bool anyOf(const List& list, Test test)
+{
+    for (const auto* item : list) {
+        if (item && test(item))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ObxManagerWhereUsedDetail
+
+bool MyObxManager::isIoInLinks(const QBaseIo* io) const
+{
+    using namespace ObxManagerWhereUsedDetail;
+    if (!io)
+        return false;
+    const bool inModules = anyModuleIo(m_modules, [io](const QBaseIo* holder) {
+        if (holder->ioIsUsedInLinks(io))
+            return true;
+        const MyAbstractObject follow = holder->getFollowItem();
+        return follow.getType() == MyAbstractObject::AbstractIo && follow.getIoData() == io;
+    });
+    return inModules || anyOf(m_clocks, [io](const QHorlObj* clock) { return clock->ioIsUsed(io); })
+           || anyOf(m_periodics, [io](const QPeriodicObj* periodic) { return periodic->ioIsUsed(io); })
+           || anyOf(m_variables, [io](const QVarObj* variable) { return variable->ioIsUsedInLinks(io); })
+           || anyOf(m_variablesSys, [io](const QVarSysObj* varSys) { return varSys->ioIsUsedInLinks(io); });
+}
+
+bool MyObxManager::isIoInRegulLinks(const QBaseIo* io) const
+{
+    return ObxManagerWhereUsedDetail::anyOf(m_modules,
+                                            [io](const QBaseModule* module) { return module->isIoInRegulLinks(io); });
+}
+
+bool MyObxManager::isIoInCondition(const QBaseIo* io) const
+{
+    using namespace ObxManagerWhereUsedDetail;
+    return anyOf(m_modules,
+                 [io](const QBaseModule* module) { return module->isInRegulCondition(io) || module->isInCondition(io); })
+           || anyOf(m_clocks, [io](const QHorlObj* clock) { return clock->isInCondition(io); })
+           || anyOf(m_periodics, [io](const QPeriodicObj* periodic) { return periodic->isInCondition(io); })
+           || anyOf(m_variables, [io](const QVarObj* variable) { return variable->isInCondition(io); })
+           || anyOf(m_variablesSys, [io](const QVarSysObj* varSys) { return varSys->isInCondition(io); });
+}
+
+bool MyObxManager::isIoInMemo(const QBaseIo* io) const
+{
+    return ObxManagerWhereUsedDetail::anyOf(m_memos, [io](const QMemoObj* memo) { return memo->isIoInList(io); });
+}
+
+bool MyObxManager::isIoInAmbianceGrp(const QBaseIo* io) const
+{
+    return ObxManagerWhereUsedDetail::anyOf(m_ambGroups,
+                                            [io](const QAmbGroupObj* group) { return group->isIoinList(io); });
+}
+
+bool MyObxManager::isIoInPeriodic(const QBaseIo* io) const
+{
+    return ObxManagerWhereUsedDetail::anyOf(m_periodics,
+                                            [io](const QPeriodicObj* periodic) { return periodic->ioIsUsed(io); });
+}
+
+bool MyObxManager::isIoInModuleParameter(const QBaseIo* io) const
+{
+    return ObxManagerWhereUsedDetail::anyOf(
+        m_modules, [io](const QBaseModule* module) { return module->isIoInModuleParameter(io); });
+}
+
+bool MyObxManager::isTempIoInZone(const QBaseIo* io) const
+{
+    return ObxManagerWhereUsedDetail::anyOf(m_zones, [io](const QZoneObj* zone) { return zone->isInList(io); });
+}
+
+bool MyObxManager::isTempIoInDependencies(const QTempIo* sensor) const
+{
+    return ObxManagerWhereUsedDetail::anyModuleIo(m_modules, [sensor](const QBaseIo* io) {
+        if (io == sensor || io->getQBaseIoType() != QBaseIoDefs::TypeTempIo)
+            return false;
+        const auto* other = dynamic_cast<const QTempIo*>(io);
+        if (!other)
+            return false;
+        for (const MyTempIoSlave& slave : other->getDependenciesListConst()) {
+            if (slave.getSlaveTempIo() == sensor)
+                return true;
+        }
+        return false;
+    });
+}
+
+bool MyObxManager::isIoUsed(const QBaseIo* io) const
+{
+    if (!io)
+        return false;
+    if (io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
+        const auto* sensor = dynamic_cast<const QTempIo*>(io);
+        if (!sensor) {
+            qWarning() << "Unable to convert QBaseIo to QTempIo";
+            return false;
+        }
+        if (sensor->getRegulationLinkCount() > 0 || isTempIoInZone(io) || isTempIoInDependencies(sensor))
+            return true;
+    } else if (io->getNumberOfLink() > 0) {
+        return true;
+    }
+    return io->isFollowed() || isIoInLinks(io) || isIoInRegulLinks(io) || isIoInCondition(io)
+           || isIoInAmbianceGrp(io) || isIoInMemo(io) || isIoInPeriodic(io) || isIoInModuleParameter(io);
+}
+
+bool MyObxManager::isModuleUsed(const QBaseModule* module) const
+{
+    if (!module)
+        return false;
+    const int count = module->getNumberOfIo();
+    for (int index = 0; index < count; ++index) {
+        if (isIoUsed(module->getIo(index)))
+            return true;
+    }
+    const QBaseModule::ChildHash& children = module->getChildModules();
+    for (auto it = children.cbegin(); it != children.cend(); ++it) {
+        const QBaseModule* child = it.value();
+        if (child && (!child->getBuiltIn() || isModuleUsed(child)))
+            return true;
+    }
+    return false;
+}
+
+bool MyObxManager::isModuleUsed(const quint32& absoluteAddress) const
+{
+    return isModuleUsed(getModuleFromAddress(absoluteAddress));
+}
+
+template <typename Remove>
+void MyObxManager::forEachCustomScreenLayout(Remove remove)
+{
+    for (QBaseModule* module : qAsConst(m_modules)) {
+        const quint32 type = quint32(module->getModuleType());
+        if (type == 50 || type == 55) {
+            auto* screen = dynamic_cast<QXolm02Module*>(module);
+            if (!screen)
+                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+            else if (!screen->isDefaultScreenLayout())
+                remove(*screen);
+        } else if (type == 85) {
+            auto* screen = dynamic_cast<MyXolm05Module*>(module);
+            if (!screen)
+                qWarning() << "Unable to convert QBaseModule to QXolm02Module";
+            else if (!screen->isDefaultScreenLayout())
+                remove(*screen);
+        }
+    }
+}
+
+void MyObxManager::deleteFromScreen(QBaseIo* io)
+{
+    forEachCustomScreenLayout([io](auto& screen) {
+        screen.deleteInSensorLayout(io);
+        screen.deleteInScreenLayout(io);
+    });
+}
+
+void MyObxManager::deleteFromScreen(QBaseModule* module)
+{
+    forEachCustomScreenLayout([module](auto& screen) {
+        screen.deleteInSensorLayout(module);
+        screen.deleteInScreenLayout(module);
+    });
+}
+
+void MyObxManager::deleteFromScreen(QMemoObj* memo)
+{
+    forEachCustomScreenLayout([memo](auto& screen) { screen.deleteInScreenLayout(memo); });
+}
+
+void MyObxManager::deleteFromScreen(QZoneObj* zone)
+{
+    forEachCustomScreenLayout([zone](auto& screen) {
+        screen.deleteInScreenLayout(zone);
+        screen.deleteInSensorLayout(zone);
+    });
+}
+
+void MyObxManager::deleteFromScreen(QAmbScene* scene)
+{
+    forEachCustomScreenLayout([scene](auto& screen) { screen.deleteInScreenLayout(scene); });
+}
