@@ -323,7 +323,7 @@ bool MyXolm05Module::applyPush(QBaseIo* io, QVariant& value, const QBaseIoDefs::
         if (!led)
             return false;
         if (value.userType() != QMetaType::Bool) {
-            qWarning() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            qWarning().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return led->setTorIoStatus(value.toBool());
@@ -341,7 +341,7 @@ bool MyXolm05Module::applyPush(QBaseIo* io, QVariant& value, const QBaseIoDefs::
         if (!gesture)
             return false;
         if (!MyBusModuleTools::holdsType(value, "MyZvEnum::GestureType")) {
-            qDebug() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return gesture->updateGesture(value.value<MyZvEnum::GestureType>());

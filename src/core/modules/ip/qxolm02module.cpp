@@ -330,7 +330,7 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
         if (!output)
             return false;
         if (value.userType() != QMetaType::Bool) {
-            qDebug() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return output->setTorIoStatus(value.toBool());
@@ -350,7 +350,7 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
         if (!ir)
             return false;
         if (!MyBusModuleTools::holdsType(value, "MyZvEnum::TelecoPushStatusEvent")) {
-            qDebug() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return ir->setTelecoPushStatus(value.value<MyZvEnum::TelecoPushStatusEvent>());
