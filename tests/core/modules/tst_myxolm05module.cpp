@@ -13,6 +13,7 @@
 #include "support/teststatuslist.h"
 #include "support/teststreams.h"
 #include "testmodule.h"
+#include "testtouchscreen.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -106,13 +107,7 @@ void TestMyXolm05Module::initTestCase()
 
 void TestMyXolm05Module::ioTable_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("iconOff");
-    QTest::addColumn<QString>("iconOn");
-    QTest::addColumn<QList<int>>("images");
-
+    TestTouchScreens::addIoColumns();
     const QString in = QStringLiteral(":/Icons/XOLM0xInputIco");
     const QString out = QStringLiteral(":/Icons/XOLM0xOutputIco");
     for (int i = 0; i < 4; ++i)
@@ -133,29 +128,15 @@ void TestMyXolm05Module::ioTable_data()
 
 void TestMyXolm05Module::ioTable()
 {
-    QFETCH(int, number);
-    QFETCH(int, type);
-    QFETCH(QString, name);
-    QFETCH(QString, iconOff);
-    QFETCH(QString, iconOn);
-    QFETCH(QList<int>, images);
-
     MyXolm05Module module(adr(), QVersionNumber(2), QVersionNumber(2));
-    const QBaseIo* io = module.getIo(number);
-    QVERIFY(io);
-    QCOMPARE(int(io->getIoNum()), number);
-    QCOMPARE(int(io->getQBaseIoType()), type);
-    QCOMPARE(io->getModule(), &module);
-    QCOMPARE(io->getIoName(), name);
-    QCOMPARE(io->getIconOff(), iconOff);
-    QCOMPARE(io->getIconOn(), iconOn);
-    for (int slot = 0; slot < 4; ++slot)
-        QCOMPARE(int(io->getImage(slot)), images.at(slot));
+    const QBaseIo* io = nullptr;
+    TestTouchScreens::checkIoRow(module, &io);
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(int, type);
     // The keys are not offered on the screen itself, the LEDs are.
     if (type == int(Io::TypeInputIo) || type == int(Io::TypeLedIo))
         QCOMPARE(io->isEnableForScreen(), type == int(Io::TypeLedIo));
-    QCOMPARE(module.getIo(Io::TypeUnknown, number), io);
-    QCOMPARE(module.getIo(Io::TypeIo(type), module.getIoTypeIndex(io)), io);
 }
 
 void TestMyXolm05Module::newModule()

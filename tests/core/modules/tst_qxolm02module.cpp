@@ -14,6 +14,7 @@
 #include "support/teststatuslist.h"
 #include "support/teststreams.h"
 #include "testmodule.h"
+#include "testtouchscreen.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -82,13 +83,7 @@ void TestQXolm02Module::initTestCase()
 
 void TestQXolm02Module::ioTable_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("iconOff");
-    QTest::addColumn<QString>("iconOn");
-    QTest::addColumn<QList<int>>("images");
-
+    TestTouchScreens::addIoColumns();
     const QString in = QStringLiteral(":/Icons/XOLM0xInputIco");
     const QString out = QStringLiteral(":/Icons/XOLM0xOutputIco");
     for (int i = 0; i < 4; ++i)
@@ -107,24 +102,12 @@ void TestQXolm02Module::ioTable_data()
 
 void TestQXolm02Module::ioTable()
 {
-    QFETCH(int, number);
-    QFETCH(int, type);
-    QFETCH(QString, name);
-    QFETCH(QString, iconOff);
-    QFETCH(QString, iconOn);
-    QFETCH(QList<int>, images);
-
     const auto module = make(Defs::XOLM04);
-    const QBaseIo* io = module->getIo(number);
-    QVERIFY(io);
-    QCOMPARE(int(io->getIoNum()), number);
-    QCOMPARE(int(io->getQBaseIoType()), type);
-    QCOMPARE(io->getModule(), module.get());
-    QCOMPARE(io->getIoName(), name);
-    QCOMPARE(io->getIconOff(), iconOff);
-    QCOMPARE(io->getIconOn(), iconOn);
-    for (int slot = 0; slot < 4; ++slot)
-        QCOMPARE(int(io->getImage(slot)), images.at(slot));
+    const QBaseIo* io = nullptr;
+    TestTouchScreens::checkIoRow(*module, &io);
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(int, type);
     // Unlike the new generation, the keys stay offered on the screen; the lock is never.
     if (type == int(Io::TypeInputIo))
         QVERIFY(io->isEnableForScreen());
@@ -133,8 +116,6 @@ void TestQXolm02Module::ioTable()
         QVERIFY(!io->isEnableForSimulation());
         QVERIFY(!io->isEnableForRestore());
     }
-    QCOMPARE(module->getIo(Io::TypeUnknown, number), io);
-    QCOMPARE(module->getIo(Io::TypeIo(type), module->getIoTypeIndex(io)), io);
 }
 
 void TestQXolm02Module::numbering_data()
