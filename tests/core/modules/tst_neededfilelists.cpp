@@ -2,6 +2,8 @@
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myjerv05module.h"
 #include "core/modules/ip/myupok02module.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "support/testmain.h"
 
 #include <QtTest>
@@ -86,6 +88,39 @@ void TestNeededFileLists::neededFiles_data()
         << upok << QVersionNumber(3) << ip << true << QList<int>{1, 4} << QStringList{};
     QTest::newRow("network master, empty list") << upok << QVersionNumber(3) << ip << true << QList<int>{}
                                                 << QStringList{};
+
+    // The touch screens: the new one by serial, the older ones by their whole
+    // address in hexadecimal.
+    const int x02 = QBaseModuleDefs::XOLM02;
+    const int x04 = QBaseModuleDefs::XOLM04;
+    const int x05 = QBaseModuleDefs::XOLM05;
+    const QString x05Ws = QStringLiteral("ws://xolm05-48879.local:17484");
+    const QString x05Ftp = QStringLiteral("ftp://anonymous@xolm05-48879.local/public");
+    QTest::newRow("XOLM05 by name")
+        << x05 << QVersionNumber(2) << ip << false << QList<int>{0, 2, 3, 4}
+        << QStringList{"0|" + x05Ws + "|/tmp/zorvapp-update.obx", "2|" + x05Ftp + "|xolm05.tar.gpg",
+                       "3|" + x05Ftp + "|xolm05.tar.md5", "4|" + x05Ws + "|/usr/local/data/wallpaper/wallpaper.png"};
+    QTest::newRow("XOLM05 with the address")
+        << x05 << QVersionNumber(2) << QStringLiteral("10.0.0.5") << true << QList<int>{0}
+        << QStringList{"0|ws://10.0.0.5:17484|/tmp/zorvapp-update.obx"};
+    QTest::newRow("XOLM05, no address yet") << x05 << QVersionNumber(2) << none << true << QList<int>{4}
+                                           << QStringList{"4|" + x05Ws + "|/usr/local/data/wallpaper/wallpaper.png"};
+    QTest::newRow("XOLM05, md5 of the project only") << x05 << QVersionNumber(2) << ip << true << QList<int>{1}
+                                                    << QStringList{};
+    QTest::newRow("XOLM05, empty list") << x05 << QVersionNumber(2) << ip << true << QList<int>{} << QStringList{};
+    QTest::newRow("XOLM02 by name")
+        << x02 << QVersionNumber(2) << none << false << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{"0|ftp://anonymous@xolm02-3200beef.local|zorvapp.obx",
+                       "1|ftp://anonymous@xolm02-3200beef.local|zorvapp.obx.md5",
+                       "2|ftp://anonymous@xolm02-3200beef.local|XOLM02.tar.bz2",
+                       "3|ftp://anonymous@xolm02-3200beef.local|XOLM02.tar.bz2.md5"};
+    QTest::newRow("XOLM04 with the address")
+        << x04 << QVersionNumber(2) << ip << true << QList<int>{2, 3}
+        << QStringList{"2|ftp://anonymous@192.168.1.20|XOLM04.tar.bz2",
+                       "3|ftp://anonymous@192.168.1.20|XOLM04.tar.bz2.md5"};
+    QTest::newRow("XOLM04, no address yet") << x04 << QVersionNumber(2) << none << true << QList<int>{0}
+                                           << QStringList{"0|ftp://anonymous@xolm04-3700beef.local|zorvapp.obx"};
+    QTest::newRow("XOLM04, empty list") << x04 << QVersionNumber(2) << ip << true << QList<int>{} << QStringList{};
 }
 
 void TestNeededFileLists::neededFiles()
@@ -108,6 +143,13 @@ void TestNeededFileLists::neededFiles()
         break;
     case QBaseModuleDefs::XJERV05:
         module.reset(new MyJerv05Module(adr, version));
+        break;
+    case QBaseModuleDefs::XOLM02:
+    case QBaseModuleDefs::XOLM04:
+        module.reset(new QXolm02Module(QBaseModuleDefs::ModuleType(type), adr, version, version));
+        break;
+    case QBaseModuleDefs::XOLM05:
+        module.reset(new MyXolm05Module(adr, version, version));
         break;
     default:
         module.reset(new MyUpok02Module(adr, version));

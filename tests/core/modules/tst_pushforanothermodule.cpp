@@ -66,6 +66,8 @@
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myjerv05module.h"
 #include "core/modules/ip/myupok02module.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qdummymodule.h"
 #include "core/status/mycpustatus.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
@@ -358,6 +360,14 @@ const QList<EntryPushTable>& entriesPushTable()
          [] { return PairsPushTable{{255, cpuPushTable()}}; }},
         {"MyJerv05Module", makerPushTable<MyJerv05Module>(), Io::TypeInputIo,
          [] { return PairsPushTable{{3, pushEventPushTable()}, {-1, cpuPushTable()}}; }},
+        {"QXolm02Module",
+         [](quint32 adr) {
+             return ModulePtrPushTable(new QXolm02Module(Defs::XOLM04, adr, QVersionNumber(3), QVersionNumber(3)));
+         },
+         Io::TypeUnknown, [] { return PairsPushTable{{20, true}, {2, pushEventPushTable()}}; }},
+        {"MyXolm05Module",
+         [](quint32 adr) { return ModulePtrPushTable(new MyXolm05Module(adr, QVersionNumber(3), QVersionNumber(3))); },
+         Io::TypeUnknown, [] { return PairsPushTable{{5, true}, {8, temperaturePushTable()}, {10, 51.5}}; }},
         // Its pushes only mark it present.
         {"MyUpok02Module", makerPushTable<MyUpok02Module>(), Io::TypeUnknown, [] { return PairsPushTable(); }},
         {"QModBusModule", makerPushTable<QModBusModule>(), Io::TypeDummyIo, [] { return PairsPushTable(); }},
@@ -467,7 +477,7 @@ void TestPushForAnotherModule::everyModuleClassListed()
     for (const EntryPushTable& entry : entriesPushTable())
         names.insert(QString::fromLatin1(entry.name));
     QCOMPARE(names.size(), entriesPushTable().size());
-    QCOMPARE(names.size(), 69);
+    QCOMPARE(names.size(), 71);
 }
 
 void TestPushForAnotherModule::pushForAnotherAddressChangesNothing_data()

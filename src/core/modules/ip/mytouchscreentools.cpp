@@ -45,7 +45,7 @@ bool MyTouchScreenTools::applyInputPush(QBaseIo* io, const QVariant& value, cons
     if (!input)
         return false;
     if (!MyBusModuleTools::holdsType(value, "MyZvEnum::InputPushStatusEvent")) {
-        qDebug() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+        qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
         return false;
     }
     return input->setPushStatus(value.value<MyZvEnum::InputPushStatusEvent>());

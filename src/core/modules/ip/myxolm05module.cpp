@@ -1,7 +1,6 @@
 #include "core/modules/ip/myxolm05module.h"
 
 #include "core/foundation/mystreamtools.h"
-#include "core/io/myabstractobject.h"
 #include "core/io/mygestureio.h"
 #include "core/io/myhumidityio.h"
 #include "core/io/myledindicatorio.h"
@@ -16,16 +15,14 @@
 #include <QDebug>
 
 MyXolm05Module::MyXolm05Module(const TModule* record, const QTextCodec* codec)
-    : MyBaseIpModule(QBaseModuleDefs::XOLM05, record, codec)
-    , m_pages(MyTouchScreenPages::LostHandleWithKind)
+    : MyBaseTouchScreenModule(QBaseModuleDefs::XOLM05, record, codec, SensorPageIoHandlesWithKind)
 {
     initXolm05();
 }
 
 MyXolm05Module::MyXolm05Module(const quint32& absoluteAdr, const QVersionNumber& /*version*/,
                                const QVersionNumber& osVersion)
-    : MyBaseIpModule(QBaseModuleDefs::XOLM05, absoluteAdr, osVersion)
-    , m_pages(MyTouchScreenPages::LostHandleWithKind)
+    : MyBaseTouchScreenModule(QBaseModuleDefs::XOLM05, absoluteAdr, osVersion, SensorPageIoHandlesWithKind)
 {
     m_param.setSoundVolume(20);
     m_param.setCallVolume(20);
@@ -34,7 +31,6 @@ MyXolm05Module::MyXolm05Module(const quint32& absoluteAdr, const QVersionNumber&
 
 void MyXolm05Module::initXolm05()
 {
-    setMainBusType(BusTypeEthernet);
     m_cloudCapable = false;
     createIos();
 }
@@ -96,31 +92,6 @@ void MyXolm05Module::createIos()
                                               m_videos);
     m_param.setUsedDefaultScreenLayout(true);
     m_param.setDisplayedSensor(sensor);
-}
-
-QString MyXolm05Module::getNodeIcon() const
-{
-    return getMenuIcon();
-}
-
-QString MyXolm05Module::getMenuIcon()
-{
-    return QStringLiteral(":/Icons/XOLM0xInputIco");
-}
-
-QVersionNumber MyXolm05Module::getVirtualVersion()
-{
-    return QVersionNumber(255);
-}
-
-bool MyXolm05Module::isUpdatable() const
-{
-    return !isVirtualModule();
-}
-
-bool MyXolm05Module::isFtpUpdatable() const
-{
-    return !isVirtualModule();
 }
 
 int MyXolm05Module::getNumberOfIo() const
@@ -323,7 +294,7 @@ bool MyXolm05Module::applyPush(QBaseIo* io, QVariant& value, const QBaseIoDefs::
         if (!led)
             return false;
         if (value.userType() != QMetaType::Bool) {
-            qWarning() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            qWarning().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return led->setTorIoStatus(value.toBool());
@@ -341,7 +312,7 @@ bool MyXolm05Module::applyPush(QBaseIo* io, QVariant& value, const QBaseIoDefs::
         if (!gesture)
             return false;
         if (!MyBusModuleTools::holdsType(value, "MyZvEnum::GestureType")) {
-            qDebug() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return gesture->updateGesture(value.value<MyZvEnum::GestureType>());

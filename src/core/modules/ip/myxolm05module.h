@@ -1,31 +1,24 @@
 #pragma once
 
 #include "core/foundation/myzvenum.h"
-#include "core/modules/ip/mybaseipmodule.h"
-#include "core/modules/ip/mytouchscreenpages.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/params/myparamxolmng.h"
 
 #include <QList>
 #include <QVector>
 
-class MyAbstractObject;
 class MyGestureIo;
 class MyHumidityIo;
 class MyLedIndicatorIo;
-class QAmbScene;
-class QHorlObj;
 class QInputIo;
-class QMemoObj;
 class QTempIo;
-class QVarObj;
 class QVideoIo;
-class QZoneObj;
 
 // The colour touch screen XOLM05: four keys with their LEDs, a temperature,
 // a gesture and a humidity sensor and a door-station video display, twelve
 // I/Os numbered 0 to 11 that never change; its pages (house, temperature,
 // clocks) and its settings record.
-class MyXolm05Module : public MyBaseIpModule
+class MyXolm05Module : public MyBaseTouchScreenModule
 {
     Q_OBJECT
 
@@ -34,12 +27,6 @@ public:
     // The version argument is not read: the OS version is the module's version.
     MyXolm05Module(const quint32& absoluteAdr, const QVersionNumber& version, const QVersionNumber& osVersion);
     ~MyXolm05Module() override;
-
-    QString getNodeIcon() const override;
-    static QString getMenuIcon();
-    static QVersionNumber getVirtualVersion();
-    bool isUpdatable() const override;
-    bool isFtpUpdatable() const override;
 
     int getNumberOfIo() const override;
     int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
@@ -54,32 +41,9 @@ public:
     QBaseIo* getInputOfLedFollow(QBaseIo* io) const override;
 
     // ---- Pages
-    MyHouseLayout& getScreenLayout() { return m_pages.screenLayout(); }
-    const MyHouseLayout& getScreenLayoutConst() const { return m_pages.screenLayout(); }
-    // Kept in the record. While set, the project leaves the pages alone.
-    bool isDefaultScreenLayout() const { return m_param.getUsedDefaultScreenLayout(); }
-    void setDefaultScreenLayout(bool used) { m_param.setUsedDefaultScreenLayout(used); }
-    QList<MyAbstractObject*> getTemperatureLayout() const { return m_pages.temperatureLayout(); }
-    // Owns the handles of the new list from now on; the replaced handles it
-    // does not hold are deleted.
-    void setTemperatureLayout(const QList<MyAbstractObject*>& page) { m_pages.setTemperatureLayout(page); }
-    QList<QHorlObj*> getClockLayout() const { return m_pages.clockLayout(); }
-    void setClockLayout(const QList<QHorlObj*>& page) { m_pages.setClockLayout(page); }
-
-    // Removes what refers to the object from the house page; always true.
-    bool deleteInScreenLayout(QBaseModule* module) { return m_pages.deleteInScreenLayout(module); }
-    bool deleteInScreenLayout(QMemoObj* memo) { return m_pages.deleteInScreenLayout(memo); }
-    bool deleteInScreenLayout(QBaseIo* io) { return m_pages.deleteInScreenLayout(io); }
-    bool deleteInScreenLayout(QVarObj* variable) { return m_pages.deleteInScreenLayout(variable); }
-    bool deleteInScreenLayout(QAmbScene* scene) { return m_pages.deleteInScreenLayout(scene); }
-    bool deleteInScreenLayout(QZoneObj* zone) { return m_pages.deleteInScreenLayout(zone); }
-    // Removes from the temperature page the handles on an I/O of the module,
-    // on the I/O, on the zone; true when one was removed.
-    bool deleteInSensorLayout(QBaseModule* module) { return m_pages.deleteSensorsOfModule(module, true); }
-    bool deleteInSensorLayout(QBaseIo* io) { return m_pages.deleteSensor(io); }
-    bool deleteInSensorLayout(QZoneObj* zone) { return m_pages.deleteZone(zone); }
-    void deleteInClockLayout(QHorlObj* clock) { m_pages.deleteClock(clock); }
-
+    // Kept in the record.
+    bool isDefaultScreenLayout() const override { return m_param.getUsedDefaultScreenLayout(); }
+    void setDefaultScreenLayout(bool used) override { m_param.setUsedDefaultScreenLayout(used); }
     // Offsets of the pages in the master tables, kept in the record.
     int getZv2_houseLayoutOffset() const { return m_param.getZv2HouseLayoutOffset(); }
     void setZv2_houseLayoutOffset(int offset) { m_param.setZv2HouseLayoutOffset(offset); }
@@ -133,7 +97,6 @@ private:
     QList<MyGestureIo*> m_gestures;
     QList<MyHumidityIo*> m_humidities;
     QList<QVideoIo*> m_videos;
-    MyTouchScreenPages m_pages;
     MyParamXolmNg m_param;
     // Every I/O by its number.
     QVector<QBaseIo*> m_byNumber;

@@ -26,21 +26,17 @@ constexpr int VideoNumberQXolm02Module = 19;
 
 QXolm02Module::QXolm02Module(const QBaseModuleDefs::ModuleType& type, const TModule* record,
                              const QTextCodec* codec)
-    : MyBaseIpModule(type, record, codec)
-    , m_pages(MyTouchScreenPages::LostHandleWithoutKind)
+    : MyBaseTouchScreenModule(type, record, codec, SensorPageAllHandlesNoKind)
     , m_osVersion(0, 0, 0)
 {
-    setMainBusType(BusTypeEthernet);
     createIos();
 }
 
 QXolm02Module::QXolm02Module(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                              const QVersionNumber& version, const QVersionNumber& osVersion)
-    : MyBaseIpModule(type, absoluteAdr, version)
-    , m_pages(MyTouchScreenPages::LostHandleWithoutKind)
+    : MyBaseTouchScreenModule(type, absoluteAdr, version, SensorPageAllHandlesNoKind)
     , m_osVersion(osVersion)
 {
-    setMainBusType(BusTypeEthernet);
     createIos();
 }
 
@@ -102,31 +98,6 @@ void QXolm02Module::createIos()
     m_byNumber = MyTouchScreenTools::byNumber(IoCount, m_inputs, m_sensors, m_irInputs, m_leds, m_videos,
                                               m_relays, m_placeholders);
     m_defaultScreenLayout = true;
-}
-
-QString QXolm02Module::getNodeIcon() const
-{
-    return getMenuIcon();
-}
-
-QString QXolm02Module::getMenuIcon()
-{
-    return QStringLiteral(":/Icons/XOLM0xInputIco");
-}
-
-QVersionNumber QXolm02Module::getVirtualVersion()
-{
-    return QVersionNumber(255);
-}
-
-bool QXolm02Module::isUpdatable() const
-{
-    return !isVirtualModule();
-}
-
-bool QXolm02Module::isFtpUpdatable() const
-{
-    return !isVirtualModule();
 }
 
 int QXolm02Module::getNumberOfIo() const
@@ -330,7 +301,7 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
         if (!output)
             return false;
         if (value.userType() != QMetaType::Bool) {
-            qDebug() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
+            qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return output->setTorIoStatus(value.toBool());
@@ -350,7 +321,7 @@ bool QXolm02Module::applyPush(QBaseIo* io, const QVariant& value, const QBaseIoD
         if (!ir)
             return false;
         if (!MyBusModuleTools::holdsType(value, "MyZvEnum::TelecoPushStatusEvent")) {
-            qDebug() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
+            qDebug().noquote() << "bad QVariant format" << MyBusModuleTools::typeNameOf(value);
             return false;
         }
         return ir->setTelecoPushStatus(value.value<MyZvEnum::TelecoPushStatusEvent>());

@@ -1,32 +1,25 @@
 #pragma once
 
-#include "core/modules/ip/mybaseipmodule.h"
-#include "core/modules/ip/mytouchscreenpages.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/params/qparamxolm.h"
 
 #include <QList>
 #include <QVector>
 #include <QVersionNumber>
 
-class MyAbstractObject;
 class MyLedIndicatorIo;
-class QAmbScene;
 class QDummyIo;
-class QHorlObj;
 class QInputIo;
 class QIrIo;
-class QMemoObj;
 class QTempIo;
 class QTorIo;
-class QVarObj;
 class QVideoIo;
-class QZoneObj;
 
 // The older touch screens XOLM02 and XOLM04, one class for both: 25 I/Os
 // numbered 0 to 24 with placeholders in the gaps; I/O 19 is a video display
 // on the XOLM04 and a placeholder on the XOLM02. Pages as on the new
 // generation; the OS version is kept apart from the module's version.
-class QXolm02Module : public MyBaseIpModule
+class QXolm02Module : public MyBaseTouchScreenModule
 {
     Q_OBJECT
 
@@ -35,12 +28,6 @@ public:
     QXolm02Module(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                   const QVersionNumber& version, const QVersionNumber& osVersion);
     ~QXolm02Module() override;
-
-    QString getNodeIcon() const override;
-    static QString getMenuIcon();
-    static QVersionNumber getVirtualVersion();
-    bool isUpdatable() const override;
-    bool isFtpUpdatable() const override;
 
     // Always 25.
     int getNumberOfIo() const override;
@@ -67,32 +54,8 @@ public:
     void setOsVersion(const QVersionNumber& version) override;
     FileLists getNeededFileLists(bool useIp, const QList<FileCategory>& categories) const override;
 
-    // ---- Pages
-    MyHouseLayout& getScreenLayout() { return m_pages.screenLayout(); }
-    const MyHouseLayout& getScreenLayoutConst() const { return m_pages.screenLayout(); }
-    // While set, the project leaves the pages alone.
-    bool isDefaultScreenLayout() const { return m_defaultScreenLayout; }
-    void setDefaultScreenLayout(bool used) { m_defaultScreenLayout = used; }
-    QList<MyAbstractObject*> getTemperatureLayout() const { return m_pages.temperatureLayout(); }
-    // Owns the handles of the new list from now on; the replaced handles it
-    // does not hold are deleted.
-    void setTemperatureLayout(const QList<MyAbstractObject*>& page) { m_pages.setTemperatureLayout(page); }
-    QList<QHorlObj*> getClockLayout() const { return m_pages.clockLayout(); }
-    void setClockLayout(const QList<QHorlObj*>& page) { m_pages.setClockLayout(page); }
-
-    // Removes what refers to the object from the house page; always true.
-    bool deleteInScreenLayout(QBaseModule* module) { return m_pages.deleteInScreenLayout(module); }
-    bool deleteInScreenLayout(QMemoObj* memo) { return m_pages.deleteInScreenLayout(memo); }
-    bool deleteInScreenLayout(QBaseIo* io) { return m_pages.deleteInScreenLayout(io); }
-    bool deleteInScreenLayout(QVarObj* variable) { return m_pages.deleteInScreenLayout(variable); }
-    bool deleteInScreenLayout(QAmbScene* scene) { return m_pages.deleteInScreenLayout(scene); }
-    bool deleteInScreenLayout(QZoneObj* zone) { return m_pages.deleteInScreenLayout(zone); }
-    // Removes from the temperature page the handles on an I/O of the module
-    // (every handle is looked at), on the I/O, on the zone; true when one was removed.
-    bool deleteInSensorLayout(QBaseModule* module) { return m_pages.deleteSensorsOfModule(module, false); }
-    bool deleteInSensorLayout(QBaseIo* io) { return m_pages.deleteSensor(io); }
-    bool deleteInSensorLayout(QZoneObj* zone) { return m_pages.deleteZone(zone); }
-    void deleteInClockLayout(QHorlObj* clock) { m_pages.deleteClock(clock); }
+    bool isDefaultScreenLayout() const override { return m_defaultScreenLayout; }
+    void setDefaultScreenLayout(bool used) override { m_defaultScreenLayout = used; }
 
     // Offsets of the temperature and clock pages in the master tables.
     int getZv2_temperatureLayoutOffset() const { return m_temperatureLayoutOffset; }
@@ -127,7 +90,6 @@ private:
     QList<QTorIo*> m_relays;
     QList<QDummyIo*> m_placeholders;
     bool m_defaultScreenLayout = true;
-    MyTouchScreenPages m_pages;
     QVersionNumber m_osVersion;
     int m_temperatureLayoutOffset = 0;
     int m_clockLayoutOffset = 0;
