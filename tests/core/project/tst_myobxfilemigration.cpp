@@ -244,6 +244,7 @@ void TestMyObxFileMigration::versionGating()
 
     QCOMPARE(link->getInputValue1() == 11 && link->getInputValue2() == 59, between);
     QCOMPARE(supply->isHiddenScreen(), power);
+    QCOMPARE(supply->getImage(0) == 235 && supply->getImage(1) == 233, power);
     QCOMPARE(sensor->getSetPointIncrement() == 1.0f, increment);
     QCOMPARE(input->isHiddenScreen(), inputs);
     QCOMPARE(fixture.codes().contains(8), inputs);
