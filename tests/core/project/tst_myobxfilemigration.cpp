@@ -9,6 +9,7 @@
 #include "core/io/qmovio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
+#include "core/links/qregulationlink.h"
 #include "core/modules/ip/myjerv04module.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/qbasemodule.h"
@@ -162,6 +163,8 @@ private slots:
     void notificationsAndCards();
     void plainWireService_data();
     void plainWireService();
+    void sensorProfiles_data();
+    void sensorProfiles();
     void dmxInterfaceVersion_data();
     void dmxInterfaceVersion();
     void emptyDmxGroup();
@@ -419,6 +422,48 @@ void TestMyObxFileMigration::plainWireService()
                  QStringLiteral("The PlainWire service has been disabled on the %1 due to presence of the XUPOK02 in "
                                 "application or the multi-Master mode !")
                      .arg(fixture.master->getModuleNameWithAdr(false, false)));
+    }
+}
+
+void TestMyObxFileMigration::sensorProfiles_data()
+{
+    QTest::addColumn<int>("action"); // -1: no regulation link
+    QTest::addColumn<QStringList>("texts");
+
+    const QString heating = QStringLiteral("At least one heating profile is not set for some days or comfort mode while "
+                                           "heating regulation is used !");
+    const QString cooling = QStringLiteral("At least one cooling profile is not set for some days or comfort mode while "
+                                           "cooling regulation is used !");
+    QTest::newRow("no regulation") << -1 << QStringList();
+    QTest::newRow("heating") << int(QBaseLinkDefs::CMDDIRECTE) << QStringList{heating};
+    QTest::newRow("cooling") << int(QBaseLinkDefs::CMDINVERSE) << QStringList{cooling};
+    QTest::newRow("mixed") << int(QBaseLinkDefs::CMDDIRECTMIX) << QStringList{heating, cooling};
+}
+
+void TestMyObxFileMigration::sensorProfiles()
+{
+    QFETCH(int, action);
+    QFETCH(QStringList, texts);
+
+    MigrationProject fixture;
+    MigrationSlotModule* module = fixture.module(QBaseModuleDefs::XNIB01, 3);
+    QTempIo* sensor = module->add(new QTempIo(module, 0));
+    QInputIo* output = module->add(new QInputIo(module, 1));
+    if (action >= 0) {
+        auto* link = new QRegulationLink(nullptr, sensor, static_cast<QBaseIo*>(output));
+        link->setAction(QBaseLinkDefs::EnumCommand(action));
+        sensor->addRegulationLink(link);
+    }
+
+    MyObxFileMigration::checkQTempIoProfiles(fixture.project);
+
+    const QString prefix = sensor->getNameWithAddress(false, false, false) + QStringLiteral(" : ");
+    QCOMPARE(fixture.project.getConversionInfoConst().getNumberofInfo(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(int(fixture.entry(i).code), 9);
+        QCOMPARE(int(fixture.entry(i).level), 2);
+        QCOMPARE(fixture.entry(i).object, sensor->getExtendedAddr());
+        QCOMPARE(fixture.entry(i).description, prefix + texts.at(i));
     }
 }
 
