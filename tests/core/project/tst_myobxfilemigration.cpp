@@ -1,6 +1,7 @@
 #include "core/project/myobxfilemigration.h"
 
 #include "core/io/myanaloginmodbusio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/mypowersupplyio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qin10vio.h"
@@ -168,6 +169,8 @@ private slots:
     void dmxInterfaceVersion_data();
     void dmxInterfaceVersion();
     void emptyDmxGroup();
+    void mixedDmxGroup_data();
+    void mixedDmxGroup();
     void modbusRegisters();
     void webServices_data();
     void webServices();
@@ -513,6 +516,33 @@ void TestMyObxFileMigration::emptyDmxGroup()
              dmx->getNameWithAddress(false, false, false)
                  + QStringLiteral(" : This group contains a mix of XLUXA01 and XLUXA02 outputs which is not allowed ! "
                                   "Please, edit this group and remove either XLUXA01 outputs either XLUXA02 outputs."));
+}
+
+void TestMyObxFileMigration::mixedDmxGroup_data()
+{
+    QTest::addColumn<bool>("mixed");
+
+    QTest::newRow("both interface models") << true;
+    QTest::newRow("second model only") << false;
+}
+
+void TestMyObxFileMigration::mixedDmxGroup()
+{
+    QFETCH(bool, mixed);
+
+    MigrationProject fixture;
+    MigrationSlotModule* second = fixture.module(QBaseModuleDefs::XLUXA02, 5, QVersionNumber(14));
+    MigrationSlotModule* first = fixture.module(QBaseModuleDefs::XLUXA01, 6);
+    QDmxIo* a = second->add(new QDmxIo(second, 0));
+    QDmxIo* b = mixed ? first->add(new QDmxIo(first, 0)) : second->add(new QDmxIo(second, 1));
+    QMemoObj* dmx = fixture.project.createNewMemo(QMemoObj::MemoDmx);
+    dmx->addIo(a);
+    dmx->addIo(b);
+    QCOMPARE(dmx->getItemCount(), 2);
+
+    MyObxFileMigration::checkMemoDmxValidity(fixture.project);
+
+    QCOMPARE(fixture.codes(), mixed ? QList<int>{18} : QList<int>{});
 }
 
 void TestMyObxFileMigration::modbusRegisters()
