@@ -1,6 +1,10 @@
 #include "core/foundation/utils.h"
 
 #include "core/foundation/globalav.h"
+#include "core/foundation/myuserquestion.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/project/myobxfilemigration.h"
+#include "core/project/myobxmanager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -627,4 +631,154 @@ void Utils::loadLanguage(const QLocale& locale)
 
     qInfo().noquote() << QStringLiteral("Current Language changed to %1")
                              .arg(QLocale::languageToString(locale.language()));
+}
+
+// ---- Project checks and cloud identity --------------------------------------
+
+namespace utilsobxcheck {
+
+const char* const FormattingTagsComment = "%1 and %2 will be replaced by formatting tags";
+const char* const ModuleNamesComment = "%1 and %2 will be replaced by module name (for ex. 'XJERV04 [123]')";
+const char* const TagsAndNamesComment = "%1 and %2 will be replaced by formatting tags; %3 and %4 will be replaced "
+                                        "by module name (for ex. 'XJERV04 [123]')";
+
+QString trUtilsCheck(const char* text, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("Utils", text, comment);
+}
+
+QString boldUtilsCheck(const char* text)
+{
+    return trUtilsCheck(text, FormattingTagsComment).arg(QStringLiteral("<b>"), QStringLiteral("</b>"));
+}
+
+QString newUidMessage(const quint32& oldAddress, const quint32& newAddress)
+{
+    const QString oldName = QBaseModuleDefs::getRefNameWithAdr(oldAddress, QVersionNumber());
+    const QString newName = QBaseModuleDefs::getRefNameWithAdr(newAddress, QVersionNumber());
+    const QString bold = QStringLiteral("<b>");
+    const QString unbold = QStringLiteral("</b>");
+    QString text;
+    text += trUtilsCheck("%1READ THIS VERY CAREFULLY%2", FormattingTagsComment)
+                .arg(QStringLiteral("<center><font color=red size=+1><b>/!\\ "),
+                     QStringLiteral(" /!\\</b></font></center><br><br>"));
+    text += QStringLiteral("<center><b><u>Zorvanis cloud</u></b></center><br>");
+    text += QStringLiteral("<p align=justify>");
+    text += trUtilsCheck("You are changing the serial number of the XJERV from %1 to %2 while the Zorvanis cloud is "
+                         "enabled !",
+                         ModuleNamesComment)
+                .arg(oldName, newName);
+    text += QStringLiteral("<br><br>");
+    text += boldUtilsCheck("%1Do you want to update the serial number of XJERV and generate a new unique ID%2 for "
+                           "this application (used to identify this installation on the Zorvanis cloud) ?");
+    text += QStringLiteral("<br><br>");
+    text += trUtilsCheck("If the %3 of this installation is replaced by the %4 due to %1repair%2, %1choose 'No'%2.",
+                         TagsAndNamesComment)
+                .arg(bold, unbold, oldName, newName);
+    text += QStringLiteral("<br>");
+    text += trUtilsCheck("In this case, your Zorvanis cloud account is automatically updated with the new XJERV and "
+                         "you do not have to scan the new QR code.");
+    text += QStringLiteral("<br><br>");
+    text += boldUtilsCheck("If you are an %1integrator%2 who uses a %1template OBX file%2 to copy a same "
+                           "configuration over several installations just by replacing serial number of each "
+                           "modules (useful to copy a configuration across similar flats of a building), "
+                           "%1choose 'Yes'%2 to make each installation unique.");
+    text += QStringLiteral("<br><br>");
+    text += boldUtilsCheck("If you are testing this application on a %1test bench%2, %1choose 'Yes'%2.");
+    text += QStringLiteral("<br>");
+    text += trUtilsCheck("In this case, a new unique ID will be generated. %1The Zorvanis cloud account linked to %3 "
+                         "will not be able to control this installation with the new %4 seamlessly !!%2 You will "
+                         "need to scan the QR code of this new %4 to link this installation to your Zorvanis "
+                         "cloud account.")
+                .arg(bold, unbold, oldName, newName);
+    text += QStringLiteral("</p><br><font color=#009900>");
+    text += boldUtilsCheck("If you don't know what all of this means, choose '%1No%2' and verify that your are "
+                           "connected to the right XJERV or that you have opened the right OBX file.");
+    text += QStringLiteral("<br>");
+    text += boldUtilsCheck("Integrators or the Zorvanis support's team should probably choose '%1Yes%2'.");
+    text += QStringLiteral("</font><br>");
+    return text;
+}
+
+void appendUtilsCheckError(QString& errors, const QString& text)
+{
+    if (!errors.isEmpty())
+        errors += QLatin1Char('\n');
+    errors += text;
+}
+
+} // namespace utilsobxcheck
+
+bool Utils::isVoiceAssistantReady(const MyObxManager& project, QString& errors)
+{
+    bool ready = true;
+    if (project.getModuleListByModType(QBaseModuleDefs::XUPOK02).isEmpty()) {
+        utilsobxcheck::appendUtilsCheckError(
+            errors, utilsobxcheck::trUtilsCheck("The application does not contain any XUPOK02 module !"));
+        ready = false;
+    }
+    if (project.getParamGlobalConst().getCloudAllowed() != 1) {
+        utilsobxcheck::appendUtilsCheckError(
+            errors, utilsobxcheck::trUtilsCheck(
+                        "The access to the Zorvanis cloud must be enabled in the regional settings dialog !"));
+        ready = false;
+    }
+    return ready;
+}
+
+void Utils::askNewObxUid(MyObxManager& project, const quint32& oldAddress, const quint32& newAddress,
+                         MyUserQuestion& question)
+{
+    MyParamGlobal& global = project.getParamGlobal();
+    // 255 (stored as -1): the cloud question was never answered, so no account
+    // can be tied to the current id. Refused (0) asks like allowed (1).
+    if (quint8(global.getCloudAllowed()) != 255) {
+        MyUserQuestion::Question box;
+        box.icon = MyUserQuestion::IconQuestion;
+        box.title = utilsobxcheck::trUtilsCheck("Serial numbers mismatch");
+        box.text = utilsobxcheck::newUidMessage(oldAddress, newAddress);
+        box.richText = true;
+        box.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+        box.defaultButton = MyUserQuestion::No;
+        if (question.ask(box) != MyUserQuestion::Yes)
+            return;
+    }
+    const QByteArray uid = MyParamGlobal::createUuid();
+    global.setUIDArray(uid);
+    qInfo() << "OBX UID has been modified from" << global.getOriginalUIDArray() << "to" << uid;
+    project.setModified(true);
+}
+
+bool Utils::checkObxForErrors(MyObxManager& project, MyUserQuestion& question)
+{
+    myObxConversionInfo& report = project.getConversionInfoRef();
+    if (report.hasError()) {
+        MyUserQuestion::Question box;
+        box.icon = MyUserQuestion::IconQuestion;
+        box.title = QCoreApplication::applicationName();
+        box.text = utilsobxcheck::trUtilsCheck("Errors were found the last time the OBX file was opened/saved. Do you "
+                                               "want to clear them before running the new analyze?");
+        box.buttons = MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel;
+        box.defaultButton = MyUserQuestion::Cancel;
+        const MyUserQuestion::Button answer = question.ask(box);
+        // Cancel stops the save: saving without the checks would let new
+        // problems through unseen.
+        if (answer != MyUserQuestion::Yes && answer != MyUserQuestion::No)
+            return true;
+        if (answer == MyUserQuestion::Yes)
+            report.clearInfo();
+    }
+    const int before = report.getNumberofInfo();
+    bool modified = false;
+    MyObxFileMigration::checkObxForMigration(project, modified, MyObxFileMigration::CurrentFileVersion);
+    if (report.getNumberofInfo() == before)
+        return false;
+    MyUserQuestion::Question box;
+    box.icon = MyUserQuestion::IconCritical;
+    box.title = QCoreApplication::applicationName();
+    box.text = utilsobxcheck::trUtilsCheck("New errors has been found! Do you really want to continue and save the "
+                                           "OBX file?");
+    box.detailedText = report.getAllInfo();
+    box.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    return question.ask(box) != MyUserQuestion::Yes;
 }

@@ -12,6 +12,9 @@
 #include "core/modbus/mymodbusregitem.h"
 #include "core/scripting/mymodbusluaenums.h"
 
+class MyObxManager;
+class MyUserQuestion;
+
 // Stateless helpers shared by the firmware tools, the dialogs and the status widgets.
 namespace Utils {
 
@@ -87,6 +90,22 @@ convertMyModbusItemEnumDataFormatToMyModbusLuaEnums(const MyModbusRegItem::DataF
 // translations with those of its language from GlobalAV::translationsPath; a
 // missing file leaves the source (English) texts.
 void loadLanguage(const QLocale& locale);
+
+// ---- Project checks and cloud identity --------------------------------------
+
+// True when the project holds an XUPOK02 and allows the cloud; otherwise each
+// missing condition appends its text to errors, after a line feed when errors
+// already holds something.
+bool isVoiceAssistantReady(const MyObxManager& project, QString& errors);
+
+// The connected master's serial differs from the project's master: on the
+// user's word (asked unless the cloud question was never answered) the
+// project gets a new unique id; its original id stays.
+void askNewObxUid(MyObxManager& project, const quint32& oldAddress, const quint32& newAddress,
+                  MyUserQuestion& question);
+
+// Runs the project checks before a save; true when the save must not happen.
+bool checkObxForErrors(MyObxManager& project, MyUserQuestion& question);
 
 } // namespace Utils
 
