@@ -85,7 +85,10 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
     // Run in this order: house, floors and rooms first; modules with their
     // inputs, outputs and parameter records; the system objects; links last,
     // as they name every other object by its table offset.
-    static const QVector<TableBuilder> builders = {};
+    static const QVector<TableBuilder> builders = {
+        {"createModuleAndIoTable", false,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
+    };
     return builders;
 }
 

@@ -47,6 +47,9 @@ public:
                        bool nameFromFile);
 
     bool createZv2Tables(const QTextCodec* codec);
+    // The module table, one record per module in list order; a module
+    // without local address gets the lowest free one. Always true.
+    bool createModuleAndIoTable(const QTextCodec* codec);
     bool writeTableToFile(QIODevice& device, ZvTable56 table);
     void clear();
 

@@ -1,8 +1,12 @@
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/project/myobxmanager.h"
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilewriter.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 
+#include <QBuffer>
 #include <QTextCodec>
 #include <QtEndian>
 #include <QtTest>
@@ -22,6 +26,8 @@ private slots:
     void oldMasterIsReplaced();
     void stoppingTypes_data();
     void stoppingTypes();
+    void everyModuleRoundTrip();
+    void moduleWithoutLocalAddress();
 };
 
 namespace {
@@ -156,6 +162,53 @@ void TestMyObxFileReaderModules::stoppingTypes()
     const QList<myObxConversionInfo::ErrorItem> errors = project.getConversionInfoConst().getErrors();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().level, myObxConversionInfo::LevelError);
+}
+
+void TestMyObxFileReaderModules::everyModuleRoundTrip()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    QVERIFY(project.getModuleList().size() >= TestObxProject::handledModuleTypes().size());
+
+    QBuffer first;
+    QVERIFY(first.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(first, QStringLiteral("Villa"), true, true, true));
+    QVERIFY(first.data().contains("Module 85\r\n"));
+
+    MyObxManager opened;
+    {
+        QBuffer input;
+        input.setData(first.data());
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        MyObxFileReader reader(opened);
+        QVERIFY(reader.openObx(input, QStringLiteral("villa.obx"), false));
+    }
+    QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
+
+    QBuffer second;
+    QVERIFY(second.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(opened).saveObxToDisk(second, QStringLiteral("Villa"), true, true, true));
+    QCOMPARE(second.data(), first.data());
+    MyDateTime::clearFixed();
+}
+
+void TestMyObxFileReaderModules::moduleWithoutLocalAddress()
+{
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    TModule record = obxModuleRecord(2, 1);
+    QVERIFY(reader.CreateModuleItem(&record, obxModulesCodec()));
+    QBaseModule* module = project.getModuleList().first();
+    module->setLocalAdr(QBaseModule::NoLocalAdr);
+    const quint16 freeLocal = project.getModuleNextFreeLocal();
+    MyObxFileWriter writer(project);
+    QVERIFY(writer.createModuleAndIoTable(obxModulesCodec()));
+    QCOMPARE(module->getLocalAdr(), freeLocal);
+    const auto* written = static_cast<const TModule*>(writer.getTables().getItemInObx(MyObxFileTables56::TableModules, 0));
+    QVERIFY(written);
+    QCOMPARE(qFromLittleEndian(written->localAdr), module->getLocalAdr());
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyObxFileReaderModules)
