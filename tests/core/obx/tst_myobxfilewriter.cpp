@@ -51,6 +51,7 @@ private slots:
     void renumbersModules();
     void nameFromFile_data();
     void nameFromFile();
+    void applicationLinesAreSafe();
     void failingDevice_data();
     void failingDevice();
     void saveToPathKeepsOrSetsMode();
@@ -240,6 +241,19 @@ void TestMyObxFileWriter::nameFromFile()
     QVERIFY(writer.saveObxToDisk(dir.filePath(file), false, true, true));
     QCOMPARE(writer.getAppInformation().getAppName(), appName);
     QVERIFY(readObxFile(dir.filePath(file)).contains("APPLICATION\r\n" + appName.toUtf8() + "\r\n"));
+}
+
+void TestMyObxFileWriter::applicationLinesAreSafe()
+{
+    MyObxManager project;
+    MyObxFileWriter writer(project); // created at the fixed 09:05:00
+    MyDateTime::setFixed(QDateTime(QDate(2027, 1, 2), QTime(10, 0, 0)));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writer.saveObxToDisk(buffer, QStringLiteral("*Ha\rll\nLink"), false, true, true));
+    // Without the stamp the writer's creation time; the name cannot start a
+    // version line nor split into a section name.
+    QVERIFY(buffer.data().contains("APPLICATION\r\n_Ha ll Link\r\n26/03/07\r\n09:05:00\r\n"));
 }
 
 void TestMyObxFileWriter::failingDevice_data()
