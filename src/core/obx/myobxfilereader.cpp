@@ -1,0 +1,525 @@
+#include "core/obx/myobxfilereader.h"
+
+#include "core/modules/qbasemodule.h"
+#include "core/objects/myhorlastroobj.h"
+#include "core/obx/myobxfiletable.h"
+#include "core/obx/myobxfiletools.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QIODevice>
+#include <QTextCodec>
+#include <QtDebug>
+
+const char* const MyObxFileReader::SupportEmail = "support@zorvanis.com";
+
+namespace {
+
+struct ObxReaderSectionName
+{
+    const char* name;
+    int section;
+};
+
+// Every line that names a section, with the section it opens.
+const ObxReaderSectionName obxReaderSectionNames[] = {
+    {"Modules", 1},          {"Inputs", 2},           {"Link", 3},
+    {"Condition", 4},        {"Horloge", 5},          {"Parametre 8", 6},
+    {"MyHouse", 8},          {"Memo", 9},             {"Memo List", 10},
+    {"Ambiance", 11},        {"LinkTemperature", 12}, {"Parametre 16", 13},
+    {"Parametre Global", 14}, {"Plage", 15},          {"ListePlage", 16},
+    {"AmbianceList", 19},    {"Variable", 20},        {"Parametre 32", 21},
+    {"Variable systeme", 22}, {"TextesIO", 23},       {"Textes", 24},
+    {"AmbianceGroup", 25},   {"AmbianceAct", 26},     {"Parametre 127", 28},
+    {"Periodic", 32},        {"Station", 33},         {"StationList", 34},
+    {"StationGroup", 35},    {"Code IR", 36},         {"Depend", 38},
+    {"Zone", 39},            {"Zone List", 40},       {"Parametre 48", 41},
+    {"Pict List", 42},       {"Pictures", 43},        {"Functions", 44},
+    {"Param DmxIO", 45},     {"Param Link Dmx", 46},  {"XOLM02 Screen", 48},
+    {"XOLM02 ScreenDetail", 49}, {"Parametre 256", 50}, {"Param TOLM", 51},
+    {"ParamDimmer", 53},     {"Camera List", 54},     {"Param Dyn", 55},
+    {"QtData", 128},         {"Ir Data", 241},        {"SoftVersion", 246},
+    {"Version Fichier", MyObxFileReader::SectionSkipped}, {"Contact", MyObxFileReader::SectionSkipped},
+    {"GSM IO", MyObxFileReader::SectionSkipped}, {"Screen", MyObxFileReader::SectionSkipped},
+    {"ScreenDetail", MyObxFileReader::SectionSkipped}, {"Just List", MyObxFileReader::SectionSkipped},
+};
+
+const QHash<QString, int>& obxReaderSectionHash()
+{
+    static const QHash<QString, int> sections = [] {
+        QHash<QString, int> hash;
+        for (const ObxReaderSectionName& entry : obxReaderSectionNames)
+            hash.insert(QString::fromLatin1(entry.name), entry.section);
+        return hash;
+    }();
+    return sections;
+}
+
+using ObxReaderRecordReader = bool (qZV2_TableManager::*)(QByteArray&, unsigned char);
+
+// Sections read in their own version by the store's table readers.
+const QHash<int, ObxReaderRecordReader>& obxReaderRecordReaders()
+{
+    static const QHash<int, ObxReaderRecordReader> readers = {
+        {1, &qZV2_TableManager::readModule},          {5, &qZV2_TableManager::readHorloge},
+        {8, &qZV2_TableManager::readHouseList},       {9, &qZV2_TableManager::readMemo},
+        {10, &qZV2_TableManager::readMemoList},       {11, &qZV2_TableManager::readAmbiance},
+        {15, &qZV2_TableManager::readPlage},          {16, &qZV2_TableManager::readPlageList},
+        {19, &qZV2_TableManager::readAmbianceList},   {20, &qZV2_TableManager::readVariable},
+        {22, &qZV2_TableManager::readVarSys},         {23, &qZV2_TableManager::readStrIo},
+        {24, &qZV2_TableManager::readStr},            {25, &qZV2_TableManager::readAmbianceGroup},
+        {26, &qZV2_TableManager::readAmbianceAct},    {32, &qZV2_TableManager::readPeriodic},
+        {33, &qZV2_TableManager::readStation},        {34, &qZV2_TableManager::readStationList},
+        {35, &qZV2_TableManager::readStationGroup},   {36, &qZV2_TableManager::readIrCode},
+        {38, &qZV2_TableManager::readDepend},         {39, &qZV2_TableManager::readZone},
+        {40, &qZV2_TableManager::readZoneList},       {42, &qZV2_TableManager::readPictureList},
+        {43, &qZV2_TableManager::readPicture},        {44, &qZV2_TableManager::readFunction},
+        {51, &qZV2_TableManager::readParamTOLM},      {54, &qZV2_TableManager::readCameraList},
+        {241, &qZV2_TableManager::readIrCodeData},
+    };
+    return readers;
+}
+
+// Sections read in the table's current layout whatever their version.
+bool isObxReaderCurrentLayoutSection(int section)
+{
+    switch (section) {
+    case 2: case 3: case 4: case 6: case 12: case 13: case 21: case 28:
+    case 41: case 45: case 46: case 48: case 49: case 50: case 53: case 55:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString obxReaderVersionText(const QVersionNumber& version)
+{
+    return QStringLiteral("%1.%2.%3").arg(version.segmentAt(0)).arg(version.segmentAt(1)).arg(version.segmentAt(2));
+}
+
+// A line of at most maxLength bytes without its line end; longer lines are
+// skipped whole and come back empty with tooLong set.
+QByteArray readObxReaderLine(QIODevice& device, int maxLength, bool& tooLong)
+{
+    QByteArray line = device.readLine(maxLength);
+    tooLong = false;
+    if (!line.endsWith('\n') && line.size() >= maxLength - 1 && !device.atEnd()) {
+        tooLong = true;
+        char skipped = 0;
+        while (device.getChar(&skipped) && skipped != '\n') {
+        }
+        return QByteArray();
+    }
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+MyObxFileReader::MyObxFileReader(MyObxManager& project)
+    : m_project(project)
+{
+}
+
+const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
+{
+    // In this order: floors and rooms, modules, their new-generation
+    // parameters, inputs and outputs, system objects and global data, links
+    // (they name their objects by table offset), extra data and layouts.
+    static const QVector<ReaderStep> steps = {
+        {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+    };
+    return steps;
+}
+
+bool MyObxFileReader::runStep(const char* name)
+{
+    for (const ReaderStep& step : readerSteps()) {
+        if (qstrcmp(step.name, name) == 0)
+            return step.build(*this);
+    }
+    return true;
+}
+
+void MyObxFileReader::clear()
+{
+    m_tables.clearList();
+    m_project.clear();
+    m_project.getConversionInfoRef().clearInfo();
+    m_converted = false;
+    m_modified = false;
+    m_roomMap.clear();
+    m_objectMap.clear();
+    m_appInfoLines.clear();
+}
+
+QVersionNumber MyObxFileReader::getObxFileVersion() const
+{
+    return m_tables.getOsVersionInObx();
+}
+
+int MyObxFileReader::zv2_getTableVersion(ZvTable56 table) const
+{
+    return qMax(0, m_tables.getTableVersion(table));
+}
+
+int MyObxFileReader::ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const
+{
+    if (version == VersionExpected) {
+        if (line.startsWith(QLatin1String("*["))) {
+            bool ok = false;
+            const int value = line.mid(2, 2).trimmed().toInt(&ok, 16);
+            version = static_cast<unsigned char>(ok ? value : 0);
+            return LineVersion;
+        }
+        if (line.startsWith(QLatin1String("**"))) {
+            version = 0;
+            return LineVersion;
+        }
+    }
+    const auto named = obxReaderSectionHash().constFind(line);
+    if (named != obxReaderSectionHash().cend()) {
+        table = static_cast<ZvTable56>(named.value());
+        version = VersionExpected;
+        return LineTableName;
+    }
+    if (line.startsWith(QLatin1Char('*')) || version == VersionExpected)
+        return LineIgnore;
+    if (line.startsWith(QLatin1Char(' ')))
+        return LineRecord;
+    if (table == 246 || table == 128)
+        return LineRecord;
+    table = static_cast<ZvTable56>(SectionNone);
+    version = VersionExpected;
+    return LineIgnore;
+}
+
+void MyObxFileReader::createAppInformation()
+{
+    // The reader's own copy keeps empty lines (an empty application name),
+    // which the store drops.
+    m_appInfo.fillFromRaw(m_appInfoLines);
+}
+
+bool MyObxFileReader::CreateObjectsFromZv2Tables()
+{
+    // The project's clear also empties its report: keep what the opening
+    // has reported so far.
+    const myObxConversionInfo report = m_project.getConversionInfoConst();
+    m_project.clear();
+    m_project.getConversionInfoRef() = report;
+    for (const ReaderStep& step : readerSteps()) {
+        if (!step.build(*this) && step.stops) {
+            qWarning().noquote() << "Project building stopped at" << step.name;
+            m_project.getConversionInfoRef().addError(
+                myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError,
+                tr("The project could not be built (%1).").arg(QString::fromLatin1(step.name)), QByteArray(), 0, false);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MyObxFileReader::openObx(const QString& path, bool removeUnhandled)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    m_appInfo.setAppName(QFileInfo(path).baseName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const bool opened = openObx(file, file.fileName(), removeUnhandled);
+    file.close();
+    return opened;
+}
+
+bool MyObxFileReader::readFirstSection(QIODevice& device)
+{
+    MyObxFileTools::TableDump dump;
+    dump.dataStart = 0;
+    dump.dataEnd = 0;
+    if (!MyObxFileTools::readTable(device, "Version Fichier", dump) || dump.lines.isEmpty()) {
+        m_project.getConversionInfoRef().addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
+                                                  tr("This is not a project file: its first section is missing."),
+                                                  QByteArray(), 0, false);
+        return false;
+    }
+    MyObxFileTableFileVersion fileVersion(dump.version);
+    fileVersion.decode(0, dump.lines.first());
+    QVector<int> segments;
+    for (int segment : fileVersion.getOsVersion())
+        segments.append(segment);
+    m_tables.setOsVersionInFile(QVersionNumber(segments));
+    m_tables.setObxFileVersion(static_cast<unsigned int>(fileVersion.getFileVersion()));
+    return true;
+}
+
+bool MyObxFileReader::checkVersions()
+{
+    myObxConversionInfo& report = m_project.getConversionInfoRef();
+    const QVersionNumber program = m_project.getVersion();
+    const QVersionNumber file = m_tables.getOsVersionInObx();
+    if (file.majorVersion() > program.majorVersion() ||
+        (file.majorVersion() == program.majorVersion() && file.minorVersion() > program.minorVersion())) {
+        const QString text = tr("OBX file was created with a newer version of %1 (%2), version installed is %3.")
+                                 .arg(QStringLiteral("Ambervault"), obxReaderVersionText(file),
+                                      obxReaderVersionText(program)) +
+                             QLatin1Char('\n') + tr("Unable to open this file.");
+        qWarning().noquote() << text;
+        report.addError(myObxConversionInfo::ErrNewerSoftware, myObxConversionInfo::LevelError, text, QByteArray(), 0,
+                        false);
+        return false;
+    }
+    const unsigned int fileVersion = m_tables.getObxFileVersion();
+    if (fileVersion < MinimalObxFileVersion) {
+        qWarning().noquote() << QStringLiteral("This version %1 (%2) of OBX file is not handled. Minimal required "
+                                               "version : %3. Abort")
+                                    .arg(fileVersion)
+                                    .arg(obxReaderVersionText(file))
+                                    .arg(MinimalObxFileVersion);
+        report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
+                        tr("Your OBX file is too old (%1 - %2). Please open it using the Zorvanis2 configuration "
+                           "software 1.27.07 or later before opening it with this software.")
+                            .arg(fileVersion)
+                            .arg(obxReaderVersionText(file)),
+                        QByteArray(), 0, false);
+        return false;
+    }
+    if (fileVersion == MinimalObxFileVersion) {
+        qWarning().noquote() << QStringLiteral("This is an old generation of OBX file (%1). Please contact support : ")
+                                        .arg(fileVersion) +
+                                    QLatin1String(SupportEmail) + QLatin1Char('.');
+        report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelWarning,
+                        tr("This is a 1.27 OBX file (%1). Please contact support before upgrading an application from "
+                           "Zorvanis2 1.27 to %2 to validate the compatibility.")
+                            .arg(fileVersion)
+                            .arg(QStringLiteral("Ambervault")),
+                        QByteArray(), 0, false);
+    }
+    if (fileVersion != qZV2_TableManager::getLastObxFileVersion())
+        m_converted = true;
+    return true;
+}
+
+void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
+{
+    const QByteArray raw = QByteArray::fromHex(line.trimmed());
+    const QByteArray typeName = qtDataTypeName(raw);
+    if (!qtDataTypeNames().contains(typeName)) {
+        qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
+                             << "not read from a project file";
+        return;
+    }
+    QDataStream stream(raw);
+    stream.setVersion(QDataStream::Qt_5_15);
+    QVariant value;
+    stream >> value;
+    if (stream.status() != QDataStream::Ok || !value.isValid()) {
+        qWarning() << "Unable to deserialize data";
+        return;
+    }
+    const bool isParamGlobal = qstrcmp(value.typeName(), "MyParamGlobal") == 0;
+    if (paramGlobalOnly && !isParamGlobal)
+        return;
+    m_tables.AddInQtDataTable(value);
+    if (foundParamGlobal && isParamGlobal)
+        *foundParamGlobal = true;
+}
+
+const QSet<QByteArray>& MyObxFileReader::qtDataTypeNames()
+{
+    static const QSet<QByteArray> names = {"MyParamGlobal",    "MyCardAccessItem",  "MyWebradioItem",
+                                           "MyParamNgForObx",  "MyParamXolm0xObx",  "MyDoorStationItemForObx",
+                                           "MyCloudNotificationObj"};
+    return names;
+}
+
+QByteArray MyObxFileReader::qtDataTypeName(const QByteArray& raw)
+{
+    // A value of the program's own types starts with the user type id, the
+    // null flag and the type name.
+    QDataStream stream(raw);
+    stream.setVersion(QDataStream::Qt_5_15);
+    quint32 typeId = 0;
+    qint8 isNull = 0;
+    stream >> typeId >> isNull;
+    if (stream.status() != QDataStream::Ok || typeId != QMetaType::User)
+        return QByteArray();
+    quint32 length = 0;
+    stream >> length;
+    if (stream.status() != QDataStream::Ok || length == 0 || length > 256 || int(length) > raw.size() - 9)
+        return QByteArray();
+    QByteArray name(int(length), '\0');
+    if (stream.readRawData(name.data(), int(length)) != int(length))
+        return QByteArray();
+    name.chop(1);
+    return name;
+}
+
+void MyObxFileReader::readFirstPass(QIODevice& device)
+{
+    ZvTable56 table = static_cast<ZvTable56>(SectionNone);
+    unsigned char version = 0;
+    bool found = false;
+    while (!found && !device.atEnd()) {
+        bool tooLong = false;
+        QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
+        if (tooLong)
+            continue;
+        const QString line = QString::fromLatin1(bytes);
+        if (ReadLineType(line, table, version) != LineRecord)
+            continue;
+        if (table == MyObxFileTables56::TableParametreGlobal)
+            m_tables.readParamGlobal(bytes, version);
+        else if (int(table) == 128)
+            readQtDataLine(bytes, true, &found);
+    }
+}
+
+void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteArray& line)
+{
+    const auto reader = obxReaderRecordReaders().constFind(section);
+    if (reader != obxReaderRecordReaders().cend()) {
+        (m_tables.*reader.value())(line, version);
+        return;
+    }
+    if (isObxReaderCurrentLayoutSection(section)) {
+        const auto table = static_cast<ZvTable56>(section);
+        m_tables.convertAsciiLineToStruct(table, static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table)),
+                                          line);
+        return;
+    }
+    switch (section) {
+    case 14:
+    case 245:
+    case SectionSkipped:
+        return;
+    case 128:
+        readQtDataLine(line, false, nullptr);
+        return;
+    case 246:
+        if (version >= 2 && version <= 4) {
+            m_tables.insertAppInfoLine(QString::fromUtf8(line));
+            m_appInfoLines.append(QString::fromUtf8(line));
+        }
+        else
+            qDebug() << "Version" << version << "not handled for table TAPPINFO";
+        return;
+    default:
+        qDebug() << "Table not read" << section;
+        return;
+    }
+}
+
+void MyObxFileReader::readSecondPass(QIODevice& device)
+{
+    QTextCodec* codec = m_tables.getMainCodec();
+    ZvTable56 table = static_cast<ZvTable56>(SectionNone);
+    unsigned char version = 0;
+    while (!device.atEnd()) {
+        bool tooLong = false;
+        const QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
+        if (tooLong) {
+            qWarning() << "Project file line too long, skipped";
+            continue;
+        }
+        const QString line = codec ? codec->toUnicode(bytes) : QString::fromUtf8(bytes);
+        const int kind = ReadLineType(line, table, version);
+        if (kind == LineVersion) {
+            const int section = int(table);
+            if (section == 128 || section == 241 || section == 245 || section == SectionSkipped)
+                continue;
+            if (section == 246) {
+                m_tables.insertAppInfoLine(QString::number(version));
+                m_appInfoLines.append(QString::number(version));
+            }
+            else
+                m_tables.setTableVersion(table, version);
+        } else if (kind == LineRecord) {
+            QByteArray record = codec ? codec->fromUnicode(line) : line.toUtf8();
+            dispatchRecord(int(table), version, record);
+        }
+    }
+}
+
+bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool removeUnhandled)
+{
+    if (!device.isOpen())
+        return false;
+    device.setTextModeEnabled(true);
+    clear();
+    myObxConversionInfo& report = m_project.getConversionInfoRef();
+
+    if (!readFirstSection(device))
+        return false;
+    if (!device.seek(0)) {
+        report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
+                        tr("The project file cannot be read again from its start."), QByteArray(), 0, false);
+        return false;
+    }
+    if (!checkVersions())
+        return false;
+
+    readFirstPass(device);
+    runStep("createParamGlobalObject");
+    if (m_project.getParamGlobalConst().getCloudAllowed() == MyParamGlobal::CloudNotAnswered) {
+        const QString text = tr("The Zorvanis cloud is not yet configured ! Please go to regional settings dialog or "
+                                "settings dialog of the XJERV to configure it.");
+        qWarning().noquote() << text;
+        report.addError(myObxConversionInfo::ErrCloud, myObxConversionInfo::LevelWarning, text, QByteArray(), 0,
+                        false);
+    }
+
+    m_tables.setStructsCharset(m_project.getParamGlobalConst().getCharset());
+    if (!device.seek(0)) {
+        report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
+                        tr("The project file cannot be read again from its start."), QByteArray(), 0, false);
+        return false;
+    }
+    readSecondPass(device);
+
+    createAppInformation();
+    qInfo().noquote() << "Tables read. Loading :" << m_appInfo.getAppName();
+
+    if (m_tables.createUnhandledModuleList() > 0) {
+        const QString list = m_tables.getUnhandleModuleListinString();
+        if (!removeUnhandled) {
+            report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError, list, QByteArray(), 0,
+                            false);
+            return false;
+        }
+        m_tables.removeUnhandledModuleFromzv2Table();
+        report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning, list, QByteArray(), 0,
+                        false);
+        report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+                        tr("These unhandled modules have been removed."), QByteArray(), 0, false);
+    }
+    m_tables.copyRsIoNameToModuleName();
+
+    if (!CreateObjectsFromZv2Tables())
+        return false;
+    if (m_project.createSystemClocks(false))
+        m_modified = true;
+    m_appInfo.setAppVersion(m_project.getVersion());
+    m_project.setObxFilePath(path);
+
+    for (MyHorlAstroObj* clock : m_project.searchAstroClock())
+        clock->updateAstroTime(false);
+
+    m_project.reloadModuleHash();
+    m_project.fillQBaseModuleInChildList();
+    m_project.setAppInfo(m_appInfo);
+    if (m_converted)
+        m_modified = true;
+    m_project.setSDataCodec(m_tables.getSDataCodec());
+    m_project.setModified(m_modified);
+    m_project.setConverted(m_converted);
+    return true;
+}

@@ -1,0 +1,273 @@
+#include "core/obx/myobxfilereader.h"
+
+#include "core/modules/bus/mybato01module.h"
+#include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/mypaso06module.h"
+#include "core/modules/bus/mypaso07module.h"
+#include "core/modules/bus/mypero01module.h"
+#include "core/modules/bus/mypero02module.h"
+#include "core/modules/bus/mypolutxmodule.h"
+#include "core/modules/bus/myramq02module.h"
+#include "core/modules/bus/myridevodazamodule.h"
+#include "core/modules/bus/mysiro01module.h"
+#include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/myxhavi0xmodule.h"
+#include "core/modules/bus/myxkroma01module.h"
+#include "core/modules/bus/myxpeda02module.h"
+#include "core/modules/bus/qamplimodule.h"
+#include "core/modules/bus/qb1module.h"
+#include "core/modules/bus/qb2module.h"
+#include "core/modules/bus/qb4module.h"
+#include "core/modules/bus/qb6module.h"
+#include "core/modules/bus/qdimmodule.h"
+#include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/bus/qfanmodule.h"
+#include "core/modules/bus/qfyromodule.h"
+#include "core/modules/bus/qin10vmodule.h"
+#include "core/modules/bus/qirmodule.h"
+#include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/qkemal01module.h"
+#include "core/modules/bus/qkemal02module.h"
+#include "core/modules/bus/qkemal04module.h"
+#include "core/modules/bus/qkemal06module.h"
+#include "core/modules/bus/qledmodule.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "core/modules/bus/qmiremodule.h"
+#include "core/modules/bus/qmiro01module.h"
+#include "core/modules/bus/qmiro02module.h"
+#include "core/modules/bus/qmiro04module.h"
+#include "core/modules/bus/qmodbusmodule.h"
+#include "core/modules/bus/qmonelecmodule.h"
+#include "core/modules/bus/qmovmodule.h"
+#include "core/modules/bus/qnepobtmodule.h"
+#include "core/modules/bus/qnepomodule.h"
+#include "core/modules/bus/qout10vmodule.h"
+#include "core/modules/bus/qpolu02module.h"
+#include "core/modules/bus/qpolu04module.h"
+#include "core/modules/bus/qpolu06module.h"
+#include "core/modules/bus/qpulsemodule.h"
+#include "core/modules/bus/qquma04module.h"
+#include "core/modules/bus/qquma08module.h"
+#include "core/modules/bus/qquma20module.h"
+#include "core/modules/bus/qrula01module.h"
+#include "core/modules/bus/qrula02module.h"
+#include "core/modules/bus/qselumodule.h"
+#include "core/modules/bus/qtrielecmodule.h"
+#include "core/modules/bus/qvoken01module.h"
+#include "core/modules/bus/qwikamodule.h"
+#include "core/modules/bus/qwikavmodule.h"
+#include "core/modules/bus/qxkolamodule.h"
+#include "core/modules/bus/qxpedamodule.h"
+#include "core/modules/ip/myjerv02module.h"
+#include "core/modules/ip/myjerv04module.h"
+#include "core/modules/ip/myjerv05module.h"
+#include "core/modules/ip/myupok02module.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/modules/ip/qxolm02module.h"
+#include "core/modules/virtual/myaircomodbusmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/modules/qdummymodule.h"
+#include "core/project/myobxconversioninfo.h"
+#include "core/project/myobxmanager.h"
+
+#include <QTextCodec>
+#include <QtEndian>
+#include <QtDebug>
+
+namespace {
+
+using ObxModuleBuilder = QBaseModule* (*)(QBaseModuleDefs::ModuleType type, const TModule* record,
+                                          const QTextCodec* codec);
+
+// Module type to the class built from its record.
+const QHash<int, ObxModuleBuilder>& obxModuleFactory()
+{
+    // clang-format off
+    static const QHash<int, ObxModuleBuilder> factory = {
+        {1, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma08Module(record, codec); }},
+        {2, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB1Module(record, codec); }},
+        {3, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB2Module(record, codec); }},
+        {4, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB4Module(record, codec); }},
+        {5, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB6Module(record, codec); }},
+        {6, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMireModule(record, codec); }},
+        {7, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepoModule(record, codec); }},
+        {8, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikaModule(record, codec); }},
+        {9, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDimModule(record, codec); }},
+        {10, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula01Module(record, codec); }},
+        {11, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula02Module(type, record, codec); }},
+        {13, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIrModule(record, codec); }},
+        {14, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLedModule(record, codec); }},
+        {15, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma04Module(record, codec); }},
+        {22, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLino_01Module(record, codec); }},
+        {23, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXkolaModule(record, codec); }},
+        {24, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMovModule(record, codec); }},
+        {30, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepobtModule(record, codec); }},
+        {31, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIn10VModule(record, codec); }},
+        {34, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikavModule(record, codec); }},
+        {35, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QAmpliModule(record, codec); }},
+        {36, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QOut10VModule(record, codec); }},
+        {37, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFyroModule(record, codec); }},
+        {38, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QVoken01Module(record, codec); }},
+        {39, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFanModule(record, codec); }},
+        {40, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXpedaModule(record, codec); }},
+        {41, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QJalen02Module(record, codec); }},
+        {42, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu02Module(record, codec); }},
+        {46, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMonElecModule(record, codec); }},
+        {47, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QTriElecModule(record, codec); }},
+        {50, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); }},
+        {52, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDmxModule(record, codec); }},
+        {53, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QModBusModule(record, codec); }},
+        {55, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); }},
+        {60, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu04Module(record, codec); }},
+        {61, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPulseModule(record, codec); }},
+        {63, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QSeluModule(record, codec); }},
+        {65, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro01Module(record, codec); }},
+        {66, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro02Module(record, codec); }},
+        {67, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro04Module(record, codec); }},
+        {69, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu06Module(record, codec); }},
+        {70, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma20Module(record, codec); }},
+        {73, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MySiro01Module(record, codec); }},
+        {74, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyLuxa02Module(record, codec); }},
+        {76, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal01Module(record, codec); }},
+        {77, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal02Module(record, codec); }},
+        {78, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal04Module(record, codec); }},
+        {79, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal06Module(record, codec); }},
+        {82, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv02Module(record, codec); }},
+        {84, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv04Module(record, codec); }},
+        {85, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXolm05Module(record, codec); }},
+        {86, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero01Module(record, codec); }},
+        {87, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero02Module(record, codec); }},
+        {88, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso06Module(record, codec); }},
+        {90, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyVedalo01Module(record, codec); }},
+        {92, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXkroma01Module(record, codec); }},
+        {93, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyUpok02Module(record, codec); }},
+        {94, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); }},
+        {95, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); }},
+        {97, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRamq02Module(record, codec); }},
+        {100, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPolutxModule(record, codec); }},
+        {101, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso07Module(record, codec); }},
+        {102, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRidevodazaModule(record, codec); }},
+        {103, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv05Module(record, codec); }},
+        {104, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyBato01Module(record, codec); }},
+        {106, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXpeda02Module(record, codec); }},
+        {241, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyGenModbusModule(record, codec); }},
+        {243, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyAircoModbusModule(record, codec); }},
+    };
+    // clang-format on
+    return factory;
+}
+
+QString obxModuleRecordName(const TModule* record)
+{
+    return QString::fromUtf8(record->name, int(qstrnlen(record->name, sizeof(record->name))));
+}
+
+QByteArray obxModuleRecordBytes(const TModule* record)
+{
+    return QByteArray(reinterpret_cast<const char*>(record), int(sizeof(TModule)));
+}
+
+} // namespace
+
+bool MyObxFileReader::isDeprecatedModuleType(int type)
+{
+    switch (type) {
+    case 12: case 17: case 19: case 20: case 21: case 26: case 27: case 28: case 33: case 43:
+    case 44: case 45: case 49: case 51: case 54: case 58: case 62: case 71: case 72: case 75:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MyObxFileReader::isUnhandledModuleType(int type)
+{
+    switch (type) {
+    case 25: case 56: case 57: case 59: case 68: case 81: case 83: case 98: case 105: case 107: case 108:
+    case 109: case 110: case 242: case 244: case 246: case 247: case 248: case 251: case 252: case 253: case 254:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MyObxFileReader::CreateModuleObjects()
+{
+    const QTextCodec* codec = m_tables.getMainCodec();
+    const int count = m_tables.GetTableCount(MyObxFileTables56::TableModules);
+    for (int offset = 0; offset < count; ++offset) {
+        auto* record = static_cast<TModule*>(
+            m_tables.getItemInObx(MyObxFileTables56::TableModules, static_cast<unsigned short>(offset)));
+        if (!CreateModuleItem(record, codec))
+            return false;
+    }
+    return true;
+}
+
+bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
+{
+    if (!record)
+        return false;
+    if (record->used == 0)
+        return true;
+    myObxConversionInfo& report = m_project.getConversionInfoRef();
+    const quint16 rawType = qFromLittleEndian(record->moduleType);
+    QBaseModuleDefs::ModuleType type{};
+    if (!QBaseModuleDefs::validateModuleType(static_cast<quint8>(rawType & 0xFF), type)) {
+        qWarning() << "Abort createModule. Unknown module type" << rawType;
+        report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
+                        tr("The application contains a module of unknown type %1.").arg(rawType),
+                        obxModuleRecordBytes(record), 0, false);
+        return false;
+    }
+    const int typeNumber = int(type);
+    const quint32 absoluteAdr = qFromLittleEndian(record->absoluteAdr);
+    const QVersionNumber version(int(qFromLittleEndian(record->version)));
+
+    if (type == QBaseModuleDefs::XJERV01) {
+        QBaseModule* master = m_project.CreateModuleItem(QBaseModuleDefs::XJERV04, 0, QVersionNumber());
+        if (master)
+            m_objectMap.insert(master->getExtendedAddr(), master);
+        report.addError(myObxConversionInfo::ErrMasterReplaced, myObxConversionInfo::LevelWarning,
+                        tr("The application contains a XJERV01. It has been replaced by a XJERV04."), QByteArray(),
+                        master ? static_cast<unsigned long>(master->getExtendedAddr()) : 0, false);
+        return true;
+    }
+    if (isDeprecatedModuleType(typeNumber)) {
+        qWarning().noquote() << "Module deprecated " << typeNumber;
+        report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
+                        tr("The deprecated module (%1-%2) has been removed from the application.")
+                            .arg(obxModuleRecordName(record), QBaseModuleDefs::getRefNameWithAdr(absoluteAdr, version)),
+                        obxModuleRecordBytes(record), 0, false);
+        record->used = 0;
+        return true;
+    }
+
+    QBaseModule* module = nullptr;
+    if (isUnhandledModuleType(typeNumber)) {
+        qWarning().noquote() << "Module not handled " << typeNumber;
+        report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
+                        tr("The module is not handled (%1-%2). It has been removed from the application.")
+                            .arg(obxModuleRecordName(record), QBaseModuleDefs::getRefNameWithAdr(absoluteAdr, version)),
+                        obxModuleRecordBytes(record), 0, false);
+        module = new QDummyModule(record, codec);
+        record->used = 0;
+    } else {
+        const auto builder = obxModuleFactory().constFind(typeNumber);
+        if (builder != obxModuleFactory().cend())
+            module = builder.value()(type, record, codec);
+    }
+    if (!module) {
+        // The project's own pseudo-module, a door station without its data
+        // (which no file can carry yet) and any type without a class.
+        qWarning() << "CreateModuleItem : mModule is finally not allocated. Abort";
+        report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
+                        tr("The module %1 of type %2 could not be built.").arg(obxModuleRecordName(record)).arg(typeNumber),
+                        obxModuleRecordBytes(record), 0, false);
+        return false;
+    }
+    m_project.addModule(module);
+    m_objectMap.insert(module->getExtendedAddr(), module);
+    return true;
+}

@@ -1,0 +1,161 @@
+#include "core/obx/myobxfiletools.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QtDebug>
+
+bool MyObxFileTools::writeTableName(QIODevice& device, const QByteArray& name)
+{
+    if (!device.isOpen() || !device.isWritable())
+        return false;
+    const QByteArray line = name.trimmed() + "\r\n";
+    return device.write(line) == line.size();
+}
+
+bool MyObxFileTools::writeTableVersion(QIODevice& device, const int& version, const int& width)
+{
+    QByteArray line;
+    if (version == 0) {
+        line.fill('*', qMax(0, width));
+    } else {
+        // Hexadecimal, as every reader takes the two characters after "*[".
+        line = "*[" + QByteArray::number(version, 16).rightJustified(2, ' ') + "]*";
+        while (line.size() < width)
+            line.append('*');
+    }
+    line.append("\r\n");
+    return device.write(line) == line.size();
+}
+
+bool MyObxFileTools::writeTableHeader(QIODevice& device, const QByteArray& name, const int& version)
+{
+    if (!writeTableName(device, name))
+        return false;
+    return writeTableVersion(device, version, name.trimmed().size());
+}
+
+int MyObxFileTools::extractTableVersion(const QByteArray& line)
+{
+    static const QRegularExpression versionLine(QStringLiteral("[\\*]{1,}\\[(?<version>.*)\\][\\*]{2,}|[\\*]{8,}"));
+    const QRegularExpressionMatch match = versionLine.match(QString::fromLatin1(line.trimmed()));
+    const QString captured = match.hasMatch() ? match.captured(QStringLiteral("version")) : QString();
+    if (captured.isEmpty())
+        return 0;
+    bool ok = false;
+    const int version = captured.trimmed().toInt(&ok, 16);
+    return ok ? version : -1;
+}
+
+QByteArray MyObxFileTools::readCappedLine(QIODevice& device)
+{
+    QByteArray line = device.readLine(maxLineLength);
+    if (!line.endsWith('\n') && line.size() >= maxLineLength - 1) {
+        qWarning().noquote() << "Project file line longer than" << maxLineLength << "bytes cut at" << device.pos();
+        char skipped = 0;
+        while (device.getChar(&skipped) && skipped != '\n') {
+        }
+    }
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool MyObxFileTools::findNextTable(QIODevice& device, TableMapping& mapping)
+{
+    mapping.dataStart = -1;
+    mapping.dataEnd = -1;
+    if (device.isSequential())
+        return false;
+
+    bool found = false;
+    qint64 previousPosition = -1;
+    QByteArray previousLine;
+    while (!device.atEnd()) {
+        const qint64 position = device.pos();
+        const QByteArray line = readCappedLine(device);
+        if (!line.isEmpty() && line.startsWith('*')) {
+            if (found) {
+                mapping.dataEnd = previousPosition;
+                break;
+            }
+            found = true;
+            mapping.name = previousLine;
+            mapping.dataStart = device.pos();
+            mapping.version = extractTableVersion(line);
+        }
+        previousPosition = position;
+        previousLine = line;
+    }
+    if (!found)
+        return false;
+    if (mapping.dataEnd == -1)
+        mapping.dataEnd = device.pos();
+    if (!device.seek(mapping.dataEnd))
+        return false;
+    qInfo().noquote() << "Table found :" << mapping.name << "version" << mapping.version << "start"
+                      << mapping.dataStart << "end" << mapping.dataEnd;
+    return true;
+}
+
+bool MyObxFileTools::dumpTable(QIODevice& device, const TableMapping& mapping, QList<QByteArray>& lines)
+{
+    if (mapping.dataStart == -1 || mapping.dataEnd == -1 || device.isSequential())
+        return false;
+    if (!device.seek(mapping.dataStart))
+        return false;
+    while (device.pos() < mapping.dataEnd && !device.atEnd())
+        lines.append(readCappedLine(device));
+    return true;
+}
+
+bool MyObxFileTools::readTable(QIODevice& device, const QByteArray& name, TableDump& dump)
+{
+    if (device.isSequential())
+        return false;
+    for (;;) {
+        if (device.atEnd())
+            return dumpTable(device, dump, dump.lines);
+        TableMapping mapping;
+        if (!findNextTable(device, mapping))
+            return false;
+        if (mapping.name == name) {
+            static_cast<TableMapping&>(dump) = mapping;
+            return dumpTable(device, dump, dump.lines);
+        }
+    }
+}
+
+bool MyObxFileTools::dumpNextTable(QIODevice& device, TableDump& dump)
+{
+    if (!findNextTable(device, dump))
+        return false;
+    return dumpTable(device, dump, dump.lines);
+}
+
+bool MyObxFileTools::readTablesMap(QIODevice& device, QHash<QByteArray, TableMapping>& tables)
+{
+    if (!device.seek(0))
+        return false;
+    while (!device.atEnd()) {
+        TableMapping mapping;
+        if (!findNextTable(device, mapping))
+            return false;
+        tables.insert(mapping.name, mapping);
+    }
+    return true;
+}
+
+bool MyObxFileTools::readTables(QIODevice& device, QHash<QByteArray, TableDump>& tables)
+{
+    if (!device.seek(0))
+        return false;
+    while (!device.atEnd()) {
+        TableDump dump;
+        if (!dumpNextTable(device, dump))
+            return false;
+        tables.insert(dump.name, dump);
+    }
+    return true;
+}

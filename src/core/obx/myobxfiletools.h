@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+class QIODevice;
+
+// Locating, dumping and writing the named, versioned sections of a project
+// file. Every function reports failure by its result and never throws.
+class MyObxFileTools
+{
+public:
+    MyObxFileTools() = delete;
+
+    // Where a section lies on a device: data start is the first line after
+    // the version line, data end where the next section's name line starts
+    // (or the device's end); -1 when unknown.
+    struct TableMapping
+    {
+        QByteArray name;
+        int version = 0;
+        qint64 dataStart = -1;
+        qint64 dataEnd = -1;
+    };
+
+    // A section and its lines, each without its line end.
+    struct TableDump : TableMapping
+    {
+        QList<QByteArray> lines;
+    };
+
+    // Longest line a reader takes; the rest of a longer line is skipped.
+    static constexpr qint64 maxLineLength = 64 * 1024 * 1024;
+
+    static bool writeTableName(QIODevice& device, const QByteArray& name);
+    static bool writeTableVersion(QIODevice& device, const int& version, const int& width);
+    static bool writeTableHeader(QIODevice& device, const QByteArray& name, const int& version);
+
+    // 0 for a row of stars or a line without a version, -1 for a version
+    // that is not a hexadecimal number.
+    static int extractTableVersion(const QByteArray& line);
+
+    static bool findNextTable(QIODevice& device, TableMapping& mapping);
+    static bool dumpTable(QIODevice& device, const TableMapping& mapping, QList<QByteArray>& lines);
+    static bool readTable(QIODevice& device, const QByteArray& name, TableDump& dump);
+    static bool dumpNextTable(QIODevice& device, TableDump& dump);
+    static bool readTablesMap(QIODevice& device, QHash<QByteArray, TableMapping>& tables);
+    static bool readTables(QIODevice& device, QHash<QByteArray, TableDump>& tables);
+
+    // One line without its line end (LF, and a CR before it), at most
+    // maxLineLength bytes; a longer line is cut and its rest skipped.
+    static QByteArray readCappedLine(QIODevice& device);
+};

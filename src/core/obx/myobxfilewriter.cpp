@@ -1,0 +1,326 @@
+#include "core/obx/myobxfilewriter.h"
+
+#include "core/foundation/mydatetime.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/obx/myobxfiletable.h"
+#include "core/obx/myobxfiletools.h"
+#include "core/params/mycardaccessitem.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QtDebug>
+
+namespace {
+
+bool writeAllObxBytes(QIODevice& device, const QByteArray& bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
+// Identifiers that have a section name but no section of their own in a file.
+bool isUnwrittenObxTable(int table)
+{
+    switch (table) {
+    case 27:
+    case 29:
+    case 30:
+    case 31:
+    case 37:
+    case 47:
+    case 52:
+    case 128:
+    case 245:
+    case 246:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+MyObxFileWriter::MyObxFileWriter(MyObxManager& project)
+    : m_project(project)
+{
+    m_appInfo.setDateTime(MyDateTime::currentDateTime());
+}
+
+const QVector<MyObxFileWriter::ZvTable56>& MyObxFileWriter::sectionOrder()
+{
+    static const QVector<ZvTable56> order = [] {
+        const int ids[] = {8,  1,  2,  3,  9,  10, 20, 5,  25, 11, 26, 19, 4,  53, 24, 6,
+                           13, 28, 21, 41, 50, 43, 42, 54, 51, 48, 49, 32, 33, 35, 34, 36,
+                           241, 15, 16, 39, 40, 38, 44, 23, 45, 55, 46, 14, 12, 22};
+        QVector<ZvTable56> tables;
+        for (int id : ids)
+            tables.append(static_cast<ZvTable56>(id));
+        return tables;
+    }();
+    return order;
+}
+
+const QVector<MyObxFileWriter::ZvTable56>& MyObxFileWriter::blankSeededTables()
+{
+    static const QVector<ZvTable56> seeded = [] {
+        const int ids[] = {3,  10, 11, 26, 19, 25, 4,  48, 49,  33, 34, 35, 15, 16, 39, 40, 38,
+                           42, 28, 50, 12, 43, 13, 21, 23, 36, 241, 45, 54, 20, 51, 5,  9};
+        QVector<ZvTable56> tables;
+        for (int id : ids)
+            tables.append(static_cast<ZvTable56>(id));
+        return tables;
+    }();
+    return seeded;
+}
+
+const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
+{
+    // Run in this order: house, floors and rooms first; modules with their
+    // inputs, outputs and parameter records; the system objects; links last,
+    // as they name every other object by its table offset.
+    static const QVector<TableBuilder> builders = {
+        {"createModuleAndIoTable", false,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
+    };
+    return builders;
+}
+
+QByteArray MyObxFileWriter::lineSafeText(QByteArray text)
+{
+    for (char& c : text) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    }
+    return text;
+}
+
+QByteArray MyObxFileWriter::qtDataLine(const QVariant& value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream << value;
+    if (stream.status() != QDataStream::Ok)
+        return QByteArray();
+    return bytes.toHex() + "\r\n";
+}
+
+QVersionNumber MyObxFileWriter::getObxFileVersion() const
+{
+    return m_tables.getOsVersionInObx();
+}
+
+int MyObxFileWriter::zv2_getTableVersion(ZvTable56 table) const
+{
+    return qMax(0, m_tables.getTableVersion(table));
+}
+
+void MyObxFileWriter::clear()
+{
+    m_tables.clearList();
+    m_project.clear();
+}
+
+bool MyObxFileWriter::createZv2Tables(const QTextCodec* codec)
+{
+    m_tables.clearList();
+    for (ZvTable56 table : blankSeededTables())
+        m_tables.createBlankItem(table);
+    for (const TableBuilder& builder : tableBuilders()) {
+        const bool done = builder.build(*this, codec);
+        if (!done && builder.stops) {
+            qWarning().noquote() << "Table builder" << builder.name << "failed";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
+{
+    const QByteArray name(MyObxFileTables56::tablesNames(table));
+    if (name.isEmpty() || isUnwrittenObxTable(table)) {
+        qDebug() << "table not handled in writeTableToFile" << int(table);
+        return false;
+    }
+    const int version = qZV2_TableManager::getLastTableVersion(table);
+    if (!writeAllObxBytes(device, name + "\r\n")) {
+        qDebug().noquote() << "Failed to write table header " << name;
+        return false;
+    }
+    const QByteArray versionLine = "*[" + QByteArray::number(version, 16).rightJustified(2, ' ') + "]***\r\n";
+    if (!writeAllObxBytes(device, versionLine)) {
+        qDebug().noquote() << "Failed to write table version " << name << " : " << version;
+        return false;
+    }
+    const int hexChars = 2 * qZV2_TableManager::GetStructSize_NoText(table, static_cast<unsigned char>(version));
+    const int count = m_tables.GetTableCount(table);
+    for (int offset = 0; offset < count; ++offset) {
+        if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
+            continue;
+        const QByteArray record = m_tables.getRecordLine(table, offset);
+        const QByteArray line = record.left(hexChars) + lineSafeText(record.mid(hexChars)) + "\r\n";
+        if (!writeAllObxBytes(device, line)) {
+            qDebug().noquote() << "Failed to write data " << name;
+            return false;
+        }
+    }
+    return true;
+}
+
+void MyObxFileWriter::renumberModules(bool& rebuildTables)
+{
+    quint16 counter = 1;
+    for (QBaseModule* module : m_project.getModuleList()) {
+        if (module->getLocalAdr() != counter) {
+            module->setLocalAdr(counter);
+            rebuildTables = true;
+        }
+        ++counter;
+    }
+    m_project.reloadModuleHash();
+}
+
+bool MyObxFileWriter::saveObxToDisk(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables,
+                                    bool nameFromFile)
+{
+    if (!writeObx(device, name, stampDate, rebuildTables, nameFromFile))
+        return false;
+    m_project.setModified(false);
+    m_project.setConverted(false);
+    return true;
+}
+
+bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables,
+                               bool nameFromFile)
+{
+    if (!device.isOpen() || !device.isWritable())
+        return false;
+
+    const QVersionNumber version = m_project.getVersion();
+    m_tables.setStructsCharset(m_project.getParamGlobalConst().getCharset());
+    m_tables.setOsVersionInFile(version);
+    m_tables.setObxFileVersion(qZV2_TableManager::getLastObxFileVersion());
+
+    renumberModules(rebuildTables);
+    if (rebuildTables && !createZv2Tables(m_tables.getMainCodec()))
+        return false;
+
+    // First section.
+    if (!MyObxFileTools::writeTableHeader(device, "Version Fichier", 0))
+        return false;
+    MyObxFileTableFileVersion fileVersion(0);
+    fileVersion.setFileVersion(static_cast<int>(qZV2_TableManager::getLastObxFileVersion()));
+    fileVersion.setOsVersion(version.segments().toList());
+    if (!writeAllObxBytes(device, fileVersion.make(0)))
+        return false;
+
+    // Application information.
+    const QByteArray softVersionHeader =
+        "SoftVersion\r\n*[" + QByteArray::number(MyAppInformation::getSVAppVersion(), 16).rightJustified(2, ' ') +
+        "]***\r\n";
+    if (!writeAllObxBytes(device, softVersionHeader))
+        return false;
+    if (stampDate)
+        m_appInfo.setDateTime(MyDateTime::currentDateTime());
+    if (nameFromFile) {
+        static const QRegularExpression obxSuffix(QStringLiteral("\\.[obx]{0,3}$"));
+        QString appName = name;
+        appName.remove(obxSuffix);
+        m_appInfo.setAppName(appName);
+    }
+    // The name is one line and may not pass for a version line.
+    MyAppInformation written(m_appInfo);
+    QByteArray appName = lineSafeText(written.getAppName().toUtf8());
+    if (appName.startsWith('*'))
+        appName[0] = '_';
+    written.setAppName(QString::fromUtf8(appName));
+    QList<QString> appLines;
+    written.filltoRaw(appLines);
+    for (const QString& line : qAsConst(appLines)) {
+        if (!writeAllObxBytes(device, line.toUtf8()))
+            return false;
+    }
+
+    for (ZvTable56 table : sectionOrder()) {
+        if (!writeTableToFile(device, table))
+            return false;
+    }
+    return writeQtData(device);
+}
+
+bool MyObxFileWriter::writeQtData(QIODevice& device)
+{
+    if (!writeAllObxBytes(device, "QtData\r\n")) {
+        qDebug().noquote() << "Failed to write table header " << "QtData";
+        return false;
+    }
+    if (!writeAllObxBytes(device, "*[ 1]***\r\n")) {
+        qDebug().noquote() << "Failed to write table version " << "QtData" << " : " << 1;
+        return false;
+    }
+    if (!writeAllObxBytes(device, qtDataLine(QVariant::fromValue(m_project.getParamGlobalConst())))) {
+        qWarning() << "Failed to serialize MyParamGlobal class";
+        return false;
+    }
+    const MyObxManager::CardHash cards = m_project.getCardAccessItems();
+    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
+        if (!it.value() || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*it.value())))) {
+            qWarning() << "Failed to serialize m_cardAccessItemList";
+            return false;
+        }
+    }
+    // Web radios have no stream form yet: refuse rather than drop them.
+    if (!m_project.getGlobalData().getWebradios().isEmpty()) {
+        qWarning() << "Failed to serialize MyWebradioItem";
+        return false;
+    }
+    for (const MyCloudNotificationObj* notification : m_project.getCloudNotifs()) {
+        if (!notification || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*notification)))) {
+            qWarning() << "Failed to serialize m_cloudNotifList";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile)
+{
+    const QFileInfo target(path);
+    const bool existed = target.exists();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "Unable to open" << path << "for writing:" << file.errorString();
+        return false;
+    }
+    // The file holds credentials: a new one is for its owner only.
+    if (!existed && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
+    const QString name = target.fileName().section(QLatin1Char('.'), 0, 0);
+    const bool written = writeObx(file, name, stampDate, rebuildTables, nameFromFile);
+    // A write that failed at flush time still renames on commit: check first.
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
+        qWarning().noquote() << "Project not saved to" << path << ":" << file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    const bool committed = file.commit();
+    qDebug().noquote() << "Move" << file.fileName() << "to" << path << (committed ? "true" : "false");
+    if (!committed)
+        return false;
+    m_project.setObxFilePath(path);
+    m_project.setModified(false);
+    m_project.setConverted(false);
+    return true;
+}

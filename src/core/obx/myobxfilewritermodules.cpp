@@ -1,0 +1,20 @@
+#include "core/obx/myobxfilewriter.h"
+
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+
+#include <QtDebug>
+
+bool MyObxFileWriter::createModuleAndIoTable(const QTextCodec* codec)
+{
+    for (QBaseModule* module : m_project.getModuleList()) {
+        if (module->getLocalAdr() == QBaseModule::NoLocalAdr)
+            module->setLocalAdr(m_project.getModuleNextFreeLocal());
+        TModule* record = qZV2_TableManager::createFromObject(module, codec);
+        if (m_tables.AddInTable(MyObxFileTables56::TableModules, record, 0) < 0) {
+            qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false) << "not written";
+            continue;
+        }
+    }
+    return true;
+}

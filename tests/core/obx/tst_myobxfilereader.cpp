@@ -1,0 +1,288 @@
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "support/testmain.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMyObxFileReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lineTypes_data();
+    void lineTypes();
+    void roundTripOfEmptyProject();
+    void versionChecks_data();
+    void versionChecks();
+    void openByPath();
+    void damagedFiles_data();
+    void damagedFiles();
+    void foreignQtDataTypeIsNotRead();
+};
+
+namespace {
+
+// An empty project as an opening leaves it: cleared, so its installation-wide
+// parameters hold their cleared defaults.
+QByteArray savedObxProject()
+{
+    MyObxManager project;
+    project.clear();
+    MyObxFileWriter writer(project);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writer.saveObxToDisk(buffer, QStringLiteral("Villa"), true, true, true);
+    return buffer.data();
+}
+
+QByteArray withFileVersionLine(QByteArray bytes, const QByteArray& line)
+{
+    const int start = bytes.indexOf("\r\n", bytes.indexOf("*****")) + 2;
+    const int end = bytes.indexOf("\r\n", start);
+    return bytes.replace(start, end - start, line);
+}
+
+// The report less the cloud reminder that every opened default project gets.
+QList<myObxConversionInfo::ErrorItem> obxReportWithoutCloud(const MyObxManager& project)
+{
+    QList<myObxConversionInfo::ErrorItem> errors;
+    for (const myObxConversionInfo::ErrorItem& item : project.getConversionInfoConst().getErrors()) {
+        if (item.code != myObxConversionInfo::ErrCloud)
+            errors.append(item);
+    }
+    return errors;
+}
+
+bool openObxBytes(MyObxManager& project, QByteArray bytes, bool removeUnhandled = false)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(project);
+    return reader.openObx(buffer, QStringLiteral("/projects/villa.obx"), removeUnhandled);
+}
+
+} // namespace
+
+void TestMyObxFileReader::init()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+}
+
+void TestMyObxFileReader::cleanup()
+{
+    MyDateTime::clearFixed();
+}
+
+void TestMyObxFileReader::lineTypes_data()
+{
+    QTest::addColumn<int>("tableBefore");
+    QTest::addColumn<int>("versionBefore");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tableAfter");
+    QTest::addColumn<int>("versionAfter");
+    QTest::newRow("name") << 255 << 0 << "Modules" << 1 << 1 << 255;
+    QTest::newRow("name with blank") << 255 << 0 << "Modules " << 0 << 255 << 255;
+    QTest::newRow("skipped name") << 1 << 5 << "Contact" << 1 << 254 << 255;
+    QTest::newRow("first section") << 255 << 0 << "Version Fichier" << 1 << 254 << 255;
+    QTest::newRow("not a name") << 1 << 5 << "Pict Lib" << 0 << 255 << 255;
+    QTest::newRow("hex version") << 1 << 255 << "*[ a]***" << 2 << 1 << 10;
+    QTest::newRow("short header version") << 3 << 255 << "*[ 1]*" << 2 << 3 << 1;
+    QTest::newRow("bad version") << 3 << 255 << "*[zz]***" << 2 << 3 << 0;
+    QTest::newRow("stars") << 254 << 255 << "***************" << 2 << 254 << 0;
+    QTest::newRow("star line later") << 1 << 5 << "*[ 2]***" << 0 << 1 << 5;
+    QTest::newRow("record") << 1 << 5 << " 1 0" << 3 << 1 << 5;
+    QTest::newRow("record without version") << 1 << 255 << " 1 0" << 0 << 1 << 255;
+    QTest::newRow("high first byte") << 1 << 5 << "10 0" << 0 << 255 << 255;
+    QTest::newRow("blank line") << 1 << 5 << "" << 0 << 255 << 255;
+    QTest::newRow("SoftVersion text") << 246 << 4 << "26/03/07" << 3 << 246 << 4;
+    QTest::newRow("QtData value") << 128 << 1 << "0000" << 3 << 128 << 1;
+}
+
+void TestMyObxFileReader::lineTypes()
+{
+    QFETCH(int, tableBefore);
+    QFETCH(int, versionBefore);
+    QFETCH(QString, line);
+    QFETCH(int, kind);
+    QFETCH(int, tableAfter);
+    QFETCH(int, versionAfter);
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    auto table = static_cast<MyObxFileTables56::ZvTable56>(tableBefore);
+    auto version = static_cast<unsigned char>(versionBefore);
+    QCOMPARE(reader.ReadLineType(line, table, version), kind);
+    QCOMPARE(int(table), tableAfter);
+    QCOMPARE(int(version), versionAfter);
+}
+
+void TestMyObxFileReader::roundTripOfEmptyProject()
+{
+    const QByteArray saved = savedObxProject();
+    MyObxManager project;
+    QVERIFY(openObxBytes(project, saved));
+    QVERIFY(obxReportWithoutCloud(project).isEmpty());
+    QVERIFY(project.getConversionInfoConst().containsError(myObxConversionInfo::ErrCloud));
+    QCOMPARE(project.getObxFilePath(), QStringLiteral("/projects/villa.obx"));
+    QCOMPARE(project.getAppInfo().getAppName(), QStringLiteral("Villa"));
+    QCOMPARE(project.getAppInfo().getDateTime(), QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+    QVERIFY(!project.isConverted());
+
+    MyObxFileWriter writer(project);
+    QBuffer again;
+    QVERIFY(again.open(QIODevice::WriteOnly));
+    QVERIFY(writer.saveObxToDisk(again, QStringLiteral("Villa"), true, true, true));
+    const QList<QByteArray> savedLines = saved.split('\n');
+    const QList<QByteArray> againLines = again.data().split('\n');
+    QCOMPARE(againLines.size(), savedLines.size());
+    for (int index = 0; index < savedLines.size(); ++index)
+        QCOMPARE(againLines.at(index), savedLines.at(index));
+}
+
+void TestMyObxFileReader::versionChecks_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("converted");
+    const QVersionNumber running = MyObxManager().getVersion();
+    const auto fileLine = [](int fileVersion, const QVersionNumber& version) {
+        return QStringLiteral("%1 (version %2.%3.%4)")
+            .arg(fileVersion, 4, 16, QLatin1Char(' '))
+            .arg(version.segmentAt(0))
+            .arg(version.segmentAt(1))
+            .arg(version.segmentAt(2))
+            .toLatin1();
+    };
+    const int major = running.majorVersion();
+    const int minor = running.minorVersion();
+    QTest::newRow("newer minor") << fileLine(59, QVersionNumber(major, minor + 1, 0)) << false << 6 << 3 << false;
+    QTest::newRow("newer patch") << fileLine(59, QVersionNumber(major, minor, running.microVersion() + 6)) << true
+                                 << 0 << 0 << false;
+    QTest::newRow("newer major") << fileLine(59, QVersionNumber(major + 1, 0, 0)) << false << 6 << 3 << false;
+    QTest::newRow("older major") << fileLine(59, QVersionNumber(major - 1, 99, 0)) << true << 0 << 0 << false;
+    QTest::newRow("file 34") << fileLine(34, running) << false << 4 << 3 << false;
+    QTest::newRow("file 35") << fileLine(35, running) << true << 4 << 2 << true;
+    QTest::newRow("file 58") << fileLine(58, running) << true << 0 << 0 << true;
+    QTest::newRow("no patch") << QByteArray("  3b (version 43.8)") << true << 0 << 0 << false;
+    QTest::newRow("no match") << QByteArray("garbage") << false << 4 << 3 << false;
+}
+
+void TestMyObxFileReader::versionChecks()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, opened);
+    QFETCH(int, code);
+    QFETCH(int, level);
+    QFETCH(bool, converted);
+    MyObxManager project;
+    QCOMPARE(openObxBytes(project, withFileVersionLine(savedObxProject(), line)), opened);
+    const QList<myObxConversionInfo::ErrorItem> errors = obxReportWithoutCloud(project);
+    if (code == 0) {
+        QVERIFY(errors.isEmpty());
+    } else {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(int(errors.first().code), code);
+        QCOMPARE(int(errors.first().level), level);
+    }
+    if (opened) {
+        QCOMPARE(project.isConverted(), converted);
+        if (converted)
+            QVERIFY(project.isModified());
+    }
+}
+
+void TestMyObxFileReader::openByPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Garden.v2.obx"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(savedObxProject());
+    }
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    QVERIFY(!reader.openObx(dir.filePath(QStringLiteral("missing.obx")), false));
+    QVERIFY(reader.openObx(path, false));
+    QCOMPARE(project.getObxFilePath(), path);
+}
+
+void TestMyObxFileReader::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opened");
+    const QByteArray saved = savedObxProject();
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no first section") << saved.mid(saved.indexOf("SoftVersion")) << false;
+    QTest::newRow("first section only") << saved.left(saved.indexOf("SoftVersion")) << true;
+    for (const char* name : {"SoftVersion", "Modules", "Link", "Parametre Global", "QtData"}) {
+        const int at = saved.indexOf(QByteArray(name) + "\r\n");
+        QTest::newRow(qPrintable(QStringLiteral("truncated before %1").arg(QLatin1String(name))))
+            << saved.left(at) << true;
+        QTest::newRow(qPrintable(QStringLiteral("truncated in %1").arg(QLatin1String(name))))
+            << saved.left(at + 5) << true;
+    }
+    QByteArray badHex = saved;
+    badHex.replace("Link\r\n*[ 4]***\r\n", "Link\r\n*[ 4]***\r\n zz\r\n 1 2\r\n");
+    QTest::newRow("bad hex") << badHex << true;
+    QByteArray crlfName = saved;
+    crlfName.replace("APPLICATION\r\nVilla\r\n", "APPLICATION\r\nLink\r\n");
+    QTest::newRow("section name as application name") << crlfName << true;
+    QByteArray badQtData = saved;
+    badQtData.append("zz00ff\r\n0000000a00\r\n\r\n");
+    QTest::newRow("bad QtData") << badQtData << true;
+    QByteArray huge = saved;
+    huge.append(QByteArray(MyObxFileReader::MaxObxLineLength + 100, '0'));
+    QTest::newRow("huge line without newline") << huge << true;
+}
+
+void TestMyObxFileReader::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opened);
+    QElapsedTimer timer;
+    timer.start();
+    MyObxManager project;
+    QCOMPARE(openObxBytes(project, bytes), opened);
+    if (!opened)
+        QVERIFY(project.getConversionInfoConst().hasError());
+    QVERIFY(timer.elapsed() < 20000);
+}
+
+void TestMyObxFileReader::foreignQtDataTypeIsNotRead()
+{
+    QByteArray raw;
+    {
+        QDataStream stream(&raw, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << QVariant(QStringLiteral("text"));
+    }
+    QVERIFY(MyObxFileReader::qtDataTypeName(raw).isEmpty());
+    QByteArray global;
+    {
+        QDataStream stream(&global, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << QVariant::fromValue(MyParamGlobal());
+    }
+    QCOMPARE(MyObxFileReader::qtDataTypeName(global), QByteArray("MyParamGlobal"));
+
+    QByteArray bytes = savedObxProject();
+    bytes.append(raw.toHex() + "\r\n");
+    MyObxManager project;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to deserialize data: type")));
+    QVERIFY(openObxBytes(project, bytes));
+}
+
+AMBERVAULT_TEST_GUILESS(TestMyObxFileReader)
+#include "tst_myobxfilereader.moc"

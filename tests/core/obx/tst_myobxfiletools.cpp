@@ -1,0 +1,220 @@
+#include "core/obx/myobxfiletools.h"
+#include "support/testmain.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+class TestMyObxFileTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void extractTableVersion_data();
+    void extractTableVersion();
+    void headerLines_data();
+    void headerLines();
+    void headerRefusesClosedDevice();
+    void findAndDumpSections();
+    void readTableByName();
+    void readTableAtEndUsesCallerPositions();
+    void sequentialDeviceRefused();
+    void lastNameLineEndsAtDeviceEnd();
+    void hugeLineIsCut();
+};
+
+namespace {
+
+QByteArray sampleObxFile()
+{
+    return QByteArrayLiteral("Version Fichier\r\n"
+                             "***************\r\n"
+                             "  3b (version 43.8.1)\r\n"
+                             "Modules\r\n"
+                             "*[ a]***\r\n"
+                             " 1 2 3\r\n"
+                             "\r\n"
+                             " 4 5 6Hall\r\n"
+                             "QtData\r\n"
+                             "*[ 1]***\r\n"
+                             "00ff\r\n");
+}
+
+void silenceTableFound(int count)
+{
+    for (int index = 0; index < count; ++index)
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Table found :")));
+}
+
+} // namespace
+
+void TestMyObxFileTools::extractTableVersion_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("version");
+    QTest::newRow("hex a") << QByteArray("*[ a]***") << 10;
+    QTest::newRow("hex 10") << QByteArray("*[10]***") << 16;
+    QTest::newRow("trailing blank") << QByteArray("*[4 ]***") << 4;
+    QTest::newRow("stars") << QByteArray("***************") << 0;
+    QTest::newRow("short header form") << QByteArray("*[ 1]*") << 0;
+    QTest::newRow("no version line") << QByteArray("Modules") << 0;
+    QTest::newRow("not a number") << QByteArray("*[zz]***") << -1;
+    QTest::newRow("empty brackets") << QByteArray("*[]***") << 0;
+}
+
+void TestMyObxFileTools::extractTableVersion()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, version);
+    QCOMPARE(MyObxFileTools::extractTableVersion(line), version);
+}
+
+void TestMyObxFileTools::headerLines_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("version 0") << QByteArray(" Version Fichier ") << 0
+                               << QByteArray("Version Fichier\r\n***************\r\n");
+    QTest::newRow("hex version") << QByteArray("Modules") << 10 << QByteArray("Modules\r\n*[ a]**\r\n");
+    QTest::newRow("two digits") << QByteArray("Inputs") << 16 << QByteArray("Inputs\r\n*[10]*\r\n");
+    QTest::newRow("long name") << QByteArray("Parametre Global") << 10
+                               << QByteArray("Parametre Global\r\n*[ a]***********\r\n");
+    QTest::newRow("short name") << QByteArray("Link") << 1 << QByteArray("Link\r\n*[ 1]*\r\n");
+}
+
+void TestMyObxFileTools::headerLines()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, version);
+    QFETCH(QByteArray, expected);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileTools::writeTableHeader(buffer, name, version));
+    QCOMPARE(buffer.data(), expected);
+
+    // What the header tool writes reads back as written when two stars
+    // follow the brackets.
+    const QByteArray versionLine = expected.split('\n').value(1).trimmed();
+    if (version == 0 || versionLine.endsWith("]**"))
+        QCOMPARE(MyObxFileTools::extractTableVersion(versionLine), version);
+}
+
+void TestMyObxFileTools::headerRefusesClosedDevice()
+{
+    QBuffer buffer;
+    QVERIFY(!MyObxFileTools::writeTableHeader(buffer, "Modules", 1));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(!MyObxFileTools::writeTableName(buffer, "Modules"));
+}
+
+void TestMyObxFileTools::findAndDumpSections()
+{
+    QByteArray bytes = sampleObxFile();
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+
+    silenceTableFound(3);
+    QHash<QByteArray, MyObxFileTools::TableDump> tables;
+    QVERIFY(MyObxFileTools::readTables(buffer, tables));
+    QCOMPARE(tables.size(), 3);
+    QCOMPARE(tables.value("Version Fichier").lines, QList<QByteArray>{"  3b (version 43.8.1)"});
+    QCOMPARE(tables.value("Version Fichier").version, 0);
+    const MyObxFileTools::TableDump modules = tables.value("Modules");
+    QCOMPARE(modules.version, 10);
+    QCOMPARE(modules.lines, (QList<QByteArray>{" 1 2 3", "", " 4 5 6Hall"}));
+    QCOMPARE(tables.value("QtData").lines, QList<QByteArray>{"00ff"});
+    QCOMPARE(tables.value("QtData").dataEnd, qint64(bytes.size()));
+
+    silenceTableFound(3);
+    QHash<QByteArray, MyObxFileTools::TableMapping> map;
+    QVERIFY(MyObxFileTools::readTablesMap(buffer, map));
+    QCOMPARE(map.value("Modules").dataStart, modules.dataStart);
+    QCOMPARE(map.value("Modules").dataEnd, qint64(bytes.indexOf("QtData")));
+}
+
+void TestMyObxFileTools::readTableByName()
+{
+    QByteArray bytes = sampleObxFile();
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+
+    silenceTableFound(2);
+    MyObxFileTools::TableDump dump;
+    QVERIFY(MyObxFileTools::readTable(buffer, "Modules", dump));
+    QCOMPARE(dump.name, QByteArray("Modules"));
+    QCOMPARE(dump.lines.size(), 3);
+    QCOMPARE(buffer.pos(), qint64(bytes.indexOf("QtData")));
+
+    silenceTableFound(1);
+    MyObxFileTools::TableDump next;
+    QVERIFY(MyObxFileTools::dumpNextTable(buffer, next));
+    QCOMPARE(next.name, QByteArray("QtData"));
+    QCOMPARE(next.version, 1);
+}
+
+void TestMyObxFileTools::readTableAtEndUsesCallerPositions()
+{
+    QByteArray bytes = sampleObxFile();
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+
+    // Not found: the positions the caller gave decide.
+    silenceTableFound(3);
+    MyObxFileTools::TableDump dump;
+    dump.dataStart = 0;
+    dump.dataEnd = 0;
+    QVERIFY(MyObxFileTools::readTable(buffer, "Nothing", dump));
+    QVERIFY(dump.lines.isEmpty());
+
+    QVERIFY(buffer.seek(bytes.size()));
+    MyObxFileTools::TableDump unknown;
+    QVERIFY(!MyObxFileTools::readTable(buffer, "Nothing", unknown));
+}
+
+void TestMyObxFileTools::sequentialDeviceRefused()
+{
+    QProcess process; // a sequential device, never started
+    MyObxFileTools::TableMapping mapping;
+    mapping.dataStart = 3;
+    QVERIFY(!MyObxFileTools::findNextTable(process, mapping));
+    QCOMPARE(mapping.dataStart, qint64(-1));
+    QCOMPARE(mapping.dataEnd, qint64(-1));
+}
+
+void TestMyObxFileTools::lastNameLineEndsAtDeviceEnd()
+{
+    QByteArray bytes("Modules\r\n*[ 1]***\r\n 0 a\r\nQtData");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    silenceTableFound(1);
+    MyObxFileTools::TableMapping mapping;
+    QVERIFY(MyObxFileTools::findNextTable(buffer, mapping));
+    QCOMPARE(mapping.name, QByteArray("Modules"));
+    QCOMPARE(mapping.dataEnd, qint64(bytes.size()));
+    QList<QByteArray> lines;
+    QVERIFY(MyObxFileTools::dumpTable(buffer, mapping, lines));
+    QCOMPARE(lines, (QList<QByteArray>{" 0 a", "QtData"}));
+
+    // Garbage without a star line is no section.
+    QByteArray garbage("no\r\nsection\r\n");
+    QBuffer other(&garbage);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QHash<QByteArray, MyObxFileTools::TableMapping> map;
+    QVERIFY(!MyObxFileTools::readTablesMap(other, map));
+}
+
+void TestMyObxFileTools::hugeLineIsCut()
+{
+    QByteArray bytes("Modules\r\n*[ 1]***\r\n");
+    bytes.append(QByteArray(MyObxFileTools::maxLineLength + 10, '1'));
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Project file line longer than")));
+    silenceTableFound(1);
+    MyObxFileTools::TableMapping mapping;
+    QVERIFY(MyObxFileTools::findNextTable(buffer, mapping));
+    QCOMPARE(mapping.dataEnd, qint64(bytes.size()));
+}
+
+AMBERVAULT_TEST_APPLESS(TestMyObxFileTools)
+#include "tst_myobxfiletools.moc"

@@ -1,0 +1,59 @@
+#include "support/testobxproject.h"
+
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+
+namespace TestObxProject {
+
+QList<int> handledModuleTypes()
+{
+    return {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13,  14,  15,  22,  23,  24,  30,  31, 34, 35, 36, 37,
+            38, 39, 40, 41, 42, 46, 47, 50, 52, 53, 55, 60,  61,  63,  65,  66,  67,  69,  70, 73, 74, 76, 77,
+            78, 79, 82, 84, 85, 86, 87, 88, 90, 92, 93, 94,  95,  97,  100, 101, 102, 103, 104, 106, 241, 243};
+}
+
+void addEveryModule(MyObxManager& project)
+{
+    quint32 serial = 0x100;
+    for (int type : handledModuleTypes()) {
+        QBaseModule* module = project.CreateModuleItem(static_cast<QBaseModuleDefs::ModuleType>(type), serial++,
+                                                       QVersionNumber(2));
+        if (module)
+            module->setModuleName(QStringLiteral("Module %1").arg(type));
+    }
+}
+
+namespace {
+
+QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
+{
+    const QList<QBaseModule*>& left = expected.getModuleList();
+    const QList<QBaseModule*>& right = actual.getModuleList();
+    if (left.size() != right.size())
+        return QStringLiteral("module count %1 != %2").arg(left.size()).arg(right.size());
+    for (int index = 0; index < left.size(); ++index) {
+        const QBaseModule* a = left.at(index);
+        const QBaseModule* b = right.at(index);
+        const QString where = QStringLiteral("module %1 (%2): ").arg(index).arg(a->getAbsoluteAdr(), 8, 16);
+        if (a->getModuleType() != b->getModuleType())
+            return where + QStringLiteral("type");
+        if (a->getAbsoluteAdr() != b->getAbsoluteAdr())
+            return where + QStringLiteral("address");
+        if (a->getLocalAdr() != b->getLocalAdr())
+            return where + QStringLiteral("local address");
+        if (a->getModuleName() != b->getModuleName())
+            return where + QStringLiteral("name %1 != %2").arg(a->getModuleName(), b->getModuleName());
+        if (a->getGraph() != b->getGraph())
+            return where + QStringLiteral("graph");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
+{
+    return compareModules(expected, actual);
+}
+
+} // namespace TestObxProject

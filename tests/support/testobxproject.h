@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class MyObxManager;
+
+// A complete project to save and open again, and a comparer of two projects.
+// Each kind of object the project file carries adds itself here.
+namespace TestObxProject {
+
+// The module types the file reader builds as such.
+QList<int> handledModuleTypes();
+
+// Adds one module of every handled type, named after its type.
+void addEveryModule(MyObxManager& project);
+
+// Empty when both projects hold the same objects with the same fields and
+// references; otherwise the first difference.
+QString compareProjects(const MyObxManager& expected, const MyObxManager& actual);
+
+} // namespace TestObxProject
