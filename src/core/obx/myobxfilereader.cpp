@@ -5,6 +5,7 @@
 #include "core/obx/myobxfiletable.h"
 #include "core/obx/myobxfiletools.h"
 #include "core/params/myparamglobal.h"
+#include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 
 #include <QDataStream>
@@ -509,6 +510,8 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         m_modified = true;
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
+
+    MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 
     for (MyHorlAstroObj* clock : m_project.searchAstroClock())
         clock->updateAstroTime(false);

@@ -135,16 +135,37 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     QCOMPARE(project.getAppInfo().getAppName(), QStringLiteral("Villa"));
     QCOMPARE(project.getAppInfo().getDateTime(), QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
     QVERIFY(!project.isConverted());
+    // The post-load checks give a project without a master its XJERV04.
+    QVERIFY(project.getModuleFromAddress(quint32(0x54000000)));
+    QVERIFY(project.isModified());
 
-    MyObxFileWriter writer(project);
-    QBuffer again;
-    QVERIFY(again.open(QIODevice::WriteOnly));
-    QVERIFY(writer.saveObxToDisk(again, QStringLiteral("Villa"), true, true, true));
+    const auto saveAgain = [](MyObxManager& from) {
+        MyObxFileWriter writer(from);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        return writer.saveObxToDisk(buffer, QStringLiteral("Villa"), true, true, true) ? buffer.data() : QByteArray();
+    };
+    const QByteArray again = saveAgain(project);
+    QVERIFY(!again.isEmpty());
+    // Everything read is written back, in order; the master's record is the one line added.
+    QList<QByteArray> againLines = again.split('\n');
     const QList<QByteArray> savedLines = saved.split('\n');
-    const QList<QByteArray> againLines = again.data().split('\n');
-    QCOMPARE(againLines.size(), savedLines.size());
-    for (int index = 0; index < savedLines.size(); ++index)
-        QCOMPARE(againLines.at(index), savedLines.at(index));
+    QCOMPARE(againLines.size(), savedLines.size() + 1);
+    int added = -1;
+    for (int index = 0; index < againLines.size(); ++index) {
+        if (index - (added < 0 ? 0 : 1) >= savedLines.size() ||
+            againLines.at(index) != savedLines.at(index - (added < 0 ? 0 : 1))) {
+            QCOMPARE(added, -1);
+            added = index;
+        }
+    }
+    QVERIFY(againLines.at(added).contains("Module XJERV04"));
+
+    // Opened and saved again, the project writes the same bytes.
+    MyObxManager reopened;
+    QVERIFY(openObxBytes(reopened, again));
+    const QByteArray third = saveAgain(reopened);
+    QCOMPARE(third.split('\n'), again.split('\n'));
 }
 
 void TestMyObxFileReader::versionChecks_data()
