@@ -168,10 +168,18 @@ QList<QBaseLink*> MyObxManager::searchAllLinksWithVariable(QVarSysObj* varSys) c
     appendFromEachHolder(out, m_clocks, [varSys](QHorlObj* c) { return c->searchLinksInHorlWithVar(varSys); });
     appendFromEachHolder(out, m_periodics,
                          [varSys](QPeriodicObj* p) { return p->searchLinksInPeriodWithVar(varSys); });
-    appendFromEachHolder(out, m_variables,
-                         [asVariable](QVarObj* v) { return v->searchLinksInVarWithVar(asVariable); });
-    appendFromEachHolder(out, m_variablesSys,
-                         [asVariable](QVarSysObj* v) { return v->searchLinksInVarWithVar(asVariable); });
+    // The variable holders' own search reads the variable output only; a link
+    // that names the system variable as its system-variable output counts too.
+    auto heldByVariable = [asVariable, varSys](const QVarObj* holder) {
+        QList<QBaseLink*> found;
+        for (QBaseLink* link : holder->getLinksConst()) {
+            if (link && (link->getOutputVariable() == asVariable || link->getOutputVarSys() == varSys))
+                found.append(link);
+        }
+        return found;
+    };
+    appendFromEachHolder(out, m_variables, heldByVariable);
+    appendFromEachHolder(out, m_variablesSys, heldByVariable);
     return out;
 }
 
