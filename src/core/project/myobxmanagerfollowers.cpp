@@ -58,15 +58,18 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
         qWarning() << "one io is nullptr";
         return false;
     }
-    // Module parameters have no replace operation: refuse before anything
-    // is changed, so the caller keeps the old module with every reference.
+    // Module parameters first: a module that cannot take the new I/O keeps
+    // the whole project unchanged, so the caller keeps the old module.
     const QList<QBaseModule*> parameterHolders = searchInModuleParameter(oldIo);
-    if (!parameterHolders.isEmpty()) {
-        QStringList names;
-        for (const QBaseModule* module : parameterHolders)
-            names << module->getModuleNameWithAdr(false, false);
+    for (int done = 0; done < parameterHolders.size(); ++done) {
+        QBaseModule* holder = parameterHolders.at(done);
+        if (holder->replaceIoInModuleParameter(oldIo, newIo))
+            continue;
+        for (int undo = 0; undo < done; ++undo)
+            parameterHolders.at(undo)->replaceIoInModuleParameter(newIo, oldIo);
         qWarning().noquote() << "replaceIo:" << oldIo->getIoName() << "is named in the parameters of"
-                             << names.join(QStringLiteral(", ")) << "- not replaced";
+                             << holder->getModuleNameWithAdr(false, false) << "which cannot take"
+                             << newIo->getIoName() << "- not replaced";
         return false;
     }
 

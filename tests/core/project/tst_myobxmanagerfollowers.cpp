@@ -2,6 +2,8 @@
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
+#include "core/io/qfyroio.h"
+#include "core/modules/bus/qamplimodule.h"
 #include "core/modules/bus/qmiremodule.h"
 #include "core/modules/bus/qmiro02module.h"
 #include "core/modules/ip/qxolm02module.h"
@@ -244,14 +246,28 @@ void TestMyObxManagerFollowers::replaceIoMovesEveryReference()
 
 void TestMyObxManagerFollowers::replaceIoRefusesWhatCannotMove()
 {
+    // Made before the project, so they outlive the link that drives them.
+    QFyroIo oldEmitter(nullptr, 1);
+    QFyroIo newEmitter(nullptr, 2);
     FollowersFixture f;
-    QBaseIo* oldIo = f.relaysA->getIo(0);
-    QBaseIo* newIo = f.relaysB->getIo(0);
-    QBaseLink* link = f.link(f.button(0), oldIo);
-    // Without anything naming it in module parameters, it moves.
-    QVERIFY(f.project.searchInModuleParameter(oldIo).isEmpty());
-    QVERIFY(f.project.replaceIo(oldIo, newIo));
-    QCOMPARE(link->getOutputIo(), newIo);
+    auto* amplifier = new QAmpliModule(adrFollowers(QBaseModuleDefs::XSONA01, 5), QVersionNumber(3));
+    f.project.addModule(amplifier);
+    amplifier->getParamRef().setEmitter(0, &oldEmitter);
+    QBaseLink* link = f.link(f.button(0), static_cast<QBaseIo*>(&oldEmitter));
+    QVERIFY(link);
+    QCOMPARE(f.project.searchInModuleParameter(&oldEmitter), QList<QBaseModule*>({amplifier}));
+
+    // A relay cannot stand for the emitter in the parameters: nothing moves.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is named in the parameters of")));
+    QVERIFY(!f.project.replaceIo(&oldEmitter, f.relaysB->getIo(0)));
+    QCOMPARE(link->getOutputIo(), static_cast<QBaseIo*>(&oldEmitter));
+    QCOMPARE(amplifier->getParamConst().getEmitter(0), &oldEmitter);
+
+    QVERIFY(f.project.replaceIo(&oldEmitter, &newEmitter));
+    QCOMPARE(link->getOutputIo(), static_cast<QBaseIo*>(&newEmitter));
+    QCOMPARE(amplifier->getParamConst().getEmitter(0), &newEmitter);
+    QVERIFY(!f.project.isIoUsed(&oldEmitter));
+    amplifier->getParamRef().setEmitter(0, nullptr);
 }
 
 void TestMyObxManagerFollowers::nextBaseIoCursor()
