@@ -170,6 +170,8 @@ public:
     // Where-used predicates the registry relies on: walks over the project's
     // holders in its fixed order (modules, clocks, periodic objects, variables,
     // system variables).
+    // Layouts are not consulted: a caller deleting an I/O that is only on a
+    // touch-screen layout first removes it there (deleteFromScreen).
     bool isIoUsed(const QBaseIo* io) const;
     bool isModuleUsed(const QBaseModule* module) const;
     bool isModuleUsed(const quint32& absoluteAddress) const;
