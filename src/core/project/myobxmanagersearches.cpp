@@ -468,14 +468,7 @@ QBaseIo* MyObxManager::GetNextBaseIo(bool first)
 quint32 MyObxManager::countNumberOfZorvanisRegisters(const QList<QBaseModule*>& modules,
                                                      const QBaseModule& except) const
 {
-    quint32 count = 0;
-    for (const QBaseModule* module : modules) {
-        if (module == &except)
-            continue;
-        if (const auto* modbus = dynamic_cast<const MyBaseModbusModule*>(module))
-            count += quint32(modbus->getRegisterList().size());
-    }
-    return count;
+    return quint32(MyBaseModbusModule::countNumberOfZorvanisRegisters(modules, except));
 }
 
 void MyObxManager::deleteCloudNotif(MyCloudNotificationObj* notification)
