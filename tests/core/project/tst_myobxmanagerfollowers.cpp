@@ -69,6 +69,7 @@ private slots:
     void deleteFollowersAndUnused();
     void deleteFollowerGivesIdentity();
     void whereUsedOrderAndEdgeCases();
+    void conditionSearchesByHolder();
     void replaceIoMovesEveryReference();
     void replaceIoRefusesWhatCannotMove();
     void nextBaseIoCursor();
@@ -210,6 +211,32 @@ void TestMyObxManagerFollowers::whereUsedOrderAndEdgeCases()
     QCOMPARE(f.project.getCloudNotifs().size(), 1);
     f.project.deleteCloudNotif(listed);
     QVERIFY(f.project.getCloudNotifs().isEmpty());
+}
+
+void TestMyObxManagerFollowers::conditionSearchesByHolder()
+{
+    FollowersFixture f;
+    QMemoObj* memo = f.project.createNewMemo(QMemoObj::MemoMixed);
+    QBaseIo* tested = f.relaysB->getIo(1);
+    auto* variable = new QVarObj(9u);
+    f.project.getVariableList().append(variable);
+    QBaseLink* byButton = f.link(f.button(0), f.relaysA->getIo(0));
+    QBaseLink* byVariable = f.link(variable, f.relaysA->getIo(1));
+    QVERIFY(byButton);
+    QVERIFY(byVariable);
+    for (QBaseLink* link : {byButton, byVariable}) {
+        link->addToCondition(MyCondition(memo));
+        link->addToCondition(MyCondition(tested));
+    }
+    // Memo conditions are looked for in links of modules, clocks and periodic
+    // objects only; I/O conditions in every holder.
+    QCOMPARE(f.project.searchMemoInCondition(memo), QList<QBaseLink*>({byButton}));
+    QCOMPARE(f.project.searchIoInCondition(tested), QList<QBaseLink*>({byButton, byVariable}));
+    QVERIFY(f.project.isIoInCondition(tested));
+
+    QVERIFY(f.project.replaceIo(tested, f.relaysB->getIo(2)));
+    QVERIFY(f.project.searchIoInCondition(tested).isEmpty());
+    QCOMPARE(f.project.searchIoInCondition(f.relaysB->getIo(2)), QList<QBaseLink*>({byButton, byVariable}));
 }
 
 void TestMyObxManagerFollowers::replaceIoMovesEveryReference()
