@@ -4,8 +4,10 @@
 #include "core/links/qbaselink.h"
 #include "core/io/qfyroio.h"
 #include "core/modules/bus/qamplimodule.h"
+#include "core/io/qdaliio.h"
 #include "core/modules/bus/qmiremodule.h"
 #include "core/modules/bus/qmiro02module.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambscene.h"
@@ -74,6 +76,7 @@ private slots:
     void replaceIoRefusesWhatCannotMove();
     void nextBaseIoCursor();
     void onChangeQueries();
+    void hardwareGroupsPriorFirst();
 };
 
 void TestMyObxManagerFollowers::twoLedsShareOneFollower()
@@ -334,6 +337,35 @@ void TestMyObxManagerFollowers::onChangeQueries()
     memo->addIo(f.relaysA->getIo(0));
     QVERIFY(!f.project.getOnChangeIo(memo));
     QVERIFY(!f.project.ioIsInOnChangeEvent(f.relaysA->getIo(1)));
+}
+
+void TestMyObxManagerFollowers::hardwareGroupsPriorFirst()
+{
+    MyObxManager project;
+    auto* dali = new QSeluModule(adrFollowers(63, 7), QVersionNumber(3));
+    project.addModule(dali);
+    for (int i = 0; i < 3; ++i)
+        dali->createDynamicIo(QBaseIoDefs::TypeDaliIo, quint32(i));
+    auto daliOutput = [dali](int index) { return dali->getIo(QBaseIoDefs::TypeDaliIo, index); };
+    QMemoObj* plain = project.createNewMemo(QMemoObj::MemoDali);
+    QMemoObj* avoided = project.createNewMemo(QMemoObj::MemoDali);
+    QMemoObj* prior = project.createNewMemo(QMemoObj::MemoDali);
+    plain->addIo(daliOutput(0));
+    avoided->addIo(daliOutput(1));
+    prior->addIo(daliOutput(2));
+    avoided->setMemoOptions(QMemoObj::AvoidAsHwGroup);
+    prior->setMemoOptions(QMemoObj::PriorAsHwGroup);
+
+    project.applyHwGroupForAllMemos();
+    QVERIFY(prior->getIsHardwareMemo());
+    QVERIFY(plain->getIsHardwareMemo());
+    QVERIFY(!avoided->getIsHardwareMemo());
+    // The prior memo, last in the list, took the first free group.
+    QVERIFY(prior->getHardwareGroup().value(dali).first < plain->getHardwareGroup().value(dali).first);
+
+    project.clearHwGroupForAllMemos();
+    QVERIFY(!prior->getIsHardwareMemo());
+    QVERIFY(!plain->getIsHardwareMemo());
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxManagerFollowers)
