@@ -813,6 +813,12 @@ bool QBaseModule::isIoInModuleParameter(const QBaseIo* io) const
     return false;
 }
 
+bool QBaseModule::replaceIoInModuleParameter(QBaseIo* oldIo, QBaseIo* newIo)
+{
+    Q_UNUSED(newIo)
+    return !isIoInModuleParameter(oldIo);
+}
+
 QBaseIo* QBaseModule::getInputOfLedFollow(QBaseIo* io) const
 {
     Q_UNUSED(io)

@@ -187,6 +187,9 @@ public:
     virtual QString getLocaleAdrInString(bool hex) const;
     virtual QBaseModule* searchIoInModuleParameter(QBaseIo* io);
     virtual bool isIoInModuleParameter(const QBaseIo* io) const;
+    // Points the parameters that name oldIo at newIo. False, with nothing
+    // changed, when they name oldIo and cannot take newIo.
+    virtual bool replaceIoInModuleParameter(QBaseIo* oldIo, QBaseIo* newIo);
     virtual QString getNodeIcon() const = 0;
     virtual bool isBaseIpModule() const = 0;
     // Applies a status push to the I/Os; the answer lists only the pairs

@@ -10,6 +10,7 @@
 #include "core/project/myappinformation.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxconversioninfo.h"
+#include "core/links/qbaselinkdefs.h"
 #include "core/status/mystatusdata.h"
 
 #include <QByteArray>
@@ -23,6 +24,9 @@
 #include <QVersionNumber>
 
 class MyAbstractObject;
+class QBaseLink;
+class QRegulationLink;
+class MyRoomObject;
 class MyAccessCtrlIo;
 class MyBaseJervNgModule;
 class MyCardAccessItem;
@@ -166,6 +170,8 @@ public:
     // Where-used predicates the registry relies on: walks over the project's
     // holders in its fixed order (modules, clocks, periodic objects, variables,
     // system variables).
+    // Layouts are not consulted: a caller deleting an I/O that is only on a
+    // touch-screen layout first removes it there (deleteFromScreen).
     bool isIoUsed(const QBaseIo* io) const;
     bool isModuleUsed(const QBaseModule* module) const;
     bool isModuleUsed(const quint32& absoluteAddress) const;
@@ -185,6 +191,93 @@ public:
     void deleteFromScreen(QMemoObj* memo);
     void deleteFromScreen(QZoneObj* zone);
     void deleteFromScreen(QAmbScene* scene);
+
+    // ---- Link factory, where-used searches, I/O replacement, followers ----
+    // A new link from source to target, of the class the kinds of both and the
+    // source's I/O type call for; owned by the caller until attached to its
+    // source. Null when an end is missing, for a pair that makes no link or
+    // for a link that cannot be valid (its reason then in reason).
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, QBaseIo* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, QMemoObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, QVarObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, QAmbScene* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, QZoneObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, QVarSysObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QBaseIo* source, MyCloudNotificationObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, QBaseIo* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, QMemoObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, QVarObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, QVarSysObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, MyCloudNotificationObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, QAmbScene* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QHorlObj* source, QZoneObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, QBaseIo* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, QMemoObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, QVarObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, QVarSysObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, MyCloudNotificationObj* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, QAmbScene* target, QString* reason = nullptr);
+    QBaseLink* CreateNewLinkItem(QPeriodicObj* source, QZoneObj* target, QString* reason = nullptr);
+
+    // Where-used: results follow the holders' fixed order; nothing is changed.
+    bool isIoInHouseLayout(const QBaseIo* io) const;
+    bool varIsUsedInObx(QVarObj* variable) const;
+    bool isCameraInLinks(const QCameraObj* camera) const;
+    QList<QBaseLink*> searchAllLinksWithIo(QBaseIo* io) const;
+    QList<QBaseLink*> searchAllLinksWithMemo(QMemoObj* memo) const;
+    QList<QBaseLink*> searchAllLinksWithAmbScene(QAmbScene* scene) const;
+    QList<QBaseLink*> searchAllLinksWithVariable(QVarObj* variable) const;
+    QList<QBaseLink*> searchAllLinksWithVariable(QVarSysObj* varSys) const;
+    QList<QBaseLink*> searchAllLinksWithTempZone(QZoneObj* zone) const;
+    QList<QBaseLink*> searchAllLinksWithCloudNotif(MyCloudNotificationObj* notification) const;
+    QList<QBaseLink*> searchAllLinksWithAction(QBaseLinkDefs::EnumCommand command) const;
+    QList<QBaseLink*> searchIoInCondition(QBaseIo* io) const;
+    QList<QBaseLink*> searchVarInCondition(QVarObj* variable) const;
+    QList<QBaseLink*> searchVarInCondition(QVarSysObj* varSys) const;
+    QList<QBaseLink*> searchMemoInCondition(QMemoObj* memo) const;
+    QList<QBaseLink*> searchSceneInCondition(QAmbScene* scene) const;
+    QList<QRegulationLink*> searchAllRegulLinksWithIo(QBaseIo* io) const;
+    QList<QRegulationLink*> searchAllRegulLinksWithMemo(QMemoObj* memo) const;
+    QList<QRegulationLink*> searchAllRegulLinksWithVariable(QVarObj* variable) const;
+    QList<QRegulationLink*> searchIoInRegulCondition(QBaseIo* io) const;
+    QList<QTempIo*> searchInDependencySlave(QTempIo* sensor) const;
+    QList<QMemoObj*> searchIoInMemo(QBaseIo* io) const;
+    QList<QAmbGroupObj*> searchIoInAmbianceGrp(QBaseIo* io) const;
+    QList<QZoneObj*> searchTempIoInZone(QBaseIo* io) const;
+    QList<QBaseModule*> searchInModuleParameter(QBaseIo* io) const;
+    // Links (of module I/Os, clocks and periodic objects) whose output is the
+    // I/O, except the one given.
+    QList<QBaseLink*> getIoLinkList(QBaseIo* io, QBaseLink* except) const;
+    QList<QBaseLink*> getAllLinkListType(int typeOfLink) const;
+    QList<QAmbScene*> getAllScenes() const;
+    QList<QBaseIo*> collectIoInRoom(const MyRoomObject& room) const;
+    static bool abstractItemIsInList(const QList<MyAbstractObject*>& list, const MyAbstractObject* item);
+    QBaseIo* GetBaseIoFromZv2Offset(quint16 offset) const;
+    // Walks every module I/O: first == true restarts at the first module.
+    QBaseIo* GetNextBaseIo(bool first);
+    quint32 countNumberOfZorvanisRegisters(const QList<QBaseModule*>& modules, const QBaseModule& except) const;
+    // Moves every reference from oldIo to newIo; false (old references kept
+    // where they could not be moved) with a warning naming what is left.
+    bool replaceIo(QBaseIo* oldIo, QBaseIo* newIo);
+    void deleteCloudNotif(MyCloudNotificationObj* notification);
+
+    // Followers: memos of type 5 listing the LEDs that mirror one I/O.
+    int createFollowers();
+    int deleteFollowers();
+    // The absolute address of the follower memo deleted (the memo is gone), 0 when none.
+    quint32 deleteFollower(QBaseIo* io);
+    int deleteUnusedFollowers();
+    bool isBaseIoFollowed(QBaseIo* io) const;
+    QBaseIo* getBaseIoFollowed(QMemoObj* memo) const;
+    QBaseIo* getBaseIoFollowed(QBaseIo* io) const;
+    QBaseIo* getFollowedItem(QBaseIo* io) const;
+    QBaseIo* getFollowedItem(QMemoObj* memo) const;
+    bool getOnChangeIo(QBaseIo* io) const;
+    QBaseIo* getOnChangeIo(QMemoObj* memo) const;
+    QBaseIo* getOnChangeIo(QAmbScene* scene) const;
+    QBaseIo* ioIsInOnChangeEvent(QBaseIo* io) const;
+    void clearHwGroupForAllMemos();
+    void applyHwGroupForAllMemos();
 
     static QBaseModule* getParentXjerv(QBaseModule* module);
     static const QBaseModule* getParentXjervConst(const QBaseModule* module);
@@ -291,4 +384,8 @@ private:
     // Which modules the list holds, so a second registration is refused
     // without scanning the list.
     QSet<const QBaseModule*> m_listed;
+    // Cursor of GetNextBaseIo().
+    bool m_nextIoStarted = false;
+    int m_nextIoModule = 0;
+    int m_nextIoIndex = 0;
 };

@@ -12,6 +12,7 @@
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/family/mybasevokenmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhorlastroobj.h"

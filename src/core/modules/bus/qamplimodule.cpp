@@ -121,6 +121,20 @@ bool QAmpliModule::isIoInModuleParameter(const QBaseIo* io) const
     return false;
 }
 
+bool QAmpliModule::replaceIoInModuleParameter(QBaseIo* oldIo, QBaseIo* newIo)
+{
+    if (!isIoInModuleParameter(oldIo))
+        return true;
+    auto* emitter = dynamic_cast<QFyroIo*>(newIo);
+    if (!emitter)
+        return false;
+    for (int pos = 0; pos < QParamSound::AuxCount; ++pos) {
+        if (static_cast<const QBaseIo*>(m_paramSound.getEmitter(pos)) == oldIo)
+            m_paramSound.setEmitter(pos, emitter);
+    }
+    return true;
+}
+
 int QAmpliModule::getNumberOfIo() const
 {
     return OutputCount;

@@ -38,6 +38,8 @@ public:
 
     QBaseModule* searchIoInModuleParameter(QBaseIo* io) override;
     bool isIoInModuleParameter(const QBaseIo* io) const override;
+    // The new I/O must be an infrared emitter.
+    bool replaceIoInModuleParameter(QBaseIo* oldIo, QBaseIo* newIo) override;
 
     QString getNodeIcon() const override;
     bool isBaseIpModule() const override;

@@ -1,0 +1,357 @@
+// The link factory of MyObxManager: one new link for every pair of objects the
+// user draws. The link's constructor gives it its defaults; the factory only
+// picks the class, from the kinds of both objects and the source's I/O type.
+
+#include "core/project/myobxmanager.h"
+
+#include "core/io/myco2io.h"
+#include "core/io/myhumidityio.h"
+#include "core/io/myluxio.h"
+#include "core/io/mypressureio.h"
+#include "core/io/mywindio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qin10vio.h"
+#include "core/links/mylinkiocloudnotif.h"
+#include "core/links/mylinkiodaliio.h"
+#include "core/links/qlinkanalogio.h"
+#include "core/links/qlinkanalogoutput.h"
+#include "core/links/qlinkclockio.h"
+#include "core/links/qlinkclockoutput.h"
+#include "core/links/qlinkioambiance.h"
+#include "core/links/qlinkioio.h"
+#include "core/links/qlinkiomemo.h"
+#include "core/links/qlinkiotemperaturezone.h"
+#include "core/links/qlinkiovariable.h"
+#include "core/links/qlinkiovarsys.h"
+#include "core/links/qlinkonchange.h"
+#include "core/links/qlinkperiodio.h"
+#include "core/links/qlinkperiodoutput.h"
+#include "core/links/qlinkstring.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
+
+#include <QDebug>
+
+namespace ObxManagerLinkFactoryDetail {
+
+// The family of a source I/O type that decides the link class.
+enum class LinkSourceFamily
+{
+    OnChange,
+    LowVoltage,
+    Text,
+    Analog,
+    Motion,
+    BasicTempo,
+    Other
+};
+
+LinkSourceFamily linkSourceFamilyOf(int type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo:
+    case QBaseIoDefs::TypeDimIo:
+    case QBaseIoDefs::TypeNepoIo:
+    case QBaseIoDefs::TypeNepobtIo:
+    case QBaseIoDefs::TypeLedIo:
+    case QBaseIoDefs::TypeFanIo:
+    case QBaseIoDefs::TypeOutputC8Io:
+    case QBaseIoDefs::TypeVarObj:
+    case QBaseIoDefs::TypeVarSysObj:
+    case QBaseIoDefs::TypeOut10VIo:
+    case QBaseIoDefs::TypeDmxIo:
+    case QBaseIoDefs::TypeDaliIo:
+    case QBaseIoDefs::TypePoluIo:
+        return LinkSourceFamily::OnChange;
+    case QBaseIoDefs::TypeBvokIo:
+    case QBaseIoDefs::TypeRgbwIo:
+        return LinkSourceFamily::LowVoltage;
+    case QBaseIoDefs::TypeStringInputIo:
+        return LinkSourceFamily::Text;
+    case QBaseIoDefs::TypeIn10VIo:
+    case QBaseIoDefs::TypeLuxIo:
+    case QBaseIoDefs::TypeHumidityIo:
+    case QBaseIoDefs::TypePressureIo:
+    case QBaseIoDefs::TypeCo2Io:
+    case QBaseIoDefs::TypeWindIo:
+        return LinkSourceFamily::Analog;
+    case QBaseIoDefs::TypeMovIo:
+        return LinkSourceFamily::Motion;
+    case QBaseIoDefs::TypeTorBasicTempoIo:
+        return LinkSourceFamily::BasicTempo;
+    default:
+        return LinkSourceFamily::Other;
+    }
+}
+
+// Builds LinkT through the constructor of the source's own analogue class;
+// null when the object is not of the class its I/O type names.
+template <typename LinkT, typename Target>
+QBaseLink* createAnalogLinkBySourceClass(MyObxManager* project, QBaseIo* source, Target* target, QString* reason)
+{
+    switch (source->getQBaseIoType()) {
+    case QBaseIoDefs::TypeIn10VIo:
+        if (auto* input = dynamic_cast<QIn10VIo*>(source))
+            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
+        break;
+    case QBaseIoDefs::TypeLuxIo:
+        if (auto* input = dynamic_cast<MyLuxIo*>(source))
+            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
+        break;
+    case QBaseIoDefs::TypeHumidityIo:
+        if (auto* input = dynamic_cast<MyHumidityIo*>(source))
+            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
+        break;
+    case QBaseIoDefs::TypePressureIo:
+        if (auto* input = dynamic_cast<MyPressureIo*>(source))
+            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
+        break;
+    case QBaseIoDefs::TypeCo2Io:
+        if (auto* input = dynamic_cast<MyCo2Io*>(source))
+            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
+        break;
+    case QBaseIoDefs::TypeWindIo:
+        if (auto* input = dynamic_cast<MyWindIo*>(source))
+            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
+        break;
+    default:
+        break;
+    }
+    const QString why = QStringLiteral("the source %1 is not an analogue input object of its type %2")
+                            .arg(source->getIoName())
+                            .arg(int(source->getQBaseIoType()));
+    qWarning().noquote() << "CreateNewLinkItem:" << why;
+    if (reason)
+        *reason = why;
+    return nullptr;
+}
+
+bool linkEndsMissing(const void* source, const void* target)
+{
+    if (source && target)
+        return false;
+    qDebug() << "input or output missing";
+    return true;
+}
+
+} // namespace ObxManagerLinkFactoryDetail
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QBaseIo* target, QString* reason)
+{
+    using namespace ObxManagerLinkFactoryDetail;
+    if (linkEndsMissing(source, target))
+        return nullptr;
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+    case LinkSourceFamily::LowVoltage:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
+    case LinkSourceFamily::Text:
+        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
+    case LinkSourceFamily::Analog:
+        return createAnalogLinkBySourceClass<QLinkAnalogIo>(this, source, target, reason);
+    case LinkSourceFamily::Motion:
+        return QBaseLink::createValidLink<QLinkIoIo>(reason, this, source, target);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::Other:
+        break;
+    }
+    if (target->getQBaseIoType() == QBaseIoDefs::TypeDaliIo)
+        return QBaseLink::createValidLink<MyLinkIoDaliIo>(reason, this, source, target);
+    return QBaseLink::createValidLink<QLinkIoIo>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QMemoObj* target, QString* reason)
+{
+    using namespace ObxManagerLinkFactoryDetail;
+    if (linkEndsMissing(source, target))
+        return nullptr;
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
+    case LinkSourceFamily::Text:
+        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
+    case LinkSourceFamily::Analog:
+        if (source->getQBaseIoType() == QBaseIoDefs::TypeIn10VIo && !dynamic_cast<QIn10VIo*>(source))
+            return nullptr;
+        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::LowVoltage:
+    case LinkSourceFamily::Motion:
+    case LinkSourceFamily::Other:
+        break;
+    }
+    return QBaseLink::createValidLink<QLinkIoMemo>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarObj* target, QString* reason)
+{
+    using namespace ObxManagerLinkFactoryDetail;
+    if (linkEndsMissing(source, target))
+        return nullptr;
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, static_cast<QBaseIo*>(target));
+    case LinkSourceFamily::Text:
+        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
+    case LinkSourceFamily::Analog:
+        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::LowVoltage:
+    case LinkSourceFamily::Motion:
+    case LinkSourceFamily::Other:
+        break;
+    }
+    return QBaseLink::createValidLink<QlinkIoVariable>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QAmbScene* target, QString* reason)
+{
+    using namespace ObxManagerLinkFactoryDetail;
+    if (linkEndsMissing(source, target))
+        return nullptr;
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
+    case LinkSourceFamily::Text:
+        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
+    case LinkSourceFamily::Analog:
+        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::LowVoltage:
+    case LinkSourceFamily::Motion:
+    case LinkSourceFamily::Other:
+        break;
+    }
+    return QBaseLink::createValidLink<QLinkIoAmbiance>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QZoneObj* target, QString* reason)
+{
+    if (ObxManagerLinkFactoryDetail::linkEndsMissing(source, target))
+        return nullptr;
+    // A basic temporised relay is refused by the link itself, with its reason.
+    return QBaseLink::createValidLink<QLinkIoTemperatureZone>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarSysObj* target, QString* reason)
+{
+    using namespace ObxManagerLinkFactoryDetail;
+    if (linkEndsMissing(source, target))
+        return nullptr;
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, static_cast<QBaseIo*>(target));
+    case LinkSourceFamily::Text:
+        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
+    case LinkSourceFamily::Analog:
+        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::LowVoltage:
+    case LinkSourceFamily::Motion:
+    case LinkSourceFamily::Other:
+        break;
+    }
+    return QBaseLink::createValidLink<QLinkIoVarSys>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, MyCloudNotificationObj* target, QString* reason)
+{
+    using namespace ObxManagerLinkFactoryDetail;
+    if (linkEndsMissing(source, target))
+        return nullptr;
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
+    case LinkSourceFamily::Analog:
+        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::Text:
+    case LinkSourceFamily::LowVoltage:
+    case LinkSourceFamily::Motion:
+    case LinkSourceFamily::Other:
+        break;
+    }
+    return QBaseLink::createValidLink<MyLinkIoCloudNotif>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QBaseIo* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkClockIo>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QMemoObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkClockOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QVarObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkClockOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QVarSysObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkClockOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, MyCloudNotificationObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkClockOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QAmbScene* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkIoAmbiance>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QZoneObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkIoTemperatureZone>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, QBaseIo* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkPeriodIo>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, QMemoObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkPeriodOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, QVarObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkPeriodOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, QVarSysObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkPeriodOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, MyCloudNotificationObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkPeriodOutput>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, QAmbScene* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkIoAmbiance>(reason, this, source, target);
+}
+
+QBaseLink* MyObxManager::CreateNewLinkItem(QPeriodicObj* source, QZoneObj* target, QString* reason)
+{
+    return QBaseLink::createValidLink<QLinkIoTemperatureZone>(reason, this, source, target);
+}
