@@ -148,6 +148,9 @@ void MyObxManager::clear()
     m_globalData.clearAll();
 
     m_moduleHash.clear();
+    m_nextIoStarted = false;
+    m_nextIoModule = 0;
+    m_nextIoIndex = 0;
 
     m_appInfo.clear();
     m_appInfo.setAppVersion(m_version);

@@ -12,6 +12,11 @@
 
 #include <cstring>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Accepts the first `limit` bytes, then fails every write.
 class ObxWriterFailingDevice : public QIODevice
 {
@@ -56,6 +61,7 @@ private slots:
     void failingDevice();
     void saveToPathKeepsOrSetsMode();
     void failedSaveLeavesOldFile();
+    void killedSaveLeavesOldFile();
 };
 
 namespace {
@@ -346,6 +352,40 @@ void TestMyObxFileWriter::failedSaveLeavesOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("villa.obx")});
     QVERIFY(project.isModified());
     QCOMPARE(project.getObxFilePath(), QStringLiteral("/elsewhere/villa.obx"));
+}
+
+void TestMyObxFileWriter::killedSaveLeavesOldFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("villa.obx"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("previous bytes\r\n");
+    }
+    MyObxManager project;
+    MyObxFileWriter writer(project);
+
+    // The child saves under a file-size limit: the kernel kills it with
+    // SIGXFSZ when the new file grows past 512 bytes, in the middle of the save.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        struct rlimit limit;
+        limit.rlim_cur = 512;
+        limit.rlim_max = 512;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        writer.saveObxToDisk(path, true, true, true);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGXFSZ);
+
+    QCOMPARE(readObxFile(path), QByteArray("previous bytes\r\n"));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyObxFileWriter)

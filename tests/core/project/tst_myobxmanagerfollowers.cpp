@@ -325,6 +325,12 @@ void TestMyObxManagerFollowers::nextBaseIoCursor()
     QCOMPARE(other.GetBaseIoFromZv2Offset(quint16(relays->getIo(1)->zv2_getOffset())),
              relays->getIo(1)->zv2_getOffset() == relays->getIo(0)->zv2_getOffset() ? relays->getIo(0)
                                                                                      : relays->getIo(1));
+
+    // Clearing the project ends a walk.
+    QVERIFY(other.GetNextBaseIo(true));
+    other.clear();
+    QTest::ignoreMessage(QtDebugMsg, "ERROR: GetNextBaseIo not initialize with get first item ");
+    QVERIFY(!other.GetNextBaseIo(false));
 }
 
 void TestMyObxManagerFollowers::onChangeQueries()
