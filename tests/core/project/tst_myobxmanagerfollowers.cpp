@@ -329,6 +329,7 @@ void TestMyObxManagerFollowers::nextBaseIoCursor()
     // Clearing the project ends a walk.
     QVERIFY(other.GetNextBaseIo(true));
     other.clear();
+    other.addModule(new QMireModule(adrFollowers(6, 4), QVersionNumber(3)));
     QTest::ignoreMessage(QtDebugMsg, "ERROR: GetNextBaseIo not initialize with get first item ");
     QVERIFY(!other.GetNextBaseIo(false));
 }
