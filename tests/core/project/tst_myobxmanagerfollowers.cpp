@@ -10,6 +10,7 @@
 #include "core/modules/bus/qselumodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
@@ -72,6 +73,7 @@ private slots:
     void deleteFollowerGivesIdentity();
     void whereUsedOrderAndEdgeCases();
     void conditionSearchesByHolder();
+    void linkSearchesInHolderOrder();
     void replaceIoMovesEveryReference();
     void replaceIoRefusesWhatCannotMove();
     void nextBaseIoCursor();
@@ -240,6 +242,39 @@ void TestMyObxManagerFollowers::conditionSearchesByHolder()
     QVERIFY(f.project.replaceIo(tested, f.relaysB->getIo(2)));
     QVERIFY(f.project.searchIoInCondition(tested).isEmpty());
     QCOMPARE(f.project.searchIoInCondition(f.relaysB->getIo(2)), QList<QBaseLink*>({byButton, byVariable}));
+}
+
+void TestMyObxManagerFollowers::linkSearchesInHolderOrder()
+{
+    FollowersFixture f;
+    QBaseIo* relay = f.relaysA->getIo(0);
+    QMemoObj* memo = f.project.createNewMemo(QMemoObj::MemoMixed);
+    memo->addIo(f.relaysB->getIo(1));
+    QBaseLink* second = f.link(f.button(1), relay);
+    QBaseLink* first = f.link(f.button(0), relay);
+    QBaseLink* toMemo = f.link(f.button(0), memo);
+    QBaseLink* elsewhere = f.link(f.button(1), f.relaysB->getIo(0));
+    QVERIFY(first);
+    QVERIFY(second);
+    QVERIFY(toMemo);
+    QVERIFY(elsewhere);
+    elsewhere->setAction(QBaseLinkDefs::CMDOFF);
+
+    // Module I/Os in list order, each I/O's links in its own order.
+    QCOMPARE(f.project.searchAllLinksWithIo(relay), QList<QBaseLink*>({first, second}));
+    QCOMPARE(f.project.searchAllLinksWithMemo(memo), QList<QBaseLink*>({toMemo}));
+    QCOMPARE(f.project.searchAllLinksWithAction(QBaseLinkDefs::CMDOFF), QList<QBaseLink*>({elsewhere}));
+    QCOMPARE(f.project.getAllLinkListType(QBaseLink::TL_IO_IO), QList<QBaseLink*>({first, second, elsewhere}));
+    QVERIFY(f.project.searchAllLinksWithIo(f.relaysA->getIo(5)).isEmpty());
+
+    // Every scene of every group, group by group.
+    auto* living = new QAmbGroupObj();
+    auto* garden = new QAmbGroupObj();
+    f.project.getAmbGroupList() << living << garden;
+    QAmbScene* evening = living->createZv2AmbianceScene();
+    QAmbScene* night = living->createZv2AmbianceScene();
+    QAmbScene* lamps = garden->createZv2AmbianceScene();
+    QCOMPARE(f.project.getAllScenes(), QList<QAmbScene*>({evening, night, lamps}));
 }
 
 void TestMyObxManagerFollowers::replaceIoMovesEveryReference()
