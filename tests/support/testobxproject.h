@@ -19,4 +19,11 @@ void addEveryModule(MyObxManager& project);
 // references; otherwise the first difference.
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual);
 
+// System objects: variables, system variables, memos, clocks, periodic
+// objects, zones, followers, cloud notifications and access cards. Memo
+// members, zone sensors and an output's follow item come from the project's
+// modules when it has some.
+void addEverySystemObject(MyObxManager& project);
+QString compareSystemObjects(const MyObxManager& expected, const MyObxManager& actual);
+
 } // namespace TestObxProject

@@ -136,6 +136,19 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        // System objects, after the inputs and outputs: variables before
+        // memos (members), zones before followers; cards and notifications
+        // before the links that name them.
+        {"CreateVarObjects", true, [](MyObxFileReader& reader) { return reader.CreateVarObjects(); }},
+        {"CreateVarSysObjects", true, [](MyObxFileReader& reader) { return reader.CreateVarSysObjects(); }},
+        {"CreateMemoObjects", true, [](MyObxFileReader& reader) { return reader.CreateMemoObjects(); }},
+        {"CreateHorlObjects", true, [](MyObxFileReader& reader) { return reader.CreateHorlObjects(); }},
+        {"CreatePeriodicsObjects", true, [](MyObxFileReader& reader) { return reader.CreatePeriodicsObjects(); }},
+        {"createZoneObjects", true, [](MyObxFileReader& reader) { return reader.createZoneObjects(); }},
+        {"createFollowersObject", true, [](MyObxFileReader& reader) { return reader.createFollowersObject(); }},
+        {"createCardAccessObjects", true, [](MyObxFileReader& reader) { return reader.createCardAccessObjects(); }},
+        {"createNotificationObjects", true,
+         [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
     };
     return steps;
 }

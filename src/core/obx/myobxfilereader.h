@@ -15,6 +15,7 @@ class QBaseModule;
 class QTextCodec;
 class MyZvObject;
 class QIODevice;
+class QZoneObj;
 
 // Reads a project file into a project: the first section's versions are
 // checked, every section goes into the master-table store, then the builder
@@ -109,6 +110,20 @@ public:
     // Types whose records make no module, and types made as placeholders.
     static bool isDeprecatedModuleType(int type);
     static bool isUnhandledModuleType(int type);
+
+    // System objects: variables, system variables, memos, clocks, periodic
+    // objects, zones, followers, access cards and cloud notifications.
+    bool CreateVarObjects();
+    bool CreateVarSysObjects();
+    bool CreateMemoObjects();
+    bool CreateHorlObjects();
+    bool CreatePeriodicsObjects();
+    bool createZoneObjects();
+    bool createFollowersObject();
+    bool createCardAccessObjects();
+    bool createNotificationObjects();
+    // The sensor chain of a zone, from its first record of the zone list.
+    void readZoneSensors(QZoneObj& zone, int first);
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -23,11 +23,11 @@ bool MyObxFileTablesFiller56::fillObject(QHorlObj& clock, const MyObxFileTables5
 {
     clock.setSystem(record.systemFlags != 0);
     clock.setWeekDay(record.weekDays);
-    clock.setRoom(record.roomId);
+    clock.setRoom(qFromLittleEndian<quint16>(record.roomId));
     clock.setExpand((record.graph & FillerGraphExpanded) != 0);
     clock.setHiddenScreen((record.graph & FillerGraphHidden) != 0);
     for (int i = 0; i < 4; ++i)
-        clock.setImage(record.images[i], i);
+        clock.setImage(qFromLittleEndian<quint16>(record.images[i]), i);
     clock.setTime(unsigned(MyObxFileTables56::clockTimeMs(record)));
     clock.setMaskYear(record.yearMask);
     clock.setMaskMonth(record.monthMask);
@@ -50,7 +50,7 @@ bool MyObxFileTablesFiller56::fillObject(QPeriodicObj& periodic, const MyObxFile
                                          const QTextCodec* codec)
 {
     periodic.setExpand((record.graph & FillerGraphExpanded) != 0);
-    periodic.setPeriod(record.period);
+    periodic.setPeriod(qFromLittleEndian<quint32>(record.period));
     periodic.setName(QObxTools::getQStringFromText(record.name, int(sizeof(record.name)), codec));
     return true;
 }
@@ -61,7 +61,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::THorlogeV4& record, c
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.weekDays = clock.getWeekDay();
-    record.roomId = clock.getRoom();
+    record.roomId = qToLittleEndian<quint16>(clock.getRoom());
     MyObxFileTables56::setClockTime(record, clock.getTime());
     record.yearMask = clock.getMaskYear();
     record.monthMask = clock.getMaskMonth();
@@ -71,7 +71,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::THorlogeV4& record, c
     if (clock.isHiddenScreen())
         record.graph |= FillerGraphHidden;
     for (int i = 0; i < 4; ++i)
-        record.images[i] = clock.getImage(i);
+        record.images[i] = qToLittleEndian<quint16>(clock.getImage(i));
     record.clockType = clock.getType();
     record.systemFlags = clock.isSystem() ? 1 : 0;
     QObxTools::setTextFromQstring(clock.getName(), record.name, int(sizeof(record.name)), codec);
@@ -92,8 +92,8 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SPeriodV2& record, co
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.graph = periodic.getExpand() ? FillerGraphExpanded : 0;
-    record.periodCopy = quint32(periodic.getPeriod());
-    record.period = quint32(periodic.getPeriod());
+    record.periodCopy = qToLittleEndian<quint32>(quint32(periodic.getPeriod()));
+    record.period = qToLittleEndian<quint32>(quint32(periodic.getPeriod()));
     record.marker38 = 1;
     QObxTools::setTextFromQstring(periodic.getName(), record.name, int(sizeof(record.name)), codec);
     return true;

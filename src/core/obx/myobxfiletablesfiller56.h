@@ -2,7 +2,11 @@
 
 #include "core/project/masterrecords.h"
 
+#include <QHash>
+
 class MyHorlAstroObj;
+class QZoneObj;
+class qZV2_TableManager;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
@@ -45,4 +49,20 @@ public:
     // chain are filled by their own steps.
     static bool fillObject(QVarObj& variable, const MyObxFileTables56::SVarV4& record, const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SVarV4& record, const QVarObj& variable, const QTextCodec* codec);
+
+    // System objects: temperature zones (tables 39 and 40), the records of
+    // the system-variable table and the room ids a clock record carries.
+    // Sensors a zone keeps in the file: the reader and the writer stop here.
+    static constexpr int MaxZoneSensors = 64;
+    static bool fillObject(QZoneObj& zone, const MyObxFileTables56::SZone3& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SZone3& record, const QZoneObj& zone, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SZoneListV2& record, unsigned short offset);
+    // A record of table 22: a system variable's fields, or only a name.
+    static bool fillVarSysTable(MyObxFileTables56::SVarV4& record, const QVarObj& variable, const QTextCodec* codec);
+    static bool fillVarSysTable(MyObxFileTables56::SVarV4& record, const QString& name, const QTextCodec* codec);
+    // The room id the house reader gives the floor or room of each MyHouse
+    // index, replaying its two passes on a fresh house layout (floors in
+    // table order from id 1, then the rooms of known floors). A clock record
+    // stores such an id, so the clock finds its room after a reload.
+    static QHash<int, int> houseRoomIdsByIndex(const qZV2_TableManager& tables);
 };

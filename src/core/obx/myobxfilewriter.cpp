@@ -88,6 +88,22 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
     static const QVector<TableBuilder> builders = {
         {"createModuleAndIoTable", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
+        // System objects: variables before memos (their members), memos
+        // before followers; zones after the inputs and outputs.
+        {"createVarList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createVarList(codec); }},
+        {"createMemoAndMemoList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createMemoAndMemoList(codec); }},
+        {"createVarSysList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createVarSysList(codec); }},
+        {"createHorlogeList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createHorlogeList(codec); }},
+        {"createPeriodicsList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPeriodicsList(codec); }},
+        {"createZoneAndZoneListList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createZoneAndZoneListList(codec); }},
+        {"createFollowersList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createFollowersList(codec); }},
     };
     return builders;
 }
@@ -271,25 +287,14 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
         qWarning() << "Failed to serialize MyParamGlobal class";
         return false;
     }
-    const MyObxManager::CardHash cards = m_project.getCardAccessItems();
-    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
-        if (!it.value() || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*it.value())))) {
-            qWarning() << "Failed to serialize m_cardAccessItemList";
-            return false;
-        }
-    }
+    if (!writeCardAccessItems(device))
+        return false;
     // Web radios have no stream form yet: refuse rather than drop them.
     if (!m_project.getGlobalData().getWebradios().isEmpty()) {
         qWarning() << "Failed to serialize MyWebradioItem";
         return false;
     }
-    for (const MyCloudNotificationObj* notification : m_project.getCloudNotifs()) {
-        if (!notification || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*notification)))) {
-            qWarning() << "Failed to serialize m_cloudNotifList";
-            return false;
-        }
-    }
-    return true;
+    return writeCloudNotifications(device);
 }
 
 bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile)

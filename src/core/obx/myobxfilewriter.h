@@ -50,6 +50,15 @@ public:
     // The module table, one record per module in list order; a module
     // without local address gets the lowest free one. Always true.
     bool createModuleAndIoTable(const QTextCodec* codec);
+    // System objects: variables, memos, system variables, clocks, periodic
+    // objects, zones and the follow fields of every follower. Each true.
+    bool createVarList(const QTextCodec* codec);
+    bool createMemoAndMemoList(const QTextCodec* codec);
+    bool createVarSysList(const QTextCodec* codec);
+    bool createHorlogeList(const QTextCodec* codec);
+    bool createPeriodicsList(const QTextCodec* codec);
+    bool createZoneAndZoneListList(const QTextCodec* codec);
+    bool createFollowersList(const QTextCodec* codec);
     bool writeTableToFile(QIODevice& device, ZvTable56 table);
     void clear();
 
@@ -76,6 +85,9 @@ private:
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
     bool writeQtData(QIODevice& device);
     void renumberModules(bool& rebuildTables);
+    // QtData values of the access cards (in key order) and notifications.
+    bool writeCardAccessItems(QIODevice& device);
+    bool writeCloudNotifications(QIODevice& device);
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

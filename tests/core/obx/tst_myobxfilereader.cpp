@@ -147,19 +147,23 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     };
     const QByteArray again = saveAgain(project);
     QVERIFY(!again.isEmpty());
-    // Everything read is written back, in order; the master's record is the one line added.
-    QList<QByteArray> againLines = again.split('\n');
+    // Everything read is written back, in order; the lines added are the
+    // master's record and the installation's sunset and sunrise clocks.
+    const QList<QByteArray> againLines = again.split('\n');
     const QList<QByteArray> savedLines = saved.split('\n');
-    QCOMPARE(againLines.size(), savedLines.size() + 1);
-    int added = -1;
-    for (int index = 0; index < againLines.size(); ++index) {
-        if (index - (added < 0 ? 0 : 1) >= savedLines.size() ||
-            againLines.at(index) != savedLines.at(index - (added < 0 ? 0 : 1))) {
-            QCOMPARE(added, -1);
-            added = index;
-        }
+    QList<QByteArray> added;
+    int savedIndex = 0;
+    for (const QByteArray& line : againLines) {
+        if (savedIndex < savedLines.size() && line == savedLines.at(savedIndex))
+            ++savedIndex;
+        else
+            added.append(line);
     }
-    QVERIFY(againLines.at(added).contains("Module XJERV04"));
+    QCOMPARE(savedIndex, savedLines.size());
+    QCOMPARE(added.size(), 3);
+    QVERIFY(added.at(0).contains("Module XJERV04"));
+    QVERIFY(added.at(1).contains("Sunset clock"));
+    QVERIFY(added.at(2).contains("Sunrise clock"));
 
     // Opened and saved again, the project writes the same bytes.
     MyObxManager reopened;

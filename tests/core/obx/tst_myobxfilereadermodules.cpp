@@ -171,6 +171,8 @@ void TestMyObxFileReaderModules::everyModuleRoundTrip()
     project.clear();
     TestObxProject::addEveryModule(project);
     QVERIFY(project.getModuleList().size() >= TestObxProject::handledModuleTypes().size());
+    // The installation's sunset and sunrise clocks, which opening adds otherwise.
+    QVERIFY(project.createSystemClocks(true));
 
     QBuffer first;
     QVERIFY(first.open(QIODevice::WriteOnly));

@@ -97,12 +97,25 @@ const ObxWriterSection obxWriterSections[] = {
 const int obxWriterSeeded[] = {3,  10, 11, 26, 19, 25, 4,  48, 49,  33, 34, 35, 15, 16, 39, 40, 38,
                                42, 28, 50, 12, 43, 13, 21, 23, 36, 241, 45, 54, 20, 51, 5,  9};
 
-QByteArray expectedObxTables()
+// The record lines of the system-variable table, always ten.
+QByteArray expectedObxVarSysLines(MyObxManager& project)
+{
+    MyObxFileWriter probe(project);
+    probe.createVarSysList(probe.getTables().getMainCodec());
+    QByteArray lines;
+    for (int offset = 0; offset < probe.getTables().GetTableCount(MyObxFileTables56::TableVariableSysteme); ++offset)
+        lines += probe.getTables().getRecordLine(MyObxFileTables56::TableVariableSysteme, offset) + "\r\n";
+    return lines;
+}
+
+QByteArray expectedObxTables(const QByteArray& varSysLines)
 {
     QByteArray bytes;
     for (const ObxWriterSection& section : obxWriterSections) {
         bytes += QByteArray(section.name) + "\r\n";
         bytes += "*[" + QByteArray::number(section.version, 16).rightJustified(2, ' ') + "]***\r\n";
+        if (section.id == MyObxFileTables56::TableVariableSysteme)
+            bytes += varSysLines;
         if (std::find(std::begin(obxWriterSeeded), std::end(obxWriterSeeded), section.id) != std::end(obxWriterSeeded))
             bytes += QByteArray(" 0").repeated(section.hexBytes) + "\r\n";
     }
@@ -150,7 +163,7 @@ void TestMyObxFileWriter::emptyProjectGolden()
                                 "SoftVersion\r\n*[ 4]***\r\n"
                                 "APPLICATION\r\nVilla\r\n26/03/07\r\n09:05:00\r\n"
                                 "   0       0   0   0   0   4\r\n   \r\n" +
-                                expectedObxTables() + "QtData\r\n*[ 1]***\r\n";
+                                expectedObxTables(expectedObxVarSysLines(project)) + "QtData\r\n*[ 1]***\r\n";
     const QByteArray bytes = buffer.data();
     QVERIFY(bytes.startsWith(expected));
 
