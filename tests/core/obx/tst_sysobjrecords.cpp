@@ -718,6 +718,7 @@ void TestSysObjRecords::followers()
     QCOMPARE(int(qFromLittleEndian(variableRecord->followedIndex)), 2);
     QCOMPARE(int(sysObjTestRecord<SVarV4>(tables, TableVariableSysteme, 0)->followKind), 0);
     sysObjTestRecord<SVarV4>(tables, TableVariableSysteme, 9)->roomIndex = qToLittleEndian<quint16>(4);
+    sysObjTestRecord<SVarV4>(tables, TableVariableSysteme, 0)->roomIndex = qToLittleEndian<quint16>(9);
 
     MyObxManager loaded;
     QBaseModule* loadedModule = loaded.CreateModuleItem(QBaseModuleDefs::XOLM02, 0x42, QVersionNumber(2));
@@ -729,6 +730,8 @@ void TestSysObjRecords::followers()
             registerSysObjTestIo(reader, io, module->getIo(i)->zv2_getOffset());
     }
     reader.getRoomMap().insert(4, 33);
+    // A room index the room map does not hold leaves the room as it was.
+    loaded.getVariableSysFromType(QVarSysObj::VarSysSimulation)->setRoomId(17);
     QVERIFY(reader.CreateVarObjects());
     QVERIFY(reader.CreateVarSysObjects());
     QVERIFY(reader.CreateMemoObjects());
@@ -739,6 +742,7 @@ void TestSysObjRecords::followers()
     QCOMPARE(loaded.getVariableList().first()->getFollowItem().getMemoData(), loaded.getMemoList().at(1));
     QVERIFY(!loaded.getVariableSysFromType(QVarSysObj::VarSysSimulation)->isFollowed());
     QCOMPARE(loaded.getVariableSysFromType(QVarSysObj::VarSysDayNight)->getRoomId(), 33);
+    QCOMPARE(loaded.getVariableSysFromType(QVarSysObj::VarSysSimulation)->getRoomId(), 17);
 }
 
 void TestSysObjRecords::followerRecords_data()
@@ -849,8 +853,13 @@ void TestSysObjRecords::projectRoundTrip()
     MyObxManager opened;
     QVERIFY(openSysObjTestProject(opened, first));
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
-    // The loaded variables and zones draw no serial beyond what the file records.
+    // The loaded variables and zones draw no serial beyond what the file
+    // records: the opening numbers them from a cleared counter.
     QVERIFY(opened.getParamGlobal().getLastUniqueSerial() <= serials);
+    for (const QVarObj* variable : opened.getVariableList())
+        QVERIFY(quint32(variable->getAbsAddr() & 0xFFFFFF) <= serials);
+    for (const QZoneObj* zone : opened.getZoneList())
+        QVERIFY(quint32(zone->getAbsAddr() & 0xFFFFFF) <= serials);
 
     const QByteArray second = savedSysObjTestProject(opened);
     QCOMPARE(second.split('\n'), first.split('\n'));
