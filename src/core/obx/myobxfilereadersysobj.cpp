@@ -78,6 +78,10 @@ bool MyObxFileReader::CreateVarObjects()
         const auto* record = sysObjRecordAt<SVarV4>(m_tables, TableVariable, offset);
         if (!record || record->used == 0)
             continue;
+        // The file keeps no serial: the opening cleared the project's counter,
+        // so the n-th variable of a file always gets the same number, below
+        // the counter the file records (restored with the installation-wide
+        // parameters, keeping the higher value). References go by offset.
         auto* variable = new QVarObj(m_project.getParamGlobal().getNextUniqueSerial());
         MyObxFileTablesFiller56::fillObject(*variable, *record, codec);
         variable->zv2_setOffset(offset);
@@ -235,6 +239,8 @@ bool MyObxFileReader::createZoneObjects()
         const auto* record = sysObjRecordAt<SZone3>(m_tables, TableZone, offset);
         if (!record || record->used == 0)
             continue;
+        // Numbered as the variables are; the zone's parameter block is keyed
+        // by its table offset, which the file keeps.
         auto* zone = new QZoneObj(m_project.getParamGlobal().getNextUniqueSerial());
         MyObxFileTablesFiller56::fillObject(*zone, *record, codec);
         zone->zv2_setOffset(offset);

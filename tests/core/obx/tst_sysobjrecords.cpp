@@ -430,6 +430,8 @@ void TestSysObjRecords::memoChain()
     memo->addIo(level);
     memo->addIo(simulation);
     QMemoObj* empty = project.createNewMemo(QMemoObj::MemoShutter);
+    // A room the house layout does not hold is written as none.
+    empty->setRoomId(55);
 
     MyObxFileWriter writer(project);
     qZV2_TableManager& tables = writer.getTables();
@@ -437,6 +439,7 @@ void TestSysObjRecords::memoChain()
         tables.createBlankItem(table);
     QVERIFY(writer.createVarList(sysObjTestCodec()));
     QVERIFY(writer.createVarSysList(sysObjTestCodec()));
+    QTest::ignoreMessage(QtDebugMsg, "RoomFloor id not found 55");
     QVERIFY(writer.createMemoAndMemoList(sysObjTestCodec()));
     QCOMPARE(memo->zv2_getOffset(), 1);
     QCOMPARE(empty->zv2_getOffset(), 2);
@@ -454,6 +457,7 @@ void TestSysObjRecords::memoChain()
     const auto* emptyHead = sysObjTestRecord<SMemoV5>(tables, TableMemo, 2);
     QCOMPARE(int(emptyHead->memberTable), 0);
     QCOMPARE(int(emptyHead->firstMember), 0);
+    QCOMPARE(int(emptyHead->roomIndex), 0);
     memo->deleteIo(&relay);
 
     MyObxManager loaded;
