@@ -23,6 +23,8 @@ private slots:
     void astroClockRoundTrip();
     void systemAstroClockRefusesOffset();
     void periodicRecord();
+    void goldenClockRecords_data();
+    void goldenClockRecords();
 };
 
 void TestClockRecords::cleanup()
@@ -187,6 +189,81 @@ void TestClockRecords::periodicRecord()
     MyObxFileTablesFiller56::fillObject(read, record, nullptr);
     QCOMPARE(read.getPeriod(), 1);
     QVERIFY(read.getExpand());
+}
+
+namespace {
+
+// A clock record written by hand: the fixed part in hex, then the name.
+QByteArray clockGoldenRecord(const char* fixedHex, const QByteArray& name)
+{
+    QByteArray bytes = QByteArray::fromHex(fixedHex);
+    bytes += name;
+    bytes.append(QByteArray(92 - bytes.size(), '\0'));
+    return bytes;
+}
+
+} // namespace
+
+void TestClockRecords::goldenClockRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("timeMs");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("anticipate");
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QByteArray>("writtenBack");
+
+    //                              used days room h  m  s     y  m  d     gr lt lo   images            ty lo hi sys
+    const QByteArray evening = clockGoldenRecord("01 7f 0000 11 2d 1e 00 00 00 00 00 00 00 0000 0000000000000000 05 00 00 00",
+                                                 "Evening");
+    QTest::newRow("17:45:30") << evening << 63930000 << -1 << false << false << evening;
+    QByteArray systemTwo = evening;
+    systemTwo[27] = 2;
+    QByteArray systemOne = evening;
+    systemOne[27] = 1;
+    QTest::newRow("system byte 2") << systemTwo << 63930000 << -1 << false << true << systemOne;
+    const QByteArray sunrise = clockGoldenRecord("01 7f 0000 00 00 00 00 00 00 00 00 00 00 0000 0000000000000000 f2 0f 80 00",
+                                                 "Dawn");
+    QTest::newRow("sunrise offset 15 anticipate") << sunrise << -1 << 15 << true << false << QByteArray();
+    QByteArray systemSunrise = sunrise;
+    systemSunrise[27] = 1;
+    QTest::newRow("sunrise as system clock") << systemSunrise << -1 << 0 << false << true << QByteArray();
+}
+
+void TestClockRecords::goldenClockRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, timeMs);
+    QFETCH(int, offset);
+    QFETCH(bool, anticipate);
+    QFETCH(bool, system);
+    QFETCH(QByteArray, writtenBack);
+
+    THorlogeV4 stored;
+    QCOMPARE(record.size(), int(sizeof(stored)));
+    std::memcpy(&stored, record.constData(), sizeof(stored));
+    THorlogeV4 again;
+    if (offset < 0) {
+        QHorlObj clock(MyZvEnum::ClockType(stored.clockType));
+        QVERIFY(MyObxFileTablesFiller56::fillObject(clock, stored, nullptr));
+        QCOMPARE(int(clock.getTime()), timeMs);
+        QCOMPARE(clock.isSystem(), system);
+        QCOMPARE(clock.getName(), QStringLiteral("Evening"));
+        MyObxFileTablesFiller56::fillTable(again, clock, nullptr);
+    } else {
+        MyHorlAstroObj clock(MyZvEnum::ClockType(stored.clockType), QStringLiteral("Brussels"),
+                             QTimeZone("Europe/Brussels"), false);
+        QVERIFY(MyObxFileTablesFiller56::fillObject(clock, stored, nullptr));
+        QCOMPARE(int(clock.getOffset()), offset);
+        QCOMPARE(clock.getAnticipate(), anticipate);
+        QCOMPARE(clock.isSystem(), system);
+        MyObxFileTablesFiller56::fillTable(again, clock, nullptr);
+        QCOMPARE(int(again.astroOffsetLow), offset);
+        QCOMPARE(int(again.astroOffsetHigh), anticipate ? 0x80 : 0);
+        QCOMPARE(int(again.systemFlags), system ? 1 : 0);
+    }
+    if (!writtenBack.isEmpty())
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&again), int(sizeof(again))), writtenBack);
 }
 
 AMBERVAULT_TEST_APPLESS(TestClockRecords)

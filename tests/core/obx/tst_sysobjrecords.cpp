@@ -875,6 +875,17 @@ void TestSysObjRecords::projectWithModulesRoundTrip()
     project.clear();
     TestObxProject::addEveryModule(project);
     TestObxProject::addEverySystemObject(project);
+    // With modules the objects name inputs and outputs too.
+    QCOMPARE(project.getMemoList().first()->getItemCount(), 3);
+    QCOMPARE(project.getMemoList().first()->getItem(0)->getQBaseIoType(), QBaseIoDefs::TypeTorIo);
+    bool sensors = false;
+    for (const QZoneObj* zone : project.getZoneList())
+        sensors = sensors || zone->getItemCount() > 0;
+    QVERIFY(sensors);
+    int followers = 0;
+    for (QBaseIo* io = project.GetNextBaseIo(true); io; io = project.GetNextBaseIo(false))
+        followers += io->isFollowed() ? 1 : 0;
+    QCOMPARE(followers, 1);
     const QByteArray first = savedSysObjTestProject(project);
     QVERIFY(!first.isEmpty());
     // Members, sensors and an output's follow item need the input/output records.
