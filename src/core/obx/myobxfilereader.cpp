@@ -135,7 +135,10 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // parameters, inputs and outputs, system objects and global data, links
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
+        {"createRoomObjects", false, [](MyObxFileReader& reader) { reader.createRoomObjects(); return true; }},
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"addParamExtraData", true, [](MyObxFileReader& reader) { return reader.addParamExtraData(); }},
+        {"createTolmLayout", false, [](MyObxFileReader& reader) { reader.createTolmLayout(); return true; }},
     };
     return steps;
 }

@@ -6,6 +6,7 @@ class MyHorlAstroObj;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
+class QXolm02Module;
 class QTextCodec;
 class QVarObj;
 
@@ -45,4 +46,10 @@ public:
     // chain are filled by their own steps.
     static bool fillObject(QVarObj& variable, const MyObxFileTables56::SVarV4& record, const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SVarV4& record, const QVarObj& variable, const QTextCodec* codec);
+
+    // First-generation touch screens (table 51). The layout tables and
+    // indexes are left 0 by fillTable; fillObject takes the default-layout
+    // flag from the house index. Both always true.
+    static bool fillObject(QXolm02Module& module, const MyObxFileTables56::STOLM_ParamV3& record);
+    static bool fillTable(MyObxFileTables56::STOLM_ParamV3& record, const QXolm02Module& module);
 };
