@@ -17,7 +17,8 @@ namespace {
 const quint8* extraDataReadRecord(const qZV2_TableManager& tables, quint64 identity)
 {
     const QPair<unsigned char, unsigned short> place = tables.getParamZv2TableOffsetFromUsn(identity);
-    if (place.second == 0)
+    // Table byte 0: no location (index 0 may hold a record).
+    if (place.first == 0)
         return nullptr;
     return static_cast<const quint8*>(tables.getItemInObx(MyObxFileTables56::TableParametre48, place.second));
 }

@@ -22,7 +22,8 @@ namespace {
 quint8* extraDataParamRecord(const qZV2_TableManager& tables, quint64 identity, MyObxFileTables56::ZvTable56 table)
 {
     const QPair<unsigned char, unsigned short> place = tables.getParamZv2TableOffsetFromUsn(identity);
-    if (place.second == 0)
+    // Table byte 0: no location (index 0 may hold a record).
+    if (place.first == 0)
         return nullptr;
     return static_cast<quint8*>(tables.getItemInObx(table, place.second));
 }
