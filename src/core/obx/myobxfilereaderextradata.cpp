@@ -31,27 +31,27 @@ bool extraDataShownKindMatches(int function, const QBaseIo& io, quint16 index)
     case QVokenOutIo::FunctionTemperature:
         if (type == QBaseIoDefs::TypeTempIo)
             return true;
-        qDebug() << " QBaseIo is not a sensor Io " << index;
+        qDebug().nospace() << " QBaseIo is not a sensor Io " << index;
         return false;
     case QVokenOutIo::FunctionSound:
         if (type == QBaseIoDefs::TypeSoundIo)
             return true;
-        qDebug() << " QBaseIo is not a QSoundIo Io " << index;
+        qDebug().nospace() << " QBaseIo is not a QSoundIo Io " << index;
         return false;
     case QVokenOutIo::FunctionXhumo:
         if (type == QBaseIoDefs::TypeXhumoComboIo)
             return true;
-        qDebug() << " QBaseIo is not a MyXhumoComboIo " << index;
+        qDebug().nospace() << " QBaseIo is not a MyXhumoComboIo " << index;
         return false;
     case QVokenOutIo::FunctionXkola:
         if (type == QBaseIoDefs::TypeFanIo)
             return true;
-        qDebug() << " QBaseIo is not a xkola Io " << index;
+        qDebug().nospace() << " QBaseIo is not a xkola Io " << index;
         return false;
     case QVokenOutIo::FunctionHvac:
         if (io.getModule() && int(io.getModule()->getModuleType()) == QBaseModuleDefs::MODBUS_HVAC)
             return true;
-        qDebug() << " QBaseIo is not a AircoModBus Module " << index;
+        qDebug().nospace() << " QBaseIo is not a AircoModBus Module " << index;
         return false;
     default:
         return true;
@@ -125,7 +125,7 @@ bool MyObxFileReader::addParamExtraData()
                 }
                 auto* shown = dynamic_cast<QBaseIo*>(object);
                 if (!shown) {
-                    qDebug() << " QBaseIo not found " << shownIndex;
+                    qDebug().nospace() << " QBaseIo not found " << shownIndex;
                     continue;
                 }
                 if (extraDataShownKindMatches(function, *shown, shownIndex))

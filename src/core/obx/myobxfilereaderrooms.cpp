@@ -42,6 +42,8 @@ void MyObxFileReader::createRoomObjects()
     MyHouseLayout& layout = m_project.getHouseLayoutRef();
     const QTextCodec* codec = m_tables.getMainCodec();
     const int count = m_tables.GetTableCount(MyObxFileTables56::TableMyHouse);
+    // Floor number to the first floor read with it.
+    QHash<quint16, int> floorIds;
 
     // Floors and the house record first, so every room finds its floor.
     for (int index = 0; index < count; ++index) {
@@ -59,6 +61,8 @@ void MyObxFileReader::createRoomObjects()
             floor->setZv2_FloorOffset(floorNumber);
             floor->setLayoutPlace(qFromLittleEndian(record->layoutPlace));
             m_roomMap.insert(index, quint16(floor->getRoomId()));
+            if (!floorIds.contains(floorNumber))
+                floorIds.insert(floorNumber, floor->getRoomId());
         } else if (!name.contains(QLatin1String("(null)"))) {
             const QString houseName = name.simplified();
             if (!houseName.isEmpty())
@@ -73,7 +77,7 @@ void MyObxFileReader::createRoomObjects()
         const quint16 roomNumber = qFromLittleEndian(record->room);
         if (record->used == 0 || roomNumber == 0)
             continue;
-        const int floorId = layout.zv2_getFloorByFloorOffset(qFromLittleEndian(record->floor));
+        const int floorId = floorIds.value(qFromLittleEndian(record->floor), 0);
         if (floorId <= 0)
             continue;
         const QString name = roomsRecordText(record->name, int(sizeof(record->name)), codec);

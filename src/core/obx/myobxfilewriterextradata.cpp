@@ -83,7 +83,7 @@ bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
                 quint8* outRecord =
                     extraDataParamRecord(m_tables, io->getExtendedAddr(), MyObxFileTables56::TableParametre48);
                 if (!outRecord) {
-                    qDebug() << "Struct SparamVOKENout not found: " << io->getIoName();
+                    qDebug().noquote() << "Struct SparamVOKENout not found: " + io->getIoName();
                     continue;
                 }
                 const int function = io->getOutputFunctionType();

@@ -26,6 +26,7 @@ class TestExtraDataRecords : public QObject
 private slots:
     void lcdOutputsWritten();
     void lcdOutputsRead();
+    void shownObjectOfWrongKind();
     void oldFileColours();
     void functionCode_data();
     void functionCode();
@@ -159,6 +160,28 @@ void TestExtraDataRecords::lcdOutputsRead()
     QCOMPARE(fixture.output(2)->getOutput(), fixture.sensor);
     QCOMPARE(fixture.output(4)->getOutputFunctionType(), 1);
     QCOMPARE(fixture.output(5)->getOutputFunctionType(), 5);
+}
+
+void TestExtraDataRecords::shownObjectOfWrongKind()
+{
+    ExtraDataLcd fixture;
+    fixture.build();
+    if (QTest::currentTestFailed())
+        return;
+    QBaseIo* key = fixture.lcd->getIo(0);
+    QVERIFY(key && key->getZvIoObjType() != QBaseIoDefs::TypeTempIo);
+    MyObxFileReader reader(fixture.project);
+    fixture.addRecords(reader.getTables(), {{2, 0, 0, 0, 0, 0}});
+    reader.getObjectMap().insert(key->getExtendedAddr(), key);
+    reader.getTables().setIoZv2TableOffsetForUsn(key->getExtendedAddr(), qMakePair(ExtraTables::TableInputs, quint16(18)));
+    quint8* shows = ExtraDataLcd::recordOf(reader.getTables(), fixture.output(0)->getExtendedAddr());
+    shows[14] = 2;
+    qToLittleEndian<quint16>(18, shows + 16);
+    QTest::ignoreMessage(QtDebugMsg, " QBaseIo is not a sensor Io 18");
+    QVERIFY(reader.addParamExtraData());
+    // The function stays; the output shows nothing.
+    QCOMPARE(fixture.output(0)->getOutputFunctionType(), 2);
+    QVERIFY(!fixture.output(0)->getOutput());
 }
 
 void TestExtraDataRecords::oldFileColours()
