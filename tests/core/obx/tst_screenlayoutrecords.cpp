@@ -33,6 +33,7 @@ private slots:
     void damagedTree();
     void damagedPages();
     void displayNameIsCut();
+    void lostRoomEndsTheLayout();
     void tolmParamRecord_data();
     void tolmParamRecord();
     void tolmParamLeavesLayoutToLater();
@@ -556,6 +557,29 @@ void TestScreenLayoutRecords::displayNameIsCut()
     QCOMPARE(QByteArray(screenRecordAt(writer.getTables(), 3)->name), QByteArray(63, 'f'));
     QCOMPARE(int(qFromLittleEndian(screenRecordAt(writer.getTables(), 3)->parent)), 2);
     QCOMPARE(int(qFromLittleEndian(screenRecordAt(writer.getTables(), 2)->detailCount)), 1);
+}
+
+void TestScreenLayoutRecords::lostRoomEndsTheLayout()
+{
+    MyObxManager project;
+    QXolm02Module* screen = screenLayoutModule(project, 0x21, QStringLiteral("Lounge"));
+    QVERIFY(screen);
+    screen->setDefaultScreenLayout(false);
+    MyRoomObject* floor = screen->getScreenLayout().addnewFloor(QStringLiteral("Ground"));
+    screen->getScreenLayout().addIteminList(floor, 0);
+    screen->getScreenLayout().addIteminList(static_cast<MyRoomObject*>(nullptr), 0);
+    screen->setTemperatureLayout({new MyAbstractObject(screenLayoutSensor(*screen, 0))});
+    screen->setZv2_temperatureLayoutOffset(77);
+    MyObxFileWriter writer(project);
+    writer.getTables().createBlankItem(ScreenTables::TableXolm02Screen);
+    writer.getTables().createBlankItem(ScreenTables::TableXolm02ScreenDetail);
+    QTest::ignoreMessage(QtDebugMsg, "Error room not found");
+    writer.createScreenLayouList(screenLayoutCodec());
+    // The floor's entry is written and linked; the pages are not.
+    const qZV2_TableManager& tables = writer.getTables();
+    QCOMPARE(tables.GetTableCount(ScreenTables::TableXolm02ScreenDetail), 4);
+    QCOMPARE(int(qFromLittleEndian(screenRecordAt(tables, 2)->firstDetail)), 3);
+    QCOMPARE(screen->getZv2_temperatureLayoutOffset(), 77);
 }
 
 void TestScreenLayoutRecords::tolmParamRecord_data()
