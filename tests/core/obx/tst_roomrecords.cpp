@@ -39,7 +39,7 @@ const THouse* roomRecordAt(const qZV2_TableManager& tables, int index)
 }
 
 // Appends a house-table record to the store.
-void addRoomRecord(qZV2_TableManager& tables, quint16 floor, quint16 room, const QByteArray& name, quint16 picture = 0)
+void roomRecordsAppend(qZV2_TableManager& tables, quint16 floor, quint16 room, const QByteArray& name, quint16 picture = 0)
 {
     auto* record = static_cast<THouse*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableMyHouse));
     record->used = 1;
@@ -139,7 +139,7 @@ void TestRoomRecords::houseName()
     MyObxFileReader reader(project);
     reader.getTables().setStructsCharset(QStringLiteral("Windows-1252"));
     project.setHouseLayoutName(QStringLiteral("Default"));
-    addRoomRecord(reader.getTables(), 0, 0, stored);
+    roomRecordsAppend(reader.getTables(), 0, 0, stored);
     reader.createRoomObjects();
     QCOMPARE(project.getHouseLayoutName(), expected);
     QCOMPARE(project.getHouseLayoutRef().getNumberOfFloor(), 0);
@@ -150,13 +150,13 @@ void TestRoomRecords::roomWithoutFloorIsIgnored()
     MyObxManager project;
     MyObxFileReader reader(project);
     qZV2_TableManager& tables = reader.getTables();
-    addRoomRecord(tables, 0, 0, "House");
-    addRoomRecord(tables, 1, 0, "Ground", 0xFFFF);
-    addRoomRecord(tables, 1, 1, "Kitchen");
-    addRoomRecord(tables, 9, 2, "Lost");
+    roomRecordsAppend(tables, 0, 0, "House");
+    roomRecordsAppend(tables, 1, 0, "Ground", 0xFFFF);
+    roomRecordsAppend(tables, 1, 1, "Kitchen");
+    roomRecordsAppend(tables, 9, 2, "Lost");
     // A room before its floor's record still finds the floor.
-    addRoomRecord(tables, 2, 3, "Attic room");
-    addRoomRecord(tables, 2, 0, "Attic");
+    roomRecordsAppend(tables, 2, 3, "Attic room");
+    roomRecordsAppend(tables, 2, 0, "Attic");
     reader.createRoomObjects();
 
     const MyHouseLayout& house = project.getHouseLayoutRef();
@@ -175,13 +175,13 @@ void TestRoomRecords::damagedRecordsEndThePass()
     MyObxManager project;
     MyObxFileReader reader(project);
     qZV2_TableManager& tables = reader.getTables();
-    addRoomRecord(tables, 1, 0, "Ground");
+    roomRecordsAppend(tables, 1, 0, "Ground");
     // An unused record is skipped, not read.
     auto* unused = static_cast<THouse*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableMyHouse));
     unused->floor = qToLittleEndian<quint16>(1);
     std::strcpy(unused->name, "Unused");
     QVERIFY(tables.AddInTable(MyObxFileTables56::TableMyHouse, unused, 0) >= 0);
-    addRoomRecord(tables, 1, 1, "Kitchen");
+    roomRecordsAppend(tables, 1, 1, "Kitchen");
     reader.createRoomObjects();
     const MyHouseLayout& house = project.getHouseLayoutRef();
     QCOMPARE(house.getNumberOfFloor(), 1);
