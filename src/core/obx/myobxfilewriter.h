@@ -90,6 +90,8 @@ private:
     // A page's chain of ScreenDetail entries; the first index (0 when empty).
     int writeSensorPage(const QList<MyAbstractObject*>& page, int firstIndex);
     int writeClockPage(const QList<QHorlObj*>& page, int firstIndex);
+    // Room keys of a module's I/Os and its sensors' records.
+    void createExtraDataIoStep(const QBaseModule& module);
     // Appends a record given as bytes; its index, -1 when refused.
     int appendRecordBytes(ZvTable56 table, const QByteArray& bytes);
 

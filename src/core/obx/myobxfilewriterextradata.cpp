@@ -28,25 +28,6 @@ quint8* extraDataParamRecord(const qZV2_TableManager& tables, quint64 identity, 
     return static_cast<quint8*>(tables.getItemInObx(table, place.second));
 }
 
-// Room keys of the module's I/Os; the sensors' checks.
-void extraDataIoStep(qZV2_TableManager& tables, const MyHouseLayout& house, const QBaseModule& module)
-{
-    const int count = module.getNumberOfIo();
-    for (int index = 0; index < count; ++index) {
-        QBaseIo* io = module.getIo(index);
-        if (!io)
-            continue;
-        if (io->getRoomId() != 0) {
-            auto* record = static_cast<TIn*>(tables.getItemInObx(MyObxFileTables56::TableInputs,
-                                                                 quint16(io->zv2_getOffset())));
-            if (record)
-                record->roomOffset = qToLittleEndian(house.getZv2_roomOffset(io->getRoomId()));
-        }
-        if (io->getZvIoObjType() == QBaseIoDefs::TypeTempIo && !dynamic_cast<QTempIo*>(io))
-            qWarning() << "Unable to convert QBaseIo to QTempIo";
-    }
-}
-
 void extraDataVariableRooms(qZV2_TableManager& tables, const MyHouseLayout& house, const QVarObj& variable,
                             MyObxFileTables56::ZvTable56 table)
 {
@@ -58,6 +39,25 @@ void extraDataVariableRooms(qZV2_TableManager& tables, const MyHouseLayout& hous
 }
 
 } // namespace
+
+void MyObxFileWriter::createExtraDataIoStep(const QBaseModule& module)
+{
+    const MyHouseLayout& house = m_project.getHouseLayoutRef();
+    const int count = module.getNumberOfIo();
+    for (int index = 0; index < count; ++index) {
+        QBaseIo* io = module.getIo(index);
+        if (!io)
+            continue;
+        if (io->getRoomId() != 0) {
+            auto* record = static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs,
+                                                                   quint16(io->zv2_getOffset())));
+            if (record)
+                record->roomOffset = qToLittleEndian(house.getZv2_roomOffset(io->getRoomId()));
+        }
+        if (io->getZvIoObjType() == QBaseIoDefs::TypeTempIo && !dynamic_cast<QTempIo*>(io))
+            qWarning() << "Unable to convert QBaseIo to QTempIo";
+    }
+}
 
 bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
 {
@@ -123,7 +123,7 @@ bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
         default:
             break;
         }
-        extraDataIoStep(m_tables, house, *module);
+        createExtraDataIoStep(*module);
     }
     for (const QVarObj* variable : m_project.getVariableList())
         extraDataVariableRooms(m_tables, house, *variable, MyObxFileTables56::TableVariable);
