@@ -53,10 +53,12 @@ QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
 
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
 {
-    const QString modules = compareModules(expected, actual);
-    if (!modules.isEmpty())
-        return modules;
-    return compareSystemObjects(expected, actual);
+    QString difference = compareModules(expected, actual);
+    if (difference.isEmpty())
+        difference = compareHouseRooms(expected, actual);
+    if (difference.isEmpty())
+        difference = compareSystemObjects(expected, actual);
+    return difference;
 }
 
 } // namespace TestObxProject

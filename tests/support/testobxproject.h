@@ -25,5 +25,11 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
 // modules when it has some.
 void addEverySystemObject(MyObxManager& project);
 QString compareSystemObjects(const MyObxManager& expected, const MyObxManager& actual);
+// Floors and rooms: two floors holding two and three rooms, named, with
+// pictures and layout places, and the house layout's name.
+void addHouseRooms(MyObxManager& project);
+// Empty when both houses hold the same name, floors and rooms in the same
+// order with the same fields; otherwise the first difference.
+QString compareHouseRooms(const MyObxManager& expected, const MyObxManager& actual);
 
 } // namespace TestObxProject

@@ -135,6 +135,7 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // parameters, inputs and outputs, system objects and global data, links
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
+        {"createRoomObjects", false, [](MyObxFileReader& reader) { reader.createRoomObjects(); return true; }},
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
         // System objects, after the inputs and outputs: variables before
         // memos (members), zones before followers; cards and notifications
@@ -149,6 +150,8 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
         {"createCardAccessObjects", true, [](MyObxFileReader& reader) { return reader.createCardAccessObjects(); }},
         {"createNotificationObjects", true,
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
+        {"addParamExtraData", true, [](MyObxFileReader& reader) { return reader.addParamExtraData(); }},
+        {"createTolmLayout", false, [](MyObxFileReader& reader) { reader.createTolmLayout(); return true; }},
     };
     return steps;
 }

@@ -10,8 +10,13 @@
 #include <QString>
 #include <QVector>
 
+class MyAbstractObject;
+class MyHouseLayout;
 class MyObxManager;
+class QAmbScene;
 class QBaseModule;
+class QHorlObj;
+class QMemoObj;
 class QTextCodec;
 class MyZvObject;
 class QIODevice;
@@ -124,6 +129,21 @@ public:
     bool createNotificationObjects();
     // The sensor chain of a zone, from its first record of the zone list.
     void readZoneSensors(QZoneObj& zone, int first);
+    // Floors and rooms, touch-screen layouts and the late cross-references.
+    void createRoomObjects();
+    void createHouseLayout(MyHouseLayout* layout, int index);
+    int createRoomFloorfromStruct(MyHouseLayout* layout, MyObxFileTables56::STOLM_ScreenData* entry, int parentId);
+    void createTolmLayout();
+    // The caller owns the handles.
+    QList<MyAbstractObject*> createSensorLayout(int index);
+    QList<QHorlObj*> createClockLayout(int index);
+    bool addParamExtraData();
+    // The ScreenDetail entries a tree walk has taken, so a damaged chain
+    // ends at a revisit; and the memo and scene look-ups by table index.
+    QSet<int> m_layoutVisitedDetails;
+    QHash<int, QMemoObj*> m_layoutMemos;
+    QHash<int, QAmbScene*> m_layoutScenes;
+    bool m_layoutLookupsBuilt = false;
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

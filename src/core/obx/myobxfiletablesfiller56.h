@@ -10,6 +10,7 @@ class qZV2_TableManager;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
+class QXolm02Module;
 class QTextCodec;
 class QVarObj;
 
@@ -65,4 +66,9 @@ public:
     // table order from id 1, then the rooms of known floors). A clock record
     // stores such an id, so the clock finds its room after a reload.
     static QHash<int, int> houseRoomIdsByIndex(const qZV2_TableManager& tables);
+    // First-generation touch screens (table 51). The layout tables and
+    // indexes are left 0 by fillTable; fillObject takes the default-layout
+    // flag from the house index. Both always true.
+    static bool fillObject(QXolm02Module& module, const MyObxFileTables56::STOLM_ParamV3& record);
+    static bool fillTable(MyObxFileTables56::STOLM_ParamV3& record, const QXolm02Module& module);
 };

@@ -86,6 +86,8 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
     // inputs, outputs and parameter records; the system objects; links last,
     // as they name every other object by its table offset.
     static const QVector<TableBuilder> builders = {
+        {"createTHouseTable", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createTHouseTable(codec); }},
         {"createModuleAndIoTable", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
         // System objects: variables before memos (their members), memos
@@ -104,6 +106,15 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createZoneAndZoneListList(codec); }},
         {"createFollowersList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createFollowersList(codec); }},
+        {"createScreenLayouList", false,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) {
+             writer.createScreenLayouList(codec);
+             return true;
+         }},
+        // A touch screen of the wrong class fails the save rather than
+        // leaving the later cross-references unwritten.
+        {"createExtraDataList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createExtraDataList(codec); }},
     };
     return builders;
 }

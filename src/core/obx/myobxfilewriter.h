@@ -7,7 +7,11 @@
 #include <QString>
 #include <QVector>
 
+class MyAbstractObject;
+class MyHouseLayout;
 class MyObxManager;
+class QBaseModule;
+class QHorlObj;
 class QIODevice;
 class QTextCodec;
 class QVariant;
@@ -81,7 +85,25 @@ public:
     // The hexadecimal line of one QtData value.
     static QByteArray qtDataLine(const QVariant& value);
 
+    // Floors and rooms, touch-screen layouts and the late cross-references.
+    bool createTHouseTable(const QTextCodec* codec);
+    void createScreenLayouList(const QTextCodec* codec);
+    // The default layout when module is null, else that touch screen's own.
+    void createScreenLayouList(QBaseModule* module, const QTextCodec* codec);
+    bool createExtraDataList(const QTextCodec* codec);
+
 private:
+    // A touch screen's tree under its house record h; false when a floor or
+    // room handle has lost its object.
+    bool writeScreenTree(MyHouseLayout& tree, int houseIndex, const QTextCodec* codec);
+    // A page's chain of ScreenDetail entries; the first index (0 when empty).
+    int writeSensorPage(const QList<MyAbstractObject*>& page, int firstIndex);
+    int writeClockPage(const QList<QHorlObj*>& page, int firstIndex);
+    // Room keys of a module's I/Os and its sensors' records.
+    void createExtraDataIoStep(const QBaseModule& module);
+    // Appends a record given as bytes; its index, -1 when refused.
+    int appendRecordBytes(ZvTable56 table, const QByteArray& bytes);
+
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
     bool writeQtData(QIODevice& device);
     void renumberModules(bool& rebuildTables);

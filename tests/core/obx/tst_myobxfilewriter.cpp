@@ -118,6 +118,14 @@ QByteArray expectedObxTables(const QByteArray& varSysLines)
             bytes += varSysLines;
         if (std::find(std::begin(obxWriterSeeded), std::end(obxWriterSeeded), section.id) != std::end(obxWriterSeeded))
             bytes += QByteArray(" 0").repeated(section.hexBytes) + "\r\n";
+        // The house record, written by hand: used, layout place 1, the name.
+        if (section.id == 8)
+            bytes += " 1 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0Hall\r\n";
+        // The places kept for the default touch-screen layout: 48[1], 49[1], 49[2].
+        if (section.id == 48)
+            bytes += QByteArray(" 0").repeated(section.hexBytes) + "\r\n";
+        if (section.id == 49)
+            bytes += (QByteArray(" 0").repeated(section.hexBytes) + "\r\n").repeated(2);
     }
     return bytes;
 }
@@ -148,6 +156,7 @@ void TestMyObxFileWriter::cleanup()
 void TestMyObxFileWriter::emptyProjectGolden()
 {
     MyObxManager project;
+    project.setHouseLayoutName(QStringLiteral("Hall"));
     project.setModified(true);
     project.setConverted(true);
     MyObxFileWriter writer(project);
