@@ -19,4 +19,12 @@ void addEveryModule(MyObxManager& project);
 // references; otherwise the first difference.
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual);
 
+// Temperature profiles: profiles with negative, extreme and many slots, and
+// on every temperature sensor of the project week profiles and slave sensors.
+void addEveryProfile(MyObxManager& project);
+QString compareProfiles(const MyObxManager& expected, const MyObxManager& actual);
+// Week profiles (by profile name) and slave sensors of every temperature
+// sensor; their records travel with the I/O records and the extra data.
+QString compareSensorProfiles(const MyObxManager& expected, const MyObxManager& actual);
+
 } // namespace TestObxProject

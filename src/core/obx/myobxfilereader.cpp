@@ -136,6 +136,8 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"createProfileObjects", true, [](MyObxFileReader& reader) { return reader.createProfileObjects(); }},
+        {"createParamGlobalObject", true, [](MyObxFileReader& reader) { return reader.createParamGlobalObject(); }},
     };
     return steps;
 }
@@ -510,6 +512,7 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         m_modified = true;
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
+    initializeSetPoints();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 

@@ -12,6 +12,7 @@
 
 class MyObxManager;
 class QBaseModule;
+class QTempIo;
 class QTextCodec;
 class MyZvObject;
 class QIODevice;
@@ -109,6 +110,16 @@ public:
     // Types whose records make no module, and types made as placeholders.
     static bool isDeprecatedModuleType(int type);
     static bool isUnhandledModuleType(int type);
+
+    // Temperature profiles (tables 15, 16), the week profiles and slave
+    // sensors of a sensor (tables 28, 38), and the set points after loading.
+    bool createProfileObjects();
+    bool addPlageAndDependenciesToSensor(QTempIo* sensor);
+    void initializeSetPoints();
+
+    // Installation-wide parameters: the "MyParamGlobal" QtData value, else the
+    // legacy table 14 record.
+    bool createParamGlobalObject();
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -88,6 +88,8 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
     static const QVector<TableBuilder> builders = {
         {"createModuleAndIoTable", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
+        {"createPlageAndPlageList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPlageAndPlageList(codec); }},
     };
     return builders;
 }

@@ -9,6 +9,7 @@
 
 class MyObxManager;
 class QIODevice;
+class QTempIo;
 class QTextCodec;
 class QVariant;
 
@@ -50,6 +51,12 @@ public:
     // The module table, one record per module in list order; a module
     // without local address gets the lowest free one. Always true.
     bool createModuleAndIoTable(const QTextCodec* codec);
+    // Temperature profiles: tables 15 and 16, each profile given its table 15
+    // index. Always true.
+    bool createPlageAndPlageList(const QTextCodec* codec);
+    // Completes a sensor's record already in table 28 with its week profiles
+    // and writes its slave list into table 38.
+    void addStructPlageAndDependencies(QTempIo* sensor, MyObxFileTables56::SParamSondeV4* record);
     bool writeTableToFile(QIODevice& device, ZvTable56 table);
     void clear();
 
