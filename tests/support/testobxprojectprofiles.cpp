@@ -13,11 +13,11 @@ namespace TestObxProject {
 
 namespace {
 
-using TestProfilePointer = QExplicitlySharedDataPointer<MyTempProfileItem>;
+using EveryProfilePointer = QExplicitlySharedDataPointer<MyTempProfileItem>;
 
-TestProfilePointer newTestProfile(const QString& name, const QList<QPair<QTime, double>>& entries)
+EveryProfilePointer newEveryProfileItem(const QString& name, const QList<QPair<QTime, double>>& entries)
 {
-    TestProfilePointer profile(new MyTempProfileItem);
+    EveryProfilePointer profile(new MyTempProfileItem);
     profile->setName(name);
     for (const auto& slot : entries) {
         MyTempPlageItem plage;
@@ -28,20 +28,20 @@ TestProfilePointer newTestProfile(const QString& name, const QList<QPair<QTime, 
     return profile;
 }
 
-QList<TestProfilePointer> testProfiles(const MyObxManager& project)
+QList<EveryProfilePointer> everyProfileList(const MyObxManager& project)
 {
     return project.getGlobalData().getProfiles();
 }
 
-QString testProfileName(const MyObxManager& project, int id)
+QString everyProfileName(const MyObxManager& project, int id)
 {
     if (id < 0)
         return QStringLiteral("<none>");
-    const TestProfilePointer profile = project.getGlobalData().getProfilePtr(id);
+    const EveryProfilePointer profile = project.getGlobalData().getProfilePtr(id);
     return profile ? profile->getName() : QStringLiteral("<id %1 unknown>").arg(id);
 }
 
-QList<QTempIo*> testSensors(const MyObxManager& project)
+QList<QTempIo*> everyProfileSensors(const MyObxManager& project)
 {
     return MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&project).getIos();
 }
@@ -51,18 +51,18 @@ QList<QTempIo*> testSensors(const MyObxManager& project)
 void addEveryProfile(MyObxManager& project)
 {
     MyGlobalData& data = project.getGlobalData();
-    const int comfort = data.addProfile(newTestProfile(QStringLiteral("Comfort"), {{QTime(0, 0), -0.5},
+    const int comfort = data.addProfile(newEveryProfileItem(QStringLiteral("Comfort"), {{QTime(0, 0), -0.5},
                                                                                    {QTime(6, 30), 21.5},
                                                                                    {QTime(8, 0, 30), 19.0},
                                                                                    {QTime(17, 0), 127.0}}));
     QList<QPair<QTime, double>> many;
     for (int i = 0; i < 30; ++i)
         many.append({QTime(0, 0).addSecs(i * 45 * 60), 15.0 + i * 0.3});
-    const int night = data.addProfile(newTestProfile(QStringLiteral("Night, 30 entries"), many));
-    const int living = data.addProfile(newTestProfile(QStringLiteral("S\u00e9jour"), {{QTime(7, 0), 20.0}}));
-    data.addProfile(newTestProfile(QStringLiteral("Empty"), {}));
+    const int night = data.addProfile(newEveryProfileItem(QStringLiteral("Night, 30 entries"), many));
+    const int living = data.addProfile(newEveryProfileItem(QStringLiteral("S\u00e9jour"), {{QTime(7, 0), 20.0}}));
+    data.addProfile(newEveryProfileItem(QStringLiteral("Empty"), {}));
 
-    const QList<QTempIo*> sensors = testSensors(project);
+    const QList<QTempIo*> sensors = everyProfileSensors(project);
     const int ids[] = {comfort, night, living};
     for (int s = 0; s < sensors.size(); ++s) {
         QTempIo* sensor = sensors.at(s);
@@ -84,8 +84,8 @@ void addEveryProfile(MyObxManager& project)
 
 QString compareProfiles(const MyObxManager& expected, const MyObxManager& actual)
 {
-    const QList<TestProfilePointer> left = testProfiles(expected);
-    const QList<TestProfilePointer> right = testProfiles(actual);
+    const QList<EveryProfilePointer> left = everyProfileList(expected);
+    const QList<EveryProfilePointer> right = everyProfileList(actual);
     if (left.size() != right.size())
         return QStringLiteral("profile count %1 != %2").arg(left.size()).arg(right.size());
     for (int index = 0; index < left.size(); ++index) {
@@ -116,8 +116,8 @@ QString compareProfiles(const MyObxManager& expected, const MyObxManager& actual
 
 QString compareSensorProfiles(const MyObxManager& expected, const MyObxManager& actual)
 {
-    const QList<QTempIo*> left = testSensors(expected);
-    const QList<QTempIo*> right = testSensors(actual);
+    const QList<QTempIo*> left = everyProfileSensors(expected);
+    const QList<QTempIo*> right = everyProfileSensors(actual);
     if (left.size() != right.size())
         return QStringLiteral("sensor count %1 != %2").arg(left.size()).arg(right.size());
     for (int index = 0; index < left.size(); ++index) {
@@ -126,12 +126,12 @@ QString compareSensorProfiles(const MyObxManager& expected, const MyObxManager& 
         const QString where = QStringLiteral("sensor %1 (%2): ").arg(index).arg(a->getIoName());
         for (int slot = 0; slot <= int(MyZvEnum::WeekComfort); ++slot) {
             const auto entry = static_cast<MyZvEnum::OneWeekOfProfile>(slot);
-            const QString heatA = testProfileName(expected, a->zv2_getHeatingProfileId(entry));
-            const QString heatB = testProfileName(actual, b->zv2_getHeatingProfileId(entry));
+            const QString heatA = everyProfileName(expected, a->zv2_getHeatingProfileId(entry));
+            const QString heatB = everyProfileName(actual, b->zv2_getHeatingProfileId(entry));
             if (heatA != heatB)
                 return where + QStringLiteral("heating slot %1: %2 != %3").arg(slot).arg(heatA, heatB);
-            const QString coolA = testProfileName(expected, a->zv2_getCoolingProfileId(entry));
-            const QString coolB = testProfileName(actual, b->zv2_getCoolingProfileId(entry));
+            const QString coolA = everyProfileName(expected, a->zv2_getCoolingProfileId(entry));
+            const QString coolB = everyProfileName(actual, b->zv2_getCoolingProfileId(entry));
             if (coolA != coolB)
                 return where + QStringLiteral("cooling slot %1: %2 != %3").arg(slot).arg(coolA, coolB);
         }

@@ -6,6 +6,7 @@
 #include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
@@ -40,13 +41,13 @@ private slots:
 
 namespace {
 
-struct LegacyCity
+struct ParamGlobalLegacyCity
 {
     QByteArray city;
     QByteArray country;
 };
 
-SParamGlobalV10 legacyRecord()
+SParamGlobalV10 paramGlobalLegacyRecord()
 {
     SParamGlobalV10 record{};
     record.used = 1;
@@ -66,7 +67,7 @@ SParamGlobalV10 legacyRecord()
     return record;
 }
 
-void addLegacyRecords(qZV2_TableManager& tables, const SParamGlobalV10& record, const LegacyCity* city)
+void addParamGlobalRecords(qZV2_TableManager& tables, const SParamGlobalV10& record, const ParamGlobalLegacyCity* city)
 {
     using namespace MyObxFileTables56;
     void* global = qZV2_TableManager::allocateTablePtr(TableParametreGlobal);
@@ -85,12 +86,12 @@ void addLegacyRecords(qZV2_TableManager& tables, const SParamGlobalV10& record, 
 
 // A saved file with its first QtData value (the installation-wide
 // parameters) taken out, and legacy records added to its tables.
-QByteArray legacyFile(MyObxManager& project, const SParamGlobalV10& record, const LegacyCity* city,
+QByteArray paramGlobalLegacyFile(MyObxManager& project, const SParamGlobalV10& record, const ParamGlobalLegacyCity* city,
                       bool keepValue)
 {
     MyObxFileWriter writer(project);
     writer.createZv2Tables(QTextCodec::codecForName("Windows-1252"));
-    addLegacyRecords(writer.getTables(), record, city);
+    addParamGlobalRecords(writer.getTables(), record, city);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!writer.saveObxToDisk(buffer, QStringLiteral("Legacy"), false, false, true))
@@ -104,7 +105,7 @@ QByteArray legacyFile(MyObxManager& project, const SParamGlobalV10& record, cons
     return bytes;
 }
 
-bool openLegacyFile(MyObxManager& project, QByteArray bytes)
+bool openParamGlobalFile(MyObxManager& project, QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -176,7 +177,7 @@ void TestParamGlobalRecord::legacyImport()
     QFETCH(QByteArray, country);
     QFETCH(QByteArray, alias);
 
-    SParamGlobalV10 record = legacyRecord();
+    SParamGlobalV10 record = paramGlobalLegacyRecord();
     record.codePage = qToLittleEndian(quint16(codePage));
     record.language = quint8(language);
     record.dstManual = quint8(dstDisabled);
@@ -184,7 +185,7 @@ void TestParamGlobalRecord::legacyImport()
     record.incTenths = quint8(incTenths);
     std::memset(record.dynDnsAlias, 0, sizeof(record.dynDnsAlias));
     std::memcpy(record.dynDnsAlias, alias.constData(), size_t(alias.size()));
-    const LegacyCity legacyCity{city, country};
+    const ParamGlobalLegacyCity legacyCity{city, country};
     if (!city.isEmpty()) {
         record.cityRefTable = MyObxFileTables56::TableParametre127;
         record.cityRefOffset = qToLittleEndian<quint16>(1);
@@ -193,7 +194,7 @@ void TestParamGlobalRecord::legacyImport()
     MyObxManager project;
     project.getParamGlobal().setMultiMaster(true);
     MyObxFileReader reader(project);
-    addLegacyRecords(reader.getTables(), record, city.isEmpty() ? nullptr : &legacyCity);
+    addParamGlobalRecords(reader.getTables(), record, city.isEmpty() ? nullptr : &legacyCity);
     QTest::ignoreMessage(QtDebugMsg, "Import MyParamGlobal from Legacy PARAMGLOBAL table");
     if (city.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, "No city information. Load default");
@@ -234,7 +235,7 @@ void TestParamGlobalRecord::systemTimeZone()
     qputenv("TZ", tz);
     tzset();
     MyParamGlobal param;
-    const bool filled = MyObxFileTablesFiller56::fillObject(param, legacyRecord());
+    const bool filled = MyObxFileTablesFiller56::fillObject(param, paramGlobalLegacyRecord());
     if (hadTz)
         qputenv("TZ", saved);
     else
@@ -249,9 +250,9 @@ void TestParamGlobalRecord::legacyRecordNotUsed()
     MyObxManager project;
     project.getParamGlobal().setCharsetFromRaw(1251);
     MyObxFileReader reader(project);
-    SParamGlobalV10 record = legacyRecord();
+    SParamGlobalV10 record = paramGlobalLegacyRecord();
     record.used = 0;
-    addLegacyRecords(reader.getTables(), record, nullptr);
+    addParamGlobalRecords(reader.getTables(), record, nullptr);
     QTest::ignoreMessage(QtDebugMsg, "Import MyParamGlobal from Legacy PARAMGLOBAL table");
     QTest::ignoreMessage(QtDebugMsg, "ERROR paramGlobal Used flag not set -> get default value");
     QVERIFY(reader.createParamGlobalObject());
@@ -263,10 +264,10 @@ void TestParamGlobalRecord::legacyCityRecordMissing()
     MyObxManager project;
     project.getParamGlobal().setCharsetFromRaw(1251);
     MyObxFileReader reader(project);
-    SParamGlobalV10 record = legacyRecord();
+    SParamGlobalV10 record = paramGlobalLegacyRecord();
     record.cityRefTable = MyObxFileTables56::TableParametre127;
     record.cityRefOffset = qToLittleEndian<quint16>(5);
-    addLegacyRecords(reader.getTables(), record, nullptr);
+    addParamGlobalRecords(reader.getTables(), record, nullptr);
     QTest::ignoreMessage(QtDebugMsg, "Import MyParamGlobal from Legacy PARAMGLOBAL table");
     QVERIFY(!reader.createParamGlobalObject());
     QCOMPARE(int(project.getParamGlobalConst().getCharsetRaw()), 1251);
@@ -286,17 +287,24 @@ void TestParamGlobalRecord::nothingToImport()
 void TestParamGlobalRecord::legacyFileOpened()
 {
     MyObxManager project;
-    SParamGlobalV10 record = legacyRecord();
+    SParamGlobalV10 record = paramGlobalLegacyRecord();
     record.cityRefTable = MyObxFileTables56::TableParametre127;
     record.cityRefOffset = qToLittleEndian<quint16>(1);
-    const LegacyCity city{QByteArray("BOSTON, MA"), QByteArray("Usa")};
-    const QByteArray bytes = legacyFile(project, record, &city, false);
+    const ParamGlobalLegacyCity city{QByteArray("BOSTON, MA"), QByteArray("Usa")};
+    const QByteArray bytes = paramGlobalLegacyFile(project, record, &city, false);
     QVERIFY(bytes.contains("Parametre Global\r\n*[ a]***\r\n 1"));
     QVERIFY(!bytes.isEmpty());
 
     MyObxManager opened;
-    QVERIFY(openLegacyFile(opened, bytes));
+    {
+        TestLog::Lines log;
+        QVERIFY(openParamGlobalFile(opened, bytes));
+        // The DynDNS password is imported, never logged.
+        for (const QString& line : log.lines())
+            QVERIFY2(!line.contains(QLatin1String("s3cret")), qPrintable(line));
+    }
     const MyParamGlobal& param = opened.getParamGlobalConst();
+    QCOMPARE(param.getDynDnsItem().getPassword(), QStringLiteral("s3cret"));
     QCOMPARE(int(param.getCharsetRaw()), 1250);
     QCOMPARE(int(param.getCityId()), 4);
     QCOMPARE(param.getDynDnsItem().getAlias(), QStringLiteral("villa.dyndns.org"));
@@ -308,7 +316,7 @@ void TestParamGlobalRecord::legacyFileOpened()
     QVERIFY(MyObxFileWriter(opened).saveObxToDisk(saved, QStringLiteral("Legacy"), false, true, true));
     QVERIFY(saved.data().contains("Parametre Global\r\n*[ a]***\r\nLinkTemperature"));
     MyObxManager again;
-    QVERIFY(openLegacyFile(again, saved.data()));
+    QVERIFY(openParamGlobalFile(again, saved.data()));
     QCOMPARE(int(again.getParamGlobalConst().getCityId()), 4);
     QCOMPARE(int(again.getParamGlobalConst().getCharsetRaw()), 1250);
     QCOMPARE(again.getParamGlobalConst().getDynDnsItem(), param.getDynDnsItem());
@@ -319,10 +327,10 @@ void TestParamGlobalRecord::valueWinsOverLegacyRecord()
     MyObxManager project;
     project.getParamGlobal().setCharsetFromRaw(1251);
     project.getParamGlobal().setFairshowMode(true);
-    const QByteArray bytes = legacyFile(project, legacyRecord(), nullptr, true);
+    const QByteArray bytes = paramGlobalLegacyFile(project, paramGlobalLegacyRecord(), nullptr, true);
     QVERIFY(!bytes.isEmpty());
     MyObxManager opened;
-    QVERIFY(openLegacyFile(opened, bytes));
+    QVERIFY(openParamGlobalFile(opened, bytes));
     QCOMPARE(int(opened.getParamGlobalConst().getCharsetRaw()), 1251);
     QVERIFY(opened.getParamGlobalConst().getFairshowMode());
     QCOMPARE(opened.getParamGlobalConst().getDynDnsItem().getUserName(), QString());
@@ -332,13 +340,13 @@ void TestParamGlobalRecord::lastStoredValueWins()
 {
     MyObxManager project;
     project.getParamGlobal().setCityId(3);
-    QByteArray bytes = legacyFile(project, legacyRecord(), nullptr, true);
+    QByteArray bytes = paramGlobalLegacyFile(project, paramGlobalLegacyRecord(), nullptr, true);
     QVERIFY(!bytes.isEmpty());
     MyParamGlobal later(project.getParamGlobalConst());
     later.setCityId(9);
     bytes += MyObxFileWriter::qtDataLine(QVariant::fromValue(later));
     MyObxManager opened;
-    QVERIFY(openLegacyFile(opened, bytes));
+    QVERIFY(openParamGlobalFile(opened, bytes));
     QCOMPARE(int(opened.getParamGlobalConst().getCityId()), 9);
 }
 

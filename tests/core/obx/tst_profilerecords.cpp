@@ -59,14 +59,14 @@ QExplicitlySharedDataPointer<MyTempProfileItem> profileRecordsProfile(const QStr
 
 // Adds a record of a table to a reader's store, returning its index.
 template <typename Record>
-int addProfileRecord(qZV2_TableManager& tables, MyObxFileTables56::ZvTable56 table, const Record& record)
+int addProfileTestRecord(qZV2_TableManager& tables, MyObxFileTables56::ZvTable56 table, const Record& record)
 {
     void* block = qZV2_TableManager::allocateTablePtr(table);
     std::memcpy(block, &record, sizeof(Record));
     return tables.AddInTable(table, block, 0);
 }
 
-SPlageListV2 slotRecord(quint8 used, quint8 hour, quint8 degrees, quint16 next)
+SPlageListV2 plageListTestRecord(quint8 used, quint8 hour, quint8 degrees, quint16 next)
 {
     SPlageListV2 record{};
     record.used = used;
@@ -76,7 +76,7 @@ SPlageListV2 slotRecord(quint8 used, quint8 hour, quint8 degrees, quint16 next)
     return record;
 }
 
-SPlageV2 profileRecord(quint8 used, quint16 firstSlot, const char* name)
+SPlageV2 plageTestRecord(quint8 used, quint16 firstSlot, const char* name)
 {
     SPlageV2 record{};
     record.used = used;
@@ -163,7 +163,7 @@ void TestProfileRecords::slotRecordRefused()
 {
     QFETCH(int, used);
     QFETCH(int, hour);
-    const SPlageListV2 record = slotRecord(quint8(used), quint8(hour), 20, 0);
+    const SPlageListV2 record = plageListTestRecord(quint8(used), quint8(hour), 20, 0);
     MyTempPlageItem plage;
     plage.setTemperature(3.0);
     QVERIFY(!MyObxFileTablesFiller56::fillObject(plage, record));
@@ -294,9 +294,9 @@ void TestProfileRecords::damagedChains()
     qZV2_TableManager& tables = reader.getTables();
     tables.createBlankItem(MyObxFileTables56::TablePlage);
     tables.createBlankItem(MyObxFileTables56::TableListePlage);
-    addProfileRecord(tables, MyObxFileTables56::TablePlage, profileRecord(1, 1, "Loop"));
-    addProfileRecord(tables, MyObxFileTables56::TableListePlage, slotRecord(1, 6, 19, 2));
-    addProfileRecord(tables, MyObxFileTables56::TableListePlage, slotRecord(quint8(secondUsed), 9, 21, secondNext));
+    addProfileTestRecord(tables, MyObxFileTables56::TablePlage, plageTestRecord(1, 1, "Loop"));
+    addProfileTestRecord(tables, MyObxFileTables56::TableListePlage, plageListTestRecord(1, 6, 19, 2));
+    addProfileTestRecord(tables, MyObxFileTables56::TableListePlage, plageListTestRecord(quint8(secondUsed), 9, 21, secondNext));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QVERIFY(reader.createProfileObjects());
@@ -315,10 +315,10 @@ void TestProfileRecords::profileNotInUseSkipped()
     qZV2_TableManager& tables = reader.getTables();
     tables.createBlankItem(MyObxFileTables56::TablePlage);
     tables.createBlankItem(MyObxFileTables56::TableListePlage);
-    addProfileRecord(tables, MyObxFileTables56::TablePlage, profileRecord(2, 1, "Odd"));
-    addProfileRecord(tables, MyObxFileTables56::TablePlage, profileRecord(1, 1, "Kept"));
-    addProfileRecord(tables, MyObxFileTables56::TableListePlage, slotRecord(1, 25, 19, 2));
-    addProfileRecord(tables, MyObxFileTables56::TableListePlage, slotRecord(1, 9, 21, 0));
+    addProfileTestRecord(tables, MyObxFileTables56::TablePlage, plageTestRecord(2, 1, "Odd"));
+    addProfileTestRecord(tables, MyObxFileTables56::TablePlage, plageTestRecord(1, 1, "Kept"));
+    addProfileTestRecord(tables, MyObxFileTables56::TableListePlage, plageListTestRecord(1, 25, 19, 2));
+    addProfileTestRecord(tables, MyObxFileTables56::TableListePlage, plageListTestRecord(1, 9, 21, 0));
     QTest::ignoreMessage(QtWarningMsg, "Plage 1 of profile Kept has no valid begin time, skipped");
     QVERIFY(reader.createProfileObjects());
 

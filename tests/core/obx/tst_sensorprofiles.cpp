@@ -41,6 +41,7 @@ private slots:
     void slaveRecord();
     void weekProfilesAndSlavesWritten();
     void weekProfilesAndSlavesRead();
+    void slaveChainLoopCut();
     void sensorRecordMissing();
     void setPointsOnWednesday();
 };
@@ -49,7 +50,7 @@ namespace {
 
 using SensorProfilePointer = QExplicitlySharedDataPointer<MyTempProfileItem>;
 
-QTempIo* sensorOfNewModule(MyObxManager& project, QBaseModuleDefs::ModuleType type, quint32 serial)
+QTempIo* profileSensorOfNewModule(MyObxManager& project, QBaseModuleDefs::ModuleType type, quint32 serial)
 {
     QBaseModule* module = project.CreateModuleItem(type, serial, QVersionNumber(2));
     if (!module)
@@ -76,7 +77,7 @@ QByteArray sensorRecordBytes(const SParamSondeV4& record)
     return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof(record)));
 }
 
-QString profileNameOf(const MyObxManager& project, int id)
+QString sensorProfileNameOf(const MyObxManager& project, int id)
 {
     const SensorProfilePointer profile = project.getGlobalData().getProfilePtr(id);
     return profile ? profile->getName() : QString();
@@ -96,7 +97,7 @@ struct SensorWeekFixture
     SensorWeekFixture()
     {
         for (int i = 0; i < 4; ++i)
-            sensors[i] = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
+            sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
         one = addSensorProfile(project, QStringLiteral("One"), {{QTime(6, 0), 20.0}});
         two = addSensorProfile(project, QStringLiteral("Two"), {{QTime(7, 0), 21.0}});
         three = addSensorProfile(project, QStringLiteral("Three"), {{QTime(8, 0), 22.0}});
@@ -161,8 +162,8 @@ void TestSensorProfiles::cleanup()
 void TestSensorProfiles::sensorRecordRoundTrip()
 {
     MyObxManager project;
-    QTempIo* sensor = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
-    QTempIo* other = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x11);
+    QTempIo* sensor = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* other = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x11);
     QVERIFY(sensor && other);
     QParamSensor* param = sensor->getParamSensor();
     param->setCompensation(-1.5);
@@ -230,8 +231,8 @@ void TestSensorProfiles::regulationModes()
     QFETCH(bool, hvac);
     QFETCH(QList<int>, modes);
     MyObxManager project;
-    QTempIo* source = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
-    QTempIo* target = sensorOfNewModule(project, hvac ? QBaseModuleDefs::MODBUS_HVAC : QBaseModuleDefs::XRULA01,
+    QTempIo* source = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* target = profileSensorOfNewModule(project, hvac ? QBaseModuleDefs::MODBUS_HVAC : QBaseModuleDefs::XRULA01,
                                         0x11);
     QVERIFY(source && target);
     SParamSondeV4 record;
@@ -259,7 +260,7 @@ void TestSensorProfiles::returnAtMidnight()
     QFETCH(int, byte);
     QFETCH(bool, returns);
     MyObxManager project;
-    QTempIo* sensor = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* sensor = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
     QVERIFY(sensor);
     sensor->getParamSensor()->setReturnToProfileAtMidnight(!returns);
     SParamSondeV4 record;
@@ -272,7 +273,7 @@ void TestSensorProfiles::returnAtMidnight()
 void TestSensorProfiles::unreadableRecordKeepsSensor()
 {
     MyObxManager project;
-    QTempIo* sensor = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* sensor = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
     QVERIFY(sensor);
     sensor->getParamSensor()->setHysterese(0.4);
     SParamSondeV4 record;
@@ -288,7 +289,7 @@ void TestSensorProfiles::unreadableRecordKeepsSensor()
 void TestSensorProfiles::slaveRecord()
 {
     MyObxManager project;
-    QTempIo* sensor = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* sensor = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
     QVERIFY(sensor);
     MyTempIoSlave slave;
     slave.setSlaveTempIo(sensor);
@@ -369,7 +370,7 @@ void TestSensorProfiles::weekProfilesAndSlavesRead()
     MyObxManager project;
     QTempIo* sensors[4] = {};
     for (int i = 0; i < 4; ++i) {
-        sensors[i] = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
+        sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
         QVERIFY(sensors[i]);
     }
     MyObxFileReader reader(project);
@@ -399,12 +400,12 @@ void TestSensorProfiles::weekProfilesAndSlavesRead()
     QVERIFY(reader.addPlageAndDependenciesToSensor(sensors[0]));
 
     QTempIo* sensor = sensors[0];
-    QCOMPARE(profileNameOf(project, sensor->zv2_getHeatingProfileId(MyZvEnum::WeekSunday)), QStringLiteral("Three"));
-    QCOMPARE(profileNameOf(project, sensor->zv2_getHeatingProfileId(MyZvEnum::WeekMonday)), QStringLiteral("One"));
+    QCOMPARE(sensorProfileNameOf(project, sensor->zv2_getHeatingProfileId(MyZvEnum::WeekSunday)), QStringLiteral("Three"));
+    QCOMPARE(sensorProfileNameOf(project, sensor->zv2_getHeatingProfileId(MyZvEnum::WeekMonday)), QStringLiteral("One"));
     QCOMPARE(sensor->zv2_getHeatingProfileId(MyZvEnum::WeekTuesday), -1);
     QCOMPARE(sensor->zv2_getHeatingProfileId(MyZvEnum::WeekWednesday), -1);
-    QCOMPARE(profileNameOf(project, sensor->zv2_getCoolingProfileId(MyZvEnum::WeekWednesday)), QStringLiteral("Two"));
-    QCOMPARE(profileNameOf(project, sensor->zv2_getHeatingProfileId(MyZvEnum::WeekComfort)), QStringLiteral("Two"));
+    QCOMPARE(sensorProfileNameOf(project, sensor->zv2_getCoolingProfileId(MyZvEnum::WeekWednesday)), QStringLiteral("Two"));
+    QCOMPARE(sensorProfileNameOf(project, sensor->zv2_getHeatingProfileId(MyZvEnum::WeekComfort)), QStringLiteral("Two"));
     QCOMPARE(sensor->zv2_getCoolingProfileId(MyZvEnum::WeekComfort), -1);
 
     QCOMPARE(sensor->getDependeciesCount(), 2);
@@ -416,11 +417,44 @@ void TestSensorProfiles::weekProfilesAndSlavesRead()
     QVERIFY(!second->getPropagateSetpoint() && second->getPropagateTempMode() && !second->getPropagateRegulMode());
 }
 
+void TestSensorProfiles::slaveChainLoopCut()
+{
+    using namespace MyObxFileTables56;
+    SensorWeekFixture fixture;
+    QVERIFY(fixture.valid());
+    MyObxFileWriter writer(fixture.project);
+    const int index = writeSensorWeekTables(fixture, writer);
+    QVERIFY(index > 0);
+
+    MyObxManager project;
+    QTempIo* sensors[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
+        QVERIFY(sensors[i]);
+    }
+    MyObxFileReader reader(project);
+    qZV2_TableManager& tables = reader.getTables();
+    for (ZvTable56 table : {TablePlage, TableListePlage, TableParametre127, TableDepend})
+        copySensorTable(writer.getTables(), tables, table);
+    // The second slave record leads back to the first.
+    static_cast<SDependV3*>(tables.getItemInObx(TableDepend, 2))->next = qToLittleEndian<quint16>(1);
+    tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[0]->getExtendedAddr()),
+                                        qMakePair(quint8(TableParametre127), quint16(index)));
+    for (int i = 1; i <= 2; ++i) {
+        tables.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[i]->getExtendedAddr()),
+                                         qMakePair(TableInputs, quint16(i == 1 ? 5 : 7)));
+        reader.getObjectMap().insert(sensors[i]->getExtendedAddr(), sensors[i]);
+    }
+    QTest::ignoreMessage(QtWarningMsg, "Chain of table 38 loops back to record 1 - cut");
+    QVERIFY(reader.addPlageAndDependenciesToSensor(sensors[0]));
+    QCOMPARE(sensors[0]->getDependeciesCount(), 2);
+}
+
 void TestSensorProfiles::sensorRecordMissing()
 {
     using namespace MyObxFileTables56;
     MyObxManager project;
-    QTempIo* sensor = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* sensor = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
     QVERIFY(sensor);
     MyObxFileReader reader(project);
     qZV2_TableManager& tables = reader.getTables();
@@ -443,8 +477,8 @@ void TestSensorProfiles::setPointsOnWednesday()
     // 16 December 2026 is a Wednesday.
     MyDateTime::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
     MyObxManager project;
-    QTempIo* sensor = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
-    QTempIo* other = sensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x11);
+    QTempIo* sensor = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10);
+    QTempIo* other = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x11);
     QVERIFY(sensor && other);
     MyParamGlobal& global = project.getParamGlobal();
     global.setDefautIncStep(0.5);
