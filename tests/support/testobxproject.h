@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QTime>
 
 class MyObxManager;
+class MyTempProfileItem;
 
 // A complete project to save and open again, and a comparer of two projects.
 // Each kind of object the project file carries adds itself here.
@@ -19,8 +23,11 @@ void addEveryModule(MyObxManager& project);
 // references; otherwise the first difference.
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual);
 
-// Temperature profiles: profiles with negative, extreme and many slots, and
+// Temperature profiles: a profile of (begin time, set point) slots; profiles
+// with negative, extreme and many slots, and
 // on every temperature sensor of the project week profiles and slave sensors.
+QExplicitlySharedDataPointer<MyTempProfileItem> newProfile(const QString& name,
+                                                           const QList<QPair<QTime, double>>& entries);
 void addEveryProfile(MyObxManager& project);
 QString compareProfiles(const MyObxManager& expected, const MyObxManager& actual);
 // Week profiles (by profile name) and slave sensors of every temperature

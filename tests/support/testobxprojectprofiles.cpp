@@ -15,19 +15,6 @@ namespace {
 
 using EveryProfilePointer = QExplicitlySharedDataPointer<MyTempProfileItem>;
 
-EveryProfilePointer newEveryProfileItem(const QString& name, const QList<QPair<QTime, double>>& entries)
-{
-    EveryProfilePointer profile(new MyTempProfileItem);
-    profile->setName(name);
-    for (const auto& slot : entries) {
-        MyTempPlageItem plage;
-        plage.setTimeBegin(slot.first);
-        plage.setTemperature(slot.second);
-        profile->addPlage(plage);
-    }
-    return profile;
-}
-
 QList<EveryProfilePointer> everyProfileList(const MyObxManager& project)
 {
     return project.getGlobalData().getProfiles();
@@ -48,19 +35,33 @@ QList<QTempIo*> everyProfileSensors(const MyObxManager& project)
 
 } // namespace
 
+QExplicitlySharedDataPointer<MyTempProfileItem> newProfile(const QString& name,
+                                                           const QList<QPair<QTime, double>>& entries)
+{
+    QExplicitlySharedDataPointer<MyTempProfileItem> profile(new MyTempProfileItem);
+    profile->setName(name);
+    for (const auto& entry : entries) {
+        MyTempPlageItem plage;
+        plage.setTimeBegin(entry.first);
+        plage.setTemperature(entry.second);
+        profile->addPlage(plage);
+    }
+    return profile;
+}
+
 void addEveryProfile(MyObxManager& project)
 {
     MyGlobalData& data = project.getGlobalData();
-    const int comfort = data.addProfile(newEveryProfileItem(QStringLiteral("Comfort"), {{QTime(0, 0), -0.5},
+    const int comfort = data.addProfile(newProfile(QStringLiteral("Comfort"), {{QTime(0, 0), -0.5},
                                                                                    {QTime(6, 30), 21.5},
                                                                                    {QTime(8, 0, 30), 19.0},
                                                                                    {QTime(17, 0), 127.0}}));
     QList<QPair<QTime, double>> many;
     for (int i = 0; i < 30; ++i)
         many.append({QTime(0, 0).addSecs(i * 45 * 60), 15.0 + i * 0.3});
-    const int night = data.addProfile(newEveryProfileItem(QStringLiteral("Night, 30 entries"), many));
-    const int living = data.addProfile(newEveryProfileItem(QStringLiteral("S\u00e9jour"), {{QTime(7, 0), 20.0}}));
-    data.addProfile(newEveryProfileItem(QStringLiteral("Empty"), {}));
+    const int night = data.addProfile(newProfile(QStringLiteral("Night, 30 slots"), many));
+    const int living = data.addProfile(newProfile(QStringLiteral("S\u00e9jour"), {{QTime(7, 0), 20.0}}));
+    data.addProfile(newProfile(QStringLiteral("Empty"), {}));
 
     const QList<QTempIo*> sensors = everyProfileSensors(project);
     const int ids[] = {comfort, night, living};

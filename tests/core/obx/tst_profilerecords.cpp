@@ -43,20 +43,6 @@ namespace {
 
 const char* const ProfileOutOfRangeWarning = "Error Temperatur out of range (-127 to 127 °C) reset to 0";
 
-QExplicitlySharedDataPointer<MyTempProfileItem> profileRecordsProfile(const QString& name,
-                                                                      const QList<QPair<QTime, double>>& entries)
-{
-    QExplicitlySharedDataPointer<MyTempProfileItem> profile(new MyTempProfileItem);
-    profile->setName(name);
-    for (const auto& slot : entries) {
-        MyTempPlageItem plage;
-        plage.setTimeBegin(slot.first);
-        plage.setTemperature(slot.second);
-        profile->addPlage(plage);
-    }
-    return profile;
-}
-
 // Adds a record of a table to a reader's store, returning its index.
 template <typename Record>
 int addProfileTestRecord(qZV2_TableManager& tables, MyObxFileTables56::ZvTable56 table, const Record& record)
@@ -191,7 +177,7 @@ void TestProfileRecords::profileName()
     QFETCH(QString, readBack);
     const QTextCodec* codec = withCodec ? profileRecordsCodec() : nullptr;
 
-    const auto profile = profileRecordsProfile(name, {{QTime(6, 0), 20.0}});
+    const auto profile = TestObxProject::newProfile(name, {{QTime(6, 0), 20.0}});
     SPlageV2 record;
     std::memset(&record, 0xAA, sizeof(record));
     QVERIFY(MyObxFileTablesFiller56::fillTable(record, *profile, codec));
@@ -209,9 +195,9 @@ void TestProfileRecords::profileName()
 void TestProfileRecords::writerChainsAroundRefusedSlot()
 {
     MyObxManager project;
-    project.getGlobalData().addProfile(profileRecordsProfile(
+    project.getGlobalData().addProfile(TestObxProject::newProfile(
         QStringLiteral("Office"), {{QTime(6, 0), 19.0}, {QTime(8, 0), 150.0}, {QTime(17, 0), 21.5}}));
-    project.getGlobalData().addProfile(profileRecordsProfile(QStringLiteral("Empty"), {}));
+    project.getGlobalData().addProfile(TestObxProject::newProfile(QStringLiteral("Empty"), {}));
     MyObxFileWriter writer(project);
     QTest::ignoreMessage(QtWarningMsg, ProfileOutOfRangeWarning);
     QTest::ignoreMessage(QtWarningMsg, "Unable to fill SPlageList table 1 of profile Office");

@@ -13,6 +13,7 @@
 #include "core/tempprofiles/myioextractor.h"
 #include "core/tempprofiles/mytempprofileitem.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -61,15 +62,7 @@ QTempIo* profileSensorOfNewModule(MyObxManager& project, QBaseModuleDefs::Module
 
 int addSensorProfile(MyObxManager& project, const QString& name, const QList<QPair<QTime, double>>& entries)
 {
-    SensorProfilePointer profile(new MyTempProfileItem);
-    profile->setName(name);
-    for (const auto& slot : entries) {
-        MyTempPlageItem plage;
-        plage.setTimeBegin(slot.first);
-        plage.setTemperature(slot.second);
-        profile->addPlage(plage);
-    }
-    return project.getGlobalData().addProfile(profile);
+    return project.getGlobalData().addProfile(TestObxProject::newProfile(name, entries));
 }
 
 QByteArray sensorRecordBytes(const SParamSondeV4& record)
@@ -151,6 +144,37 @@ void copySensorTable(const qZV2_TableManager& from, qZV2_TableManager& to, MyObx
         to.AddInTable(table, MyParamDataRecord::toTableRecord(table, MyParamDataRecord::recordAt(from, table, quint16(i))),
                       0);
 }
+
+// The fixture's modules in a second project whose reader holds a copy of the
+// writer's tables 15, 16, 28 and 38, with the places of the first sensor's
+// record and of the two slaves that have an I/O record.
+struct SensorReaderFixture
+{
+    MyObxManager project;
+    MyObxFileReader reader{project};
+    QTempIo* sensors[3] = {};
+
+    bool prepare(MyObxFileWriter& writer, int index)
+    {
+        using namespace MyObxFileTables56;
+        for (int i = 0; i < 3; ++i) {
+            sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
+            if (!sensors[i])
+                return false;
+        }
+        qZV2_TableManager& tables = reader.getTables();
+        for (ZvTable56 table : {TablePlage, TableListePlage, TableParametre127, TableDepend})
+            copySensorTable(writer.getTables(), tables, table);
+        tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[0]->getExtendedAddr()),
+                                            qMakePair(quint8(TableParametre127), quint16(index)));
+        for (int i = 1; i <= 2; ++i) {
+            tables.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[i]->getExtendedAddr()),
+                                             qMakePair(TableInputs, quint16(i == 1 ? 5 : 7)));
+            reader.getObjectMap().insert(sensors[i]->getExtendedAddr(), sensors[i]);
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -367,16 +391,12 @@ void TestSensorProfiles::weekProfilesAndSlavesRead()
     QVERIFY(index > 0);
 
     // The same modules in a second project, read from a copy of the tables.
-    MyObxManager project;
-    QTempIo* sensors[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
-        QVERIFY(sensors[i]);
-    }
-    MyObxFileReader reader(project);
+    SensorReaderFixture read;
+    QVERIFY(read.prepare(writer, index));
+    MyObxManager& project = read.project;
+    MyObxFileReader& reader = read.reader;
+    QTempIo** sensors = read.sensors;
     qZV2_TableManager& tables = reader.getTables();
-    for (ZvTable56 table : {TablePlage, TableListePlage, TableParametre127, TableDepend})
-        copySensorTable(writer.getTables(), tables, table);
     // A third slave names an I/O record whose object was not created.
     SDependV3 unknown{};
     unknown.used = 1;
@@ -386,13 +406,6 @@ void TestSensorProfiles::weekProfilesAndSlavesRead()
     std::memcpy(block, &unknown, sizeof(unknown));
     static_cast<SDependV3*>(tables.getItemInObx(TableDepend, 2))->next =
         qToLittleEndian(quint16(tables.AddInTable(TableDepend, block, 0)));
-    tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[0]->getExtendedAddr()),
-                                        qMakePair(quint8(TableParametre127), quint16(index)));
-    for (int i = 1; i <= 2; ++i) {
-        tables.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[i]->getExtendedAddr()),
-                                         qMakePair(TableInputs, quint16(i == 1 ? 5 : 7)));
-        reader.getObjectMap().insert(sensors[i]->getExtendedAddr(), sensors[i]);
-    }
     tables.setIoZv2TableOffsetForUsn(0x7700000000000001ull, qMakePair(TableInputs, quint16(9)));
 
     QVERIFY(reader.createProfileObjects());
@@ -426,28 +439,13 @@ void TestSensorProfiles::slaveChainLoopCut()
     const int index = writeSensorWeekTables(fixture, writer);
     QVERIFY(index > 0);
 
-    MyObxManager project;
-    QTempIo* sensors[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
-        QVERIFY(sensors[i]);
-    }
-    MyObxFileReader reader(project);
-    qZV2_TableManager& tables = reader.getTables();
-    for (ZvTable56 table : {TablePlage, TableListePlage, TableParametre127, TableDepend})
-        copySensorTable(writer.getTables(), tables, table);
+    SensorReaderFixture read;
+    QVERIFY(read.prepare(writer, index));
     // The second slave record leads back to the first.
-    static_cast<SDependV3*>(tables.getItemInObx(TableDepend, 2))->next = qToLittleEndian<quint16>(1);
-    tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[0]->getExtendedAddr()),
-                                        qMakePair(quint8(TableParametre127), quint16(index)));
-    for (int i = 1; i <= 2; ++i) {
-        tables.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(sensors[i]->getExtendedAddr()),
-                                         qMakePair(TableInputs, quint16(i == 1 ? 5 : 7)));
-        reader.getObjectMap().insert(sensors[i]->getExtendedAddr(), sensors[i]);
-    }
+    static_cast<SDependV3*>(read.reader.getTables().getItemInObx(TableDepend, 2))->next = qToLittleEndian<quint16>(1);
     QTest::ignoreMessage(QtWarningMsg, "Chain of table 38 loops back to record 1 - cut");
-    QVERIFY(reader.addPlageAndDependenciesToSensor(sensors[0]));
-    QCOMPARE(sensors[0]->getDependeciesCount(), 2);
+    QVERIFY(read.reader.addPlageAndDependenciesToSensor(read.sensors[0]));
+    QCOMPARE(read.sensors[0]->getDependeciesCount(), 2);
 }
 
 void TestSensorProfiles::sensorRecordMissing()
