@@ -154,9 +154,17 @@ struct SensorReaderFixture
     MyObxFileReader reader{project};
     QTempIo* sensors[3] = {};
 
-    bool prepare(MyObxFileWriter& writer, int index)
+    int index = -1;
+
+    bool prepare(SensorWeekFixture& written)
     {
         using namespace MyObxFileTables56;
+        if (!written.valid())
+            return false;
+        MyObxFileWriter writer(written.project);
+        index = writeSensorWeekTables(written, writer);
+        if (index <= 0)
+            return false;
         for (int i = 0; i < 3; ++i) {
             sensors[i] = profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10 + quint32(i));
             if (!sensors[i])
@@ -384,15 +392,10 @@ void TestSensorProfiles::weekProfilesAndSlavesWritten()
 void TestSensorProfiles::weekProfilesAndSlavesRead()
 {
     using namespace MyObxFileTables56;
-    SensorWeekFixture fixture;
-    QVERIFY(fixture.valid());
-    MyObxFileWriter writer(fixture.project);
-    const int index = writeSensorWeekTables(fixture, writer);
-    QVERIFY(index > 0);
-
     // The same modules in a second project, read from a copy of the tables.
+    SensorWeekFixture fixture;
     SensorReaderFixture read;
-    QVERIFY(read.prepare(writer, index));
+    QVERIFY(read.prepare(fixture));
     MyObxManager& project = read.project;
     MyObxFileReader& reader = read.reader;
     QTempIo** sensors = read.sensors;
@@ -434,13 +437,8 @@ void TestSensorProfiles::slaveChainLoopCut()
 {
     using namespace MyObxFileTables56;
     SensorWeekFixture fixture;
-    QVERIFY(fixture.valid());
-    MyObxFileWriter writer(fixture.project);
-    const int index = writeSensorWeekTables(fixture, writer);
-    QVERIFY(index > 0);
-
     SensorReaderFixture read;
-    QVERIFY(read.prepare(writer, index));
+    QVERIFY(read.prepare(fixture));
     // The second slave record leads back to the first.
     static_cast<SDependV3*>(read.reader.getTables().getItemInObx(TableDepend, 2))->next = qToLittleEndian<quint16>(1);
     QTest::ignoreMessage(QtWarningMsg, "Chain of table 38 loops back to record 1 - cut");
