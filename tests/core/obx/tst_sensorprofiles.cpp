@@ -15,6 +15,7 @@
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QtEndian>
@@ -45,6 +46,7 @@ private slots:
     void slaveChainLoopCut();
     void sensorRecordMissing();
     void setPointsOnWednesday();
+    void openingPreparesSetPoints();
 };
 
 namespace {
@@ -515,6 +517,32 @@ void TestSensorProfiles::setPointsOnWednesday()
     QCOMPARE(sensor->getCurrentCoolSetPoint(), 28.0f);
     sensor->setCurrentModeTemp(MyZvEnum::ModeFrost, true, false);
     QCOMPARE(sensor->getCurrentHeatSetPoint(), 7.0f);
+}
+
+void TestSensorProfiles::openingPreparesSetPoints()
+{
+    MyObxManager project;
+    project.clear();
+    QVERIFY(profileSensorOfNewModule(project, QBaseModuleDefs::XRULA01, 0x10));
+    project.getParamGlobal().setTempAbsenceHeat(15.5);
+    project.getParamGlobal().setTempFrost(6.0);
+    QBuffer saved;
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Villa"), false, true, true));
+
+    MyObxManager opened;
+    {
+        QBuffer input;
+        input.setData(saved.data());
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+    }
+    const QList<QTempIo*> sensors = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&opened).getIos();
+    QCOMPARE(sensors.size(), 1);
+    sensors.first()->setCurrentModeTemp(MyZvEnum::ModeAbsence, true, false);
+    QCOMPARE(sensors.first()->getCurrentHeatSetPoint(), 15.5f);
+    sensors.first()->setCurrentModeTemp(MyZvEnum::ModeFrost, true, false);
+    QCOMPARE(sensors.first()->getCurrentHeatSetPoint(), 6.0f);
 }
 
 AMBERVAULT_TEST_APPLESS(TestSensorProfiles)
