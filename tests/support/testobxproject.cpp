@@ -58,6 +58,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareHouseRooms(expected, actual);
     if (difference.isEmpty())
         difference = compareSystemObjects(expected, actual);
+    if (difference.isEmpty())
+        difference = compareProfiles(expected, actual);
     return difference;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QTime>
 
 class MyObxManager;
+class MyTempProfileItem;
 
 // A complete project to save and open again, and a comparer of two projects.
 // Each kind of object the project file carries adds itself here.
@@ -31,5 +35,15 @@ void addHouseRooms(MyObxManager& project);
 // Empty when both houses hold the same name, floors and rooms in the same
 // order with the same fields; otherwise the first difference.
 QString compareHouseRooms(const MyObxManager& expected, const MyObxManager& actual);
+// Temperature profiles: a profile of (begin time, set point) slots; profiles
+// with negative, extreme and many slots, and
+// on every temperature sensor of the project week profiles and slave sensors.
+QExplicitlySharedDataPointer<MyTempProfileItem> newProfile(const QString& name,
+                                                           const QList<QPair<QTime, double>>& entries);
+void addEveryProfile(MyObxManager& project);
+QString compareProfiles(const MyObxManager& expected, const MyObxManager& actual);
+// Week profiles (by profile name) and slave sensors of every temperature
+// sensor; their records travel with the I/O records and the extra data.
+QString compareSensorProfiles(const MyObxManager& expected, const MyObxManager& actual);
 
 } // namespace TestObxProject

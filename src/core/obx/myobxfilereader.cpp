@@ -145,8 +145,10 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
         {"CreateMemoObjects", true, [](MyObxFileReader& reader) { return reader.CreateMemoObjects(); }},
         {"CreateHorlObjects", true, [](MyObxFileReader& reader) { return reader.CreateHorlObjects(); }},
         {"CreatePeriodicsObjects", true, [](MyObxFileReader& reader) { return reader.CreatePeriodicsObjects(); }},
+        {"createProfileObjects", true, [](MyObxFileReader& reader) { return reader.createProfileObjects(); }},
         {"createZoneObjects", true, [](MyObxFileReader& reader) { return reader.createZoneObjects(); }},
         {"createFollowersObject", true, [](MyObxFileReader& reader) { return reader.createFollowersObject(); }},
+        {"createParamGlobalObject", true, [](MyObxFileReader& reader) { return reader.createParamGlobalObject(); }},
         {"createCardAccessObjects", true, [](MyObxFileReader& reader) { return reader.createCardAccessObjects(); }},
         {"createNotificationObjects", true,
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
@@ -526,6 +528,7 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         m_modified = true;
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
+    initializeSetPoints();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 

@@ -17,6 +17,7 @@ class QAmbScene;
 class QBaseModule;
 class QHorlObj;
 class QMemoObj;
+class QTempIo;
 class QTextCodec;
 class MyZvObject;
 class QIODevice;
@@ -144,6 +145,15 @@ public:
     QHash<int, QMemoObj*> m_layoutMemos;
     QHash<int, QAmbScene*> m_layoutScenes;
     bool m_layoutLookupsBuilt = false;
+    // Temperature profiles (tables 15, 16), the week profiles and slave
+    // sensors of a sensor (tables 28, 38), and the set points after loading.
+    bool createProfileObjects();
+    bool addPlageAndDependenciesToSensor(QTempIo* sensor);
+    void initializeSetPoints();
+
+    // Installation-wide parameters: the "MyParamGlobal" QtData value, else the
+    // legacy table 14 record.
+    bool createParamGlobalObject();
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

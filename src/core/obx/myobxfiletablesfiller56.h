@@ -7,6 +7,11 @@
 class MyHorlAstroObj;
 class QZoneObj;
 class qZV2_TableManager;
+class MyParamGlobal;
+class MyTempIoSlave;
+class MyTempPlageItem;
+class MyTempProfileItem;
+class QTempIo;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
@@ -71,4 +76,29 @@ public:
     // flag from the house index. Both always true.
     static bool fillObject(QXolm02Module& module, const MyObxFileTables56::STOLM_ParamV3& record);
     static bool fillTable(MyObxFileTables56::STOLM_ParamV3& record, const QXolm02Module& module);
+    // Temperature profiles (table 15) and their slots (table 16). A profile
+    // name is read with codec, as UTF-8 without one. A slot whose set point
+    // lies outside -127 to 127 degrees is not filled (false); a slot record
+    // not in use or with an impossible begin time gives false.
+    static bool fillObject(MyTempProfileItem& profile, const MyObxFileTables56::SPlageV2& record,
+                           const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SPlageV2& record, const MyTempProfileItem& profile,
+                          const QTextCodec* codec);
+    static bool fillObject(MyTempPlageItem& plage, const MyObxFileTables56::SPlageListV2& record);
+    static bool fillTable(MyObxFileTables56::SPlageListV2& record, const MyTempPlageItem& plage);
+
+    // A temperature sensor's record (table 28, format 4) without its week
+    // profiles and slave list, which the extra-data step handles. Reading
+    // refuses (false, sensor unchanged) a record the codec cannot read.
+    static bool fillObject(QTempIo& sensor, const MyObxFileTables56::SParamSondeV4& record);
+    static bool fillTable(MyObxFileTables56::SParamSondeV4& record, const QTempIo& sensor);
+
+    // One slave sensor (table 38); the chain link is the caller's.
+    static bool fillObject(MyTempIoSlave& slave, const MyObxFileTables56::SDependV3& record, QTempIo* sensor);
+    static bool fillTable(MyObxFileTables56::SDependV3& record, const MyTempIoSlave& slave,
+                          const MyObxFileTables56::ZvTable56& table, const quint16& index);
+
+    // The legacy installation-wide record (table 14). Texts are UTF-8; the
+    // time zone is the computer's. Always true.
+    static bool fillObject(MyParamGlobal& param, const MyObxFileTables56::SParamGlobalV10& record);
 };

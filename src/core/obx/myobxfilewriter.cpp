@@ -102,6 +102,8 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createHorlogeList(codec); }},
         {"createPeriodicsList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPeriodicsList(codec); }},
+        {"createPlageAndPlageList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPlageAndPlageList(codec); }},
         {"createZoneAndZoneListList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createZoneAndZoneListList(codec); }},
         {"createFollowersList", true,

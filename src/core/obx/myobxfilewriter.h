@@ -13,6 +13,7 @@ class MyObxManager;
 class QBaseModule;
 class QHorlObj;
 class QIODevice;
+class QTempIo;
 class QTextCodec;
 class QVariant;
 
@@ -63,6 +64,12 @@ public:
     bool createPeriodicsList(const QTextCodec* codec);
     bool createZoneAndZoneListList(const QTextCodec* codec);
     bool createFollowersList(const QTextCodec* codec);
+    // Temperature profiles: tables 15 and 16, each profile given its table 15
+    // index. Always true.
+    bool createPlageAndPlageList(const QTextCodec* codec);
+    // Completes a sensor's record already in table 28 with its week profiles
+    // and writes its slave list into table 38.
+    void addStructPlageAndDependencies(QTempIo* sensor, MyObxFileTables56::SParamSondeV4* record);
     bool writeTableToFile(QIODevice& device, ZvTable56 table);
     void clear();
 

@@ -866,6 +866,10 @@ using SData48V4 = SDataV4<48>;
 using SData127V4 = SDataV4<127, 1>;
 using SData256V4 = SDataV4<256>;
 
+// Table 28, format 4: a temperature sensor's record, laid out by
+// MyParamDataRecord::encodeSonde / decodeSonde.
+using SParamSondeV4 = SData127V4;
+
 // Table 55 "Param Dyn": a DALI ballast (44 bytes, format 2).
 struct SParamDaliIOV2
 {
@@ -988,7 +992,10 @@ struct SParamGlobalV10
     quint8 incWhole;
     quint8 incTenths;
     quint8 fairshow;
-    quint8 unused11[11];
+    quint8 cityRefTable;    // 28 when a table 28 record names the city
+    quint8 unused12[2];
+    quint16 cityRefOffset;
+    quint8 unused16[6];
     quint16 codePage;
     char dynDnsUser[64];
     char dynDnsPassword[16]; // never logged
@@ -1062,6 +1069,8 @@ static_assert(sizeof(MyObxFileTables56::SParamGlobalV10) == 198
               && offsetof(MyObxFileTables56::SParamGlobalV10, dstManual) == 5
               && offsetof(MyObxFileTables56::SParamGlobalV10, incWhole) == 8
               && offsetof(MyObxFileTables56::SParamGlobalV10, fairshow) == 10
+              && offsetof(MyObxFileTables56::SParamGlobalV10, cityRefTable) == 11
+              && offsetof(MyObxFileTables56::SParamGlobalV10, cityRefOffset) == 14
               && offsetof(MyObxFileTables56::SParamGlobalV10, codePage) == 22
               && offsetof(MyObxFileTables56::SParamGlobalV10, dynDnsUser) == 24
               && offsetof(MyObxFileTables56::SParamGlobalV10, dynDnsPassword) == 88

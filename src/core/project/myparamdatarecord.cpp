@@ -1101,7 +1101,8 @@ bool decodeSonde(const QByteArray& record, QParamSensor& param, SondeValues& val
     sensor.setHideModeRegul(QParamSensor::ConfigModeRegulMasks(QFlag(int(b[80]))));
     sensor.setHideModeTemp(QParamSensor::ConfigModeTempMasks(QFlag(int(b[81]))));
     sensor.setSetPointIncrement(getParamTemp(b + 86));
-    sensor.setReturnToProfileAtMidnight(b[88] == 0);
+    // Only 1 means "no return"; any other byte returns to the profile.
+    sensor.setReturnToProfileAtMidnight(b[88] != 1);
     const quint32 modes = qFromLittleEndian<quint32>(b + 92);
     QSet<MyZvEnum::ModeRegulation> supported;
     for (size_t bit = 0; bit < sizeof(sondeModeBits) / sizeof(sondeModeBits[0]); ++bit) {
@@ -1112,6 +1113,13 @@ bool decodeSonde(const QByteArray& record, QParamSensor& param, SondeValues& val
     param = sensor;
     values = read;
     return true;
+}
+
+quint32 sondeRegulModeMask(const QByteArray& record)
+{
+    if (!isParamRecordOf(record, TableParametre127, -1))
+        return 0;
+    return qFromLittleEndian<quint32>(paramBytes(record) + 92);
 }
 
 // ---------------------------------------------------------------- link records

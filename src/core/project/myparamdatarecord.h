@@ -314,6 +314,9 @@ QByteArray encodeSonde(const QParamSensor& param, const SondeValues& values);
 // A profile table byte other than 15 or 0, or a dependency table byte other
 // than 38 or 0, refuses the record.
 bool decodeSonde(const QByteArray& record, QParamSensor& param, SondeValues& values);
+// The raw supported-regulation-mode mask of a sensor record (bits above the
+// known modes included); 0 for a record of another size.
+quint32 sondeRegulModeMask(const QByteArray& record);
 
 // ---------------------------------------------------------------- link records
 

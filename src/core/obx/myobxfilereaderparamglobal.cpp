@@ -1,0 +1,80 @@
+#include "core/obx/myobxfilereader.h"
+
+#include "core/objects/qsun.h"
+#include "core/obx/myobxfiletablesfiller56.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "core/project/myparamdatarecord.h"
+#include "core/project/qobxtools.h"
+
+#include <QTextCodec>
+#include <QTimeZone>
+#include <QtDebug>
+#include <QtEndian>
+
+namespace {
+
+// The record of table 28 that names the installation's city: the city and
+// the country as NUL-terminated UTF-8 texts.
+constexpr int ParamGlobalCityNameAt = 16;
+constexpr int ParamGlobalCountryNameAt = 48;
+
+QString paramGlobalCityText(const QByteArray& record, int at)
+{
+    return QObxTools::getQStringFromText(record.constData() + at, record.size() - at,
+                                         QTextCodec::codecForName("UTF-8"));
+}
+
+} // namespace
+
+bool MyObxFileReader::createParamGlobalObject()
+{
+    using namespace MyObxFileTables56;
+    const QSun sun{QString(), QTimeZone()};
+    quint32 cityNumber = 0;
+
+    const QList<QVariant> items = m_tables.getQtDataItems(QString::fromLatin1(MyParamGlobal::metatypeName()));
+    if (!items.isEmpty()) {
+        const QVariant& item = items.first();
+        if (item.userType() != qMetaTypeId<MyParamGlobal>()) {
+            qWarning() << "Wrong metatype. Expect MyParamGlobal" << item.typeName();
+            return false;
+        }
+        m_project.getParamGlobal() = item.value<MyParamGlobal>();
+        return true;
+    }
+
+    if (m_tables.GetTableCount(TableParametreGlobal) == 0) {
+        qWarning() << "ERROR paramGlobal not found -> get default value";
+        return true;
+    }
+    qDebug() << "Import MyParamGlobal from Legacy PARAMGLOBAL table";
+    const auto* record = static_cast<const SParamGlobalV10*>(m_tables.getItemInObx(TableParametreGlobal, 0));
+    if (!record) {
+        qDebug() << "Error param global not found -> reste to default value";
+        return false;
+    }
+    if (record->used == 0) {
+        qDebug() << "ERROR paramGlobal Used flag not set -> get default value";
+        return true;
+    }
+
+    if (record->cityRefTable == TableParametre127) {
+        const QByteArray city =
+            MyParamDataRecord::recordAt(m_tables, TableParametre127, qFromLittleEndian(record->cityRefOffset));
+        if (city.size() <= ParamGlobalCountryNameAt)
+            return false;
+        sCity found;
+        if (sun.getCitybyIndex(paramGlobalCityText(city, ParamGlobalCityNameAt),
+                               paramGlobalCityText(city, ParamGlobalCountryNameAt), found))
+            cityNumber = quint32(found.index);
+    } else {
+        qDebug() << "No city information. Load default";
+    }
+
+    MyParamGlobal& param = m_project.getParamGlobal();
+    if (!MyObxFileTablesFiller56::fillObject(param, *record))
+        return false;
+    param.setCityId(cityNumber);
+    return true;
+}
