@@ -135,7 +135,11 @@ bool MyObxFileReader::addParamExtraData()
         const int count = module->getNumberOfIo();
         for (int index = 0; index < count; ++index) {
             QBaseIo* io = module->getIo(index);
-            if (io && io->getZvIoObjType() == QBaseIoDefs::TypeTempIo && !dynamic_cast<QTempIo*>(io))
+            if (!io || io->getZvIoObjType() != QBaseIoDefs::TypeTempIo)
+                continue;
+            if (auto* sensor = dynamic_cast<QTempIo*>(io))
+                addPlageAndDependenciesToSensor(sensor);
+            else
                 qWarning() << "Unable to convert QBaseIo to QTempIo";
         }
     }

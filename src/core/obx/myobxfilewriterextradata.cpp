@@ -54,8 +54,17 @@ void MyObxFileWriter::createExtraDataIoStep(const QBaseModule& module)
             if (record)
                 record->roomOffset = qToLittleEndian(house.getZv2_roomOffset(io->getRoomId()));
         }
-        if (io->getZvIoObjType() == QBaseIoDefs::TypeTempIo && !dynamic_cast<QTempIo*>(io))
+        if (io->getZvIoObjType() != QBaseIoDefs::TypeTempIo)
+            continue;
+        auto* sensor = dynamic_cast<QTempIo*>(io);
+        if (!sensor) {
             qWarning() << "Unable to convert QBaseIo to QTempIo";
+            continue;
+        }
+        auto* record = reinterpret_cast<MyObxFileTables56::SParamSondeV4*>(
+            extraDataParamRecord(m_tables, sensor->getExtendedAddr(), MyObxFileTables56::TableParametre127));
+        if (record)
+            addStructPlageAndDependencies(sensor, record);
     }
 }
 

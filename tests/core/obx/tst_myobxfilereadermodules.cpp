@@ -171,8 +171,6 @@ void TestMyObxFileReaderModules::everyModuleRoundTrip()
     MyObxManager project;
     project.clear();
     TestObxProject::addEveryModule(project);
-    // Opening adds the system clocks, which the default clock page lists.
-    project.createSystemClocks(false);
     // The I/Os of these two types come back with the I/O records only; until
     // then they stay off the default screen layout.
     for (QBaseModule* module : project.getModuleList()) {
@@ -184,7 +182,8 @@ void TestMyObxFileReaderModules::everyModuleRoundTrip()
         }
     }
     QVERIFY(project.getModuleList().size() >= TestObxProject::handledModuleTypes().size());
-    // The installation's sunset and sunrise clocks, which opening adds otherwise.
+    // The installation's sunset and sunrise clocks, which opening adds
+    // otherwise (the default clock page lists them).
     QVERIFY(project.createSystemClocks(true));
 
     QBuffer first;

@@ -228,6 +228,7 @@ void TestProfileRecords::thirtySlotsReadBackWhole()
     project.clear();
     TestObxProject::addEveryModule(project);
     TestObxProject::addEveryProfile(project);
+    QVERIFY(project.createSystemClocks(true));
     QBuffer first;
     QVERIFY(first.open(QIODevice::WriteOnly));
     QVERIFY(MyObxFileWriter(project).saveObxToDisk(first, QStringLiteral("Villa"), true, true, true));
