@@ -1,5 +1,6 @@
 #include "support/testobxproject.h"
 
+#include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
@@ -18,8 +19,16 @@ void addEveryModule(MyObxManager& project)
     for (int type : handledModuleTypes()) {
         QBaseModule* module = project.CreateModuleItem(static_cast<QBaseModuleDefs::ModuleType>(type), serial++,
                                                        QVersionNumber(2));
-        if (module)
-            module->setModuleName(QStringLiteral("Module %1").arg(type));
+        if (!module)
+            continue;
+        module->setModuleName(QStringLiteral("Module %1").arg(type));
+        // A serial module takes its name from its first I/O record on opening.
+        if (type == QBaseModuleDefs::XLINO01) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                if (QBaseIo* io = module->getIo(i))
+                    io->setIoName(module->getModuleName());
+            }
+        }
     }
 }
 
@@ -53,7 +62,10 @@ QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
 
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
 {
-    return compareModules(expected, actual);
+    const QString modules = compareModules(expected, actual);
+    if (!modules.isEmpty())
+        return modules;
+    return compareIos(expected, actual);
 }
 
 } // namespace TestObxProject

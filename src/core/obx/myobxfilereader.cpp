@@ -136,6 +136,12 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"CreateModIoObjects", true, [](MyObxFileReader& reader) { return reader.CreateModIoObjects(); }},
+        {"initializeXhumoTempIo", false,
+         [](MyObxFileReader& reader) {
+             reader.initializeXhumoTempIo();
+             return true;
+         }},
     };
     return steps;
 }

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class MyObxManager;
+class QBaseIo;
 class QBaseModule;
 class QTextCodec;
 class MyZvObject;
@@ -110,6 +111,39 @@ public:
     static bool isDeprecatedModuleType(int type);
     static bool isUnhandledModuleType(int type);
 
+    // Inputs and outputs: the records of every module's I/Os, by family; the
+    // family readers end only their module's reading on failure.
+    bool CreateModIoObjects();
+    bool CreateNepoIoObject(const TModule* record, QBaseModule* module);
+    bool CreateNepoBtIoObject(const TModule* record, QBaseModule* module);
+    bool createXkolaIoObject(const TModule* record, QBaseModule* module);
+    bool CreateIn10VObject(const TModule* record, QBaseModule* module);
+    bool createDmxIoObject(const TModule* record, QBaseModule* module);
+    bool createDaliIoObject(const TModule* record, QBaseModule* module);
+    bool createLuxa02IoObject(const TModule* record, QBaseModule* module);
+    bool createVedaloIoObject(const TModule* record, QBaseModule* module);
+    // Each fan-coil module gets the first temperature sensor regulating its fan.
+    void initializeXhumoTempIo();
+    // Types a dynamic I/O record may carry.
+    static bool isValidDynamicIoType(int type);
+    // Most records a DALI or lighting-driver chain holds.
+    static constexpr int MaxChainedIoRecords = 64;
+
+    // Module parameters from their table record or inline bytes.
+    void readModuleParameters(const TModule* record, QBaseModule* module);
+
+private:
+    bool readGeneralIoObjects(const TModule* record, QBaseModule* module);
+    bool readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec);
+    bool readDmxIoRecords(const TModule* record, QBaseModule* module, bool luxa02);
+    void registerIoRecord(QBaseIo* io, int index);
+    void setIoRoomFromRecord(QBaseIo* io, const TIn* record);
+    bool readIoParamRecord(QBaseIo* io, const TIn* record);
+    bool readIoInlineParams(QBaseIo* io, const TIn* record);
+    template<typename Record>
+    const Record* paramRecordAt(quint8 table, int index) const;
+
+public:
     MyObxManager& m_project;
     qZV2_TableManager m_tables;
     bool m_converted = false;

@@ -1,4 +1,6 @@
 #include "core/foundation/mydatetime.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparamglobal.h"
@@ -147,19 +149,25 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     };
     const QByteArray again = saveAgain(project);
     QVERIFY(!again.isEmpty());
-    // Everything read is written back, in order; the master's record is the one line added.
-    QList<QByteArray> againLines = again.split('\n');
+    // Everything read is written back, in order; the lines added are the
+    // master's record and the records of its inputs and outputs.
+    const QList<QByteArray> againLines = again.split('\n');
     const QList<QByteArray> savedLines = saved.split('\n');
-    QCOMPARE(againLines.size(), savedLines.size() + 1);
-    int added = -1;
+    QList<int> added;
+    int kept = 0;
     for (int index = 0; index < againLines.size(); ++index) {
-        if (index - (added < 0 ? 0 : 1) >= savedLines.size() ||
-            againLines.at(index) != savedLines.at(index - (added < 0 ? 0 : 1))) {
-            QCOMPARE(added, -1);
-            added = index;
-        }
+        if (kept < savedLines.size() && againLines.at(index) == savedLines.at(kept))
+            ++kept;
+        else
+            added.append(index);
     }
-    QVERIFY(againLines.at(added).contains("Module XJERV04"));
+    QCOMPARE(kept, savedLines.size());
+    const QBaseModule* master = project.getModuleFromAddress(quint32(0x54000000));
+    int masterIos = 0;
+    for (int i = 0; i < master->getNumberOfIo(); ++i)
+        masterIos += master->getIo(i) ? 1 : 0;
+    QCOMPARE(added.size(), 1 + masterIos);
+    QVERIFY(againLines.at(added.first()).contains("Module XJERV04"));
 
     // Opened and saved again, the project writes the same bytes.
     MyObxManager reopened;
