@@ -115,6 +115,13 @@ void setIoTestParameters(QBaseIo* io, int salt)
 
 void setModuleTestParameters(QBaseModule* module)
 {
+    // Only the key models keep their backlight in the master tables.
+    const int type = int(module->getModuleType());
+    const bool keyModel = (type >= 2 && type <= 5) || (type >= 65 && type <= 67) || (type >= 76 && type <= 79)
+                          || type == 42 || type == 60 || type == 69;
+    if (!keyModel && (dynamic_cast<MyBaseBxModule*>(module) || dynamic_cast<MyBaseMiro0xModule*>(module)
+                      || dynamic_cast<MyBaseKemal0xModule*>(module) || dynamic_cast<MyBasePoluxModule*>(module)))
+        return;
     if (auto* bx = dynamic_cast<MyBaseBxModule*>(module)) {
         bx->getParamRef().setDayOnPercent(77);
         bx->getParamRef().setStartNight(QTime(22, 30, 0));

@@ -134,7 +134,8 @@ public:
 
 private:
     bool readGeneralIoObjects(const TModule* record, QBaseModule* module);
-    bool readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec);
+    bool readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec,
+                             const QHash<int, QBaseIo*>& fixedIosByNumber);
     bool readDmxIoRecords(const TModule* record, QBaseModule* module, bool luxa02);
     void registerIoRecord(QBaseIo* io, int index);
     void setIoRoomFromRecord(QBaseIo* io, const TIn* record);

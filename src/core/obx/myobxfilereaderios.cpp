@@ -128,15 +128,21 @@ bool MyObxFileReader::readGeneralIoObjects(const TModule* record, QBaseModule* m
     int index = first;
     auto* io = static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     const QTextCodec* codec = m_tables.getMainCodec();
+    QHash<int, QBaseIo*> fixedIosByNumber;
+    for (int i = module->getNumberOfIo() - 1; i >= 0; --i) {
+        if (QBaseIo* fixed = module->getIo(i))
+            fixedIosByNumber.insert(fixed->getIoNum(), fixed);
+    }
     while (io) {
-        if (!readGeneralIoRecord(module, io, index, codec))
+        if (!readGeneralIoRecord(module, io, index, codec, fixedIosByNumber))
             return false;
         io = m_tables.getNextTIn(&index, 0);
     }
     return true;
 }
 
-bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec)
+bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec,
+                                          const QHash<int, QBaseIo*>& fixedIosByNumber)
 {
     const int number = qFromLittleEndian<quint16>(record->ioNum);
     QBaseIo* io = nullptr;
@@ -151,7 +157,11 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
             return true;
         }
     } else {
+        // Most modules number their I/Os by position; those that do not
+        // (the XJERV05's relays and shutters) are found by number.
         io = module->getIo(number);
+        if (!io || io->getIoNum() != number)
+            io = fixedIosByNumber.value(number, nullptr);
         if (!io)
             return true;
     }
