@@ -243,7 +243,7 @@ void MyObxFileWriter::createIn10VIoRecords(QBaseModule& module, TModule& moduleR
     }
 
     MyObxFileTables56::SData32V4 analogParam{};
-    if (!MyObxFileTablesFiller56::fillTable(analogParam, *in10V, m_tables.getSDataCodec()))
+    if (!MyObxFileTablesFiller56::fillTable(analogParam, *in10V, codec))
         return;
     setObxNextIo(record, -1);
     auto* analogBytes = reinterpret_cast<quint8*>(&analogParam);

@@ -1,6 +1,8 @@
 #include "core/foundation/mydatetime.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdaliio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qin10vio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qnepoio.h"
 #include "core/io/qtempio.h"
@@ -37,6 +39,9 @@ private slots:
     void inlineInputParameters();
     void in10VTemperatureSensor();
     void fanCoilTemperatureSensor();
+    void dmxRecords();
+    void fanCoilRegulatorImages();
+    void in10VAnalogModeRecords();
     void everyIoFamilyRoundTrip();
 };
 
@@ -355,6 +360,104 @@ void TestMyObxFileIoRecords::fanCoilTemperatureSensor()
     MyObxFileReader reader(project);
     reader.initializeXhumoTempIo();
     QCOMPARE(fanCoil->getRelatedTempIo(), sensor);
+}
+
+void TestMyObxFileIoRecords::dmxRecords()
+{
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    qZV2_TableManager& tables = reader.getTables();
+    addIoTestModule(tables, 52, 0xFFFF);
+    addIoTestModule(tables, 74, 0);
+    auto* second = static_cast<TModule*>(tables.getItemInObx(TableModules, 1));
+    second->absoluteAdr = qToLittleEndian((quint32(74) << 24) | 0x43);
+    addIoTestRecord(tables, 0, "Nothing");
+    TIn* output = addIoTestRecord(tables, 1, "Wash light");
+    output->paramTable = TableParamDmxIo;
+    output->paramOffset[0] = 0;
+    TIn* other = addIoTestRecord(tables, 2, "Other module");
+    other->localAdr = qToLittleEndian<quint16>(IoTestLocal + 1);
+    other->paramTable = TableParamDmxIo;
+    auto* channels = static_cast<SParamDMXIOV1*>(qZV2_TableManager::allocateTablePtr(TableParamDmxIo));
+    channels->used = 1;
+    channels->channelCount = 2;
+    channels->baseAddress = qToLittleEndian<quint16>(33);
+    channels->type[0] = 1;
+    channels->type[1] = 9;
+    std::strcpy(channels->name[0], "Red");
+    tables.AddInTable(TableParamDmxIo, channels, 0);
+    QVERIFY(reader.CreateModuleObjects());
+    QTest::ignoreMessage(QtDebugMsg, "Error Bad channel type 9 -> reset to DMX_CH_INTENSITY");
+    QVERIFY(reader.CreateModIoObjects());
+    QCOMPARE(ioTestModuleAt(project, 52)->getNumberOfIo(), 0);
+    QBaseModule* luxa = ioTestModuleAt(project, 74, 0x43);
+    QCOMPARE(luxa->getNumberOfIo(), 1);
+    auto* dmx = dynamic_cast<QDmxIo*>(luxa->getIo(0));
+    QVERIFY(dmx);
+    QCOMPARE(dmx->zv2_getOffset(), 1);
+    QCOMPARE(dmx->getBaseAdress(), quint16(33));
+    QCOMPARE(dmx->getNumberOfChannel(), 2);
+    QCOMPARE(dmx->getChannelName(0), QStringLiteral("Red"));
+    QCOMPARE(dmx->getChannelType(1), QDmxIo::DMX_CH_INTENSITY);
+}
+
+void TestMyObxFileIoRecords::fanCoilRegulatorImages()
+{
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    qZV2_TableManager& tables = reader.getTables();
+    addIoTestModule(tables, 39, 0);
+    MyObxManager scratch;
+    QBaseIo* model = ioTestModule(scratch, 39)->getIo(QBaseIoDefs::TypeXhumoComboIo, 0);
+    QVERIFY(model);
+    TIn* record = addIoTestRecord(tables, model->getIoNum(), "Fan");
+    record->image[2] = qToLittleEndian<quint16>(5);
+    QVERIFY(reader.CreateModuleObjects());
+    QVERIFY(reader.CreateModIoObjects());
+    QBaseIo* regulator = ioTestModuleAt(project, 39)->getIo(QBaseIoDefs::TypeXhumoComboIo, 0);
+    QCOMPARE(regulator->getIoName(), QStringLiteral("Fan"));
+    QCOMPARE(regulator->getImage(0), quint16(107));
+    QCOMPARE(regulator->getImage(1), quint16(106));
+    QCOMPARE(regulator->getImage(2), quint16(5));
+    QCOMPARE(regulator->getImage(3), quint16(222));
+}
+
+void TestMyObxFileIoRecords::in10VAnalogModeRecords()
+{
+    MyObxManager project;
+    project.clear();
+    auto* module = dynamic_cast<QIn10VModule*>(ioTestModule(project, 31));
+    QVERIFY(module);
+    QVERIFY(module->setConfigurationType(In10VTypes::TypeIn10VIo));
+    module->getAnalogIo()->setImage(165, 0);
+    module->setHysteresysMinTimeout(40);
+    module->setMeasureUnit(QStringLiteral("mbar"));
+    MyObxFileWriter writer(project);
+    QVERIFY(writer.createModuleAndIoTable(ioTestCodec()));
+    const qZV2_TableManager& tables = writer.getTables();
+    const int first = qFromLittleEndian(static_cast<const TModule*>(tables.getItemInObx(TableModules, 0))->firstInOffset);
+    const auto* record = static_cast<const TIn*>(tables.getItemInObx(TableInputs, quint16(first)));
+    QVERIFY(record);
+    QCOMPARE(int(record->moduleConfig), 1);
+    QCOMPARE(int(record->paramTable), int(TableParametre32));
+    QCOMPARE(qFromLittleEndian(record->nextInOffset), quint16(0xFFFF));
+    QCOMPARE(qFromLittleEndian(record->image[0]), quint16(163));
+    QCOMPARE(qFromLittleEndian(record->image[1]), quint16(135));
+    QCOMPARE(module->getAnalogIo()->getImage(0), quint16(163));
+    const auto* analog = static_cast<const quint8*>(tables.getItemInObx(
+        TableParametre32, quint16(record->paramOffset[0] | (record->paramOffset[1] << 8))));
+    QVERIFY(analog);
+    QCOMPARE(int(analog[4]), 1);
+    QCOMPARE(qFromLittleEndian<quint16>(analog + 12), quint16(40));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(analog + 24)), QByteArray("mbar"));
+
+    MyObxManager opened;
+    QVERIFY(ioTestOpen(ioTestSave(project), opened));
+    auto* read = dynamic_cast<QIn10VModule*>(ioTestModuleAt(opened, 31));
+    QVERIFY(read);
+    QCOMPARE(read->getHysteresysMinTimeout(), quint16(40));
+    QCOMPARE(read->getMeasureUnit(), QStringLiteral("mbar"));
+    QCOMPARE(read->getConfigurationType(), In10VTypes::TypeIn10VIo);
 }
 
 void TestMyObxFileIoRecords::everyIoFamilyRoundTrip()

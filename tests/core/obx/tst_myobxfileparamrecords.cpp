@@ -11,8 +11,10 @@
 #include "core/modules/bus/qnepobtmodule.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/bus/qtrielecmodule.h"
+#include "core/modules/family/mybasebxmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfiletablesfiller56.h"
+#include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparamdalislave.h"
 #include "core/params/myparamxhumo.h"
@@ -47,6 +49,8 @@ private slots:
     void inlineModuleBytes();
     void refusedOwners();
     void longShutterTimeIsCut();
+    void moduleParameterSources_data();
+    void moduleParameterSources();
 };
 
 namespace {
@@ -438,6 +442,57 @@ void TestMyObxFileParamRecords::longShutterTimeIsCut()
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().code, myObxConversionInfo::ErrParameters);
     QVERIFY(errors.first().description.contains(QStringLiteral("510 s")));
+}
+
+void TestMyObxFileParamRecords::moduleParameterSources_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("paramTable");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("push-button without table") << 2 << 0 << false;
+    QTest::newRow("push-button with table 13") << 2 << 13 << true;
+    QTest::newRow("push-button naming a missing record") << 2 << 6 << false;
+    QTest::newRow("motion detector with table 13") << 24 << 13 << false;
+    QTest::newRow("motion detector inline") << 24 << 0 << true;
+}
+
+void TestMyObxFileParamRecords::moduleParameterSources()
+{
+    QFETCH(int, type);
+    QFETCH(int, paramTable);
+    QFETCH(bool, stored);
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    qZV2_TableManager& tables = reader.getTables();
+    tables.AddInTable(TableParametre16, qZV2_TableManager::allocateTablePtr(TableParametre16), 0);
+    auto* backlight = static_cast<SData16V4*>(qZV2_TableManager::allocateTablePtr(TableParametre16));
+    *backlight = paramTestRecord<SData16V4>("010000001600000006000000" "01" "0a141e37");
+    tables.AddInTable(TableParametre16, backlight, 0);
+
+    TModule record{};
+    record.used = 1;
+    record.localAdr = qToLittleEndian<quint16>(4);
+    record.moduleType = qToLittleEndian(quint16(type));
+    record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | 0x99);
+    record.paramTable = quint8(paramTable);
+    record.paramOffset[0] = paramTable == 0 ? 9 : 1;
+    QVERIFY(reader.CreateModuleItem(&record, QTextCodec::codecForName("Windows-1252")));
+    QBaseModule* module = project.getModuleFromAddress((quint32(type) << 24) | 0x99);
+    QVERIFY(module);
+    const QPair<unsigned char, unsigned short> place =
+        tables.getParamZv2TableOffsetFromUsn(static_cast<unsigned long>(module->getExtendedAddr()));
+    if (type == 2) {
+        auto* keys = dynamic_cast<MyBaseBxModule*>(module);
+        QVERIFY(keys);
+        QCOMPARE(keys->getParamConst().getDayOnPercent() == 55, stored);
+        QCOMPARE(int(place.first), stored ? 13 : 0);
+        QCOMPARE(int(place.second), stored ? 1 : 0);
+    } else {
+        auto* mov = dynamic_cast<QMovModule*>(module);
+        QVERIFY(mov);
+        QCOMPARE(mov->getSensibility() == 9, stored);
+        QCOMPARE(int(place.first), 0);
+    }
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyObxFileParamRecords)
