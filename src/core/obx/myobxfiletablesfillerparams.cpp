@@ -304,10 +304,12 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData32V4& record, co
     // Written too, so the value survives a save (the reader applies it).
     qToLittleEndian<quint16>(module.getHysteresysMinTimeout(), b + AnalogMinTimeoutAt);
     qToLittleEndian<quint16>(module.getHysteresysMaxTimeout(), b + AnalogMaxTimeoutAt);
-    qToLittleEndian<quint16>(quint16(module.getBaseLow() * 100.0f), b + AnalogBaseLowAt);
-    qToLittleEndian<quint16>(quint16(module.getBaseHigh() * 100.0f), b + AnalogBaseHighAt);
-    qToLittleEndian<qint16>(qint16(module.getPhysicLow() * 10.0f), b + AnalogPhysicLowAt);
-    qToLittleEndian<qint16>(qint16(module.getPhysicHigh() * 10.0f), b + AnalogPhysicHighAt);
+    // Rounded, not cut: a value read as 29 / 100 is 28.999... times 100 and
+    // would lose a step at every save.
+    qToLittleEndian<quint16>(quint16(qRound(module.getBaseLow() * 100.0f)), b + AnalogBaseLowAt);
+    qToLittleEndian<quint16>(quint16(qRound(module.getBaseHigh() * 100.0f)), b + AnalogBaseHighAt);
+    qToLittleEndian<qint16>(qint16(qRound(module.getPhysicLow() * 10.0f)), b + AnalogPhysicLowAt);
+    qToLittleEndian<qint16>(qint16(qRound(module.getPhysicHigh() * 10.0f)), b + AnalogPhysicHighAt);
     QObxTools::setTextFromQstring(module.getMeasureUnit(), reinterpret_cast<char*>(b + AnalogUnitAt), AnalogUnitBytes,
                                   codec);
     return true;

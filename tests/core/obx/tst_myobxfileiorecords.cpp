@@ -432,6 +432,9 @@ void TestMyObxFileIoRecords::in10VAnalogModeRecords()
     module->getAnalogIo()->setImage(165, 0);
     module->setHysteresysMinTimeout(40);
     module->setMeasureUnit(QStringLiteral("mbar"));
+    // 0.29 V is 28.99... hundredths as a float: written rounded, it stays.
+    module->setBaseLow(29 / 100.0f);
+    module->setPhysicLow(-12.3f);
     MyObxFileWriter writer(project);
     QVERIFY(writer.createModuleAndIoTable(ioTestCodec()));
     const qZV2_TableManager& tables = writer.getTables();
@@ -449,6 +452,8 @@ void TestMyObxFileIoRecords::in10VAnalogModeRecords()
     QVERIFY(analog);
     QCOMPARE(int(analog[4]), 1);
     QCOMPARE(qFromLittleEndian<quint16>(analog + 12), quint16(40));
+    QCOMPARE(qFromLittleEndian<quint16>(analog + 16), quint16(29));
+    QCOMPARE(qFromLittleEndian<qint16>(analog + 20), qint16(-123));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(analog + 24)), QByteArray("mbar"));
 
     MyObxManager opened;
