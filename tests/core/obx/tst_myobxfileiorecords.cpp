@@ -39,6 +39,8 @@ private slots:
     void inlineInputParameters();
     void in10VTemperatureSensor();
     void fanCoilTemperatureSensor();
+    void familyReadersWithoutRecords_data();
+    void familyReadersWithoutRecords();
     void dmxRecords();
     void fanCoilRegulatorImages();
     void in10VAnalogModeRecords();
@@ -360,6 +362,37 @@ void TestMyObxFileIoRecords::fanCoilTemperatureSensor()
     MyObxFileReader reader(project);
     reader.initializeXhumoTempIo();
     QCOMPARE(fanCoil->getRelatedTempIo(), sensor);
+}
+
+void TestMyObxFileIoRecords::familyReadersWithoutRecords_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("shutters") << 7 << QStringLiteral("ERROR IO NEPO not found");
+    QTest::newRow("single shutter") << 30 << QStringLiteral("ERROR IO NEPO not found");
+    QTest::newRow("ventilation") << 23 << QStringLiteral("io Not found or local adr is different");
+    QTest::newRow("0-10 V input") << 31 << QStringLiteral("In10V input not found");
+    QTest::newRow("DMX") << 52 << QStringLiteral("Dmx input not found 500 Test 0x34000042");
+    QTest::newRow("second DMX interface") << 74 << QStringLiteral("Dmx input not found");
+    QTest::newRow("DALI") << 63 << QStringLiteral("Dali input not found");
+    QTest::newRow("lighting drivers") << 90 << QStringLiteral("XBVOK input not found");
+    QTest::newRow("general path") << 1 << QString();
+}
+
+void TestMyObxFileIoRecords::familyReadersWithoutRecords()
+{
+    QFETCH(int, type);
+    QFETCH(QString, log);
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    addIoTestModule(reader.getTables(), quint8(type), 500);
+    addIoTestRecord(reader.getTables(), 0, "Elsewhere");
+    QVERIFY(reader.CreateModuleObjects());
+    if (!log.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
+    // A family reader ends its own module's reading only.
+    QVERIFY(reader.CreateModIoObjects());
+    QVERIFY(ioTestModuleAt(project, type));
 }
 
 void TestMyObxFileIoRecords::dmxRecords()
