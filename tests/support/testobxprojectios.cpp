@@ -119,8 +119,9 @@ void setModuleTestParameters(QBaseModule* module)
     const int type = int(module->getModuleType());
     const bool keyModel = (type >= 2 && type <= 5) || (type >= 65 && type <= 67) || (type >= 76 && type <= 79)
                           || type == 42 || type == 60 || type == 69;
-    if (!keyModel && (dynamic_cast<MyBaseBxModule*>(module) || dynamic_cast<MyBaseMiro0xModule*>(module)
-                      || dynamic_cast<MyBaseKemal0xModule*>(module) || dynamic_cast<MyBasePoluxModule*>(module)))
+    if (!keyModel
+        && (dynamic_cast<MyBaseBxModule*>(module) || dynamic_cast<MyBaseMiro0xModule*>(module)
+            || dynamic_cast<MyBaseKemal0xModule*>(module) || dynamic_cast<MyBasePoluxModule*>(module)))
         return;
     if (auto* bx = dynamic_cast<MyBaseBxModule*>(module)) {
         bx->getParamRef().setDayOnPercent(77);
@@ -178,8 +179,7 @@ void addRecordOnlyIos(QBaseModule* module)
                 delete io;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

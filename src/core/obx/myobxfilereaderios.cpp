@@ -69,10 +69,16 @@ bool MyObxFileReader::isValidDynamicIoType(int type)
     if (type < 0 || type > 68)
         return false;
     switch (type) {
-    case 22: case 28: case 30: case 32: case 33: case 35: case 43: case 47: case 48:
-        return false;
-    default:
-        return true;
+    case 22:
+    case 28:
+    case 30:
+    case 32:
+    case 33:
+    case 35:
+    case 43:
+    case 47:
+    case 48: return false;
+    default: return true;
     }
 }
 
@@ -95,7 +101,8 @@ bool MyObxFileReader::CreateModIoObjects()
 {
     const int count = m_tables.GetTableCount(MyObxFileTables56::TableModules);
     for (int offset = 0; offset < count; ++offset) {
-        const auto* record = static_cast<const TModule*>(m_tables.getItemInObx(MyObxFileTables56::TableModules, quint16(offset)));
+        const auto* record =
+            static_cast<const TModule*>(m_tables.getItemInObx(MyObxFileTables56::TableModules, quint16(offset)));
         if (!record || record->used == 0)
             continue;
         QBaseModule* module = m_project.getModuleFromAddress(qFromLittleEndian<quint32>(record->absoluteAdr));
@@ -175,16 +182,16 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
         ZvTable56 table;
         if (!qZV2_TableManager::validateTableNumber(record->paramTable, table)) {
             qWarning().noquote() << "Unable to convert Data[0] to Table enum " << int(record->paramTable);
-            report.addError(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
-                            tr("The item %1 uses an unknown type of parameters (%2) ! Abort.")
-                                .arg(name)
-                                .arg(record->paramTable),
-                            QByteArray(), static_cast<unsigned long>(io->getExtendedAddr()), false);
+            report.addError(
+                myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
+                tr("The item %1 uses an unknown type of parameters (%2) ! Abort.").arg(name).arg(record->paramTable),
+                QByteArray(), static_cast<unsigned long>(io->getExtendedAddr()), false);
             return false;
         }
         const int paramIndex = ioParamIndex(record);
         if (!m_tables.getItemInObx(table, quint16(paramIndex))) {
-            qWarning().noquote() << "Invalid offset " << QString::number(paramIndex, 16).rightJustified(4, QLatin1Char('0'))
+            qWarning().noquote() << "Invalid offset "
+                                 << QString::number(paramIndex, 16).rightJustified(4, QLatin1Char('0'))
                                  << " for Table enum " << int(table);
             report.addError(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
                             tr("Parameters of the item %1 are broken. The line %2 of table %3 is missing ! Abort.")
@@ -214,6 +221,7 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
 
 bool MyObxFileReader::readIoParamRecord(QBaseIo* io, const TIn* record)
 {
+    using namespace MyObxFileTables56;
     using Filler = MyObxFileTablesFiller56;
     const quint8 table = record->paramTable;
     const int index = ioParamIndex(record);
@@ -221,52 +229,52 @@ bool MyObxFileReader::readIoParamRecord(QBaseIo* io, const TIn* record)
     switch (int(io->getQBaseIoType())) {
     case 46: {
         auto* rgbw = dynamic_cast<MyRgbwIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre8 ? paramRecordAt<MyObxFileTables56::SData8V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre8 ? paramRecordAt<SData8V4>(table, index) : nullptr;
         return rgbw && param && Filler::fillObject(*rgbw, *param);
     }
     case 60: {
         auto* led = dynamic_cast<QPoluIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre8 ? paramRecordAt<MyObxFileTables56::SData8V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre8 ? paramRecordAt<SData8V4>(table, index) : nullptr;
         return led && param && Filler::fillObject(*led, *param);
     }
     case 41: {
         auto* wind = dynamic_cast<MyWindIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre16 ? paramRecordAt<MyObxFileTables56::SData16V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre16 ? paramRecordAt<SData16V4>(table, index) : nullptr;
         return wind && param && Filler::fillObject(*wind, *param);
     }
     case 9: {
         auto* ir = dynamic_cast<QIrIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre32 ? paramRecordAt<MyObxFileTables56::SData32V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre32 ? paramRecordAt<SData32V4>(table, index) : nullptr;
         return ir && param && Filler::fillObject(*ir, *param);
     }
     case 42: {
         auto* driver = dynamic_cast<MyBvokIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre32 ? paramRecordAt<MyObxFileTables56::SData32V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre32 ? paramRecordAt<SData32V4>(table, index) : nullptr;
         return driver && param && Filler::fillObject(*driver, *param);
     }
     case 3: {
         auto* dimmer = dynamic_cast<QDimIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParamDimmer ? paramRecordAt<MyObxFileTables56::SParamDimmerV2>(table, index) : nullptr;
+        const auto* param = table == TableParamDimmer ? paramRecordAt<SParamDimmerV2>(table, index) : nullptr;
         return dimmer && param && Filler::fillObject(dimmer->getDimParamRef(), *param);
     }
     case 29: {
         auto* dali = dynamic_cast<QDaliIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParamDyn ? paramRecordAt<MyObxFileTables56::SParamDaliIOV2>(table, index) : nullptr;
+        const auto* param = table == TableParamDyn ? paramRecordAt<SParamDaliIOV2>(table, index) : nullptr;
         return dali && param && Filler::fillObject(dali->getDaliParamRef(), *param);
     }
     case 25: {
         auto* dmx = dynamic_cast<QDmxIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParamDmxIo ? paramRecordAt<MyObxFileTables56::SParamDMXIOV1>(table, index) : nullptr;
+        const auto* param = table == TableParamDmxIo ? paramRecordAt<SParamDMXIOV1>(table, index) : nullptr;
         return dmx && param && Filler::fillObject(*dmx, *param, sDataCodec);
     }
     case 26: {
         auto* pulse = dynamic_cast<QPulseIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre48 ? paramRecordAt<MyObxFileTables56::SData48V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre48 ? paramRecordAt<SData48V4>(table, index) : nullptr;
         return pulse && param && Filler::fillObject(*pulse, *param, sDataCodec);
     }
     case 27: {
         auto* combination = dynamic_cast<QPulseCombinationIo*>(io);
-        const auto* param = table == MyObxFileTables56::TableParametre48 ? paramRecordAt<MyObxFileTables56::SData48V4>(table, index) : nullptr;
+        const auto* param = table == TableParametre48 ? paramRecordAt<SData48V4>(table, index) : nullptr;
         return combination && param && Filler::fillObject(*combination, *param, sDataCodec);
     }
     default:
@@ -306,8 +314,7 @@ bool MyObxFileReader::readIoInlineParams(QBaseIo* io, const TIn* record)
         auto* shutter = dynamic_cast<QNepoIo*>(io);
         return shutter && Filler::fillObject(*shutter, data);
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -319,7 +326,9 @@ bool MyObxFileReader::CreateNepoIoObject(const TModule* record, QBaseModule* mod
     QNepoIo* shutter = nullptr;
     for (int i = 0; i < records; ++i) {
         const int index = first + i;
-        auto* io = index <= 0xFFFF ? static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, quint16(index))) : nullptr;
+        auto* io = index <= 0xFFFF
+                       ? static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, quint16(index)))
+                       : nullptr;
         if (!io || qFromLittleEndian<quint16>(io->localAdr) != module->getLocalAdr()) {
             qDebug() << "ERROR IO NEPO not found";
             return false;
@@ -373,7 +382,9 @@ bool MyObxFileReader::createXkolaIoObject(const TModule* record, QBaseModule* mo
     const int first = qFromLittleEndian<quint16>(record->firstInOffset);
     const QTextCodec* codec = m_tables.getMainCodec();
     auto recordAt = [this, module](int index) -> TIn* {
-        auto* io = index <= 0xFFFF ? static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, quint16(index))) : nullptr;
+        auto* io = index <= 0xFFFF
+                       ? static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, quint16(index)))
+                       : nullptr;
         return io && qFromLittleEndian<quint16>(io->localAdr) == module->getLocalAdr() ? io : nullptr;
     };
     TIn* fanRecord = recordAt(first);
@@ -434,8 +445,9 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
     if (!MyObxFileTablesFiller56::fillObject(*in10V, *param, m_tables.getSDataCodec()))
         return false;
     // The I/O record's mode byte decides over the parameter record's.
-    in10V->setConfigurationType(io->moduleConfig == MyObxFileTablesFiller56::AnalogModeTemperature ? In10VTypes::TypeIn10VSensor
-                                                                         : In10VTypes::TypeIn10VIo);
+    in10V->setConfigurationType(io->moduleConfig == MyObxFileTablesFiller56::AnalogModeTemperature
+                                    ? In10VTypes::TypeIn10VSensor
+                                    : In10VTypes::TypeIn10VIo);
     m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(analog->getExtendedAddr()),
                                           qMakePair(io->paramTable, quint16(paramIndex)));
     setIoRoomFromRecord(analog, io);
@@ -445,7 +457,8 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
         return true;
     const quint16 sensorOffset = qFromLittleEndian<quint16>(bytes + MyObxFileTablesFiller56::AnalogSensorOffsetAt);
     QTempIo* temperature = in10V->getTemperatureIo();
-    if (!temperature || !paramRecordAt<MyObxFileTables56::SData127V4>(MyObxFileTables56::TableParametre127, sensorOffset))
+    if (!temperature
+        || !paramRecordAt<MyObxFileTables56::SData127V4>(MyObxFileTables56::TableParametre127, sensorOffset))
         return false;
     temperature->setDataFromStruct(io, codec);
     m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(temperature->getExtendedAddr()),
@@ -484,7 +497,8 @@ bool MyObxFileReader::readDmxIoRecords(const TModule* record, QBaseModule* modul
                     const int paramIndex = ioParamIndex(io);
                     m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(dmx->getExtendedAddr()),
                                                           qMakePair(io->paramTable, quint16(paramIndex)));
-                    const auto* param = paramRecordAt<MyObxFileTables56::SParamDMXIOV1>(MyObxFileTables56::TableParamDmxIo, paramIndex);
+                    const auto* param =
+                        paramRecordAt<MyObxFileTables56::SParamDMXIOV1>(MyObxFileTables56::TableParamDmxIo, paramIndex);
                     if (param && MyObxFileTablesFiller56::fillObject(*dmx, *param, m_tables.getSDataCodec()))
                         setIoRoomFromRecord(dmx, io);
                 }
@@ -527,11 +541,13 @@ void walkObxIoChain(const qZV2_TableManager& tables, int first, const char* kind
         if (next == ObxIoNone)
             return;
         if (++followed >= MyObxFileReader::MaxChainedIoRecords) {
-            qDebug().noquote() << QStringLiteral("Loop reading %1 Io > %2").arg(kind).arg(MyObxFileReader::MaxChainedIoRecords);
+            qDebug().noquote()
+                << QStringLiteral("Loop reading %1 Io > %2").arg(kind).arg(MyObxFileReader::MaxChainedIoRecords);
             return;
         }
         if (next >= tables.GetTableCount(MyObxFileTables56::TableInputs)) {
-            qDebug().noquote() << QStringLiteral("%1 Io chain names the missing record %2, stopped").arg(kind).arg(next);
+            qDebug().noquote()
+                << QStringLiteral("%1 Io chain names the missing record %2, stopped").arg(kind).arg(next);
             return;
         }
         if (seen.contains(next)) {
@@ -564,7 +580,8 @@ bool MyObxFileReader::createDaliIoObject(const TModule* record, QBaseModule* mod
         module->addDynamicIo(dali);
         if (chained->paramTable == MyObxFileTables56::TableParamDyn) {
             const int paramIndex = ioParamIndex(chained);
-            const auto* param = paramRecordAt<MyObxFileTables56::SParamDaliIOV2>(MyObxFileTables56::TableParamDyn, paramIndex);
+            const auto* param =
+                paramRecordAt<MyObxFileTables56::SParamDaliIOV2>(MyObxFileTables56::TableParamDyn, paramIndex);
             if (param && MyObxFileTablesFiller56::fillObject(dali->getDaliParamRef(), *param)) {
                 m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(dali->getExtendedAddr()),
                                                       qMakePair(chained->paramTable, quint16(paramIndex)));
@@ -596,7 +613,8 @@ bool MyObxFileReader::createVedaloIoObject(const TModule* record, QBaseModule* m
         vedalo->addBvokIo(driver);
         if (chained->paramTable == MyObxFileTables56::TableParametre32) {
             const int paramIndex = ioParamIndex(chained);
-            const auto* param = paramRecordAt<MyObxFileTables56::SData32V4>(MyObxFileTables56::TableParametre32, paramIndex);
+            const auto* param =
+                paramRecordAt<MyObxFileTables56::SData32V4>(MyObxFileTables56::TableParametre32, paramIndex);
             if (param && MyObxFileTablesFiller56::fillObject(*driver, *param)) {
                 m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(driver->getExtendedAddr()),
                                                       qMakePair(chained->paramTable, quint16(paramIndex)));

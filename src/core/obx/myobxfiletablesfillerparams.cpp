@@ -202,7 +202,8 @@ bool MyObxFileTablesFiller56::fillObject(QLino_01Module& module, const MyObxFile
     QByteArray bytes = paramRecordBytes(record);
     QParamRsBus::EnumMode mode;
     if (!QParamRsBus::validateMode(quint8(bytes.at(4)), mode)) {
-        qWarning().nospace() << "Unknown Mode (" << int(quint8(bytes.at(4))) << "). Forced to " << int(QParamRsBus::Mode1);
+        qWarning().nospace() << "Unknown Mode (" << int(quint8(bytes.at(4))) << "). Forced to "
+                             << int(QParamRsBus::Mode1);
         bytes[4] = char(QParamRsBus::Mode1);
     }
     QParamRsBus::EnumParity parity;
@@ -242,8 +243,7 @@ bool MyObxFileTablesFiller56::fillObject(MyParamXupok& param, const MyObxFileTab
     cfg.setGateway(address(NetGatewayAt));
     cfg.setDns(address(NetDnsAt));
     param.setEthCfg(cfg);
-    param.setServiceOptions(
-        MyParamXupok::ServiceOptions(QFlag(int(qFromLittleEndian<quint32>(b + NetServicesAt)))));
+    param.setServiceOptions(MyParamXupok::ServiceOptions(QFlag(int(qFromLittleEndian<quint32>(b + NetServicesAt)))));
     return true;
 }
 
@@ -269,7 +269,8 @@ bool MyObxFileTablesFiller56::fillObject(MyPaso06Module& module, const MyObxFile
     return true;
 }
 
-bool MyObxFileTablesFiller56::fillObject(QIn10VModule& module, const MyObxFileTables56::SData32V4& record, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillObject(QIn10VModule& module, const MyObxFileTables56::SData32V4& record,
+                                         const QTextCodec* codec)
 {
     const auto* b = reinterpret_cast<const quint8*>(&record);
     if (b[0] == 0)
@@ -288,18 +289,21 @@ bool MyObxFileTablesFiller56::fillObject(QIn10VModule& module, const MyObxFileTa
     module.setHysteresysMaxTimeout(qFromLittleEndian<quint16>(b + AnalogMaxTimeoutAt));
     module.setHysteresysMinTimeout(qFromLittleEndian<quint16>(b + AnalogMinTimeoutAt));
     module.setMeasureUnit(unit);
-    module.setConfigurationType(b[AnalogModeAt] == MyObxFileTablesFiller56::AnalogModeTemperature ? In10VTypes::TypeIn10VSensor
-                                                                         : In10VTypes::TypeIn10VIo);
+    module.setConfigurationType(b[AnalogModeAt] == MyObxFileTablesFiller56::AnalogModeTemperature
+                                    ? In10VTypes::TypeIn10VSensor
+                                    : In10VTypes::TypeIn10VIo);
     return true;
 }
 
-bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData32V4& record, const QIn10VModule& module, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData32V4& record, const QIn10VModule& module,
+                                        const QTextCodec* codec)
 {
     std::memset(&record, 0, sizeof(record));
     auto* b = reinterpret_cast<quint8*>(&record);
     b[0] = 1;
-    b[AnalogModeAt] = module.getConfigurationType() == In10VTypes::TypeIn10VSensor ? MyObxFileTablesFiller56::AnalogModeTemperature
-                                                                                  : MyObxFileTablesFiller56::AnalogModeInput;
+    b[AnalogModeAt] = module.getConfigurationType() == In10VTypes::TypeIn10VSensor
+                          ? MyObxFileTablesFiller56::AnalogModeTemperature
+                          : MyObxFileTablesFiller56::AnalogModeInput;
     qToLittleEndian<quint16>(module.getHysteresys(), b + AnalogHysteresisAt);
     // Written too, so the value survives a save (the reader applies it).
     qToLittleEndian<quint16>(module.getHysteresysMinTimeout(), b + AnalogMinTimeoutAt);
@@ -506,17 +510,20 @@ bool writePulseRecord(MyObxFileTables56::SData48V4& record, const PulseOwner& io
 
 } // namespace
 
-bool MyObxFileTablesFiller56::fillObject(QPulseIo& io, const MyObxFileTables56::SData48V4& record, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillObject(QPulseIo& io, const MyObxFileTables56::SData48V4& record,
+                                         const QTextCodec* codec)
 {
     return readPulseRecord(io, record, codec);
 }
 
-bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData48V4& record, const QPulseIo& io, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData48V4& record, const QPulseIo& io,
+                                        const QTextCodec* codec)
 {
     return writePulseRecord(record, io, codec);
 }
 
-bool MyObxFileTablesFiller56::fillObject(QPulseCombinationIo& io, const MyObxFileTables56::SData48V4& record, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillObject(QPulseCombinationIo& io, const MyObxFileTables56::SData48V4& record,
+                                         const QTextCodec* codec)
 {
     if (!readPulseRecord(io, record, codec))
         return false;
@@ -536,12 +543,14 @@ bool MyObxFileTablesFiller56::fillObject(QPulseCombinationIo& io, const MyObxFil
     return true;
 }
 
-bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData48V4& record, const QPulseCombinationIo& io, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData48V4& record, const QPulseCombinationIo& io,
+                                        const QTextCodec* codec)
 {
     return writePulseRecord(record, io, codec);
 }
 
-bool MyObxFileTablesFiller56::fillObject(QDmxIo& io, const MyObxFileTables56::SParamDMXIOV1& record, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillObject(QDmxIo& io, const MyObxFileTables56::SParamDMXIOV1& record,
+                                         const QTextCodec* codec)
 {
     if (record.channelCount == 0) {
         qWarning() << "IO has parameters but no defined channels, keep default chan and abort";
@@ -570,7 +579,8 @@ bool MyObxFileTablesFiller56::fillObject(QDmxIo& io, const MyObxFileTables56::SP
     return true;
 }
 
-bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SParamDMXIOV1& record, const QDmxIo& io, const QTextCodec* codec)
+bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SParamDMXIOV1& record, const QDmxIo& io,
+                                        const QTextCodec* codec)
 {
     MyParamDataRecord::DmxIoValues values;
     int used = 0;
@@ -745,12 +755,8 @@ bool MyObxFileTablesFiller56::fillObject(QTriElecModule& module, const unsigned 
     case QTriElecModule::WiringTriangle2Sensors:
     case QTriElecModule::WiringSinglePhase1:
     case QTriElecModule::WiringSinglePhase2:
-    case QTriElecModule::WiringSinglePhase3:
-        wiring = QTriElecModule::EnumWiringConfig(data[1]);
-        break;
-    default:
-        qWarning() << "Bad Wiring config -> reset to 3 phase mono";
-        break;
+    case QTriElecModule::WiringSinglePhase3: wiring = QTriElecModule::EnumWiringConfig(data[1]); break;
+    default: qWarning() << "Bad Wiring config -> reset to 3 phase mono"; break;
     }
     // Also gives the meter I/O the flags of the wiring.
     module.setWiringConfig(wiring);
@@ -761,8 +767,8 @@ bool MyObxFileTablesFiller56::fillTable(unsigned char* data, const QTriElecModul
 {
     if (!data)
         return false;
-    putInlineBytes(data, MyParamDataRecord::inlineTriElecModule(int(module.getFrequency()),
-                                                                quint8(module.getWiringConfig())));
+    putInlineBytes(
+        data, MyParamDataRecord::inlineTriElecModule(int(module.getFrequency()), quint8(module.getWiringConfig())));
     return true;
 }
 

@@ -39,29 +39,18 @@ int MyObxFileWriter::appendIoRecord(QBaseIo* io, TIn* record)
 
 void MyObxFileWriter::createIoRecords(QBaseModule& module, int moduleIndex, const QTextCodec* codec)
 {
-    auto* moduleRecord = static_cast<TModule*>(m_tables.getItemInObx(MyObxFileTables56::TableModules, quint16(moduleIndex)));
+    auto* moduleRecord =
+        static_cast<TModule*>(m_tables.getItemInObx(MyObxFileTables56::TableModules, quint16(moduleIndex)));
     if (!moduleRecord)
         return;
     switch (int(module.getModuleType())) {
     case 7:
-    case 34:
-        createNepoIoRecords(module, *moduleRecord, codec);
-        break;
-    case 22:
-        createRsIoRecords(module, *moduleRecord, codec);
-        break;
-    case 23:
-        createXkolaIoRecords(module, *moduleRecord, codec);
-        break;
-    case 30:
-        createNepoBtIoRecords(module, *moduleRecord, codec);
-        break;
-    case 31:
-        createIn10VIoRecords(module, *moduleRecord, codec);
-        break;
-    default:
-        createGeneralIoRecords(module, *moduleRecord, codec);
-        break;
+    case 34: createNepoIoRecords(module, *moduleRecord, codec); break;
+    case 22: createRsIoRecords(module, *moduleRecord, codec); break;
+    case 23: createXkolaIoRecords(module, *moduleRecord, codec); break;
+    case 30: createNepoBtIoRecords(module, *moduleRecord, codec); break;
+    case 31: createIn10VIoRecords(module, *moduleRecord, codec); break;
+    default: createGeneralIoRecords(module, *moduleRecord, codec); break;
     }
 }
 

@@ -100,44 +100,62 @@ bool MyObxFileWriter::CreateParamTables(const ZvTable56& ownerTable, MyZvObject*
 
 bool MyObxFileWriter::createModuleParamRecord(QBaseModule& module, char* record)
 {
+    using namespace MyObxFileTables56;
     using Filler = MyObxFileTablesFiller56;
     unsigned char* inlineBytes = reinterpret_cast<TModule*>(record)->paramOffset;
     const int type = int(module.getModuleType());
     switch (type) {
-    case 2: case 3: case 4: case 5: {
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
         auto* family = dynamic_cast<MyBaseBxModule*>(&module);
-        return family && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                   [family](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *family); });
+        return family
+               && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16,
+                                            [family](SData16V4& r) { return Filler::fillTable(r, *family); });
     }
-    case 65: case 66: case 67: {
+    case 65:
+    case 66:
+    case 67: {
         auto* family = dynamic_cast<MyBaseMiro0xModule*>(&module);
-        return family && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                   [family](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *family); });
+        return family
+               && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16,
+                                            [family](SData16V4& r) { return Filler::fillTable(r, *family); });
     }
-    case 76: case 77: case 78: case 79: {
+    case 76:
+    case 77:
+    case 78:
+    case 79: {
         auto* family = dynamic_cast<MyBaseKemal0xModule*>(&module);
-        return family && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                   [family](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *family); });
+        return family
+               && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16,
+                                            [family](SData16V4& r) { return Filler::fillTable(r, *family); });
     }
-    case 42: case 60: case 69: {
+    case 42:
+    case 60:
+    case 69: {
         auto* family = dynamic_cast<MyBasePoluxModule*>(&module);
-        return family && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                   [family](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *family); });
+        return family
+               && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16,
+                                            [family](SData16V4& r) { return Filler::fillTable(r, *family); });
     }
     case 39: {
         auto* fan = dynamic_cast<QFanModule*>(&module);
-        return fan && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                [fan](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *fan); });
+        return fan && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16, [fan](SData16V4& r) {
+                   return Filler::fillTable(r, *fan);
+               });
     }
     case 22: {
         auto* lino = dynamic_cast<QLino_01Module*>(&module);
-        return lino && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                 [lino](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *lino); });
+        return lino && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16, [lino](SData16V4& r) {
+                   return Filler::fillTable(r, *lino);
+               });
     }
     case 30: {
         auto* shutter = dynamic_cast<QNepobtModule*>(&module);
-        return shutter && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableModules, module, record, MyObxFileTables56::TableParametre16,
-                                                    [shutter](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *shutter); });
+        return shutter
+               && addParamRecord<SData16V4>(TableModules, module, record, TableParametre16,
+                                            [shutter](SData16V4& r) { return Filler::fillTable(r, *shutter); });
     }
     case 24: {
         auto* mov = dynamic_cast<QMovModule*>(&module);
@@ -165,6 +183,7 @@ bool MyObxFileWriter::createModuleParamRecord(QBaseModule& module, char* record)
 
 bool MyObxFileWriter::createIoParamRecord(QBaseIo& io, char* record, const QTextCodec* codec)
 {
+    using namespace MyObxFileTables56;
     using Filler = MyObxFileTablesFiller56;
     unsigned char* inlineBytes = reinterpret_cast<TIn*>(record)->paramOffset;
     const QTextCodec* sDataCodec = m_tables.getSDataCodec();
@@ -172,62 +191,68 @@ bool MyObxFileWriter::createIoParamRecord(QBaseIo& io, char* record, const QText
     switch (int(io.getQBaseIoType())) {
     case 42: {
         auto* driver = dynamic_cast<MyBvokIo*>(&io);
-        return driver && addParamRecord<MyObxFileTables56::SData32V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre32,
-                                                   [driver](MyObxFileTables56::SData32V4& r) { return Filler::fillTable(r, *driver); });
+        return driver && addParamRecord<SData32V4>(TableInputs, io, record, TableParametre32, [driver](SData32V4& r) {
+                   return Filler::fillTable(r, *driver);
+               });
     }
     case 46: {
         auto* rgbw = dynamic_cast<MyRgbwIo*>(&io);
-        return rgbw && addParamRecord<MyObxFileTables56::SData8V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre8,
-                                                [rgbw](MyObxFileTables56::SData8V4& r) { return Filler::fillTable(r, *rgbw); });
+        return rgbw && addParamRecord<SData8V4>(TableInputs, io, record, TableParametre8, [rgbw](SData8V4& r) {
+                   return Filler::fillTable(r, *rgbw);
+               });
     }
     case 41: {
         auto* wind = dynamic_cast<MyWindIo*>(&io);
-        return wind && addParamRecord<MyObxFileTables56::SData16V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre16,
-                                                 [wind](MyObxFileTables56::SData16V4& r) { return Filler::fillTable(r, *wind); });
+        return wind && addParamRecord<SData16V4>(TableInputs, io, record, TableParametre16, [wind](SData16V4& r) {
+                   return Filler::fillTable(r, *wind);
+               });
     }
     case 29: {
         auto* dali = dynamic_cast<QDaliIo*>(&io);
-        return dali && addParamRecord<MyObxFileTables56::SParamDaliIOV2>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParamDyn, [dali](MyObxFileTables56::SParamDaliIOV2& r) {
-                   return Filler::fillTable(r, dali->getDaliParamConst());
-               });
+        return dali
+               && addParamRecord<SParamDaliIOV2>(TableInputs, io, record, TableParamDyn, [dali](SParamDaliIOV2& r) {
+                      return Filler::fillTable(r, dali->getDaliParamConst());
+                  });
     }
     case 3: {
         auto* dimmer = dynamic_cast<QDimIo*>(&io);
         return dimmer
-               && addParamRecord<MyObxFileTables56::SParamDimmerV2>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParamDimmer, [dimmer](MyObxFileTables56::SParamDimmerV2& r) {
-                      return Filler::fillTable(r, dimmer->getDimParamConst());
-                  });
+               && addParamRecord<SParamDimmerV2>(
+                   TableInputs, io, record, TableParamDimmer,
+                   [dimmer](SParamDimmerV2& r) { return Filler::fillTable(r, dimmer->getDimParamConst()); });
     }
     case 25: {
         auto* dmx = dynamic_cast<QDmxIo*>(&io);
-        return dmx && addParamRecord<MyObxFileTables56::SParamDMXIOV1>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParamDmxIo,
-                                                    [dmx, sDataCodec](MyObxFileTables56::SParamDMXIOV1& r) {
-                                                        return Filler::fillTable(r, *dmx, sDataCodec);
-                                                    });
+        return dmx
+               && addParamRecord<SParamDMXIOV1>(
+                   TableInputs, io, record, TableParamDmxIo,
+                   [dmx, sDataCodec](SParamDMXIOV1& r) { return Filler::fillTable(r, *dmx, sDataCodec); });
     }
     case 9: {
         auto* ir = dynamic_cast<QIrIo*>(&io);
-        return ir && addParamRecord<MyObxFileTables56::SData32V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre32,
-                                               [ir](MyObxFileTables56::SData32V4& r) { return Filler::fillTable(r, *ir); });
+        return ir && addParamRecord<SData32V4>(TableInputs, io, record, TableParametre32, [ir](SData32V4& r) {
+                   return Filler::fillTable(r, *ir);
+               });
     }
     case 60: {
         auto* led = dynamic_cast<QPoluIo*>(&io);
-        return led && addParamRecord<MyObxFileTables56::SData8V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre8,
-                                               [led](MyObxFileTables56::SData8V4& r) { return Filler::fillTable(r, *led); });
+        return led && addParamRecord<SData8V4>(TableInputs, io, record, TableParametre8, [led](SData8V4& r) {
+                   return Filler::fillTable(r, *led);
+               });
     }
     case 26: {
         auto* pulse = dynamic_cast<QPulseIo*>(&io);
-        return pulse && addParamRecord<MyObxFileTables56::SData48V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre48,
-                                                  [pulse, sDataCodec](MyObxFileTables56::SData48V4& r) {
-                                                      return Filler::fillTable(r, *pulse, sDataCodec);
-                                                  });
+        return pulse
+               && addParamRecord<SData48V4>(
+                   TableInputs, io, record, TableParametre48,
+                   [pulse, sDataCodec](SData48V4& r) { return Filler::fillTable(r, *pulse, sDataCodec); });
     }
     case 27: {
         auto* combination = dynamic_cast<QPulseCombinationIo*>(&io);
-        return combination && addParamRecord<MyObxFileTables56::SData48V4>(MyObxFileTables56::TableInputs, io, record, MyObxFileTables56::TableParametre48,
-                                                        [combination, sDataCodec](MyObxFileTables56::SData48V4& r) {
-                                                            return Filler::fillTable(r, *combination, sDataCodec);
-                                                        });
+        return combination
+               && addParamRecord<SData48V4>(
+                   TableInputs, io, record, TableParametre48,
+                   [combination, sDataCodec](SData48V4& r) { return Filler::fillTable(r, *combination, sDataCodec); });
     }
     case 2:
     case 53: {

@@ -160,7 +160,8 @@ void TestMyObxFileIoRecords::ventilationPlaceholders()
     MyObxFileWriter writer(project);
     QVERIFY(writer.createModuleAndIoTable(ioTestCodec()));
     const qZV2_TableManager& tables = writer.getTables();
-    const int first = qFromLittleEndian(static_cast<const TModule*>(tables.getItemInObx(TableModules, 0))->firstInOffset);
+    const int first =
+        qFromLittleEndian(static_cast<const TModule*>(tables.getItemInObx(TableModules, 0))->firstInOffset);
     for (int k = 1; k <= 2; ++k) {
         const auto* dummy = static_cast<const TIn*>(tables.getItemInObx(TableInputs, quint16(first + k)));
         QVERIFY(dummy);
@@ -187,10 +188,11 @@ void TestMyObxFileIoRecords::daliChains_data()
     QTest::addColumn<QString>("log");
     QTest::newRow("ends at -1") << 3 << -1 << 3 << QString();
     QTest::newRow("self-loop") << 1 << 0 << 1 << QStringLiteral("Dali Io chain loops back to record 0, stopped");
-    QTest::newRow("loop back to the head") << 4 << 0 << 4 << QStringLiteral("Dali Io chain loops back to record 0, stopped");
+    QTest::newRow("loop back to the head")
+        << 4 << 0 << 4 << QStringLiteral("Dali Io chain loops back to record 0, stopped");
     QTest::newRow("70 records") << 70 << -1 << 64 << QStringLiteral("Loop reading Dali Io > 64");
-    QTest::newRow("next beyond the table") << 2 << 500 << 2
-                                           << QStringLiteral("Dali Io chain names the missing record 500, stopped");
+    QTest::newRow("next beyond the table")
+        << 2 << 500 << 2 << QStringLiteral("Dali Io chain names the missing record 500, stopped");
 }
 
 void TestMyObxFileIoRecords::daliChains()
@@ -288,7 +290,8 @@ void TestMyObxFileIoRecords::inlineInputParameters()
     TIn* dimmer = addIoTestRecord(tables, 0, "Dimmer");
     dimmer->localAdr = qToLittleEndian<quint16>(IoTestLocal + 1);
     static_cast<TModule*>(tables.getItemInObx(TableModules, 1))->localAdr = qToLittleEndian<quint16>(IoTestLocal + 1);
-    static_cast<TModule*>(tables.getItemInObx(TableModules, 1))->absoluteAdr = qToLittleEndian((quint32(9) << 24) | 0x43);
+    static_cast<TModule*>(tables.getItemInObx(TableModules, 1))->absoluteAdr =
+        qToLittleEndian((quint32(9) << 24) | 0x43);
     dimmer->paramOffset[0] = 1;
     QVERIFY(reader.CreateModuleObjects());
     QVERIFY(reader.CreateModIoObjects());
@@ -471,7 +474,8 @@ void TestMyObxFileIoRecords::in10VAnalogModeRecords()
     MyObxFileWriter writer(project);
     QVERIFY(writer.createModuleAndIoTable(ioTestCodec()));
     const qZV2_TableManager& tables = writer.getTables();
-    const int first = qFromLittleEndian(static_cast<const TModule*>(tables.getItemInObx(TableModules, 0))->firstInOffset);
+    const int first =
+        qFromLittleEndian(static_cast<const TModule*>(tables.getItemInObx(TableModules, 0))->firstInOffset);
     const auto* record = static_cast<const TIn*>(tables.getItemInObx(TableInputs, quint16(first)));
     QVERIFY(record);
     QCOMPARE(int(record->moduleConfig), 1);
@@ -480,8 +484,8 @@ void TestMyObxFileIoRecords::in10VAnalogModeRecords()
     QCOMPARE(qFromLittleEndian(record->image[0]), quint16(163));
     QCOMPARE(qFromLittleEndian(record->image[1]), quint16(135));
     QCOMPARE(module->getAnalogIo()->getImage(0), quint16(163));
-    const auto* analog = static_cast<const quint8*>(tables.getItemInObx(
-        TableParametre32, quint16(record->paramOffset[0] | (record->paramOffset[1] << 8))));
+    const auto* analog = static_cast<const quint8*>(
+        tables.getItemInObx(TableParametre32, quint16(record->paramOffset[0] | (record->paramOffset[1] << 8))));
     QVERIFY(analog);
     QCOMPARE(int(analog[4]), 1);
     QCOMPARE(qFromLittleEndian<quint16>(analog + 12), quint16(40));
