@@ -131,8 +131,7 @@ public:
 
     // Module parameters from their table record or inline bytes.
     void readModuleParameters(const TModule* record, QBaseModule* module);
-
-private:
+    // Steps of the I/O reading.
     bool readGeneralIoObjects(const TModule* record, QBaseModule* module);
     bool readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec,
                              const QHash<int, QBaseIo*>& fixedIosByNumber);
@@ -144,7 +143,6 @@ private:
     template<typename Record>
     const Record* paramRecordAt(quint8 table, int index) const;
 
-public:
     MyObxManager& m_project;
     qZV2_TableManager m_tables;
     bool m_converted = false;
