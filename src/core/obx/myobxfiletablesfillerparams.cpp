@@ -117,18 +117,51 @@ void putInlineBytes(unsigned char* data, const MyParamDataRecord::InlineBytes& b
 
 // ---------------------------------------------------------------- push-button backlight
 
+namespace {
+
+// Night start and end at bytes 4 and 8 (hour, minute, second).
+constexpr int KlodNightStartAt = 4;
+constexpr int KlodNightEndAt = 8;
+
+// An impossible night time does not refuse the record: it is read as an
+// invalid time.
+bool readKlodRecord(QParamBacklight& param, const MyObxFileTables56::SData16V4& record, bool poluxFamily,
+                    quint8& beep)
+{
+    QByteArray bytes = paramRecordBytes(record);
+    auto* b = reinterpret_cast<quint8*>(bytes.data());
+    const bool startValid = QTime::isValid(b[KlodNightStartAt], b[KlodNightStartAt + 1], b[KlodNightStartAt + 2]);
+    const bool endValid = QTime::isValid(b[KlodNightEndAt], b[KlodNightEndAt + 1], b[KlodNightEndAt + 2]);
+    if (!startValid)
+        std::memset(b + KlodNightStartAt, 0, 3);
+    if (!endValid)
+        std::memset(b + KlodNightEndAt, 0, 3);
+    QParamBacklight read(param);
+    if (!MyParamDataRecord::decodeKlod(bytes, poluxFamily, read, beep))
+        return false;
+    if (!startValid)
+        read.setStartNight(QTime());
+    if (!endValid)
+        read.setEndNight(QTime());
+    param = read;
+    return true;
+}
+
+} // namespace
+
 bool MyObxFileTablesFiller56::fillObject(QParamBacklight& param, const MyObxFileTables56::SData16V4& record)
 {
     quint8 beep = 0;
-    return MyParamDataRecord::decodeKlod(paramRecordBytes(record), false, param, beep);
+    return readKlodRecord(param, record, false, beep);
 }
 
 bool MyObxFileTablesFiller56::fillObject(QParamBx& param, const MyObxFileTables56::SData16V4& record)
 {
     quint8 beep = 0;
-    QParamBacklight& backlight = param;
-    if (!MyParamDataRecord::decodeKlod(paramRecordBytes(record), true, backlight, beep))
+    QParamBacklight backlight(param);
+    if (!readKlodRecord(backlight, record, true, beep))
         return false;
+    static_cast<QParamBacklight&>(param) = backlight;
     param.setBeepValue(QParamBx::validateBeepModeEnum(beep));
     return true;
 }

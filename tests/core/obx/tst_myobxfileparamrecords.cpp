@@ -258,6 +258,8 @@ void TestMyObxFileParamRecords::readRecords_data()
     QTest::newRow("modeBits 0x0B, backlight form") << "backlight" << QByteArray("010000001600000006000000" "0b")
                                                    << QStringLiteral("Unhandled value from Zv2 structure for intensityMode 11. Forced to NoNightChange.")
                                                    << "0";
+    QTest::newRow("impossible night start") << "backlight time" << QByteArray("01000000190000000600000001")
+                                            << noWarning << "invalid 06:00:00 1";
     QTest::newRow("dimmer 0/40/20") << "dimmer" << QByteArray("0101" "00" "28" "00" "07" "14" "00") << noWarning
                                     << "255 40 255 1";
     QTest::newRow("DALI 200/250/10") << "dali" << QByteArray("01020000" "0000" "00" "0a" "000000000000" "fa" "c8")
@@ -298,6 +300,12 @@ void TestMyObxFileParamRecords::readRecords()
         QParamBacklight param;
         QVERIFY(Filler::fillObject(param, paramTestRecord<SData16V4>(hex)));
         read = QString::number(int(param.getNightIntensityMode()));
+    } else if (kind == "backlight time") {
+        QParamBacklight param;
+        QVERIFY(Filler::fillObject(param, paramTestRecord<SData16V4>(hex)));
+        read = QStringLiteral("%1 %2 %3")
+                   .arg(param.getStartNight().isValid() ? "valid" : "invalid", param.getEndNight().toString())
+                   .arg(int(param.getNightIntensityMode()));
     } else if (kind == "dimmer") {
         QParamDimmer param;
         QVERIFY(Filler::fillObject(param, paramTestRecord<SParamDimmerV2>(hex)));
