@@ -57,6 +57,16 @@ QByteArray paramRecordBytes(const Record& record)
     return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof(Record)));
 }
 
+// A record as the codecs take it, with the parameter kind byte the codec
+// checks: readers route by owner type and do not look at that byte.
+template<typename Record>
+QByteArray paramRecordBytesOfKind(const Record& record, quint8 kind)
+{
+    QByteArray bytes = paramRecordBytes(record);
+    bytes[1] = char(kind);
+    return bytes;
+}
+
 // The codec's bytes into the record; false (record zeroed) for a size the
 // record does not have.
 template<typename Record>
@@ -128,7 +138,7 @@ constexpr int KlodNightEndAt = 8;
 bool readKlodRecord(QParamBacklight& param, const MyObxFileTables56::SData16V4& record, bool poluxFamily,
                     quint8& beep)
 {
-    QByteArray bytes = paramRecordBytes(record);
+    QByteArray bytes = paramRecordBytesOfKind(record, 0);
     auto* b = reinterpret_cast<quint8*>(bytes.data());
     const bool startValid = QTime::isValid(b[KlodNightStartAt], b[KlodNightStartAt + 1], b[KlodNightStartAt + 2]);
     const bool endValid = QTime::isValid(b[KlodNightEndAt], b[KlodNightEndAt + 1], b[KlodNightEndAt + 2]);
@@ -221,7 +231,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData16V4& record, co
 
 bool MyObxFileTablesFiller56::fillObject(QFanModule& module, const MyObxFileTables56::SData16V4& record)
 {
-    return MyParamDataRecord::decodeModuleFan(paramRecordBytes(record), module.getParamRef());
+    return MyParamDataRecord::decodeModuleFan(paramRecordBytesOfKind(record, 3), module.getParamRef());
 }
 
 bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData16V4& record, const QFanModule& module)
@@ -232,7 +242,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData16V4& record, co
 bool MyObxFileTablesFiller56::fillObject(QLino_01Module& module, const MyObxFileTables56::SData16V4& record)
 {
     // Out-of-range mode and parity are forced, not refused.
-    QByteArray bytes = paramRecordBytes(record);
+    QByteArray bytes = paramRecordBytesOfKind(record, 2);
     QParamRsBus::EnumMode mode;
     if (!QParamRsBus::validateMode(quint8(bytes.at(4)), mode)) {
         qWarning().nospace() << "Unknown Mode (" << int(quint8(bytes.at(4))) << "). Forced to "
@@ -255,7 +265,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData16V4& record, co
 
 bool MyObxFileTablesFiller56::fillObject(QNepobtModule& module, const MyObxFileTables56::SData16V4& record)
 {
-    return MyParamDataRecord::decodeNepobt(paramRecordBytes(record), module.getParamRef());
+    return MyParamDataRecord::decodeNepobt(paramRecordBytesOfKind(record, 4), module.getParamRef());
 }
 
 bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData16V4& record, const QNepobtModule& module)
@@ -357,7 +367,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData32V4& record, co
 bool MyObxFileTablesFiller56::fillObject(QPoluIo& io, const MyObxFileTables56::SData8V4& record)
 {
     QParamLedColor* led = io.getLedParamRef();
-    return led && MyParamDataRecord::decodeKlodLed(paramRecordBytes(record), *led);
+    return led && MyParamDataRecord::decodeKlodLed(paramRecordBytesOfKind(record, 2), *led);
 }
 
 bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData8V4& record, const QPoluIo& io)
@@ -369,7 +379,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData8V4& record, con
 bool MyObxFileTablesFiller56::fillObject(MyRgbwIo& io, const MyObxFileTables56::SData8V4& record)
 {
     MyParamDataRecord::RgbwValues values;
-    if (!MyParamDataRecord::decodeRgbw(paramRecordBytes(record), values))
+    if (!MyParamDataRecord::decodeRgbw(paramRecordBytesOfKind(record, 0), values))
         return false;
     io.setParamMinValue(values.minimum);
     io.setParamMaxValue(values.maximum);
@@ -386,7 +396,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData8V4& record, con
 bool MyObxFileTablesFiller56::fillObject(MyWindIo& io, const MyObxFileTables56::SData16V4& record)
 {
     MyParamDataRecord::WindValues values;
-    if (!MyParamDataRecord::decodeWind(paramRecordBytes(record), values))
+    if (!MyParamDataRecord::decodeWind(paramRecordBytesOfKind(record, 0), values))
         return false;
     io.setUseCorrection(values.useCorrection);
     io.setCorrection(values.correction);
@@ -414,7 +424,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData16V4& record, co
 bool MyObxFileTablesFiller56::fillObject(MyBvokIo& io, const MyObxFileTables56::SData32V4& record)
 {
     MyParamDataRecord::LightingDriverValues values;
-    if (!MyParamDataRecord::decodeLightingDriver(paramRecordBytes(record), values))
+    if (!MyParamDataRecord::decodeLightingDriver(paramRecordBytesOfKind(record, 0), values))
         return false;
     MyBvokIo::xbvokMaxCurrent current;
     MyBvokIo::validateXbvokMaxCurrent(values.current, current);
@@ -446,7 +456,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SData32V4& record, co
 bool MyObxFileTablesFiller56::fillObject(QIrIo& io, const MyObxFileTables56::SData32V4& record)
 {
     std::array<bool, MyParamDataRecord::IrReceiverKeys> longPush{};
-    if (!MyParamDataRecord::decodeIrReceiver(paramRecordBytes(record), longPush))
+    if (!MyParamDataRecord::decodeIrReceiver(paramRecordBytesOfKind(record, 2), longPush))
         return false;
     // Byte 0 belongs to no key.
     for (int key = 1; key < MyParamDataRecord::IrReceiverKeys; ++key)
@@ -487,6 +497,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SParamDimmerV2& recor
 bool MyObxFileTablesFiller56::fillObject(MyParamDaliSlave& param, const MyObxFileTables56::SParamDaliIOV2& record)
 {
     MyObxFileTables56::SParamDaliIOV2 normalized = record;
+    normalized.format = 2;
     bool known = false;
     MyZvEnum::validateDaliType(normalized.daliType, &known);
     if (!known)
@@ -513,7 +524,7 @@ template<typename PulseOwner>
 bool readPulseRecord(PulseOwner& io, const MyObxFileTables56::SData48V4& record, const QTextCodec* codec)
 {
     MyParamDataRecord::PulseValues values;
-    if (!MyParamDataRecord::decodeIodp(paramRecordBytes(record), values, codec))
+    if (!MyParamDataRecord::decodeIodp(paramRecordBytesOfKind(record, 0), values, codec))
         return false;
     if (!io.setPulseType(values.pulseType)) {
         qDebug() << "Error : bad pulse type in parameter";

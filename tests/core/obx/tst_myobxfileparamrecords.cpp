@@ -260,6 +260,8 @@ void TestMyObxFileParamRecords::readRecords_data()
                                                    << "0";
     QTest::newRow("impossible night start") << "backlight time" << QByteArray("01000000190000000600000001")
                                             << noWarning << "invalid 06:00:00 1";
+    QTest::newRow("fan record of another kind byte") << "fan" << QByteArray("01090000" "0205" "0000" "0100") << noWarning
+                                                     << "25 0 10";
     QTest::newRow("dimmer 0/40/20") << "dimmer" << QByteArray("0101" "00" "28" "00" "07" "14" "00") << noWarning
                                     << "255 40 255 1";
     QTest::newRow("DALI 200/250/10") << "dali" << QByteArray("01020000" "0000" "00" "0a" "000000000000" "fa" "c8")
@@ -306,6 +308,13 @@ void TestMyObxFileParamRecords::readRecords()
         read = QStringLiteral("%1 %2 %3")
                    .arg(param.getStartNight().isValid() ? "valid" : "invalid", param.getEndNight().toString())
                    .arg(int(param.getNightIntensityMode()));
+    } else if (kind == "fan") {
+        auto* fan = dynamic_cast<QFanModule*>(paramTestModule(project, 39));
+        QVERIFY(Filler::fillObject(*fan, paramTestRecord<SData16V4>(hex)));
+        read = QStringLiteral("%1 %2 %3")
+                   .arg(fan->getParamConst().getSpeedOffset1())
+                   .arg(fan->getParamConst().getSpeedOffset2())
+                   .arg(fan->getParamConst().getSpeedOffset3());
     } else if (kind == "dimmer") {
         QParamDimmer param;
         QVERIFY(Filler::fillObject(param, paramTestRecord<SParamDimmerV2>(hex)));
