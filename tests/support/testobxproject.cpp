@@ -1,5 +1,6 @@
 #include "support/testobxproject.h"
 
+#include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
@@ -18,8 +19,16 @@ void addEveryModule(MyObxManager& project)
     for (int type : handledModuleTypes()) {
         QBaseModule* module = project.CreateModuleItem(static_cast<QBaseModuleDefs::ModuleType>(type), serial++,
                                                        QVersionNumber(2));
-        if (module)
-            module->setModuleName(QStringLiteral("Module %1").arg(type));
+        if (!module)
+            continue;
+        module->setModuleName(QStringLiteral("Module %1").arg(type));
+        // A serial module takes its name from its first I/O record on opening.
+        if (type == QBaseModuleDefs::XLINO01) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                if (QBaseIo* io = module->getIo(i))
+                    io->setIoName(module->getModuleName());
+            }
+        }
     }
 }
 
@@ -54,6 +63,8 @@ QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
 {
     QString difference = compareModules(expected, actual);
+    if (difference.isEmpty())
+        difference = compareIos(expected, actual);
     if (difference.isEmpty())
         difference = compareHouseRooms(expected, actual);
     if (difference.isEmpty())

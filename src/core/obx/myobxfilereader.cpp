@@ -137,6 +137,7 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     static const QVector<ReaderStep> steps = {
         {"createRoomObjects", false, [](MyObxFileReader& reader) { reader.createRoomObjects(); return true; }},
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"CreateModIoObjects", true, [](MyObxFileReader& reader) { return reader.CreateModIoObjects(); }},
         // System objects, after the inputs and outputs: variables before
         // memos (members), zones before followers; cards and notifications
         // before the links that name them.
@@ -154,6 +155,11 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
         {"addParamExtraData", true, [](MyObxFileReader& reader) { return reader.addParamExtraData(); }},
         {"createTolmLayout", false, [](MyObxFileReader& reader) { reader.createTolmLayout(); return true; }},
+        {"initializeXhumoTempIo", false,
+         [](MyObxFileReader& reader) {
+             reader.initializeXhumoTempIo();
+             return true;
+         }},
     };
     return steps;
 }

@@ -14,6 +14,7 @@ class MyAbstractObject;
 class MyHouseLayout;
 class MyObxManager;
 class QAmbScene;
+class QBaseIo;
 class QBaseModule;
 class QHorlObj;
 class QMemoObj;
@@ -154,6 +155,37 @@ public:
     // Installation-wide parameters: the "MyParamGlobal" QtData value, else the
     // legacy table 14 record.
     bool createParamGlobalObject();
+    // Inputs and outputs: the records of every module's I/Os, by family; the
+    // family readers end only their module's reading on failure.
+    bool CreateModIoObjects();
+    bool CreateNepoIoObject(const TModule* record, QBaseModule* module);
+    bool CreateNepoBtIoObject(const TModule* record, QBaseModule* module);
+    bool createXkolaIoObject(const TModule* record, QBaseModule* module);
+    bool CreateIn10VObject(const TModule* record, QBaseModule* module);
+    bool createDmxIoObject(const TModule* record, QBaseModule* module);
+    bool createDaliIoObject(const TModule* record, QBaseModule* module);
+    bool createLuxa02IoObject(const TModule* record, QBaseModule* module);
+    bool createVedaloIoObject(const TModule* record, QBaseModule* module);
+    // Each fan-coil module gets the first temperature sensor regulating its fan.
+    void initializeXhumoTempIo();
+    // Types a dynamic I/O record may carry.
+    static bool isValidDynamicIoType(int type);
+    // Most records a DALI or lighting-driver chain holds.
+    static constexpr int MaxChainedIoRecords = 64;
+
+    // Module parameters from their table record or inline bytes.
+    void readModuleParameters(const TModule* record, QBaseModule* module);
+    // Steps of the I/O reading.
+    bool readGeneralIoObjects(const TModule* record, QBaseModule* module);
+    bool readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec,
+                             const QHash<int, QBaseIo*>& fixedIosByNumber);
+    bool readDmxIoRecords(const TModule* record, QBaseModule* module, bool luxa02);
+    void registerIoRecord(QBaseIo* io, int index);
+    void setIoRoomFromRecord(QBaseIo* io, const TIn* record);
+    bool readIoParamRecord(QBaseIo* io, const TIn* record);
+    bool readIoInlineParams(QBaseIo* io, const TIn* record);
+    template<typename Record>
+    const Record* paramRecordAt(quint8 table, int index) const;
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

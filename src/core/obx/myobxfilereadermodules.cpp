@@ -66,7 +66,13 @@
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/modules/family/mybasebxmodule.h"
+#include "core/modules/family/mybasekemal0xmodule.h"
+#include "core/modules/family/mybasemiro0xmodule.h"
+#include "core/modules/family/mybasepoluxmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfiletablesfiller56.h"
 #include "core/modules/qdummymodule.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
@@ -77,6 +83,7 @@
 
 namespace {
 
+using ZvTable56Alias = MyObxFileTables56::ZvTable56;
 using ObxModuleBuilder = QBaseModule* (*)(QBaseModuleDefs::ModuleType type, const TModule* record,
                                           const QTextCodec* codec);
 
@@ -267,7 +274,101 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
                         obxModuleRecordBytes(record), 0, false);
         return false;
     }
+    readModuleParameters(record, module);
     m_project.addModule(module);
     m_objectMap.insert(module->getExtendedAddr(), module);
     return true;
+}
+
+namespace {
+
+// The module's parameter record when the module record names it in table;
+// null otherwise (defaults kept).
+template<typename Record>
+const Record* moduleParamRecord(const qZV2_TableManager& tables, const TModule* record, quint8 table)
+{
+    if (record->paramTable != table)
+        return nullptr;
+    ZvTable56Alias known;
+    if (!qZV2_TableManager::validateTableNumber(table, known)
+        || qZV2_TableManager::GetStructSize(known, 0) != int(sizeof(Record)))
+        return nullptr;
+    const quint16 offset = quint16(record->paramOffset[0] | (record->paramOffset[1] << 8));
+    return static_cast<const Record*>(tables.getItemInObx(known, offset));
+}
+
+template<typename Family, typename Record>
+bool readModuleParamRecordAs(const qZV2_TableManager& tables, const TModule* record, QBaseModule* module, quint8 table)
+{
+    auto* family = dynamic_cast<Family*>(module);
+    const Record* param = moduleParamRecord<Record>(tables, record, table);
+    return family && param && MyObxFileTablesFiller56::fillObject(*family, *param);
+}
+
+template<typename Family>
+bool readModuleInlineParamsAs(const TModule* record, QBaseModule* module)
+{
+    auto* family = dynamic_cast<Family*>(module);
+    return family && record->paramTable == 0 && MyObxFileTablesFiller56::fillObject(*family, record->paramOffset);
+}
+
+} // namespace
+
+void MyObxFileReader::readModuleParameters(const TModule* record, QBaseModule* module)
+{
+    using namespace MyObxFileTables56;
+    bool read = false;
+    switch (int(module->getModuleType())) {
+    case 2: case 3: case 4: case 5:
+        read = readModuleParamRecordAs<MyBaseBxModule, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 65: case 66: case 67:
+        read = readModuleParamRecordAs<MyBaseMiro0xModule, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 76: case 77: case 78: case 79:
+        read = readModuleParamRecordAs<MyBaseKemal0xModule, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 42: case 60: case 69:
+        read = readModuleParamRecordAs<MyBasePoluxModule, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 22:
+        read = readModuleParamRecordAs<QLino_01Module, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 30:
+        read = readModuleParamRecordAs<QNepobtModule, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 39:
+        read = readModuleParamRecordAs<QFanModule, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 88:
+        read = readModuleParamRecordAs<MyPaso06Module, SData16V4>(m_tables, record, module, TableParametre16);
+        break;
+    case 82: case 84: case 103:
+        read = readModuleParamRecordAs<MyBaseJervNgModule, SData127V4>(m_tables, record, module, TableParametre127);
+        break;
+    case 93:
+        read = readModuleParamRecordAs<MyUpok02Module, SData127V4>(m_tables, record, module, TableParametre127);
+        break;
+    case 24:
+        readModuleInlineParamsAs<QMovModule>(record, module);
+        break;
+    case 46:
+        readModuleInlineParamsAs<QMonElecModule>(record, module);
+        break;
+    case 47:
+        readModuleInlineParamsAs<QTriElecModule>(record, module);
+        break;
+    case 92:
+        readModuleInlineParamsAs<MyXkroma01Module>(record, module);
+        break;
+    default:
+        // 35 (amplifier), 38 and 41 (LCD push-buttons), 50 and 55 (touch
+        // screens) are read by their own record readers.
+        break;
+    }
+    if (read) {
+        const quint16 offset = quint16(record->paramOffset[0] | (record->paramOffset[1] << 8));
+        m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(module->getExtendedAddr()),
+                                              qMakePair(record->paramTable, offset));
+    }
 }

@@ -12,6 +12,41 @@ class MyTempIoSlave;
 class MyTempPlageItem;
 class MyTempProfileItem;
 class QTempIo;
+class MyBaseBxModule;
+class MyBaseJervNgModule;
+class MyBaseKemal0xModule;
+class MyBaseMiro0xModule;
+class MyBasePoluxModule;
+class MyBvokIo;
+class MyHorlAstroObj;
+class MyParamDaliSlave;
+class MyParamXupok;
+class MyPaso06Module;
+class MyRgbwIo;
+class MyUpok02Module;
+class MyWindIo;
+class MyXkroma01Module;
+class QDmxIo;
+class QFanModule;
+class QIn10VModule;
+class QInputIo;
+class QIrIo;
+class QLino_01Module;
+class QMonElecModule;
+class QMovIo;
+class QMovModule;
+class QNepoIo;
+class QNepobtModule;
+class QOut10VIo;
+class QOutputC8Io;
+class QParamBacklight;
+class QParamBx;
+class QParamDimmer;
+class QPoluIo;
+class QPulseCombinationIo;
+class QPulseIo;
+class QSoundIo;
+class QTriElecModule;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
@@ -101,4 +136,87 @@ public:
     // The legacy installation-wide record (table 14). Texts are UTF-8; the
     // time zone is the computer's. Always true.
     static bool fillObject(MyParamGlobal& param, const MyObxFileTables56::SParamGlobalV10& record);
+    // Module and I/O parameter records and inline parameter bytes. The
+    // records go through MyParamDataRecord's codecs; what the codecs leave to
+    // the owner (fallbacks, warnings, read order) is applied here. A refused
+    // record changes nothing. Inline forms point at the first inline byte.
+    static bool fillObject(QParamBacklight& param, const MyObxFileTables56::SData16V4& record);
+    static bool fillObject(QParamBx& param, const MyObxFileTables56::SData16V4& record);
+    static bool fillObject(MyBaseBxModule& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillObject(MyBaseMiro0xModule& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillObject(MyBaseKemal0xModule& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillObject(MyBasePoluxModule& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const QParamBacklight& param);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const QParamBx& param);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const MyBaseBxModule& module);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const MyBaseMiro0xModule& module);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const MyBaseKemal0xModule& module);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const MyBasePoluxModule& module);
+
+    static bool fillObject(QFanModule& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const QFanModule& module);
+    static bool fillObject(QLino_01Module& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const QLino_01Module& module);
+    static bool fillObject(QNepobtModule& module, const MyObxFileTables56::SData16V4& record);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const QNepobtModule& module);
+    // Read only: the masters' network settings and the smart detector's.
+    static bool fillObject(MyParamXupok& param, const MyObxFileTables56::SData127V4& record);
+    static bool fillObject(MyBaseJervNgModule& module, const MyObxFileTables56::SData127V4& record);
+    static bool fillObject(MyUpok02Module& module, const MyObxFileTables56::SData127V4& record);
+    static bool fillObject(MyPaso06Module& module, const MyObxFileTables56::SData16V4& record);
+    // The 0-10 V input record; texts in the string-data codec. Its input
+    // mode, and where it names the temperature sensor's record.
+    static constexpr quint8 AnalogModeInput = 1;
+    static constexpr quint8 AnalogModeTemperature = 6;
+    static constexpr int AnalogSensorTableAt = 6;
+    static constexpr int AnalogSensorOffsetAt = 8;
+    static bool fillObject(QIn10VModule& module, const MyObxFileTables56::SData32V4& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SData32V4& record, const QIn10VModule& module, const QTextCodec* codec);
+
+    static bool fillObject(QPoluIo& io, const MyObxFileTables56::SData8V4& record);
+    static bool fillTable(MyObxFileTables56::SData8V4& record, const QPoluIo& io);
+    static bool fillObject(MyRgbwIo& io, const MyObxFileTables56::SData8V4& record);
+    static bool fillTable(MyObxFileTables56::SData8V4& record, const MyRgbwIo& io);
+    static bool fillObject(MyWindIo& io, const MyObxFileTables56::SData16V4& record);
+    static bool fillTable(MyObxFileTables56::SData16V4& record, const MyWindIo& io);
+    static bool fillObject(MyBvokIo& io, const MyObxFileTables56::SData32V4& record);
+    static bool fillTable(MyObxFileTables56::SData32V4& record, const MyBvokIo& io);
+    static bool fillObject(QIrIo& io, const MyObxFileTables56::SData32V4& record);
+    static bool fillTable(MyObxFileTables56::SData32V4& record, const QIrIo& io);
+    static bool fillObject(QParamDimmer& param, const MyObxFileTables56::SParamDimmerV2& record);
+    static bool fillTable(MyObxFileTables56::SParamDimmerV2& record, const QParamDimmer& param);
+    static bool fillObject(MyParamDaliSlave& param, const MyObxFileTables56::SParamDaliIOV2& record);
+    static bool fillTable(MyObxFileTables56::SParamDaliIOV2& record, const MyParamDaliSlave& param);
+    static bool fillObject(QPulseIo& io, const MyObxFileTables56::SData48V4& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SData48V4& record, const QPulseIo& io, const QTextCodec* codec);
+    // Rebuilds the combination from the module's pulse I/Os, read before it.
+    static bool fillObject(QPulseCombinationIo& io, const MyObxFileTables56::SData48V4& record,
+                           const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SData48V4& record, const QPulseCombinationIo& io,
+                          const QTextCodec* codec);
+    static bool fillObject(QDmxIo& io, const MyObxFileTables56::SParamDMXIOV1& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SParamDMXIOV1& record, const QDmxIo& io, const QTextCodec* codec);
+
+    static bool fillObject(QInputIo& io, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QInputIo& io);
+    static bool fillObject(QOut10VIo& io, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QOut10VIo& io);
+    static bool fillObject(QMovIo& io, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QMovIo& io);
+    static bool fillObject(QOutputC8Io& io, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QOutputC8Io& io);
+    static bool fillObject(QSoundIo& io, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QSoundIo& io);
+    // Travel times in units of 2 s; one above 510 s is written 255 and the
+    // answer is false so the writer can report it (the bytes are written).
+    static bool fillObject(QNepoIo& io, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QNepoIo& io);
+    static bool fillObject(QMovModule& module, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QMovModule& module);
+    static bool fillObject(QMonElecModule& module, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QMonElecModule& module);
+    static bool fillObject(QTriElecModule& module, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QTriElecModule& module);
+    static bool fillObject(MyXkroma01Module& module, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const MyXkroma01Module& module);
 };

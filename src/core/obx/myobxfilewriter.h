@@ -12,6 +12,9 @@ class MyHouseLayout;
 class MyObxManager;
 class QBaseModule;
 class QHorlObj;
+class MyZvObject;
+class QBaseIo;
+class QBaseModule;
 class QIODevice;
 class QTempIo;
 class QTextCodec;
@@ -110,6 +113,30 @@ private:
     void createExtraDataIoStep(const QBaseModule& module);
     // Appends a record given as bytes; its index, -1 when refused.
     int appendRecordBytes(ZvTable56 table, const QByteArray& bytes);
+    // Module and I/O parameter records: the owner's table (1 module, 2 I/O),
+    // the owner and its record just made. A table kind appends its record
+    // and names it in the owner's record; an inline kind fills the owner's
+    // inline bytes. False for another table, an owner not of the class its
+    // type implies, or a record its filler refused (left out, the owner's
+    // record untouched).
+    bool CreateParamTables(const ZvTable56& ownerTable, MyZvObject* owner, char* record, const QTextCodec* codec);
+
+private:
+    // Parameter records of modules and I/Os.
+    bool createModuleParamRecord(QBaseModule& module, char* record);
+    bool createIoParamRecord(QBaseIo& io, char* record, const QTextCodec* codec);
+    template<typename Record, typename Fill>
+    bool addParamRecord(ZvTable56 ownerTable, MyZvObject& owner, char* ownerRecord, ZvTable56 table, Fill fill);
+    void reportShutterTimeCut(const QBaseIo& shutter);
+    // I/O records of one module, written right after its record.
+    void createIoRecords(QBaseModule& module, int moduleIndex, const QTextCodec* codec);
+    int appendIoRecord(QBaseIo* io, TIn* record);
+    void createGeneralIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
+    void createNepoIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
+    void createRsIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
+    void createXkolaIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
+    void createNepoBtIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
+    void createIn10VIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
 
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
     bool writeQtData(QIODevice& device);

@@ -11,10 +11,13 @@ bool MyObxFileWriter::createModuleAndIoTable(const QTextCodec* codec)
         if (module->getLocalAdr() == QBaseModule::NoLocalAdr)
             module->setLocalAdr(m_project.getModuleNextFreeLocal());
         TModule* record = qZV2_TableManager::createFromObject(module, codec);
-        if (m_tables.AddInTable(MyObxFileTables56::TableModules, record, 0) < 0) {
+        const int index = m_tables.AddInTable(MyObxFileTables56::TableModules, record, 0);
+        if (index < 0) {
             qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false) << "not written";
             continue;
         }
+        CreateParamTables(MyObxFileTables56::TableModules, module, reinterpret_cast<char*>(record), codec);
+        createIoRecords(*module, index, codec);
     }
     return true;
 }

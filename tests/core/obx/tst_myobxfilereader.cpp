@@ -1,4 +1,6 @@
 #include "core/foundation/mydatetime.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparamglobal.h"
@@ -148,22 +150,27 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     const QByteArray again = saveAgain(project);
     QVERIFY(!again.isEmpty());
     // Everything read is written back, in order; the lines added are the
-    // master's record and the installation's sunset and sunrise clocks.
+    // master's record, the records of its inputs and outputs, and the
+    // installation's sunset and sunrise clocks.
     const QList<QByteArray> againLines = again.split('\n');
     const QList<QByteArray> savedLines = saved.split('\n');
-    QList<QByteArray> added;
-    int savedIndex = 0;
-    for (const QByteArray& line : againLines) {
-        if (savedIndex < savedLines.size() && line == savedLines.at(savedIndex))
-            ++savedIndex;
+    QList<int> added;
+    int kept = 0;
+    for (int index = 0; index < againLines.size(); ++index) {
+        if (kept < savedLines.size() && againLines.at(index) == savedLines.at(kept))
+            ++kept;
         else
-            added.append(line);
+            added.append(index);
     }
-    QCOMPARE(savedIndex, savedLines.size());
-    QCOMPARE(added.size(), 3);
-    QVERIFY(added.at(0).contains("Module XJERV04"));
-    QVERIFY(added.at(1).contains("Sunset clock"));
-    QVERIFY(added.at(2).contains("Sunrise clock"));
+    QCOMPARE(kept, savedLines.size());
+    const QBaseModule* master = project.getModuleFromAddress(quint32(0x54000000));
+    int masterIos = 0;
+    for (int i = 0; i < master->getNumberOfIo(); ++i)
+        masterIos += master->getIo(i) ? 1 : 0;
+    QCOMPARE(added.size(), 3 + masterIos);
+    QVERIFY(againLines.at(added.first()).contains("Module XJERV04"));
+    QVERIFY(againLines.at(added.at(added.size() - 2)).contains("Sunset clock"));
+    QVERIFY(againLines.at(added.last()).contains("Sunrise clock"));
 
     // Opened and saved again, the project writes the same bytes.
     MyObxManager reopened;
