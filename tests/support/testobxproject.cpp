@@ -53,7 +53,10 @@ QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
 
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
 {
-    return compareModules(expected, actual);
+    QString difference = compareModules(expected, actual);
+    if (difference.isEmpty())
+        difference = compareSceneObjects(expected, actual);
+    return difference;
 }
 
 } // namespace TestObxProject

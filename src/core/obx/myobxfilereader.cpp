@@ -136,6 +136,14 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"CreateCameraObjects", true, [](MyObxFileReader& reader) { return reader.CreateCameraObjects(); }},
+        {"CreateStationObjects", true, [](MyObxFileReader& reader) { return reader.CreateStationObjects(); }},
+        {"CreateStationGroupObjects", true,
+         [](MyObxFileReader& reader) { return reader.CreateStationGroupObjects(); }},
+        {"CreateIrCodeObjects", true, [](MyObxFileReader& reader) { return reader.CreateIrCodeObjects(); }},
+        {"createFunctionsObjects", true, [](MyObxFileReader& reader) { return reader.createFunctionsObjects(); }},
+        {"CreateAmbianceObjects", true, [](MyObxFileReader& reader) { return reader.CreateAmbianceObjects(); }},
+        {"createStringObject", true, [](MyObxFileReader& reader) { return reader.createStringObject(); }},
     };
     return steps;
 }
@@ -510,11 +518,14 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         m_modified = true;
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
+    loadWebradios();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 
     for (MyHorlAstroObj* clock : m_project.searchAstroClock())
         clock->updateAstroTime(false);
+    for (QBaseModule* module : m_project.getModuleList())
+        initializeModule(module);
 
     m_project.reloadModuleHash();
     m_project.fillQBaseModuleInChildList();

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class MyObxManager;
+class QBaseIo;
 class QBaseModule;
 class QTextCodec;
 class MyZvObject;
@@ -109,6 +110,28 @@ public:
     // Types whose records make no module, and types made as placeholders.
     static bool isDeprecatedModuleType(int type);
     static bool isUnhandledModuleType(int type);
+
+    // Atmospheres, stations and amplifiers, IR codes, functions, cameras and
+    // texts, with the post-load steps of web radios and module initialisation.
+    bool CreateAmbianceObjects();
+    bool CreateStationObjects();
+    bool CreateStationGroupObjects();
+    // The amplifier's emitters and output station groups; false, nothing
+    // changed, without its options record or when it is no amplifier.
+    bool addXsonaExtraParam(QBaseModule* module);
+    void initializeXsonaModule(QBaseModule* module);
+    void initializeModule(QBaseModule* module);
+    bool CreateIrCodeObjects();
+    bool createFunctionsObjects();
+    bool CreateCameraObjects();
+    bool createStringObject();
+    // The I/O behind a "TextesIO" record; null when there is none.
+    QBaseIo* zv2_getIofromStringIooffset(int offset);
+    // The web radios of the QtData section, most recently stored first.
+    void loadWebradios();
+    // The object built for the record at (table, offset); null, after the
+    // "USN not found" warning, when there is none.
+    MyZvObject* sysObjectAtZv2Place(int table, int offset);
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -88,6 +88,20 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
     static const QVector<TableBuilder> builders = {
         {"createModuleAndIoTable", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
+        {"createCameraList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createCameraList(codec); }},
+        {"createStationList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createStationList(codec); }},
+        {"createStationGroupAndList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createStationGroupAndList(codec); }},
+        {"createIrCodeAndIrDataList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createIrCodeAndIrDataList(codec); }},
+        {"createFunctionList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createFunctionList(codec); }},
+        {"CreateStringIoList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.CreateStringIoList(codec); }},
+        {"createAmbianceList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createAmbianceList(codec); }},
     };
     return builders;
 }
@@ -278,10 +292,11 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
             return false;
         }
     }
-    // Web radios have no stream form yet: refuse rather than drop them.
-    if (!m_project.getGlobalData().getWebradios().isEmpty()) {
-        qWarning() << "Failed to serialize MyWebradioItem";
-        return false;
+    for (const QExplicitlySharedDataPointer<MyWebradioItem>& webradio : m_project.getGlobalData().getWebradios()) {
+        if (!webradio || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*webradio)))) {
+            qWarning() << "Failed to serialize MyWebradioItem";
+            return false;
+        }
     }
     for (const MyCloudNotificationObj* notification : m_project.getCloudNotifs()) {
         if (!notification || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*notification)))) {

@@ -8,6 +8,7 @@
 #include <QVector>
 
 class MyObxManager;
+class QBaseModule;
 class QIODevice;
 class QTextCodec;
 class QVariant;
@@ -71,6 +72,19 @@ public:
     static QByteArray lineSafeText(QByteArray text);
     // The hexadecimal line of one QtData value.
     static QByteArray qtDataLine(const QVariant& value);
+
+    // Atmospheres, stations and amplifiers, IR codes, functions, cameras and
+    // texts. Every one answers true: what cannot be written is logged.
+    bool createCameraList(const QTextCodec* codec);
+    bool createStationList(const QTextCodec* codec);
+    bool createStationGroupAndList(const QTextCodec* codec);
+    // Completes an amplifier's options record with its emitters and station
+    // groups; false without the record or when the module is no amplifier.
+    bool createXsonaExtraParam(QBaseModule* module);
+    bool createIrCodeAndIrDataList(const QTextCodec* codec);
+    bool createFunctionList(const QTextCodec* codec);
+    bool CreateStringIoList(const QTextCodec* codec);
+    bool createAmbianceList(const QTextCodec* codec);
 
 private:
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
