@@ -83,6 +83,7 @@ private slots:
     void amplifierExtraData();
     void amplifierExtraDataRefused();
     void webradiosThroughTheFile();
+    void globalObjectsThroughTheFile();
 };
 
 void TestStationRecords::stationRecord_data()
@@ -386,6 +387,36 @@ void TestStationRecords::webradiosThroughTheFile()
         }
     }
     QCOMPARE(saves.at(2), saves.at(1));
+    MyDateTime::clearFixed();
+}
+
+void TestStationRecords::globalObjectsThroughTheFile()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+    // Without modules: the objects that name no I/O go through the whole file.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEverySceneObject(project);
+    QBuffer first;
+    QVERIFY(first.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(first, QStringLiteral("Villa"), true, true, true));
+    QVERIFY(first.data().contains("Radio A\r\n"));
+
+    MyObxManager opened;
+    {
+        QBuffer input;
+        input.setData(first.data());
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        MyObxFileReader reader(opened);
+        // The two scenes of a group without outputs have no actions.
+        QTest::ignoreMessage(QtWarningMsg, "ERROR : invalid structAct at offset 65535");
+        QTest::ignoreMessage(QtWarningMsg, "ERROR : invalid structAct at offset 65535");
+        QVERIFY(reader.openObx(input, QStringLiteral("villa.obx"), false));
+    }
+    QCOMPARE(TestObxProject::compareSceneObjects(project, opened), QString());
+    QCOMPARE(opened.getGlobalData().getStationCount(), 3);
+    QCOMPARE(opened.getCameraList().size(), 2);
+    QCOMPARE(opened.getGlobalData().getWebradios().size(), 2);
     MyDateTime::clearFixed();
 }
 
