@@ -7,6 +7,8 @@
 #include "core/io/qtextoutputio.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
 #include "core/objects/mysceneitemdata.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -118,6 +120,7 @@ private slots:
     void chainsEndAtRevisit();
     void chainLongerThanOutputs();
     void sceneOfMissingGroup();
+    void sceneRoom();
     void everySceneObjectRoundTrip();
 };
 
@@ -534,6 +537,36 @@ void TestSceneRecords::sceneOfMissingGroup()
     MyObxFileReader reader(opened);
     TestObxProject::readSceneTables(writer.getTables(), reader);
     QCOMPARE(opened.getAmbGroupList().first()->getAmbianceCount(), 1);
+}
+
+void TestSceneRecords::sceneRoom()
+{
+    MyObxManager project;
+    addSceneModules(project);
+    QAmbGroupObj* group = addRelayGroup(project, 2);
+    MyRoomObject* floor = project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject* room = project.getHouseLayoutRef().addnewRoom(QStringLiteral("Kitchen"), floor->getRoomId());
+    // The house writer gives each room its house-table index.
+    room->setZv2_offset(6);
+    group->getAmbianceListItem(0)->setRoomId(room->getRoomId());
+    MyObxFileWriter writer(project);
+    TestObxProject::writeSceneTables(project, writer);
+    const qZV2_TableManager& tables = writer.getTables();
+    QCOMPARE(qFromLittleEndian<quint16>(
+                 sceneRecordAt<MyObxFileTables56::SAmbianceV3>(tables, MyObxFileTables56::TableAmbiance, 1)->roomOffset),
+             quint16(6));
+    QCOMPARE(qFromLittleEndian<quint16>(
+                 sceneRecordAt<MyObxFileTables56::SAmbianceV3>(tables, MyObxFileTables56::TableAmbiance, 2)->roomOffset),
+             quint16(0));
+
+    MyObxManager opened;
+    addSceneModules(opened);
+    MyObxFileReader reader(opened);
+    // The room reader maps house-table indexes to the rooms it built.
+    reader.getRoomMap().insert(6, 31);
+    TestObxProject::readSceneTables(tables, reader);
+    QCOMPARE(opened.getAmbGroupList().first()->getAmbianceListItem(0)->getRoomId(), 31);
+    QCOMPARE(opened.getAmbGroupList().first()->getAmbianceListItem(1)->getRoomId(), 0);
 }
 
 void TestSceneRecords::everySceneObjectRoundTrip()
