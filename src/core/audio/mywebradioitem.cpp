@@ -2,12 +2,16 @@
 
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/params/myrecordlists.h"
 
 #include <QtDebug>
 
 #include <limits>
 
 namespace {
+
+// Version, then a text, three byte arrays (each at least its count).
+constexpr qint64 MinRecordSizeMyWebradioItem = 4 + 4 + 3 * 4;
 
 // The framework's byte-array form, whose all-ones count is a null array (an
 // empty URL, a cover never set); any other count is checked against what is
@@ -136,5 +140,17 @@ QDataStream& operator>>(QDataStream& in, MyWebradioItem& item)
     item.setUrl(QUrl(QString::fromLatin1(url)));
     item.setPngArtCover(cover, true);
     item.setArtCoverCacheFileName(QUrl(QString::fromLatin1(cacheName)));
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const QList<MyWebradioItem>& list)
+{
+    MyRecordLists::write(out, list);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyWebradioItem>& list)
+{
+    MyRecordLists::read(in, list, MinRecordSizeMyWebradioItem);
     return in;
 }

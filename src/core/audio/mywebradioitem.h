@@ -63,6 +63,9 @@ QDataStream& operator<<(QDataStream& out, const MyWebradioItem& item);
 // Reads into locals: a cut record or an unknown version leaves the item as it
 // was and marks the stream failed.
 QDataStream& operator>>(QDataStream& in, MyWebradioItem& item);
+// The framework's list form, the count checked against what is left.
+QDataStream& operator<<(QDataStream& out, const QList<MyWebradioItem>& list);
+QDataStream& operator>>(QDataStream& in, QList<MyWebradioItem>& list);
 
 Q_DECLARE_METATYPE(MyWebradioItem)
 Q_DECLARE_METATYPE(MyWebradioItem*)

@@ -41,6 +41,7 @@ private slots:
     void unknownVersion();
     void cutRecords();
     void variant();
+    void list();
 };
 
 void TestMyWebradioItem::cover()
@@ -184,6 +185,33 @@ void TestMyWebradioItem::variant()
     in >> value;
     QCOMPARE(QByteArray(value.typeName()), QByteArray("MyWebradioItem"));
     QVERIFY(value.value<MyWebradioItem>() == item);
+}
+
+void TestMyWebradioItem::list()
+{
+    QList<MyWebradioItem> items;
+    items << fullWebradio() << MyWebradioItem();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << items;
+    }
+    QList<MyWebradioItem> read;
+    {
+        QDataStream in(&bytes, QIODevice::ReadOnly);
+        in >> read;
+        QCOMPARE(in.status(), QDataStream::Ok);
+    }
+    QCOMPARE(read.size(), 2);
+    QVERIFY(read.at(0) == items.at(0));
+    QVERIFY(read.at(1) == items.at(1));
+
+    // A count that cannot fit in what is left reserves nothing.
+    QByteArray huge = QByteArray::fromHex("7fffffff 00000001");
+    QDataStream in(&huge, QIODevice::ReadOnly);
+    in >> read;
+    QVERIFY(in.status() != QDataStream::Ok);
+    QCOMPARE(read.size(), 2);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyWebradioItem)
