@@ -97,7 +97,7 @@ QString sceneItemText(const MyObxManager& project, const MySceneItemData& item)
     return fields.join(QLatin1Char(' '));
 }
 
-QString compareLists(const QString& what, const QStringList& left, const QStringList& right)
+QString compareSceneLists(const QString& what, const QStringList& left, const QStringList& right)
 {
     if (left == right)
         return QString();
@@ -383,13 +383,13 @@ void addEverySceneObject(MyObxManager& project)
 
 QString compareSceneObjects(const MyObxManager& expected, const MyObxManager& actual)
 {
-    QString difference = compareLists(QStringLiteral("global"), sceneGlobalLines(expected), sceneGlobalLines(actual));
+    QString difference = compareSceneLists(QStringLiteral("global"), sceneGlobalLines(expected), sceneGlobalLines(actual));
     if (difference.isEmpty())
-        difference = compareLists(QStringLiteral("module"), sceneModuleLines(expected), sceneModuleLines(actual));
+        difference = compareSceneLists(QStringLiteral("module"), sceneModuleLines(expected), sceneModuleLines(actual));
     if (difference.isEmpty())
-        difference = compareLists(QStringLiteral("camera"), sceneCameraLines(expected), sceneCameraLines(actual));
+        difference = compareSceneLists(QStringLiteral("camera"), sceneCameraLines(expected), sceneCameraLines(actual));
     if (difference.isEmpty())
-        difference = compareLists(QStringLiteral("atmosphere"), sceneGroupLines(expected), sceneGroupLines(actual));
+        difference = compareSceneLists(QStringLiteral("atmosphere"), sceneGroupLines(expected), sceneGroupLines(actual));
     return difference;
 }
 

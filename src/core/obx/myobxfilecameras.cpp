@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int CameraNameField = 64;
-constexpr int CameraNameRead = 63;
-constexpr quint16 CameraNoPort = 0xFFFF;
+constexpr int CameraNameFieldSysobj = 64;
+constexpr int CameraNameReadSysobj = 63;
+constexpr quint16 CameraNoPortSysobj = 0xFFFF;
 
 bool isStreamCameraType(QCameraObj::VideoType type)
 {
@@ -61,7 +61,7 @@ bool MyObxFileTablesFiller56::fillObject(QCameraObj& camera, const MyObxFileTabl
         const QString user = cameraUserInfoPart(cameraText(record.user, int(sizeof(record.user)), codec));
         const quint16 port = qFromLittleEndian<quint16>(record.port);
         QString text;
-        if (port == CameraNoPort)
+        if (port == CameraNoPortSysobj)
             text = QStringLiteral("%1%2:%3@%4%5%6").arg(scheme, user, cameraUserInfoPart(password), host, separator, path);
         else
             text = QStringLiteral("%1%2:%3@%4:%5%6%7")
@@ -72,12 +72,12 @@ bool MyObxFileTablesFiller56::fillObject(QCameraObj& camera, const MyObxFileTabl
         // pieces without user and password.
         if (!url.isValid())
             qWarning().noquote() << "Invalid stream URL"
-                                 << scheme + host + (port == CameraNoPort ? QString() : QLatin1Char(':') + QString::number(port))
+                                 << scheme + host + (port == CameraNoPortSysobj ? QString() : QLatin1Char(':') + QString::number(port))
                                         + separator + path;
         camera.setUrl(url);
         camera.setStillJpeg(record.stillJpeg != 0);
     }
-    camera.setName(QObxTools::getQStringFromText(record.name, CameraNameRead, codec));
+    camera.setName(QObxTools::getQStringFromText(record.name, CameraNameReadSysobj, codec));
     return true;
 }
 
@@ -90,7 +90,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SCameraV2& record, co
     record.dhcp = camera.getDhcpEnable() ? 1 : 0;
     record.deviceType = quint8(camera.getDeviceType());
     MyObxFileTables56::setCameraUrl(record, camera.getUrl(), codec);
-    QObxTools::setTextFromQstring(camera.getName(), record.name, CameraNameField, codec);
+    QObxTools::setTextFromQstring(camera.getName(), record.name, CameraNameFieldSysobj, codec);
     return true;
 }
 
@@ -133,7 +133,7 @@ bool MyObxFileWriter::createCameraList(const QTextCodec* codec)
         const QString host = camera->getUrl().host();
         if (!host.isEmpty() && QHostAddress(host).protocol() != QAbstractSocket::IPv4Protocol)
             qWarning().noquote() << QStringLiteral("Camera \"%1\": the camera table keeps IPv4 addresses only, its "
-                                                   "host name is saved as 0.0.0.0")
+                                                   "host is saved as 0.0.0.0")
                                         .arg(camera->getName());
         auto* record = static_cast<MyObxFileTables56::SCameraV2*>(
             qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableCameraList));

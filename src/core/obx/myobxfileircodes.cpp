@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int IrCodeNameField = 64;
-constexpr int IrCodeNameRead = 63;
-constexpr int FunctionNameField = 16;
-constexpr int FunctionNameRead = 15;
-constexpr int IrEmitterIoType = 19;
+constexpr int IrCodeNameFieldSysobj = 64;
+constexpr int IrCodeNameReadSysobj = 63;
+constexpr int FunctionNameFieldSysobj = 16;
+constexpr int FunctionNameReadSysobj = 15;
+constexpr int IrEmitterIoTypeSysobj = 19;
 
 template <typename Record>
 Record* newIrCodeRecord(MyObxFileTables56::ZvTable56 table)
@@ -42,7 +42,7 @@ bool MyObxFileTablesFiller56::fillObject(MyCodeIrClass& code, const MyObxFileTab
     code.setCodeAction(qFromLittleEndian<quint16>(record.codeAction));
     code.setDeviceType(record.deviceType);
     code.setImageOffset(qFromLittleEndian<quint16>(record.imageOffset));
-    code.setName(QObxTools::getQStringFromText(record.name, IrCodeNameRead, codec));
+    code.setName(QObxTools::getQStringFromText(record.name, IrCodeNameReadSysobj, codec));
     code.setRepeat(data.repeat);
     code.setTimeout(data.timeout);
     // All 256 words: a code read from a file has its full length.
@@ -63,7 +63,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SIRCodeV2& record, co
     record.codeAction = qToLittleEndian<quint16>(quint16(code.getCodeAction()));
     record.imageOffset = qToLittleEndian<quint16>(code.getImageOffset());
     record.deviceType = code.getDeviceType();
-    QObxTools::setTextFromQstring(code.getName(), record.name, IrCodeNameField, codec);
+    QObxTools::setTextFromQstring(code.getName(), record.name, IrCodeNameFieldSysobj, codec);
     return true;
 }
 
@@ -82,7 +82,7 @@ bool MyObxFileTablesFiller56::fillObject(MyFunctionClass& function, const MyObxF
 {
     if (!record.used)
         return false;
-    function.setName(QObxTools::getQStringFromText(record.name, FunctionNameRead, codec));
+    function.setName(QObxTools::getQStringFromText(record.name, FunctionNameReadSysobj, codec));
     function.fillSelectedValue(record.selectedVal);
     function.fillTrueValue(record.trueVal);
     function.setFunctionType(quint8(record.fctType));
@@ -97,7 +97,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SParamFctTransV2& rec
     std::memcpy(record.trueVal, function.getTrueVal(), sizeof(record.trueVal));
     std::memcpy(record.selectedVal, function.getSelectedVal(), sizeof(record.selectedVal));
     record.fctType = quint8(function.getFunctionType());
-    QObxTools::setTextFromQstring(function.getName(), record.name, FunctionNameField, codec);
+    QObxTools::setTextFromQstring(function.getName(), record.name, FunctionNameFieldSysobj, codec);
     return true;
 }
 
@@ -172,7 +172,7 @@ bool MyObxFileWriter::createIrCodeAndIrDataList(const QTextCodec* codec)
     for (QBaseModule* module : m_project.getModuleList()) {
         if (!module)
             continue;
-        const auto emitterType = QBaseIoDefs::TypeIo(IrEmitterIoType);
+        const auto emitterType = QBaseIoDefs::TypeIo(IrEmitterIoTypeSysobj);
         for (int k = 0; k < module->getNumberOfIo(emitterType); ++k) {
             auto* emitter = dynamic_cast<QFyroIo*>(module->getIo(emitterType, k));
             if (!emitter) {

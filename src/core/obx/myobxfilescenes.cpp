@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int SceneNameField = 64;
-constexpr int SceneNameRead = 63;
-constexpr quint8 SceneActSendText = 18;
-constexpr quint8 SceneActSetFrequency = 36;
-constexpr quint8 SceneActSetStation = 37;
-constexpr quint8 SceneActDmx = 71;
+constexpr int SceneNameFieldSysobj = 64;
+constexpr int SceneNameReadSysobj = 63;
+constexpr quint8 SceneActSendTextSysobj = 18;
+constexpr quint8 SceneActSetFrequencySysobj = 36;
+constexpr quint8 SceneActSetStationSysobj = 37;
+constexpr quint8 SceneActDmxSysobj = 71;
 // A scene without actions names this first action, which no record has.
-constexpr quint16 SceneNoFirstAct = 65535;
+constexpr quint16 SceneNoFirstActSysobj = 65535;
 
 quint16 sceneRefOffset(quint8 low, quint8 high)
 {
@@ -65,7 +65,7 @@ Record* newSceneRecord(MyObxFileTables56::ZvTable56 table)
 bool MyObxFileTablesFiller56::fillObject(QAmbGroupObj& group, const MyObxFileTables56::SAmbianceGroupV2& record,
                                          const QTextCodec* codec)
 {
-    group.setName(QObxTools::getQStringFromText(record.name, SceneNameRead, codec));
+    group.setName(QObxTools::getQStringFromText(record.name, SceneNameReadSysobj, codec));
     group.setGraph(record.graph);
     return true;
 }
@@ -75,7 +75,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SAmbianceGroupV2& rec
     std::memset(&record, 0, sizeof(record));
     record.used = 1;
     record.graph = group.getGraph();
-    QObxTools::setTextFromQstring(group.getName(), record.name, SceneNameField, codec);
+    QObxTools::setTextFromQstring(group.getName(), record.name, SceneNameFieldSysobj, codec);
     return true;
 }
 
@@ -90,7 +90,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SAmbianceListV2& reco
 
 bool MyObxFileTablesFiller56::fillObject(QAmbScene& scene, const MyObxFileTables56::SAmbianceV3& record, const QTextCodec* codec)
 {
-    scene.setName(QObxTools::getQStringFromText(record.name, SceneNameRead, codec));
+    scene.setName(QObxTools::getQStringFromText(record.name, SceneNameReadSysobj, codec));
     scene.setGraph(record.graph);
     for (int i = 0; i < 4; ++i)
         scene.setImage(i, qFromLittleEndian<quint16>(record.images[i]));
@@ -109,7 +109,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SAmbianceV3& record, 
     record.groupOffset = qToLittleEndian<quint16>(groupOffset);
     record.actionTable = MyObxFileTables56::TableAmbianceAct;
     record.firstAction = qToLittleEndian<quint16>(firstAct);
-    QObxTools::setTextFromQstring(scene.getName(), record.name, SceneNameField, codec);
+    QObxTools::setTextFromQstring(scene.getName(), record.name, SceneNameFieldSysobj, codec);
     return true;
 }
 
@@ -223,7 +223,7 @@ bool MyObxFileReader::CreateAmbianceObjects()
                                         QStringLiteral("Actindex error at offset: %1").arg(act).toUtf8(), 0, false);
                     }
                     qDebug() << "ERROR at offset of actIndex :" << act;
-                } else if (actRecord->action == SceneActSendText) {
+                } else if (actRecord->action == SceneActSendTextSysobj) {
                     // A text action whose text cannot be found is left out
                     // alone: the item keeps its defaults, the opening goes on.
                     const quint16 textOffset = sceneRefOffset(actRecord->params[1], actRecord->params[2]);
@@ -253,8 +253,8 @@ bool MyObxFileReader::CreateAmbianceObjects()
                 } else {
                     MyObxFileTablesFiller56::fillObject(*item, *actRecord);
                     switch (actRecord->action) {
-                    case SceneActSetFrequency:
-                    case SceneActSetStation:
+                    case SceneActSetFrequencySysobj:
+                    case SceneActSetStationSysobj:
                         if (actRecord->params[0] == MyObxFileTables56::TableStation) {
                             const int id = stationIdByOffset.value(
                                 sceneRefOffset(actRecord->params[1], actRecord->params[2]), -1);
@@ -266,7 +266,7 @@ bool MyObxFileReader::CreateAmbianceObjects()
                                                       + scene->getName();
                         }
                         break;
-                    case SceneActDmx:
+                    case SceneActDmxSysobj:
                         if (actRecord->data[0] == MyObxFileTables56::TableParamLinkDmx) {
                             const auto* dmx = static_cast<const MyObxFileTables56::SParamLinkDMXV1*>(m_tables.getItemInObx(
                                 MyObxFileTables56::TableParamLinkDmx, sceneRefOffset(actRecord->data[1], actRecord->data[2])));
@@ -334,7 +334,7 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
             QAmbScene* scene = group->getAmbianceListItem(s);
             if (!scene)
                 continue;
-            quint16 firstAct = SceneNoFirstAct;
+            quint16 firstAct = SceneNoFirstActSysobj;
             MyObxFileTables56::SAmbianceActV2* previousAct = nullptr;
             for (int p = 0; p < scene->getAmbianceDataCount(); ++p) {
                 MySceneItemData* item = scene->getSceneItemData(p);
@@ -344,8 +344,8 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
                 if (!item) {
                     qDebug() << "Error Ambiance act not found ";
                     writeEmpty = true;
-                } else if (item->getAction() == SceneActSetStation
-                           || (item->getAction() == SceneActSetFrequency && item->getParam(0) == MyObxFileTables56::TableStation)) {
+                } else if (item->getAction() == SceneActSetStationSysobj
+                           || (item->getAction() == SceneActSetFrequencySysobj && item->getParam(0) == MyObxFileTables56::TableStation)) {
                     const int offset = global.getzv2OffsetFromId(MyGlobalData::TableStation, item->getIdStation());
                     if (offset < 0) {
                         qDebug() << "Station not found";
@@ -355,19 +355,21 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
                         item->setParam(quint8(offset & 0xFF), 1);
                         item->setParam(quint8((offset >> 8) & 0xFF), 2);
                     }
-                } else if (item->getAction() == SceneActDmx) {
+                } else if (item->getAction() == SceneActDmxSysobj) {
                     QList<quint8> values;
                     for (char value : item->getDmxValue())
                         values.append(quint8(value));
                     const QByteArray dmx = MyParamDataRecord::encodeSceneDmx(item->getDmxMask(), values);
                     const int offset = m_tables.AddInTable(
                         MyObxFileTables56::TableParamLinkDmx, MyParamDataRecord::toTableRecord(MyObxFileTables56::TableParamLinkDmx, dmx), 0);
-                    if (offset >= 0) {
+                    if (offset < 0) {
+                        writeEmpty = true;
+                    } else {
                         item->setData(MyObxFileTables56::TableParamLinkDmx, 0);
                         item->setData(quint8(offset & 0xFF), 1);
                         item->setData(quint8((offset >> 8) & 0xFF), 2);
                     }
-                } else if (item->getAction() == SceneActSendText) {
+                } else if (item->getAction() == SceneActSendTextSysobj) {
                     // Never a text action without its text record: one without
                     // text sends an empty text.
                     QString text;
@@ -376,7 +378,9 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
                     else
                         qWarning() << "Text is empty";
                     const int offset = m_tables.zv2_addSstrItem(text);
-                    if (offset >= 0) {
+                    if (offset < 0) {
+                        writeEmpty = true;
+                    } else {
                         item->setParam(MyObxFileTables56::TableTextes, 0);
                         item->setParam(quint8(offset & 0xFF), 1);
                         item->setParam(quint8((offset >> 8) & 0xFF), 2);
@@ -387,7 +391,7 @@ bool MyObxFileWriter::createAmbianceList(const QTextCodec* codec)
                 const int offset = m_tables.AddInTable(MyObxFileTables56::TableAmbianceAct, actRecord, 0);
                 if (offset < 0)
                     continue;
-                if (firstAct == SceneNoFirstAct)
+                if (firstAct == SceneNoFirstActSysobj)
                     firstAct = quint16(offset);
                 if (previousAct)
                     previousAct->next = qToLittleEndian<quint16>(quint16(offset));

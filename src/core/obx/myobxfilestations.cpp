@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr int StationNameField = 64;
-constexpr int StationNameRead = 63;
-constexpr int AuxNameField = 16;
-constexpr int AuxNameRead = 15;
-constexpr quint8 OptSoundKind = 6;
+constexpr int StationNameFieldSysobj = 64;
+constexpr int StationNameReadSysobj = 63;
+constexpr int AuxNameFieldSysobj = 16;
+constexpr int AuxNameReadSysobj = 15;
+constexpr quint8 OptSoundKindSysobj = 6;
 // A group without stations names this first member, which no record has.
-constexpr quint16 StationGroupNoMember = 65535;
-constexpr int AmpliModuleType = 35;
+constexpr quint16 StationGroupNoMemberSysobj = 65535;
+constexpr int AmpliModuleTypeSysobj = 35;
 
 template <typename Record>
 Record* newStationRecord(MyObxFileTables56::ZvTable56 table)
@@ -48,7 +48,7 @@ MyObxFileTables56::SOptSoundV4* findOptSoundRecord(const qZV2_TableManager& tabl
         return nullptr;
     auto* record = static_cast<MyObxFileTables56::SOptSoundV4*>(
         tables.getItemInObx(MyObxFileTables56::TableParametre127, place.second));
-    if (!record || record->kind != OptSoundKind)
+    if (!record || record->kind != OptSoundKindSysobj)
         return nullptr;
     return record;
 }
@@ -62,7 +62,7 @@ bool MyObxFileTablesFiller56::fillObject(MyStationClass& station, const MyObxFil
 {
     if (!record.used)
         return false;
-    station.setName(QObxTools::getQStringFromText(record.name, StationNameRead, codec));
+    station.setName(QObxTools::getQStringFromText(record.name, StationNameReadSysobj, codec));
     station.setFreq(QObxTools::zvFreqToDouble(record.freqWhole, qFromLittleEndian<quint16>(record.freqFraction)));
     return true;
 }
@@ -75,7 +75,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SStationV2& record, c
     const QPair<quint8, quint16> frequency = QObxTools::doubleToZvFreq(station.getFreq());
     record.freqWhole = frequency.first;
     record.freqFraction = qToLittleEndian<quint16>(frequency.second);
-    QObxTools::setTextFromQstring(station.getName(), record.name, StationNameField, codec);
+    QObxTools::setTextFromQstring(station.getName(), record.name, StationNameFieldSysobj, codec);
     return true;
 }
 
@@ -84,7 +84,7 @@ bool MyObxFileTablesFiller56::fillObject(MyStationGroupClass& group, const MyObx
 {
     if (!record.used)
         return false;
-    group.name = QObxTools::getQStringFromText(record.name, StationNameRead, codec);
+    group.name = QObxTools::getQStringFromText(record.name, StationNameReadSysobj, codec);
     return true;
 }
 
@@ -95,7 +95,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SStationGroupV2& reco
     record.used = 1;
     record.listTable = MyObxFileTables56::TableStationList;
     record.firstList = qToLittleEndian<quint16>(firstMember);
-    QObxTools::setTextFromQstring(group.getName(), record.name, StationNameField, codec);
+    QObxTools::setTextFromQstring(group.getName(), record.name, StationNameFieldSysobj, codec);
     return true;
 }
 
@@ -118,7 +118,7 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SOptSoundV4& record, 
     std::memset(&record, 0, sizeof(record));
     std::memcpy(&record, bytes.constData(), size_t(qMin(bytes.size(), int(sizeof(record)))));
     record.used = 1;
-    record.kind = OptSoundKind;
+    record.kind = OptSoundKindSysobj;
     return true;
 }
 
@@ -128,7 +128,7 @@ bool MyObxFileTablesFiller56::fillObject(QAmpliModule& module, const MyObxFileTa
     QParamSound& param = module.getParamRef();
     QString names[QParamSound::AuxCount];
     for (int i = 0; i < QParamSound::AuxCount; ++i)
-        names[i] = QObxTools::getQStringFromText(record.auxNames[i], AuxNameRead, codec);
+        names[i] = QObxTools::getQStringFromText(record.auxNames[i], AuxNameReadSysobj, codec);
     for (int i = 0; i < QParamSound::AuxCount; ++i) {
         param.setAuxEnable(i, record.auxEnable[i] == 1);
         param.setAuxName(i, names[i]);
@@ -275,7 +275,7 @@ void MyObxFileReader::initializeXsonaModule(QBaseModule* module)
 
 void MyObxFileReader::initializeModule(QBaseModule* module)
 {
-    if (module && int(module->getModuleType()) == AmpliModuleType)
+    if (module && int(module->getModuleType()) == AmpliModuleTypeSysobj)
         initializeXsonaModule(module);
 }
 
@@ -323,7 +323,7 @@ bool MyObxFileWriter::createStationGroupAndList(const QTextCodec* codec)
         MyStationGroupClass group;
         if (!global.getStationGroupByOffset(group, i))
             continue;
-        quint16 firstMember = StationGroupNoMember;
+        quint16 firstMember = StationGroupNoMemberSysobj;
         MyObxFileTables56::SStationListV2* previous = nullptr;
         for (int id : group.stationIds) {
             MyStationClass station;
@@ -334,7 +334,7 @@ bool MyObxFileWriter::createStationGroupAndList(const QTextCodec* codec)
             const int offset = m_tables.AddInTable(MyObxFileTables56::TableStationList, member, 0);
             if (offset < 0)
                 continue;
-            if (firstMember == StationGroupNoMember)
+            if (firstMember == StationGroupNoMemberSysobj)
                 firstMember = quint16(offset);
             if (previous)
                 previous->next = qToLittleEndian<quint16>(quint16(offset));

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int TextInputIoType = 4;
-constexpr int TextOutputIoType = 5;
+constexpr int TextInputIoTypeSysobj = 4;
+constexpr int TextOutputIoTypeSysobj = 5;
 
 // Module types whose text I/Os are written: XLINO01, XLINO02 and XAKU02.
 bool hasWrittenTextIos(int moduleType)
@@ -82,9 +82,9 @@ bool MyObxFileReader::createStringObject()
         item->zv2_addOffset(i);
         const int type = int(io->getQBaseIoType());
         MyBaseTextIo* textIo = nullptr;
-        if (type == TextInputIoType)
+        if (type == TextInputIoTypeSysobj)
             textIo = dynamic_cast<QTextInputIo*>(io);
-        else if (type == TextOutputIoType)
+        else if (type == TextOutputIoTypeSysobj)
             textIo = dynamic_cast<QTextOutputIo*>(io);
         if (textIo)
             textIo->addTextItem(item);
@@ -113,12 +113,12 @@ bool MyObxFileWriter::CreateStringIoList(const QTextCodec*)
     for (QBaseModule* module : m_project.getModuleList()) {
         if (!module || !hasWrittenTextIos(int(module->getModuleType())))
             continue;
-        const auto inputType = QBaseIoDefs::TypeIo(TextInputIoType);
+        const auto inputType = QBaseIoDefs::TypeIo(TextInputIoTypeSysobj);
         for (int k = 0; k < module->getNumberOfIo(inputType); ++k) {
             if (auto* input = dynamic_cast<QTextInputIo*>(module->getIo(inputType, k)))
                 textIos.append(input);
         }
-        const auto outputType = QBaseIoDefs::TypeIo(TextOutputIoType);
+        const auto outputType = QBaseIoDefs::TypeIo(TextOutputIoTypeSysobj);
         for (int k = 0; k < module->getNumberOfIo(outputType); ++k) {
             if (auto* output = dynamic_cast<QTextOutputIo*>(module->getIo(outputType, k)))
                 textIos.append(output);

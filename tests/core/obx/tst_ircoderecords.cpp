@@ -378,7 +378,7 @@ void TestIrCodeRecords::camerasNotKept()
     QVERIFY(log.lines().contains(
         QStringLiteral("Camera \"Door\" of video type 3 is not saved: the camera table keeps stream cameras only")));
     QVERIFY(log.lines().contains(QStringLiteral(
-        "Camera \"Named\": the camera table keeps IPv4 addresses only, its host name is saved as 0.0.0.0")));
+        "Camera \"Named\": the camera table keeps IPv4 addresses only, its host is saved as 0.0.0.0")));
     for (const QString& line : log.lines())
         QVERIFY2(!line.contains(QStringLiteral("pw")), qPrintable(line));
 }

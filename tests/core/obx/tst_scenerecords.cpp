@@ -36,15 +36,6 @@ const Record* sceneRecordAt(const qZV2_TableManager& tables, MyObxFileTables56::
     return static_cast<const Record*>(tables.getItemInObx(table, quint16(offset)));
 }
 
-template <typename Record>
-Record* addSceneRecord(qZV2_TableManager& tables, MyObxFileTables56::ZvTable56 table, const Record& record)
-{
-    auto* copy = static_cast<Record*>(qZV2_TableManager::allocateTablePtr(table));
-    std::memcpy(copy, &record, sizeof(record));
-    tables.AddInTable(table, copy, 0);
-    return copy;
-}
-
 // A project holding the modules the scene objects use, at fixed addresses, so
 // a second project built the same way has the same I/Os.
 void addSceneModules(MyObxManager& project)
