@@ -333,7 +333,7 @@ void TestIrCodeRecords::cameraRecordReading()
     std::strcpy(record.user, "ad/min");
     std::strcpy(record.path, "stream?x=1");
     QCameraObj stream;
-    QTest::ignoreMessage(QtDebugMsg, "Bad VideoType 9");
+    QTest::ignoreMessage(QtDebugMsg, "Variable type not handled, set to default");
     QVERIFY(MyObxFileTablesFiller56::fillObject(stream, record, nullptr));
     QCOMPARE(stream.getDeviceType(), QCameraObj::VideoTypeIpCamera);
     QCOMPARE(stream.getUrl().host(), QStringLiteral("10.0.0.1"));
@@ -348,7 +348,7 @@ void TestIrCodeRecords::cameraRecordReading()
     std::strcpy(record.scheme, "1bad");
     QCameraObj bad;
     TestLog::Lines log;
-    QTest::ignoreMessage(QtDebugMsg, "Bad VideoType 9");
+    QTest::ignoreMessage(QtDebugMsg, "Variable type not handled, set to default");
     MyObxFileTablesFiller56::fillObject(bad, record, nullptr);
     const QStringList invalid = log.lines().filter(QStringLiteral("Invalid stream URL"));
     QCOMPARE(invalid, QStringList({QStringLiteral("Invalid stream URL 1bad://10.0.0.1:554/stream?x=1")}));
