@@ -84,6 +84,7 @@ private slots:
     void amplifierExtraDataRefused();
     void webradiosThroughTheFile();
     void globalObjectsThroughTheFile();
+    void runTimeListsAfterOpening();
 };
 
 void TestStationRecords::stationRecord_data()
@@ -418,6 +419,30 @@ void TestStationRecords::globalObjectsThroughTheFile()
     QCOMPARE(opened.getCameraList().size(), 2);
     QCOMPARE(opened.getGlobalData().getWebradios().size(), 2);
     MyDateTime::clearFixed();
+}
+
+void TestStationRecords::runTimeListsAfterOpening()
+{
+    MyObxManager project;
+    addStationModules(project);
+    project.getGlobalData().addStation(QStringLiteral("One"), 98.45);
+    project.getGlobalData().addStation(QStringLiteral("Two"), 104.3);
+    QBuffer file;
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true));
+
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("villa.obx"), false));
+    // Every output without a station group offers every station.
+    QAmpliModule* amplifier = stationAmplifier(opened);
+    QVERIFY(amplifier);
+    for (int o = 0; o < QAmpliModule::OutputCount; ++o)
+        QCOMPARE(runTimeFrequencies(dynamic_cast<QSoundIo*>(amplifier->getIo(o))),
+                 QStringList({QStringLiteral("98.45"), QStringLiteral("104.30")}));
 }
 
 AMBERVAULT_TEST_APPLESS(TestStationRecords)
