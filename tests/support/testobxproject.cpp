@@ -71,6 +71,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareSystemObjects(expected, actual);
     if (difference.isEmpty())
         difference = compareProfiles(expected, actual);
+    if (difference.isEmpty())
+        difference = compareSceneObjects(expected, actual);
     return difference;
 }
 

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QTime>
 
+class MyObxFileReader;
+class MyObxFileWriter;
 class MyObxManager;
 class MyTempProfileItem;
+class qZV2_TableManager;
 
 // A complete project to save and open again, and a comparer of two projects.
 // Each kind of object the project file carries adds itself here.
@@ -52,5 +55,24 @@ QString compareProfiles(const MyObxManager& expected, const MyObxManager& actual
 // Week profiles (by profile name) and slave sensors of every temperature
 // sensor; their records travel with the I/O records and the extra data.
 QString compareSensorProfiles(const MyObxManager& expected, const MyObxManager& actual);
+// Atmospheres, stations, the amplifier, IR codes, functions, cameras, texts
+// and web radios. Uses the first text module (type 22), amplifier (35), IR
+// emitter module (37), relay module (6) and DMX module (52) of the project.
+void addEverySceneObject(MyObxManager& project);
+QString compareSceneObjects(const MyObxManager& expected, const MyObxManager& actual);
+// What the I/O records give the steps above while those records are built
+// apart: a table 2 record and an offset for every I/O of a project, and the
+// reader's maps of the I/Os of a project, each given the offset
+// placeIosForScenes gives it (the projects hold the same modules).
+void placeIosForScenes(MyObxManager& project, qZV2_TableManager& tables);
+void mapIosForScenes(MyObxManager& project, MyObxFileReader& reader);
+// Every record of a store added to another.
+void copyTablesForScenes(const qZV2_TableManager& from, qZV2_TableManager& to);
+// The tables of those objects as the save builds them (after giving the I/Os
+// their records and the amplifiers their options record), and the objects
+// read back from such tables into the reader's project, whose modules must
+// be those of the saved project.
+void writeSceneTables(MyObxManager& project, MyObxFileWriter& writer);
+void readSceneTables(const qZV2_TableManager& tables, MyObxFileReader& reader);
 
 } // namespace TestObxProject

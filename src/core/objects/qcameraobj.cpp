@@ -26,7 +26,7 @@ QCameraObj::VideoType QCameraObj::validateVideoType(int value)
     case VideoTypeDoorStation:
         return VideoType(value);
     default:
-        qDebug() << "Bad VideoType" << value;
+        qDebug() << "Variable type not handled, set to default";
         return VideoTypeIpCamera;
     }
 }

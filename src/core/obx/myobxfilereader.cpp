@@ -138,18 +138,23 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
         {"createRoomObjects", false, [](MyObxFileReader& reader) { reader.createRoomObjects(); return true; }},
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
         {"CreateModIoObjects", true, [](MyObxFileReader& reader) { return reader.CreateModIoObjects(); }},
-        // System objects, after the inputs and outputs: variables before
-        // memos (members), zones before followers; cards and notifications
-        // before the links that name them.
         {"CreateVarObjects", true, [](MyObxFileReader& reader) { return reader.CreateVarObjects(); }},
         {"CreateVarSysObjects", true, [](MyObxFileReader& reader) { return reader.CreateVarSysObjects(); }},
         {"CreateMemoObjects", true, [](MyObxFileReader& reader) { return reader.CreateMemoObjects(); }},
         {"CreateHorlObjects", true, [](MyObxFileReader& reader) { return reader.CreateHorlObjects(); }},
+        {"CreateCameraObjects", true, [](MyObxFileReader& reader) { return reader.CreateCameraObjects(); }},
         {"CreatePeriodicsObjects", true, [](MyObxFileReader& reader) { return reader.CreatePeriodicsObjects(); }},
+        {"CreateStationObjects", true, [](MyObxFileReader& reader) { return reader.CreateStationObjects(); }},
+        {"CreateStationGroupObjects", true,
+         [](MyObxFileReader& reader) { return reader.CreateStationGroupObjects(); }},
+        {"CreateIrCodeObjects", true, [](MyObxFileReader& reader) { return reader.CreateIrCodeObjects(); }},
         {"createProfileObjects", true, [](MyObxFileReader& reader) { return reader.createProfileObjects(); }},
         {"createZoneObjects", true, [](MyObxFileReader& reader) { return reader.createZoneObjects(); }},
+        {"createFunctionsObjects", true, [](MyObxFileReader& reader) { return reader.createFunctionsObjects(); }},
         {"createFollowersObject", true, [](MyObxFileReader& reader) { return reader.createFollowersObject(); }},
         {"createParamGlobalObject", true, [](MyObxFileReader& reader) { return reader.createParamGlobalObject(); }},
+        {"CreateAmbianceObjects", true, [](MyObxFileReader& reader) { return reader.CreateAmbianceObjects(); }},
+        {"createStringObject", true, [](MyObxFileReader& reader) { return reader.createStringObject(); }},
         {"createCardAccessObjects", true, [](MyObxFileReader& reader) { return reader.createCardAccessObjects(); }},
         {"createNotificationObjects", true,
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
@@ -535,11 +540,14 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
     initializeSetPoints();
+    loadWebradios();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 
     for (MyHorlAstroObj* clock : m_project.searchAstroClock())
         clock->updateAstroTime(false);
+    for (QBaseModule* module : m_project.getModuleList())
+        initializeModule(module);
 
     m_project.reloadModuleHash();
     m_project.fillQBaseModuleInChildList();

@@ -186,6 +186,27 @@ public:
     bool readIoInlineParams(QBaseIo* io, const TIn* record);
     template<typename Record>
     const Record* paramRecordAt(quint8 table, int index) const;
+    // Atmospheres, stations and amplifiers, IR codes, functions, cameras and
+    // texts, with the post-load steps of web radios and module initialisation.
+    bool CreateAmbianceObjects();
+    bool CreateStationObjects();
+    bool CreateStationGroupObjects();
+    // The amplifier's emitters and output station groups; false, nothing
+    // changed, without its options record or when it is no amplifier.
+    bool addXsonaExtraParam(QBaseModule* module);
+    void initializeXsonaModule(QBaseModule* module);
+    void initializeModule(QBaseModule* module);
+    bool CreateIrCodeObjects();
+    bool createFunctionsObjects();
+    bool CreateCameraObjects();
+    bool createStringObject();
+    // The I/O behind a "TextesIO" record; null when there is none.
+    QBaseIo* zv2_getIofromStringIooffset(int offset);
+    // The web radios of the QtData section, most recently stored first.
+    void loadWebradios();
+    // The object built for the record at (table, offset); null, after the
+    // "USN not found" warning, when there is none.
+    MyZvObject* sysObjectAtZv2Place(int table, int offset);
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -65,6 +65,8 @@ bool MyObxFileReader::addParamExtraData()
     const bool oldColours = m_tables.getObxFileVersion() <= 35;
     for (QBaseModule* module : m_project.getModuleList()) {
         const int type = int(module->getModuleType());
+        if (type == QBaseModuleDefs::XSONA01)
+            addXsonaExtraParam(module);
         if (type == QBaseModuleDefs::XVOKEN01 || type == QBaseModuleDefs::XJALEN02) {
             auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
             if (!voken) {

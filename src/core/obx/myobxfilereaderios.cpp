@@ -277,9 +277,17 @@ bool MyObxFileReader::readIoParamRecord(QBaseIo* io, const TIn* record)
         const auto* param = table == TableParametre48 ? paramRecordAt<SData48V4>(table, index) : nullptr;
         return combination && param && Filler::fillObject(*combination, *param, sDataCodec);
     }
+    case 8: {
+        auto* sensor = dynamic_cast<QTempIo*>(io);
+        const auto* param = table == TableParametre127 ? paramRecordAt<SParamSondeV4>(table, index) : nullptr;
+        if (!sensor || !param || !Filler::fillObject(*sensor, *param))
+            return false;
+        m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(sensor->getExtendedAddr()),
+                                              qMakePair(quint8(TableParametre127), quint16(index)));
+        return true;
+    }
     default:
-        // Types 8 (temperature sensor) and 20 (LCD push-button output) are
-        // read by their own record readers.
+        // Type 20 (LCD push-button output) is read by its own record reader.
         return false;
     }
 }
@@ -457,10 +465,13 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
         return true;
     const quint16 sensorOffset = qFromLittleEndian<quint16>(bytes + MyObxFileTablesFiller56::AnalogSensorOffsetAt);
     QTempIo* temperature = in10V->getTemperatureIo();
-    if (!temperature
-        || !paramRecordAt<MyObxFileTables56::SData127V4>(MyObxFileTables56::TableParametre127, sensorOffset))
+    const auto* sensorRecord =
+        paramRecordAt<MyObxFileTables56::SParamSondeV4>(MyObxFileTables56::TableParametre127, sensorOffset);
+    if (!temperature || !sensorRecord)
         return false;
     temperature->setDataFromStruct(io, codec);
+    if (!MyObxFileTablesFiller56::fillObject(*temperature, *sensorRecord))
+        return false;
     m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(temperature->getExtendedAddr()),
                                           qMakePair(quint8(MyObxFileTables56::TableParametre127), sensorOffset));
     setIoRoomFromRecord(temperature, io);

@@ -361,9 +361,17 @@ void MyObxFileReader::readModuleParameters(const TModule* record, QBaseModule* m
     case 92:
         readModuleInlineParamsAs<MyXkroma01Module>(record, module);
         break;
+    case 35: {
+        auto* amplifier = dynamic_cast<QAmpliModule*>(module);
+        const auto* param = moduleParamRecord<SOptSoundV4>(m_tables, record, TableParametre127);
+        read = amplifier && param && MyObxFileTablesFiller56::fillObject(*amplifier, *param, m_tables.getSDataCodec());
+        break;
+    }
+    case 50: case 55:
+        read = readModuleParamRecordAs<QXolm02Module, STOLM_ParamV3>(m_tables, record, module, TableParamTolm);
+        break;
     default:
-        // 35 (amplifier), 38 and 41 (LCD push-buttons), 50 and 55 (touch
-        // screens) are read by their own record readers.
+        // 38 and 41 (LCD push-buttons) are read by their own record reader.
         break;
     }
     if (read) {

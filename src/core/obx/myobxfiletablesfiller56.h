@@ -47,6 +47,16 @@ class QPulseCombinationIo;
 class QPulseIo;
 class QSoundIo;
 class QTriElecModule;
+class MyCodeIrClass;
+class MyFunctionClass;
+class MyHorlAstroObj;
+class MySceneItemData;
+class MyStationClass;
+class MyStationGroupClass;
+class QAmbGroupObj;
+class QAmbScene;
+class QAmpliModule;
+class QCameraObj;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
@@ -219,4 +229,50 @@ public:
     static bool fillTable(unsigned char* data, const QTriElecModule& module);
     static bool fillObject(MyXkroma01Module& module, const unsigned char* data);
     static bool fillTable(unsigned char* data, const MyXkroma01Module& module);
+    // Atmosphere groups (25), their outputs (19), scenes (11) and actions (26).
+    // Chains, rooms and the references of actions are the reader's and the
+    // writer's business.
+    static bool fillObject(QAmbGroupObj& group, const MyObxFileTables56::SAmbianceGroupV2& record,
+                           const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SAmbianceGroupV2& record, const QAmbGroupObj& group,
+                          const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SAmbianceListV2& record, MyObxFileTables56::ZvTable56 table,
+                          unsigned short offset);
+    static bool fillObject(QAmbScene& scene, const MyObxFileTables56::SAmbianceV3& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SAmbianceV3& record, const QAmbScene& scene, unsigned short groupOffset,
+                          unsigned short firstAct, const QTextCodec* codec);
+    static bool fillObject(MySceneItemData& item, const MyObxFileTables56::SAmbianceActV2& record);
+    static bool fillTable(MyObxFileTables56::SAmbianceActV2& record, const MySceneItemData& item);
+
+    // Stations (33), station groups (35) and their members (34); false for a
+    // record whose used byte is 0.
+    static bool fillObject(MyStationClass& station, const MyObxFileTables56::SStationV2& record,
+                           const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SStationV2& record, const MyStationClass& station,
+                          const QTextCodec* codec);
+    static bool fillObject(MyStationGroupClass& group, const MyObxFileTables56::SStationGroupV2& record,
+                           const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SStationGroupV2& record, const MyStationGroupClass& group,
+                          unsigned short firstMember, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SStationListV2& record, const MyStationClass& station);
+    // The amplifier's options: source enables and names only.
+    static bool fillTable(MyObxFileTables56::SOptSoundV4& record, const QAmpliModule& module,
+                          const QTextCodec* codec);
+    static bool fillObject(QAmpliModule& module, const MyObxFileTables56::SOptSoundV4& record,
+                           const QTextCodec* codec);
+
+    // IR codes (36) with their data (241), functions (44), cameras (54) and
+    // text I/O records (23).
+    static bool fillObject(MyCodeIrClass& code, const MyObxFileTables56::SIRCodeV2& record,
+                           const MyObxFileTables56::SIRDataV1& data, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SIRCodeV2& record, const MyCodeIrClass& code,
+                          unsigned short dataOffset, unsigned short emitterOffset, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SIRDataV1& record, const MyCodeIrClass& code);
+    static bool fillObject(MyFunctionClass& function, const MyObxFileTables56::SParamFctTransV2& record,
+                           const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SParamFctTransV2& record, const MyFunctionClass& function,
+                          const QTextCodec* codec);
+    static bool fillObject(QCameraObj& camera, const MyObxFileTables56::SCameraV2& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SCameraV2& record, const QCameraObj& camera, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SStrIOV1& record, unsigned short ioOffset, unsigned short textOffset);
 };

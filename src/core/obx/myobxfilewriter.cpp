@@ -90,8 +90,6 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createTHouseTable(codec); }},
         {"createModuleAndIoTable", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
-        // System objects: variables before memos (their members), memos
-        // before followers; zones after the inputs and outputs.
         {"createVarList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createVarList(codec); }},
         {"createMemoAndMemoList", true,
@@ -100,21 +98,33 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createVarSysList(codec); }},
         {"createHorlogeList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createHorlogeList(codec); }},
+        {"createCameraList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createCameraList(codec); }},
         {"createPeriodicsList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPeriodicsList(codec); }},
+        {"createStationList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createStationList(codec); }},
+        {"createStationGroupAndList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createStationGroupAndList(codec); }},
+        {"createIrCodeAndIrDataList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createIrCodeAndIrDataList(codec); }},
         {"createPlageAndPlageList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPlageAndPlageList(codec); }},
         {"createZoneAndZoneListList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createZoneAndZoneListList(codec); }},
+        {"createFunctionList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createFunctionList(codec); }},
+        {"CreateStringIoList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.CreateStringIoList(codec); }},
         {"createFollowersList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createFollowersList(codec); }},
+        {"createAmbianceList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createAmbianceList(codec); }},
         {"createScreenLayouList", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) {
              writer.createScreenLayouList(codec);
              return true;
          }},
-        // A touch screen of the wrong class fails the save rather than
-        // leaving the later cross-references unwritten.
         {"createExtraDataList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createExtraDataList(codec); }},
     };
@@ -302,10 +312,11 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
     }
     if (!writeCardAccessItems(device))
         return false;
-    // Web radios have no stream form yet: refuse rather than drop them.
-    if (!m_project.getGlobalData().getWebradios().isEmpty()) {
-        qWarning() << "Failed to serialize MyWebradioItem";
-        return false;
+    for (const QExplicitlySharedDataPointer<MyWebradioItem>& webradio : m_project.getGlobalData().getWebradios()) {
+        if (!webradio || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*webradio)))) {
+            qWarning() << "Failed to serialize MyWebradioItem";
+            return false;
+        }
     }
     return writeCloudNotifications(device);
 }

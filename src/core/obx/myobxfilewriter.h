@@ -101,6 +101,18 @@ public:
     // The default layout when module is null, else that touch screen's own.
     void createScreenLayouList(QBaseModule* module, const QTextCodec* codec);
     bool createExtraDataList(const QTextCodec* codec);
+    // Atmospheres, stations and amplifiers, IR codes, functions, cameras and
+    // texts. Every one answers true: what cannot be written is logged.
+    bool createCameraList(const QTextCodec* codec);
+    bool createStationList(const QTextCodec* codec);
+    bool createStationGroupAndList(const QTextCodec* codec);
+    // Completes an amplifier's options record with its emitters and station
+    // groups; false without the record or when the module is no amplifier.
+    bool createXsonaExtraParam(QBaseModule* module);
+    bool createIrCodeAndIrDataList(const QTextCodec* codec);
+    bool createFunctionList(const QTextCodec* codec);
+    bool CreateStringIoList(const QTextCodec* codec);
+    bool createAmbianceList(const QTextCodec* codec);
 
 private:
     // A touch screen's tree under its house record h; false when a floor or
@@ -123,7 +135,7 @@ private:
 
 private:
     // Parameter records of modules and I/Os.
-    bool createModuleParamRecord(QBaseModule& module, char* record);
+    bool createModuleParamRecord(QBaseModule& module, char* record, const QTextCodec* codec);
     bool createIoParamRecord(QBaseIo& io, char* record, const QTextCodec* codec);
     template<typename Record, typename Fill>
     bool addParamRecord(ZvTable56 ownerTable, MyZvObject& owner, char* ownerRecord, ZvTable56 table, Fill fill);

@@ -74,6 +74,9 @@ bool MyObxFileWriter::createExtraDataList(const QTextCodec* codec)
     const MyHouseLayout& house = m_project.getHouseLayoutRef();
     for (QBaseModule* module : m_project.getModuleList()) {
         switch (int(module->getModuleType())) {
+        case QBaseModuleDefs::XSONA01:
+            createXsonaExtraParam(module);
+            break;
         case QBaseModuleDefs::XVOKEN01:
         case QBaseModuleDefs::XJALEN02: {
             auto* voken = dynamic_cast<MyBaseVokenModule*>(module);

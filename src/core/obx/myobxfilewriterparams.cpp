@@ -16,7 +16,9 @@
 #include "core/io/qpulsecombinationio.h"
 #include "core/io/qpulseio.h"
 #include "core/io/qsoundio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/bus/myxkroma01module.h"
+#include "core/modules/bus/qamplimodule.h"
 #include "core/modules/bus/qfanmodule.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qmonelecmodule.h"
@@ -27,6 +29,7 @@
 #include "core/modules/family/mybasekemal0xmodule.h"
 #include "core/modules/family/mybasemiro0xmodule.h"
 #include "core/modules/family/mybasepoluxmodule.h"
+#include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/project/myobxconversioninfo.h"
@@ -89,7 +92,7 @@ bool MyObxFileWriter::CreateParamTables(const ZvTable56& ownerTable, MyZvObject*
         return false;
     if (ownerTable == MyObxFileTables56::TableModules) {
         auto* module = dynamic_cast<QBaseModule*>(owner);
-        return module && createModuleParamRecord(*module, record);
+        return module && createModuleParamRecord(*module, record, codec);
     }
     if (ownerTable == MyObxFileTables56::TableInputs) {
         auto* io = dynamic_cast<QBaseIo*>(owner);
@@ -98,7 +101,7 @@ bool MyObxFileWriter::CreateParamTables(const ZvTable56& ownerTable, MyZvObject*
     return false;
 }
 
-bool MyObxFileWriter::createModuleParamRecord(QBaseModule& module, char* record)
+bool MyObxFileWriter::createModuleParamRecord(QBaseModule& module, char* record, const QTextCodec* codec)
 {
     using namespace MyObxFileTables56;
     using Filler = MyObxFileTablesFiller56;
@@ -173,10 +176,25 @@ bool MyObxFileWriter::createModuleParamRecord(QBaseModule& module, char* record)
         auto* kroma = dynamic_cast<MyXkroma01Module*>(&module);
         return kroma && (std::memset(inlineBytes, 0, 2), Filler::fillTable(inlineBytes, *kroma));
     }
+    case 35: {
+        auto* amplifier = dynamic_cast<QAmpliModule*>(&module);
+        return amplifier
+               && addParamRecord<SOptSoundV4>(TableModules, module, record, TableParametre127,
+                                              [amplifier, codec](SOptSoundV4& r) {
+                                                  return Filler::fillTable(r, *amplifier, codec);
+                                              });
+    }
+    case 50:
+    case 55: {
+        auto* screen = dynamic_cast<QXolm02Module*>(&module);
+        return screen
+               && addParamRecord<STOLM_ParamV3>(TableModules, module, record, TableParamTolm,
+                                                [screen](STOLM_ParamV3& r) { return Filler::fillTable(r, *screen); });
+    }
     default:
-        // 38 and 41 (LCD push-buttons), 35 (amplifier), 50 and 55 (touch
-        // screens) are written by their own record writers; the masters'
-        // and the smart detector's records are never written.
+        // 38 and 41 (LCD push-buttons) are written by their own record
+        // writer; the masters' and the smart detector's records are never
+        // written.
         return true;
     }
 }
@@ -285,9 +303,14 @@ bool MyObxFileWriter::createIoParamRecord(QBaseIo& io, char* record, const QText
         reportShutterTimeCut(*shutter);
         return false;
     }
+    case 8: {
+        auto* sensor = dynamic_cast<QTempIo*>(&io);
+        return sensor
+               && addParamRecord<SParamSondeV4>(TableInputs, io, record, TableParametre127,
+                                                [sensor](SParamSondeV4& r) { return Filler::fillTable(r, *sensor); });
+    }
     default:
-        // 20 (LCD push-button output) and 8 (temperature sensor) are written
-        // by their own record writers.
+        // 20 (LCD push-button output) is written by its own record writer.
         return true;
     }
 }

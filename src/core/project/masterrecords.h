@@ -870,6 +870,24 @@ using SData256V4 = SDataV4<256>;
 // MyParamDataRecord::encodeSonde / decodeSonde.
 using SParamSondeV4 = SData127V4;
 
+// Table 28 "Parametre 127", kind 6: the amplifier's options (132 bytes). The
+// names and enables come with the module's parameters; the station groups and
+// emitters are written once every object has its offset.
+struct SOptSoundV4
+{
+    quint8 used;
+    quint8 kind;                  // 6
+    quint8 unused2[2];
+    quint8 auxEnable[4];          // 1 enabled
+    quint8 stationGroupTable[4];  // per output: 35, or 33 without group
+    quint16 stationGroupOffset[4];
+    char auxNames[4][16];
+    quint8 unused84[32];
+    quint8 emitterTable[4];       // per source: 2, or 0 without emitter
+    quint16 emitterOffset[4];
+    quint8 unused128[4];
+};
+
 // Table 55 "Param Dyn": a DALI ballast (44 bytes, format 2).
 struct SParamDaliIOV2
 {
@@ -1016,6 +1034,14 @@ static_assert(sizeof(MyObxFileTables56::SData8V4) == 12, "SData8V4 is 12 bytes")
 static_assert(sizeof(MyObxFileTables56::SData16V4) == 20, "SData16V4 is 20 bytes");
 static_assert(sizeof(MyObxFileTables56::SData32V4) == 36, "SData32V4 is 36 bytes");
 static_assert(sizeof(MyObxFileTables56::SData48V4) == 52, "SData48V4 is 52 bytes");
+static_assert(sizeof(MyObxFileTables56::SOptSoundV4) == 132
+              && offsetof(MyObxFileTables56::SOptSoundV4, auxEnable) == 4
+              && offsetof(MyObxFileTables56::SOptSoundV4, stationGroupTable) == 8
+              && offsetof(MyObxFileTables56::SOptSoundV4, stationGroupOffset) == 12
+              && offsetof(MyObxFileTables56::SOptSoundV4, auxNames) == 20
+              && offsetof(MyObxFileTables56::SOptSoundV4, emitterTable) == 116
+              && offsetof(MyObxFileTables56::SOptSoundV4, emitterOffset) == 120,
+              "SOptSoundV4 layout");
 static_assert(sizeof(MyObxFileTables56::SData127V4) == 132
               && offsetof(MyObxFileTables56::SData127V4, trailer) == 130,
               "SData127V4 is 132 bytes, trailer at 130");

@@ -414,6 +414,7 @@ void MyObxManager::registerMetaType()
     MyRgbwIo::registerMetaType();
     MyDoorBirdItem::registerMetaType();
     MyStationClass::registerMetaType();
+    MyWebradioItem::registerMetaType();
     QTempIo::registerMetaType();
     MyParamXolmNg::registerMetaType();
     MyParamDoorStation::registerMetaType();

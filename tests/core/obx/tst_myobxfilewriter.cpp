@@ -362,8 +362,8 @@ void TestMyObxFileWriter::failedSaveLeavesOldFile()
     }
     MyObxManager project;
     project.setObxFilePath(QStringLiteral("/elsewhere/villa.obx"));
-    QExplicitlySharedDataPointer<MyWebradioItem> radio(new MyWebradioItem);
-    project.getGlobalData().addWebradio(radio);
+    // A null web radio cannot be written: the QtData section fails.
+    project.getGlobalData().addWebradio(QExplicitlySharedDataPointer<MyWebradioItem>());
     project.setModified(true);
 
     MyObxFileWriter writer(project);

@@ -1,0 +1,156 @@
+#include "core/audio/mywebradioitem.h"
+
+#include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
+#include "core/params/myrecordlists.h"
+
+#include <QtDebug>
+
+#include <limits>
+
+namespace {
+
+// Version, then a text, three byte arrays (each at least its count).
+constexpr qint64 MinRecordSizeMyWebradioItem = 4 + 4 + 3 * 4;
+
+// The framework's byte-array form, whose all-ones count is a null array (an
+// empty URL, a cover never set); any other count is checked against what is
+// left before room is made for it.
+bool readWebradioBytes(QDataStream& in, QByteArray& bytes)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (count == 0xFFFFFFFFu) {
+        bytes = QByteArray();
+        return true;
+    }
+    if (count > quint32(std::numeric_limits<int>::max())) {
+        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    if (qint64(count) > MyStreamTools::bytesLeft(in)) {
+        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+        return false;
+    }
+    QByteArray read(int(count), '\0');
+    if (in.readRawData(read.data(), int(count)) != int(count)) {
+        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+        return false;
+    }
+    bytes = read;
+    return true;
+}
+
+} // namespace
+
+MyWebradioItem::MyWebradioItem()
+{
+    registerMetaType();
+}
+
+MyWebradioItem::MyWebradioItem(const MyWebradioItem& other)
+    : QSharedData()
+    , m_name(other.m_name)
+    , m_url(other.m_url)
+    , m_pngArtCover(other.m_pngArtCover)
+    , m_artCoverCacheFileName(other.m_artCoverCacheFileName)
+{
+}
+
+MyWebradioItem& MyWebradioItem::operator=(const MyWebradioItem& other)
+{
+    if (&other != this) {
+        m_name = other.m_name;
+        m_url = other.m_url;
+        m_pngArtCover = other.m_pngArtCover;
+        m_artCoverCacheFileName = other.m_artCoverCacheFileName;
+    }
+    return *this;
+}
+
+MyWebradioItem& MyWebradioItem::operator=(const MyWebradioItem* other)
+{
+    if (other)
+        *this = *other;
+    return *this;
+}
+
+void MyWebradioItem::setPngArtCover(const QByteArray& cover, bool compressed)
+{
+    m_pngArtCover = compressed ? cover : qCompress(cover);
+}
+
+QByteArray MyWebradioItem::getPngArtCover(bool compressed) const
+{
+    if (compressed)
+        return m_pngArtCover;
+    // Four bytes of length then a zlib stream; anything shorter holds no cover.
+    if (m_pngArtCover.size() <= 4)
+        return QByteArray();
+    return qUncompress(m_pngArtCover);
+}
+
+bool MyWebradioItem::operator==(const MyWebradioItem& other) const
+{
+    return m_name == other.m_name && m_url == other.m_url && m_pngArtCover == other.m_pngArtCover
+        && m_artCoverCacheFileName == other.m_artCoverCacheFileName;
+}
+
+bool MyWebradioItem::operator==(const MyWebradioItem* other) const
+{
+    return other && *this == *other;
+}
+
+void MyWebradioItem::registerMetaType()
+{
+    if (MyMetaType::registerType<MyWebradioItem, MyMetaType::RecordForms>(metatypeName())) {
+        qRegisterMetaType<QExplicitlySharedDataPointer<MyWebradioItem>>(
+            "QExplicitlySharedDataPointer<MyWebradioItem>");
+        qRegisterMetaType<QList<QExplicitlySharedDataPointer<MyWebradioItem>>>(
+            "QList<QExplicitlySharedDataPointer<MyWebradioItem>>");
+    }
+}
+
+QDataStream& operator<<(QDataStream& out, const MyWebradioItem& item)
+{
+    out << MyWebradioItem::StreamVersion << item.getName() << item.getUrl() << item.getPngArtCover(true)
+        << item.getArtCoverCacheFileName();
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, MyWebradioItem& item)
+{
+    qint32 version = 0;
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {MyWebradioItem::StreamVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qDebug() << "!! version of MyWebradioItem not handled" << quint32(version);
+    if (versionRead != MyStreamTools::VersionKnown)
+        return in;
+    QString name;
+    QByteArray url;
+    QByteArray cover;
+    QByteArray cacheName;
+    if (!MyStreamTools::readQString(in, name) || !readWebradioBytes(in, url) || !readWebradioBytes(in, cover)
+        || !readWebradioBytes(in, cacheName))
+        return in;
+    item.setName(name);
+    item.setUrl(QUrl(QString::fromLatin1(url)));
+    item.setPngArtCover(cover, true);
+    item.setArtCoverCacheFileName(QUrl(QString::fromLatin1(cacheName)));
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const QList<MyWebradioItem>& list)
+{
+    MyRecordLists::write(out, list);
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, QList<MyWebradioItem>& list)
+{
+    MyRecordLists::read(in, list, MinRecordSizeMyWebradioItem);
+    return in;
+}
