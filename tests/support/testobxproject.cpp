@@ -53,7 +53,10 @@ QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
 
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
 {
-    return compareModules(expected, actual);
+    const QString modules = compareModules(expected, actual);
+    if (!modules.isEmpty())
+        return modules;
+    return compareLcdPicturesAndStations(expected, actual);
 }
 
 } // namespace TestObxProject

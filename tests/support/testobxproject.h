@@ -19,4 +19,12 @@ void addEveryModule(MyObxManager& project);
 // references; otherwise the first difference.
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual);
 
+// LCD push-buttons with output pictures, picture lists and a screensaver
+// picture; a door intercom and a touch screen showing a thermostat's sensor.
+void addLcdPictures(MyObxManager& project);
+void addDoorStationAndTouchScreen(MyObxManager& project);
+// Pictures of the LCD push-buttons, door-station records and touch-screen
+// settings of the modules both projects hold.
+QString compareLcdPicturesAndStations(const MyObxManager& expected, const MyObxManager& actual);
+
 } // namespace TestObxProject

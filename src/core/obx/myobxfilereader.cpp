@@ -136,6 +136,12 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"convertSPicturesPath", true, [](MyObxFileReader& reader) { return reader.convertSPicturesPath(); }},
+        {"rebuildVokenPictureLists", false,
+         [](MyObxFileReader& reader) {
+             reader.rebuildVokenPictureLists();
+             return true;
+         }},
     };
     return steps;
 }
@@ -510,6 +516,8 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         m_modified = true;
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
+
+    loadParamXolm0xObx();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 

@@ -253,6 +253,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
                         obxModuleRecordBytes(record), 0, false);
         module = new QDummyModule(record, codec);
         record->used = 0;
+    } else if (type == QBaseModuleDefs::DOORSTATION) {
+        module = createDoorStationModule(record, codec);
     } else {
         const auto builder = obxModuleFactory().constFind(typeNumber);
         if (builder != obxModuleFactory().cend())
@@ -260,7 +262,7 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     }
     if (!module) {
         // The project's own pseudo-module, a door station without its data
-        // (which no file can carry yet) and any type without a class.
+        // and any type without a class.
         qWarning() << "CreateModuleItem : mModule is finally not allocated. Abort";
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
                         tr("The module %1 of type %2 could not be built.").arg(obxModuleRecordName(record)).arg(typeNumber),

@@ -2,12 +2,22 @@
 
 #include "core/project/masterrecords.h"
 
+class MyBaseVokenModule;
 class MyHorlAstroObj;
 class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
+class QString;
 class QTextCodec;
 class QVarObj;
+class QVokenOutIo;
+
+namespace MyObxFileTables56 {
+// The LCD push-button module and output layouts of the 52-byte records of
+// table 41.
+using SParamVOKEN01V4 = SData48V4;
+using SParamVOKENOUTV4 = SData48V4;
+} // namespace MyObxFileTables56
 
 // Copies between one master-table record and one model object (fillObject,
 // fillTable). Every fillTable zero-fills the record before writing it; each
@@ -45,4 +55,17 @@ public:
     // chain are filled by their own steps.
     static bool fillObject(QVarObj& variable, const MyObxFileTables56::SVarV4& record, const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SVarV4& record, const QVarObj& variable, const QTextCodec* codec);
+
+    // LCD push-buttons: the module and output records of table 41, the
+    // picture names of table 43 and the picture chain entries of table 42.
+    // The picture fields of the two records are the picture writer's; the
+    // shown object of an output is the extra-data pass's. All always true.
+    static bool fillTable(MyObxFileTables56::SParamVOKEN01V4& record, const MyBaseVokenModule& module);
+    static bool fillObject(MyBaseVokenModule& module, const MyObxFileTables56::SParamVOKEN01V4& record);
+    static bool fillTable(MyObxFileTables56::SParamVOKENOUTV4& record, const QVokenOutIo& output);
+    static bool fillObject(QVokenOutIo& output, const MyObxFileTables56::SParamVOKENOUTV4& record);
+    static bool fillTable(MyObxFileTables56::SPicturesV1& record, const QString& name, const QTextCodec* codec);
+    static bool fillObject(QString& name, const MyObxFileTables56::SPicturesV1& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SPictListV1& record, const int& fatPosition, const int& pictureIndex);
+    static bool fillObject(int& fatPosition, int& pictureIndex, const MyObxFileTables56::SPictListV1& record);
 };

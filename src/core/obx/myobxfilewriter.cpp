@@ -88,6 +88,8 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
     static const QVector<TableBuilder> builders = {
         {"createModuleAndIoTable", false,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createModuleAndIoTable(codec); }},
+        {"createPictureAndPictureList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPictureAndPictureList(codec); }},
     };
     return builders;
 }
@@ -282,6 +284,13 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
     if (!m_project.getGlobalData().getWebradios().isEmpty()) {
         qWarning() << "Failed to serialize MyWebradioItem";
         return false;
+    }
+    // Touch-screen and door-station values, each before its module's
+    // new-generation blocks. One that cannot be made is logged and the save
+    // goes on; the module itself is written all the same.
+    for (const QBaseModule* module : m_project.getModuleList()) {
+        if (writeModuleQtDataRecord(device, module) == ModuleRecordResult::DeviceFailed)
+            return false;
     }
     for (const MyCloudNotificationObj* notification : m_project.getCloudNotifs()) {
         if (!notification || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*notification)))) {

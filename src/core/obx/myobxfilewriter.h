@@ -8,6 +8,7 @@
 #include <QVector>
 
 class MyObxManager;
+class QBaseModule;
 class QIODevice;
 class QTextCodec;
 class QVariant;
@@ -71,6 +72,21 @@ public:
     static QByteArray lineSafeText(QByteArray text);
     // The hexadecimal line of one QtData value.
     static QByteArray qtDataLine(const QVariant& value);
+
+    // LCD push-button pictures: the picture names (table 43), each displayed
+    // output's picture chain (table 42) and the picture references of the
+    // module and output parameter records. Always true.
+    bool createPictureAndPictureList(const QTextCodec* codec);
+
+    // The touch-screen or door-station QtData value of a module whose type
+    // has one, written before the module's new-generation blocks.
+    enum class ModuleRecordResult {
+        NoRecord,       // the module's type has none
+        Written,
+        NotWritten,     // logged; the save goes on
+        DeviceFailed,   // the device refused the line: the save fails
+    };
+    ModuleRecordResult writeModuleQtDataRecord(QIODevice& device, const QBaseModule* module);
 
 private:
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
