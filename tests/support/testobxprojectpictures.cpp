@@ -14,7 +14,7 @@ namespace TestObxProject {
 
 namespace {
 
-MyZvEnum::pictureListData testPictureEntry(const QString& name, quint32 fatOffset)
+MyZvEnum::pictureListData picturesTestEntry(const QString& name, quint32 fatOffset)
 {
     MyZvEnum::pictureListData picture;
     picture.fatOffset = fatOffset;
@@ -22,19 +22,19 @@ MyZvEnum::pictureListData testPictureEntry(const QString& name, quint32 fatOffse
     return picture;
 }
 
-QVokenOutIo* testVokenOutput(MyBaseVokenModule* module, int n)
+QVokenOutIo* picturesTestOutput(MyBaseVokenModule* module, int n)
 {
     return dynamic_cast<QVokenOutIo*>(module->getIo(QBaseIoDefs::TypeVokenOutIo, n));
 }
 
 // A display settings record without the pointer that ties it to one project.
-MyParamXolmNg comparableXolmParam(MyParamXolmNg param)
+MyParamXolmNg picturesComparableXolmParam(MyParamXolmNg param)
 {
     param.setDisplayedSensor(nullptr);
     return param;
 }
 
-QString compareOneLcdModule(const MyBaseVokenModule* a, const MyBaseVokenModule* b)
+QString picturesCompareLcdModule(const MyBaseVokenModule* a, const MyBaseVokenModule* b)
 {
     const QString where = QStringLiteral("LCD module %1: ").arg(a->getAbsoluteAdr(), 8, 16);
     const QList<MyZvEnum::pictureListData> left = a->getPictureImageList();
@@ -65,12 +65,12 @@ QString compareOneLcdModule(const MyBaseVokenModule* a, const MyBaseVokenModule*
     return QString();
 }
 
-QString compareOneTouchScreen(const MyXolm05Module* a, const MyXolm05Module* b)
+QString picturesCompareTouchScreen(const MyXolm05Module* a, const MyXolm05Module* b)
 {
     const QString where = QStringLiteral("touch screen %1: ").arg(a->getAbsoluteAdr(), 8, 16);
     const MyParamXolmNg x = a->getParamXolm();
     const MyParamXolmNg y = b->getParamXolm();
-    if (comparableXolmParam(x) != comparableXolmParam(y))
+    if (picturesComparableXolmParam(x) != picturesComparableXolmParam(y))
         return where + QStringLiteral("settings");
     const QTempIo* sx = x.getDisplayedSensor();
     const QTempIo* sy = y.getDisplayedSensor();
@@ -95,19 +95,19 @@ void addLcdPictures(MyObxManager& project)
         module->setModuleName(QStringLiteral("LCD %1").arg(type));
         // Six outputs in use: all of them are displayed.
         for (int n = 0; n < MyBaseVokenModule::KeyCount; ++n) {
-            if (QVokenOutIo* output = testVokenOutput(module, n))
+            if (QVokenOutIo* output = picturesTestOutput(module, n))
                 output->setTypeOutput(QVokenOutIo::FunctionButton);
         }
         // The module's list holds the outputs' pictures in output order, each
         // at the position of the first picture of its name, as a file gives it.
         const QString shutter = QStringLiteral("shutter %1.png").arg(type);
-        testVokenOutput(module, 0)->addPictureData(testPictureEntry(QStringLiteral("bell.png"), 1));
-        testVokenOutput(module, 0)->addPictureData(testPictureEntry(QStringLiteral("lamp.png"), 2));
-        testVokenOutput(module, 2)->addPictureData(testPictureEntry(shutter, 3));
-        testVokenOutput(module, 3)->addPictureData(testPictureEntry(QStringLiteral("bell.png"), 1));
-        module->setPictureImageList({testPictureEntry(QStringLiteral("bell.png"), 1),
-                                     testPictureEntry(QStringLiteral("lamp.png"), 2), testPictureEntry(shutter, 3),
-                                     testPictureEntry(QStringLiteral("bell.png"), 1)});
+        picturesTestOutput(module, 0)->addPictureData(picturesTestEntry(QStringLiteral("bell.png"), 1));
+        picturesTestOutput(module, 0)->addPictureData(picturesTestEntry(QStringLiteral("lamp.png"), 2));
+        picturesTestOutput(module, 2)->addPictureData(picturesTestEntry(shutter, 3));
+        picturesTestOutput(module, 3)->addPictureData(picturesTestEntry(QStringLiteral("bell.png"), 1));
+        module->setPictureImageList({picturesTestEntry(QStringLiteral("bell.png"), 1),
+                                     picturesTestEntry(QStringLiteral("lamp.png"), 2), picturesTestEntry(shutter, 3),
+                                     picturesTestEntry(QStringLiteral("bell.png"), 1)});
         if (type == 41) {
             QParamBacklightVoken backlight = module->getParamConst().getParamBl();
             backlight.setScreenSaverType(QParamBacklightVoken::ScreenSaverPersonalized);
@@ -154,14 +154,14 @@ QString compareLcdPicturesAndStations(const MyObxManager& expected, const MyObxM
         const auto* lcdA = dynamic_cast<const MyBaseVokenModule*>(a);
         const auto* lcdB = dynamic_cast<const MyBaseVokenModule*>(b);
         if (lcdA && lcdB) {
-            const QString difference = compareOneLcdModule(lcdA, lcdB);
+            const QString difference = picturesCompareLcdModule(lcdA, lcdB);
             if (!difference.isEmpty())
                 return difference;
         }
         const auto* screenA = dynamic_cast<const MyXolm05Module*>(a);
         const auto* screenB = dynamic_cast<const MyXolm05Module*>(b);
         if (screenA && screenB) {
-            const QString difference = compareOneTouchScreen(screenA, screenB);
+            const QString difference = picturesCompareTouchScreen(screenA, screenB);
             if (!difference.isEmpty())
                 return difference;
         }

@@ -2,6 +2,7 @@
 #include "core/doorstation/mydoorstationitemforobx.h"
 #include "core/foundation/mydatetime.h"
 #include "core/modules/bus/mydoorbirdmodule.h"
+#include "core/modules/qdummymodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
@@ -35,6 +36,8 @@ private slots:
     void moduleNeedsDoorBirdValue();
     void saveAndOpen();
     void unwritableRecordKeepsSaving();
+    void moduleOfAnotherClass_data();
+    void moduleOfAnotherClass();
 };
 
 namespace {
@@ -340,6 +343,31 @@ void TestDoorStationRecords::unwritableRecordKeepsSaving()
     QVERIFY(reader.openObx(input, QStringLiteral("villa.obx"), false));
     QVERIFY(dynamic_cast<MyDoorBirdModule*>(opened.getModuleFromAddress(DoorStationAdrTest)));
     MyDateTime::clearFixed();
+}
+
+void TestDoorStationRecords::moduleOfAnotherClass_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("touch screen") << 85 << QStringLiteral("Unable to cast MyXolm05Module");
+    QTest::newRow("door station") << 245 << QStringLiteral("Unable to cast MyBaseDoorStationModule");
+}
+
+void TestDoorStationRecords::moduleOfAnotherClass()
+{
+    QFETCH(int, type);
+    QFETCH(QString, log);
+    MyObxManager project;
+    TModule record = doorStationModuleRecordTest((quint32(type) << 24) | 0x33);
+    record.moduleType = qToLittleEndian(quint16(type));
+    QDummyModule module(&record, QTextCodec::codecForName("Windows-1252"));
+    QCOMPARE(int(module.getModuleType()), type);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
+    QCOMPARE(MyObxFileWriter(project).writeModuleQtDataRecord(buffer, &module),
+             MyObxFileWriter::ModuleRecordResult::NotWritten);
+    QVERIFY(buffer.data().isEmpty());
 }
 
 AMBERVAULT_TEST_APPLESS(TestDoorStationRecords)

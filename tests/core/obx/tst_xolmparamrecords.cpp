@@ -3,6 +3,7 @@
 #include "core/modules/ip/myxolm05module.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/doorstation/mydoorstationitemforobx.h"
 #include "core/params/myparamxolm0xobx.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
@@ -18,6 +19,8 @@ class TestXolmParamRecords : public QObject
     Q_OBJECT
 
 private slots:
+    void registration_data();
+    void registration();
     void streamForm();
     void otherVersion();
     void lastStoredWins();
@@ -43,13 +46,51 @@ MyParamXolm0xObx xolmValueTest(quint32 address, int houseOffset)
     return record;
 }
 
-MyXolm05Module* addTouchScreenTest(MyObxManager& project)
+MyXolm05Module* addXolmScreenTest(MyObxManager& project)
 {
     return dynamic_cast<MyXolm05Module*>(
         project.CreateModuleItem(QBaseModuleDefs::XOLM05, XolmAdrTest & 0xFFFFFF, QVersionNumber(2)));
 }
 
 } // namespace
+
+void TestXolmParamRecords::registration_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* base : {"MyParamXolm0xObx", "MyDoorStationItemForObx"}) {
+        const QString name = QLatin1String(base);
+        for (const QString& form : {QStringLiteral("%1"), QStringLiteral("%1*"), QStringLiteral("const %1*"),
+                                    QStringLiteral("QSharedPointer<%1>"), QStringLiteral("QList<%1>"),
+                                    QStringLiteral("QList<%1*>"), QStringLiteral("QList<QSharedPointer<%1>>")})
+            QTest::newRow(qPrintable(form.arg(name))) << form.arg(name);
+    }
+}
+
+void TestXolmParamRecords::registration()
+{
+    QFETCH(QString, name);
+    // The project registers both records when it is made.
+    MyObxManager project;
+    QVERIFY(QMetaType::type(name.toLatin1().constData()) != QMetaType::UnknownType);
+    QCOMPARE(QByteArray(MyParamXolm0xObx::metatypeName()), QByteArray("MyParamXolm0xObx"));
+    QCOMPARE(QByteArray(MyDoorStationItemForObx::metatypeName()), QByteArray("MyDoorStationItemForObx"));
+
+    // A list of records streams through its registered name.
+    QList<MyParamXolm0xObx> list = {MyParamXolm0xObx(), MyParamXolm0xObx()};
+    list[1].setModuleAdr(7);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << QVariant::fromValue(list);
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    QVariant value;
+    in >> value;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(value.value<QList<MyParamXolm0xObx>>().value(1).getModuleAdr(), quint32(7));
+}
 
 void TestXolmParamRecords::streamForm()
 {
@@ -104,7 +145,7 @@ void TestXolmParamRecords::otherVersion()
 void TestXolmParamRecords::lastStoredWins()
 {
     MyObxManager project;
-    MyXolm05Module* screen = addTouchScreenTest(project);
+    MyXolm05Module* screen = addXolmScreenTest(project);
     QVERIFY(screen);
     MyObxFileReader reader(project);
     reader.getTables().AddInQtDataTable(QVariant::fromValue(xolmValueTest(XolmAdrTest, 4)));
@@ -132,7 +173,7 @@ void TestXolmParamRecords::displayedSensor()
     QFETCH(int, offset);
     QFETCH(int, expected);
     MyObxManager project;
-    MyXolm05Module* screen = addTouchScreenTest(project);
+    MyXolm05Module* screen = addXolmScreenTest(project);
     QBaseModule* gateway = project.CreateModuleItem(static_cast<QBaseModuleDefs::ModuleType>(241), 0x42,
                                                     QVersionNumber(1));
     QVERIFY(screen && gateway);
