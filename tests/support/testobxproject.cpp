@@ -73,6 +73,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareProfiles(expected, actual);
     if (difference.isEmpty())
         difference = compareSceneObjects(expected, actual);
+    if (difference.isEmpty())
+        difference = compareLcdPicturesAndStations(expected, actual);
     return difference;
 }
 

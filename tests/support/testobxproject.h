@@ -74,5 +74,12 @@ void copyTablesForScenes(const qZV2_TableManager& from, qZV2_TableManager& to);
 // be those of the saved project.
 void writeSceneTables(MyObxManager& project, MyObxFileWriter& writer);
 void readSceneTables(const qZV2_TableManager& tables, MyObxFileReader& reader);
+// LCD push-buttons with output pictures, picture lists and a screensaver
+// picture; a door intercom and a touch screen showing a thermostat's sensor.
+void addLcdPictures(MyObxManager& project);
+void addDoorStationAndTouchScreen(MyObxManager& project);
+// Pictures of the LCD push-buttons, door-station records and touch-screen
+// settings of the modules both projects hold.
+QString compareLcdPicturesAndStations(const MyObxManager& expected, const MyObxManager& actual);
 
 } // namespace TestObxProject

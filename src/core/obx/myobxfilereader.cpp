@@ -160,9 +160,13 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
         {"addParamExtraData", true, [](MyObxFileReader& reader) { return reader.addParamExtraData(); }},
         {"createTolmLayout", false, [](MyObxFileReader& reader) { reader.createTolmLayout(); return true; }},
+        {"convertSPicturesPath", true, [](MyObxFileReader& reader) { return reader.convertSPicturesPath(); }},
         {"initializeXhumoTempIo", false,
          [](MyObxFileReader& reader) {
              reader.initializeXhumoTempIo();
+        {"rebuildVokenPictureLists", false,
+         [](MyObxFileReader& reader) {
+             reader.rebuildVokenPictureLists();
              return true;
          }},
     };
@@ -541,6 +545,8 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     m_project.setObxFilePath(path);
     initializeSetPoints();
     loadWebradios();
+
+    loadParamXolm0xObx();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 

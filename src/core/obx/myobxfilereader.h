@@ -207,6 +207,21 @@ public:
     // The object built for the record at (table, offset); null, after the
     // "USN not found" warning, when there is none.
     MyZvObject* sysObjectAtZv2Place(int table, int offset);
+    // LCD push-button pictures: picture names of older files become bare
+    // file names (always true); each LCD output's picture chain, and from
+    // them the module's picture list, are rebuilt from the tables.
+    bool convertSPicturesPath();
+    void rebuildVokenPictureLists();
+    // The file-name part of a picture name: no directory, drive or parent
+    // part; empty when nothing is left (no picture).
+    static QString barePictureName(const QString& name);
+
+    // Door intercoms and new-generation touch screens: the door-intercom
+    // module of a record, built from the last door-station value stored for
+    // its address (null when none qualifies), and the touch-screen values
+    // applied to their modules after loading.
+    QBaseModule* createDoorStationModule(const TModule* record, const QTextCodec* codec);
+    void loadParamXolm0xObx();
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -87,7 +87,7 @@ bool MyObxFileReader::addParamExtraData()
                 } else {
                     const QString name =
                         QObxTools::getQStringFromText(picture->name, int(sizeof(picture->name)), m_tables.getMainCodec());
-                    voken->setScreenSaverPicture(name.section(QLatin1Char('/'), -1));
+                    voken->setScreenSaverPicture(barePictureName(name));
                 }
             }
             for (int output = 0; output < 6; ++output) {

@@ -20,6 +20,7 @@
 #include "core/io/qpulseio.h"
 #include "core/io/qsoundio.h"
 #include "core/io/qtempio.h"
+#include "core/io/qvokenoutio.h"
 #include "core/links/qregulationlink.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/myvedalo01module.h"
@@ -286,8 +287,12 @@ bool MyObxFileReader::readIoParamRecord(QBaseIo* io, const TIn* record)
                                               qMakePair(quint8(TableParametre127), quint16(index)));
         return true;
     }
+    case 20: {
+        auto* output = dynamic_cast<QVokenOutIo*>(io);
+        const auto* param = table == TableParametre48 ? paramRecordAt<SParamVOKENOUTV4>(table, index) : nullptr;
+        return output && param && Filler::fillObject(*output, *param);
+    }
     default:
-        // Type 20 (LCD push-button output) is read by its own record reader.
         return false;
     }
 }

@@ -64,6 +64,7 @@
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
+#include "core/modules/family/mybasevokenmodule.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/modules/family/mybasebxmodule.h"
@@ -260,6 +261,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
                         obxModuleRecordBytes(record), 0, false);
         module = new QDummyModule(record, codec);
         record->used = 0;
+    } else if (type == QBaseModuleDefs::DOORSTATION) {
+        module = createDoorStationModule(record, codec);
     } else {
         const auto builder = obxModuleFactory().constFind(typeNumber);
         if (builder != obxModuleFactory().cend())
@@ -267,7 +270,7 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     }
     if (!module) {
         // The project's own pseudo-module, a door station without its data
-        // (which no file can carry yet) and any type without a class.
+        // and any type without a class.
         qWarning() << "CreateModuleItem : mModule is finally not allocated. Abort";
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
                         tr("The module %1 of type %2 could not be built.").arg(obxModuleRecordName(record)).arg(typeNumber),
@@ -370,8 +373,10 @@ void MyObxFileReader::readModuleParameters(const TModule* record, QBaseModule* m
     case 50: case 55:
         read = readModuleParamRecordAs<QXolm02Module, STOLM_ParamV3>(m_tables, record, module, TableParamTolm);
         break;
+    case 38: case 41:
+        read = readModuleParamRecordAs<MyBaseVokenModule, SParamVOKEN01V4>(m_tables, record, module, TableParametre48);
+        break;
     default:
-        // 38 and 41 (LCD push-buttons) are read by their own record reader.
         break;
     }
     if (read) {

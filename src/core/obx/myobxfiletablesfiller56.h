@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+class MyBaseVokenModule;
 class MyHorlAstroObj;
 class QZoneObj;
 class qZV2_TableManager;
@@ -61,8 +62,17 @@ class QHorlObj;
 class QMemoObj;
 class QPeriodicObj;
 class QXolm02Module;
+class QString;
 class QTextCodec;
 class QVarObj;
+class QVokenOutIo;
+
+namespace MyObxFileTables56 {
+// The LCD push-button module and output layouts of the 52-byte records of
+// table 41.
+using SParamVOKEN01V4 = SData48V4;
+using SParamVOKENOUTV4 = SData48V4;
+} // namespace MyObxFileTables56
 
 // Copies between one master-table record and one model object (fillObject,
 // fillTable). Every fillTable zero-fills the record before writing it; each
@@ -275,4 +285,16 @@ public:
     static bool fillObject(QCameraObj& camera, const MyObxFileTables56::SCameraV2& record, const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SCameraV2& record, const QCameraObj& camera, const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SStrIOV1& record, unsigned short ioOffset, unsigned short textOffset);
+    // LCD push-buttons: the module and output records of table 41, the
+    // picture names of table 43 and the picture chain entries of table 42.
+    // The picture fields of the two records are the picture writer's; the
+    // shown object of an output is the extra-data pass's. All always true.
+    static bool fillTable(MyObxFileTables56::SParamVOKEN01V4& record, const MyBaseVokenModule& module);
+    static bool fillObject(MyBaseVokenModule& module, const MyObxFileTables56::SParamVOKEN01V4& record);
+    static bool fillTable(MyObxFileTables56::SParamVOKENOUTV4& record, const QVokenOutIo& output);
+    static bool fillObject(QVokenOutIo& output, const MyObxFileTables56::SParamVOKENOUTV4& record);
+    static bool fillTable(MyObxFileTables56::SPicturesV1& record, const QString& name, const QTextCodec* codec);
+    static bool fillObject(QString& name, const MyObxFileTables56::SPicturesV1& record, const QTextCodec* codec);
+    static bool fillTable(MyObxFileTables56::SPictListV1& record, const int& fatPosition, const int& pictureIndex);
+    static bool fillObject(int& fatPosition, int& pictureIndex, const MyObxFileTables56::SPictListV1& record);
 };

@@ -112,6 +112,8 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPlageAndPlageList(codec); }},
         {"createZoneAndZoneListList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createZoneAndZoneListList(codec); }},
+        {"createPictureAndPictureList", true,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createPictureAndPictureList(codec); }},
         {"createFunctionList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createFunctionList(codec); }},
         {"CreateStringIoList", true,
@@ -317,6 +319,13 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
             qWarning() << "Failed to serialize MyWebradioItem";
             return false;
         }
+    }
+    // Touch-screen and door-station values, each before its module's
+    // new-generation blocks. One that cannot be made is logged and the save
+    // goes on; the module itself is written all the same.
+    for (const QBaseModule* module : m_project.getModuleList()) {
+        if (writeModuleQtDataRecord(device, module) == ModuleRecordResult::DeviceFailed)
+            return false;
     }
     return writeCloudNotifications(device);
 }

@@ -113,6 +113,20 @@ public:
     bool createFunctionList(const QTextCodec* codec);
     bool CreateStringIoList(const QTextCodec* codec);
     bool createAmbianceList(const QTextCodec* codec);
+    // LCD push-button pictures: the picture names (table 43), each displayed
+    // output's picture chain (table 42) and the picture references of the
+    // module and output parameter records. Always true.
+    bool createPictureAndPictureList(const QTextCodec* codec);
+
+    // The touch-screen or door-station QtData value of a module whose type
+    // has one, written before the module's new-generation blocks.
+    enum class ModuleRecordResult {
+        NoRecord,       // the module's type has none
+        Written,
+        NotWritten,     // logged; the save goes on
+        DeviceFailed,   // the device refused the line: the save fails
+    };
+    ModuleRecordResult writeModuleQtDataRecord(QIODevice& device, const QBaseModule* module);
 
 private:
     // A touch screen's tree under its house record h; false when a floor or

@@ -17,6 +17,7 @@
 #include "core/io/qpulseio.h"
 #include "core/io/qsoundio.h"
 #include "core/io/qtempio.h"
+#include "core/io/qvokenoutio.h"
 #include "core/modules/bus/myxkroma01module.h"
 #include "core/modules/bus/qamplimodule.h"
 #include "core/modules/bus/qfanmodule.h"
@@ -29,6 +30,7 @@
 #include "core/modules/family/mybasekemal0xmodule.h"
 #include "core/modules/family/mybasemiro0xmodule.h"
 #include "core/modules/family/mybasepoluxmodule.h"
+#include "core/modules/family/mybasevokenmodule.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfiletablesfiller56.h"
@@ -191,10 +193,15 @@ bool MyObxFileWriter::createModuleParamRecord(QBaseModule& module, char* record,
                && addParamRecord<STOLM_ParamV3>(TableModules, module, record, TableParamTolm,
                                                 [screen](STOLM_ParamV3& r) { return Filler::fillTable(r, *screen); });
     }
+    case 38:
+    case 41: {
+        auto* voken = dynamic_cast<MyBaseVokenModule*>(&module);
+        return voken
+               && addParamRecord<SParamVOKEN01V4>(TableModules, module, record, TableParametre48,
+                                                  [voken](SParamVOKEN01V4& r) { return Filler::fillTable(r, *voken); });
+    }
     default:
-        // 38 and 41 (LCD push-buttons) are written by their own record
-        // writer; the masters' and the smart detector's records are never
-        // written.
+        // The masters' and the smart detector's records are never written.
         return true;
     }
 }
@@ -309,8 +316,13 @@ bool MyObxFileWriter::createIoParamRecord(QBaseIo& io, char* record, const QText
                && addParamRecord<SParamSondeV4>(TableInputs, io, record, TableParametre127,
                                                 [sensor](SParamSondeV4& r) { return Filler::fillTable(r, *sensor); });
     }
+    case 20: {
+        auto* output = dynamic_cast<QVokenOutIo*>(&io);
+        return output
+               && addParamRecord<SParamVOKENOUTV4>(TableInputs, io, record, TableParametre48,
+                                                   [output](SParamVOKENOUTV4& r) { return Filler::fillTable(r, *output); });
+    }
     default:
-        // 20 (LCD push-button output) is written by its own record writer.
         return true;
     }
 }

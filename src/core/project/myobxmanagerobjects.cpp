@@ -4,6 +4,7 @@
 
 #include "core/audio/mystationclass.h"
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/doorstation/mydoorstationitemforobx.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/myaccessctrlio.h"
 #include "core/io/myrgbwio.h"
@@ -27,6 +28,7 @@
 #include "core/params/myparamdoorstation.h"
 #include "core/params/myparamperiodicreset.h"
 #include "core/params/myparamvoicecontrol.h"
+#include "core/params/myparamxolm0xobx.h"
 #include "core/params/myparamxolmng.h"
 #include "core/status/mydmxchanneldata.h"
 #include "core/status/myeventlogitem.h"
@@ -413,6 +415,8 @@ void MyObxManager::registerMetaType()
     QBaseLink::registerMetaType();
     MyRgbwIo::registerMetaType();
     MyDoorBirdItem::registerMetaType();
+    MyDoorStationItemForObx::registerMetaType();
+    MyParamXolm0xObx::registerMetaType();
     MyStationClass::registerMetaType();
     MyWebradioItem::registerMetaType();
     QTempIo::registerMetaType();

@@ -1,0 +1,64 @@
+#include "core/obx/myobxfilewriter.h"
+
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/doorstation/mydoorstationitemforobx.h"
+#include "core/modules/family/mybasedoorstationmodule.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "core/params/myparamxolm0xobx.h"
+
+#include <QIODevice>
+#include <QVariant>
+#include <QtDebug>
+
+namespace {
+
+MyObxFileWriter::ModuleRecordResult writeRecordLineDoorStation(QIODevice& device, const QVariant& value,
+                                                               const char* failure)
+{
+    const QByteArray line = MyObxFileWriter::qtDataLine(value);
+    if (line.isEmpty()) {
+        qWarning() << failure;
+        return MyObxFileWriter::ModuleRecordResult::NotWritten;
+    }
+    if (device.write(line) != line.size()) {
+        qWarning() << failure;
+        return MyObxFileWriter::ModuleRecordResult::DeviceFailed;
+    }
+    return MyObxFileWriter::ModuleRecordResult::Written;
+}
+
+} // namespace
+
+MyObxFileWriter::ModuleRecordResult MyObxFileWriter::writeModuleQtDataRecord(QIODevice& device,
+                                                                             const QBaseModule* module)
+{
+    if (!module)
+        return ModuleRecordResult::NoRecord;
+    switch (module->getModuleType()) {
+    case QBaseModuleDefs::XOLM05: {
+        const auto* screen = dynamic_cast<const MyXolm05Module*>(module);
+        if (!screen) {
+            qDebug() << "Unable to cast MyXolm05Module";
+            return ModuleRecordResult::NotWritten;
+        }
+        MyParamXolm0xObx record;
+        record.setModuleAdr(screen->getAbsoluteAdr());
+        record.setParamModule(screen->getParamXolm());
+        return writeRecordLineDoorStation(device, QVariant::fromValue(record), "Failed to serialize MyParamXolm0xObx");
+    }
+    case QBaseModuleDefs::DOORSTATION: {
+        const auto* station = dynamic_cast<const MyBaseDoorStationModule*>(module);
+        if (!station) {
+            qDebug() << "Unable to cast MyBaseDoorStationModule";
+            return ModuleRecordResult::NotWritten;
+        }
+        MyDoorStationItemForObx record;
+        record.setModuleAdr(station->getAbsoluteAdr());
+        record.setDoorStationItem(station->getDoorStationItem().dynamicCast<MyDoorBirdItem>());
+        return writeRecordLineDoorStation(device, QVariant::fromValue(record),
+                                          "Failed to serialize MyDoorStationItemForObx");
+    }
+    default:
+        return ModuleRecordResult::NoRecord;
+    }
+}
