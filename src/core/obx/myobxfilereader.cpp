@@ -164,6 +164,8 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
         {"initializeXhumoTempIo", false,
          [](MyObxFileReader& reader) {
              reader.initializeXhumoTempIo();
+             return true;
+         }},
         {"rebuildVokenPictureLists", false,
          [](MyObxFileReader& reader) {
              reader.rebuildVokenPictureLists();

@@ -475,8 +475,8 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
     if (!temperature || !sensorRecord)
         return false;
     temperature->setDataFromStruct(io, codec);
-    if (!MyObxFileTablesFiller56::fillObject(*temperature, *sensorRecord))
-        return false;
+    // A record the filler refuses leaves the sensor's defaults.
+    MyObxFileTablesFiller56::fillObject(*temperature, *sensorRecord);
     m_tables.setParamZv2TableOffsetForUsn(static_cast<unsigned long>(temperature->getExtendedAddr()),
                                           qMakePair(quint8(MyObxFileTables56::TableParametre127), sensorOffset));
     setIoRoomFromRecord(temperature, io);

@@ -128,6 +128,14 @@ public:
     };
     ModuleRecordResult writeModuleQtDataRecord(QIODevice& device, const QBaseModule* module);
 
+    // Module and I/O parameter records: the owner's table (1 module, 2 I/O),
+    // the owner and its record just made. A table kind appends its record
+    // and names it in the owner's record; an inline kind fills the owner's
+    // inline bytes. False for another table, an owner not of the class its
+    // type implies, or a record its filler refused (left out, the owner's
+    // record untouched).
+    bool CreateParamTables(const ZvTable56& ownerTable, MyZvObject* owner, char* record, const QTextCodec* codec);
+
 private:
     // A touch screen's tree under its house record h; false when a floor or
     // room handle has lost its object.
@@ -139,15 +147,7 @@ private:
     void createExtraDataIoStep(const QBaseModule& module);
     // Appends a record given as bytes; its index, -1 when refused.
     int appendRecordBytes(ZvTable56 table, const QByteArray& bytes);
-    // Module and I/O parameter records: the owner's table (1 module, 2 I/O),
-    // the owner and its record just made. A table kind appends its record
-    // and names it in the owner's record; an inline kind fills the owner's
-    // inline bytes. False for another table, an owner not of the class its
-    // type implies, or a record its filler refused (left out, the owner's
-    // record untouched).
-    bool CreateParamTables(const ZvTable56& ownerTable, MyZvObject* owner, char* record, const QTextCodec* codec);
 
-private:
     // Parameter records of modules and I/Os.
     bool createModuleParamRecord(QBaseModule& module, char* record, const QTextCodec* codec);
     bool createIoParamRecord(QBaseIo& io, char* record, const QTextCodec* codec);

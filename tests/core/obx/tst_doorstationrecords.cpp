@@ -288,6 +288,8 @@ void TestDoorStationRecords::saveAndOpen()
     TestObxProject::addEveryModule(project);
     TestObxProject::addDoorStationAndTouchScreen(project);
 
+    // Opening adds the installation's sunset and sunrise clocks.
+    QVERIFY(project.createSystemClocks(true));
     QBuffer first;
     QVERIFY(first.open(QIODevice::WriteOnly));
     TestLog::Lines log;

@@ -509,6 +509,8 @@ void TestMyObxFileIoRecords::everyIoFamilyRoundTrip()
     project.clear();
     TestObxProject::addEveryModule(project);
     TestObxProject::addEveryIoFamily(project);
+    // Opening adds the installation's sunset and sunrise clocks.
+    QVERIFY(project.createSystemClocks(true));
     const QByteArray first = ioTestSave(project);
     QVERIFY(!first.isEmpty());
 

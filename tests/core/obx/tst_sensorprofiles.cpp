@@ -125,9 +125,13 @@ struct SensorWeekFixture
 int writeSensorWeekTables(SensorWeekFixture& fixture, MyObxFileWriter& writer)
 {
     using namespace MyObxFileTables56;
-    if (!writer.createZv2Tables(QTextCodec::codecForName("Windows-1252")))
-        return -1;
+    // Only the profiles: a whole table build would already complete the
+    // sensors' records through the extra-data step.
     qZV2_TableManager& tables = writer.getTables();
+    for (ZvTable56 table : MyObxFileWriter::blankSeededTables())
+        tables.createBlankItem(table);
+    if (!writer.createPlageAndPlageList(QTextCodec::codecForName("Windows-1252")))
+        return -1;
     tables.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(fixture.sensors[1]->getExtendedAddr()),
                                      qMakePair(TableInputs, quint16(5)));
     tables.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(fixture.sensors[2]->getExtendedAddr()),

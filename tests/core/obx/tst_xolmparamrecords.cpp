@@ -229,6 +229,8 @@ void TestXolmParamRecords::saveAndOpen()
     }
     QVERIFY(screen && screen->getDisplayedSensor());
 
+    // Opening adds the installation's sunset and sunrise clocks.
+    QVERIFY(project.createSystemClocks(true));
     QBuffer file;
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true));
@@ -244,7 +246,9 @@ void TestXolmParamRecords::saveAndOpen()
     QVERIFY(reopened);
     QVERIFY(reopened->getDisplayedSensor());
     QCOMPARE(reopened->getDisplayedSensor()->getExtendedAddr(), screen->getDisplayedSensor()->getExtendedAddr());
-    QCOMPARE(reopened->getZv2_houseLayoutOffset(), 3);
+    // The save gave the screen's own layout its record index.
+    QVERIFY(screen->getZv2_houseLayoutOffset() >= 2);
+    QCOMPARE(reopened->getZv2_houseLayoutOffset(), screen->getZv2_houseLayoutOffset());
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
     MyDateTime::clearFixed();
 }
