@@ -383,3 +383,10 @@ bool MyZvFtdi::queueItem(const QByteArray& item)
     m_rxQueue.enqueue(MyRxFrame(type, data, ++m_rxCount));
     return true;
 }
+
+void MyZvFtdi::queueItemsForTest(const QList<MyRxFrame>& items)
+{
+    for (const MyRxFrame& item : items)
+        m_rxQueue.enqueue(MyRxFrame(item.getType(), item.getDataConst(), ++m_rxCount));
+    emit newFrame(this);
+}
