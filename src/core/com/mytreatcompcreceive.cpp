@@ -145,8 +145,11 @@ void MyTreatComPc::cb_multicastgroup_newFrame(MyMulticastFrame frame, QHostAddre
     }
     // Anyone on the network can send to the group: a module whose address is
     // known is believed only from that address.
+    // (A module's address starts as the unspecified address until it is learnt.)
     const QHostAddress known = ipModule->getCurrentIp().ip();
-    if (!known.isNull() && !known.isEqual(senderIp, QHostAddress::ConvertV4MappedToIPv4)) {
+    const bool addressKnown = !known.isNull() && known != QHostAddress(QHostAddress::AnyIPv4)
+        && known != QHostAddress(QHostAddress::AnyIPv6);
+    if (addressKnown && !known.isEqual(senderIp, QHostAddress::ConvertV4MappedToIPv4)) {
         qDebug().noquote() << "Announcement of" << module->getAbsoluteAdrInString(true) << "from"
                            << senderIp.toString() << "ignored, the module is at" << known.toString();
         return;

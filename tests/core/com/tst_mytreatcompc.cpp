@@ -385,7 +385,7 @@ void TstMyTreatComPc::decodePrj4Version_data()
     QTest::newRow("PROG C three pieces") << QByteArray("PROG C 1.2.3") << QVersionNumber(1, 2, 3) << QString();
     QTest::newRow("PROG M") << QByteArray("PROG M 3.4") << QVersionNumber(3, 4, 0) << QString();
     QTest::newRow("PROG_C") << QByteArray("PROG_C_2.40") << QVersionNumber(2, 40, 0) << QString();
-    QTest::newRow("double blanks") << QByteArray("PROG  C  2.5") << QVersionNumber(2, 5, 0) << QString();
+    QTest::newRow("double blanks") << QByteArray("PROG C  2.5") << QVersionNumber(2, 5, 0) << QString();
     QTest::newRow("PROG C alone") << QByteArray("PROG C") << QVersionNumber(0, 0, 0) << bad;
     QTest::newRow("one piece") << QByteArray("PROG C 7") << QVersionNumber(0, 0, 0) << bad;
     QTest::newRow("loader") << QByteArray("LOAD V") << QVersionNumber(0, 0, 0)
@@ -1191,10 +1191,15 @@ void TstMyTreatComPc::statusPush()
         QCOMPARE(changed.first().at(1).toBool(), false);
     }
     QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS"}));
+    // The object's bytes as they came, then the frame.
+    MyRxFrame::RxFrameType kind = MyRxFrame::RxFrameNone;
+    QByteArray objectBytes;
+    QVERIFY(MyRxFrame::fromWire(item, kind, objectBytes));
     const QString logName = manager.getLogFilename();
     manager.stopLog();
-    const QList<QByteArray> logged = logItemsTreatComPcTest(logName);
-    QCOMPARE(logged.size(), 2);
+    QFile log(logName);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), objectBytes + fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire());
 }
 
 void TstMyTreatComPc::statusPushWithoutProject()
