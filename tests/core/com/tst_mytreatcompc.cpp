@@ -211,6 +211,7 @@ private slots:
     void pcComType();
     void frameCounterWraps();
     void linkObx();
+    void forwards();
     void constructionAndDestruction();
 
     void askVersionOnTheWire();
@@ -218,6 +219,7 @@ private slots:
     void retryFloor_data();
     void retryFloor();
     void sendWhileDown();
+    void resendWhileDownKeepsRetrying();
     void sendToModule();
     void sendToNoModule();
     void noRetryLeavesPendingFrame();
@@ -470,6 +472,33 @@ void TstMyTreatComPc::linkObx()
     QCOMPARE(manager.getLinkedObx(), nullptr);
 }
 
+void TstMyTreatComPc::forwards()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyTreatComPc manager(*m_settings, nullptr);
+    MyZvComDevice device = deviceTreatComPcTest(master.tcpUrl());
+    QVERIFY(manager.setComDevice(device));
+    QCOMPARE(manager.getComDevice(), device);
+    QCOMPARE(manager.getUrl(false), master.tcpUrl());
+    QCOMPARE(manager.getUrl(true), device.getUrl(true));
+    manager.setComDeviceVersion(QVersionNumber(2, 31));
+    QCOMPARE(manager.getComDeviceVersion(), QVersionNumber(2, 31));
+    manager.setComDeviceSerial(0x54000456);
+    QCOMPARE(manager.getComDevice().getSerial(), quint32(0x54000456));
+    QCOMPARE(manager.getSessionState(), MyZvFtdi::SessionClosed);
+    QCOMPARE(manager.getSessionLastError(), MyZvFtdi::SessionUndefined);
+    QSignalSpy states(&manager, &MyTreatComPc::connectStateChanged);
+    manager.disconnectPort(QStringLiteral("INFO:reason:INFO"));
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(manager.getSessionLastMessage(), QStringLiteral("INFO:reason:INFO"));
+    // The device held is the one joined.
+    QVERIFY(manager.joinUrl());
+    QTRY_COMPARE(manager.getSessionState(), MyZvFtdi::SessionOpened);
+    QVERIFY(manager.isConnected());
+    QVERIFY(!manager.setComDevice(deviceTreatComPcTest(QUrl(QStringLiteral("tcp://127.0.0.1:1")))));
+}
+
 void TstMyTreatComPc::constructionAndDestruction()
 {
     QString logName;
@@ -602,6 +631,28 @@ void TstMyTreatComPc::sendWhileDown()
     const QString logName = manager.getLogFilename();
     manager.stopLog();
     QCOMPARE(QFileInfo(logName).size(), qint64(0));
+}
+
+void TstMyTreatComPc::resendWhileDownKeepsRetrying()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setCommandFault(E::COASKTIME, FakeMaster::close());
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(openTreatComPcTest(manager, master));
+    RecorderTreatComPc recorder;
+    recorder.attach(manager);
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryCount = 2;
+    MyFrameDec frame;
+    for (int resend = 0; resend < 2; ++resend)
+        QTest::ignoreMessage(QtWarningMsg, "Error while sending data. Com port not ready false SessionClosed");
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    recorder.settle(4);
+    QCOMPARE(recorder.events,
+             QStringList({"errorSendFrame 1", "errorSendFrame 1", "errorSendFrame 3", "timeoutOccurs"}));
+    for (const MyFrameDec& concerned : recorder.frames)
+        QCOMPARE(concerned, frame);
 }
 
 void TstMyTreatComPc::sendToModule()
