@@ -112,6 +112,26 @@ struct RecorderTreatComPc
     }
 };
 
+// A task manager with an open session to a fake master, and its recorder.
+struct LinkTreatComPc
+{
+    FakeMaster master;
+    SubTaskTreatComPc manager;
+    RecorderTreatComPc recorder;
+
+    LinkTreatComPc(QIniSettings& settings, MyObxManager* project)
+        : manager(settings, project)
+    {
+    }
+    bool open()
+    {
+        if (!master.listen() || !openTreatComPcTest(manager, master))
+            return false;
+        recorder.attach(manager);
+        return true;
+    }
+};
+
 // A frame from the master to the program over the network link.
 FakeMasterFrame fromMasterTreatComPcTest(quint8 command, const QByteArray& data, quint8 rxType = 1)
 {
@@ -558,13 +578,12 @@ void TstMyTreatComPc::askVersionOnTheWire()
 
 void TstMyTreatComPc::askVersionUnansweredGoesFourTimes()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setCommandFault(E::COASKVERSION, FakeMaster::drop());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     MyFrameDec frame;
     QCOMPARE(manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
              MyTreatComPc::ComSuccess);
@@ -635,13 +654,12 @@ void TstMyTreatComPc::sendWhileDown()
 
 void TstMyTreatComPc::resendWhileDownKeepsRetrying()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setCommandFault(E::COASKTIME, FakeMaster::close());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.retryCount = 2;
     MyFrameDec frame;
@@ -898,8 +916,11 @@ void TstMyTreatComPc::matching()
     QFETCH(QStringList, expected);
     QFETCH(int, sends);
 
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setAutoAck(autoAck);
     if (!replies.isEmpty())
         master.setScript(quint8(command), replies);
@@ -909,10 +930,6 @@ void TstMyTreatComPc::matching()
         master.setCommandFault(quint8(command), FakeMaster::delay(300));
     else if (fault == FakeMaster::Duplicate)
         master.setCommandFault(quint8(command), FakeMaster::duplicate());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     for (const QString& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
 
@@ -944,13 +961,12 @@ void TstMyTreatComPc::matching()
 
 void TstMyTreatComPc::itemBeforeSendNeverAnswers()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setAutoAck(false);
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     MyFrameDec asked;
     // The listener of the first item sends a new frame; the ack queued behind
     // that item came before the frame existed.
@@ -1003,12 +1019,11 @@ void TstMyTreatComPc::threeItemsInOneRead()
 
 void TstMyTreatComPc::ackSentAndLoggedAfterReceivedFrame()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     FakeMasterFrame push = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01\x02");
     push.ackRequested = true;
     master.sendFrameToAll(push);
@@ -1034,12 +1049,10 @@ void TstMyTreatComPc::ackSentAndLoggedAfterReceivedFrame()
 
 void TstMyTreatComPc::ackOnlyWhenAddressedToProgram()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
     FakeMasterFrame other = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01", 2);
     other.ackRequested = true;
     FakeMasterFrame modeZero = fromMasterTreatComPcTest(E::COTORSTATUS, "\x02");
@@ -1053,12 +1066,10 @@ void TstMyTreatComPc::ackOnlyWhenAddressedToProgram()
 
 void TstMyTreatComPc::frameCopyGivesTwoTransferts()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
     FakeMasterFrame inner = fromModuleTreatComPcTest(DriverAdrTreatComPcTest, E::COTORSTATUS, "\x05");
     FakeMasterFrame innerCopy = fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY,
                                                         inner.encode().chopped(1));
@@ -1078,12 +1089,10 @@ void TstMyTreatComPc::frameCopyGivesTwoTransferts()
 
 void TstMyTreatComPc::frameCopyInvalidInner()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
     QTest::ignoreMessage(QtDebugMsg, "Unable to decode the framecopy");
     master.sendFrameToAll(fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, "\x85"));
     recorder.settle(1);
@@ -1092,16 +1101,15 @@ void TstMyTreatComPc::frameCopyInvalidInner()
 
 void TstMyTreatComPc::shortModuleCountAfterStepsOneToFour()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setAutoAck(false);
     FakeMasterFrame count = fromMasterTreatComPcTest(E::COGIVENBRMOD, "\x03");
     count.ackRequested = true;
     master.setScript(E::COSCAN, {count.toWire()});
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.expectedReplies = {{E::COGIVENBRMOD, 0, 0}};
     MyFrameDec frame;
@@ -1125,12 +1133,11 @@ void TstMyTreatComPc::shortModuleCountAfterStepsOneToFour()
 
 void TstMyTreatComPc::garbledFrameDroppedNotAcked()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     FakeMasterFrame frame = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01");
     frame.ackRequested = true;
     QByteArray garbled = frame.toWire();
@@ -1221,15 +1228,14 @@ void TstMyTreatComPc::statusPush()
     QFETCH(bool, applied);
     QFETCH(QString, debug);
 
-    FakeMaster master;
-    QVERIFY(master.listen());
     MyObxManager project;
     project.addModule(new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3)));
-    MyTreatComPc manager(*m_settings, &project);
-    QVERIFY(openTreatComPcTest(manager, master));
+    LinkTreatComPc link(*m_settings, &project);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     QSignalSpy changed(&project, &MyObxManager::moduleStatusChanged);
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     if (!debug.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
     // A frame behind the push shows that the push was handled.
@@ -1255,12 +1261,10 @@ void TstMyTreatComPc::statusPush()
 
 void TstMyTreatComPc::statusPushWithoutProject()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
     master.sendToAll(FakeMaster::statusPushItem(MyStatusData())
                      + fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire());
     recorder.settle(1, 50);
@@ -1358,12 +1362,10 @@ void TstMyTreatComPc::subTaskStop()
 
 void TstMyTreatComPc::answerDuringSubTaskGoesToSubTask()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
-    SubTaskTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     manager.begin(MyTreatComPc::SubTaskSendArmOs);
     MyFrameDec frame;
     QTest::ignoreMessage(QtDebugMsg, "Error: subTask not defined 4");
@@ -1377,13 +1379,12 @@ void TstMyTreatComPc::answerDuringSubTaskGoesToSubTask()
 
 void TstMyTreatComPc::timeoutDuringSubTaskEndsOnce()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setCommandFault(E::COASKTIME, FakeMaster::drop());
-    SubTaskTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     manager.begin(MyTreatComPc::SubTaskVokenImage);
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.retryCount = 1;
@@ -1395,13 +1396,12 @@ void TstMyTreatComPc::timeoutDuringSubTaskEndsOnce()
 
 void TstMyTreatComPc::queuedCloseAfterAbortEmitsNothing()
 {
-    FakeMaster master;
-    QVERIFY(master.listen());
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
     master.setCommandFault(E::COASKTIME, FakeMaster::drop());
-    SubTaskTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    RecorderTreatComPc recorder;
-    recorder.attach(manager);
     // The dialog stops the sub-task on the timeout and starts another, before
     // the queued close runs.
     connect(&manager, &MyTreatComPc::timeoutOccurs, this, [&] {
