@@ -425,26 +425,21 @@ bool MyTreatComPc::decodeAppVersion(QByteArray bytes, MyAppInformation& info)
 
 void MyTreatComPc::startLog()
 {
-    if (!m_logFile)
-        m_logFile = std::make_unique<MyFrameLog>(m_settings);
     m_logFile->startLog();
 }
 
 void MyTreatComPc::dataLog(QByteArray bytes)
 {
-    if (m_logFile)
-        m_logFile->dataLog(bytes);
+    m_logFile->dataLog(bytes);
 }
 
+// Closes and forgets the file; its name stays known.
 void MyTreatComPc::stopLog()
 {
-    if (!m_logFile)
-        return;
     m_logFile->stopLog();
-    m_logFile.reset();
 }
 
 QString MyTreatComPc::getLogFilename() const
 {
-    return m_logFile ? m_logFile->getLogFilename() : QString();
+    return m_logFile->getLogFilename();
 }

@@ -600,6 +600,8 @@ void TstMyTreatComPc::askVersionUnansweredGoesFourTimes()
     QCOMPARE(manager.getRetryFrame(), frame);
     const QString logName = manager.getLogFilename();
     manager.stopLog();
+    QCOMPARE(manager.getLogFilename(), logName);
+    manager.dataLog(AskVersionTreatComPcTest); // closed: written nowhere
     QCOMPARE(logItemsTreatComPcTest(logName),
              QList<QByteArray>({AskVersionTreatComPcTest, AskVersionTreatComPcTest, AskVersionTreatComPcTest,
                                 AskVersionTreatComPcTest}));
