@@ -824,6 +824,15 @@ void TstMyTreatComPc::matching_data()
     QTest::newRow("CODATA missing byte 1 counts as 0")
         << 0 << int(E::COASKDATA) << none << int(E::CODATA) << 0 << 0 << false << master(E::CODATA, "\x07") << 0
         << QStringList() << answered("CODATA") << 1;
+    QTest::newRow("COETH byte 0 matches")
+        << 0 << int(E::COETHSTAT) << none << int(E::COETH) << 0 << 0x81 << false << master(E::COETH, "\x81\x01")
+        << 0 << QStringList() << answered("COETH") << 1;
+    QTest::newRow("COETH byte 0 differs")
+        << 0 << int(E::COETHSTAT) << none << int(E::COETH) << 0 << 0x81 << false << master(E::COETH, "\x01\x81")
+        << 0 << QStringList() << twiceThenTimeout("COETH") << 2;
+    QTest::newRow("COPARAMIRCODE to the program's other type")
+        << 0 << int(E::COASKDATA) << none << int(E::COPARAMIRCODE) << 0 << 3 << false
+        << master(E::COPARAMIRCODE, "\x03", 2) << 0 << QStringList() << answered("COPARAMIRCODE") << 1;
     QTest::newRow("COHELLO answers COREADABSOLADR, the ack does not")
         << 0 << int(E::COREADABSOLADR) << none << int(E::COACKN) << 0 << 0 << true << QList<QByteArray>() << 0
         << QStringList() << QStringList({"transfertFrame COACKN", "transfertFrame COHELLO", "newFrameReceived COHELLO"})
