@@ -75,8 +75,9 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         }
         written = m_connectionManager->sendFrame(bytes);
         if (written != bytes.size()) {
-            qDebug().noquote() << "ErrorTaskComFail, number of bytes mismatches : " << written << " != "
-                               << bytes.size();
+            qDebug().noquote() << QStringLiteral("ErrorTaskComFail, number of bytes mismatches : %1 != %2")
+                                      .arg(written)
+                                      .arg(bytes.size());
             emitError(ComFailure, frame);
             return ComFailure;
         }
@@ -167,8 +168,9 @@ void MyTreatComPc::cb_retryTimer_timeout()
         written = m_connectionManager->sendFrame(bytes);
         dataLog(bytes);
         if (written != bytes.size()) {
-            qDebug().noquote() << "retry: Unable to send, number of bytes mismatches : " << written << " != "
-                               << bytes.size();
+            qDebug().noquote() << QStringLiteral("retry: Unable to send, number of bytes mismatches : %1 != %2")
+                                      .arg(written)
+                                      .arg(bytes.size());
             emitError(ComFailure, pending);
         }
     } else {
