@@ -354,7 +354,10 @@ void FakeMaster::addTcpClient(QTcpSocket* socket)
     Client client;
     client.tcp = socket;
     m_clients.insert(socket, client);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readItems(socket, socket->readAll()); });
+    // What arrived, not readAll's large block per read: the throughput
+    // benchmark would otherwise measure the allocator.
+    connect(socket, &QTcpSocket::readyRead, this,
+            [this, socket] { readItems(socket, socket->read(socket->bytesAvailable())); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { removeClient(socket); });
     emit clientConnected();
 }

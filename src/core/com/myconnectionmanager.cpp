@@ -98,6 +98,11 @@ QUrl MyConnectionManager::getUrl(bool withQuery) const
     return m_session->getUrl(withQuery);
 }
 
+quint64 MyConnectionManager::getReceivedCount() const
+{
+    return m_session ? m_session->getReceivedCount() : 0;
+}
+
 int MyConnectionManager::sendFrame(QByteArray frame)
 {
     const bool connected = m_session->isConnected();

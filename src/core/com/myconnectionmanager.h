@@ -39,6 +39,8 @@ public:
     // The session's count of bytes written; -1, nothing sent, when the link is
     // not connected and opened or frame is empty.
     int sendFrame(QByteArray frame);
+    // Items the session has received so far: the number of the last one.
+    quint64 getReceivedCount() const;
 
     // Test hook: the session this manager owns.
     MyZvFtdi* sessionForTest() const { return m_session; }

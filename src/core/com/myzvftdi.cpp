@@ -315,7 +315,18 @@ void MyZvFtdi::readTcp()
 {
     if (!m_tcpSocket)
         return;
-    m_rxBuffer.append(m_tcpSocket->readAll());
+    // Exactly what arrived: readAll would reserve a large block for every read.
+    constexpr qint64 chunk = 65536;
+    for (qint64 available = m_tcpSocket->bytesAvailable(); available > 0;
+         available = m_tcpSocket->bytesAvailable()) {
+        const int start = m_rxBuffer.size();
+        const qint64 wanted = qMin(available, chunk);
+        m_rxBuffer.resize(start + int(wanted));
+        const qint64 read = m_tcpSocket->read(m_rxBuffer.data() + start, wanted);
+        m_rxBuffer.resize(start + int(qMax<qint64>(read, 0)));
+        if (read <= 0)
+            break;
+    }
     if (takeItems(m_rxBuffer) > 0)
         emit newFrame(this);
 }
@@ -382,4 +393,11 @@ bool MyZvFtdi::queueItem(const QByteArray& item)
     }
     m_rxQueue.enqueue(MyRxFrame(type, data, ++m_rxCount));
     return true;
+}
+
+void MyZvFtdi::queueItemsForTest(const QList<MyRxFrame>& items)
+{
+    for (const MyRxFrame& item : items)
+        m_rxQueue.enqueue(MyRxFrame(item.getType(), item.getDataConst(), ++m_rxCount));
+    emit newFrame(this);
 }

@@ -129,6 +129,9 @@ public:
     // Test hook: sets the state and last error as a login would and signals
     // the change, leaving the link as it is.
     void setStateForTest(SessionState state, SessionState lastError, const QString& message);
+    // Test hook: queues the items, numbered, as if one read brought them, and
+    // signals newFrame once.
+    void queueItemsForTest(const QList<MyRxFrame>& items);
 
 signals:
     void connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);

@@ -1,0 +1,445 @@
+#include "core/com/mytreatcompc.h"
+
+#include "core/com/myconnectionmanager.h"
+#include "core/com/myframelog.h"
+#include "core/com/mymulticastgroup.h"
+#include "core/foundation/mymetatype.h"
+#include "core/project/myappinformation.h"
+#include "core/project/myobxmanager.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+// Names of the master task codes 1 to 48, in order.
+const char* const treatComPcTaskNames[] = {
+    "TASKNORMAL", "TASKSCAN", "TASKVC", "TASKTABLE", "TASKFLASH", "TASKTEMP", "TASKGOTAUTO",
+    "TASKGOTABSENCE", "TASKCHECKCONSIGNE", "TASKREADINPUT", "TASKREADOUTPUT", "TASKVERIFAPP",
+    "TASKPROGAPP", "TASKVERIFAPPDATA", "TASKERASE", "TASKOUTPUTFOLLOWER", "TASKINITTEMP", "TASKASKVAR",
+    "TASKASKVARSYS", "TASKRXSMS", "TASKDIAGNOSTIC", "TASKTXSMS", "TASKHORLOGE", "TASKVARFOLLOWER",
+    "TASKVARSYSFOLLOWER", "TASKSILENCE", "TASKSILENCEOFF", "TASKPLAGELIST", "TASKSMSINFO",
+    "TASKGSMSTATUS", "TASKAPPINFO", "TASKSAVECADRES", "TASKGOTCONFORT", "TASKGOTGEL", "TASKINITREPORT",
+    "TASKMAINTIEN", "TASKEXECRESETCLOCKS", "TASKVOKENVISUAL", "TASKCHECKIN10V", "TASKASKAKU03STAT",
+    "TASKASKNTP", "TASKINITMODULE", "TASKASKIP", "TASKDATAPULSE", "TASKVIDEOSTATUS", "TASKRESETDP",
+    "TASKDATAELEC", "TASKVOKENRESETAT91",
+};
+constexpr int treatComPcFirstTask = MyFrameDecEnum::TASKNORMAL;
+constexpr int treatComPcLastTask = MyFrameDecEnum::TASKVOKENRESETAT91;
+static_assert(sizeof(treatComPcTaskNames) / sizeof(treatComPcTaskNames[0])
+                  == treatComPcLastTask - treatComPcFirstTask + 1,
+              "one name per master task code");
+
+// A version number of the COVERSION text: two pieces give major.minor.0,
+// more are read whole; fewer are an error.
+QVersionNumber treatComPcVersionFromParts(const QStringList& parts)
+{
+    if (parts.size() < 3) {
+        qDebug().noquote() << "[ERROR] bad COVERSION format received";
+        return QVersionNumber(0, 0, 0);
+    }
+    const QString& number = parts.at(2);
+    const QStringList pieces = number.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (pieces.size() == 2)
+        return QVersionNumber(int(pieces.at(0).toUInt()), int(pieces.at(1).toUInt()), 0);
+    if (pieces.size() > 2)
+        return QVersionNumber::fromString(number);
+    qDebug().noquote() << "[ERROR] bad COVERSION format received";
+    return QVersionNumber(0, 0, 0);
+}
+
+} // namespace
+
+MyTreatComPc::retryParams MyTreatComPc::defaultRetryData()
+{
+    return {20, 3, {{MyFrameDecEnum::COACKN, 0, 0}}, false};
+}
+
+MyTreatComPc::retryParams MyTreatComPc::retry4_2Sec_Data()
+{
+    return {40, 4, {{MyFrameDecEnum::COACKN, 0, 0}}, false};
+}
+
+MyTreatComPc::retryParams MyTreatComPc::retry2_5Sec_Data()
+{
+    return {100, 2, {{MyFrameDecEnum::COACKN, 0, 0}}, false};
+}
+
+MyTreatComPc::retryParams MyTreatComPc::defaultNoRetry()
+{
+    return {0, 0, {{MyFrameDecEnum::CONONE, 0, 0}}, false};
+}
+
+MyTreatComPc::MyTreatComPc(QIniSettings& settings, MyObxManager* project)
+    : QObject(nullptr)
+    , m_settings(settings)
+{
+    MyFrameDec::registerMetaType();
+    MyStatusData::registerMetaType();
+    m_multicastGroup = new MyMulticastGroup(this, MyMulticastGroup::defaultGroup(), MyMulticastGroup::DefaultPort);
+    m_periodicTimer = new QTimer(this);
+    m_retryTimer = new QTimer(this);
+
+    MyMetaType::registerType<returnOfTaskStatus, MyMetaType::Value>("MyTreatComPc::returnOfTaskStatus");
+    MyMetaType::registerType<ComError, MyMetaType::Value>("MyTreatComPc::ComError");
+    MyMetaType::registerType<EnumSubTask, MyMetaType::Value>("MyTreatComPc::EnumSubTask");
+
+    linkObx(project);
+
+    m_logFile = std::make_unique<MyFrameLog>(m_settings);
+    startLog();
+
+    m_connectionManager = new MyConnectionManager(this);
+    connect(m_connectionManager, &MyConnectionManager::connectStateChanged, this,
+            &MyTreatComPc::connectStateChanged);
+    connect(m_connectionManager, &MyConnectionManager::newFrame, this, &MyTreatComPc::cb_xjervport_newFrame);
+    connect(m_connectionManager, &MyConnectionManager::credentialsRequired, this,
+            &MyTreatComPc::credentialsRequired);
+
+    buildTexts();
+
+    m_retryFrame = MyFrameDec();
+    const retryParams none = defaultNoRetry();
+    m_retryInterval = none.retryInterval;
+    m_retryCount = none.retryCount;
+    m_expectedReplies = none.expectedReplies;
+    m_replyReceived = none.replyReceived;
+
+    m_retryTimer->setInterval(m_retryFloorMs);
+    connect(m_retryTimer, &QTimer::timeout, this, &MyTreatComPc::cb_retryTimer_timeout);
+
+    m_currentSubTask = SubTaskNone;
+
+    m_multicastGroup->joinGroup(true, false);
+    connect(m_multicastGroup, &MyMulticastGroup::newFrame, this, &MyTreatComPc::cb_multicastgroup_newFrame);
+
+    m_periodicTimer->setInterval(m_periodicMs);
+    connect(m_periodicTimer, &QTimer::timeout, this, &MyTreatComPc::cb_timer10s_timeout);
+    m_periodicTimer->start();
+}
+
+MyTreatComPc::~MyTreatComPc()
+{
+    m_multicastGroup->joinGroup(false, false);
+    if (m_connectionManager) {
+        m_connectionManager->disconnect();
+        // Deleted by the event loop: the destruction may come from one of its own signals.
+        m_connectionManager->setParent(nullptr);
+        m_connectionManager->deleteLater();
+        m_connectionManager = nullptr;
+    }
+    stopLog();
+}
+
+void MyTreatComPc::buildTexts()
+{
+    for (int task = treatComPcFirstTask; task <= treatComPcLastTask; ++task) {
+        m_taskLabels.insert(MyFrameDecEnum::COASKTASK_param(task),
+                            QStringLiteral("MyFrameDecEnum::")
+                                + QLatin1String(treatComPcTaskNames[task - treatComPcFirstTask]));
+    }
+
+    m_comErrorTexts.insert(ComSuccess, QStringLiteral("Succes"));
+    m_comErrorTexts.insert(ComFailure, QStringLiteral("Communication Failure, master not connected "));
+    m_comErrorTexts.insert(ComTaskBusy, QStringLiteral("Error Task Busy"));
+    m_comErrorTexts.insert(ComTaskNoAnswer, QStringLiteral("Error Task No Answer"));
+    m_comErrorTexts.insert(ComTaskNoDataFrame, QStringLiteral("Error Task No Data Frame"));
+    m_comErrorTexts.insert(ComTaskTimeout, QStringLiteral("Error Task Timeout"));
+    m_comErrorTexts.insert(ComTaskFrame, QStringLiteral("Error Task Frame"));
+    m_comErrorTexts.insert(ComTaskExit, QStringLiteral("Error Task Exit"));
+    m_comErrorTexts.insert(ComTaskData, QStringLiteral("Error Task Data"));
+    m_comErrorTexts.insert(ComTaskAddress, QStringLiteral("Error Task Address"));
+    m_comErrorTexts.insert(ComTaskDataLength, QStringLiteral("Error Task Data Length"));
+    m_comErrorTexts.insert(ComTaskUndefined, QStringLiteral("Error Task Undefined"));
+    m_comErrorTexts.insert(ComAddressOutOfRange, tr("Error Address out of range"));
+    m_comErrorTexts.insert(ComLengthExceedsBuffer, tr("Error length exceed maximum buffer's length"));
+    m_comErrorTexts.insert(ComWritingError, tr("Writing error"));
+
+    m_osStepTexts.insert(ArmOsLoaderMode, tr("Swicth to loader mode"));
+    m_osStepTexts.insert(ArmOsErase, tr("Erasing O.S. memory"));
+    m_osStepTexts.insert(ArmOsWrite, tr("Writing O.S."));
+    m_osStepTexts.insert(ArmOsVerify, tr("Verifying data"));
+    m_osStepTexts.insert(ArmOsWriteHeader, tr("Writing O.S. header"));
+    m_osStepTexts.insert(ArmOsVerifyHeader, tr("Verifying header"));
+    m_osStepTexts.insert(ArmOsNormalMode, tr("Swicth to normal mode"));
+}
+
+// ---- Project and link ---------------------------------------------------------------
+
+void MyTreatComPc::linkObx(MyObxManager* project)
+{
+    if (project)
+        m_linkedObx = project;
+}
+
+void MyTreatComPc::unlinkObx()
+{
+    m_linkedObx = nullptr;
+}
+
+bool MyTreatComPc::isConnected() const
+{
+    return m_connectionManager && m_connectionManager->isConnected();
+}
+
+bool MyTreatComPc::joinUrl()
+{
+    return m_connectionManager->connectPort();
+}
+
+bool MyTreatComPc::joinUrl(const MyZvComDevice& device)
+{
+    return m_connectionManager->connectPort(device);
+}
+
+void MyTreatComPc::disconnectPort(const QString& reason)
+{
+    m_connectionManager->disconnectPort(reason);
+}
+
+const MyZvComDevice& MyTreatComPc::getComDevice() const
+{
+    return m_connectionManager->getComDevice();
+}
+
+bool MyTreatComPc::setComDevice(const MyZvComDevice& device)
+{
+    return m_connectionManager->setComDevice(device);
+}
+
+void MyTreatComPc::setComDeviceVersion(const QVersionNumber& version)
+{
+    m_connectionManager->setComDeviceVersion(version);
+}
+
+void MyTreatComPc::setComDeviceSerial(const quint32& serial)
+{
+    m_connectionManager->setComDeviceSerial(serial);
+}
+
+QVersionNumber MyTreatComPc::getComDeviceVersion() const
+{
+    return m_connectionManager->getComDevice().getVersion();
+}
+
+quint16 MyTreatComPc::getMaxFrameLength() const
+{
+    return m_connectionManager ? m_connectionManager->getMaxFrameLength() : 0;
+}
+
+MyZvFtdi::SessionState MyTreatComPc::getSessionState() const
+{
+    return m_connectionManager->getSessionState();
+}
+
+MyZvFtdi::SessionState MyTreatComPc::getSessionLastError() const
+{
+    return m_connectionManager->getSessionLastError();
+}
+
+QString MyTreatComPc::getSessionLastMessage() const
+{
+    return m_connectionManager->getSessionLastMessage();
+}
+
+QUrl MyTreatComPc::getUrl(bool withQuery) const
+{
+    return m_connectionManager->getUrl(withQuery);
+}
+
+MyFrameDecEnum::HDR_TxRxType MyTreatComPc::getPcComType() const
+{
+    if (!m_connectionManager)
+        return MyFrameDecEnum::TXRX_PC;
+    const QUrl url = m_connectionManager->getUrl(false);
+    if (!url.isValid())
+        return MyFrameDecEnum::TXRX_PC;
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("udp") || scheme == QLatin1String("tcp") || scheme == QLatin1String("ws")
+        || scheme == QLatin1String("wss"))
+        return MyFrameDecEnum::TXRX_PC_NETWORK;
+    qDebug().noquote() << "unknown scheme ??";
+    return MyFrameDecEnum::TXRX_PC;
+}
+
+quint8 MyTreatComPc::getNewFrameCounter()
+{
+    ++m_frameCounter;
+    return m_frameCounter;
+}
+
+// ---- Timings ------------------------------------------------------------------------
+
+void MyTreatComPc::setRetryTickMs(int ms)
+{
+    m_retryTickMs = qMax(1, ms);
+}
+
+void MyTreatComPc::setRetryFloorMs(int ms)
+{
+    m_retryFloorMs = qMax(1, ms);
+}
+
+void MyTreatComPc::setPeriodicMs(int ms)
+{
+    m_periodicMs = qMax(1, ms);
+    m_periodicTimer->setInterval(m_periodicMs);
+}
+
+int MyTreatComPc::getRetryTimerInterval() const
+{
+    return m_retryTimer->interval();
+}
+
+bool MyTreatComPc::isRetryTimerActive() const
+{
+    return m_retryTimer->isActive();
+}
+
+// ---- Sub-tasks ----------------------------------------------------------------------
+
+void MyTreatComPc::beginSubTask(EnumSubTask subTask)
+{
+    m_currentSubTask = subTask;
+}
+
+void MyTreatComPc::clearSubTask()
+{
+    m_currentSubTask = SubTaskNone;
+    ++m_subTaskSerial;
+    stopRetryTimer();
+}
+
+MyTreatComPc::ComError MyTreatComPc::subTask_Stop()
+{
+    if (m_currentSubTask == SubTaskNone)
+        return ComNoSubTask;
+    stopRetryTimer();
+    // The frame in flight is given up with its sub-task: a late answer is no answer.
+    closePending();
+    cb_closeSubTask(TaskAborted);
+    emit taskIndexDescription(tr("Task aborted by user"));
+    return ComSuccess;
+}
+
+void MyTreatComPc::cb_closeSubTask(MyTreatComPc::returnOfTaskStatus subTaskStatus)
+{
+    // A sub-task ends once.
+    if (m_currentSubTask == SubTaskNone) {
+        qDebug().noquote() << "No subTask to close, status" << int(subTaskStatus) << "dropped";
+        return;
+    }
+    m_currentSubTask = SubTaskNone;
+    ++m_subTaskSerial;
+    emit endofSubTask(subTaskStatus);
+}
+
+void MyTreatComPc::queueCloseSubTask(returnOfTaskStatus status)
+{
+    const quint32 serial = m_subTaskSerial;
+    QMetaObject::invokeMethod(
+        this,
+        [this, serial, status] {
+            if (m_currentSubTask != SubTaskNone && m_subTaskSerial == serial)
+                cb_closeSubTask(status);
+        },
+        Qt::QueuedConnection);
+}
+
+void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
+{
+    Q_UNUSED(frame)
+    // Each sub-task's handler is dispatched here by its value; a value without
+    // a handler ends the sub-task in error.
+    qDebug().noquote() << "Error: subTask not defined" << int(m_currentSubTask);
+    queueCloseSubTask(TaskError);
+}
+
+// ---- Errors, labels and versions ----------------------------------------------------
+
+void MyTreatComPc::emitError(ComError error, const MyFrameDec& frame)
+{
+    m_lastError = error;
+    emit errorSendFrame(error, frame);
+}
+
+QString MyTreatComPc::getErrorText(ComError error) const
+{
+    const auto it = m_comErrorTexts.constFind(error);
+    if (it != m_comErrorTexts.constEnd())
+        return it.value();
+    return QStringLiteral("unknown MyTreatComPc::ComError") + QString::number(int(error));
+}
+
+bool MyTreatComPc::validateXjervTask(char value, MyFrameDecEnum::COASKTASK_param& task) const
+{
+    const int code = quint8(value);
+    if (code >= treatComPcFirstTask && code <= treatComPcLastTask) {
+        task = MyFrameDecEnum::COASKTASK_param(code);
+        return true;
+    }
+    qWarning().noquote() << QStringLiteral("Enum XjervTask not handled ") + QChar::fromLatin1(value);
+    return false;
+}
+
+QString MyTreatComPc::getXjervTaskLabel(MyFrameDecEnum::COASKTASK_param task) const
+{
+    const auto it = m_taskLabels.constFind(task);
+    if (it != m_taskLabels.constEnd())
+        return it.value();
+    return QStringLiteral("unknown MyTreatComPc::XjervTask") + QString::number(int(task));
+}
+
+QString MyTreatComPc::getOsStepText(EnumSubTaskSendArmOs step) const
+{
+    const auto it = m_osStepTexts.constFind(step);
+    if (it != m_osStepTexts.constEnd())
+        return it.value();
+    return tr("Invalid index");
+}
+
+QVersionNumber MyTreatComPc::decodePrj4Version(const QByteArray& text)
+{
+    const QString version = QString::fromLatin1(text);
+    if (version.startsWith(QLatin1String("PROG C")))
+        return treatComPcVersionFromParts(version.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    if (version.startsWith(QLatin1String("PROG_C")))
+        return treatComPcVersionFromParts(version.split(QLatin1Char('_'), Qt::SkipEmptyParts));
+    if (version.startsWith(QLatin1String("PROG M")))
+        return treatComPcVersionFromParts(version.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    if (version.startsWith(QLatin1String("LOAD V"))) {
+        qDebug().noquote() << "[ERROR] Master is in loader mode";
+        return QVersionNumber(0, 0, 0);
+    }
+    return QVersionNumber::fromString(version);
+}
+
+bool MyTreatComPc::decodeAppVersion(QByteArray bytes, MyAppInformation& info)
+{
+    return info.fillFromRaw(bytes);
+}
+
+// ---- Frame log ----------------------------------------------------------------------
+
+void MyTreatComPc::startLog()
+{
+    m_logFile->startLog();
+}
+
+void MyTreatComPc::dataLog(QByteArray bytes)
+{
+    m_logFile->dataLog(bytes);
+}
+
+// Closes and forgets the file; its name stays known.
+void MyTreatComPc::stopLog()
+{
+    m_logFile->stopLog();
+}
+
+QString MyTreatComPc::getLogFilename() const
+{
+    return m_logFile->getLogFilename();
+}

@@ -1,0 +1,291 @@
+#pragma once
+
+#include "core/com/myframedec.h"
+#include "core/com/myframedecenum.h"
+#include "core/com/mymulticastframe.h"
+#include "core/com/myzvftdi.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include <memory>
+
+class MyAppInformation;
+class MyConnectionManager;
+class MyFrameLog;
+class MyMulticastGroup;
+class MyObxManager;
+class QBaseModule;
+class QIniSettings;
+class QTimer;
+
+// The task manager of one master: every exchange with that master goes
+// through it. It owns the master's connection manager, sends frames and keeps
+// one pending frame with its retries, matches each received frame against it,
+// acknowledges frames that ask for it, runs at most one multi-frame sub-task,
+// keeps the frame log and takes status pushes and module announcements.
+// Everything runs in the main event loop.
+//
+// A pending frame is answered once: after its answer, its timeout or abortRetry
+// it answers nothing more, so a late or repeated answer reaches only
+// transfertFrame. An item the session received before the pending frame was
+// sent never answers it either.
+class MyTreatComPc : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ComError : int {
+        ComSuccess = 0,
+        ComFailure = 1,
+        ComTaskBusy = 2,
+        ComTaskNoAnswer = 3,
+        ComTaskNoDataFrame = 4,
+        ComTaskTimeout = 5,
+        ComTaskFrame = 6,
+        ComTaskExit = 7,
+        ComTaskData = 8,
+        ComTaskAddress = 9,
+        ComTaskDataLength = 10,
+        ComTaskUndefined = 11,
+        ComAddressOutOfRange = 12,
+        ComLengthExceedsBuffer = 13,
+        ComWritingError = 14,
+        ComNoSubTask = 15,
+    };
+    Q_ENUM(ComError)
+
+    enum returnOfTaskStatus : int {
+        TaskOk = 0,
+        TaskError = 1,
+        TaskTimeout = 2,
+        TaskWip = 3,
+        TaskAborted = 4,
+        TaskTimeoutInTask = 5,
+        TaskErrorVersion = 6,
+        TaskWarning = 7,
+    };
+    Q_ENUM(returnOfTaskStatus)
+
+    enum EnumSubTask : int {
+        SubTaskNone = 0,
+        SubTaskSendArmOs = 4,      // operating system of a bus module
+        SubTaskWriteIr = 5,        // infrared codes of an infrared emitter
+        SubTaskVokenImage = 6,     // images of an LCD push-button
+        SubTaskVokenFont = 7,      // fonts of an LCD push-button
+        SubTaskSendXolmOs = 8,     // operating system of a touch screen
+        SubTaskSendXbvokArmOs = 9, // operating system of a module behind a light-bus gateway
+        SubTaskSendEspOs = 10,     // operating system of an ESP-based module
+    };
+    Q_ENUM(EnumSubTask)
+
+    // Steps of the operating-system updates.
+    enum EnumSubTaskSendArmOs : int {
+        ArmOsLoaderMode = 0,
+        ArmOsErase = 1,
+        ArmOsWrite = 2,
+        ArmOsVerify = 3,
+        ArmOsWriteHeader = 4,
+        ArmOsVerifyHeader = 5,
+        ArmOsNormalMode = 6,
+        ArmOsDone = 7,
+    };
+    Q_ENUM(EnumSubTaskSendArmOs)
+
+    struct expectedData
+    {
+        MyFrameDecEnum::HDR_Command command = MyFrameDecEnum::CONONE;
+        quint8 matchData0 = 0;
+        quint8 matchData1 = 0;
+    };
+
+    struct retryParams
+    {
+        qint32 retryInterval = 0; // ticks; 0: sent once, never pending
+        quint8 retryCount = 0;    // resends without reply; 0: none
+        QList<expectedData> expectedReplies;
+        bool replyReceived = false;
+    };
+
+    static retryParams defaultRetryData();
+    static retryParams retry4_2Sec_Data();
+    static retryParams retry2_5Sec_Data();
+    static retryParams defaultNoRetry();
+
+    // Timings, settable so that tests never wait long.
+    static constexpr int DefaultRetryTickMs = 50;
+    static constexpr int DefaultRetryFloorMs = 120;
+    static constexpr int DefaultPeriodicMs = 60000;
+
+    MyTreatComPc(QIniSettings& settings, MyObxManager* project);
+    ~MyTreatComPc() override;
+
+    // Project link; a null pointer is ignored.
+    void linkObx(MyObxManager* project);
+    void unlinkObx();
+    bool isObxValid() const { return m_linkedObx != nullptr; }
+    MyObxManager* getLinkedObx() const { return m_linkedObx; }
+    const MyObxManager* getLinkedObxConst() const { return m_linkedObx; }
+
+    // Forwarded to the connection manager.
+    bool isConnected() const;
+    bool joinUrl();
+    bool joinUrl(const MyZvComDevice& device);
+    void disconnectPort(const QString& reason);
+    const MyZvComDevice& getComDevice() const;
+    bool setComDevice(const MyZvComDevice& device);
+    void setComDeviceVersion(const QVersionNumber& version);
+    void setComDeviceSerial(const quint32& serial);
+    QVersionNumber getComDeviceVersion() const;
+    quint16 getMaxFrameLength() const;
+    MyZvFtdi::SessionState getSessionState() const;
+    MyZvFtdi::SessionState getSessionLastError() const;
+    QString getSessionLastMessage() const;
+    QUrl getUrl(bool withQuery) const;
+
+    MyFrameDecEnum::HDR_TxRxType getPcComType() const;
+    quint8 getNewFrameCounter();
+
+    ComError SendCmdToMaster(MyFrameDecEnum::HDR_Command command, QByteArray data, retryParams params,
+                             MyFrameDec& frame);
+    ComError SendCmdToMasterNAck(MyFrameDecEnum::HDR_Command command, QByteArray data, retryParams params,
+                                 MyFrameDec& frame);
+    ComError SendCmdToModule(MyFrameDecEnum::HDR_Command command, const QBaseModule* module, QByteArray data,
+                             retryParams params, MyFrameDec& frame, MyFrameDecEnum::HDR_AckMode ack);
+    ComError sendFrame(MyFrameDec frame, retryParams params);
+    // Form 0 to the link once: the count the link reports written.
+    int sendFrame(MyFrameDec frame);
+
+    void startRetryTimer(MyFrameDec frame, retryParams params);
+    void startRetryTimer(MyFrameDec frame);
+    void stopRetryTimer();
+    void abortRetry(const MyFrameDec& frame);
+
+    bool receiveAcknowledge(const MyFrameDec& received);
+    void sendAcknowledge(const MyFrameDec& received);
+
+    EnumSubTask getCurrentSubTask() const { return m_currentSubTask; }
+    void clearSubTask();
+    ComError subTask_Stop();
+
+    void emitError(ComError error, const MyFrameDec& frame);
+    ComError getLastError() const { return m_lastError; }
+    QString getErrorText(ComError error) const;
+    QString getLastErrorLabel() const { return getErrorText(m_lastError); }
+    bool validateXjervTask(char value, MyFrameDecEnum::COASKTASK_param& task) const;
+    QString getXjervTaskLabel(MyFrameDecEnum::COASKTASK_param task) const;
+    // The label of an update step; "Invalid index" for a step without one.
+    QString getOsStepText(EnumSubTaskSendArmOs step) const;
+
+    static QVersionNumber decodePrj4Version(const QByteArray& text);
+    static bool decodeAppVersion(QByteArray bytes, MyAppInformation& info);
+
+    // Frame log.
+    void startLog();
+    void dataLog(QByteArray bytes);
+    void stopLog();
+    QString getLogFilename() const;
+
+    // Receiving.
+    void treatNewFrame(const MyFrameDec& frame);
+    bool dropFrame(MyFrameDecEnum::HDR_Command command) const;
+    void decodeNewFrame(const MyFrameDec& frame);
+
+    // Timings. The retry interval is taken at each send, the period at once.
+    int getRetryTickMs() const { return m_retryTickMs; }
+    void setRetryTickMs(int ms);
+    int getRetryFloorMs() const { return m_retryFloorMs; }
+    void setRetryFloorMs(int ms);
+    int getPeriodicMs() const { return m_periodicMs; }
+    void setPeriodicMs(int ms);
+    // Interval of the running retry timer (120 ms until the first send).
+    int getRetryTimerInterval() const;
+    bool isRetryTimerActive() const;
+    const MyFrameDec& getRetryFrame() const { return m_retryFrame; }
+
+    // The announcement group, for the owner to move it (tests use port 0).
+    MyMulticastGroup* getMulticastGroup() const { return m_multicastGroup; }
+    // Test hook: the connection manager this task manager owns.
+    MyConnectionManager* connectionManagerForTest() const { return m_connectionManager; }
+
+    // Longest announcement text a network module takes.
+    static constexpr int MaxAnnouncementLength = MyMulticastFrame::MaxDataLength;
+
+signals:
+    void newFrameReceived(MyFrameDec frame);
+    void endofSubTask(MyTreatComPc::returnOfTaskStatus value);
+    void transfertFrame(MyFrameDec frame);
+    void errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame);
+    void subtask_upDateProcent(int value);
+    void taskIndexDescription(QString taskDescrition);
+    void taskInfo(QString taskText, MyTreatComPc::EnumSubTask currentTask, int index,
+                  MyTreatComPc::ComError errorStatus);
+    void timeoutOccurs(MyFrameDec frame);
+    void connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void credentialsRequired();
+
+public slots:
+    void cb_xjervport_newFrame(MyZvFtdi* port);
+    void cb_retryTimer_timeout();
+    void cb_multicastgroup_newFrame(MyMulticastFrame frame, QHostAddress senderIp);
+    void cb_timer10s_timeout();
+    void cb_treatSubTaskFrame(MyFrameDec frame);
+    void cb_closeSubTask(MyTreatComPc::returnOfTaskStatus subTaskStatus);
+
+protected:
+    // For the start functions of the sub-tasks: marks the sub-task running.
+    void beginSubTask(EnumSubTask subTask);
+
+private:
+    bool linkReady() const;
+    // Ends the running sub-task with status once the current event is handled,
+    // unless it has ended by then.
+    void queueCloseSubTask(returnOfTaskStatus status);
+    bool matchExpectedReplies(const MyFrameDec& received);
+    bool matchThroughGateway(const MyFrameDec& received, bool& answered);
+    // The pending frame answered or given up: nothing answers it any more.
+    void closePending();
+    void treatStatusItem(const QByteArray& bytes);
+    void buildTexts();
+
+    QIniSettings& m_settings;
+    MyObxManager* m_linkedObx = nullptr;
+    MyConnectionManager* m_connectionManager = nullptr;
+    MyMulticastGroup* m_multicastGroup = nullptr;
+    QTimer* m_periodicTimer = nullptr;
+    QTimer* m_retryTimer = nullptr;
+
+    MyFrameDec m_retryFrame;
+    qint32 m_retryInterval = 0;
+    quint8 m_retryCount = 0;
+    QList<expectedData> m_expectedReplies;
+    bool m_replyReceived = false;
+    quint8 m_retryCounter = 0;
+    // Whether the pending frame may still be answered.
+    bool m_pendingOpen = false;
+    // The session's count of received items when the pending frame was sent.
+    quint64 m_pendingAfterItem = 0;
+    // Number of the item being treated; 0 outside the session's queue.
+    quint64 m_currentItemNumber = 0;
+
+    EnumSubTask m_currentSubTask = SubTaskNone;
+    // Changes at each sub-task end, so a queued close knows its sub-task is over.
+    quint32 m_subTaskSerial = 0;
+    ComError m_lastError = ComSuccess;
+    quint8 m_frameCounter = 0;
+    std::unique_ptr<MyFrameLog> m_logFile;
+
+    QMap<MyFrameDecEnum::COASKTASK_param, QString> m_taskLabels;
+    QMap<ComError, QString> m_comErrorTexts;
+    QMap<EnumSubTaskSendArmOs, QString> m_osStepTexts;
+
+    int m_retryTickMs = DefaultRetryTickMs;
+    int m_retryFloorMs = DefaultRetryFloorMs;
+    int m_periodicMs = DefaultPeriodicMs;
+};

@@ -1,0 +1,1435 @@
+#include "core/com/myconnectionmanager.h"
+#include "core/com/mymulticastgroup.h"
+#include "core/com/myrxframe.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/qmiremodule.h"
+#include "core/modules/ip/myjerv04module.h"
+#include "core/project/myappinformation.h"
+#include "core/project/myobxmanager.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QNetworkAddressEntry>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using E = MyFrameDecEnum;
+
+constexpr int WaitTreatComPcTest = 5000;
+constexpr int TickTreatComPcTest = 5;     // ms per retry tick
+constexpr int FloorTreatComPcTest = 10;   // ms
+constexpr int SettleTreatComPcTest = 150; // ms to see that nothing more comes
+constexpr quint32 RelayAdrTreatComPcTest = 0x06000001;
+constexpr quint16 RelayLocalTreatComPcTest = 5;
+constexpr quint32 GatewayAdrTreatComPcTest = 0x5A000001;
+constexpr quint32 DriverAdrTreatComPcTest = 0x09000002;
+constexpr quint32 NetworkAdrTreatComPcTest = 0x54000007;
+
+const QByteArray AskVersionTreatComPcTest("\x02" "A50122C8" "\x03");
+
+// The running sub-task is set by the sub-tasks' start functions; tests set it directly.
+class SubTaskTreatComPc : public MyTreatComPc
+{
+public:
+    using MyTreatComPc::MyTreatComPc;
+    void begin(EnumSubTask subTask) { beginSubTask(subTask); }
+};
+
+MyZvComDevice deviceTreatComPcTest(const QUrl& url)
+{
+    MyZvComDevice device;
+    device.setUrl(url, MyZvComDevice::TargetLan, true);
+    return device;
+}
+
+bool openTreatComPcTest(MyTreatComPc& manager, const FakeMaster& master)
+{
+    manager.setRetryTickMs(TickTreatComPcTest);
+    manager.setRetryFloorMs(FloorTreatComPcTest);
+    if (!manager.joinUrl(deviceTreatComPcTest(master.tcpUrl())))
+        return false;
+    QSignalSpy states(&manager, &MyTreatComPc::connectStateChanged);
+    for (int i = 0; i < 100 && manager.getSessionState() != MyZvFtdi::SessionOpened; ++i)
+        states.wait(50);
+    return manager.getSessionState() == MyZvFtdi::SessionOpened;
+}
+
+QString commandTreatComPcTest(const MyFrameDec& frame)
+{
+    return E::getCommandName(frame.getCommand());
+}
+
+// Every outcome signal of a task manager, in order, as one line each.
+struct RecorderTreatComPc
+{
+    QStringList events;
+    QList<MyFrameDec> frames; // the frame of each event
+
+    void attach(MyTreatComPc& manager)
+    {
+        QObject::connect(&manager, &MyTreatComPc::newFrameReceived, &manager, [this](MyFrameDec frame) {
+            add(QStringLiteral("newFrameReceived ") + commandTreatComPcTest(frame), frame);
+        });
+        QObject::connect(&manager, &MyTreatComPc::transfertFrame, &manager, [this](MyFrameDec frame) {
+            add(QStringLiteral("transfertFrame ") + commandTreatComPcTest(frame), frame);
+        });
+        QObject::connect(&manager, &MyTreatComPc::errorSendFrame, &manager,
+                         [this](MyTreatComPc::ComError error, const MyFrameDec& frame) {
+                             add(QStringLiteral("errorSendFrame %1").arg(int(error)), frame);
+                         });
+        QObject::connect(&manager, &MyTreatComPc::timeoutOccurs, &manager,
+                         [this](MyFrameDec frame) { add(QStringLiteral("timeoutOccurs"), frame); });
+        QObject::connect(&manager, &MyTreatComPc::endofSubTask, &manager,
+                         [this](MyTreatComPc::returnOfTaskStatus status) {
+                             add(QStringLiteral("endofSubTask %1").arg(int(status)), MyFrameDec());
+                         });
+        QObject::connect(&manager, &MyTreatComPc::taskIndexDescription, &manager,
+                         [this](QString text) { add(QStringLiteral("taskIndexDescription ") + text, MyFrameDec()); });
+    }
+    void add(const QString& event, const MyFrameDec& frame)
+    {
+        events << event;
+        frames << frame;
+    }
+    // Waits for count events, then a while longer to see that no more come.
+    void settle(int count, int settleMs = SettleTreatComPcTest)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= count, WaitTreatComPcTest);
+        QTest::qWait(settleMs);
+    }
+};
+
+// A task manager with an open session to a fake master, and its recorder.
+struct LinkTreatComPc
+{
+    FakeMaster master;
+    SubTaskTreatComPc manager;
+    RecorderTreatComPc recorder;
+
+    LinkTreatComPc(QIniSettings& settings, MyObxManager* project)
+        : manager(settings, project)
+    {
+    }
+    bool open()
+    {
+        if (!master.listen() || !openTreatComPcTest(manager, master))
+            return false;
+        recorder.attach(manager);
+        return true;
+    }
+};
+
+// A frame from the master to the program over the network link.
+FakeMasterFrame fromMasterTreatComPcTest(quint8 command, const QByteArray& data, quint8 rxType = 1)
+{
+    FakeMasterFrame frame;
+    frame.priority = 0x40;
+    frame.txType = 0;
+    frame.rxType = rxType;
+    frame.command = command;
+    frame.data = data;
+    return frame;
+}
+
+// A frame from a module (absolute address) to the program.
+FakeMasterFrame fromModuleTreatComPcTest(quint32 module, quint8 command, const QByteArray& data, quint8 rxType = 1)
+{
+    FakeMasterFrame frame = fromMasterTreatComPcTest(command, data, rxType);
+    frame.addressFormat = 0x18;
+    frame.txType = 3;
+    frame.txAddr = module;
+    return frame;
+}
+
+QByteArray statusBytesTreatComPcTest(quint32 address, bool on)
+{
+    MyStatusData status;
+    status.setType(QBaseIoDefs::TypeIo(1));
+    status.setAdrAbsolue(address);
+    status.appendStatusItem(qMakePair(0, QVariant(on)));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << status;
+    return bytes;
+}
+
+QByteArray envelopeTreatComPcTest(const QString& className, const QByteArray& data)
+{
+    QByteArray envelope;
+    QDataStream out(&envelope, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << className << data;
+    return envelope;
+}
+
+// The form-0 items in a frame log, in order.
+QList<QByteArray> logItemsTreatComPcTest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<QByteArray> items;
+    int start = bytes.indexOf('\x02');
+    while (start >= 0) {
+        const int end = bytes.indexOf('\x03', start);
+        if (end < 0)
+            break;
+        items << bytes.mid(start, end - start + 1);
+        start = bytes.indexOf('\x02', end);
+    }
+    return items;
+}
+
+// Records log lines in order beside the signals, and passes them on.
+QStringList* g_treatComPcLogLines = nullptr;
+QtMessageHandler g_treatComPcPrevious = nullptr;
+
+void recordTreatComPcMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_treatComPcLogLines)
+        g_treatComPcLogLines->append(QStringLiteral("log ") + message);
+    if (g_treatComPcPrevious)
+        g_treatComPcPrevious(type, context, message);
+}
+
+} // namespace
+
+class TstMyTreatComPc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void presets();
+    void errorTexts_data();
+    void errorTexts();
+    void taskLabels();
+    void validateXjervTask_data();
+    void validateXjervTask();
+    void osStepTexts();
+    void decodePrj4Version_data();
+    void decodePrj4Version();
+    void decodeAppVersion();
+    void pcComType_data();
+    void pcComType();
+    void frameCounterWraps();
+    void linkObx();
+    void forwards();
+    void constructionAndDestruction();
+
+    void askVersionOnTheWire();
+    void askVersionUnansweredGoesFourTimes();
+    void retryFloor_data();
+    void retryFloor();
+    void sendWhileDown();
+    void resendWhileDownKeepsRetrying();
+    void sendToModule();
+    void sendToNoModule();
+    void noRetryLeavesPendingFrame();
+    void abortRetry();
+    void matching_data();
+    void matching();
+    void itemBeforeSendNeverAnswers();
+
+    void threeItemsInOneRead();
+    void ackSentAndLoggedAfterReceivedFrame();
+    void ackOnlyWhenAddressedToProgram();
+    void frameCopyGivesTwoTransferts();
+    void frameCopyInvalidInner();
+    void shortModuleCountAfterStepsOneToFour();
+    void garbledFrameDroppedNotAcked();
+    void debugAndTaskFrames_data();
+    void debugAndTaskFrames();
+
+    void statusPush_data();
+    void statusPush();
+    void statusPushWithoutProject();
+    void multicast_data();
+    void multicast();
+    void periodicRejoin();
+
+    void subTaskStop();
+    void answerDuringSubTaskGoesToSubTask();
+    void timeoutDuringSubTaskEndsOnce();
+    void queuedCloseAfterAbortEmitsNothing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<QIniSettings> m_settings;
+};
+
+void TstMyTreatComPc::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MyFrameDec::registerMetaType();
+    MyStatusData::registerMetaType();
+    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
+    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+}
+
+void TstMyTreatComPc::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QDir().mkpath(m_root->path() + "/prog");
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    m_settings = std::make_unique<QIniSettings>();
+}
+
+void TstMyTreatComPc::cleanup()
+{
+    m_settings.reset();
+    // Connection managers are deleted by the event loop.
+    QTest::qWait(10);
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+// ---- Presets, texts, labels and versions ----------------------------------------------
+
+void TstMyTreatComPc::presets()
+{
+    const auto check = [](const MyTreatComPc::retryParams& params, int interval, int count, E::HDR_Command command) {
+        QCOMPARE(params.retryInterval, interval);
+        QCOMPARE(int(params.retryCount), count);
+        QCOMPARE(params.expectedReplies.size(), 1);
+        QCOMPARE(params.expectedReplies.first().command, command);
+        QCOMPARE(int(params.expectedReplies.first().matchData0), 0);
+        QCOMPARE(int(params.expectedReplies.first().matchData1), 0);
+        QCOMPARE(params.replyReceived, false);
+    };
+    check(MyTreatComPc::defaultRetryData(), 20, 3, E::COACKN);
+    check(MyTreatComPc::retry4_2Sec_Data(), 40, 4, E::COACKN);
+    check(MyTreatComPc::retry2_5Sec_Data(), 100, 2, E::COACKN);
+    check(MyTreatComPc::defaultNoRetry(), 0, 0, E::CONONE);
+}
+
+void TstMyTreatComPc::errorTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {
+        "Succes", "Communication Failure, master not connected ", "Error Task Busy", "Error Task No Answer",
+        "Error Task No Data Frame", "Error Task Timeout", "Error Task Frame", "Error Task Exit", "Error Task Data",
+        "Error Task Address", "Error Task Data Length", "Error Task Undefined", "Error Address out of range",
+        "Error length exceed maximum buffer's length", "Writing error"};
+    for (int code = 0; code < texts.size(); ++code)
+        QTest::addRow("%d", code) << code << texts.at(code);
+    QTest::newRow("15 has no text") << 15 << QStringLiteral("unknown MyTreatComPc::ComError15");
+    QTest::newRow("unknown") << 200 << QStringLiteral("unknown MyTreatComPc::ComError200");
+}
+
+void TstMyTreatComPc::errorTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    MyTreatComPc manager(*m_settings, nullptr);
+    QCOMPARE(manager.getErrorText(MyTreatComPc::ComError(code)), text);
+    manager.emitError(MyTreatComPc::ComError(code), MyFrameDec());
+    QCOMPARE(int(manager.getLastError()), code);
+    QCOMPARE(manager.getLastErrorLabel(), text);
+}
+
+void TstMyTreatComPc::taskLabels()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    QCOMPARE(manager.getXjervTaskLabel(E::TASKNORMAL), QStringLiteral("MyFrameDecEnum::TASKNORMAL"));
+    QCOMPARE(manager.getXjervTaskLabel(E::TASKASKIP), QStringLiteral("MyFrameDecEnum::TASKASKIP"));
+    QCOMPARE(manager.getXjervTaskLabel(E::TASKVOKENRESETAT91), QStringLiteral("MyFrameDecEnum::TASKVOKENRESETAT91"));
+    QCOMPARE(manager.getXjervTaskLabel(E::COASKTASK_param(0)), QStringLiteral("unknown MyTreatComPc::XjervTask0"));
+    QCOMPARE(manager.getXjervTaskLabel(E::COASKTASK_param(49)), QStringLiteral("unknown MyTreatComPc::XjervTask49"));
+}
+
+void TstMyTreatComPc::validateXjervTask_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("24") << 24 << true;
+    QTest::newRow("48") << 48 << true;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("49") << 49 << false;
+    QTest::newRow("200") << 200 << false;
+}
+
+void TstMyTreatComPc::validateXjervTask()
+{
+    QFETCH(int, value);
+    QFETCH(bool, valid);
+    MyTreatComPc manager(*m_settings, nullptr);
+    E::COASKTASK_param task = E::TASKSCAN;
+    if (!valid) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Enum XjervTask not handled .$"),
+                                                              QRegularExpression::DotMatchesEverythingOption));
+    }
+    QCOMPARE(manager.validateXjervTask(char(value), task), valid);
+    QCOMPARE(int(task), valid ? value : int(E::TASKSCAN));
+}
+
+void TstMyTreatComPc::osStepTexts()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsLoaderMode), QStringLiteral("Swicth to loader mode"));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsErase), QStringLiteral("Erasing O.S. memory"));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsWrite), QStringLiteral("Writing O.S."));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsVerify), QStringLiteral("Verifying data"));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsWriteHeader), QStringLiteral("Writing O.S. header"));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsVerifyHeader), QStringLiteral("Verifying header"));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsNormalMode), QStringLiteral("Swicth to normal mode"));
+    QCOMPARE(manager.getOsStepText(MyTreatComPc::ArmOsDone), QStringLiteral("Invalid index"));
+}
+
+void TstMyTreatComPc::decodePrj4Version_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<QString>("debug");
+
+    const QString bad = QStringLiteral("[ERROR] bad COVERSION format received");
+    QTest::newRow("PROG C two pieces") << QByteArray("PROG C 2.31") << QVersionNumber(2, 31, 0) << QString();
+    QTest::newRow("PROG C three pieces") << QByteArray("PROG C 1.2.3") << QVersionNumber(1, 2, 3) << QString();
+    QTest::newRow("PROG M") << QByteArray("PROG M 3.4") << QVersionNumber(3, 4, 0) << QString();
+    QTest::newRow("PROG_C") << QByteArray("PROG_C_2.40") << QVersionNumber(2, 40, 0) << QString();
+    QTest::newRow("double blanks") << QByteArray("PROG C  2.5") << QVersionNumber(2, 5, 0) << QString();
+    QTest::newRow("PROG C alone") << QByteArray("PROG C") << QVersionNumber(0, 0, 0) << bad;
+    QTest::newRow("one piece") << QByteArray("PROG C 7") << QVersionNumber(0, 0, 0) << bad;
+    QTest::newRow("loader") << QByteArray("LOAD V") << QVersionNumber(0, 0, 0)
+                            << QStringLiteral("[ERROR] Master is in loader mode");
+    QTest::newRow("plain version") << QByteArray("4.5.6") << QVersionNumber(4, 5, 6) << QString();
+    QTest::newRow("nothing") << QByteArray() << QVersionNumber() << QString();
+}
+
+void TstMyTreatComPc::decodePrj4Version()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVersionNumber, version);
+    QFETCH(QString, debug);
+    if (!debug.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
+    QCOMPARE(MyTreatComPc::decodePrj4Version(text), version);
+}
+
+void TstMyTreatComPc::decodeAppVersion()
+{
+    MyAppInformation source;
+    source.setAppName(QStringLiteral("House"));
+    QByteArray raw;
+    source.filltoRaw(raw);
+    MyAppInformation read;
+    QCOMPARE(MyTreatComPc::decodeAppVersion(raw, read), read.fillFromRaw(raw));
+    QCOMPARE(read.getAppName(), QStringLiteral("House"));
+}
+
+void TstMyTreatComPc::pcComType_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("unknown");
+    QTest::newRow("tcp") << "tcp://192.168.1.2:17481" << 1 << false;
+    QTest::newRow("ws") << "ws://192.168.1.2:17481" << 1 << false;
+    QTest::newRow("wss") << "wss://192.168.1.2:17483" << 1 << false;
+    QTest::newRow("udp") << "udp://192.168.1.2:17481" << 1 << false;
+    QTest::newRow("no address") << QString() << 2 << false;
+    QTest::newRow("other scheme") << "http://192.168.1.2" << 2 << true;
+}
+
+void TstMyTreatComPc::pcComType()
+{
+    QFETCH(QString, url);
+    QFETCH(int, type);
+    QFETCH(bool, unknown);
+    MyTreatComPc manager(*m_settings, nullptr);
+    if (!url.isEmpty())
+        QVERIFY(manager.setComDevice(deviceTreatComPcTest(QUrl(url))));
+    if (unknown)
+        QTest::ignoreMessage(QtDebugMsg, "unknown scheme ??");
+    QCOMPARE(int(manager.getPcComType()), type);
+}
+
+void TstMyTreatComPc::frameCounterWraps()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    const quint8 first = manager.getNewFrameCounter();
+    quint8 last = first;
+    for (int i = 0; i < 255; ++i) {
+        const quint8 next = manager.getNewFrameCounter();
+        QCOMPARE(next, quint8(last + 1));
+        last = next;
+    }
+    QCOMPARE(manager.getNewFrameCounter(), first); // 256 steps: round
+}
+
+void TstMyTreatComPc::linkObx()
+{
+    MyObxManager first;
+    MyObxManager second;
+    MyTreatComPc manager(*m_settings, &first);
+    QVERIFY(manager.isObxValid());
+    QCOMPARE(manager.getLinkedObx(), &first);
+    manager.linkObx(nullptr);
+    QCOMPARE(manager.getLinkedObxConst(), &first);
+    manager.linkObx(&second);
+    QCOMPARE(manager.getLinkedObx(), &second);
+    manager.unlinkObx();
+    QVERIFY(!manager.isObxValid());
+    QCOMPARE(manager.getLinkedObx(), nullptr);
+}
+
+void TstMyTreatComPc::forwards()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyTreatComPc manager(*m_settings, nullptr);
+    MyZvComDevice device = deviceTreatComPcTest(master.tcpUrl());
+    QVERIFY(manager.setComDevice(device));
+    QCOMPARE(manager.getComDevice(), device);
+    QCOMPARE(manager.getUrl(false), master.tcpUrl());
+    QCOMPARE(manager.getUrl(true), device.getUrl(true));
+    manager.setComDeviceVersion(QVersionNumber(2, 31));
+    QCOMPARE(manager.getComDeviceVersion(), QVersionNumber(2, 31));
+    manager.setComDeviceSerial(0x54000456);
+    QCOMPARE(manager.getComDevice().getSerial(), quint32(0x54000456));
+    QCOMPARE(manager.getSessionState(), MyZvFtdi::SessionClosed);
+    QCOMPARE(manager.getSessionLastError(), MyZvFtdi::SessionUndefined);
+    QSignalSpy states(&manager, &MyTreatComPc::connectStateChanged);
+    manager.disconnectPort(QStringLiteral("INFO:reason:INFO"));
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(manager.getSessionLastMessage(), QStringLiteral("INFO:reason:INFO"));
+    // The device held is the one joined.
+    QVERIFY(manager.joinUrl());
+    QTRY_COMPARE(manager.getSessionState(), MyZvFtdi::SessionOpened);
+    QVERIFY(manager.isConnected());
+    QVERIFY(!manager.setComDevice(deviceTreatComPcTest(QUrl(QStringLiteral("tcp://127.0.0.1:1")))));
+}
+
+void TstMyTreatComPc::constructionAndDestruction()
+{
+    QString logName;
+    QPointer<MyConnectionManager> connection;
+    {
+        MyTreatComPc manager(*m_settings, nullptr);
+        QCOMPARE(manager.parent(), nullptr);
+        logName = manager.getLogFilename();
+        QCOMPARE(logName, QIniSettings::getLogPath() + QDir::separator() + QStringLiteral("logfile_1.log"));
+        QVERIFY(QFile::exists(logName));
+        QCOMPARE(manager.getRetryTimerInterval(), MyTreatComPc::DefaultRetryFloorMs);
+        QVERIFY(!manager.isRetryTimerActive());
+        QCOMPARE(manager.getPeriodicMs(), MyTreatComPc::DefaultPeriodicMs);
+        QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+        QVERIFY(manager.getMulticastGroup()->isListening());
+        QCOMPARE(manager.getMulticastGroup()->getPort(), MyMulticastGroup::DefaultPort);
+        QCOMPARE(manager.getMulticastGroup()->getGroup(), QHostAddress(QStringLiteral("239.255.44.49")));
+        QCOMPARE(manager.getMaxFrameLength(), MyZvFtdi::DefaultMaxBufferLen);
+        QCOMPARE(manager.isConnected(), false);
+        QCOMPARE(QMetaType::type("MyTreatComPc::returnOfTaskStatus") != QMetaType::UnknownType, true);
+        connection = manager.connectionManagerForTest();
+        QVERIFY(connection);
+        MyTreatComPc second(*m_settings, nullptr);
+        QCOMPARE(second.getLogFilename(), QIniSettings::getLogPath() + QDir::separator() + QStringLiteral("logfile_2.log"));
+    }
+    // The connection manager goes with the next turn of the event loop.
+    QVERIFY(connection);
+    QTRY_VERIFY(!connection);
+}
+
+// ---- Sending and retries --------------------------------------------------------------
+
+void TstMyTreatComPc::askVersionOnTheWire()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(openTreatComPcTest(manager, master));
+    // Nominal timings for the armed timer.
+    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
+    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    QSignalSpy items(&master, &FakeMaster::itemReceived);
+    MyFrameDec frame;
+    QTest::ignoreMessage(QtDebugMsg, "Start retry timer for 1000");
+    QTest::ignoreMessage(QtDebugMsg, "Sent COASKVERSION");
+    QCOMPARE(manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(frame.getFrame(E::FORMAT_STX_HEX_ETX), AskVersionTreatComPcTest);
+    QVERIFY(manager.isRetryTimerActive());
+    QCOMPARE(manager.getRetryTimerInterval(), 1000);
+    QCOMPARE(manager.getRetryFrame(), frame);
+    QTRY_COMPARE(items.size(), 1);
+    QCOMPARE(items.first().first().toByteArray(), AskVersionTreatComPcTest);
+    manager.abortRetry(frame);
+    QVERIFY(!manager.isRetryTimerActive());
+}
+
+void TstMyTreatComPc::askVersionUnansweredGoesFourTimes()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setCommandFault(E::COASKVERSION, FakeMaster::drop());
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+             MyTreatComPc::ComSuccess);
+    recorder.settle(2);
+    QCOMPARE(recorder.events, QStringList({"errorSendFrame 3", "timeoutOccurs"}));
+    QCOMPARE(recorder.frames.at(0), frame);
+    QCOMPARE(recorder.frames.at(1), frame);
+    QCOMPARE(manager.getLastError(), MyTreatComPc::ComTaskNoAnswer);
+    QCOMPARE(master.received().size(), 4);
+    for (const FakeMaster::Received& received : master.received())
+        QCOMPARE(received.item, AskVersionTreatComPcTest);
+    QVERIFY(!manager.isRetryTimerActive());
+    // The frame stays pending, but is not retried any more.
+    QCOMPARE(manager.getRetryFrame(), frame);
+    const QString logName = manager.getLogFilename();
+    manager.stopLog();
+    QCOMPARE(manager.getLogFilename(), logName);
+    manager.dataLog(AskVersionTreatComPcTest); // closed: written nowhere
+    QCOMPARE(logItemsTreatComPcTest(logName),
+             QList<QByteArray>({AskVersionTreatComPcTest, AskVersionTreatComPcTest, AskVersionTreatComPcTest,
+                                AskVersionTreatComPcTest}));
+}
+
+void TstMyTreatComPc::retryFloor_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1 tick") << 1 << 120;
+    QTest::newRow("2 ticks") << 2 << 120;
+    QTest::newRow("3 ticks") << 3 << 150;
+    QTest::newRow("20 ticks") << 20 << 1000;
+}
+
+void TstMyTreatComPc::retryFloor()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, interval);
+    MyTreatComPc manager(*m_settings, nullptr);
+    MyFrameDec frame;
+    frame.fillFrame(E::SEND_MODE_1, E::ACK_REQUESTED, E::ADR_NONE, E::PRIORITY_1, E::TXRX_PC, E::TXRX_MASTER, 0, 0,
+                    E::COASKTIME, QByteArray());
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = ticks;
+    manager.startRetryTimer(frame, params);
+    QCOMPARE(manager.getRetryTimerInterval(), interval);
+    QVERIFY(manager.isRetryTimerActive());
+    manager.stopRetryTimer();
+    QVERIFY(!manager.isRetryTimerActive());
+    QCOMPARE(manager.getRetryFrame(), frame);
+}
+
+void TstMyTreatComPc::sendWhileDown()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(manager.setComDevice(deviceTreatComPcTest(QUrl(QStringLiteral("tcp://127.0.0.1:1")))));
+    RecorderTreatComPc recorder;
+    recorder.attach(manager);
+    MyFrameDec frame;
+    QTest::ignoreMessage(QtDebugMsg, "ErrorTaskComFail disconnected");
+    QCOMPARE(manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+             MyTreatComPc::ComFailure);
+    QCOMPARE(recorder.events, QStringList({"errorSendFrame 1"}));
+    QCOMPARE(recorder.frames.first(), frame);
+    QVERIFY(!manager.isRetryTimerActive());
+    QCOMPARE(manager.getRetryFrame(), MyFrameDec());
+    const QString logName = manager.getLogFilename();
+    manager.stopLog();
+    QCOMPARE(QFileInfo(logName).size(), qint64(0));
+}
+
+void TstMyTreatComPc::resendWhileDownKeepsRetrying()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setCommandFault(E::COASKTIME, FakeMaster::close());
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryCount = 2;
+    MyFrameDec frame;
+    for (int resend = 0; resend < 2; ++resend)
+        QTest::ignoreMessage(QtWarningMsg, "Error while sending data. Com port not ready false SessionClosed");
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    recorder.settle(4);
+    QCOMPARE(recorder.events,
+             QStringList({"errorSendFrame 1", "errorSendFrame 1", "errorSendFrame 3", "timeoutOccurs"}));
+    for (const MyFrameDec& concerned : recorder.frames)
+        QCOMPARE(concerned, frame);
+}
+
+void TstMyTreatComPc::sendToModule()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setAutoAck(false);
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(openTreatComPcTest(manager, master));
+    QMireModule relay(RelayAdrTreatComPcTest, QVersionNumber(3));
+    relay.setLocalAdr(RelayLocalTreatComPcTest);
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToModule(E::COREADPARAM, &relay, QByteArray("\x01", 1), MyTreatComPc::defaultNoRetry(),
+                                     frame, E::ACK_REQUESTED),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(frame.getAddrRXLocale(), RelayLocalTreatComPcTest);
+    QVERIFY(!manager.isRetryTimerActive());
+    QSignalSpy frames(&master, &FakeMaster::frameReceived);
+    QTRY_COMPARE(master.receivedFrames().size(), 1);
+    const FakeMasterFrame sent = master.receivedFrames().first();
+    QCOMPARE(int(sent.sendMode), 1);
+    QCOMPARE(sent.ackRequested, true);
+    QCOMPARE(int(sent.addressFormat), 0x18);
+    QCOMPARE(int(sent.priority), 0x20);
+    QCOMPARE(int(sent.txType), 1);
+    QCOMPARE(int(sent.rxType), 3);
+    QCOMPARE(sent.rxAddr, RelayAdrTreatComPcTest);
+    QCOMPARE(int(sent.command), int(E::COREADPARAM));
+    QCOMPARE(sent.data, QByteArray("\x01", 1));
+}
+
+void TstMyTreatComPc::sendToNoModule()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    RecorderTreatComPc recorder;
+    recorder.attach(manager);
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToModule(E::COREADPARAM, nullptr, QByteArray(), MyTreatComPc::defaultRetryData(), frame,
+                                     E::ACK_REQUESTED),
+             MyTreatComPc::ComTaskNoDataFrame);
+    QVERIFY(recorder.events.isEmpty());
+}
+
+void TstMyTreatComPc::noRetryLeavesPendingFrame()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setCommandFault(E::COASKTIME, FakeMaster::drop());
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(openTreatComPcTest(manager, master));
+    MyFrameDec pending;
+    MyTreatComPc::retryParams slow = MyTreatComPc::defaultRetryData();
+    slow.retryInterval = 1000;
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), slow, pending), MyTreatComPc::ComSuccess);
+    MyFrameDec once;
+    QCOMPARE(manager.SendCmdToMaster(E::COREADY, QByteArray(), MyTreatComPc::defaultNoRetry(), once),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(manager.getRetryFrame(), pending);
+    QVERIFY(manager.isRetryTimerActive());
+    // A non-zero interval without retries stops the timer of the pending frame.
+    MyTreatComPc::retryParams noRetry = MyTreatComPc::defaultRetryData();
+    noRetry.retryCount = 0;
+    MyFrameDec other;
+    QTest::ignoreMessage(QtDebugMsg, "startRetryTimer: none");
+    QCOMPARE(manager.SendCmdToMaster(E::COREADY, QByteArray(), noRetry, other), MyTreatComPc::ComSuccess);
+    QVERIFY(!manager.isRetryTimerActive());
+    QCOMPARE(manager.getRetryFrame(), pending);
+}
+
+void TstMyTreatComPc::abortRetry()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    MyFrameDec frame;
+    frame.fillFrame(E::SEND_MODE_1, E::ACK_REQUESTED, E::ADR_NONE, E::PRIORITY_1, E::TXRX_PC, E::TXRX_MASTER, 0, 0,
+                    E::COASKTIME, QByteArray());
+    MyFrameDec other;
+    other.fillFrame(E::SEND_MODE_1, E::ACK_REQUESTED, E::ADR_NONE, E::PRIORITY_1, E::TXRX_PC, E::TXRX_MASTER, 0, 0,
+                    E::COREADY, QByteArray());
+    manager.startRetryTimer(frame);
+    manager.abortRetry(other);
+    QVERIFY(manager.isRetryTimerActive());
+    QCOMPARE(manager.getRetryFrame(), frame);
+    manager.abortRetry(frame);
+    QVERIFY(!manager.isRetryTimerActive());
+    QCOMPARE(manager.getRetryFrame(), MyFrameDec());
+    // Nothing answers an aborted frame.
+    MyFrameDec ack;
+    ack.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::ADR_NONE, E::PRIORITY_3, E::TXRX_MASTER, E::TXRX_PC, 0, 0, E::COACKN,
+                  QByteArray());
+    QVERIFY(!manager.receiveAcknowledge(ack));
+}
+
+// One row: a frame sent with one retry, scripted replies (or the fake's own
+// with a fault), and the signals that follow, in order.
+void TstMyTreatComPc::matching_data()
+{
+    QTest::addColumn<int>("target");        // 0 master, 1 relay module, 2 light-bus gateway
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("expectedCommand");
+    QTest::addColumn<int>("match0");
+    QTest::addColumn<int>("match1");
+    QTest::addColumn<bool>("autoAck");
+    QTest::addColumn<QList<QByteArray>>("replies"); // scripted after each frame; none: the fake's own
+    QTest::addColumn<int>("fault");         // FakeMaster::FaultKind on the command
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("sends");
+
+    const QStringList unanswered2 = {"errorSendFrame 3", "timeoutOccurs"};
+    const QByteArray none;
+    const auto answered = [](const QString& command) {
+        return QStringList({"transfertFrame " + command, "newFrameReceived " + command});
+    };
+    const auto twiceThenTimeout = [](const QString& command) {
+        return QStringList({"transfertFrame " + command, "transfertFrame " + command, "errorSendFrame 3",
+                            "timeoutOccurs"});
+    };
+    const auto master = [](quint8 command, const QByteArray& data, quint8 rxType = 1) {
+        return QList<QByteArray>({fromMasterTreatComPcTest(command, data, rxType).toWire()});
+    };
+
+    QTest::newRow("master's ack") << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << true
+                                  << QList<QByteArray>() << 0 << QStringList() << answered("COACKN") << 1;
+    QTest::newRow("ack with a wrong RX type")
+        << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << false << master(E::COACKN, none, 2) << 0
+        << QStringList() << twiceThenTimeout("COACKN") << 2;
+    QTest::newRow("CONACK busy is no answer")
+        << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << false
+        << master(E::CONACK, QByteArray(1, char(28))) << 0 << QStringList() << twiceThenTimeout("CONACK") << 2;
+    QTest::newRow("empty CONACK is no answer")
+        << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << false << master(E::CONACK, none) << 0
+        << QStringList() << twiceThenTimeout("CONACK") << 2;
+    QTest::newRow("CONACK 13 ends the retries")
+        << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << false
+        << master(E::CONACK, QByteArray(1, char(13))) << 0 << QStringList() << answered("CONACK") << 1;
+    QTest::newRow("CODATA byte 1 matches")
+        << 0 << int(E::COASKDATA) << none << int(E::CODATA) << 0 << 5 << false << master(E::CODATA, "\x07\x05") << 0
+        << QStringList() << answered("CODATA") << 1;
+    QTest::newRow("CODATA bytes 0 and 1 match")
+        << 0 << int(E::COASKDATA) << none << int(E::CODATA) << 7 << 5 << false << master(E::CODATA, "\x07\x05") << 0
+        << QStringList() << answered("CODATA") << 1;
+    QTest::newRow("CODATA byte 0 differs")
+        << 0 << int(E::COASKDATA) << none << int(E::CODATA) << 8 << 5 << false << master(E::CODATA, "\x07\x05") << 0
+        << QStringList() << twiceThenTimeout("CODATA") << 2;
+    QTest::newRow("CODATA byte 1 differs")
+        << 0 << int(E::COASKDATA) << none << int(E::CODATA) << 0 << 5 << false << master(E::CODATA, "\x07\x04") << 0
+        << QStringList() << twiceThenTimeout("CODATA") << 2;
+    QTest::newRow("CODATA missing byte 1 counts as 0")
+        << 0 << int(E::COASKDATA) << none << int(E::CODATA) << 0 << 0 << false << master(E::CODATA, "\x07") << 0
+        << QStringList() << answered("CODATA") << 1;
+    QTest::newRow("COETH byte 0 matches")
+        << 0 << int(E::COETHSTAT) << none << int(E::COETH) << 0 << 0x81 << false << master(E::COETH, "\x81\x01")
+        << 0 << QStringList() << answered("COETH") << 1;
+    QTest::newRow("COETH byte 0 differs")
+        << 0 << int(E::COETHSTAT) << none << int(E::COETH) << 0 << 0x81 << false << master(E::COETH, "\x01\x81")
+        << 0 << QStringList() << twiceThenTimeout("COETH") << 2;
+    QTest::newRow("COPARAMIRCODE to the program's other type")
+        << 0 << int(E::COASKDATA) << none << int(E::COPARAMIRCODE) << 0 << 3 << false
+        << master(E::COPARAMIRCODE, "\x03", 2) << 0 << QStringList() << answered("COPARAMIRCODE") << 1;
+    QTest::newRow("COHELLO answers COREADABSOLADR, the ack does not")
+        << 0 << int(E::COREADABSOLADR) << none << int(E::COACKN) << 0 << 0 << true << QList<QByteArray>() << 0
+        << QStringList() << QStringList({"transfertFrame COACKN", "transfertFrame COHELLO", "newFrameReceived COHELLO"})
+        << 1;
+    QTest::newRow("CODIDRESET answers the reset")
+        << 1 << int(E::CORESETSOFT) << QByteArray(E::GuardWord) << int(E::CODIDRESET) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(RelayAdrTreatComPcTest, E::CODIDRESET, none, 2).toWire()}) << 0
+        << QStringList() << answered("CODIDRESET") << 1;
+    QTest::newRow("CODIDRESET from another module")
+        << 1 << int(E::CORESETSOFT) << QByteArray(E::GuardWord) << int(E::CODIDRESET) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(RelayAdrTreatComPcTest + 1, E::CODIDRESET, none, 2).toWire()})
+        << 0 << QStringList() << twiceThenTimeout("CODIDRESET") << 2;
+
+    // Through the light-bus gateway: the inner frame's receiver must answer.
+    FakeMasterFrame inner;
+    inner.ackRequested = true;
+    inner.addressFormat = 0x18;
+    inner.txType = 1;
+    inner.rxType = 3;
+    inner.rxAddr = DriverAdrTreatComPcTest;
+    inner.command = E::COREADMEM;
+    inner.data = QByteArray("\x00\x01\x00\x00\x10", 5);
+    QTest::newRow("gateway: the driver's ack")
+        << 2 << int(E::COFRAMECOPY) << inner.encode() << int(E::COACKN) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(DriverAdrTreatComPcTest, E::COACKN, none).toWire()}) << 0
+        << QStringList() << answered("COACKN") << 1;
+    QTest::newRow("gateway: another module's ack")
+        << 2 << int(E::COFRAMECOPY) << inner.encode() << int(E::COACKN) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(DriverAdrTreatComPcTest + 1, E::COACKN, none).toWire()}) << 0
+        << QStringList() << twiceThenTimeout("COACKN") << 2;
+    FakeMasterFrame loader = inner;
+    loader.command = E::COMODELOADER;
+    loader.data = QByteArray(E::GuardWord);
+    QTest::newRow("gateway: loader switch ack keeps the retries")
+        << 2 << int(E::COFRAMECOPY) << loader.encode() << int(E::COACKN) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COACKN, none).toWire()}) << 0
+        << QStringList()
+        << (answered("COACKN") + answered("COACKN") + unanswered2) << 2;
+    FakeMasterFrame noAck = inner;
+    noAck.ackRequested = false;
+    QTest::newRow("gateway: inner frame without ack")
+        << 2 << int(E::COFRAMECOPY) << noAck.encode() << int(E::COACKN) << 0 << 0 << false
+        << QList<QByteArray>({fromModuleTreatComPcTest(DriverAdrTreatComPcTest, E::COACKN, none).toWire()}) << 0
+        << QStringList() << twiceThenTimeout("COACKN") << 2;
+
+    const QByteArray readRequest("\x12\x34\x56\x00\x04", 5);
+    QTest::newRow("CODATAMEM as asked")
+        << 0 << int(E::COREADMEM) << readRequest << int(E::CODATAMEM) << 0 << 0 << false
+        << master(E::CODATAMEM, readRequest + "ABCD") << 0 << QStringList() << answered("CODATAMEM") << 1;
+    QTest::newRow("CODATAMEM of another address")
+        << 0 << int(E::COREADMEM) << readRequest << int(E::CODATAMEM) << 0 << 0 << false
+        << master(E::CODATAMEM, QByteArray("\x12\x34\x57\x00\x04", 5) + "ABCD") << 0
+        << QStringList({"Not expected address : Exp=56 Rx=57", "Not expected address : Exp=56 Rx=57"})
+        << twiceThenTimeout("CODATAMEM") << 2;
+    QTest::newRow("CODATAMEM of another length")
+        << 0 << int(E::COREADMEM) << readRequest << int(E::CODATAMEM) << 0 << 0 << false
+        << master(E::CODATAMEM, QByteArray("\x12\x34\x56\x00\x05", 5) + "ABCDE") << 0
+        << QStringList({"Not expected length @123456 Exp=4 Rx=5", "Not expected length @123456 Exp=4 Rx=5"})
+        << twiceThenTimeout("CODATAMEM") << 2;
+    QTest::newRow("CODATAMEM too short")
+        << 0 << int(E::COREADMEM) << readRequest << int(E::CODATAMEM) << 0 << 0 << false
+        << master(E::CODATAMEM, readRequest + "ABC") << 0
+        << QStringList({"CODATAMEM bad total 8", "CODATAMEM bad total 8"}) << twiceThenTimeout("CODATAMEM") << 2;
+    QTest::newRow("CODATAMEM without a header")
+        << 0 << int(E::COREADMEM) << readRequest << int(E::CODATAMEM) << 0 << 0 << false
+        << master(E::CODATAMEM, "\x12\x34") << 0
+        << QStringList({"CODATAMEM frame too short 2", "CODATAMEM frame too short 2"})
+        << twiceThenTimeout("CODATAMEM") << 2;
+
+    QTest::newRow("late answers reach only transfertFrame")
+        << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << true << QList<QByteArray>()
+        << int(FakeMaster::Delay) << QStringList()
+        << (unanswered2 + QStringList({"transfertFrame COACKN", "transfertFrame COACKN"})) << 2;
+    QTest::newRow("a duplicated answer is matched once")
+        << 0 << int(E::COASKTIME) << none << int(E::COACKN) << 0 << 0 << true << QList<QByteArray>()
+        << int(FakeMaster::Duplicate) << QStringList() << (answered("COACKN") + QStringList("transfertFrame COACKN"))
+        << 1;
+}
+
+void TstMyTreatComPc::matching()
+{
+    QFETCH(int, target);
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(int, expectedCommand);
+    QFETCH(int, match0);
+    QFETCH(int, match1);
+    QFETCH(bool, autoAck);
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(int, fault);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, expected);
+    QFETCH(int, sends);
+
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setAutoAck(autoAck);
+    if (!replies.isEmpty())
+        master.setScript(quint8(command), replies);
+    // Each row's answers take well under a retry interval (20 ticks of 5 ms);
+    // a late one comes after the single retry has timed out.
+    if (fault == FakeMaster::Delay)
+        master.setCommandFault(quint8(command), FakeMaster::delay(300));
+    else if (fault == FakeMaster::Duplicate)
+        master.setCommandFault(quint8(command), FakeMaster::duplicate());
+    for (const QString& warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+
+    MyTreatComPc::retryParams params;
+    params.retryInterval = 20;
+    params.retryCount = 1;
+    params.expectedReplies = {{E::HDR_Command(expectedCommand), quint8(match0), quint8(match1)}};
+    MyFrameDec frame;
+    MyTreatComPc::ComError result = MyTreatComPc::ComSuccess;
+    if (target == 0) {
+        result = manager.SendCmdToMaster(E::HDR_Command(command), data, params, frame);
+    } else {
+        std::unique_ptr<QBaseModule> module;
+        if (target == 1)
+            module = std::make_unique<QMireModule>(RelayAdrTreatComPcTest, QVersionNumber(3));
+        else
+            module = std::make_unique<MyVedalo01Module>(GatewayAdrTreatComPcTest, QVersionNumber(3));
+        result = manager.SendCmdToModule(E::HDR_Command(command), module.get(), data, params, frame, E::ACK_REQUESTED);
+    }
+    QCOMPARE(result, MyTreatComPc::ComSuccess);
+    recorder.settle(expected.size(), fault == FakeMaster::Delay ? 300 : SettleTreatComPcTest);
+    QCOMPARE(recorder.events, expected);
+    for (int i = 0; i < expected.size(); ++i) {
+        if (expected.at(i) == QLatin1String("timeoutOccurs") || expected.at(i).startsWith(QLatin1String("errorSend")))
+            QCOMPARE(recorder.frames.at(i), frame);
+    }
+    QCOMPARE(master.receivedFrames().size(), sends);
+}
+
+void TstMyTreatComPc::itemBeforeSendNeverAnswers()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setAutoAck(false);
+    MyFrameDec asked;
+    // The listener of the first item sends a new frame; the ack queued behind
+    // that item came before the frame existed.
+    connect(&manager, &MyTreatComPc::transfertFrame, this, [&](MyFrameDec frame) {
+        if (frame.getCommand() != E::COVERSION)
+            return;
+        MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+        params.retryCount = 1;
+        manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, asked);
+    });
+    master.sendToAll(fromMasterTreatComPcTest(E::COVERSION, "PROG C 2.31").toWire()
+                     + fromMasterTreatComPcTest(E::COACKN, QByteArray()).toWire());
+    recorder.settle(4);
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COVERSION", "transfertFrame COACKN", "errorSendFrame 3",
+                                           "timeoutOccurs"}));
+    QCOMPARE(recorder.frames.last(), asked);
+}
+
+// ---- Receiving ------------------------------------------------------------------------
+
+void TstMyTreatComPc::threeItemsInOneRead()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyObxManager project;
+    project.addModule(new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3)));
+    MyTreatComPc manager(*m_settings, &project);
+    QVERIFY(openTreatComPcTest(manager, master));
+
+    QStringList order;
+    connect(&manager, &MyTreatComPc::transfertFrame, this,
+            [&](MyFrameDec frame) { order << QStringLiteral("frame ") + commandTreatComPcTest(frame); });
+    connect(&project, &MyObxManager::moduleStatusChanged, this,
+            [&](QSharedPointer<MyStatusData>, bool) { order << QStringLiteral("status"); });
+    g_treatComPcLogLines = &order;
+    g_treatComPcPrevious = qInstallMessageHandler(recordTreatComPcMessage);
+    QTest::ignoreMessage(QtDebugMsg, "Unhandled MyRxFrame type 4");
+    FakeMasterFrame time = fromMasterTreatComPcTest(E::COTIME, "260101120000");
+    manager.connectionManagerForTest()->sessionForTest()->queueItemsForTest(
+        {MyRxFrame(MyRxFrame::RxFrameZv, time.toWire()),
+         MyRxFrame(MyRxFrame::RxFrameQtClass,
+                   envelopeTreatComPcTest(QStringLiteral("MyStatusData"),
+                                          statusBytesTreatComPcTest(RelayAdrTreatComPcTest, true))),
+         MyRxFrame(MyRxFrame::RxFrameReserved4, QByteArray("xyz"))});
+    qInstallMessageHandler(g_treatComPcPrevious);
+    g_treatComPcLogLines = nullptr;
+    order = order.filter(QRegularExpression(QStringLiteral("^(frame|status|log Unhandled)")));
+    QCOMPARE(order, QStringList({"frame COTIME", "status", "log Unhandled MyRxFrame type 4"}));
+}
+
+void TstMyTreatComPc::ackSentAndLoggedAfterReceivedFrame()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    FakeMasterFrame push = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01\x02");
+    push.ackRequested = true;
+    master.sendFrameToAll(push);
+    recorder.settle(1);
+    // Answering nothing, it is acknowledged all the same.
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS"}));
+    QTRY_COMPARE(master.receivedFrames().size(), 1);
+    const FakeMasterFrame ack = master.receivedFrames().first();
+    QCOMPARE(int(ack.command), int(E::COACKN));
+    QCOMPARE(int(ack.sendMode), 1);
+    QCOMPARE(ack.ackRequested, false);
+    QCOMPARE(int(ack.priority), 0x60);
+    QCOMPARE(int(ack.addressFormat), 0x00);
+    QCOMPARE(int(ack.txType), 1);
+    QCOMPARE(int(ack.rxType), 0);
+    QVERIFY(ack.data.isEmpty());
+    QVERIFY(!manager.isRetryTimerActive());
+
+    const QString logName = manager.getLogFilename();
+    manager.stopLog();
+    QCOMPARE(logItemsTreatComPcTest(logName), QList<QByteArray>({push.toWire(), FakeMaster::ackFor(push).toWire()}));
+}
+
+void TstMyTreatComPc::ackOnlyWhenAddressedToProgram()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
+    FakeMasterFrame other = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01", 2);
+    other.ackRequested = true;
+    FakeMasterFrame modeZero = fromMasterTreatComPcTest(E::COTORSTATUS, "\x02");
+    modeZero.ackRequested = true;
+    modeZero.sendMode = 0;
+    master.sendToAll(other.toWire() + modeZero.toWire());
+    recorder.settle(2);
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS", "transfertFrame COTORSTATUS"}));
+    QCOMPARE(master.received().size(), 0);
+}
+
+void TstMyTreatComPc::frameCopyGivesTwoTransferts()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
+    FakeMasterFrame inner = fromModuleTreatComPcTest(DriverAdrTreatComPcTest, E::COTORSTATUS, "\x05");
+    FakeMasterFrame innerCopy = fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY,
+                                                        inner.encode().chopped(1));
+    // A frame copy inside a frame copy is unpacked in turn.
+    master.sendFrameToAll(fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, inner.encode().chopped(1)));
+    master.sendFrameToAll(
+        fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, innerCopy.encode().chopped(1)));
+    recorder.settle(5);
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COFRAMECOPY", "transfertFrame COTORSTATUS",
+                                           "transfertFrame COFRAMECOPY", "transfertFrame COFRAMECOPY",
+                                           "transfertFrame COTORSTATUS"}));
+    QCOMPARE(recorder.frames.at(1).getAddrTXAbsolue(), DriverAdrTreatComPcTest);
+    QCOMPARE(recorder.frames.at(1).getConstData(), QByteArray("\x05"));
+    // Inner frames are not acknowledged.
+    QCOMPARE(master.received().size(), 0);
+}
+
+void TstMyTreatComPc::frameCopyInvalidInner()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
+    QTest::ignoreMessage(QtDebugMsg, "Unable to decode the framecopy");
+    master.sendFrameToAll(fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, "\x85"));
+    recorder.settle(1);
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COFRAMECOPY"}));
+}
+
+void TstMyTreatComPc::shortModuleCountAfterStepsOneToFour()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setAutoAck(false);
+    FakeMasterFrame count = fromMasterTreatComPcTest(E::COGIVENBRMOD, "\x03");
+    count.ackRequested = true;
+    master.setScript(E::COSCAN, {count.toWire()});
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.expectedReplies = {{E::COGIVENBRMOD, 0, 0}};
+    MyFrameDec frame;
+    QTest::ignoreMessage(QtDebugMsg, "COGIVENBRMOD bad data");
+    QCOMPARE(manager.SendCmdToMaster(E::COSCAN, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    recorder.settle(3);
+    QCOMPARE(recorder.events,
+             QStringList({"transfertFrame COGIVENBRMOD", "newFrameReceived COGIVENBRMOD", "errorSendFrame 10"}));
+    QCOMPARE(recorder.frames.last().getCommand(), E::COGIVENBRMOD);
+    QCOMPARE(manager.getLastError(), MyTreatComPc::ComTaskDataLength);
+    // The acknowledge went out first of all.
+    QTRY_COMPARE(master.receivedFrames().size(), 2);
+    QCOMPARE(int(master.receivedFrames().last().command), int(E::COACKN));
+    const QString logName = manager.getLogFilename();
+    manager.stopLog();
+    const QList<QByteArray> logged = logItemsTreatComPcTest(logName);
+    QCOMPARE(logged.size(), 3);
+    QCOMPARE(logged.at(1), count.toWire());
+    QCOMPARE(logged.at(2), FakeMaster::ackFor(count).toWire());
+}
+
+void TstMyTreatComPc::garbledFrameDroppedNotAcked()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    FakeMasterFrame frame = fromMasterTreatComPcTest(E::COTORSTATUS, "\x01");
+    frame.ackRequested = true;
+    QByteArray garbled = frame.toWire();
+    garbled[garbled.size() - 2] = garbled.at(garbled.size() - 2) == '0' ? '1' : '0';
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^checksums mismatch")));
+    QTest::ignoreMessage(QtWarningMsg, "Unable to decode frame. abort");
+    FakeMasterFrame after = fromMasterTreatComPcTest(E::COTORSTATUS, "\x02");
+    master.sendToAll(garbled + after.toWire());
+    recorder.settle(1);
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS"}));
+    QCOMPARE(recorder.frames.first().getConstData(), QByteArray("\x02"));
+    QCOMPARE(master.received().size(), 0);
+    const QString logName = manager.getLogFilename();
+    manager.stopLog();
+    QCOMPARE(logItemsTreatComPcTest(logName), QList<QByteArray>({garbled, after.toWire()}));
+}
+
+void TstMyTreatComPc::debugAndTaskFrames_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("debug");
+    QTest::newRow("debug text") << int(E::CODEBUGFRAME) << QByteArray("Thello") << QStringLiteral("hello");
+    QTest::newRow("debug T alone") << int(E::CODEBUGFRAME) << QByteArray("T") << QString();
+    QTest::newRow("debug bytes") << int(E::CODEBUGFRAME) << QByteArray("\x01\xAB") << QStringLiteral("dbg 01 ab");
+    QTest::newRow("task without data") << int(E::COSENDTASK) << QByteArray()
+                                       << QStringLiteral("COSENDTASK Incomplete frame");
+    QTest::newRow("task with data") << int(E::COSENDTASK) << QByteArray("\x01") << QString();
+    QTest::newRow("module count") << int(E::COGIVENBRMOD) << QByteArray("\x00\x03", 2) << QString();
+}
+
+void TstMyTreatComPc::debugAndTaskFrames()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, debug);
+    MyTreatComPc manager(*m_settings, nullptr);
+    RecorderTreatComPc recorder;
+    recorder.attach(manager);
+    MyFrameDec frame;
+    frame.fillFrame(E::SEND_MODE_1, E::ACK_NONE, E::ADR_NONE, E::PRIORITY_2, E::TXRX_MASTER, E::TXRX_PC, 0, 0,
+                    E::HDR_Command(command), data);
+    QStringList lines;
+    g_treatComPcLogLines = &lines;
+    g_treatComPcPrevious = qInstallMessageHandler(recordTreatComPcMessage);
+    if (!debug.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
+    manager.decodeNewFrame(frame);
+    qInstallMessageHandler(g_treatComPcPrevious);
+    g_treatComPcLogLines = nullptr;
+    QCOMPARE(lines, debug.isEmpty() ? QStringList() : QStringList(QStringLiteral("log ") + debug));
+    QVERIFY(recorder.events.isEmpty());
+}
+
+// ---- Status pushes and announcements --------------------------------------------------
+
+void TstMyTreatComPc::statusPush_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("debug");
+
+    const QByteArray push = statusBytesTreatComPcTest(RelayAdrTreatComPcTest, true);
+    QTest::newRow("push") << FakeMaster::objectItem(QStringLiteral("MyStatusData"), push) << true << QString();
+    QTest::newRow("push truncated")
+        << FakeMaster::objectItem(QStringLiteral("MyStatusData"), push.left(push.size() - 3)) << false
+        << QStringLiteral("Unreadable MyStatusData, dropped");
+    QByteArray forgedCount = push;
+    // The pair count (after version, counter, type and address) far beyond the bytes left.
+    forgedCount[13] = char(0x7F);
+    QTest::newRow("count beyond the bytes") << FakeMaster::objectItem(QStringLiteral("MyStatusData"), forgedCount)
+                                            << false << QStringLiteral("Unreadable MyStatusData, dropped");
+    const QByteArray envelope = envelopeTreatComPcTest(QStringLiteral("MyStatusData"), push);
+    QTest::newRow("envelope truncated")
+        << MyRxFrame::toWire(MyRxFrame::RxFrameQtClass, envelope.left(envelope.size() - 2)) << false
+        << QStringLiteral("Unreadable serialised object, dropped");
+    QTest::newRow("another class") << FakeMaster::objectItem(QStringLiteral("MyCpuStatus"), push) << false
+                                   << QString();
+    QTest::newRow("push for another module")
+        << FakeMaster::objectItem(QStringLiteral("MyStatusData"),
+                                  statusBytesTreatComPcTest(RelayAdrTreatComPcTest + 7, true))
+        << false << QString();
+}
+
+void TstMyTreatComPc::statusPush()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(bool, applied);
+    QFETCH(QString, debug);
+
+    MyObxManager project;
+    project.addModule(new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3)));
+    LinkTreatComPc link(*m_settings, &project);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    QSignalSpy changed(&project, &MyObxManager::moduleStatusChanged);
+    if (!debug.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
+    // A frame behind the push shows that the push was handled.
+    master.sendToAll(item + fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire());
+    recorder.settle(1, 50);
+    QCOMPARE(changed.size(), applied ? 1 : 0);
+    if (applied) {
+        const auto record = changed.first().first().value<QSharedPointer<MyStatusData>>();
+        QCOMPARE(record->getAdrAbsolue(), RelayAdrTreatComPcTest);
+        QCOMPARE(changed.first().at(1).toBool(), false);
+    }
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS"}));
+    // The object's bytes as they came, then the frame.
+    MyRxFrame::RxFrameType kind = MyRxFrame::RxFrameNone;
+    QByteArray objectBytes;
+    QVERIFY(MyRxFrame::fromWire(item, kind, objectBytes));
+    const QString logName = manager.getLogFilename();
+    manager.stopLog();
+    QFile log(logName);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), objectBytes + fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire());
+}
+
+void TstMyTreatComPc::statusPushWithoutProject()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.sendToAll(FakeMaster::statusPushItem(MyStatusData())
+                     + fromMasterTreatComPcTest(E::COTORSTATUS, "\x01").toWire());
+    recorder.settle(1, 50);
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS"}));
+}
+
+void TstMyTreatComPc::multicast_data()
+{
+    QTest::addColumn<quint32>("sender");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("knownIp");
+    QTest::addColumn<bool>("updated");
+
+    QTest::newRow("network module") << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << QString() << true;
+    QTest::newRow("from its known address")
+        << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << "127.0.0.1" << true;
+    QTest::newRow("from another address")
+        << NetworkAdrTreatComPcTest << 1 << QByteArray("Update 42%") << "192.0.2.5" << false;
+    QTest::newRow("other type") << NetworkAdrTreatComPcTest << 2 << QByteArray("Update 42%") << QString() << false;
+    QTest::newRow("no data") << NetworkAdrTreatComPcTest << 1 << QByteArray() << QString() << false;
+    QTest::newRow("module not in the project")
+        << NetworkAdrTreatComPcTest + 1 << 1 << QByteArray("Update 42%") << QString() << false;
+    QTest::newRow("not a network module") << RelayAdrTreatComPcTest << 1 << QByteArray("Update 42%") << QString()
+                                          << false;
+}
+
+void TstMyTreatComPc::multicast()
+{
+    QFETCH(quint32, sender);
+    QFETCH(int, type);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, knownIp);
+    QFETCH(bool, updated);
+
+    MyObxManager project;
+    auto* network = new MyJerv04Module(NetworkAdrTreatComPcTest, QVersionNumber(2));
+    project.addModule(network);
+    auto* other = new MyJerv04Module(NetworkAdrTreatComPcTest + 2, QVersionNumber(2));
+    project.addModule(other);
+    project.addModule(new QMireModule(RelayAdrTreatComPcTest, QVersionNumber(3)));
+    if (!knownIp.isEmpty()) {
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(knownIp));
+        network->setCurrentIp(entry);
+    }
+    MyTreatComPc manager(*m_settings, &project);
+    MyMulticastGroup* group = manager.getMulticastGroup();
+    group->setPort(0);
+    QVERIFY(group->joinGroup(true, false));
+    QSignalSpy frames(group, &MyMulticastGroup::newFrame);
+    QUdpSocket socket;
+    const QByteArray datagram = MyMulticastFrame(sender, quint8(type), data).toDatagram();
+    QCOMPARE(socket.writeDatagram(datagram, QHostAddress::LocalHost, group->getLocalPort()), qint64(datagram.size()));
+    QVERIFY(frames.wait(WaitTreatComPcTest));
+    QCOMPARE(network->getUpdateStatus(), updated ? data : QByteArray());
+    QCOMPARE(other->getUpdateStatus(), QByteArray());
+}
+
+void TstMyTreatComPc::periodicRejoin()
+{
+    MyTreatComPc manager(*m_settings, nullptr);
+    MyMulticastGroup* group = manager.getMulticastGroup();
+    group->setPort(0);
+    QVERIFY(!group->isListening());
+    manager.setPeriodicMs(20);
+    QCOMPARE(manager.getPeriodicMs(), 20);
+    QTRY_VERIFY_WITH_TIMEOUT(group->isListening(), WaitTreatComPcTest);
+}
+
+// ---- Sub-tasks ------------------------------------------------------------------------
+
+void TstMyTreatComPc::subTaskStop()
+{
+    SubTaskTreatComPc manager(*m_settings, nullptr);
+    RecorderTreatComPc recorder;
+    recorder.attach(manager);
+    QCOMPARE(manager.subTask_Stop(), MyTreatComPc::ComNoSubTask);
+    QVERIFY(recorder.events.isEmpty());
+
+    manager.begin(MyTreatComPc::SubTaskWriteIr);
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskWriteIr);
+    QCOMPARE(manager.subTask_Stop(), MyTreatComPc::ComSuccess);
+    QCOMPARE(recorder.events, QStringList({"endofSubTask 4", "taskIndexDescription Task aborted by user"}));
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    // Ended once: a second close does nothing.
+    manager.cb_closeSubTask(MyTreatComPc::TaskOk);
+    QCOMPARE(recorder.events.size(), 2);
+
+    manager.begin(MyTreatComPc::SubTaskVokenFont);
+    manager.clearSubTask();
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(recorder.events.size(), 2);
+}
+
+void TstMyTreatComPc::answerDuringSubTaskGoesToSubTask()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    manager.begin(MyTreatComPc::SubTaskSendArmOs);
+    MyFrameDec frame;
+    QTest::ignoreMessage(QtDebugMsg, "Error: subTask not defined 4");
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+             MyTreatComPc::ComSuccess);
+    recorder.settle(2);
+    // No handler is built for the value yet: the frame reached the dispatch,
+    // not newFrameReceived, and the sub-task ends after the frame's handling.
+    QCOMPARE(recorder.events, QStringList({"transfertFrame COACKN", "endofSubTask 1"}));
+}
+
+void TstMyTreatComPc::timeoutDuringSubTaskEndsOnce()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setCommandFault(E::COASKTIME, FakeMaster::drop());
+    manager.begin(MyTreatComPc::SubTaskVokenImage);
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryCount = 1;
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    recorder.settle(3);
+    QCOMPARE(recorder.events, QStringList({"errorSendFrame 3", "timeoutOccurs", "endofSubTask 2"}));
+}
+
+void TstMyTreatComPc::queuedCloseAfterAbortEmitsNothing()
+{
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    FakeMaster& master = link.master;
+    SubTaskTreatComPc& manager = link.manager;
+    RecorderTreatComPc& recorder = link.recorder;
+    master.setCommandFault(E::COASKTIME, FakeMaster::drop());
+    // The dialog stops the sub-task on the timeout and starts another, before
+    // the queued close runs.
+    connect(&manager, &MyTreatComPc::timeoutOccurs, this, [&] {
+        manager.subTask_Stop();
+        manager.begin(MyTreatComPc::SubTaskVokenFont);
+    });
+    manager.begin(MyTreatComPc::SubTaskVokenImage);
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryCount = 1;
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    recorder.settle(4);
+    QCOMPARE(recorder.events, QStringList({"errorSendFrame 3", "timeoutOccurs", "endofSubTask 4",
+                                           "taskIndexDescription Task aborted by user"}));
+    // Nor is the new sub-task ended by the old queued close.
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskVokenFont);
+}
+
+AMBERVAULT_TEST_GUILESS(TstMyTreatComPc)
+#include "tst_mytreatcompc.moc"
