@@ -72,6 +72,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
     if (difference.isEmpty())
         difference = compareProfiles(expected, actual);
     if (difference.isEmpty())
+        difference = compareSensorProfiles(expected, actual);
+    if (difference.isEmpty())
         difference = compareSceneObjects(expected, actual);
     if (difference.isEmpty())
         difference = compareLcdPicturesAndStations(expected, actual);

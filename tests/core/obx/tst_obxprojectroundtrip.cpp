@@ -1,0 +1,83 @@
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+// One project holding every kind of object the file carries, saved, opened
+// and saved again.
+class TestObxProjectRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyObjectKind_data();
+    void everyObjectKind();
+};
+
+namespace {
+
+QByteArray roundTripSave(MyObxManager& project)
+{
+    QBuffer file;
+    if (!file.open(QIODevice::WriteOnly))
+        return QByteArray();
+    if (!MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    return file.data();
+}
+
+bool roundTripOpen(const QByteArray& bytes, MyObxManager& project)
+{
+    QBuffer input;
+    input.setData(bytes);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    MyObxFileReader reader(project);
+    return reader.openObx(input, QStringLiteral("villa.obx"), false);
+}
+
+} // namespace
+
+void TestObxProjectRoundTrip::everyObjectKind_data()
+{
+    // The file must not depend on the order of the hashes behind the model.
+    QTest::addColumn<int>("hashSeed");
+    QTest::newRow("seed 0") << 0;
+    QTest::newRow("random seed") << -1;
+}
+
+void TestObxProjectRoundTrip::everyObjectKind()
+{
+    QFETCH(int, hashSeed);
+    qSetGlobalQHashSeed(hashSeed);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEveryIoFamily(project);
+    TestObxProject::addHouseRooms(project);
+    TestObxProject::addEverySystemObject(project);
+    TestObxProject::addEveryProfile(project);
+    TestObxProject::addEverySceneObject(project);
+    TestObxProject::addLcdPictures(project);
+    TestObxProject::addDoorStationAndTouchScreen(project);
+    // Opening adds the installation's sunset and sunrise clocks.
+    QVERIFY(project.createSystemClocks(true));
+
+    const QByteArray first = roundTripSave(project);
+    QVERIFY(!first.isEmpty());
+    MyObxManager opened;
+    QVERIFY(roundTripOpen(first, opened));
+    QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
+    QCOMPARE(roundTripSave(opened), first);
+    MyDateTime::clearFixed();
+    qSetGlobalQHashSeed(-1);
+}
+
+AMBERVAULT_TEST_APPLESS(TestObxProjectRoundTrip)
+#include "tst_obxprojectroundtrip.moc"
