@@ -1,6 +1,7 @@
 #include "support/testobxproject.h"
 
 #include "core/modules/qbasemodule.h"
+#include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 
 namespace TestObxProject {
@@ -21,6 +22,11 @@ void addEveryModule(MyObxManager& project)
         if (module)
             module->setModuleName(QStringLiteral("Module %1").arg(type));
     }
+    // As an opening leaves it: the system clocks exist and every module has
+    // its parent, which the module's parameter block carries.
+    project.createSystemClocks(false);
+    bool modified = false;
+    MyObxFileMigration::checkObxForMigration(project, modified, 59);
 }
 
 namespace {
@@ -53,7 +59,10 @@ QString compareModules(const MyObxManager& expected, const MyObxManager& actual)
 
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual)
 {
-    return compareModules(expected, actual);
+    QString difference = compareModules(expected, actual);
+    if (difference.isEmpty())
+        difference = compareParamNg(expected, actual);
+    return difference;
 }
 
 } // namespace TestObxProject

@@ -19,4 +19,14 @@ void addEveryModule(MyObxManager& project);
 // references; otherwise the first difference.
 QString compareProjects(const MyObxManager& expected, const MyObxManager& actual);
 
+// New-generation parameter blocks.
+// A floor with one room, a scene, a clock, a memo and two zones, their table
+// offsets counted from tableOffsetBase.
+void addParamNgObjects(MyObxManager& project, int tableOffsetBase = 0);
+// Gives every object that carries a parameter block a value built from image.
+void setEveryParamNg(MyObxManager& project, const QString& image);
+// Empty when every module, I/O, floor, room, scene, clock, memo and zone of
+// expected has the same parameter block in actual (found by address or key).
+QString compareParamNg(const MyObxManager& expected, const MyObxManager& actual);
+
 } // namespace TestObxProject

@@ -136,6 +136,9 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     // (they name their objects by table offset), extra data and layouts.
     static const QVector<ReaderStep> steps = {
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"loadParamNgModule", false, [](MyObxFileReader& reader) { return reader.loadParamNgModule(); }},
+        // After CreateModIoObjects.
+        {"loadParamNgIo", false, [](MyObxFileReader& reader) { return reader.loadParamNgIo(); }},
     };
     return steps;
 }
@@ -338,7 +341,12 @@ const QSet<QByteArray>& MyObxFileReader::qtDataTypeNames()
 {
     static const QSet<QByteArray> names = {"MyParamGlobal",    "MyCardAccessItem",  "MyWebradioItem",
                                            "MyParamNgForObx",  "MyParamXolm0xObx",  "MyDoorStationItemForObx",
-                                           "MyCloudNotificationObj"};
+                                           "MyCloudNotificationObj",
+                                           // Older items, applied once on opening.
+                                           "MyParamNgIoObx",
+                                           "MyParamNgModuleObx",
+                                           "MyUpok01AssociateModuleListObx",
+    };
     return names;
 }
 
@@ -510,6 +518,9 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         m_modified = true;
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
+
+    loadParamFromOldStorage();
+    loadParamNg();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());
 

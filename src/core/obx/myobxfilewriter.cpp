@@ -283,12 +283,18 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
         qWarning() << "Failed to serialize MyWebradioItem";
         return false;
     }
+    writeParamNgRooms(device);
+    for (const QBaseModule* module : m_project.getModuleList()) {
+        if (module)
+            writeParamNgForModule(device, *module);
+    }
     for (const MyCloudNotificationObj* notification : m_project.getCloudNotifs()) {
         if (!notification || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*notification)))) {
             qWarning() << "Failed to serialize m_cloudNotifList";
             return false;
         }
     }
+    writeParamNgObjects(device);
     return true;
 }
 

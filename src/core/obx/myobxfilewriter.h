@@ -8,6 +8,7 @@
 #include <QVector>
 
 class MyObxManager;
+class QBaseModule;
 class QIODevice;
 class QTextCodec;
 class QVariant;
@@ -71,6 +72,13 @@ public:
     static QByteArray lineSafeText(QByteArray text);
     // The hexadecimal line of one QtData value.
     static QByteArray qtDataLine(const QVariant& value);
+
+    // New-generation parameter blocks (QtData "MyParamNgForObx"): floors and
+    // rooms; one module's block then its I/Os' blocks; scenes, clocks, memos
+    // and zones. A block that fails is logged and left out.
+    void writeParamNgRooms(QIODevice& device);
+    void writeParamNgForModule(QIODevice& device, const QBaseModule& module);
+    void writeParamNgObjects(QIODevice& device);
 
 private:
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);

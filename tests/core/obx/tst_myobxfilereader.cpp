@@ -147,8 +147,13 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     };
     const QByteArray again = saveAgain(project);
     QVERIFY(!again.isEmpty());
-    // Everything read is written back, in order; the master's record is the one line added.
-    QList<QByteArray> againLines = again.split('\n');
+    // Everything read is written back, in order; the master's record is the one line added
+    // (beside the master's own parameter blocks).
+    QList<QByteArray> againLines;
+    for (const QByteArray& line : again.split('\n')) {
+        if (!line.contains(QByteArray("MyParamNgForObx").toHex()))
+            againLines.append(line);
+    }
     const QList<QByteArray> savedLines = saved.split('\n');
     QCOMPARE(againLines.size(), savedLines.size() + 1);
     int added = -1;
