@@ -340,6 +340,8 @@ private slots:
     void defaultCommandByTargetIo();
     void defaultCommandByTargetMemo_data();
     void defaultCommandByTargetMemo();
+    void noDefaultCommandIsLogged_data();
+    void noDefaultCommandIsLogged();
     void missingEndDrawsNoSerial_data();
     void missingEndDrawsNoSerial();
     void refusedTemporisedRelayOntoZoneGivesReason();
@@ -611,6 +613,45 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo()
         if (linkFactoryIsAnalogSource(sourceType))
             QCOMPARE(int(link->getTypeAction()), command == QBaseLinkDefs::CMDNOACTION ? 0 : 21);
     }
+}
+
+void TestMyObxManagerLinkFactory::noDefaultCommandIsLogged_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("command");
+
+    const int none = QBaseLinkDefs::CMDNOACTION;
+    // %1 stands for the target's name.
+    QTest::newRow("I/O link onto a variable") << "io:2" << "io:16" << "No action for this link on output \"%1\" 16"
+                                              << none;
+    QTest::newRow("on-change onto a sound output") << "io:1" << "io:18" << " no default action for this link" << none;
+    QTest::newRow("on-change onto an audio memo") << "io:1" << "memo:3" << "No default action for this link on memo  3"
+                                                  << none;
+    QTest::newRow("text onto an audio memo") << "io:4" << "memo:3" << " default action not handle " << none;
+    QTest::newRow("periodic onto a follower") << "periodic" << "memo:5" << " default action not handle " << none;
+    QTest::newRow("0-10 V onto an LED-driver memo") << "io:21" << "memo:13" << " default action not handle " << none;
+    QTest::newRow("sensor onto an RGBW memo") << "io:37" << "memo:14" << " default action not handle " << none;
+    QTest::newRow("clock onto memo 12") << "clock" << "memo:12" << "Default action not handle for memo type 12"
+                                        << int(QBaseLinkDefs::CMDON);
+}
+
+void TestMyObxManagerLinkFactory::noDefaultCommandIsLogged()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QFETCH(int, command);
+
+    MyObxManager project;
+    LinkFactoryEnds ends(source, target);
+    if (ends.targetIo)
+        message = message.arg(ends.targetIo->getIoName());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    std::unique_ptr<QBaseLink> link(ends.create(project, nullptr));
+    QVERIFY(link);
+    QCOMPARE(int(link->getAction()), command);
 }
 
 void TestMyObxManagerLinkFactory::missingEndDrawsNoSerial_data()
