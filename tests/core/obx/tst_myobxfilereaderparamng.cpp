@@ -78,6 +78,30 @@ void storeParamNg(MyObxFileReader& reader, const MyParamNgForObx& record)
     reader.getTables().AddInQtDataTable(QVariant::fromValue(record));
 }
 
+// Takes the first `accepted` writes whole, then refuses every write.
+class ParamNgRefusingDevice : public QIODevice
+{
+public:
+    explicit ParamNgRefusingDevice(int accepted)
+        : m_accepted(accepted)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+    int writes = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        ++writes;
+        return writes <= m_accepted ? size : -1;
+    }
+
+private:
+    int m_accepted;
+};
+
 } // namespace
 
 class TestMyObxFileReaderParamNg : public QObject
@@ -89,6 +113,7 @@ private slots:
     void writerOrderAndLoadBack();
     void placeholderIoHasNoBlock();
     void noScenesWithoutGroups();
+    void failedWritesAreLoggedAndSkipped();
     void loadersSplitModulesAndIos();
     void twoItemsForOneModuleEarliestWins();
     void missingTargetsAreLogged();
@@ -174,6 +199,41 @@ void TestMyObxFileReaderParamNg::noScenesWithoutGroups()
     MyObxFileWriter(project).writeParamNgObjects(buffer);
     for (const MyParamNgForObx& record : paramNgLinesRead(buffer.data()))
         QVERIFY(record.getModuleAdr() >> 24 != 0xFB);
+}
+
+void TestMyObxFileReaderParamNg::failedWritesAreLoggedAndSkipped()
+{
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyObxFileWriter writer(project);
+    const QBaseModule& relaysA = *project.getModuleFromAddress(RelaysAParamNg);
+
+    // The module's own block fails: its I/Os are not tried.
+    ParamNgRefusingDevice refusing(0);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx");
+    writer.writeParamNgForModule(refusing, relaysA);
+    QCOMPARE(refusing.writes, 1);
+
+    // The module's block goes through, each I/O fails on its own.
+    ParamNgRefusingDevice ioRefusing(1);
+    for (int index = 0; index < relaysA.getNumberOfIo(); ++index)
+        QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QBaseIo");
+    writer.writeParamNgForModule(ioRefusing, relaysA);
+    QCOMPARE(ioRefusing.writes, 1 + relaysA.getNumberOfIo());
+
+    ParamNgRefusingDevice roomsRefusing(0);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx for room");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx for room");
+    writer.writeParamNgRooms(roomsRefusing);
+
+    ParamNgRefusingDevice objectsRefusing(0);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QAmbScene");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QHorlObj");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QMemoObj");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QZoneObj");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QZoneObj");
+    writer.writeParamNgObjects(objectsRefusing);
+    QCOMPARE(objectsRefusing.writes, 5);
 }
 
 void TestMyObxFileReaderParamNg::loadersSplitModulesAndIos()

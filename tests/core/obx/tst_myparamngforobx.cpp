@@ -59,6 +59,8 @@ private slots:
     void oldIoRecordTakesUnknownTypeAsNone();
     void associationLayoutAndLimits();
     void recordsTravelAsQtData();
+    void everyFormIsRegistered_data();
+    void everyFormIsRegistered();
 };
 
 void TestMyParamNgForObx::initTestCase()
@@ -295,6 +297,27 @@ void TestMyParamNgForObx::recordsTravelAsQtData()
         QCOMPARE(QByteArray(read.typeName()), QByteArray(value.typeName()));
         QCOMPARE(read, value);
     }
+}
+
+void TestMyParamNgForObx::everyFormIsRegistered_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* record :
+         {"MyParamNgForObx", "MyParamNgIoObx", "MyParamNgModuleObx", "MyUpok01AssociateModuleListObx"}) {
+        const QString base = QLatin1String(record);
+        for (const QString& form :
+             {base, base + QLatin1String("*"), QLatin1String("const ") + base + QLatin1String("*"),
+              QLatin1String("QSharedPointer<") + base + QLatin1Char('>'),
+              QLatin1String("QList<") + base + QLatin1Char('>'), QLatin1String("QList<") + base + QLatin1String("*>"),
+              QLatin1String("QList<QSharedPointer<") + base + QLatin1String(">>")})
+            QTest::newRow(qPrintable(form)) << form;
+    }
+}
+
+void TestMyParamNgForObx::everyFormIsRegistered()
+{
+    QFETCH(QString, name);
+    QVERIFY(QMetaType::type(QMetaObject::normalizedType(qPrintable(name))) != QMetaType::UnknownType);
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyParamNgForObx)

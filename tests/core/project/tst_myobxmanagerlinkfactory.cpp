@@ -250,7 +250,8 @@ QList<LinkFactoryTableBRow> linkFactoryTableB()
         {"relay", {1}, 0, cells("ONOFF,ONOFF,ONOFF,ON,ON,ON,ONOFF,ON,ON,ON,ON,ON")},
         {"dimmable", {3}, 0, cells(dim3a + ",ON,ON,ON,ON,ON,ON,ON,ON,ON")},
         {"output text", {5}, 0, cells("SENDSTR,SENDSTR,SENDSTR,SENDSTR,SENDSTR,SENDSTR,SENDSTR,,,,,")},
-        {"shutters", {6, 7}, 0, cells("NEPOFCT,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP")},
+        {"shutters", {6, 7}, 0,
+         cells("NEPOFCT,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP")},
         {"LED indicators", {10, 15, 60}, 0, cells("ONOFF,ONOFF,ONOFF,ON,ON,ON,ONOFF,ON,ON,ON,ON,ON")},
         {"fan regulator", {12}, 0, cells("OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF,VALDIM,,")},
         {"ventilation on XKOLA01", {13}, QBaseModuleDefs::XKOLA01,
@@ -270,7 +271,8 @@ QList<LinkFactoryTableBRow> linkFactoryTableB()
          cells("STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,,,,,")},
         {"low-voltage dimmable", {42}, 0, cells(dim3a + ",ON,,ON,ON,,,,,")},
         {"RGBW output", {46}, 0, cells("DMXONOFF,DMXON,TEMPOVAL,,,DMXON,,DMXON,DMXON,DMXON,,")},
-        {"basic temporised relay", {52}, 0, cells("TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO")},
+        {"basic temporised relay", {52}, 0,
+         cells("TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO")},
     };
 }
 
