@@ -170,6 +170,27 @@ bool linkFactoryIsAnalogSource(int type)
     }
 }
 
+// What the tables give besides the command: class, type of link, type of
+// action (-1: not fixed by the tables), input and output object kinds.
+struct LinkFactoryShape
+{
+    const char* linkClass;
+    int typeOfLink;
+    int typeOfAction;
+    int inputKind;
+    int outputKind;
+};
+
+// Object kind of an I/O taken as a link end: variables 5, system variables 8.
+int linkFactoryKindOfIoType(int type)
+{
+    if (type == QBaseIoDefs::TypeVarObj)
+        return 5;
+    if (type == QBaseIoDefs::TypeVarSysObj)
+        return 8;
+    return 1;
+}
+
 // The commands the default tables name, by their short name ("" is none).
 int linkFactoryCommandByName(const QString& name)
 {
@@ -505,6 +526,11 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetIo_data()
     QTest::addColumn<int>("targetModuleType");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("param");
+    QTest::addColumn<QString>("linkClass");
+    QTest::addColumn<int>("typeOfLink");
+    QTest::addColumn<int>("typeOfAction");
+    QTest::addColumn<int>("inputKind");
+    QTest::addColumn<int>("outputKind");
 
     const QList<LinkFactoryColumn>& columns = linkFactoryTableBColumns();
     for (const LinkFactoryTableBRow& row : linkFactoryTableB()) {
@@ -523,10 +549,27 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetIo_data()
                         param = QStringLiteral("dmx");
                     else if (column >= 7)
                         param = QString();
+                    const int outputKind = linkFactoryKindOfIoType(targetType);
+                    const int onChangeAction = command == QBaseLinkDefs::CMDNOACTION ? -1 : 30;
+                    const int analogAction = command == QBaseLinkDefs::CMDNOACTION ? 0 : 21;
+                    const bool dali = targetType == QBaseIoDefs::TypeDaliIo && source != QLatin1String("io:34");
+                    // An I/O link takes its type of action from its command.
+                    const LinkFactoryShape shapes[] = {
+                        {dali ? "MyLinkIoDaliIo" : "QLinkIoIo", 1, -1, 1, outputKind},
+                        {"QLinkIoIo", 1, -1, 1, outputKind},
+                        {dali ? "MyLinkIoDaliIo" : "QLinkIoIo", 1, -1, 1, outputKind},
+                        {"QLinkOnChange", 10, onChangeAction, 1, outputKind},
+                        {"QLinkString", 7, 0, 1, 1},
+                        {"QLinkClockIo", 0, -1, 2, 1},
+                        {"QLinkPeriodIo", 0, -1, 6, 1},
+                        {"QLinkAnalogIo", 5, analogAction, 1, 1},
+                    };
+                    const LinkFactoryShape& shape = shapes[qMin(column, 7)];
                     QTest::addRow("%s %d, %s from %s", row.name, targetType, columns.at(column).name,
                                   qPrintable(source))
                         << source << QStringLiteral("io:%1").arg(targetType) << row.targetModuleType << command
-                        << param;
+                        << param << QString::fromLatin1(shape.linkClass) << shape.typeOfLink << shape.typeOfAction
+                        << shape.inputKind << shape.outputKind;
                 }
             }
         }
@@ -540,12 +583,23 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetIo()
     QFETCH(int, targetModuleType);
     QFETCH(int, command);
     QFETCH(QString, param);
+    QFETCH(QString, linkClass);
+    QFETCH(int, typeOfLink);
+    QFETCH(int, typeOfAction);
+    QFETCH(int, inputKind);
+    QFETCH(int, outputKind);
 
     MyObxManager project;
     LinkFactoryEnds ends(source, target, targetModuleType);
     std::unique_ptr<QBaseLink> link(ends.create(project, nullptr));
     QVERIFY(link);
+    QCOMPARE(linkFactoryClassName(link.get()), linkClass);
     QCOMPARE(int(link->getAction()), command);
+    QCOMPARE(int(link->getTypeOfLink()), typeOfLink);
+    if (typeOfAction >= 0)
+        QCOMPARE(int(link->getTypeAction()), typeOfAction);
+    QCOMPARE(link->getInputObjectType(), inputKind);
+    QCOMPARE(link->getOutputObjectType(), outputKind);
     if (param == QLatin1String("ir"))
         QVERIFY(dynamic_cast<QParamLinkIr*>(link->getParamLink()));
     else if (param == QLatin1String("dmx"))
@@ -554,12 +608,9 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetIo()
         QVERIFY(!link->getParamLink());
     if (source.startsWith(QLatin1String("io:"))) {
         const int sourceType = source.mid(3).toInt();
-        if (linkFactoryIsAnalogSource(sourceType)) {
-            // An analogue link with a default command compares "value above".
-            QCOMPARE(int(link->getTypeAction()), command == QBaseLinkDefs::CMDNOACTION ? 0 : 21);
-            // The five sensors take an environment record for their thresholds.
+        // The five sensors take an environment record for their thresholds.
+        if (linkFactoryIsAnalogSource(sourceType))
             QCOMPARE(link->getParamLinkInput() != nullptr, sourceType != QBaseIoDefs::TypeIn10VIo);
-        }
     }
 }
 
@@ -569,6 +620,10 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("dmxRecord");
+    QTest::addColumn<QString>("linkClass");
+    QTest::addColumn<int>("typeOfLink");
+    QTest::addColumn<int>("typeOfAction");
+    QTest::addColumn<int>("inputKind");
 
     const QList<LinkFactoryColumn>& columns = linkFactoryTableCColumns();
     for (const LinkFactoryTableCRow& row : linkFactoryTableC()) {
@@ -579,9 +634,23 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo_data()
                 for (const QString& source : columns.at(column).sources) {
                     // Only a periodic object onto a DMX memo takes a DMX record.
                     const bool dmxRecord = memoType == QMemoObj::MemoDmx && source == QLatin1String("periodic");
+                    const int onChangeAction = command == QBaseLinkDefs::CMDNOACTION ? -1 : 30;
+                    const int analogAction = command == QBaseLinkDefs::CMDNOACTION ? 0 : 21;
+                    // Memo, clock and periodic links take their type of action
+                    // from their command.
+                    const LinkFactoryShape shapes[] = {
+                        {"QLinkIoMemo", 0, -1, 1, 3},       {"QLinkIoMemo", 0, -1, 1, 3},
+                        {"QLinkIoMemo", 0, -1, 1, 3},       {"QLinkIoMemo", 0, -1, 1, 3},
+                        {"QLinkOnChange", 10, onChangeAction, 1, 3},
+                        {"QLinkString", 7, 0, 1, 3},        {"QLinkClockOutput", 0, -1, 2, 3},
+                        {"QLinkPeriodOutput", 0, -1, 6, 3}, {"QLinkAnalogOutput", 6, analogAction, 1, 3},
+                    };
+                    const LinkFactoryShape& shape = shapes[qMin(column, 8)];
                     QTest::addRow("%s %d, %s from %s", row.name, memoType, columns.at(column).name,
                                   qPrintable(source))
-                        << source << QStringLiteral("memo:%1").arg(memoType) << command << dmxRecord;
+                        << source << QStringLiteral("memo:%1").arg(memoType) << command << dmxRecord
+                        << QString::fromLatin1(shape.linkClass) << shape.typeOfLink << shape.typeOfAction
+                        << shape.inputKind;
                 }
             }
         }
@@ -594,6 +663,10 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo()
     QFETCH(QString, target);
     QFETCH(int, command);
     QFETCH(bool, dmxRecord);
+    QFETCH(QString, linkClass);
+    QFETCH(int, typeOfLink);
+    QFETCH(int, typeOfAction);
+    QFETCH(int, inputKind);
 
     MyObxManager project;
     std::unique_ptr<QBaseLink> link;
@@ -608,13 +681,14 @@ void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo()
         link.reset(ends->create(project, nullptr));
     }
     QVERIFY(link);
+    QCOMPARE(linkFactoryClassName(link.get()), linkClass);
     QCOMPARE(int(link->getAction()), command);
     QCOMPARE(dynamic_cast<QParamLinkDmx*>(link->getParamLink()) != nullptr, dmxRecord);
-    if (source.startsWith(QLatin1String("io:"))) {
-        const int sourceType = source.mid(3).toInt();
-        if (linkFactoryIsAnalogSource(sourceType))
-            QCOMPARE(int(link->getTypeAction()), command == QBaseLinkDefs::CMDNOACTION ? 0 : 21);
-    }
+    QCOMPARE(int(link->getTypeOfLink()), typeOfLink);
+    if (typeOfAction >= 0)
+        QCOMPARE(int(link->getTypeAction()), typeOfAction);
+    QCOMPARE(link->getInputObjectType(), inputKind);
+    QCOMPARE(link->getOutputObjectType(), 3);
 }
 
 void TestMyObxManagerLinkFactory::noDefaultCommandIsLogged_data()
