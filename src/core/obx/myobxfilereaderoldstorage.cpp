@@ -33,7 +33,9 @@ void associateOldDoorStations(MyObxManager& project, const MyUpok01AssociateModu
                                  << "not found in OBX";
             continue;
         }
-        master->addChildModule(child);
+        // Taken from a parent it may have had, so that no other module
+        // still lists it as a child.
+        child->assignNewParentModule(master);
         qInfo().noquote() << "Associated module" << child->getModuleNameWithAdr(false, false)
                           << "now migrated to be a child module of" << master->getModuleNameWithAdr(false, false);
     }

@@ -15,16 +15,19 @@
 #include <QDataStream>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 MasterOldStorage = 0x06000031;
 constexpr quint32 FirstOldStorage = 0x06000032;
 constexpr quint32 ThirdOldStorage = 0x06000033;
+constexpr quint32 FourthOldStorage = 0x06000034;
 constexpr quint32 MissingOldStorage = 0x060000FF;
 
 void buildOldStorageProject(MyObxManager& project)
 {
-    for (const quint32 serial : {0x31u, 0x32u, 0x33u})
+    for (const quint32 serial : {0x31u, 0x32u, 0x33u, 0x34u})
         project.CreateModuleItem(QBaseModuleDefs::ModuleType(6), serial, QVersionNumber(2));
 }
 
@@ -77,6 +80,7 @@ MyParamNgIoObx oldIoBlock(quint32 address, QBaseIoDefs::TypeIo type, quint32 off
 struct OldStorageBlocks
 {
     QByteArray moduleWithChild;
+    QByteArray childWithParent;
     QByteArray relayWithImage;
 
     OldStorageBlocks()
@@ -86,6 +90,7 @@ struct OldStorageBlocks
         QBaseModule* master = source.getModuleFromAddress(MasterOldStorage);
         master->addChildModule(source.getModuleFromAddress(ThirdOldStorage));
         moduleWithChild = oldStorageBlockOf(*master);
+        childWithParent = oldStorageBlockOf(*source.getModuleFromAddress(ThirdOldStorage));
         QBaseIo* relay = master->getIo(QBaseIoDefs::TypeTorIo, 2);
         relay->setImageXolm05(QStringLiteral("old image"), QBaseIo::ImageXolm05);
         relayWithImage = oldStorageBlockOf(*relay);
@@ -244,9 +249,10 @@ void TestMyObxFileReaderOldStorage::oldFileIsWrittenInCurrentForm()
     }
     QVERIFY(older.size() < saved.data().size());
     older += MyObxFileWriter::qtDataLine(QVariant::fromValue(oldModuleBlock(MasterOldStorage, blocks.moduleWithChild)));
+    older += MyObxFileWriter::qtDataLine(QVariant::fromValue(oldModuleBlock(ThirdOldStorage, blocks.childWithParent)));
     older += MyObxFileWriter::qtDataLine(
         QVariant::fromValue(oldIoBlock(MasterOldStorage, QBaseIoDefs::TypeTorIo, 2, blocks.relayWithImage)));
-    older += MyObxFileWriter::qtDataLine(QVariant::fromValue(oldAssociation(ThirdOldStorage, {FirstOldStorage})));
+    older += MyObxFileWriter::qtDataLine(QVariant::fromValue(oldAssociation(FirstOldStorage, {FourthOldStorage})));
 
     MyObxManager opened;
     {
@@ -258,7 +264,10 @@ void TestMyObxFileReaderOldStorage::oldFileIsWrittenInCurrentForm()
     }
     QBaseModule* master = opened.getModuleFromAddress(MasterOldStorage);
     QCOMPARE(master->getChildModules().keys(), QList<quint32>{ThirdOldStorage});
-    QCOMPARE(opened.getModuleFromAddress(ThirdOldStorage)->getChildModules().keys(), QList<quint32>{FirstOldStorage});
+    QCOMPARE(opened.getModuleFromAddress(ThirdOldStorage)->getParentModule().second, master);
+    QBaseModule* associating = opened.getModuleFromAddress(FirstOldStorage);
+    QCOMPARE(associating->getChildModules().keys(), QList<quint32>{FourthOldStorage});
+    QCOMPARE(opened.getModuleFromAddress(FourthOldStorage)->getParentModule().second, associating);
     QCOMPARE(master->getIo(QBaseIoDefs::TypeTorIo, 2)->getImageXolm05(QBaseIo::ImageXolm05),
              QStringLiteral("old image"));
 

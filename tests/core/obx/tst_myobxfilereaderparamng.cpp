@@ -419,7 +419,7 @@ void TestMyObxFileReaderParamNg::savedProjectReopensWithItsBlocks()
     TestObxProject::setEveryParamNg(project, QStringLiteral("file"));
     QBaseModule* first = project.getModuleList().value(0);
     QBaseModule* second = project.getModuleList().value(1);
-    first->addChildModule(second);
+    second->assignNewParentModule(first);
 
     QBuffer saved;
     QVERIFY(saved.open(QIODevice::WriteOnly));
