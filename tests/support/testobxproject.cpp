@@ -2,6 +2,7 @@
 
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
+#include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 
 namespace TestObxProject {
@@ -30,6 +31,11 @@ void addEveryModule(MyObxManager& project)
             }
         }
     }
+    // As an opening leaves it: the system clocks exist and every module has
+    // its parent, which the module's parameter block carries.
+    project.createSystemClocks(false);
+    bool modified = false;
+    MyObxFileMigration::checkObxForMigration(project, modified, 59);
 }
 
 namespace {
@@ -77,6 +83,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareSceneObjects(expected, actual);
     if (difference.isEmpty())
         difference = compareLcdPicturesAndStations(expected, actual);
+    if (difference.isEmpty())
+        difference = compareParamNg(expected, actual);
     return difference;
 }
 

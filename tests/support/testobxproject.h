@@ -81,5 +81,14 @@ void addDoorStationAndTouchScreen(MyObxManager& project);
 // Pictures of the LCD push-buttons, door-station records and touch-screen
 // settings of the modules both projects hold.
 QString compareLcdPicturesAndStations(const MyObxManager& expected, const MyObxManager& actual);
+// New-generation parameter blocks.
+// A floor with one room, a scene, a clock, a memo and two zones, their table
+// offsets counted from tableOffsetBase.
+void addParamNgObjects(MyObxManager& project, int tableOffsetBase = 0);
+// Gives every object that carries a parameter block a value built from image.
+void setEveryParamNg(MyObxManager& project, const QString& image);
+// Empty when every module, I/O, floor, room, scene, clock, memo and zone of
+// expected has the same parameter block in actual (found by address or key).
+QString compareParamNg(const MyObxManager& expected, const MyObxManager& actual);
 
 } // namespace TestObxProject

@@ -137,7 +137,9 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
     static const QVector<ReaderStep> steps = {
         {"createRoomObjects", false, [](MyObxFileReader& reader) { reader.createRoomObjects(); return true; }},
         {"CreateModuleObjects", true, [](MyObxFileReader& reader) { return reader.CreateModuleObjects(); }},
+        {"loadParamNgModule", false, [](MyObxFileReader& reader) { return reader.loadParamNgModule(); }},
         {"CreateModIoObjects", true, [](MyObxFileReader& reader) { return reader.CreateModIoObjects(); }},
+        {"loadParamNgIo", false, [](MyObxFileReader& reader) { return reader.loadParamNgIo(); }},
         {"CreateVarObjects", true, [](MyObxFileReader& reader) { return reader.CreateVarObjects(); }},
         {"CreateVarSysObjects", true, [](MyObxFileReader& reader) { return reader.CreateVarSysObjects(); }},
         {"CreateMemoObjects", true, [](MyObxFileReader& reader) { return reader.CreateMemoObjects(); }},
@@ -373,7 +375,12 @@ const QSet<QByteArray>& MyObxFileReader::qtDataTypeNames()
 {
     static const QSet<QByteArray> names = {"MyParamGlobal",    "MyCardAccessItem",  "MyWebradioItem",
                                            "MyParamNgForObx",  "MyParamXolm0xObx",  "MyDoorStationItemForObx",
-                                           "MyCloudNotificationObj"};
+                                           "MyCloudNotificationObj",
+                                           // Older items, applied once on opening.
+                                           "MyParamNgIoObx",
+                                           "MyParamNgModuleObx",
+                                           "MyUpok01AssociateModuleListObx",
+    };
     return names;
 }
 
@@ -548,6 +555,9 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     initializeSetPoints();
     loadWebradios();
 
+
+    loadParamFromOldStorage();
+    loadParamNg();
     loadParamXolm0xObx();
 
     MyObxFileMigration::checkObxForMigration(m_project, m_modified, m_tables.getObxFileVersion());

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 class MyAbstractObject;
@@ -222,6 +223,28 @@ public:
     // applied to their modules after loading.
     QBaseModule* createDoorStationModule(const TModule* record, const QTextCodec* codec);
     void loadParamXolm0xObx();
+    // New-generation parameter blocks (QtData "MyParamNgForObx"): the module
+    // blocks after the modules are built, the I/O blocks after the I/Os, and
+    // every block once all objects exist. Always true.
+    bool loadParamNgModule();
+    bool loadParamNgIo();
+    bool loadParamNg();
+    // The older QtData items: door stations associated with an XUPOK02 master,
+    // then old module and I/O blocks. Always true.
+    bool loadParamFromOldStorage();
+    // The QtData items of a record type, most recently stored first; an item
+    // that is not of that type is skipped.
+    template <typename Record>
+    QList<Record> storedQtDataRecords() const
+    {
+        QList<Record> records;
+        const int typeId = qMetaTypeId<Record>();
+        for (const QVariant& item : m_tables.getQtDataItems(QString::fromLatin1(Record::metatypeName()))) {
+            if (item.userType() == typeId)
+                records.append(item.value<Record>());
+        }
+        return records;
+    }
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -320,14 +320,21 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
             return false;
         }
     }
-    // Touch-screen and door-station values, each before its module's
-    // new-generation blocks. One that cannot be made is logged and the save
-    // goes on; the module itself is written all the same.
+    writeParamNgRooms(device);
+    // Each module's touch-screen or door-station value, then its
+    // new-generation blocks. A value that cannot be made is logged and the
+    // save goes on; the module's blocks are written all the same.
     for (const QBaseModule* module : m_project.getModuleList()) {
+        if (!module)
+            continue;
         if (writeModuleQtDataRecord(device, module) == ModuleRecordResult::DeviceFailed)
             return false;
+        writeParamNgForModule(device, *module);
     }
-    return writeCloudNotifications(device);
+    if (!writeCloudNotifications(device))
+        return false;
+    writeParamNgObjects(device);
+    return true;
 }
 
 bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile)

@@ -135,6 +135,12 @@ public:
     // type implies, or a record its filler refused (left out, the owner's
     // record untouched).
     bool CreateParamTables(const ZvTable56& ownerTable, MyZvObject* owner, char* record, const QTextCodec* codec);
+    // New-generation parameter blocks (QtData "MyParamNgForObx"): floors and
+    // rooms; one module's block then its I/Os' blocks; scenes, clocks, memos
+    // and zones. A block that fails is logged and left out.
+    void writeParamNgRooms(QIODevice& device);
+    void writeParamNgForModule(QIODevice& device, const QBaseModule& module);
+    void writeParamNgObjects(QIODevice& device);
 
 private:
     // A touch screen's tree under its house record h; false when a floor or

@@ -288,11 +288,23 @@ void MyObxManager::fillQBaseModuleInChildList()
                                      << QString::number(it.key(), 16);
                 continue;
             }
+            // A module has one parent: a child that names another module of
+            // the project as its parent stays there only (listed twice, it
+            // would be left behind in one list when it goes).
+            const quint32 childParent = child->getParentModule().first;
+            if (childParent != 0 && childParent != module->getAbsoluteAdr() && getModuleFromAddress(childParent)) {
+                qWarning().noquote() << module->getModuleNameWithAdr(true, false) << "Child"
+                                     << QString::number(it.key(), 16) << "belongs to"
+                                     << QString::number(childParent, 16) << "and is not kept as its child";
+                continue;
+            }
             children.insert(child->getAbsoluteAdr(), child);
-            if (child->getParentModule().first == 0) {
+            if (childParent != module->getAbsoluteAdr() || !child->getParentModule().second) {
                 child->setParentModule(module);
-                qWarning().noquote() << "Force Child parent" << QString::number(child->getParentModule().first, 16)
-                                     << "to" << module->getModuleNameWithAdr(true, false);
+                if (childParent != module->getAbsoluteAdr())
+                    qWarning().noquote() << "Force Child parent"
+                                         << QString::number(child->getParentModule().first, 16) << "to"
+                                         << module->getModuleNameWithAdr(true, false);
             }
         }
         module->setChildModules(children);

@@ -23,6 +23,10 @@
 #include "core/objects/qsun.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/obx/myparamngforobx.h"
+#include "core/obx/myparamngioobx.h"
+#include "core/obx/myparamngmoduleobx.h"
+#include "core/obx/myupok01associatemodulelistobx.h"
 #include "core/params/myaceitem.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamdoorstation.h"
@@ -427,6 +431,10 @@ void MyObxManager::registerMetaType()
     MyParamPeriodicReset::registerMetaType();
     MyEventLogItem::registerMetaType();
     MyZvObject::registerMetaType();
+    MyParamNgForObx::registerMetaType();
+    MyParamNgIoObx::registerMetaType();
+    MyParamNgModuleObx::registerMetaType();
+    MyUpok01AssociateModuleListObx::registerMetaType();
     MyZvEnum::registerMetaTypes();
     MyMetaType::registerType<QMemoObj::MemoOption, MyMetaType::ValueForms>("QMemoObj::MemoOption");
     MyMetaType::registerType<QMemoObj::MemoOptions, MyMetaType::ValueForms>("QMemoObj::MemoOptions");

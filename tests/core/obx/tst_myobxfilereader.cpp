@@ -151,8 +151,13 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     QVERIFY(!again.isEmpty());
     // Everything read is written back, in order; the lines added are the
     // master's record, the records of its inputs and outputs, and the
-    // installation's sunset and sunrise clocks.
-    const QList<QByteArray> againLines = again.split('\n');
+    // installation's sunset and sunrise clocks (beside the master's own
+    // parameter blocks).
+    QList<QByteArray> againLines;
+    for (const QByteArray& line : again.split('\n')) {
+        if (!line.contains(QByteArray("MyParamNgForObx").toHex()))
+            againLines.append(line);
+    }
     const QList<QByteArray> savedLines = saved.split('\n');
     QList<int> added;
     int kept = 0;

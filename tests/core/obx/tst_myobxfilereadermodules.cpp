@@ -171,16 +171,6 @@ void TestMyObxFileReaderModules::everyModuleRoundTrip()
     MyObxManager project;
     project.clear();
     TestObxProject::addEveryModule(project);
-    // The I/Os of these two types come back with the I/O records only; until
-    // then they stay off the default screen layout.
-    for (QBaseModule* module : project.getModuleList()) {
-        if (module->getModuleType() != 92 && module->getModuleType() != 243)
-            continue;
-        for (int index = 0; index < module->getNumberOfIo(); ++index) {
-            if (QBaseIo* io = module->getIo(index))
-                io->setHiddenScreen(true);
-        }
-    }
     QVERIFY(project.getModuleList().size() >= TestObxProject::handledModuleTypes().size());
     // The installation's sunset and sunrise clocks, which opening adds
     // otherwise (the default clock page lists them).

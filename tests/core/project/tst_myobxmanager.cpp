@@ -112,6 +112,7 @@ private slots:
     void takeCleansCustomScreenLayouts();
     void reKeyAndReload();
     void fillChildList();
+    void childListedByTwoModules();
     void clearKeepsSystemVariables();
     void nextFreeSerial();
     void defaultVirtualSerial();
@@ -441,6 +442,35 @@ void TestMyObxManager::fillChildList()
     QCOMPARE(master->getChildModules().size(), 1);
     QCOMPARE(master->getChildModules().value(relay->getAbsoluteAdr()), relay);
     QCOMPARE(relay->getParentModule().second, master);
+}
+
+void TestMyObxManager::childListedByTwoModules()
+{
+    MyObxManager project;
+    QBaseModule* master = makeObxManagerModule(84, 1);
+    QBaseModule* other = makeObxManagerModule(84, 2);
+    QBaseModule* relay = makeObxManagerModule(6, 3);
+    project.addModule(master);
+    project.addModule(other);
+    project.addModule(relay);
+    // As two damaged parameter blocks give it: both masters list the relay,
+    // the relay names the second one.
+    QBaseModule::ChildHash children;
+    children.insert(relay->getAbsoluteAdr(), nullptr);
+    master->setChildModules(children);
+    other->setChildModules(children);
+    relay->setParentModule(other);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "Child 6000003 belongs to 54000002 and is not kept as its child$")));
+    project.fillQBaseModuleInChildList();
+    QVERIFY(master->getChildModules().isEmpty());
+    QCOMPARE(other->getChildModules().value(relay->getAbsoluteAdr()), relay);
+    QCOMPARE(relay->getParentModule().second, other);
+    // Taking the relay leaves no list pointing at it (an ASan build checks it).
+    delete project.takeModule(relay);
+    QVERIFY(other->getChildModules().isEmpty());
+    project.clear();
 }
 
 void TestMyObxManager::clearKeepsSystemVariables()

@@ -69,6 +69,7 @@ class TestMyObxManagerFollowers : public QObject
 private slots:
     void twoLedsShareOneFollower();
     void ledUsedElsewhereIsDropped();
+    void inputOntoSceneGivesNoFollower();
     void deleteFollowersAndUnused();
     void deleteFollowerGivesIdentity();
     void whereUsedOrderAndEdgeCases();
@@ -78,6 +79,7 @@ private slots:
     void replaceIoRefusesWhatCannotMove();
     void nextBaseIoCursor();
     void onChangeQueries();
+    void onChangeQueriesFindTheEvent();
     void hardwareGroupsPriorFirst();
 };
 
@@ -121,6 +123,24 @@ void TestMyObxManagerFollowers::ledUsedElsewhereIsDropped()
     QCOMPARE(f.project.createFollowers(), 0);
     QVERIFY(!relay->isFollowed());
     QCOMPARE(f.project.getMemoCount(), 1);
+}
+
+void TestMyObxManagerFollowers::inputOntoSceneGivesNoFollower()
+{
+    FollowersFixture f;
+    auto* group = new QAmbGroupObj();
+    f.project.getAmbGroupList().append(group);
+    group->addIoInList(f.relaysA->getIo(0));
+    QAmbScene* scene = group->createZv2AmbianceScene();
+    QVERIFY(f.link(f.button(0), scene));
+    // A later link onto a relay does not count: only the first link is followed.
+    QVERIFY(f.link(f.button(0), f.relaysA->getIo(1)));
+
+    QTest::ignoreMessage(QtWarningMsg, "OutputObjectType not handle as followable IO 4");
+    QCOMPARE(f.project.createFollowers(), 0);
+    QCOMPARE(f.project.getMemoCount(), 0);
+    QVERIFY(!f.relaysA->getIo(0)->isFollowed());
+    QVERIFY(!f.relaysA->getIo(1)->isFollowed());
 }
 
 void TestMyObxManagerFollowers::deleteFollowersAndUnused()
@@ -379,6 +399,54 @@ void TestMyObxManagerFollowers::onChangeQueries()
     memo->addIo(f.relaysA->getIo(0));
     QVERIFY(!f.project.getOnChangeIo(memo));
     QVERIFY(!f.project.ioIsInOnChangeEvent(f.relaysA->getIo(1)));
+}
+
+void TestMyObxManagerFollowers::onChangeQueriesFindTheEvent()
+{
+    FollowersFixture f;
+    QBaseIo* source = f.relaysA->getIo(0);
+    QBaseIo* inMemo = f.relaysA->getIo(1);
+    QBaseIo* inGroup = f.relaysA->getIo(2);
+    QBaseIo* direct = f.relaysB->getIo(0);
+    QBaseIo* quiet = f.relaysB->getIo(1);
+
+    // Items without an on-change event come first in the memo and the group.
+    QMemoObj* memo = f.project.createNewMemo(QMemoObj::MemoMixed);
+    memo->addIo(quiet);
+    memo->addIo(inMemo);
+    auto* group = new QAmbGroupObj();
+    f.project.getAmbGroupList().append(group);
+    group->addIoInList(quiet);
+    group->addIoInList(inGroup);
+    QAmbScene* scene = group->createZv2AmbianceScene();
+
+    // The source's on-change links reach a relay, the memo and the scene.
+    QVERIFY(!f.project.getOnChangeIo(source));
+    QBaseLink* toIo = f.project.CreateNewLinkItem(source, direct);
+    QVERIFY(source->addOnChangeLink(toIo));
+    QBaseLink* toMemo = f.project.CreateNewLinkItem(source, memo);
+    QVERIFY(source->addOnChangeLink(toMemo));
+    QBaseLink* toScene = f.project.CreateNewLinkItem(source, scene);
+    QVERIFY(source->addOnChangeLink(toScene));
+    QVERIFY(f.project.getOnChangeIo(source));
+    QVERIFY(!f.project.getOnChangeIo(quiet));
+
+    QCOMPARE(f.project.ioIsInOnChangeEvent(direct), source);
+    QCOMPARE(f.project.ioIsInOnChangeEvent(inMemo), source);
+    QCOMPARE(f.project.ioIsInOnChangeEvent(inGroup), source);
+    QCOMPARE(f.project.ioIsInOnChangeEvent(quiet), source);
+    QVERIFY(!f.project.ioIsInOnChangeEvent(f.relaysB->getIo(2)));
+
+    // A memo or scene whose items hold an on-change event names the first one.
+    memo->addIo(source);
+    QCOMPARE(f.project.getOnChangeIo(memo), source);
+    group->addIoInList(source);
+    QCOMPARE(f.project.getOnChangeIo(scene), source);
+    direct->setOnChangeStatus(true);
+    QMemoObj* both = f.project.createNewMemo(QMemoObj::MemoMixed);
+    both->addIo(direct);
+    both->addIo(source);
+    QCOMPARE(f.project.getOnChangeIo(both), direct);
 }
 
 void TestMyObxManagerFollowers::hardwareGroupsPriorFirst()

@@ -82,6 +82,7 @@ struct LinkFactoryEnds
     std::unique_ptr<QBaseIo> sourceIo;
     std::unique_ptr<QHorlObj> clock;
     std::unique_ptr<QPeriodicObj> periodic;
+    std::unique_ptr<QDummyModule> targetModule;
     std::unique_ptr<QBaseIo> targetIo;
     std::unique_ptr<QMemoObj> memo;
     std::unique_ptr<QVarObj> variable;
@@ -91,7 +92,8 @@ struct LinkFactoryEnds
     std::unique_ptr<QZoneObj> zone;
     std::unique_ptr<MyCloudNotificationObj> notification;
 
-    LinkFactoryEnds(const QString& source, const QString& target)
+    // targetModuleType: the module an I/O target hangs on (0: none).
+    LinkFactoryEnds(const QString& source, const QString& target, int targetModuleType = 0)
     {
         const QStringList from = source.split(QLatin1Char(':'));
         if (from.at(0) == QLatin1String("io"))
@@ -105,7 +107,9 @@ struct LinkFactoryEnds
 
         const QStringList to = target.split(QLatin1Char(':'));
         if (to.at(0) == QLatin1String("io")) {
-            targetIo = TestLinks::ioOfType(to.at(1).toInt(), nullptr, 2);
+            if (targetModuleType != 0)
+                targetModule = TestLinks::moduleOfType(quint16(targetModuleType));
+            targetIo = TestLinks::ioOfType(to.at(1).toInt(), targetModule.get(), 2);
         } else if (to.at(0) == QLatin1String("memo")) {
             memo = std::make_unique<QMemoObj>(QMemoObj::EnumMemoType(to.at(1).toInt()));
         } else if (to.at(0) == QLatin1String("var")) {
@@ -150,6 +154,202 @@ struct LinkFactoryEnds
     }
 };
 
+
+bool linkFactoryIsAnalogSource(int type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeIn10VIo:
+    case QBaseIoDefs::TypeLuxIo:
+    case QBaseIoDefs::TypeHumidityIo:
+    case QBaseIoDefs::TypePressureIo:
+    case QBaseIoDefs::TypeCo2Io:
+    case QBaseIoDefs::TypeWindIo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the tables give besides the command: class, type of link, type of
+// action (-1: not fixed by the tables), input and output object kinds.
+struct LinkFactoryShape
+{
+    const char* linkClass;
+    int typeOfLink;
+    int typeOfAction;
+    int inputKind;
+    int outputKind;
+};
+
+// Object kind of an I/O taken as a link end: variables 5, system variables 8.
+int linkFactoryKindOfIoType(int type)
+{
+    if (type == QBaseIoDefs::TypeVarObj)
+        return 5;
+    if (type == QBaseIoDefs::TypeVarSysObj)
+        return 8;
+    return 1;
+}
+
+// The commands the default tables name, by their short name ("" is none).
+int linkFactoryCommandByName(const QString& name)
+{
+    static const QHash<QString, int> commands = {
+        {QString(), QBaseLinkDefs::CMDNOACTION},
+        {QStringLiteral("ONOFF"), QBaseLinkDefs::CMDONOFF},
+        {QStringLiteral("ON"), QBaseLinkDefs::CMDON},
+        {QStringLiteral("OFF"), QBaseLinkDefs::CMDOFF},
+        {QStringLiteral("VALDIM"), QBaseLinkDefs::CMDVALDIM},
+        {QStringLiteral("FCTDIM"), QBaseLinkDefs::CMDFCTDIM},
+        {QStringLiteral("TEMPO"), QBaseLinkDefs::CMDTEMPO},
+        {QStringLiteral("NEPOUP"), QBaseLinkDefs::CMDNEPOUP},
+        {QStringLiteral("NEPOFCT"), QBaseLinkDefs::CMDNEPOFCT},
+        {QStringLiteral("VALDIMOFF"), QBaseLinkDefs::CMDVALDIMOFF},
+        {QStringLiteral("INC"), QBaseLinkDefs::CMDINC},
+        {QStringLiteral("SENDSTR"), QBaseLinkDefs::CMDSENDSTR},
+        {QStringLiteral("SNDOFF"), QBaseLinkDefs::CMDSNDOFF},
+        {QStringLiteral("TEMPOVAL"), QBaseLinkDefs::CMDTEMPOVAL},
+        {QStringLiteral("IRSENDCODE"), QBaseLinkDefs::CMDIRSENDCODE},
+        {QStringLiteral("DMXONOFF"), QBaseLinkDefs::CMDDMXONOFF},
+        {QStringLiteral("DMXON"), QBaseLinkDefs::CMDDMXON},
+        {QStringLiteral("DMXVALDIM"), QBaseLinkDefs::CMDDMXVALDIM},
+        {QStringLiteral("DMXFCTDIM"), QBaseLinkDefs::CMDDMXFCTDIM},
+        {QStringLiteral("DMXTEMPOVAL"), QBaseLinkDefs::CMDDMXTEMPOVAL},
+        {QStringLiteral("SNDON"), QBaseLinkDefs::CMDSNDON},
+        {QStringLiteral("STARTCAMERA"), QBaseLinkDefs::CMDSTARTCAMERA},
+    };
+    if (!commands.contains(name))
+        qFatal("unknown command %s in the default table", qPrintable(name));
+    return commands.value(name);
+}
+
+// One column of a default table: its name and the sources that draw it.
+// "direct:4" builds a QLinkIoMemo from a text input without the factory,
+// which sends that pair to a text link.
+struct LinkFactoryColumn
+{
+    const char* name;
+    QStringList sources;
+};
+
+// Default commands by the target I/O type, cell by cell. Columns: I/O link
+// from a push-button, from a motion sensor, from an access-control input,
+// gesture sensor or basic input; on-change; text; clock; periodic; 0-10 V;
+// luminosity; humidity; pressure; air quality and wind.
+struct LinkFactoryTableBRow
+{
+    const char* name;
+    QList<int> targetTypes;
+    int targetModuleType;
+    QStringList cells;
+};
+
+const QList<LinkFactoryColumn>& linkFactoryTableBColumns()
+{
+    static const QList<LinkFactoryColumn> columns = {
+        {"I/O", {QStringLiteral("io:2")}},
+        {"I/O from motion", {QStringLiteral("io:34")}},
+        {"I/O from access/gesture/basic", {QStringLiteral("io:40"), QStringLiteral("io:49"), QStringLiteral("io:53")}},
+        {"on-change", {QStringLiteral("io:1")}},
+        {"text", {QStringLiteral("io:4")}},
+        {"clock", {QStringLiteral("clock")}},
+        {"periodic", {QStringLiteral("periodic")}},
+        {"0-10 V", {QStringLiteral("io:21")}},
+        {"luminosity", {QStringLiteral("io:36")}},
+        {"humidity", {QStringLiteral("io:37")}},
+        {"pressure", {QStringLiteral("io:38")}},
+        {"air quality, wind", {QStringLiteral("io:39"), QStringLiteral("io:41")}},
+    };
+    return columns;
+}
+
+QList<LinkFactoryTableBRow> linkFactoryTableB()
+{
+    const QString dim3a = QStringLiteral("FCTDIM,ON,VALDIMOFF");
+    auto cells = [](const QString& joined) { return joined.split(QLatin1Char(',')); };
+    return {
+        {"relay", {1}, 0, cells("ONOFF,ONOFF,ONOFF,ON,ON,ON,ONOFF,ON,ON,ON,ON,ON")},
+        {"dimmable", {3}, 0, cells(dim3a + ",ON,ON,ON,ON,ON,ON,ON,ON,ON")},
+        {"output text", {5}, 0, cells("SENDSTR,SENDSTR,SENDSTR,SENDSTR,SENDSTR,SENDSTR,SENDSTR,,,,,")},
+        {"shutters", {6, 7}, 0,
+         cells("NEPOFCT,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP")},
+        {"LED indicators", {10, 15, 60}, 0, cells("ONOFF,ONOFF,ONOFF,ON,ON,ON,ONOFF,ON,ON,ON,ON,ON")},
+        {"fan regulator", {12}, 0, cells("OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF,VALDIM,,")},
+        {"ventilation on XKOLA01", {13}, QBaseModuleDefs::XKOLA01,
+         cells("OFF,OFF,OFF,VALDIM,VALDIM,VALDIM,VALDIM,OFF,OFF,VALDIM,VALDIM,VALDIM")},
+        {"ventilation on another module", {13}, 22,
+         cells("VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM,VALDIM")},
+        {"variable", {16}, 0, cells(",,,ONOFF,,,,,,,,")},
+        {"system variable", {17}, 0, cells(",,,VALDIM,,,,,,,,")},
+        {"sound output", {18}, 0, cells("SNDON,SNDON,SNDON,,,SNDOFF,SNDOFF,,,,,")},
+        {"infrared emitter", {19}, 0,
+         cells("IRSENDCODE,IRSENDCODE,IRSENDCODE,IRSENDCODE,IRSENDCODE,IRSENDCODE,IRSENDCODE,,,,,")},
+        {"LCD push-button output", {20}, 0, cells("ONOFF,ONOFF,ONOFF,ON,,ON,ONOFF,,,,,")},
+        {"0-10 V output", {23}, 0, cells(dim3a + ",ON,,ON,ON,ON,ON,ON,ON,")},
+        {"DMX output", {25}, 0, cells("DMXFCTDIM,DMXON,DMXTEMPOVAL,,DMXON,,,DMXON,DMXON,DMXON,DMXON,DMXON")},
+        {"DALI output", {29}, 0, cells(dim3a + ",ON,,,,ON,ON,ON,ON,ON")},
+        {"video display", {31}, 0,
+         cells("STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,,,,,")},
+        {"low-voltage dimmable", {42}, 0, cells(dim3a + ",ON,,ON,ON,,,,,")},
+        {"RGBW output", {46}, 0, cells("DMXONOFF,DMXON,TEMPOVAL,,,DMXON,,DMXON,DMXON,DMXON,,")},
+        {"basic temporised relay", {52}, 0,
+         cells("TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO,TEMPO")},
+    };
+}
+
+// Default commands by the target memo type, cell by cell. Columns: memo link
+// from a push-button, from a text input, from a motion sensor, from an
+// access-control input, gesture sensor or basic input; on-change; text; clock;
+// periodic; analogue from 0-10 V; analogue from a sensor.
+struct LinkFactoryTableCRow
+{
+    const char* name;
+    QList<int> memoTypes;
+    QStringList cells;
+};
+
+const QList<LinkFactoryColumn>& linkFactoryTableCColumns()
+{
+    static const QList<LinkFactoryColumn> columns = {
+        {"I/O", {QStringLiteral("io:2"), QStringLiteral("io:42")}},
+        {"I/O from text", {QStringLiteral("direct:4")}},
+        {"I/O from motion", {QStringLiteral("io:34")}},
+        {"I/O from access/gesture/basic", {QStringLiteral("io:40"), QStringLiteral("io:49"), QStringLiteral("io:53")}},
+        {"on-change", {QStringLiteral("io:1")}},
+        {"text", {QStringLiteral("io:4")}},
+        {"clock", {QStringLiteral("clock")}},
+        {"periodic", {QStringLiteral("periodic")}},
+        {"analog 0-10 V", {QStringLiteral("io:21")}},
+        {"analog sensor",
+         {QStringLiteral("io:36"), QStringLiteral("io:37"), QStringLiteral("io:38"), QStringLiteral("io:39"),
+          QStringLiteral("io:41")}},
+    };
+    return columns;
+}
+
+QList<LinkFactoryTableCRow> linkFactoryTableC()
+{
+    const QString dim2a = QStringLiteral("FCTDIM,ONOFF,ON,FCTDIM");
+    auto cells = [](const QString& joined) { return joined.split(QLatin1Char(',')); };
+    return {
+        {"mixed", {0}, cells("ONOFF,ONOFF,ONOFF,ONOFF,ON,ON,ON,ON,ON,ON")},
+        {"shutters", {1}, cells("NEPOFCT,NEPOUP,NEPOUP,NEPOFCT,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP,NEPOUP")},
+        {"dimmers, DALI slaves", {2, 11}, cells(dim2a + ",ON,ON,ON,ON,ON,ON")},
+        {"audio outputs", {3}, cells("SNDOFF,SNDOFF,SNDOFF,SNDOFF,,,SNDOFF,SNDOFF,,")},
+        {"fan-coil modules", {4}, cells("OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF,OFF")},
+        {"follower, 7", {5, 7}, cells("ON,ON,ON,ON,,,ON,,,")},
+        {"12", {12}, cells("ON,ON,ON,ON,NEPOUP,,ON,,,")},
+        {"DMX slaves", {6}, cells("DMXFCTDIM,DMXONOFF,DMXON,DMXFCTDIM,,DMXVALDIM,DMXON,DMXVALDIM,DMXON,DMXON")},
+        {"video outputs", {8},
+         cells("STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,STARTCAMERA,"
+               "STARTCAMERA,STARTCAMERA")},
+        {"colour LEDs", {9}, cells("ONOFF,ONOFF,ONOFF,ONOFF,ON,ON,ON,ON,ON,ON")},
+        {"fan outputs", {10}, cells("OFF,OFF,OFF,OFF,VALDIM,VALDIM,VALDIM,VALDIM,ON,VALDIM")},
+        {"LED drivers", {13}, cells(dim2a + ",ON,,ON,ON,,")},
+        {"RGBW outputs", {14}, cells("DMXONOFF,DMXONOFF,DMXON,TEMPOVAL,ON,,DMXON,,,")},
+    };
+}
+
 } // namespace
 
 class TestMyObxManagerLinkFactory : public QObject
@@ -159,6 +359,12 @@ class TestMyObxManagerLinkFactory : public QObject
 private slots:
     void linkByPair_data();
     void linkByPair();
+    void defaultCommandByTargetIo_data();
+    void defaultCommandByTargetIo();
+    void defaultCommandByTargetMemo_data();
+    void defaultCommandByTargetMemo();
+    void noDefaultCommandIsLogged_data();
+    void noDefaultCommandIsLogged();
     void missingEndDrawsNoSerial_data();
     void missingEndDrawsNoSerial();
     void refusedTemporisedRelayOntoZoneGivesReason();
@@ -311,6 +517,217 @@ void TestMyObxManagerLinkFactory::linkByPair()
         QVERIFY(dynamic_cast<QParamLinkIr*>(link->getParamLink()));
     else if (param == QLatin1String("dmx"))
         QVERIFY(dynamic_cast<QParamLinkDmx*>(link->getParamLink()));
+}
+
+void TestMyObxManagerLinkFactory::defaultCommandByTargetIo_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("targetModuleType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("param");
+    QTest::addColumn<QString>("linkClass");
+    QTest::addColumn<int>("typeOfLink");
+    QTest::addColumn<int>("typeOfAction");
+    QTest::addColumn<int>("inputKind");
+    QTest::addColumn<int>("outputKind");
+
+    const QList<LinkFactoryColumn>& columns = linkFactoryTableBColumns();
+    for (const LinkFactoryTableBRow& row : linkFactoryTableB()) {
+        QCOMPARE(row.cells.size(), columns.size());
+        for (int column = 0; column < columns.size(); ++column) {
+            const int command = linkFactoryCommandByName(row.cells.at(column));
+            for (const int targetType : row.targetTypes) {
+                for (const QString& source : columns.at(column).sources) {
+                    // Infrared emitters take an infrared record from every link
+                    // but the on-change and analogue ones; a DMX output driven by
+                    // an access-control, gesture or basic input takes a DMX one.
+                    QString param = QStringLiteral("none");
+                    if (targetType == QBaseIoDefs::TypeFyroIo && column != 3 && column < 7)
+                        param = QStringLiteral("ir");
+                    else if (targetType == QBaseIoDefs::TypeDmxIo && column == 2)
+                        param = QStringLiteral("dmx");
+                    else if (column >= 7)
+                        param = QString();
+                    const int outputKind = linkFactoryKindOfIoType(targetType);
+                    const int onChangeAction = command == QBaseLinkDefs::CMDNOACTION ? -1 : 30;
+                    const int analogAction = command == QBaseLinkDefs::CMDNOACTION ? 0 : 21;
+                    const bool dali = targetType == QBaseIoDefs::TypeDaliIo && source != QLatin1String("io:34");
+                    // An I/O link takes its type of action from its command.
+                    const LinkFactoryShape shapes[] = {
+                        {dali ? "MyLinkIoDaliIo" : "QLinkIoIo", 1, -1, 1, outputKind},
+                        {"QLinkIoIo", 1, -1, 1, outputKind},
+                        {dali ? "MyLinkIoDaliIo" : "QLinkIoIo", 1, -1, 1, outputKind},
+                        {"QLinkOnChange", 10, onChangeAction, 1, outputKind},
+                        {"QLinkString", 7, 0, 1, 1},
+                        {"QLinkClockIo", 0, -1, 2, 1},
+                        {"QLinkPeriodIo", 0, -1, 6, 1},
+                        {"QLinkAnalogIo", 5, analogAction, 1, 1},
+                    };
+                    const LinkFactoryShape& shape = shapes[qMin(column, 7)];
+                    QTest::addRow("%s %d, %s from %s", row.name, targetType, columns.at(column).name,
+                                  qPrintable(source))
+                        << source << QStringLiteral("io:%1").arg(targetType) << row.targetModuleType << command
+                        << param << QString::fromLatin1(shape.linkClass) << shape.typeOfLink << shape.typeOfAction
+                        << shape.inputKind << shape.outputKind;
+                }
+            }
+        }
+    }
+}
+
+void TestMyObxManagerLinkFactory::defaultCommandByTargetIo()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, targetModuleType);
+    QFETCH(int, command);
+    QFETCH(QString, param);
+    QFETCH(QString, linkClass);
+    QFETCH(int, typeOfLink);
+    QFETCH(int, typeOfAction);
+    QFETCH(int, inputKind);
+    QFETCH(int, outputKind);
+
+    MyObxManager project;
+    LinkFactoryEnds ends(source, target, targetModuleType);
+    std::unique_ptr<QBaseLink> link(ends.create(project, nullptr));
+    QVERIFY(link);
+    QCOMPARE(linkFactoryClassName(link.get()), linkClass);
+    QCOMPARE(int(link->getAction()), command);
+    QCOMPARE(int(link->getTypeOfLink()), typeOfLink);
+    if (typeOfAction >= 0)
+        QCOMPARE(int(link->getTypeAction()), typeOfAction);
+    QCOMPARE(link->getInputObjectType(), inputKind);
+    QCOMPARE(link->getOutputObjectType(), outputKind);
+    if (param == QLatin1String("ir"))
+        QVERIFY(dynamic_cast<QParamLinkIr*>(link->getParamLink()));
+    else if (param == QLatin1String("dmx"))
+        QVERIFY(dynamic_cast<QParamLinkDmx*>(link->getParamLink()));
+    else if (param == QLatin1String("none"))
+        QVERIFY(!link->getParamLink());
+    if (source.startsWith(QLatin1String("io:"))) {
+        const int sourceType = source.mid(3).toInt();
+        // The five sensors take an environment record for their thresholds.
+        if (linkFactoryIsAnalogSource(sourceType))
+            QCOMPARE(link->getParamLinkInput() != nullptr, sourceType != QBaseIoDefs::TypeIn10VIo);
+    }
+}
+
+void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("dmxRecord");
+    QTest::addColumn<QString>("linkClass");
+    QTest::addColumn<int>("typeOfLink");
+    QTest::addColumn<int>("typeOfAction");
+    QTest::addColumn<int>("inputKind");
+
+    const QList<LinkFactoryColumn>& columns = linkFactoryTableCColumns();
+    for (const LinkFactoryTableCRow& row : linkFactoryTableC()) {
+        QCOMPARE(row.cells.size(), columns.size());
+        for (int column = 0; column < columns.size(); ++column) {
+            const int command = linkFactoryCommandByName(row.cells.at(column));
+            for (const int memoType : row.memoTypes) {
+                for (const QString& source : columns.at(column).sources) {
+                    // Only a periodic object onto a DMX memo takes a DMX record.
+                    const bool dmxRecord = memoType == QMemoObj::MemoDmx && source == QLatin1String("periodic");
+                    const int onChangeAction = command == QBaseLinkDefs::CMDNOACTION ? -1 : 30;
+                    const int analogAction = command == QBaseLinkDefs::CMDNOACTION ? 0 : 21;
+                    // Memo, clock and periodic links take their type of action
+                    // from their command.
+                    const LinkFactoryShape shapes[] = {
+                        {"QLinkIoMemo", 0, -1, 1, 3},       {"QLinkIoMemo", 0, -1, 1, 3},
+                        {"QLinkIoMemo", 0, -1, 1, 3},       {"QLinkIoMemo", 0, -1, 1, 3},
+                        {"QLinkOnChange", 10, onChangeAction, 1, 3},
+                        {"QLinkString", 7, 0, 1, 3},        {"QLinkClockOutput", 0, -1, 2, 3},
+                        {"QLinkPeriodOutput", 0, -1, 6, 3}, {"QLinkAnalogOutput", 6, analogAction, 1, 3},
+                    };
+                    const LinkFactoryShape& shape = shapes[qMin(column, 8)];
+                    QTest::addRow("%s %d, %s from %s", row.name, memoType, columns.at(column).name,
+                                  qPrintable(source))
+                        << source << QStringLiteral("memo:%1").arg(memoType) << command << dmxRecord
+                        << QString::fromLatin1(shape.linkClass) << shape.typeOfLink << shape.typeOfAction
+                        << shape.inputKind;
+                }
+            }
+        }
+    }
+}
+
+void TestMyObxManagerLinkFactory::defaultCommandByTargetMemo()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, command);
+    QFETCH(bool, dmxRecord);
+    QFETCH(QString, linkClass);
+    QFETCH(int, typeOfLink);
+    QFETCH(int, typeOfAction);
+    QFETCH(int, inputKind);
+
+    MyObxManager project;
+    std::unique_ptr<QBaseLink> link;
+    std::unique_ptr<LinkFactoryEnds> ends;
+    if (source.startsWith(QLatin1String("direct:"))) {
+        // The factory never makes a memo link from a text input; the memo
+        // link's own rule for that source is checked on the class.
+        ends = std::make_unique<LinkFactoryEnds>(QStringLiteral("io:") + source.mid(7), target);
+        link = std::make_unique<QLinkIoMemo>(&project, ends->sourceIo.get(), ends->memo.get());
+    } else {
+        ends = std::make_unique<LinkFactoryEnds>(source, target);
+        link.reset(ends->create(project, nullptr));
+    }
+    QVERIFY(link);
+    QCOMPARE(linkFactoryClassName(link.get()), linkClass);
+    QCOMPARE(int(link->getAction()), command);
+    QCOMPARE(dynamic_cast<QParamLinkDmx*>(link->getParamLink()) != nullptr, dmxRecord);
+    QCOMPARE(int(link->getTypeOfLink()), typeOfLink);
+    if (typeOfAction >= 0)
+        QCOMPARE(int(link->getTypeAction()), typeOfAction);
+    QCOMPARE(link->getInputObjectType(), inputKind);
+    QCOMPARE(link->getOutputObjectType(), 3);
+}
+
+void TestMyObxManagerLinkFactory::noDefaultCommandIsLogged_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("command");
+
+    const int none = QBaseLinkDefs::CMDNOACTION;
+    // %1 stands for the target's name.
+    QTest::newRow("I/O link onto a variable") << "io:2" << "io:16" << "No action for this link on output \"%1\" 16"
+                                              << none;
+    QTest::newRow("on-change onto a sound output") << "io:1" << "io:18" << " no default action for this link" << none;
+    QTest::newRow("on-change onto an audio memo") << "io:1" << "memo:3" << "No default action for this link on memo  3"
+                                                  << none;
+    QTest::newRow("text onto an audio memo") << "io:4" << "memo:3" << " default action not handle " << none;
+    QTest::newRow("periodic onto a follower") << "periodic" << "memo:5" << " default action not handle " << none;
+    QTest::newRow("0-10 V onto an LED-driver memo") << "io:21" << "memo:13" << " default action not handle " << none;
+    QTest::newRow("sensor onto an RGBW memo") << "io:37" << "memo:14" << " default action not handle " << none;
+    QTest::newRow("clock onto memo 12") << "clock" << "memo:12" << "Default action not handle for memo type 12"
+                                        << int(QBaseLinkDefs::CMDON);
+}
+
+void TestMyObxManagerLinkFactory::noDefaultCommandIsLogged()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QFETCH(int, command);
+
+    MyObxManager project;
+    LinkFactoryEnds ends(source, target);
+    if (ends.targetIo)
+        message = message.arg(ends.targetIo->getIoName());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    std::unique_ptr<QBaseLink> link(ends.create(project, nullptr));
+    QVERIFY(link);
+    QCOMPARE(int(link->getAction()), command);
 }
 
 void TestMyObxManagerLinkFactory::missingEndDrawsNoSerial_data()

@@ -1,0 +1,140 @@
+// The project writer's new-generation parameter blocks: every object's own
+// parameter stream as one QtData item "MyParamNgForObx". A block that cannot
+// be made or written is logged and left out; the save goes on.
+
+#include "core/obx/myobxfilewriter.h"
+
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/obx/myparamngforobx.h"
+#include "core/project/myobxmanager.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QVariant>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace ObxWriterParamNgDetail {
+
+// The bytes of an object's parameter stream, written as the reader reads
+// them; false when the stream reports an error.
+template <typename Object>
+bool paramNgBytesOf(const Object& object, QByteArray& bytes)
+{
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    MyParamNgForObx::prepareBlockStream(out);
+    object.serializeParam(out);
+    return out.status() == QDataStream::Ok;
+}
+
+bool writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                      const QByteArray& data)
+{
+    MyParamNgForObx record;
+    record.setModuleAdr(address);
+    record.setTypeIo(type);
+    record.setOffsetIo(offset);
+    record.setData(data);
+    const QByteArray line = MyObxFileWriter::qtDataLine(QVariant::fromValue(record));
+    return !line.isEmpty() && device.write(line) == line.size();
+}
+
+// One object block: type and offset 0. streamError and writeError name the
+// failures in the log.
+template <typename Object>
+void writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 address, const char* streamError,
+                             const char* writeError)
+{
+    QByteArray bytes;
+    if (!paramNgBytesOf(object, bytes)) {
+        qWarning().noquote() << "saveObxToDisk" << streamError;
+        return;
+    }
+    if (!writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes))
+        qWarning().noquote() << writeError;
+}
+
+} // namespace ObxWriterParamNgDetail
+
+void MyObxFileWriter::writeParamNgRooms(QIODevice& device)
+{
+    using namespace ObxWriterParamNgDetail;
+    // Floors first, then rooms, each under the key of its house-table record.
+    for (const MyRoomObject* room : m_project.getHouseLayoutRef().getAllRoomFloorList()) {
+        if (room)
+            writeParamNgObjectBlock(device, *room, room->getParamKey(), "Unable to serialize room param NewGen",
+                                    "Failed to serialize MyParamNgForObx for room");
+    }
+}
+
+void MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule& module)
+{
+    using namespace ObxWriterParamNgDetail;
+    QByteArray moduleBytes;
+    paramNgBytesOf(module, moduleBytes);
+    if (!writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, moduleBytes)) {
+        qWarning() << "Failed to serialize MyParamNgForObx";
+        return;
+    }
+    const int count = module.getNumberOfIo();
+    for (int index = 0; index < count; ++index) {
+        const QBaseIo* io = module.getIo(index);
+        if (!io) {
+            qWarning() << "io not found";
+            continue;
+        }
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeDummyIo)
+            continue;
+        QByteArray bytes;
+        if (!paramNgBytesOf(*io, bytes)) {
+            qWarning().noquote() << "saveObxToDisk" << "Unable to serialize IO param NewGen";
+            continue;
+        }
+        const int typeIndex = module.getIoTypeIndex(io);
+        if (typeIndex < 0
+            || !writeParamNgLine(device, module.getAbsoluteAdr(), io->getQBaseIoType(), quint32(typeIndex), bytes))
+            qWarning() << "Failed to serialize MyParamNgForObx of QBaseIo";
+    }
+}
+
+void MyObxFileWriter::writeParamNgObjects(QIODevice& device)
+{
+    using namespace ObxWriterParamNgDetail;
+    if (!m_project.getAmbGroupList().isEmpty()) {
+        for (const QAmbScene* scene : m_project.getAllScenes()) {
+            if (scene)
+                writeParamNgObjectBlock(device, *scene, scene->getAbsoluteAdr(),
+                                        "Unable to serialize scene param NewGen",
+                                        "Failed to serialize MyParamNgForObx of QAmbScene");
+        }
+    }
+    for (const QHorlObj* clock : m_project.getClockList()) {
+        if (clock)
+            writeParamNgObjectBlock(device, *clock, clock->getAbsoluteAdr(), "Unable to serialize clock param NewGen",
+                                    "Failed to serialize MyParamNgForObx of QHorlObj");
+    }
+    for (const QMemoObj* memo : m_project.getMemoList()) {
+        if (memo)
+            writeParamNgObjectBlock(device, *memo, memo->getAbsoluteAdr(), "Unable to serialize memo param NewGen",
+                                    "Failed to serialize MyParamNgForObx of QMemoObj");
+    }
+    // Zones in key order, so that two saves write the same bytes; each under
+    // the key of its table record, by which the reader finds it again.
+    const QHash<unsigned int, QZoneObj*>& zones = m_project.getZoneList();
+    QList<unsigned int> keys = zones.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const unsigned int key : keys) {
+        if (const QZoneObj* zone = zones.value(key))
+            writeParamNgObjectBlock(device, *zone, zone->getParamKey(), "Unable to serialize zone param NewGen",
+                                    "Failed to serialize MyParamNgForObx of QZoneObj");
+    }
+}

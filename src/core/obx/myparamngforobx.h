@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/io/qbaseiodefs.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QString>
+
+// One new-generation parameter block of the project file: the bytes an
+// object's own serializeParam wrote, with what says whose block it is. The
+// top byte of moduleAdr is the owning module's type, or the object kind (0xF4
+// floor or room, 0xF7 zone, 0xF8 clock, 0xFB scene, 0xFC memo); typeIo and
+// offsetIo name an I/O of the module (the I/O's index among its module's I/Os
+// of that type), both 0 for a module's or an object's own block.
+class MyParamNgForObx
+{
+public:
+    MyParamNgForObx() = default;
+
+    quint32 getModuleAdr() const { return m_moduleAdr; }
+    void setModuleAdr(quint32 address) { m_moduleAdr = address; }
+    QBaseIoDefs::TypeIo getTypeIo() const { return m_typeIo; }
+    void setTypeIo(QBaseIoDefs::TypeIo type) { m_typeIo = type; }
+    quint32 getOffsetIo() const { return m_offsetIo; }
+    void setOffsetIo(quint32 offset) { m_offsetIo = offset; }
+    const QByteArray& getData() const { return m_data; }
+    void setData(const QByteArray& data) { m_data = data; }
+
+    // Every number 0 and an empty block.
+    void clear();
+
+    bool operator==(const MyParamNgForObx& other) const;
+    bool operator!=(const MyParamNgForObx& other) const { return !(*this == other); }
+
+    static const char* metatypeName() { return "MyParamNgForObx"; }
+    static void registerMetaType();
+
+    // Writes version 1. Reads versions 1 and 2; the record changes only when
+    // all of it was read and its I/O type is one of the enumeration's values.
+    void serialize(QDataStream& out) const;
+    void deSerialize(QDataStream& in);
+
+    // Sets a stream over a parameter block to the form blocks are written in.
+    static void prepareBlockStream(QDataStream& stream);
+
+    // An address as the log lines show it: "0x" and eight hexadecimal digits.
+    static QString hexAddress(quint32 address);
+
+    // Whether value is one of QBaseIoDefs::TypeIo's values.
+    static bool isTypeIoValue(qint32 value);
+    // The framework's byte-array form (a 32-bit length, all ones for a null
+    // array, then the bytes), its length checked against what is left.
+    static bool readParamNgBytes(QDataStream& in, QByteArray& bytes);
+
+private:
+    quint32 m_moduleAdr = 0;
+    QBaseIoDefs::TypeIo m_typeIo = QBaseIoDefs::TypeUnknown;
+    quint32 m_offsetIo = 0;
+    QByteArray m_data;
+};
+
+QDataStream& operator<<(QDataStream& out, const MyParamNgForObx& record);
+QDataStream& operator>>(QDataStream& in, MyParamNgForObx& record);
+
+Q_DECLARE_METATYPE(MyParamNgForObx)
+Q_DECLARE_METATYPE(MyParamNgForObx*)
+Q_DECLARE_METATYPE(const MyParamNgForObx*)
+Q_DECLARE_METATYPE(QSharedPointer<MyParamNgForObx>)

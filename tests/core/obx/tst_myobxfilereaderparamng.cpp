@@ -1,0 +1,448 @@
+#include "core/foundation/mydatetime.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/obx/myparamngforobx.h"
+#include "core/project/myobxmanager.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QtTest>
+
+namespace {
+
+constexpr quint32 RelaysAParamNg = 0x06000021;
+constexpr quint32 RelaysBParamNg = 0x06000022;
+
+// Two relay modules and the objects that carry blocks of their own.
+void buildParamNgProject(MyObxManager& project)
+{
+    project.CreateModuleItem(QBaseModuleDefs::ModuleType(6), 0x21, QVersionNumber(2));
+    project.CreateModuleItem(QBaseModuleDefs::ModuleType(6), 0x22, QVersionNumber(2));
+    TestObxProject::addParamNgObjects(project);
+}
+
+// The records of the QtData lines written to the buffer, in file order.
+QList<MyParamNgForObx> paramNgLinesRead(const QByteArray& written)
+{
+    QList<MyParamNgForObx> records;
+    for (const QByteArray& line : written.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QDataStream in(QByteArray::fromHex(line.trimmed()));
+        QVariant value;
+        in >> value;
+        if (in.status() == QDataStream::Ok && value.userType() == qMetaTypeId<MyParamNgForObx>())
+            records.append(value.value<MyParamNgForObx>());
+    }
+    return records;
+}
+
+QByteArray paramNgBlockOf(const QBaseModule& module)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    module.serializeParam(out);
+    return bytes;
+}
+
+MyParamNgForObx paramNgRecord(quint32 address, int typeIo = 0, quint32 offset = 0,
+                              const QByteArray& data = QByteArray())
+{
+    MyParamNgForObx record;
+    record.setModuleAdr(address);
+    record.setTypeIo(QBaseIoDefs::TypeIo(typeIo));
+    record.setOffsetIo(offset);
+    record.setData(data);
+    return record;
+}
+
+// Every block of the project, in the writer's order.
+void writeEveryParamNg(MyObxManager& project, QBuffer& buffer)
+{
+    MyObxFileWriter writer(project);
+    writer.writeParamNgRooms(buffer);
+    for (const QBaseModule* module : project.getModuleList())
+        writer.writeParamNgForModule(buffer, *module);
+    writer.writeParamNgObjects(buffer);
+}
+
+void storeParamNg(MyObxFileReader& reader, const MyParamNgForObx& record)
+{
+    reader.getTables().AddInQtDataTable(QVariant::fromValue(record));
+}
+
+// Takes the first `accepted` writes whole, then refuses every write.
+class ParamNgRefusingDevice : public QIODevice
+{
+public:
+    explicit ParamNgRefusingDevice(int accepted)
+        : m_accepted(accepted)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+    int writes = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        ++writes;
+        return writes <= m_accepted ? size : -1;
+    }
+
+private:
+    int m_accepted;
+};
+
+} // namespace
+
+class TestMyObxFileReaderParamNg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writerOrderAndLoadBack();
+    void placeholderIoHasNoBlock();
+    void noScenesWithoutGroups();
+    void failedWritesAreLoggedAndSkipped();
+    void loadersSplitModulesAndIos();
+    void twoItemsForOneModuleEarliestWins();
+    void missingTargetsAreLogged();
+    void unreadableBlocksAreLogged();
+    void emptyVersion2Block();
+    void zoneBlockAfterReopen();
+    void savedProjectReopensWithItsBlocks();
+};
+
+void TestMyObxFileReaderParamNg::initTestCase()
+{
+    MyObxManager::registerMetaType();
+}
+
+void TestMyObxFileReaderParamNg::writerOrderAndLoadBack()
+{
+    MyObxManager saved;
+    buildParamNgProject(saved);
+    TestObxProject::setEveryParamNg(saved, QStringLiteral("saved"));
+
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    writeEveryParamNg(saved, buffer);
+    const QList<MyParamNgForObx> records = paramNgLinesRead(buffer.data());
+
+    // Floor and room, each module then its I/Os, scene, clock, memo, zones.
+    QList<quint32> expected{0xF4000001, 0xF4000002};
+    for (const quint32 address : {RelaysAParamNg, RelaysBParamNg}) {
+        const QBaseModule* module = saved.getModuleFromAddress(address);
+        expected << address;
+        for (int index = 0; index < module->getNumberOfIo(); ++index)
+            expected << address;
+    }
+    expected << 0xFB000003 << 0xF8000004 << 0xFC000005 << 0xF7000006 << 0xF7000007;
+    QList<quint32> addresses;
+    for (const MyParamNgForObx& record : records)
+        addresses << record.getModuleAdr();
+    QCOMPARE(addresses, expected);
+    const MyParamNgForObx& moduleBlock = records.at(2);
+    QCOMPARE(moduleBlock.getTypeIo(), QBaseIoDefs::TypeUnknown);
+    QCOMPARE(moduleBlock.getData(), paramNgBlockOf(*saved.getModuleFromAddress(RelaysAParamNg)));
+    const MyParamNgForObx& thirdRelay = records.at(5);
+    QCOMPARE(thirdRelay.getTypeIo(), QBaseIoDefs::TypeTorIo);
+    QCOMPARE(thirdRelay.getOffsetIo(), 2u);
+
+    // Another project with the same objects takes every block back.
+    MyObxManager opened;
+    buildParamNgProject(opened);
+    TestObxProject::setEveryParamNg(opened, QStringLiteral("other"));
+    QVERIFY(!TestObxProject::compareParamNg(saved, opened).isEmpty());
+    MyObxFileReader reader(opened);
+    for (const MyParamNgForObx& record : records)
+        storeParamNg(reader, record);
+    QVERIFY(reader.loadParamNg());
+    QCOMPARE(TestObxProject::compareParamNg(saved, opened), QString());
+}
+
+void TestMyObxFileReaderParamNg::placeholderIoHasNoBlock()
+{
+    MyObxManager project;
+    QBaseModule* fans = project.CreateModuleItem(QBaseModuleDefs::XKOLA01, 0x31, QVersionNumber(2));
+    QVERIFY(fans);
+    QVERIFY(fans->getNumberOfIo(QBaseIoDefs::TypeDummyIo) > 0);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    MyObxFileWriter(project).writeParamNgForModule(buffer, *fans);
+    const QList<MyParamNgForObx> records = paramNgLinesRead(buffer.data());
+    QCOMPARE(records.size(), 1 + fans->getNumberOfIo() - fans->getNumberOfIo(QBaseIoDefs::TypeDummyIo));
+    QHash<int, quint32> nextOffset;
+    for (const MyParamNgForObx& record : records.mid(1)) {
+        QVERIFY(record.getTypeIo() != QBaseIoDefs::TypeDummyIo);
+        // Each I/O's offset is its own index among the I/Os of its type.
+        QCOMPARE(record.getOffsetIo(), nextOffset.value(record.getTypeIo()));
+        nextOffset[record.getTypeIo()] = record.getOffsetIo() + 1;
+    }
+}
+
+void TestMyObxFileReaderParamNg::noScenesWithoutGroups()
+{
+    MyObxManager project;
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    MyObxFileWriter(project).writeParamNgObjects(buffer);
+    for (const MyParamNgForObx& record : paramNgLinesRead(buffer.data()))
+        QVERIFY(record.getModuleAdr() >> 24 != 0xFB);
+}
+
+void TestMyObxFileReaderParamNg::failedWritesAreLoggedAndSkipped()
+{
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyObxFileWriter writer(project);
+    const QBaseModule& relaysA = *project.getModuleFromAddress(RelaysAParamNg);
+
+    // The module's own block fails: its I/Os are not tried.
+    ParamNgRefusingDevice refusing(0);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx");
+    writer.writeParamNgForModule(refusing, relaysA);
+    QCOMPARE(refusing.writes, 1);
+
+    // The module's block goes through, each I/O fails on its own.
+    ParamNgRefusingDevice ioRefusing(1);
+    for (int index = 0; index < relaysA.getNumberOfIo(); ++index)
+        QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QBaseIo");
+    writer.writeParamNgForModule(ioRefusing, relaysA);
+    QCOMPARE(ioRefusing.writes, 1 + relaysA.getNumberOfIo());
+
+    ParamNgRefusingDevice roomsRefusing(0);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx for room");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx for room");
+    writer.writeParamNgRooms(roomsRefusing);
+
+    ParamNgRefusingDevice objectsRefusing(0);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QAmbScene");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QHorlObj");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QMemoObj");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QZoneObj");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QZoneObj");
+    writer.writeParamNgObjects(objectsRefusing);
+    QCOMPARE(objectsRefusing.writes, 5);
+}
+
+void TestMyObxFileReaderParamNg::loadersSplitModulesAndIos()
+{
+    MyObxManager source;
+    buildParamNgProject(source);
+    QBaseModule* sourceA = source.getModuleFromAddress(RelaysAParamNg);
+    sourceA->addChildModule(source.getModuleFromAddress(RelaysBParamNg));
+    QBaseIo* sourceIo = sourceA->getIo(QBaseIoDefs::TypeTorIo, 1);
+    sourceIo->setImageXolm05(QStringLiteral("lamp"), QBaseIo::ImageXolm05);
+    QByteArray ioBytes;
+    {
+        QDataStream out(&ioBytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        sourceIo->serializeParam(out);
+    }
+
+    MyObxManager project;
+    buildParamNgProject(project);
+    QBaseModule* relaysA = project.getModuleFromAddress(RelaysAParamNg);
+    QBaseIo* relay = relaysA->getIo(QBaseIoDefs::TypeTorIo, 1);
+    MyObxFileReader reader(project);
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, 0, 0, paramNgBlockOf(*sourceA)));
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 1, ioBytes));
+
+    QVERIFY(reader.loadParamNgIo());
+    QCOMPARE(relay->getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("lamp"));
+    QVERIFY(relaysA->getChildModules().isEmpty());
+    QVERIFY(reader.loadParamNgModule());
+    QCOMPARE(relaysA->getChildModules().keys(), QList<quint32>{RelaysBParamNg});
+}
+
+void TestMyObxFileReaderParamNg::twoItemsForOneModuleEarliestWins()
+{
+    MyObxManager source;
+    buildParamNgProject(source);
+    QBaseModule* sourceA = source.getModuleFromAddress(RelaysAParamNg);
+    const QByteArray withoutChild = paramNgBlockOf(*sourceA);
+    sourceA->addChildModule(source.getModuleFromAddress(RelaysBParamNg));
+    const QByteArray withChild = paramNgBlockOf(*sourceA);
+
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyObxFileReader reader(project);
+    // Stored first in the file, applied last.
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, 0, 0, withChild));
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, 0, 0, withoutChild));
+    QVERIFY(reader.loadParamNg());
+    QCOMPARE(project.getModuleFromAddress(RelaysAParamNg)->getChildModules().keys(),
+             QList<quint32>{RelaysBParamNg});
+}
+
+void TestMyObxFileReaderParamNg::missingTargetsAreLogged()
+{
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyObxFileReader reader(project);
+    const QBaseModule* relaysA = project.getModuleFromAddress(RelaysAParamNg);
+    storeParamNg(reader, paramNgRecord(0x06000099, QBaseIoDefs::TypeTorIo, 0));
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 40));
+    storeParamNg(reader, paramNgRecord(0xF9000001));
+    storeParamNg(reader, paramNgRecord(0xF4000063));
+    storeParamNg(reader, paramNgRecord(0xF7000063));
+    storeParamNg(reader, paramNgRecord(0xF8000063));
+    storeParamNg(reader, paramNgRecord(0xFB000063));
+    storeParamNg(reader, paramNgRecord(0xFC000063));
+    storeParamNg(reader, paramNgRecord(0xFD000001));
+
+    const QString ioMissing = QStringLiteral("IO not found with type 1 at offset 40 from module %1")
+                                  .arg(relaysA->getModuleNameWithAdr(false, false));
+    // Each loader, and each pass of the last one, names the missing module.
+    QTest::ignoreMessage(QtWarningMsg, "Item does not have a known ModType 0xf9000001");
+    QTest::ignoreMessage(QtWarningMsg, "Module not found 100663449");
+    QVERIFY(reader.loadParamNgModule());
+    QTest::ignoreMessage(QtWarningMsg, "Item does not have a known ModType 0xf9000001");
+    QTest::ignoreMessage(QtWarningMsg, "Module not found 100663449");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(ioMissing));
+    QVERIFY(reader.loadParamNgIo());
+
+    QTest::ignoreMessage(QtWarningMsg, "Item does not have a known ModType 0xf9000001");
+    QTest::ignoreMessage(QtWarningMsg, "Module not found 100663449");
+    QTest::ignoreMessage(QtWarningMsg, "No room found with serial 0xf4000063");
+    QTest::ignoreMessage(QtWarningMsg, "No zone found with serial 0x44000063");
+    QTest::ignoreMessage(QtWarningMsg, "No clock found with serial 0xf8000063");
+    QTest::ignoreMessage(QtWarningMsg, "No scene found with serial 0xfb000063");
+    QTest::ignoreMessage(QtWarningMsg, "No memo found with serial 0xfc000063");
+    QTest::ignoreMessage(QtWarningMsg, "Special ModType not handled 0xfd000001");
+    QTest::ignoreMessage(QtWarningMsg, "Item does not have a known ModType 0xf9000001");
+    QTest::ignoreMessage(QtWarningMsg, "Module not found 100663449");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(ioMissing));
+    QVERIFY(reader.loadParamNg());
+}
+
+void TestMyObxFileReaderParamNg::unreadableBlocksAreLogged()
+{
+    MyObxManager project;
+    buildParamNgProject(project);
+    const QBaseModule* relaysA = project.getModuleFromAddress(RelaysAParamNg);
+    const QBaseIo* relay = relaysA->getIo(QBaseIoDefs::TypeTorIo, 0);
+    MyObxFileReader reader(project);
+    // A version the module reads, then nothing: the block is cut.
+    QByteArray cut;
+    {
+        QDataStream out(&cut, QIODevice::WriteOnly);
+        out << qint32(1);
+    }
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, 0, 0, cut));
+    storeParamNg(reader, paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 0, QByteArray()));
+
+    const QString unreadable = QStringLiteral("%1: Unable to deSerializeParam for MyParamNgForObx of %2");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(unreadable.arg(QLatin1String("loadParamNgModule"),
+                                                                 relaysA->getModuleNameWithAdr(false, false))));
+    QVERIFY(reader.loadParamNgModule());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to extract version of")));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(unreadable.arg(QLatin1String("loadParamNgIo"),
+                                                                 relay->getNameWithAddress(false, false, false))));
+    QVERIFY(reader.loadParamNgIo());
+}
+
+void TestMyObxFileReaderParamNg::emptyVersion2Block()
+{
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyRoomObject* floor = project.getHouseLayoutRef().getAllRoomFloorList().value(0);
+    QVERIFY(floor);
+    floor->setImageXolm05(QStringLiteral("kept"));
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(2) << qint32(floor->getParamKey()) << qint32(0) << qint32(0) << qint32(0);
+    }
+    MyParamNgForObx record;
+    QDataStream in(bytes);
+    in >> record;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(record.getData().isEmpty());
+
+    MyObxFileReader reader(project);
+    storeParamNg(reader, record);
+    // The floor reads an empty stream: it says so and keeps what it had.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Unable to extract version of MyRoomObject")));
+    QVERIFY(reader.loadParamNg());
+    QCOMPARE(floor->getImageXolm05(), QStringLiteral("kept"));
+}
+
+void TestMyObxFileReaderParamNg::zoneBlockAfterReopen()
+{
+    // Zones are numbered anew on every load; their blocks follow the table
+    // offset, so a reopened project with other zone numbers finds them.
+    MyObxManager saved;
+    buildParamNgProject(saved);
+    TestObxProject::setEveryParamNg(saved, QStringLiteral("saved"));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    writeEveryParamNg(saved, buffer);
+
+    MyObxManager opened;
+    opened.createNewZone();
+    opened.createNewZone();
+    buildParamNgProject(opened);
+    MyObxFileReader reader(opened);
+    for (const MyParamNgForObx& record : paramNgLinesRead(buffer.data()))
+        storeParamNg(reader, record);
+    QVERIFY(reader.loadParamNg());
+    QCOMPARE(TestObxProject::compareParamNg(saved, opened), QString());
+}
+
+void TestMyObxFileReaderParamNg::savedProjectReopensWithItsBlocks()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    // Dynamic I/Os, and the I/Os of type 92 made from its parameter table,
+    // come back from their records on opening, not from their blocks.
+    const QList<QBaseModule*> modules = project.getModuleList();
+    for (QBaseModule* module : modules) {
+        if (module->getFlattenedDynamicIosCount() > 0 || module->getModuleType() == 92)
+            delete project.takeModule(module);
+    }
+    TestObxProject::setEveryParamNg(project, QStringLiteral("file"));
+    QBaseModule* first = project.getModuleList().value(0);
+    QBaseModule* second = project.getModuleList().value(1);
+    second->assignNewParentModule(first);
+
+    QBuffer saved;
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Villa"), true, true, true));
+
+    MyObxManager opened;
+    {
+        QBuffer input;
+        input.setData(saved.data());
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        MyObxFileReader reader(opened);
+        QVERIFY(reader.openObx(input, QStringLiteral("villa.obx"), false));
+    }
+    QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
+    QCOMPARE(opened.getModuleFromAddress(first->getAbsoluteAdr())->getChildModules().keys(),
+             QList<quint32>{second->getAbsoluteAdr()});
+
+    QBuffer again;
+    QVERIFY(again.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(opened).saveObxToDisk(again, QStringLiteral("Villa"), true, true, true));
+    QCOMPARE(again.data(), saved.data());
+    MyDateTime::clearFixed();
+}
+
+AMBERVAULT_TEST_APPLESS(TestMyObxFileReaderParamNg)
+#include "tst_myobxfilereaderparamng.moc"
