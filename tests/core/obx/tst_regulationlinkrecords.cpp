@@ -13,6 +13,7 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -135,6 +136,7 @@ private slots:
     void damagedChainReported_data();
     void damagedChainReported();
     void sensorWithOrdinaryLinksReported();
+    void everyOutputKindThroughProjectFile();
 };
 
 void TestRegulationLinkRecords::init()
@@ -424,6 +426,27 @@ void TestRegulationLinkRecords::sensorWithOrdinaryLinksReported()
              QStringLiteral("The temperature sensor %1 has ordinary links and regulation links, and the file keeps "
                             "only one kind per sensor. Its 1 ordinary links have not been saved.")
                  .arg(name));
+}
+
+void TestRegulationLinkRecords::everyOutputKindThroughProjectFile()
+{
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEveryIoFamily(project);
+    TestObxProject::addEverySystemObject(project);
+    TestObxProject::addEverySceneObject(project);
+    QVERIFY(project.createSystemClocks(true));
+    TestObxProject::addEveryRegulationLink(project);
+
+    const QByteArray first = savedRegulTestProject(project);
+    QVERIFY(!first.isEmpty());
+    MyObxManager opened;
+    QVERIFY(openRegulTestProject(opened, first));
+    QVERIFY(loadedRegulTestSensor(opened)->getRegulationLinkCount() >= 5);
+    QCOMPARE(TestObxProject::compareRegulationLinks(project, opened), QString());
+    QVERIFY(!opened.getConversionInfoConst().containsError(myObxConversionInfo::ErrLink));
+    QCOMPARE(savedRegulTestProject(opened), first);
 }
 
 AMBERVAULT_TEST_APPLESS(TestRegulationLinkRecords)
