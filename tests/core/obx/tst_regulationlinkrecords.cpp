@@ -137,6 +137,7 @@ private slots:
     void damagedChainReported();
     void sensorWithOrdinaryLinksReported();
     void everyOutputKindThroughProjectFile();
+    void fillerEdges();
 };
 
 void TestRegulationLinkRecords::init()
@@ -447,6 +448,43 @@ void TestRegulationLinkRecords::everyOutputKindThroughProjectFile()
     QCOMPARE(TestObxProject::compareRegulationLinks(project, opened), QString());
     QVERIFY(!opened.getConversionInfoConst().containsError(myObxConversionInfo::ErrLink));
     QCOMPARE(savedRegulTestProject(opened), first);
+}
+
+void TestRegulationLinkRecords::fillerEdges()
+{
+    RegulationFixture fixture;
+    QRegulationLink link(&fixture.project, fixture.sensor, fixture.relay);
+    link.setRegulationOffset(200.0f);
+    link.setMinRegulationTemp(-130.0f);
+    RegulTestRecord record;
+    QTest::ignoreMessage(QtDebugMsg, " bad regulation offset in temperature link 200");
+    QVERIFY(MyObxFileTablesFiller56::fillTable(record, link, 2, 1, 9, 2));
+    QCOMPARE(int(record.regulationOffset[0]), 0);
+    QCOMPARE(int(record.regulationOffset[1]), 0);
+    QCOMPARE(int(record.outTable), 9);
+
+    // A low limit out of range: no limit record, the bytes untouched.
+    MyObxFileTables56::SRomRegulV4 limits;
+    std::memset(&limits, 0xAB, sizeof(limits));
+    QVERIFY(!MyObxFileTablesFiller56::fillTable(limits, link));
+    QCOMPARE(int(limits.used), 0xAB);
+
+    // A table 13 record of another format leaves the defaults.
+    QRegulationLink read(&fixture.project, fixture.sensor, fixture.relay);
+    std::memset(&limits, 0, sizeof(limits));
+    limits.used = 1;
+    limits.format = 22;
+    limits.data[7] = 0x2C;
+    QVERIFY(MyObxFileTablesFiller56::fillObject(read, limits));
+    QCOMPARE(read.getRegulationPeriod(), quint16(300));
+    QCOMPARE(read.getMaxRegulationTemp(), 0.5f);
+    limits.format = 5;
+    limits.data[8] = 0x01;
+    limits.data[9] = 0x83;
+    limits.data[10] = 0x02;
+    QVERIFY(MyObxFileTablesFiller56::fillObject(read, limits));
+    QCOMPARE(read.getRegulationPeriod(), quint16(300));
+    QCOMPARE(read.getMaxRegulationTemp(), -3.2f);
 }
 
 AMBERVAULT_TEST_APPLESS(TestRegulationLinkRecords)
