@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 
+class MyCondition;
 class MyObxFileReader;
 class MyObxFileWriter;
 class MyObxManager;
@@ -90,5 +91,16 @@ void setEveryParamNg(MyObxManager& project, const QString& image);
 // Empty when every module, I/O, floor, room, scene, clock, memo and zone of
 // expected has the same parameter block in actual (found by address or key).
 QString compareParamNg(const MyObxManager& expected, const MyObxManager& actual);
+
+// Conditions and regulation links: a condition on an I/O, the time, a memo,
+// a scene, each variable and a system variable of the project; on the first
+// temperature sensor one regulation link per output kind (I/O, memo,
+// variable, system variable, text output), each with its own settings and
+// the conditions from its index on. compareConditions gives the first
+// difference of two condition lists (kind, object, action, value bytes).
+QList<MyCondition> conditionOfEveryKind(const MyObxManager& project);
+void addEveryRegulationLink(MyObxManager& project);
+QString compareConditions(const QList<MyCondition>& expected, const QList<MyCondition>& actual);
+QString compareRegulationLinks(const MyObxManager& expected, const MyObxManager& actual);
 
 } // namespace TestObxProject

@@ -196,6 +196,7 @@ void MyObxFileReader::clear()
     m_roomMap.clear();
     m_objectMap.clear();
     m_appInfoLines.clear();
+    resetConditionLookups();
 }
 
 QVersionNumber MyObxFileReader::getObxFileVersion() const
@@ -253,6 +254,7 @@ bool MyObxFileReader::CreateObjectsFromZv2Tables()
     const myObxConversionInfo report = m_project.getConversionInfoConst();
     m_project.clear();
     m_project.getConversionInfoRef() = report;
+    resetConditionLookups();
     for (const ReaderStep& step : readerSteps()) {
         if (!step.build(*this) && step.stops) {
             qWarning().noquote() << "Project building stopped at" << step.name;

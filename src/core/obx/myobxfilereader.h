@@ -11,7 +11,12 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class MyAbstractObject;
+class MyCondition;
+class QBaseLink;
+class QRegulationLink;
 class MyHouseLayout;
 class MyObxManager;
 class QAmbScene;
@@ -245,6 +250,28 @@ public:
         }
         return records;
     }
+
+    // Conditions (table 4) and regulation links (tables 12 and 13). A
+    // condition chain or a sensor's regulation chain ends at a missing record
+    // or a revisit, with a report entry. Memos and scenes are found through
+    // offset indexes built on first use (the first object of an offset).
+    MyCondition* createCondition(const MyObxFileTables56::TConditionV2& record);
+    bool addConditionToLink(QBaseLink& link, const MyObxFileTables56::TLinkV4& record);
+    bool addConditionToLink(QRegulationLink& link, const MyObxFileTables56::TLinkTemperatureV3& record);
+    QRegulationLink* CreateTemperatureLinkItemFromTLink(MyObxFileTables56::TLinkTemperatureV3* record);
+    // The regulation chain of the I/O record at ioOffset, from its head:
+    // records whose command is no regulation command are passed over.
+    void CreateTemperatureLinkChain(int ioOffset, int firstOffset);
+    bool readConditionChain(int first, bool memoForms, const std::function<void(const MyCondition&)>& add,
+                            const std::function<void(const MyObxFileTables56::TConditionV2&)>& skipped);
+    // The serial number at (table, offset); 0, after the "USN not found"
+    // warning, when there is none.
+    quint64 conditionUsnAt(int table, int offset) const;
+    void buildConditionLookups();
+    void resetConditionLookups();
+    QHash<int, QMemoObj*> m_conditionMemos;
+    QHash<int, QAmbScene*> m_conditionScenes;
+    bool m_conditionLookupsBuilt = false;
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

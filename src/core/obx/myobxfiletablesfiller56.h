@@ -5,6 +5,8 @@
 #include <QHash>
 
 class MyBaseVokenModule;
+class MyCondition;
+class QRegulationLink;
 class MyHorlAstroObj;
 class QZoneObj;
 class qZV2_TableManager;
@@ -72,6 +74,11 @@ namespace MyObxFileTables56 {
 // table 41.
 using SParamVOKEN01V4 = SData48V4;
 using SParamVOKENOUTV4 = SData48V4;
+} // namespace MyObxFileTables56
+
+namespace MyObxFileTables56 {
+// The regulation limits of a regulation link: a 20-byte record of table 13.
+using SRomRegulV4 = SData16V4;
 } // namespace MyObxFileTables56
 
 // Copies between one master-table record and one model object (fillObject,
@@ -297,4 +304,18 @@ public:
     static bool fillObject(QString& name, const MyObxFileTables56::SPicturesV1& record, const QTextCodec* codec);
     static bool fillTable(MyObxFileTables56::SPictListV1& record, const int& fatPosition, const int& pictureIndex);
     static bool fillObject(int& fatPosition, int& pictureIndex, const MyObxFileTables56::SPictListV1& record);
+
+    // Conditions (table 4): the action and the ten value bytes. Regulation
+    // links (table 12) and their limits (table 13, format 5): a limit record
+    // of another format is not read; fillTable of the limits is false, the
+    // record untouched, when a temperature lies outside -127 to 127 degrees.
+    static bool fillObject(MyCondition& condition, const MyObxFileTables56::TConditionV2& record);
+    static bool fillTable(MyObxFileTables56::TConditionV2& record, const MyCondition& condition,
+                          MyObxFileTables56::ZvTable56 table, unsigned short offset);
+    static bool fillObject(QRegulationLink& link, const MyObxFileTables56::TLinkTemperatureV3& record);
+    static bool fillObject(QRegulationLink& link, const MyObxFileTables56::SRomRegulV4& record);
+    static bool fillTable(MyObxFileTables56::TLinkTemperatureV3& record, const QRegulationLink& link,
+                          const unsigned char& inputTable, const unsigned short& inputOffset,
+                          const unsigned char& outputTable, const unsigned short& outputOffset);
+    static bool fillTable(MyObxFileTables56::SRomRegulV4& record, const QRegulationLink& link);
 };

@@ -4,10 +4,12 @@
 #include "core/project/myappinformation.h"
 #include "core/project/qzv2tablemanager.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
 class MyAbstractObject;
+class MyCondition;
 class MyHouseLayout;
 class MyObxManager;
 class QBaseModule;
@@ -141,6 +143,16 @@ public:
     void writeParamNgRooms(QIODevice& device);
     void writeParamNgForModule(QIODevice& device, const QBaseModule& module);
     void writeParamNgObjects(QIODevice& device);
+
+    // Conditions (table 4) and regulation links (tables 12 and 13).
+    // createConditionTable appends a link's conditions as a chain and gives
+    // its first offset (0 when none was written); a condition without a
+    // written input object leaves a blank record. zv2_getListOfConditionFromLink
+    // rebuilds a list from a chain of the writer's tables. The regulation
+    // links of every temperature sensor come last in the link tables.
+    int createConditionTable(const QList<MyCondition>& conditions);
+    QList<MyCondition> zv2_getListOfConditionFromLink(int offset);
+    bool createRegulationLinkTable();
 
 private:
     // A touch screen's tree under its house record h; false when a floor or
