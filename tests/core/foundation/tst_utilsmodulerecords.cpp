@@ -19,8 +19,6 @@
 
 namespace {
 
-using E = MyFrameDecEnum;
-
 constexpr quint32 SenderModuleRecordsTest = 0x06000123; // an XMIRE01, serial 291
 constexpr int WaitModuleRecordsTest = 5000;
 
@@ -192,15 +190,15 @@ void TestUtilsModuleRecords::decodeCoHello_data()
     QTest::newRow("00 2A 00 05: address 42, version 5")
         << QByteArray() << 5 << true << SenderModuleRecordsTest << 42 << QVersionNumber(5) << false;
     QTest::newRow("00 2A 00 05 4C 44 52: loader")
-        << helloFromModuleRecordsTest(E::COHELLO, QByteArray("\x00\x2A\x00\x05" "LDR", 7)) << 0 << true
+        << helloFromModuleRecordsTest(MyFrameDecEnum::COHELLO, QByteArray("\x00\x2A\x00\x05" "LDR", 7)) << 0 << true
         << SenderModuleRecordsTest << 42 << QVersionNumber(5) << true;
     QTest::newRow("00 2A 05: too short")
-        << helloFromModuleRecordsTest(E::COHELLO, QByteArray("\x00\x2A\x05", 3)) << 0 << false << 0u << 0 << none
+        << helloFromModuleRecordsTest(MyFrameDecEnum::COHELLO, QByteArray("\x00\x2A\x05", 3)) << 0 << false << 0u << 0 << none
         << false;
     QTest::newRow("version C8 is 200")
         << QByteArray() << 0xC8 << true << SenderModuleRecordsTest << 42 << QVersionNumber(200) << false;
     QTest::newRow("another command")
-        << helloFromModuleRecordsTest(E::COVERSION, QByteArray("\x00\x2A\x00\x05", 4)) << 0 << false << 0u << 0
+        << helloFromModuleRecordsTest(MyFrameDecEnum::COVERSION, QByteArray("\x00\x2A\x00\x05", 4)) << 0 << false << 0u << 0
         << none << false;
 }
 
@@ -219,18 +217,18 @@ void TestUtilsModuleRecords::decodeCoHello()
     master.setLocalAddress(42);
     master.setHelloVersion(quint8(helloVersion));
     if (!answer.isEmpty())
-        master.setScript(E::COREADLOCALADR, {answer});
+        master.setScript(MyFrameDecEnum::COREADLOCALADR, {answer});
     QVERIFY(master.listen());
     MyTreatComPc manager(*m_settings, nullptr);
     QVERIFY(openModuleRecordsTest(manager, master));
 
     QList<MyFrameDec> received;
     connect(&manager, &MyTreatComPc::transfertFrame, this, [&received](MyFrameDec frame) {
-        if (frame.getCommand() != E::COACKN)
+        if (frame.getCommand() != MyFrameDecEnum::COACKN)
             received << frame;
     });
     MyFrameDec sent;
-    QCOMPARE(manager.SendCmdToMaster(E::COREADLOCALADR, QByteArray(), MyTreatComPc::defaultNoRetry(), sent),
+    QCOMPARE(manager.SendCmdToMaster(MyFrameDecEnum::COREADLOCALADR, QByteArray(), MyTreatComPc::defaultNoRetry(), sent),
              MyTreatComPc::ComSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, WaitModuleRecordsTest);
 

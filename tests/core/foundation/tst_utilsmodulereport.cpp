@@ -31,7 +31,7 @@ ModuleReportFiles readModuleReport(const QString& folder)
 }
 
 // Lines with their CR LF, so that a difference names its line.
-QList<QByteArray> reportLines(const QByteArray& bytes)
+QList<QByteArray> moduleReportLines(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
     int start = 0;
@@ -122,15 +122,15 @@ void TestUtilsModuleReport::reportOfFixtureList()
     QVERIFY(Utils::generateModuleListCsv(m_list, m_dir->path()));
     const ModuleReportFiles files = readModuleReport(m_dir->path());
 
-    QCOMPARE(reportLines(files.csv), reportLines(CsvHeaderModuleReport
+    QCOMPARE(moduleReportLines(files.csv), moduleReportLines(CsvHeaderModuleReport
                  + "\"XJERV01\";\"303\";\"0x0000012f\";\"303\";2;0;-;-;\r\n"
                    "\"XNEPO01\";\"117445172\";\"0x07001234\";\"4660\";7;0;X (req v8);-;\r\n"
                    "\"XEXA02\";\"604023757\";\"0x2400abcd\";\"43981\";3;0;X (req v5);X (req v4);\r\n"
                    "\"XVEDA01\";\"150995021\";\"0x0900004d\";\"77\";20;1;-;-;\r\n"
                    "\"XJERV04\";\"1409286400\";\"0x54000100\";\"256\";3.1.2;0;-;-;\r\n"
                    "\"XMIRE01\";\"117440510\";\"0x06fffffe\";\"16777214\";254;0;X (req v255);-;\r\n"));
-    QCOMPARE(reportLines(files.csvForLog),
-             reportLines(CsvForLogHeaderModuleReport
+    QCOMPARE(moduleReportLines(files.csvForLog),
+             moduleReportLines(CsvForLogHeaderModuleReport
                  + "\"XJERV01\";\"Main [303]\";\"303\";\"0x0000012f\";\"5\";\"0x0005\";\"303\";2;\r\n"
                    "\"XNEPO01\";\"Shutters [4660]\";\"117445172\";\"0x07001234\";\"31\";\"0x001f\";\"4660\";7;\r\n"
                    "\"XEXA02\";\"Inputs [43981]\";\"604023757\";\"0x2400abcd\";\"512\";\"0x0200\";\"43981\";3;\r\n"
@@ -139,7 +139,7 @@ void TestUtilsModuleReport::reportOfFixtureList()
                    "\"256\";3.1.2;\r\n"
                    "\"XMIRE01\";\"'@virtual [Virtual-1]\";\"117440510\";\"0x06fffffe\";\"0\";\"0x0000\";\"16777214\";"
                    "254;\r\n"));
-    QCOMPARE(reportLines(files.txt), reportLines("XJERV01[303]\r\n"
+    QCOMPARE(moduleReportLines(files.txt), moduleReportLines("XJERV01[303]\r\n"
                                    "XNEPO01[4660]\r\n"
                                    "XEXA02[43981]\r\n"
                                    "XVEDA01[77]\r\n"
