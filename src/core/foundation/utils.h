@@ -115,7 +115,6 @@ void askNewObxUid(MyObxManager& project, const quint32& oldAddress, const quint3
 // Runs the project checks before a save; true when the save must not happen.
 bool checkObxForErrors(MyObxManager& project, MyUserQuestion& question);
 
-
 // ---- Module records and the module report -----------------------------------
 
 // A module's COHELLO answer (local address, firmware version, loader mode) with
