@@ -1,22 +1,33 @@
 #include "core/foundation/utils.h"
 
+#include "core/com/myframedec.h"
+#include "core/com/myreplacedcardinfo.h"
+#include "core/com/myscannedcardinfo.h"
+#include "core/com/mytreatcompc.h"
 #include "core/foundation/globalav.h"
 #include "core/foundation/myuserquestion.h"
+#include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/project/myfirmwarehistory.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/mymultimasterdata.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QTime>
 #include <QTranslator>
+#include <QUrl>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -781,4 +792,246 @@ bool Utils::checkObxForErrors(MyObxManager& project, MyUserQuestion& question)
     box.detailedText = report.getAllInfo();
     box.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
     return question.ask(box) != MyUserQuestion::Yes;
+}
+
+// ---- Module records and the module report -----------------------------------
+
+namespace utilsmodulereport {
+
+// The hello answer's marker of a module that answers from its boot loader.
+const QByteArray LoaderMarker("LDR");
+
+// A cell of the report from a name: line breaks as spaces, so a name cannot
+// start a line of its own.
+QString singleLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// A quoted cell: quotes doubled so the text cannot leave its field, and a text
+// a spreadsheet would take as a formula kept as text behind an apostrophe.
+QString quotedCell(const QString& text)
+{
+    QString cell = singleLine(text);
+    cell.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    if (!cell.isEmpty()) {
+        const QChar first = cell.at(0);
+        if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
+            || first == QLatin1Char('@'))
+            cell.prepend(QLatin1Char('\''));
+    }
+    return QLatin1Char('"') + cell + QLatin1Char('"');
+}
+
+QString hexText(quint32 value, int digits)
+{
+    return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+// "X (req v<first fixed>)" for a firmware with the fault, "-" otherwise.
+QString faultCell(bool hasFault, const QVersionNumber& firstFixed)
+{
+    if (!hasFault)
+        return QStringLiteral("-");
+    return QStringLiteral("X (req v") + firstFixed.toString() + QLatin1Char(')');
+}
+
+// Fields each followed by ';', the line ended by CR LF.
+QByteArray reportLine(const QStringList& fields)
+{
+    QString line;
+    for (const QString& field : fields)
+        line += field + QLatin1Char(';');
+    line += QLatin1String("\r\n");
+    return line.toUtf8();
+}
+
+void addDescendants(const QBaseModule& module, QHash<quint32, QBaseModule*>& result, QSet<const QBaseModule*>& walked)
+{
+    const QBaseModule::ChildHash& children = module.getChildModules();
+    QList<quint32> addresses = children.keys();
+    std::sort(addresses.begin(), addresses.end());
+    for (const quint32 address : addresses)
+        result.insert(address, children.value(address));
+    for (const quint32 address : addresses) {
+        const QBaseModule* child = children.value(address);
+        if (child == nullptr || walked.contains(child))
+            continue;
+        walked.insert(child);
+        QHash<quint32, QBaseModule*> below;
+        addDescendants(*child, below, walked);
+        for (auto it = below.constBegin(); it != below.constEnd(); ++it)
+            result.insert(it.key(), it.value());
+    }
+}
+
+// Name reduced to a plain file name: accents dropped, every other character
+// outside [A-Za-z0-9._-] as '_'.
+QString plainFileName(const QString& name)
+{
+    QString plain;
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const ushort u = c.unicode();
+        const bool allowed = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.'
+            || u == '_' || u == '-';
+        plain += allowed ? c : QLatin1Char('_');
+    }
+    return plain;
+}
+
+} // namespace utilsmodulereport
+
+MyScannedCardInfo Utils::decodeCoHello(const MyFrameDec& frame, bool* ok)
+{
+    MyScannedCardInfo info;
+    info.setAway(true);
+    if (ok)
+        *ok = false;
+    const QByteArray& data = frame.getConstData();
+    if (frame.getCommand() != MyFrameDecEnum::COHELLO || data.size() < 4)
+        return info;
+
+    info.setAbsAddr(frame.getAddrTXAbsolue());
+    info.setLocAddr(quint16((quint8(data.at(0)) << 8) | quint8(data.at(1))));
+    // Byte 2 carries nothing the program uses.
+    info.setVersion(QVersionNumber(quint8(data.at(3))));
+    info.setLoaderMode(data.endsWith(utilsmodulereport::LoaderMarker));
+    info.setAway(false);
+    if (ok)
+        *ok = true;
+    return info;
+}
+
+MyScannedCardInfo Utils::scannedInfoFromModule(const QBaseModule& module)
+{
+    MyScannedCardInfo info;
+    info.setAbsAddr(module.getAbsoluteAdr());
+    info.setAway(module.isAway());
+    info.setVersion(module.getVersion());
+    switch (module.getMainBusType()) {
+    case QBaseModule::BusTypeZvBus:
+        info.setBusType(MyScannedCardInfo::BusTypeZvBus);
+        break;
+    case QBaseModule::BusTypeEthernet:
+        info.setBusType(MyScannedCardInfo::BusTypeEthernet);
+        break;
+    default:
+        break;
+    }
+    return info;
+}
+
+MyReplacedCardInfo Utils::replacedInfoFromModule(const QBaseModule& module)
+{
+    MyReplacedCardInfo info;
+    info = scannedInfoFromModule(module);
+    info.setModuleName(module.getModuleNameWithAdr(false, false));
+    return info;
+}
+
+MyMultiMasterData Utils::multiMasterDataFromModule(const MyTreatComPc& manager, const QBaseModule& master)
+{
+    MyMultiMasterData data;
+    data.setCurrentSessionState(manager.getSessionState());
+    data.setHostname(manager.getUrl(false).host(QUrl::FullyDecoded));
+    data.setSerial(master.getAbsoluteAdr());
+    data.setName(master.getModuleName());
+    data.setLastSessionStateError(manager.getSessionLastError());
+    data.setInfo(manager.getSessionLastMessage().trimmed());
+    return data;
+}
+
+QHash<quint32, QBaseModule*> Utils::getChildModulesRecursive(const QBaseModule& module)
+{
+    QHash<quint32, QBaseModule*> result;
+    QSet<const QBaseModule*> walked{&module};
+    utilsmodulereport::addDescendants(module, result, walked);
+    return result;
+}
+
+bool Utils::generateModuleListCsv(const QList<QBaseModule*>& modules, const QString& folder)
+{
+    using namespace utilsmodulereport;
+    const QDir dir(folder);
+    QSaveFile csv(dir.filePath(QLatin1String(ModuleReportCsvName)));
+    QSaveFile csvForLog(dir.filePath(QLatin1String(ModuleReportForLogCsvName)));
+    QSaveFile txt(dir.filePath(QLatin1String(ModuleReportTxtName)));
+    QSaveFile* const files[] = {&csv, &csvForLog, &txt};
+    for (QSaveFile* file : files) {
+        if (!file->open(QIODevice::WriteOnly))
+            return false;
+    }
+
+    bool written = true;
+    const auto put = [&written](QSaveFile& file, const QByteArray& bytes) {
+        if (written && file.write(bytes) != bytes.size())
+            written = false;
+    };
+    put(csv, reportLine({QStringLiteral("ModType"), QStringLiteral("Full address"), QStringLiteral("Full address hex"),
+                         QStringLiteral("Serial"), QStringLiteral("Version"), QStringLiteral("Away"),
+                         QStringLiteral("Buffer overflow ?"), QStringLiteral("Can serial be corrupted ?")}));
+    put(csvForLog, reportLine({QStringLiteral("ModType"), QStringLiteral("ModName"), QStringLiteral("Full address"),
+                               QStringLiteral("Full address hex"), QStringLiteral("Locale address"),
+                               QStringLiteral("Locale address hex"), QStringLiteral("Serial"),
+                               QStringLiteral("Version")}));
+
+    for (const QBaseModule* module : modules) {
+        if (module == nullptr)
+            continue;
+        const quint32 address = module->getAbsoluteAdr();
+        const QVersionNumber version = module->getVersion();
+        const auto type = QBaseModuleDefs::ModuleType(address >> 24);
+        const QString fullAddress = quotedCell(QString::number(address));
+        const QString fullAddressHex = quotedCell(hexText(address, 8));
+        const QString serial = quotedCell(QString::number(address & 0xFFFFFFu));
+        const QString versionText = version.toString();
+
+        QVersionNumber rxFixed;
+        QVersionNumber serialFixed;
+        const bool rxFault = MyFirmwareHistory::moduleHasErraticRxBuffer(type, version, rxFixed);
+        const bool serialFault = MyFirmwareHistory::moduleHasCorruptibleSerial(type, version, serialFixed);
+        put(csv, reportLine({quotedCell(QBaseModuleDefs::getRefName(address, version)), fullAddress, fullAddressHex,
+                             serial, versionText, QLatin1String(module->isAway() ? "1" : "0"),
+                             faultCell(rxFault, rxFixed), faultCell(serialFault, serialFixed)}));
+
+        const quint16 local = module->getLocalAdr();
+        put(csvForLog, reportLine({quotedCell(module->getRefName()), quotedCell(module->getModuleNameWithAdr(false, false)),
+                                   fullAddress, fullAddressHex, quotedCell(QString::number(local)),
+                                   quotedCell(hexText(local, 4)), serial, versionText}));
+
+        put(txt, (singleLine(QBaseModuleDefs::getRefNameWithAdr(address, version)) + QLatin1String("\r\n")).toUtf8());
+    }
+    if (!written)
+        return false;
+    // Each file replaces its predecessor only now that all three are whole.
+    for (QSaveFile* file : files) {
+        if (!file->commit())
+            return false;
+    }
+    return true;
+}
+
+QString Utils::getReportPathInFolder(const QString& folder, const QString& projectName, const QString& suffix)
+{
+    using namespace utilsmodulereport;
+    QString name = plainFileName(projectName).left(MaxReportNameLength);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("project");
+    const QString fileName = name + plainFileName(suffix);
+
+    const QString canonicalFolder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    const QString path = QDir(folder).filePath(fileName);
+    const QFileInfo pathInfo(path);
+    if (canonicalFolder.isEmpty() || pathInfo.fileName() != fileName
+        || QFileInfo(pathInfo.absolutePath()).canonicalFilePath() != canonicalFolder) {
+        qWarning().noquote() << "Report file refused: it would not lie in the folder" << folder;
+        return QString();
+    }
+    return path;
 }

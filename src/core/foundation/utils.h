@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QDate>
 #include <QFileInfoList>
+#include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QLocale>
 #include <QMap>
 #include <QString>
@@ -12,8 +14,14 @@
 #include "core/modbus/mymodbusregitem.h"
 #include "core/scripting/mymodbusluaenums.h"
 
+class MyFrameDec;
+class MyMultiMasterData;
 class MyObxManager;
+class MyReplacedCardInfo;
+class MyScannedCardInfo;
+class MyTreatComPc;
 class MyUserQuestion;
+class QBaseModule;
 
 // Stateless helpers shared by the firmware tools, the dialogs and the status widgets.
 namespace Utils {
@@ -106,6 +114,43 @@ void askNewObxUid(MyObxManager& project, const quint32& oldAddress, const quint3
 
 // Runs the project checks before a save; true when the save must not happen.
 bool checkObxForErrors(MyObxManager& project, MyUserQuestion& question);
+
+// ---- Module records and the module report -----------------------------------
+
+// A module's COHELLO answer (local address, firmware version, loader mode) with
+// the sender's absolute address. Any other frame, or one too short, gives a
+// record marked away; *ok (ok may be null) is true only for a decoded answer.
+MyScannedCardInfo decodeCoHello(const MyFrameDec& frame, bool* ok = nullptr);
+
+// Records of a module of the project as if a bus scan had found it.
+MyScannedCardInfo scannedInfoFromModule(const QBaseModule& module);
+MyReplacedCardInfo replacedInfoFromModule(const QBaseModule& module);
+// The masters-list row of a master from the task manager of its connection.
+MyMultiMasterData multiMasterDataFromModule(const MyTreatComPc& manager, const QBaseModule& master);
+
+// Every module below module, by absolute address. Children are walked in
+// ascending address order and a repeated address takes the module met last;
+// a module met again (a damaged tree that loops) is not walked twice.
+QHash<quint32, QBaseModule*> getChildModulesRecursive(const QBaseModule& module);
+
+// The three files of the module report.
+inline constexpr char ModuleReportCsvName[] = "module_report.csv";
+inline constexpr char ModuleReportForLogCsvName[] = "module_report_for_log.csv";
+inline constexpr char ModuleReportTxtName[] = "module_report.txt";
+
+// Writes the module report of modules into folder. The three files replace the
+// previous ones only when all three could be written; otherwise false and the
+// previous report stays as it was. Names are made safe for a spreadsheet:
+// quotes doubled, a leading = + - @ behind an apostrophe, line breaks as spaces.
+bool generateModuleListCsv(const QList<QBaseModule*>& modules, const QString& folder);
+
+// The path in folder of a report named after a project: the name reduced to
+// [A-Za-z0-9._-] (accents dropped, anything else as '_', at most
+// MaxReportNameLength characters, "project" when nothing usable is left),
+// followed by suffix reduced the same way. Empty, with a warning, when folder
+// does not exist or the file would not lie directly in it.
+QString getReportPathInFolder(const QString& folder, const QString& projectName, const QString& suffix);
+constexpr int MaxReportNameLength = 100;
 
 } // namespace Utils
 
