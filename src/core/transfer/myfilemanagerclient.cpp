@@ -261,6 +261,8 @@ void MyFileManagerClient::openStream()
             Qt::UniqueConnection);
     connect(&m_webSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &MyFileManagerClient::cb_websocket_error, Qt::UniqueConnection);
+    connect(&m_webSocket, &QWebSocket::disconnected, this, &MyFileManagerClient::cb_websocket_disconnected,
+            Qt::UniqueConnection);
     if (m_mode == 1)
         connect(&m_webSocket, &QWebSocket::binaryMessageReceived, this,
                 &MyFileManagerClient::cb_websocket_binaryMessageReceived, Qt::UniqueConnection);
@@ -331,6 +333,8 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(QByteArray frame)
         // The count can never meet the size any more.
         qWarning() << "More bytes received than announced, abort" << m_bytesProcessed + frame.size() << ">"
                    << m_bytesTotal;
+        // Our own close is no close by the peer.
+        m_streaming = false;
         m_webSocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
         endTransfert(false, QStringLiteral("More bytes received than announced"));
         return;
@@ -338,6 +342,8 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(QByteArray frame)
     const qint64 written = m_localDevice->write(frame);
     if (written != frame.size()) {
         qWarning() << "Unable to write received data to" << m_localDevice->objectName();
+        // Our own close is no close by the peer.
+        m_streaming = false;
         m_webSocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
         endTransfert(false, QStringLiteral("Unable to write local file"));
         return;
@@ -352,6 +358,7 @@ void MyFileManagerClient::cb_websocket_binaryMessageReceived(QByteArray frame)
         computed = QObxTools::generateMd5(m_localDevice);
     if (!computed.isEmpty() && computed == m_rawMd5) {
         qInfo() << "File successfuly received";
+        m_streaming = false;
         m_webSocket.close(QWebSocketProtocol::CloseCodeNormal, QString());
         m_localDevice->close();
         endTransfert(true, QString());
@@ -421,6 +428,17 @@ void MyFileManagerClient::cb_waittimer_timeout()
         return;
     }
     endTransfert(false, QStringLiteral("Transfert timeout"));
+}
+
+void MyFileManagerClient::cb_websocket_disconnected()
+{
+    if (!m_streaming)
+        return;
+    const QString message = QStringLiteral("WebSocket closed by peer: %1 %2")
+                                .arg(int(m_webSocket.closeCode()))
+                                .arg(m_webSocket.closeReason());
+    qWarning().noquote() << message;
+    endTransfert(false, message);
 }
 
 void MyFileManagerClient::cb_stallTimer_timeout()

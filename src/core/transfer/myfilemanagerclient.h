@@ -75,6 +75,8 @@ public slots:
 
 private:
     void cb_stallTimer_timeout();
+    // The peer closed the stream before the transfer ended.
+    void cb_websocket_disconnected();
     // Builds the stream URL from the command URL and opens the socket.
     void openStream();
     void sendRequest(const QSharedPointer<MyFrameDec>& frame);

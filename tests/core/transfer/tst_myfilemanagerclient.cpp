@@ -1,0 +1,522 @@
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/transfer/myfilemanagerclient.h"
+#include "core/transfer/myfilemanagerserver.h"
+#include "core/transfer/myfiletransfertprotocol.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebSocketServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using E = MyFrameDecEnum;
+
+constexpr int WaitFileClientTest = 10000;
+constexpr int SettleFileClientTest = 150;
+
+QByteArray bytesFileClientTest(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(generator.bounded(256));
+    return bytes;
+}
+
+bool writeFileClientTest(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFileClientTest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int slicesFileClientTest(int size, int slice)
+{
+    return (size + slice - 1) / slice;
+}
+
+} // namespace
+
+// A session to a fake master that serves file transfers from a temporary folder,
+// and one client wired to it as an owner wires it.
+class TestMyFileManagerClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sendSizes_data();
+    void sendSizes();
+    void readSizes_data();
+    void readSizes();
+    void emptyFileIsRefused();
+    void badMd5OnRead();
+    void badMd5OnSend();
+    void noReplyGivesTwoRequests_data();
+    void noReplyGivesTwoRequests();
+    void refusal();
+    void lateRefusalIsIgnored();
+    void connectionFromAnotherAddress();
+    void moreBytesThanAnnounced();
+    void stalledStream();
+    void wssWithoutPermission();
+    void wssWithPermission();
+    void startReadRefusedWhileRunning();
+    void startSendChecks();
+
+private:
+    MyFileManagerClient* newClient();
+    QUrl commandUrl() const { return m_master->tcpUrl(); }
+    QString path(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
+    // Events of the client and status reports, one line each, in order.
+    void record(MyFileManagerClient* client);
+    int count(const QString& prefix) const;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QIniSettings> m_settings;
+    std::unique_ptr<FakeMaster> m_master;
+    std::unique_ptr<MyTreatComPc> m_manager;
+    QStringList m_events;
+    QList<int> m_statusCodes;
+};
+
+void TestMyFileManagerClient::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MyFrameDec::registerMetaType();
+}
+
+void TestMyFileManagerClient::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid() && m_dir->isValid());
+    QDir().mkpath(m_root->path() + "/prog");
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    m_settings = std::make_unique<QIniSettings>();
+    m_master = std::make_unique<FakeMaster>();
+    QVERIFY(m_master->listen());
+    m_master->enableFileTransfer(m_dir->path());
+    m_master->setTransferTimings(3000, 3000, 3000);
+    m_manager = std::make_unique<MyTreatComPc>(*m_settings, nullptr);
+    MyZvComDevice device;
+    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
+    QVERIFY(m_manager->joinUrl(device));
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->getSessionState(), MyZvFtdi::SessionOpened, WaitFileClientTest);
+    m_events.clear();
+    m_statusCodes.clear();
+    connect(m_manager.get(), &MyTreatComPc::transfertFrame, this, [this](MyFrameDec frame) {
+        quint8 type = 0;
+        quint8 code = 0;
+        if (frame.getCommand() == E::CODATA && frame.getTXType() == E::TXRX_MASTER
+            && MyFileTransfertProtocol::decodeStatusReport(frame.getConstData(), type, code)
+                == MyFileTransfertProtocol::DecodeOk) {
+            m_statusCodes << code;
+            m_events << QStringLiteral("status %1").arg(code);
+        }
+    });
+}
+
+void TestMyFileManagerClient::cleanup()
+{
+    m_manager.reset();
+    m_master.reset();
+    QTest::qWait(10);
+    m_settings.reset();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_dir.reset();
+    m_root.reset();
+}
+
+MyFileManagerClient* TestMyFileManagerClient::newClient()
+{
+    auto* client = new MyFileManagerClient(m_manager.get(), 0);
+    client->setWaitInterval(1000);
+    client->setStallInterval(3000);
+    MyTreatComPc* manager = m_manager.get();
+    connect(client, &MyFileManagerClient::newFrame, manager, [manager](QSharedPointer<MyFrameDec> frame) {
+        manager->sendFrame(*frame, MyTreatComPc::defaultNoRetry());
+    });
+    connect(manager, &MyTreatComPc::transfertFrame, client,
+            QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
+    connect(m_master.get(), &FakeMaster::transferListening, client, &MyFileManagerClient::setServerPort);
+    record(client);
+    return client;
+}
+
+void TestMyFileManagerClient::record(MyFileManagerClient* client)
+{
+    connect(client, &MyFileManagerClient::progress, this, [this](qint64 done, qint64 total) {
+        m_events << QStringLiteral("progress %1/%2").arg(done).arg(total);
+    });
+    connect(client, &MyFileManagerClient::finished, this, [this](bool success, QString message) {
+        m_events << QStringLiteral("finished %1 %2").arg(success).arg(message);
+    });
+}
+
+int TestMyFileManagerClient::count(const QString& prefix) const
+{
+    int found = 0;
+    for (const QString& event : m_events)
+        found += event.startsWith(prefix) ? 1 : 0;
+    return found;
+}
+
+void TestMyFileManagerClient::sendSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {1, 5535, 5536, 11072, 5537, 0xFFFFF, 0x100000})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestMyFileManagerClient::sendSizes()
+{
+    QFETCH(int, size);
+    const QByteArray content = bytesFileClientTest(size, quint32(size));
+    QVERIFY(writeFileClientTest(path("source.bin"), content));
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                              QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
+    QTRY_VERIFY_WITH_TIMEOUT(count("finished") == 1 && m_statusCodes.size() == 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+
+    const int slices = slicesFileClientTest(size, MyFileTransfertProtocol::ClientSliceBytes);
+    QCOMPARE(count("progress"), slices);
+    QCOMPARE(m_master->fileServer()->getReceivedMessageCount(), slices);
+    const int finishedAt = m_events.indexOf(QStringLiteral("finished 1 "));
+    QVERIFY(finishedAt > 0);
+    QCOMPARE(m_events.at(finishedAt - 1 - (m_events.at(finishedAt - 1).startsWith("status") ? 1 : 0)),
+             QStringLiteral("progress %1/%1").arg(size));
+    QCOMPARE(count("finished"), 1);
+    QCOMPARE(m_statusCodes, QList<int>{0});
+    QVERIFY(readFileClientTest(path("stored.obx")) == content);
+}
+
+void TestMyFileManagerClient::readSizes_data()
+{
+    sendSizes_data();
+}
+
+void TestMyFileManagerClient::readSizes()
+{
+    QFETCH(int, size);
+    const QByteArray content = bytesFileClientTest(size, quint32(size) + 1);
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), content));
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_VERIFY_WITH_TIMEOUT(count("finished") == 1 && m_statusCodes.size() == 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+
+    QCOMPARE(count("progress"), slicesFileClientTest(size, MyFileTransfertProtocol::ServerSliceBytes));
+    QCOMPARE(m_events.filter(QStringLiteral("finished")), QStringList{QStringLiteral("finished 1 ")});
+    const int finishedAt = m_events.indexOf(QStringLiteral("finished 1 "));
+    QCOMPARE(m_events.mid(0, finishedAt).filter("progress").last(), QStringLiteral("progress %1/%1").arg(size));
+    QVERIFY(m_events.mid(finishedAt + 1).filter("progress").isEmpty());
+    QCOMPARE(m_statusCodes, QList<int>{0});
+    QVERIFY(readFileClientTest(path("local.obx")) == content);
+}
+
+void TestMyFileManagerClient::emptyFileIsRefused()
+{
+    QVERIFY(writeFileClientTest(path("empty.bin"), QByteArray()));
+    QFile source(path("empty.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* sender = newClient();
+    QTest::ignoreMessage(QtWarningMsg, "Could not write empty file");
+    QVERIFY(sender->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                              QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QCOMPARE(m_events.last(), QStringLiteral("finished 0 Remote host reject transfert request"));
+    QVERIFY(!QFile::exists(path("stored.obx")));
+
+    // Read of an empty file: refused with ERRLENDATA.
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), QByteArray()));
+    MyFileManagerClient* reader = newClient();
+    QVERIFY(reader->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 2, WaitFileClientTest);
+    QCOMPARE(m_events.last(), QStringLiteral("finished 0 Remote host reject transfert request"));
+    QVERIFY(!QFile::exists(path("local.obx")));
+    const QList<FakeMasterFrame> frames = m_master->receivedFrames();
+    QCOMPARE(frames.last().command, quint8(E::COASKDATA));
+}
+
+void TestMyFileManagerClient::badMd5OnRead()
+{
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(20000, 7)));
+    // The file changes once its digest has been announced.
+    connect(m_master.get(), &FakeMaster::transferListening, this, [this] {
+        QFile file(path("zorvapp.obx"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(100);
+        file.write("changed");
+    });
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^MD5 hashes do not match, abort"));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(count("finished"), 1);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 0 Error bad MD5"));
+    QVERIFY(!QFile::exists(path("local.obx")));
+}
+
+void TestMyFileManagerClient::badMd5OnSend()
+{
+    QVERIFY(writeFileClientTest(path("source.bin"), bytesFileClientTest(20000, 8)));
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                              QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
+    {
+        // Changed after its digest was taken.
+        QFile change(path("source.bin"));
+        QVERIFY(change.open(QIODevice::ReadWrite));
+        change.seek(10);
+        change.write("changed");
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^MD5 hashes do not match, abort"));
+    QTRY_VERIFY_WITH_TIMEOUT(count("finished") == 1 && m_statusCodes.size() == 1, WaitFileClientTest);
+    QCOMPARE(m_statusCodes, QList<int>{MyFileManagerServer::FinishBadMd5});
+    QVERIFY(!QFile::exists(path("stored.obx")));
+}
+
+void TestMyFileManagerClient::noReplyGivesTwoRequests_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::newRow("send") << false;
+    QTest::newRow("read") << true;
+}
+
+void TestMyFileManagerClient::noReplyGivesTwoRequests()
+{
+    QFETCH(bool, read);
+    const quint8 command = read ? quint8(E::COASKDATA) : quint8(E::COSETDATA);
+    m_master->setCommandFault(command, FakeMaster::drop());
+    QVERIFY(writeFileClientTest(path("source.bin"), "abc"));
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    client->setWaitInterval(100);
+    QTest::ignoreMessage(QtWarningMsg, "Timeout in transfert !");
+    QTest::ignoreMessage(QtWarningMsg, "Timeout in transfert !");
+    if (read)
+        QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                                  m_master->absoluteAddress()));
+    else
+        QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                                  QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(300);
+    QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Transfert timeout")});
+    int requests = 0;
+    for (const FakeMasterFrame& frame : m_master->receivedFrames())
+        requests += frame.command == command ? 1 : 0;
+    QCOMPARE(requests, 2);
+    QVERIFY(!client->isWaitTimerActive());
+    QVERIFY(!QFile::exists(path("local.obx")));
+    QVERIFY(!QFile::exists(path("stored.obx")));
+}
+
+void TestMyFileManagerClient::refusal()
+{
+    QVERIFY(writeFileClientTest(path("source.bin"), "abc"));
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    QTest::ignoreMessage(QtWarningMsg, "Unable to create WebSocket server to send the file");
+    // Outside the master's white list.
+    QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                              QUrl(QStringLiteral("ws://127.0.0.1:17484")), m_root->path() + "/stored.obx",
+                              &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Remote host reject transfert request")});
+    QVERIFY(!QFile::exists(m_root->path() + "/stored.obx"));
+    QVERIFY(!client->isRunning());
+}
+
+void TestMyFileManagerClient::lateRefusalIsIgnored()
+{
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(3000, 3)));
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    // A refusal that arrives while the stream runs is no answer to anything.
+    connect(m_master.get(), &FakeMaster::transferListening, this, [this] {
+        FakeMasterFrame nack;
+        nack.addressFormat = 0x18;
+        nack.txType = 3;
+        nack.txAddr = m_master->absoluteAddress();
+        nack.rxType = 2;
+        nack.command = E::CONACK;
+        nack.data = QByteArray(1, char(E::ERRNOTSUPPORTED));
+        QTimer::singleShot(0, m_master.get(), [this, nack] { m_master->sendFrameToAll(nack); });
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
+}
+
+void TestMyFileManagerClient::connectionFromAnotherAddress()
+{
+    m_master->setTransferRequester(QHostAddress(QStringLiteral("127.0.0.2")));
+    QVERIFY(writeFileClientTest(path("source.bin"), bytesFileClientTest(9000, 4)));
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                              QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(count("finished"), 1);
+    // The server closes the stream with 1008; the client may see the close or the lost connection.
+    const QString end = m_events.filter("finished").last();
+    QVERIFY2(end.startsWith(QStringLiteral("finished 0 WebSocket closed by peer: 1008"))
+                 || end.startsWith(QStringLiteral("finished 0 Error occured on WebSocket: 1-")),
+             qPrintable(m_events.join('|')));
+    QVERIFY(!QFile::exists(path("stored.obx")));
+}
+
+void TestMyFileManagerClient::moreBytesThanAnnounced()
+{
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(6000, 5)));
+    // The file grows once its size has been announced.
+    connect(m_master.get(), &FakeMaster::transferListening, this, [this] {
+        QFile file(path("zorvapp.obx"));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(100, 'x'));
+    });
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(count("finished"), 1);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 0 More bytes received than announced"));
+    QVERIFY(!QFile::exists(path("local.obx")));
+}
+
+void TestMyFileManagerClient::stalledStream()
+{
+    // A peer that accepts the read and the stream, then sends nothing.
+    QWebSocketServer silent(QStringLiteral("silent"), QWebSocketServer::NonSecureMode);
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    MyFileTransfertProtocol::ReadReply reply;
+    reply.moduleType = quint8(m_master->absoluteAddress() >> 24);
+    reply.size = 1000;
+    reply.md5 = QByteArray(16, '\0');
+    FakeMasterFrame frame;
+    frame.addressFormat = 0x18;
+    frame.txType = 3;
+    frame.txAddr = m_master->absoluteAddress();
+    frame.rxType = 2;
+    frame.command = E::CODATA;
+    frame.data = MyFileTransfertProtocol::encodeReadReply(reply);
+    m_master->setScript(E::COASKDATA, {frame.toWire()});
+    MyFileManagerClient* client = newClient();
+    client->setServerPort(silent.serverPort());
+    disconnect(m_master.get(), &FakeMaster::transferListening, client, nullptr);
+    client->setStallInterval(200);
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Transfert stalled")});
+    QVERIFY(!QFile::exists(path("local.obx")));
+}
+
+void TestMyFileManagerClient::wssWithoutPermission()
+{
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(3000, 6)));
+    MyFileManagerClient* client = newClient();
+    QUrl secure = commandUrl();
+    secure.setScheme(QStringLiteral("wss"));
+    QVERIFY(client->startRead(secure, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(count("finished"), 1);
+    QVERIFY2(m_events.filter("finished").last().startsWith(QStringLiteral("finished 0 ")),
+             qPrintable(m_events.join('|')));
+    QVERIFY(!QFile::exists(path("local.obx")));
+}
+
+void TestMyFileManagerClient::wssWithPermission()
+{
+    const QByteArray content = bytesFileClientTest(3000, 9);
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), content));
+    MyFileManagerClient* client = newClient();
+    client->setPlainStreamAllowed(true);
+    QUrl secure = commandUrl();
+    secure.setScheme(QStringLiteral("wss"));
+    QTest::ignoreMessage(QtWarningMsg, "Plain ws stream allowed by the owner for a wss session to \"127.0.0.1\"");
+    QVERIFY(client->startRead(secure, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
+    QVERIFY(readFileClientTest(path("local.obx")) == content);
+}
+
+void TestMyFileManagerClient::startReadRefusedWhileRunning()
+{
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), bytesFileClientTest(3000, 10)));
+    MyFileManagerClient* client = newClient();
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTest::ignoreMessage(QtWarningMsg, "startRead fails : Transfert already running !");
+    QVERIFY(!client->startRead(commandUrl(), E::FILE_STATUS_LOG_DB, path("other.db"), E::TXRX_PC,
+                               m_master->absoluteAddress()));
+    QFile source(path("zorvapp.obx"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg, "Transfert already running !");
+    QVERIFY(!client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                               QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
+    QVERIFY(!QFile::exists(path("other.db")));
+}
+
+void TestMyFileManagerClient::startSendChecks()
+{
+    MyFileManagerClient client(nullptr, 17484);
+    QFile closed(path("none.bin"));
+    const QUrl url(QStringLiteral("ws://127.0.0.1:17484"));
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Invalid URL provided !");
+    QVERIFY(!client.startSend(commandUrl(), E::FILE_APPLICATION, 1, E::TXRX_PC, QUrl(), "p", &closed));
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : No remote file provided !");
+    QVERIFY(!client.startSend(commandUrl(), E::FILE_APPLICATION, 1, E::TXRX_PC, url, QString(), &closed));
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Given instance of IODevice is null !");
+    QVERIFY(!client.startSend(commandUrl(), E::FILE_APPLICATION, 1, E::TXRX_PC, url, "p", nullptr));
+    QVERIFY(!client.startSend(commandUrl(), E::FILE_APPLICATION, 1, E::TXRX_PC_NETWORK, url, "p", &closed));
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Unable to generate MD5 !");
+    QVERIFY(!client.startSend(commandUrl(), E::FILE_APPLICATION, 1, E::TXRX_PC, url, "p", &closed));
+    QVERIFY(!client.isRunning());
+}
+
+AMBERVAULT_TEST_GUILESS(TestMyFileManagerClient)
+#include "tst_myfilemanagerclient.moc"
