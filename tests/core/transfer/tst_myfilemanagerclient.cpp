@@ -4,6 +4,7 @@
 #include "core/transfer/myfilemanagerserver.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 #include "support/fakemaster.h"
+#include "support/testftpreceiver.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ private slots:
     void wssWithPermission();
     void startReadRefusedWhileRunning();
     void startSendChecks();
+    void ftpPut();
+    void ftpPutRefused();
 
 private:
     MyFileManagerClient* newClient();
@@ -516,6 +519,48 @@ void TestMyFileManagerClient::startSendChecks()
     QTest::ignoreMessage(QtWarningMsg, "startSend fails : Unable to generate MD5 !");
     QVERIFY(!client.startSend(commandUrl(), E::FILE_APPLICATION, 1, E::TXRX_PC, url, "p", &closed));
     QVERIFY(!client.isRunning());
+}
+
+void TestMyFileManagerClient::ftpPut()
+{
+    TestFtpReceiver receiver;
+    QVERIFY(receiver.listen());
+    const QByteArray content = bytesFileClientTest(70000, 11);
+    QVERIFY(writeFileClientTest(path("wallpaper.png"), content));
+    QFile source(path("wallpaper.png"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(receiver.port()));
+    QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
+                              &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
+    QVERIFY2(receiver.file(QStringLiteral("/public/wallpaper.png")) == content, qPrintable(receiver.commands().join(" ") + "/" + receiver.paths().join(" ")));
+    QVERIFY(m_events.filter("progress").size() >= 1);
+    // No frame at all for an FTP put.
+    QVERIFY(m_master->receivedFrames().isEmpty());
+}
+
+void TestMyFileManagerClient::ftpPutRefused()
+{
+    TestFtpReceiver receiver;
+    QVERIFY(receiver.listen());
+    receiver.setRefuseStore(true);
+    QVERIFY(writeFileClientTest(path("wallpaper.png"), "png"));
+    QFile source(path("wallpaper.png"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(receiver.port()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Put file to .* did not succeed :"));
+    QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
+                              &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(count("finished"), 1);
+    QVERIFY2(m_events.filter("finished").last().startsWith("finished 0 ") && m_events.filter("finished").last().size() > 11,
+             qPrintable(m_events.join('|')));
+    QVERIFY(receiver.paths().isEmpty());
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerClient)
