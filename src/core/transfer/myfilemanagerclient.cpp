@@ -205,6 +205,10 @@ void MyFileManagerClient::cb_treatFrame(MyFrameDec frameDec)
         return;
     switch (frameDec.getCommand()) {
     case MyFrameDecEnum::COACKN:
+        // Only a send is accepted with command 1; during a read it can only be
+        // an acknowledge of the request and tells nothing of the file.
+        if (m_mode != 0)
+            break;
         qInfo() << "Write accepted, open file and connect to WebScoket";
         m_waitTimer.stop();
         if (m_awaitingReply) {

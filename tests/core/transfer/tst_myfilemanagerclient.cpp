@@ -7,7 +7,9 @@
 #include "support/testftpreceiver.h"
 #include "support/testmain.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -84,6 +86,7 @@ private slots:
     void startSendChecks();
     void ftpPut();
     void ftpPutRefused();
+    void pythonPeerTakesSendAndFeedsRead();
 
 private:
     MyFileManagerClient* newClient();
@@ -561,6 +564,70 @@ void TestMyFileManagerClient::ftpPutRefused()
     QVERIFY2(m_events.filter("finished").last().startsWith("finished 0 ") && m_events.filter("finished").last().size() > 11,
              qPrintable(m_events.join('|')));
     QVERIFY(receiver.paths().isEmpty());
+}
+
+// The stream side spoken by another WebSocket implementation (Python's websockets).
+void TestMyFileManagerClient::pythonPeerTakesSendAndFeedsRead()
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    const QString script = QFINDTESTDATA("wsfilepeer.py");
+    QVERIFY(!script.isEmpty());
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import websockets")}) != 0)
+        QSKIP("python3-websockets is not installed");
+    const quint32 address = m_master->absoluteAddress();
+    const auto startPeer = [&](QProcess& peer, const QStringList& arguments) {
+        peer.start(python, QStringList{script} + arguments);
+        QVERIFY(peer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.canReadLine(), WaitFileClientTest);
+    };
+
+    // The client sends, the peer stores.
+    const QByteArray content = bytesFileClientTest(40000, 12);
+    QVERIFY(writeFileClientTest(path("source.bin"), content));
+    QProcess receiver;
+    startPeer(receiver, {QStringLiteral("receive"), path("peer.bin"), QString::number(content.size())});
+    const quint16 receiverPort = quint16(receiver.readLine().trimmed().toUInt());
+    FakeMasterFrame accept;
+    accept.addressFormat = 0x18;
+    accept.txType = 3;
+    accept.txAddr = address;
+    accept.rxType = 2;
+    accept.command = E::COACKN;
+    m_master->setScript(E::COSETDATA, {accept.toWire()});
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* sender = newClient();
+    sender->setServerPort(receiverPort);
+    QVERIFY(sender->startSend(commandUrl(), E::FILE_APPLICATION, address, E::TXRX_PC,
+                              QUrl(QStringLiteral("ws://127.0.0.1:17484")), QStringLiteral("/peer.bin"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.state(), QProcess::NotRunning, WaitFileClientTest);
+    QCOMPARE(receiver.exitCode(), 0);
+    QCOMPARE(receiver.readAll().trimmed(), QByteArray("messages 8"));
+    QVERIFY(readFileClientTest(path("peer.bin")) == content);
+
+    // The peer sends, the client reads and checks the digest.
+    QProcess feeder;
+    startPeer(feeder, {QStringLiteral("send"), path("source.bin")});
+    const quint16 feederPort = quint16(feeder.readLine().trimmed().toUInt());
+    MyFileTransfertProtocol::ReadReply reply;
+    reply.moduleType = quint8(address >> 24);
+    reply.size = quint32(content.size());
+    reply.md5 = QCryptographicHash::hash(content, QCryptographicHash::Md5);
+    FakeMasterFrame readReply = accept;
+    readReply.command = E::CODATA;
+    readReply.data = MyFileTransfertProtocol::encodeReadReply(reply);
+    m_master->setScript(E::COASKDATA, {readReply.toWire()});
+    MyFileManagerClient* reader = newClient();
+    reader->setServerPort(feederPort);
+    QVERIFY(reader->startRead(commandUrl(), E::FILE_APPLICATION, path("fed.bin"), E::TXRX_PC, address));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 2, WaitFileClientTest);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
+    QCOMPARE(m_events.filter("progress").size(), 8 + 8);
+    QTRY_COMPARE_WITH_TIMEOUT(feeder.state(), QProcess::NotRunning, WaitFileClientTest);
+    QCOMPARE(feeder.exitCode(), 0);
+    QVERIFY(readFileClientTest(path("fed.bin")) == content);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerClient)
