@@ -438,11 +438,19 @@ void MyFileManagerClient::cb_websocket_disconnected()
 {
     if (!m_streaming)
         return;
-    const QString message = QStringLiteral("WebSocket closed by peer: %1 %2")
-                                .arg(int(m_webSocket.closeCode()))
-                                .arg(m_webSocket.closeReason());
-    qWarning().noquote() << message;
-    endTransfert(false, message);
+    // A socket error may follow at once: it ends the transfer with its own text.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_streaming)
+                return;
+            const QString message = QStringLiteral("WebSocket closed by peer: %1 %2")
+                                        .arg(int(m_webSocket.closeCode()))
+                                        .arg(m_webSocket.closeReason());
+            qWarning().noquote() << message;
+            endTransfert(false, message);
+        },
+        Qt::QueuedConnection);
 }
 
 void MyFileManagerClient::cb_stallTimer_timeout()

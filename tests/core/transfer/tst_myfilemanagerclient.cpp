@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebSocketServer>
 #include <QtTest>
@@ -87,6 +88,9 @@ private slots:
     void ftpPut();
     void ftpPutRefused();
     void pythonPeerTakesSendAndFeedsRead();
+    void repliesThatAreNotOurs();
+    void lateAcceptAfterSecondRequest();
+    void errorDumpNamesEveryField();
 
 private:
     MyFileManagerClient* newClient();
@@ -628,6 +632,106 @@ void TestMyFileManagerClient::pythonPeerTakesSendAndFeedsRead()
     QTRY_COMPARE_WITH_TIMEOUT(feeder.state(), QProcess::NotRunning, WaitFileClientTest);
     QCOMPARE(feeder.exitCode(), 0);
     QVERIFY(readFileClientTest(path("fed.bin")) == content);
+}
+
+// Replies from another module, to another TX type, with a wrong first byte or a
+// wrong sub-command leave the wait running; the request is sent again.
+void TestMyFileManagerClient::repliesThatAreNotOurs()
+{
+    const quint32 address = m_master->absoluteAddress();
+    MyFileTransfertProtocol::ReadReply reply;
+    reply.moduleType = quint8(address >> 24);
+    reply.size = 10;
+    reply.md5 = QByteArray(16, 'm');
+    FakeMasterFrame fromOther;
+    fromOther.addressFormat = 0x18;
+    fromOther.txType = 3;
+    fromOther.txAddr = address + 1;
+    fromOther.rxType = 2;
+    fromOther.command = E::CODATA;
+    fromOther.data = MyFileTransfertProtocol::encodeReadReply(reply);
+    FakeMasterFrame toOtherType = fromOther;
+    toOtherType.txAddr = address;
+    toOtherType.rxType = 0;
+    FakeMasterFrame wrongFirst = toOtherType;
+    wrongFirst.rxType = 2;
+    wrongFirst.data[0] = char(wrongFirst.data.at(0) + 1);
+    FakeMasterFrame wrongSub = toOtherType;
+    wrongSub.rxType = 2;
+    wrongSub.data[1] = char(6);
+    FakeMasterFrame refusalFromOther = fromOther;
+    refusalFromOther.command = E::CONACK;
+    refusalFromOther.data = QByteArray(1, char(E::ERRPARAM));
+    m_master->setScript(E::COASKDATA, {fromOther.toWire(), toOtherType.toWire(), wrongFirst.toWire(),
+                                       wrongSub.toWire(), refusalFromOther.toWire()});
+    MyFileManagerClient* client = newClient();
+    client->setWaitInterval(200);
+    QTest::ignoreMessage(QtWarningMsg, "Error wrong submcmd :  6");
+    QTest::ignoreMessage(QtWarningMsg, "Error wrong submcmd :  6");
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC, address));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Transfert timeout")});
+    int requests = 0;
+    for (const FakeMasterFrame& frame : m_master->receivedFrames())
+        requests += frame.command == E::COASKDATA ? 1 : 0;
+    QCOMPARE(requests, 2);
+}
+
+// A late accept of the first request opens the stream; the accept of the
+// second is then no answer to anything.
+void TestMyFileManagerClient::lateAcceptAfterSecondRequest()
+{
+    const QByteArray content = bytesFileClientTest(7000, 13);
+    QVERIFY(writeFileClientTest(path("source.bin"), content));
+    QFile source(path("source.bin"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    m_master->setCommandFault(E::COSETDATA, FakeMaster::delay(300));
+    MyFileManagerClient* client = newClient();
+    client->setWaitInterval(200);
+    QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
+                              QUrl(QStringLiteral("wss://127.0.0.1:17484")), path("stored.obx"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(500);
+    QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_statusCodes.size(), 1, WaitFileClientTest);
+    QCOMPARE(m_statusCodes.first(), 0);
+    QVERIFY(readFileClientTest(path("stored.obx")) == content);
+    QVERIFY(!client->isWaitTimerActive());
+}
+
+void TestMyFileManagerClient::errorDumpNamesEveryField()
+{
+    MyFileTransfertProtocol::ReadReply reply;
+    reply.moduleType = quint8(m_master->absoluteAddress() >> 24);
+    reply.size = 10;
+    reply.md5 = QByteArray(16, 'm');
+    FakeMasterFrame frame;
+    frame.addressFormat = 0x18;
+    frame.txType = 3;
+    frame.txAddr = m_master->absoluteAddress();
+    frame.rxType = 2;
+    frame.command = E::CODATA;
+    frame.data = MyFileTransfertProtocol::encodeReadReply(reply);
+    m_master->setScript(E::COASKDATA, {frame.toWire()});
+    MyFileManagerClient* client = newClient();
+    disconnect(m_master.get(), &FakeMaster::transferListening, client, nullptr);
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close(); // nobody listens there any more
+    client->setServerPort(port);
+    QVERIFY(client->startRead(commandUrl(), E::FILE_STATUS_LOG_DB, path("local.db"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    const QString end = m_events.filter("finished").last();
+    const QString expected = QStringLiteral(
+        "(m_mode:1; m_wantedFile:1; m_retry:1; m_serverPort:%1; m_remoteUrl:; m_commandUrl:%2; m_remotePath:; "
+        "m_rxAbsAddr:52000100; m_txType:2; m_bytesProcessed:0; m_bytesTotal:10)")
+                                 .arg(port)
+                                 .arg(commandUrl().toString());
+    QVERIFY2(end.startsWith(QStringLiteral("finished 0 Error occured on WebSocket: 0-")) && end.endsWith(expected),
+             qPrintable(end));
+    QVERIFY(!QFile::exists(path("local.db")));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerClient)

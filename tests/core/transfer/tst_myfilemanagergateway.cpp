@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebSocket>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +40,8 @@ private slots:
     void relayGivesTheSameFile();
     void deviceRefusal_data();
     void deviceRefusal();
+    void deviceUnreachable();
+    void secondProgramConnectionClosed();
 
 private:
     QString path(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
@@ -174,9 +178,61 @@ void TestMyFileManagerGateway::deviceRefusal()
     QTest::qWait(300);
     QCOMPARE(m_finished, QStringList{QStringLiteral("0 Remote host reject transfert request")});
     QCOMPARE(m_master->gatewayDoneCount(), 1);
-    int refusals = 0;
-    Q_UNUSED(refusals)
     QVERIFY(!QFile::exists(m_root->path() + "/wallpaper.png"));
+}
+
+// The device accepts but its file service cannot be reached: the relay aborts
+// with two refusals ("Error:Gateway abort", then the socket's text) and ends once.
+void TestMyFileManagerGateway::deviceUnreachable()
+{
+    m_master->addTransferDevice(DeviceGatewayTest);
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const QUrl nowhere(QStringLiteral("ws://127.0.0.1:%1").arg(closed.serverPort()));
+    closed.close();
+    QStringList refusals;
+    connect(m_master.get(), &FakeMaster::frameReceived, this, [](const FakeMasterFrame&) {});
+    QFile source(path("wallpaper.png"));
+    QVERIFY(source.open(QIODevice::ReadWrite));
+    source.write("picture");
+    source.seek(0);
+    MyFileManagerClient* client = newClient();
+    connect(m_manager.get(), &MyTreatComPc::transfertFrame, this, [&refusals](MyFrameDec frame) {
+        if (frame.getCommand() == E::CONACK && frame.getConstData().size() > 2)
+            refusals << QString::fromLatin1(frame.getConstData().mid(1, frame.getConstData().size() - 2));
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error occured on gateway \\(MASTER --> DEVICE\\) "));
+    QVERIFY(client->startSend(m_master->tcpUrl(), E::FILE_WALLPAPER, DeviceGatewayTest, E::TXRX_PC, nowhere,
+                              path("device-wallpaper.png"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(refusals.size(), 2, WaitGatewayTest);
+    QTest::qWait(200);
+    QCOMPARE(refusals.first(), QStringLiteral("Error:Gateway abort"));
+    QCOMPARE(m_finished, QStringList{QStringLiteral("0 Remote host reject transfert request")});
+    QCOMPARE(m_master->gatewayDoneCount(), 1);
+}
+
+void TestMyFileManagerGateway::secondProgramConnectionClosed()
+{
+    const QUrl deviceUrl = m_master->addTransferDevice(DeviceGatewayTest);
+    quint16 relayPort = 0;
+    connect(m_master.get(), &FakeMaster::transferListening, this, [&relayPort](quint16 port) { relayPort = port; });
+    QFile source(path("wallpaper.png"));
+    QVERIFY(source.open(QIODevice::ReadWrite));
+    source.write(QByteArray(20000, 'w'));
+    source.seek(0);
+    QPointer<MyFileManagerClient> client = newClient();
+    QVERIFY(client->startSend(m_master->tcpUrl(), E::FILE_WALLPAPER, DeviceGatewayTest, E::TXRX_PC, deviceUrl,
+                              path("device-wallpaper.png"), &source));
+    QTRY_COMPARE_WITH_TIMEOUT(m_finished.size(), 1, WaitGatewayTest);
+    QCOMPARE(m_finished.first(), QStringLiteral("1 "));
+    QVERIFY(relayPort != 0);
+    QWebSocket second;
+    second.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relayPort)));
+    QTRY_COMPARE_WITH_TIMEOUT(second.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated, WaitGatewayTest);
+    QCOMPARE(second.closeReason(), QStringLiteral("Too much client connected"));
+    QCOMPARE(m_master->gatewayDoneCount(), 0);
+    delete client;
+    QTRY_COMPARE_WITH_TIMEOUT(m_master->gatewayDoneCount(), 1, WaitGatewayTest);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerGateway)
