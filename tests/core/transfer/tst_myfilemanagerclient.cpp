@@ -91,6 +91,7 @@ private slots:
     void repliesThatAreNotOurs();
     void lateAcceptAfterSecondRequest();
     void errorDumpNamesEveryField();
+    void undecodableReadReply();
 
 private:
     MyFileManagerClient* newClient();
@@ -732,6 +733,28 @@ void TestMyFileManagerClient::errorDumpNamesEveryField()
     QVERIFY2(end.startsWith(QStringLiteral("finished 0 Error occured on WebSocket: 0-")) && end.endsWith(expected),
              qPrintable(end));
     QVERIFY(!QFile::exists(path("local.db")));
+}
+
+// An MD5 of 15 bytes (or a length past the end) is refused with the decode error.
+void TestMyFileManagerClient::undecodableReadReply()
+{
+    FakeMasterFrame frame;
+    frame.addressFormat = 0x18;
+    frame.txType = 3;
+    frame.txAddr = m_master->absoluteAddress();
+    frame.rxType = 2;
+    frame.command = E::CODATA;
+    frame.data = QByteArray("\x52\x0c\x00\x00\x00\x0a\x00\x00\x00\x0f", 10) + QByteArray(15, 'm');
+    m_master->setScript(E::COASKDATA, {frame.toWire()});
+    MyFileManagerClient* client = newClient();
+    QTest::ignoreMessage(QtWarningMsg, "Error reading datastream");
+    QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Unable to decode received information about file")});
+    QVERIFY(!client->isWaitTimerActive());
+    QVERIFY(!QFile::exists(path("local.obx")));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerClient)
