@@ -92,6 +92,7 @@ private slots:
     void lateAcceptAfterSecondRequest();
     void errorDumpNamesEveryField();
     void undecodableReadReply();
+    void streamUsesTheSessionHostOnly();
 
 private:
     MyFileManagerClient* newClient();
@@ -755,6 +756,22 @@ void TestMyFileManagerClient::undecodableReadReply()
     QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Unable to decode received information about file")});
     QVERIFY(!client->isWaitTimerActive());
     QVERIFY(!QFile::exists(path("local.obx")));
+}
+
+void TestMyFileManagerClient::streamUsesTheSessionHostOnly()
+{
+    const QByteArray content = bytesFileClientTest(6000, 14);
+    QVERIFY(writeFileClientTest(path("zorvapp.obx"), content));
+    MyFileManagerClient* client = newClient();
+    QUrl session = commandUrl();
+    session.setUserInfo(QStringLiteral("installer:secret"));
+    session.setPath(QStringLiteral("/elsewhere"));
+    session.setQuery(QStringLiteral("type=82"));
+    QVERIFY(client->startRead(session, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
+                              m_master->absoluteAddress()));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
+    QVERIFY(readFileClientTest(path("local.obx")) == content);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerClient)
