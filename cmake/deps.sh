@@ -8,6 +8,7 @@ AMBERVAULT_PACKAGES=(
     qttranslations5-l10n liblua5.3-dev libcurl4-openssl-dev
     libavahi-compat-libdnssd-dev libmd4c-dev libmd4c-html0-dev tzdata
     qtkeychain-qt5-dev
+    python3 python3-websockets
 )
 
 ambervault_install_deps() {

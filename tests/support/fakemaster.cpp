@@ -440,6 +440,10 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
         out.append(replyTo(frame, FakeCoNack, QByteArray(1, char(fault.nackCode))).toWire());
         break;
     default:
+        // A transfer request is answered by the handler alone: an acknowledge
+        // from the receiver would read as its acceptance.
+        if (transferAnswersFor(socket, frame, out))
+            break;
         if (frame.ackRequested && m_autoAck)
             out.append(ackFor(frame).toWire());
         out.append(answersFor(frame));

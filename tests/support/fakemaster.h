@@ -7,9 +7,14 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QUrl>
 
+class MyFileManagerGateway;
+class MyFrameDec;
+class MyFileManagerServer;
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -139,7 +144,33 @@ public:
     static QByteArray objectItem(const QString& className, const QByteArray& data);
     static QByteArray statusPushItem(const MyStatusData& status);
 
+    // --- File transfer: the master's request handler (fakemastertransfer.cpp) ---
+    // Send requests to the master go to its file server's write, read requests
+    // to its read; requests for a device added below go through a gateway to
+    // that device's file server. Each end of the master's file server goes out
+    // as a status report. Paths inside whiteListFolder may be written; the
+    // file server's data folder is the same folder. Ports are chosen by the
+    // system, on 127.0.0.1.
+    void enableFileTransfer(const QString& whiteListFolder);
+    MyFileManagerServer* fileServer() const { return m_transferServer; }
+    // A device behind the master with its own file server; a silent one never
+    // answers. Returns the device's file-service URL.
+    QUrl addTransferDevice(quint32 absoluteAddress, bool silent = false);
+    MyFileManagerServer* transferDevice(quint32 absoluteAddress) const { return m_transferDevices.value(absoluteAddress); }
+    MyFileManagerGateway* lastGateway() const { return m_transferGateway; }
+    // Timers of the file servers and the gateway's wait for its device.
+    void setTransferTimings(int firstClientMs, int noDataMs, int gatewayWaitMs);
+    int gatewayDoneCount() const { return m_gatewayDone; }
+    // The address given to the file server as the requester's; the session
+    // peer's while null.
+    void setTransferRequester(const QHostAddress& address);
+
 signals:
+    // A file server or gateway listens for the stream on port.
+    void transferListening(quint16 port);
+    void transferStatusSent(int finishCode);
+
+    // --- end of the file-transfer block ---
     void clientConnected();
     void clientDisconnected();
     void itemReceived(QByteArray item);
@@ -178,4 +209,20 @@ private:
     int m_nextFramesLeft = 0;
     Fault m_nextFramesFault;
     QList<Received> m_received;
+
+    // File transfer (fakemastertransfer.cpp).
+    // True when the frame is a transfer request, with the items to write back.
+    bool transferAnswersFor(QObject* socket, const FakeMasterFrame& frame, QList<QByteArray>& out);
+    QList<QByteArray> transferToDevice(const FakeMasterFrame& frame);
+    void routeGatewayRequest(const QSharedPointer<MyFrameDec>& request);
+    QString m_transferFolder;
+    MyFileManagerServer* m_transferServer = nullptr;
+    QHash<quint32, MyFileManagerServer*> m_transferDevices;
+    QHash<quint32, bool> m_transferSilent;
+    MyFileManagerGateway* m_transferGateway = nullptr;
+    int m_transferFirstClientMs = 30000;
+    int m_transferNoDataMs = 20000;
+    int m_transferGatewayWaitMs = 20000;
+    int m_gatewayDone = 0;
+    QString m_transferRequester;
 };
