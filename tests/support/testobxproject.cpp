@@ -1,5 +1,6 @@
 #include "support/testobxproject.h"
 
+#include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxfilemigration.h"
@@ -31,11 +32,25 @@ void addEveryModule(MyObxManager& project)
             }
         }
     }
-    // As an opening leaves it: the system clocks exist and every module has
-    // its parent, which the module's parameter block carries.
+    finishAsOpened(project);
+}
+
+void finishAsOpened(MyObxManager& project)
+{
+    // The load hands every Modbus I/O the items read through setRegisterList;
+    // a device-status I/O stores its feature flags from them only there.
+    for (QBaseModule* module : project.getModuleList()) {
+        const int count = module->getNumberOfIo();
+        for (int index = 0; index < count; ++index) {
+            if (auto* modbus = dynamic_cast<MyBaseModbusIo*>(module->getIo(index)))
+                modbus->setRegisterList(modbus->getLuaItemsCopy());
+        }
+    }
+    // The system clocks exist and every module has its parent, which the
+    // module's and the master's parameter blocks carry.
     project.createSystemClocks(false);
     bool modified = false;
-    MyObxFileMigration::checkObxForMigration(project, modified, 59);
+    MyObxFileMigration::checkObxForMigration(project, modified, MyObxFileMigration::CurrentFileVersion);
 }
 
 namespace {

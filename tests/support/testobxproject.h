@@ -20,8 +20,15 @@ namespace TestObxProject {
 // The module types the file reader builds as such.
 QList<int> handledModuleTypes();
 
-// Adds one module of every handled type, named after its type.
+// Adds one module of every handled type, named after its type, then
+// finishes the project with finishAsOpened.
 void addEveryModule(MyObxManager& project);
+// Leaves a generated project as opening leaves it: every Modbus I/O took its
+// items through setRegisterList, the system clocks exist and the checks and
+// patches run after a load were run (every module has its parent, listed by
+// the master, every zone hides the modes its sensors lack). Run it again
+// after adding modules or system objects to such a project.
+void finishAsOpened(MyObxManager& project);
 
 // Inputs, outputs and parameters: adds the I/Os that exist only by their
 // records (DALI ballasts, lighting drivers, a DMX output), gives every I/O a

@@ -287,6 +287,7 @@ void TestDoorStationRecords::saveAndOpen()
     project.clear();
     TestObxProject::addEveryModule(project);
     TestObxProject::addDoorStationAndTouchScreen(project);
+    TestObxProject::finishAsOpened(project);
 
     // Opening adds the installation's sunset and sunrise clocks.
     QVERIFY(project.createSystemClocks(true));

@@ -66,6 +66,7 @@ void TestObxProjectRoundTrip::everyObjectKind()
     TestObxProject::addEverySceneObject(project);
     TestObxProject::addLcdPictures(project);
     TestObxProject::addDoorStationAndTouchScreen(project);
+    TestObxProject::finishAsOpened(project);
     // Opening adds the installation's sunset and sunrise clocks.
     QVERIFY(project.createSystemClocks(true));
 

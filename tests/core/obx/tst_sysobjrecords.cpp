@@ -875,6 +875,7 @@ void TestSysObjRecords::projectWithModulesRoundTrip()
     project.clear();
     TestObxProject::addEveryModule(project);
     TestObxProject::addEverySystemObject(project);
+    TestObxProject::finishAsOpened(project);
     // With modules the objects name inputs and outputs too.
     QCOMPARE(project.getMemoList().first()->getItemCount(), 3);
     QCOMPARE(project.getMemoList().first()->getItem(0)->getQBaseIoType(), QBaseIoDefs::TypeTorIo);

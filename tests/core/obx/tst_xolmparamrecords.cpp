@@ -222,6 +222,7 @@ void TestXolmParamRecords::saveAndOpen()
     project.clear();
     TestObxProject::addEveryModule(project);
     TestObxProject::addDoorStationAndTouchScreen(project);
+    TestObxProject::finishAsOpened(project);
     const MyXolm05Module* screen = nullptr;
     for (QBaseModule* module : project.getModuleList()) {
         if (auto* found = dynamic_cast<MyXolm05Module*>(module))
