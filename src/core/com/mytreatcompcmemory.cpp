@@ -43,8 +43,9 @@ bool memoryLengthMatches(int length, const QByteArray& data)
 {
     if (length == data.size())
         return true;
-    qWarning().noquote() << "Length field" << length << "differs from the data size" << data.size()
-                         << ", nothing sent";
+    qWarning().noquote() << QStringLiteral("Length field %1 differs from the data size %2, nothing sent")
+                                .arg(length)
+                                .arg(data.size());
     return false;
 }
 
@@ -233,8 +234,8 @@ bool MyTreatComPc::expectSubTaskReply(const MyFrameDec& reply, MyFrameDecEnum::H
         return true;
     if (reply.getCommand() == MyFrameDecEnum::CONACK) {
         const QByteArray& data = reply.getConstData();
-        qWarning().noquote() << "Module refused" << MyFrameDecEnum::getCommandName(command) << "with code"
-                             << (data.isEmpty() ? -1 : int(quint8(data.at(0))));
+        qWarning().noquote() << "Module answered CONACK with code" << (data.isEmpty() ? -1 : int(quint8(data.at(0))))
+                             << "instead of" << MyFrameDecEnum::getCommandName(command);
     } else {
         qWarning().noquote() << "Unexpected reply" << MyFrameDecEnum::getCommandName(reply.getCommand())
                              << "instead of" << MyFrameDecEnum::getCommandName(command);

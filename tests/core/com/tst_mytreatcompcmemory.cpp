@@ -87,6 +87,8 @@ void TstMyTreatComPcMemory::init()
 
 void TstMyTreatComPcMemory::cleanup()
 {
+    if (m_manager)
+        m_manager->disconnectPort(QStringLiteral("test end"));
     m_manager.reset();
     m_master.reset();
     m_module.reset();
@@ -234,7 +236,7 @@ void TstMyTreatComPcMemory::lengthFieldMustMatchData()
     QFETCH(int, operation);
     const QByteArray data = patternMemoryTest(100, 2);
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
-    QTest::ignoreMessage(QtWarningMsg, "Length field 128 differs from the data size 100 , nothing sent");
+    QTest::ignoreMessage(QtWarningMsg, "Length field 128 differs from the data size 100, nothing sent");
     switch (operation) {
     case 0:
         error = m_manager->WriteModuleMemory(m_module.get(), 0, 128, data, MyTreatComPc::defaultRetryData());
