@@ -132,6 +132,10 @@ private slots:
     void images();
     void imageOversizeLeavesFlashUntouched_data();
     void imageOversizeLeavesFlashUntouched();
+    void imageEraseCounts_data();
+    void imageEraseCounts();
+    void imageNackEndsInError_data();
+    void imageNackEndsInError();
     void imageChunks();
     void imageChecksumAnswers_data();
     void imageChecksumAnswers();
@@ -147,6 +151,7 @@ private slots:
     void fontMissingErasesNothing();
     void fontTooLargeErasesNothing();
     void fontWithoutProject();
+    void fontNackEndsInError();
 
 private:
     bool open();
@@ -576,6 +581,73 @@ void TstMyTreatComPcTransfers::imageOversizeLeavesFlashUntouched()
     QVERIFY(m_master->emulatedModule(address)->flash == before);
 }
 
+void TstMyTreatComPcTransfers::imageEraseCounts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("type 38, 131072 bytes") << 38 << 131072 << 3;
+    QTest::newRow("type 38, the whole room") << 38 << 0x50000 << 5;
+    QTest::newRow("type 41, 400000 bytes") << 41 << 400000 << 7;
+    QTest::newRow("type 41, one byte") << 41 << 1 << 1;
+}
+
+void TstMyTreatComPcTransfers::imageEraseCounts()
+{
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(int, blocks);
+    const quint32 address = type == 38 ? VokenAdrTransfersTest : JalenAdrTransfersTest;
+    std::unique_ptr<MyBaseVokenModule> module;
+    if (type == 38)
+        module = std::make_unique<QVoken01Module>(address, QVersionNumber(1, 0));
+    else
+        module = std::make_unique<QJalen02Module>(address, QVersionNumber(1, 0));
+    const quint32 base = type == 38 ? 0x100000 : 0;
+    BytesImageSourceTransfersTest source;
+    source.image = patternTransfersTest(size, 4);
+    m_manager->setVokenImageSource(&source);
+    FakeMaster::EmulatedModule& emulated = m_master->addModule(address, 4);
+    // Bytes left over everywhere in the area and in the screensaver area after it.
+    emulated.flash.replace(0, 0x200000, patternTransfersTest(0x200000, 5));
+    const int saverBase = type == 38 ? 0x150000 : 0x0A0000;
+    const QByteArray saverBefore = emulated.flash.mid(saverBase, 0x10000);
+    QCOMPARE(m_manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+    EraseListTransfersTest erases;
+    for (int block = 0; block < blocks; ++block)
+        erases << qMakePair(base + quint32(block) * 0x10000, quint32(64));
+    QCOMPARE(m_master->emulatedModule(address)->erases, erases);
+    QCOMPARE(m_master->emulatedModule(address)->flash.mid(int(base), size), source.image);
+    QVERIFY(m_master->emulatedModule(address)->flash.mid(saverBase, 0x10000) == saverBefore);
+}
+
+void TstMyTreatComPcTransfers::imageNackEndsInError_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("hello") << int(MyFrameDecEnum::COREADLOCALADR);
+    QTest::newRow("checksum") << int(MyFrameDecEnum::COCHECKSUMEXT);
+    QTest::newRow("erase") << int(MyFrameDecEnum::COERASEMEMEXT);
+    QTest::newRow("write") << int(MyFrameDecEnum::COWRITEMEMEXT);
+}
+
+void TstMyTreatComPcTransfers::imageNackEndsInError()
+{
+    QFETCH(int, command);
+    QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
+    BytesImageSourceTransfersTest source;
+    source.image = patternTransfersTest(3000, 8);
+    m_manager->setVokenImageSource(&source);
+    m_master->addModule(VokenAdrTransfersTest, 2);
+    m_master->setCommandFault(quint8(command), FakeMaster::nack(MyFrameDecEnum::ERRFLASHFAIL));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Module answered CONACK with code 6 instead of"));
+    QCOMPARE(m_manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    // Nothing after the refused frame.
+    QTest::qWait(50);
+    QCOMPARE(m_master->receivedFrames().last().command, quint8(command));
+}
+
 void TstMyTreatComPcTransfers::imageChunks()
 {
     m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(700);
@@ -819,6 +891,18 @@ void TstMyTreatComPcTransfers::fontWithoutProject()
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     m_master->addModule(VokenAdrTransfersTest, 2);
     QTest::ignoreMessage(QtWarningMsg, "No project linked: the code page of the fonts is unknown");
+    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+}
+
+void TstMyTreatComPcTransfers::fontNackEndsInError()
+{
+    m_project->getParamGlobal().setCharsetFromRaw(1252);
+    QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
+    m_master->addModule(VokenAdrTransfersTest, 2);
+    m_master->setCommandFault(MyFrameDecEnum::COREADMEMEXT, FakeMaster::nack(MyFrameDecEnum::ERRADDRESS));
+    QTest::ignoreMessage(QtWarningMsg, "Module answered CONACK with code 1 instead of CODATAMEMEXT");
     QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
