@@ -491,7 +491,7 @@ void TstMyTreatComPcTransfers::images()
     const quint32 imageBase = type == 38 ? 0x100000 : 0;
     const quint32 saverBase = type == 38 ? 0x150000 : 0x0A0000;
     BytesImageSourceTransfersTest source;
-    source.image = patternTransfersTest(200000, type + width);
+    source.image = patternTransfersTest(140000, type + width);
     source.saver = patternTransfersTest(30000, type * width);
     m_manager->setVokenImageSource(&source);
 
@@ -512,7 +512,7 @@ void TstMyTreatComPcTransfers::images()
     const FakeMaster::EmulatedModule* after = m_master->emulatedModule(address);
     EraseListTransfersTest erases;
     if (!equal) {
-        for (quint32 block = 0; block < 4; ++block)
+        for (quint32 block = 0; block < 3; ++block)
             erases << qMakePair(imageBase + block * 0x10000, quint32(64));
         if (saver)
             erases << qMakePair(saverBase, quint32(64));
@@ -587,6 +587,7 @@ void TstMyTreatComPcTransfers::imageEraseCounts_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("blocks");
     QTest::newRow("type 38, 131072 bytes") << 38 << 131072 << 3;
+    QTest::newRow("type 38, 200000 bytes") << 38 << 200000 << 4;
     QTest::newRow("type 38, the whole room") << 38 << 0x50000 << 5;
     QTest::newRow("type 41, 400000 bytes") << 41 << 400000 << 7;
     QTest::newRow("type 41, one byte") << 41 << 1 << 1;
