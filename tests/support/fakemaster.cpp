@@ -437,13 +437,19 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
             web->abort();
         return;
     case Nack:
-        out.append(replyTo(frame, FakeCoNack, QByteArray(1, char(fault.nackCode))).toWire());
+        out.append((isEmulatedModuleFrame(frame) ? moduleReplyTo(frame, FakeCoNack, QByteArray(1, char(fault.nackCode)))
+                                                 : replyTo(frame, FakeCoNack, QByteArray(1, char(fault.nackCode))))
+                       .toWire());
         break;
     default:
         // A transfer request is answered by the handler alone: an acknowledge
         // from the receiver would read as its acceptance.
         if (transferAnswersFor(socket, frame, out))
             break;
+        if (isEmulatedModuleFrame(frame)) {
+            out.append(moduleAnswersFor(frame));
+            break;
+        }
         if (frame.ackRequested && m_autoAck)
             out.append(ackFor(frame).toWire());
         out.append(answersFor(frame));

@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QSharedPointer>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -164,6 +165,38 @@ public:
     // The address given to the file server as the requester's; the session
     // peer's while null.
     void setTransferRequester(const QHostAddress& address);
+    // ---- Emulated bus modules behind the master (fakemastermodules.cpp) ----
+    // A module answers the frames addressed to its absolute address: hello,
+    // its external flash (an erase sets 0xFF; a write onto bytes that are not
+    // 0xFF and differ gets a CONACK, so a repeated write stays accepted), its
+    // program memory, reads, the area checksum, and its infrared memory with
+    // the FAT initialisation. The faults above apply to its frames too.
+    struct EmulatedModule
+    {
+        quint32 absoluteAddress = 0;
+        quint16 localAddress = 0;
+        quint8 helloVersion = 1;
+        int checksumWidth = 2; // 2: folded byte sum, 4: CRC-32
+        QByteArray flash;      // external flash
+        QByteArray program;    // program memory
+        QByteArray irMemory;   // infrared memory: FAT then codes
+        int irFatInits = 0;
+        int refusedWrites = 0;
+        QList<QPair<quint32, quint32>> erases; // start address and KiB, in order
+    };
+    static constexpr int EmulatedFlashSize = 0x200000;
+    static constexpr int EmulatedProgramSize = 0x40000;
+    static constexpr int EmulatedIrSize = 0x10000;
+
+    // Flash erased (0xFF), program and infrared memory zero.
+    EmulatedModule& addModule(quint32 absoluteAddress, int checksumWidth = 2);
+    EmulatedModule* emulatedModule(quint32 absoluteAddress);
+    bool isEmulatedModuleFrame(const FakeMasterFrame& frame) const;
+    // An answer from the module a frame was sent to, to its sender.
+    static FakeMasterFrame moduleReplyTo(const FakeMasterFrame& request, quint8 command, const QByteArray& data);
+    // The checksums a module computes over an area.
+    static quint16 emulatedFoldedSum(const QByteArray& bytes);
+    static quint32 emulatedCrc32(const QByteArray& bytes);
 
 signals:
     // A file server or gateway listens for the stream on port.
@@ -225,4 +258,7 @@ private:
     int m_transferGatewayWaitMs = 20000;
     int m_gatewayDone = 0;
     QString m_transferRequester;
+    // ---- Emulated bus modules (fakemastermodules.cpp) ----
+    QList<QByteArray> moduleAnswersFor(const FakeMasterFrame& frame);
+    QHash<quint32, EmulatedModule> m_modules;
 };

@@ -350,9 +350,21 @@ void MyTreatComPc::queueCloseSubTask(returnOfTaskStatus status)
 
 void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
 {
-    Q_UNUSED(frame)
     // Each sub-task's handler is dispatched here by its value; a value without
     // a handler ends the sub-task in error.
+    switch (m_currentSubTask) {
+    case SubTaskWriteIr:
+        cb_treat_subTaskWriteIr(frame);
+        return;
+    case SubTaskVokenImage:
+        cb_treat_subTaskVokenImage(frame);
+        return;
+    case SubTaskVokenFont:
+        cb_treat_subTaskFont(frame);
+        return;
+    default:
+        break;
+    }
     qDebug().noquote() << "Error: subTask not defined" << int(m_currentSubTask);
     queueCloseSubTask(TaskError);
 }

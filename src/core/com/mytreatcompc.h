@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <QVersionNumber>
@@ -17,11 +18,14 @@
 #include <memory>
 
 class MyAppInformation;
+class MyBaseVokenModule;
 class MyConnectionManager;
 class MyFrameLog;
 class MyMulticastGroup;
 class MyObxManager;
 class QBaseModule;
+class QFyroModule;
+class MyVokenImageSource;
 class QIniSettings;
 class QTimer;
 
@@ -217,6 +221,46 @@ public:
     // Longest announcement text a network module takes.
     static constexpr int MaxAnnouncementLength = MyMulticastFrame::MaxDataLength;
 
+    // ---- Module memory, infrared codes, LCD images and fonts ----
+    // One frame each, sent with its retries and expected reply; the answer
+    // reaches the running sub-task. A length above the maximum frame length
+    // gives 13 and a length field other than the data's size gives 8, nothing sent.
+    ComError WriteModuleMemory(QBaseModule* module, quint32 address, quint16 length, QByteArray data,
+                               retryParams retry);
+    ComError ReadModuleMemory(QBaseModule* module, quint32 address, quint16 length, retryParams retry);
+    ComError WriteModuleExtMemory(QBaseModule* module, quint32 address, quint16 length, QByteArray data,
+                                  quint8 retries);
+    // size: the extent in KiB.
+    ComError EraseMemSector(QBaseModule* module, quint32 address, quint8 size);
+    ComError askExternalChecksum(const QBaseModule* module, quint32 start, quint32 length);
+    ComError WriteIrMemory(QBaseModule* module, quint16 address, quint8 length, QByteArray data);
+    ComError ReadIrMemory(QBaseModule* module, quint16 address, quint8 length);
+    ComError InitFatIr(QBaseModule* module);
+    ComError AskModuleTimeOutput(const QBaseModule* module);
+    // command wrapped in a COFRAMECOPY to the gateway, for target behind it.
+    ComError SendCmdToLightBus(MyFrameDecEnum::HDR_Command command, const QBaseModule* gateway, QBaseModule* target,
+                               QByteArray data, retryParams retry, MyFrameDec& frame,
+                               MyFrameDecEnum::HDR_AckMode ackMode);
+
+    // The sub-tasks; each ends with one endofSubTask.
+    ComError subTask_WriteIrCode(QBaseModule* module, QByteArray data);
+    ComError subTask_SendVOKENlmage(QBaseModule* module, bool option);
+    ComError subTask_SendVOKENFont(QBaseModule* module, bool option);
+    // Where the image transfer takes the area bytes; not owned.
+    void setVokenImageSource(MyVokenImageSource* source) { m_vokenImageSource = source; }
+    MyVokenImageSource* getVokenImageSource() const { return m_vokenImageSource; }
+
+    // Largest infrared table: the FAT's 128 entries' worth of codes within the 16-bit address space.
+    static constexpr int MaxIrCodes = 128;
+    static constexpr int MaxIrDataSize = 0x10000;
+    static constexpr int IrChunkSize = 128;
+    static constexpr quint32 VokenEraseBlockSize = 0x10000;
+
+public slots:
+    void cb_treat_subTaskWriteIr(MyFrameDec reply);
+    void cb_treat_subTaskVokenImage(MyFrameDec reply);
+    void cb_treat_subTaskFont(MyFrameDec reply);
+
 signals:
     void newFrameReceived(MyFrameDec frame);
     void endofSubTask(MyTreatComPc::returnOfTaskStatus value);
@@ -288,4 +332,54 @@ private:
     int m_retryTickMs = DefaultRetryTickMs;
     int m_retryFloorMs = DefaultRetryFloorMs;
     int m_periodicMs = DefaultPeriodicMs;
+
+    // ---- Module memory, infrared codes, LCD images and fonts ----
+    enum ExtChecksumCheck { ExtChecksumOk, ExtChecksumTooSmall, ExtChecksumOtherArea, ExtChecksumBadSize };
+    // Reads a COCHECKSUMEXT answer for the area at address of length bytes.
+    static ExtChecksumCheck readExtChecksumReply(const MyFrameDec& reply, quint32 address, quint32 length,
+                                                 QByteArray& checksum);
+    // handler(reply) once the current event is handled, if the same sub-task still runs.
+    void queueSubTaskStep(void (MyTreatComPc::*handler)(MyFrameDec), const MyFrameDec& reply);
+    // Ends the sub-task in error when reply is not command; true when it is.
+    bool expectSubTaskReply(const MyFrameDec& reply, MyFrameDecEnum::HDR_Command command);
+    ComError sendHelloRequest(QBaseModule* module);
+    void writeFirstVokenChunk(quint8 retries, bool imageArea);
+    void advanceVokenChunk(quint8 retries);
+    void vokenChecksumFailed(ExtChecksumCheck check, const MyFrameDec& reply);
+    void writeFontChunk();
+
+    QByteArray m_irData;
+    quint16 m_irAddress = 0;
+    quint16 m_irFatLength = 0;
+    QFyroModule* m_irModule = nullptr;
+    qint32 m_irStep = 0;
+    QByteArray m_irReadBack;
+    quint8 m_irChunkLength = 0;
+
+    MyVokenImageSource* m_vokenImageSource = nullptr;
+    QByteArray m_vokenData;
+    quint32 m_vokenAddress = 0;
+    quint32 m_vokenEndAddress = 0;
+    qint32 m_vokenOffset = 0;
+    quint16 m_vokenMaxChunk = 0;
+    qint32 m_vokenLength = 0;
+    qint32 m_vokenEraseCount = 0;
+    qint32 m_vokenEraseBlocks = 0;
+    MyBaseVokenModule* m_vokenModule = nullptr;
+    qint32 m_vokenStep = 0;
+    bool m_vokenOption = false;
+
+    QByteArray m_fontData;
+    quint32 m_fontAddress = 0;
+    quint32 m_fontStart = 0;
+    quint16 m_fontLength = 0;
+    qint32 m_fontCount = 0;
+    QBaseModule* m_fontModule = nullptr;
+    qint32 m_fontStep = 0;
+    bool m_fontOption = false;
+    quint16 m_fontCodePage = 0;
+    // Little, medium and big font, all read before the first erase.
+    QList<QByteArray> m_fontFiles;
+    // Erase blocks in order: start address and size in KiB.
+    QList<QPair<quint32, quint8>> m_fontErasePlan;
 };

@@ -1,0 +1,202 @@
+#include "core/lcd/myfontmanager.h"
+
+#include "core/foundation/qinisettings.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Font code pages 1 to 7: the Windows number, the text the detectors search,
+// the file part.
+struct FontManagerCodePageRow
+{
+    int windowsNumber;
+    const char* text;
+    const char* filePart;
+};
+
+const FontManagerCodePageRow fontManagerCodePages[] = {
+    {1250, "cp1250", "CP1250-CROATIAN.raw"}, {1251, "cp1251", "CP1251-CYRILLIC.raw"},
+    {1252, "cp1252", "CP1252-WESTE.raw"},    {1253, "cp1253", "CP1253-GREEK.raw"},
+    {1254, "cp1254", "CP1254-TURKISH.raw"},  {1255, "cp1255", "CP1255-HEBREW.raw"},
+    {1257, "cp1257", "CP1257-BALTIC.raw"},
+};
+constexpr int fontManagerCodePageCount = int(sizeof(fontManagerCodePages) / sizeof(fontManagerCodePages[0]));
+
+// Index in the table of the first text found, or -1.
+int fontManagerDetect(const QByteArray& bytes)
+{
+    for (int i = 0; i < fontManagerCodePageCount; ++i) {
+        if (bytes.contains(fontManagerCodePages[i].text))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString MyFontManager::getFontFilename(const quint16& codePage, const FontSize& size,
+                                       const QBaseModuleDefs::ModuleType& type)
+{
+    QString name = QIniSettings::getModuleFontPath() + QDir::separator();
+    switch (size) {
+    case FontNone:
+        return QString();
+    case FontLittle:
+        name += QStringLiteral("S8-");
+        break;
+    case FontMedium:
+        name += QStringLiteral("S7-");
+        break;
+    case FontBig:
+        name += QStringLiteral("S6-");
+        break;
+    default:
+        break;
+    }
+    if (type == QBaseModuleDefs::XJALEN02) {
+        name += QStringLiteral("XPOLU-");
+    } else if (type != QBaseModuleDefs::XVOKEN01) {
+        qDebug().noquote() << "Invalid module type" << int(type);
+        return QString();
+    }
+    if (codePage == CodePageNone)
+        return QString();
+    if (codePage <= fontManagerCodePageCount)
+        name += QLatin1String(fontManagerCodePages[codePage - 1].filePart);
+    return name;
+}
+
+int MyFontManager::getFontBaseAddress(const QBaseModuleDefs::ModuleType& type, const FontSize& size)
+{
+    if (type == QBaseModuleDefs::XVOKEN01) {
+        switch (size) {
+        case FontLittle:
+            return 0x178000;
+        case FontMedium:
+            return 0x170000;
+        case FontBig:
+            return 0x160000;
+        default:
+            qDebug().noquote() << "Invalid sector type";
+            return -1;
+        }
+    }
+    if (type == QBaseModuleDefs::XJALEN02) {
+        switch (size) {
+        case FontLittle:
+            return 0x0F0000;
+        case FontMedium:
+            return 0x0E0000;
+        case FontBig:
+            return 0x0D0000;
+        default:
+            qDebug().noquote() << "Invalid sector type";
+            return -1;
+        }
+    }
+    qDebug().noquote() << "Invalid module type" << int(type);
+    return -1;
+}
+
+QHash<quint32, quint32> MyFontManager::getEraseSectorList(const QBaseModuleDefs::ModuleType& type,
+                                                          const FontSize& size)
+{
+    QHash<quint32, quint32> blocks;
+    if (type == QBaseModuleDefs::XVOKEN01) {
+        switch (size) {
+        case FontLittle:
+            blocks.insert(0x178000, 4);
+            blocks.insert(0x179000, 4);
+            break;
+        case FontMedium:
+            blocks.insert(0x170000, 32);
+            break;
+        case FontBig:
+            blocks.insert(0x160000, 64);
+            break;
+        default:
+            break;
+        }
+    } else if (type == QBaseModuleDefs::XJALEN02) {
+        switch (size) {
+        case FontLittle:
+            blocks.insert(0x0F0000, 64);
+            break;
+        case FontMedium:
+            blocks.insert(0x0E0000, 64);
+            break;
+        case FontBig:
+            blocks.insert(0x0D0000, 64);
+            break;
+        default:
+            break;
+        }
+    }
+    return blocks;
+}
+
+QByteArray MyFontManager::getFont(const FontCodePage& codePage, const FontSize& size,
+                                  const QBaseModuleDefs::ModuleType& type)
+{
+    const QString name = getFontFilename(quint16(codePage), size, type);
+    QFile file(name);
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "font NotFound" << name;
+        return QByteArray();
+    }
+    qDebug().noquote() << "Load font:" << name;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return bytes;
+}
+
+QByteArray MyFontManager::getFont(const quint16& codePageNumber, const FontSize& size,
+                                  const QBaseModuleDefs::ModuleType& type)
+{
+    const FontCodePage codePage = getFontCodePageFromCodePageValue(int(codePageNumber));
+    if (codePage == CodePageNone) {
+        qWarning().noquote() << "Unhandled CP" << codePageNumber;
+        return QByteArray();
+    }
+    return getFont(codePage, size, type);
+}
+
+int MyFontManager::getCodePageFromQByteArray(const QByteArray& bytes)
+{
+    const int index = fontManagerDetect(bytes);
+    return index < 0 ? -1 : fontManagerCodePages[index].windowsNumber;
+}
+
+MyFontManager::FontCodePage MyFontManager::getFontCodePageFromQByteArray(const QByteArray& bytes)
+{
+    const int index = fontManagerDetect(bytes);
+    return index < 0 ? CodePageNone : FontCodePage(index + 1);
+}
+
+MyFontManager::FontCodePage MyFontManager::getFontCodePageFromCodePageValue(const int& codePageNumber)
+{
+    for (int i = 0; i < fontManagerCodePageCount; ++i) {
+        if (fontManagerCodePages[i].windowsNumber == codePageNumber)
+            return FontCodePage(i + 1);
+    }
+    return CodePageNone;
+}
+
+MyFontManager::FontCodePage MyFontManager::validateFontCodePageFromRaw(quint8 value, bool* ok)
+{
+    const bool valid = value <= CodePage1257;
+    if (ok)
+        *ok = valid;
+    return valid ? FontCodePage(value) : CodePageNone;
+}
+
+MyFontManager::FontSize MyFontManager::validateFontSizeFromRaw(quint8 value, bool* ok)
+{
+    const bool valid = value <= FontBig;
+    if (ok)
+        *ok = valid;
+    return valid ? FontSize(value) : FontNone;
+}

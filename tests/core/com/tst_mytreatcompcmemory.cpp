@@ -1,0 +1,339 @@
+#include "core/com/myconnectionmanager.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/bus/qvoken01module.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr quint32 ModuleAdrMemoryTest = 0x26000005;
+constexpr quint32 GatewayAdrMemoryTest = 0x5A000002;
+constexpr int WaitMemoryTest = 5000;
+
+QByteArray guardMemoryTest()
+{
+    return QByteArray(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+}
+
+QByteArray patternMemoryTest(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + seed) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+class TstMyTreatComPcMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void payloads_data();
+    void payloads();
+    void lengthLimit_data();
+    void lengthLimit();
+    void lengthFieldMustMatchData_data();
+    void lengthFieldMustMatchData();
+    void nullModule();
+    void irReadAnswerMatching();
+    void timeOutputCountsFrames();
+    void lightBusWrapsInnerFrame();
+
+private:
+    bool open();
+    QList<FakeMasterFrame> framesTo(quint32 address) const;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<QIniSettings> m_settings;
+    std::unique_ptr<FakeMaster> m_master;
+    std::unique_ptr<MyTreatComPc> m_manager;
+    std::unique_ptr<QVoken01Module> m_module;
+};
+
+void TstMyTreatComPcMemory::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MyFrameDec::registerMetaType();
+    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
+    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+}
+
+void TstMyTreatComPcMemory::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QDir().mkpath(m_root->path() + "/prog");
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    m_settings = std::make_unique<QIniSettings>();
+    m_master = std::make_unique<FakeMaster>();
+    m_manager = std::make_unique<MyTreatComPc>(*m_settings, nullptr);
+    m_module = std::make_unique<QVoken01Module>(ModuleAdrMemoryTest, QVersionNumber(1, 0));
+    QVERIFY(open());
+}
+
+void TstMyTreatComPcMemory::cleanup()
+{
+    if (m_manager)
+        m_manager->disconnectPort(QStringLiteral("test end"));
+    m_manager.reset();
+    m_master.reset();
+    m_module.reset();
+    m_settings.reset();
+    QTest::qWait(10);
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+bool TstMyTreatComPcMemory::open()
+{
+    m_master->addModule(ModuleAdrMemoryTest);
+    if (!m_master->listen())
+        return false;
+    m_manager->setRetryTickMs(5);
+    m_manager->setRetryFloorMs(10);
+    MyZvComDevice device;
+    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
+    if (!m_manager->joinUrl(device))
+        return false;
+    QSignalSpy states(m_manager.get(), &MyTreatComPc::connectStateChanged);
+    for (int i = 0; i < 100 && m_manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
+        states.wait(50);
+    return m_manager->getSessionState() == MyZvFtdi::SessionOpened;
+}
+
+QList<FakeMasterFrame> TstMyTreatComPcMemory::framesTo(quint32 address) const
+{
+    QList<FakeMasterFrame> frames;
+    for (const FakeMasterFrame& frame : m_master->receivedFrames()) {
+        if (frame.rxType == 3 && frame.rxAddr == address)
+            frames << frame;
+    }
+    return frames;
+}
+
+void TstMyTreatComPcMemory::payloads_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("payload");
+    const QByteArray data = patternMemoryTest(256, 3);
+    QTest::newRow("erase 0x123456 64 KiB") << 0 << int(MyFrameDecEnum::COERASEMEMEXT)
+                                          << guardMemoryTest() + QByteArray::fromHex("40123456");
+    QTest::newRow("checksum 0x100000 0x2345") << 1 << int(MyFrameDecEnum::COCHECKSUMEXT)
+                                             << QByteArray::fromHex("1000000023450000");
+    QTest::newRow("write 0x01000100 256 bytes, top byte dropped")
+        << 2 << int(MyFrameDecEnum::COWRITEMEM) << QByteArray::fromHex("0001000100") + data;
+    QTest::newRow("ir read 0x0180 128") << 3 << int(MyFrameDecEnum::COPARAMIRCODE) << QByteArray::fromHex("04018080");
+    QTest::newRow("ir write 0x0100 3 bytes") << 4 << int(MyFrameDecEnum::COPARAMIRCODE)
+                                            << QByteArray::fromHex("05010003aabbcc");
+    QTest::newRow("ir fat initialisation") << 5 << int(MyFrameDecEnum::COPARAMIRCODE) << QByteArray::fromHex("08");
+    QTest::newRow("read 0x178000 256") << 6 << int(MyFrameDecEnum::COREADMEMEXT) << QByteArray::fromHex("1780000100");
+    QTest::newRow("ext write 0x160000 256") << 7 << int(MyFrameDecEnum::COWRITEMEMEXT)
+                                           << QByteArray::fromHex("1600000100") + data;
+}
+
+void TstMyTreatComPcMemory::payloads()
+{
+    QFETCH(int, operation);
+    QFETCH(int, command);
+    QFETCH(QByteArray, payload);
+    const QByteArray data = patternMemoryTest(256, 3);
+    MyTreatComPc::ComError error = MyTreatComPc::ComTaskUndefined;
+    switch (operation) {
+    case 0:
+        error = m_manager->EraseMemSector(m_module.get(), 0x123456, 64);
+        break;
+    case 1:
+        error = m_manager->askExternalChecksum(m_module.get(), 0x100000, 0x2345);
+        break;
+    case 2:
+        error = m_manager->WriteModuleMemory(m_module.get(), 0x01000100, 256, data, MyTreatComPc::defaultRetryData());
+        break;
+    case 3:
+        error = m_manager->ReadIrMemory(m_module.get(), 0x0180, 128);
+        break;
+    case 4:
+        error = m_manager->WriteIrMemory(m_module.get(), 0x0100, 3, QByteArray::fromHex("aabbcc"));
+        break;
+    case 5:
+        error = m_manager->InitFatIr(m_module.get());
+        break;
+    case 6:
+        error = m_manager->ReadModuleMemory(m_module.get(), 0x178000, 256, MyTreatComPc::defaultRetryData());
+        break;
+    case 7:
+        error = m_manager->WriteModuleExtMemory(m_module.get(), 0x160000, 256, data, 2);
+        break;
+    }
+    QCOMPARE(error, MyTreatComPc::ComSuccess);
+    QTRY_VERIFY_WITH_TIMEOUT(!framesTo(ModuleAdrMemoryTest).isEmpty(), WaitMemoryTest);
+    const FakeMasterFrame frame = framesTo(ModuleAdrMemoryTest).first();
+    QCOMPARE(int(frame.command), command);
+    QCOMPARE(frame.data.toHex(), payload.toHex());
+    QVERIFY(frame.ackRequested);
+    QCOMPARE(int(frame.addressFormat), 0x18);
+    // The emulated module answers: the pending frame is answered and no retry follows.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRetryTimerActive(), WaitMemoryTest);
+    QTest::qWait(50);
+    QCOMPARE(framesTo(ModuleAdrMemoryTest).size(), 1);
+}
+
+void TstMyTreatComPcMemory::lengthLimit_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("write") << 0;
+    QTest::newRow("read") << 1;
+    QTest::newRow("ext write") << 2;
+}
+
+void TstMyTreatComPcMemory::lengthLimit()
+{
+    QFETCH(int, operation);
+    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(300);
+    QCOMPARE(int(m_manager->getMaxFrameLength()), 300);
+    const auto call = [&](quint16 length) {
+        const QByteArray data = patternMemoryTest(length, 1);
+        switch (operation) {
+        case 0:
+            return m_manager->WriteModuleMemory(m_module.get(), 0x1000, length, data, MyTreatComPc::defaultRetryData());
+        case 1:
+            return m_manager->ReadModuleMemory(m_module.get(), 0x1000, length, MyTreatComPc::defaultRetryData());
+        default:
+            return m_manager->WriteModuleExtMemory(m_module.get(), 0x1000, length, data, 2);
+        }
+    };
+    QCOMPARE(call(301), MyTreatComPc::ComLengthExceedsBuffer);
+    QTest::qWait(50);
+    QVERIFY(framesTo(ModuleAdrMemoryTest).isEmpty());
+    QCOMPARE(call(300), MyTreatComPc::ComSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(framesTo(ModuleAdrMemoryTest).size(), 1, WaitMemoryTest);
+}
+
+void TstMyTreatComPcMemory::lengthFieldMustMatchData_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("write") << 0;
+    QTest::newRow("ext write") << 1;
+    QTest::newRow("ir write") << 2;
+}
+
+void TstMyTreatComPcMemory::lengthFieldMustMatchData()
+{
+    QFETCH(int, operation);
+    const QByteArray data = patternMemoryTest(100, 2);
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    QTest::ignoreMessage(QtWarningMsg, "Length field 128 differs from the data size 100, nothing sent");
+    switch (operation) {
+    case 0:
+        error = m_manager->WriteModuleMemory(m_module.get(), 0, 128, data, MyTreatComPc::defaultRetryData());
+        break;
+    case 1:
+        error = m_manager->WriteModuleExtMemory(m_module.get(), 0, 128, data, 2);
+        break;
+    default:
+        error = m_manager->WriteIrMemory(m_module.get(), 0, 128, data);
+        break;
+    }
+    QCOMPARE(error, MyTreatComPc::ComTaskData);
+    QTest::qWait(50);
+    QVERIFY(framesTo(ModuleAdrMemoryTest).isEmpty());
+}
+
+void TstMyTreatComPcMemory::nullModule()
+{
+    QCOMPARE(m_manager->EraseMemSector(nullptr, 0, 64), MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_manager->askExternalChecksum(nullptr, 0, 1), MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_manager->AskModuleTimeOutput(nullptr), MyTreatComPc::ComTaskNoDataFrame);
+    MyFrameDec frame;
+    QCOMPARE(m_manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, m_module.get(), nullptr, QByteArray(),
+                                          MyTreatComPc::defaultRetryData(), frame, MyFrameDecEnum::ACK_REQUESTED),
+             MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, nullptr, m_module.get(), QByteArray(),
+                                          MyTreatComPc::defaultRetryData(), frame, MyFrameDecEnum::ACK_REQUESTED),
+             MyTreatComPc::ComTaskNoDataFrame);
+    QTest::qWait(50);
+    QVERIFY(m_master->receivedFrames().isEmpty());
+}
+
+void TstMyTreatComPcMemory::irReadAnswerMatching()
+{
+    QSignalSpy answers(m_manager.get(), &MyTreatComPc::newFrameReceived);
+    // An answer whose first byte is 7 ends the retries.
+    QCOMPARE(m_manager->ReadIrMemory(m_module.get(), 0x0180, 128), MyTreatComPc::ComSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, WaitMemoryTest);
+    const MyFrameDec answer = answers.first().first().value<MyFrameDec>();
+    QCOMPARE(answer.getCommand(), MyFrameDecEnum::COPARAMIRCODE);
+    QCOMPARE(answer.getConstData().left(4).toHex(), QByteArray("07018080"));
+    QCOMPARE(answer.getConstData().size(), 4 + 128);
+    QVERIFY(!m_manager->isRetryTimerActive());
+
+    // Another first byte does not: the read goes again, then times out.
+    FakeMasterFrame request;
+    request.rxType = 3;
+    request.rxAddr = ModuleAdrMemoryTest;
+    request.addressFormat = 0x18;
+    request.txType = 1;
+    m_master->setScript(MyFrameDecEnum::COPARAMIRCODE,
+                        {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COPARAMIRCODE, QByteArray::fromHex("06018080"))
+                             .toWire()});
+    m_master->clearReceived();
+    answers.clear();
+    QSignalSpy timeouts(m_manager.get(), &MyTreatComPc::timeoutOccurs);
+    QCOMPARE(m_manager->ReadIrMemory(m_module.get(), 0x0180, 128), MyTreatComPc::ComSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, WaitMemoryTest);
+    QCOMPARE(framesTo(ModuleAdrMemoryTest).size(), 3);
+    QCOMPARE(answers.size(), 0);
+}
+
+void TstMyTreatComPcMemory::timeOutputCountsFrames()
+{
+    const quint8 before = m_manager->getNewFrameCounter();
+    QCOMPARE(m_manager->AskModuleTimeOutput(m_module.get()), MyTreatComPc::ComSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(framesTo(ModuleAdrMemoryTest).size(), 1, WaitMemoryTest);
+    const FakeMasterFrame frame = framesTo(ModuleAdrMemoryTest).first();
+    QCOMPARE(int(frame.command), int(MyFrameDecEnum::COTIMEOUTPUT));
+    QCOMPARE(frame.data, QByteArray::fromHex(QByteArray::number(before + 1, 16).rightJustified(2, '0') + "00"));
+    m_manager->abortRetry(m_manager->getRetryFrame());
+}
+
+void TstMyTreatComPcMemory::lightBusWrapsInnerFrame()
+{
+    QVoken01Module gateway(GatewayAdrMemoryTest, QVersionNumber(1, 0));
+    MyFrameDec sent;
+    QCOMPARE(m_manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, &gateway, m_module.get(),
+                                          QByteArray::fromHex("0102"), MyTreatComPc::defaultNoRetry(), sent,
+                                          MyFrameDecEnum::ACK_REQUESTED),
+             MyTreatComPc::ComSuccess);
+    QTRY_COMPARE_WITH_TIMEOUT(framesTo(GatewayAdrMemoryTest).size(), 1, WaitMemoryTest);
+    const FakeMasterFrame outer = framesTo(GatewayAdrMemoryTest).first();
+    QCOMPARE(int(outer.command), int(MyFrameDecEnum::COFRAMECOPY));
+    QVERIFY(!outer.ackRequested);
+    FakeMasterFrame inner;
+    QString why;
+    QVERIFY2(FakeMasterFrame::fromRaw(outer.data, inner, &why), qPrintable(why));
+    QCOMPARE(int(inner.command), int(MyFrameDecEnum::COREADLOCALADR));
+    QCOMPARE(inner.rxAddr, ModuleAdrMemoryTest);
+    QCOMPARE(int(inner.rxType), 3);
+    QCOMPARE(int(inner.txType), 1);
+    QCOMPARE(int(inner.addressFormat), 0x18);
+    QCOMPARE(int(inner.priority), 0x20);
+    QVERIFY(inner.ackRequested);
+    QCOMPARE(inner.data, QByteArray::fromHex("0102"));
+}
+
+AMBERVAULT_TEST_GUILESS(TstMyTreatComPcMemory)
+#include "tst_mytreatcompcmemory.moc"

@@ -1,0 +1,245 @@
+// The bus modules a fake master emulates: external flash, program memory,
+// infrared memory, hello and checksums, written from the module protocol's
+// byte layouts (not from the program's code).
+
+#include "support/fakemaster.h"
+
+#include "core/com/myframedecenum.h"
+
+namespace {
+
+enum EmulatedModuleCommand : quint8 {
+    EmuCoAckn = 1,
+    EmuCoNack = 2,
+    EmuCoWriteMem = 16,
+    EmuCoWriteMemExt = 24,
+    EmuCoReadMemExt = 25,
+    EmuCoDataMemExt = 26,
+    EmuCoEraseMemExt = 27,
+    EmuCoChecksumExt = 28,
+    EmuCoHello = 50,
+    EmuCoReadLocalAdr = 52,
+    EmuCoParamIrCode = 73,
+};
+
+// CONACK codes the modules give.
+constexpr quint8 EmuErrAddress = 1;
+constexpr quint8 EmuErrFlashNotFree = 2;
+constexpr quint8 EmuErrFormat = 12;
+constexpr quint8 EmuErrLenData = 15;
+
+quint32 emuRead24(const QByteArray& data, int at)
+{
+    return (quint32(quint8(data.at(at))) << 16) | (quint32(quint8(data.at(at + 1))) << 8) | quint8(data.at(at + 2));
+}
+
+quint32 emuRead16(const QByteArray& data, int at)
+{
+    return (quint32(quint8(data.at(at))) << 8) | quint8(data.at(at + 1));
+}
+
+bool emuInside(quint32 address, quint32 length, int size)
+{
+    return quint64(address) + length <= quint64(size);
+}
+
+} // namespace
+
+FakeMaster::EmulatedModule& FakeMaster::addModule(quint32 absoluteAddress, int checksumWidth)
+{
+    EmulatedModule module;
+    module.absoluteAddress = absoluteAddress;
+    module.localAddress = quint16(m_modules.size() + 10);
+    module.checksumWidth = checksumWidth;
+    module.flash = QByteArray(EmulatedFlashSize, char(0xFF));
+    module.program = QByteArray(EmulatedProgramSize, '\0');
+    module.irMemory = QByteArray(EmulatedIrSize, '\0');
+    m_modules.insert(absoluteAddress, module);
+    return m_modules[absoluteAddress];
+}
+
+FakeMaster::EmulatedModule* FakeMaster::emulatedModule(quint32 absoluteAddress)
+{
+    const auto it = m_modules.find(absoluteAddress);
+    return it == m_modules.end() ? nullptr : &it.value();
+}
+
+bool FakeMaster::isEmulatedModuleFrame(const FakeMasterFrame& frame) const
+{
+    return frame.rxType == 3 && frame.addressFormat == 0x18 && m_modules.contains(frame.rxAddr);
+}
+
+FakeMasterFrame FakeMaster::moduleReplyTo(const FakeMasterFrame& request, quint8 command, const QByteArray& data)
+{
+    FakeMasterFrame reply;
+    reply.sendMode = 1;
+    reply.ackRequested = false;
+    reply.priority = 0x40;
+    reply.addressFormat = 0x18;
+    reply.txType = 3;
+    reply.txAddr = request.rxAddr;
+    reply.rxType = request.txType;
+    reply.rxAddr = request.txAddr;
+    reply.command = command;
+    reply.data = data;
+    return reply;
+}
+
+quint16 FakeMaster::emulatedFoldedSum(const QByteArray& bytes)
+{
+    quint64 sum = 0;
+    for (char c : bytes)
+        sum += quint8(c);
+    quint32 folded = quint32(sum & 0xFFFFFFFF);
+    // Fold the carries back until 16 bits remain, twice as the module does.
+    folded = (folded & 0xFFFF) + (folded >> 16);
+    folded = (folded & 0xFFFF) + (folded >> 16);
+    return quint16(folded);
+}
+
+quint32 FakeMaster::emulatedCrc32(const QByteArray& bytes)
+{
+    // The module's CRC unit: polynomial 0x04C11DB7, initial value all ones,
+    // no final XOR, fed with little-endian 32-bit words, a short last word
+    // padded with zero bytes.
+    quint32 crc = 0xFFFFFFFFu;
+    for (int at = 0; at < bytes.size(); at += 4) {
+        quint32 word = 0;
+        for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
+            word |= quint32(quint8(bytes.at(at + i))) << (8 * i);
+        crc ^= word;
+        for (int bit = 0; bit < 32; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : (crc << 1);
+    }
+    return crc;
+}
+
+QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
+{
+    EmulatedModule& module = m_modules[frame.rxAddr];
+    const QByteArray& data = frame.data;
+    const QByteArray ack = (frame.ackRequested && m_autoAck) ? ackFor(frame).toWire() : QByteArray();
+    const auto nack = [&frame](quint8 code) {
+        return QList<QByteArray> {moduleReplyTo(frame, EmuCoNack, QByteArray(1, char(code))).toWire()};
+    };
+    const auto acked = [&ack](const QList<QByteArray>& answers) {
+        QList<QByteArray> out;
+        if (!ack.isEmpty())
+            out << ack;
+        return out + answers;
+    };
+
+    const auto scripted = m_scripts.constFind(frame.command);
+    if (scripted != m_scripts.constEnd())
+        return acked(scripted.value());
+
+    switch (frame.command) {
+    case EmuCoReadLocalAdr: {
+        QByteArray hello;
+        hello.append(char(module.localAddress >> 8)).append(char(module.localAddress)).append('\0');
+        hello.append(char(module.helloVersion));
+        return acked({moduleReplyTo(frame, EmuCoHello, hello).toWire()});
+    }
+    case EmuCoWriteMem:
+    case EmuCoWriteMemExt: {
+        if (data.size() < 5)
+            return nack(EmuErrFormat);
+        const quint32 address = emuRead24(data, 0);
+        const quint32 length = emuRead16(data, 3);
+        if (int(length) != data.size() - 5)
+            return nack(EmuErrLenData);
+        QByteArray& memory = frame.command == EmuCoWriteMem ? module.program : module.flash;
+        if (!emuInside(address, length, memory.size()))
+            return nack(EmuErrAddress);
+        if (frame.command == EmuCoWriteMemExt) {
+            for (quint32 i = 0; i < length; ++i) {
+                const char old = memory.at(int(address + i));
+                if (old != char(0xFF) && old != data.at(int(5 + i))) {
+                    ++module.refusedWrites;
+                    return nack(EmuErrFlashNotFree);
+                }
+            }
+        }
+        memory.replace(int(address), int(length), data.mid(5));
+        return acked({});
+    }
+    case EmuCoEraseMemExt: {
+        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        if (data.size() != guard.size() + 4 || !data.startsWith(guard))
+            return nack(EmuErrFormat);
+        const quint32 kib = quint8(data.at(guard.size()));
+        const quint32 address = emuRead24(data, guard.size() + 1);
+        if (!emuInside(address, kib * 1024, module.flash.size()))
+            return nack(EmuErrAddress);
+        module.flash.replace(int(address), int(kib * 1024), QByteArray(int(kib * 1024), char(0xFF)));
+        module.erases.append(qMakePair(address, kib));
+        return acked({});
+    }
+    case EmuCoReadMemExt: {
+        if (data.size() != 5)
+            return nack(EmuErrFormat);
+        const quint32 address = emuRead24(data, 0);
+        const quint32 length = emuRead16(data, 3);
+        if (!emuInside(address, length, module.flash.size()))
+            return nack(EmuErrAddress);
+        QByteArray answer = data;
+        answer.append(module.flash.mid(int(address), int(length)));
+        return acked({moduleReplyTo(frame, EmuCoDataMemExt, answer).toWire()});
+    }
+    case EmuCoChecksumExt: {
+        if (data.size() != 8)
+            return nack(EmuErrFormat);
+        const quint32 address = emuRead24(data, 0);
+        const quint32 length = emuRead24(data, 3);
+        if (!emuInside(address, length, module.flash.size()))
+            return nack(EmuErrAddress);
+        const QByteArray area = module.flash.mid(int(address), int(length));
+        QByteArray answer = data.left(6);
+        if (module.checksumWidth == 4) {
+            const quint32 crc = emulatedCrc32(area);
+            answer.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
+        } else {
+            const quint16 sum = emulatedFoldedSum(area);
+            answer.append(char(sum >> 8)).append(char(sum));
+        }
+        return acked({moduleReplyTo(frame, EmuCoChecksumExt, answer).toWire()});
+    }
+    case EmuCoParamIrCode: {
+        if (data.isEmpty())
+            return nack(EmuErrFormat);
+        switch (quint8(data.at(0))) {
+        case 0x04: {
+            if (data.size() != 4)
+                return nack(EmuErrFormat);
+            const quint32 address = emuRead16(data, 1);
+            const quint32 length = quint8(data.at(3));
+            if (!emuInside(address, length, module.irMemory.size()))
+                return nack(EmuErrAddress);
+            QByteArray answer(1, char(0x07));
+            answer.append(data.mid(1, 3));
+            answer.append(module.irMemory.mid(int(address), int(length)));
+            return acked({moduleReplyTo(frame, EmuCoParamIrCode, answer).toWire()});
+        }
+        case 0x05: {
+            if (data.size() < 4)
+                return nack(EmuErrFormat);
+            const quint32 address = emuRead16(data, 1);
+            const quint32 length = quint8(data.at(3));
+            if (int(length) != data.size() - 4)
+                return nack(EmuErrLenData);
+            if (!emuInside(address, length, module.irMemory.size()))
+                return nack(EmuErrAddress);
+            module.irMemory.replace(int(address), int(length), data.mid(4));
+            return acked({});
+        }
+        case 0x08:
+            ++module.irFatInits;
+            return acked({});
+        default:
+            return nack(EmuErrFormat);
+        }
+    }
+    default:
+        return nack(EmuErrFormat);
+    }
+}
