@@ -437,8 +437,8 @@ void TestRegulationLinkRecords::everyOutputKindThroughProjectFile()
     TestObxProject::addEveryIoFamily(project);
     TestObxProject::addEverySystemObject(project);
     TestObxProject::addEverySceneObject(project);
-    QVERIFY(project.createSystemClocks(true));
     TestObxProject::addEveryRegulationLink(project);
+    TestObxProject::finishAsOpened(project);
 
     const QByteArray first = savedRegulTestProject(project);
     QVERIFY(!first.isEmpty());
