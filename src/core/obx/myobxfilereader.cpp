@@ -158,6 +158,7 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
         {"createCardAccessObjects", true, [](MyObxFileReader& reader) { return reader.createCardAccessObjects(); }},
         {"createNotificationObjects", true,
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
+        {"CreateLinkObjects", true, [](MyObxFileReader& reader) { return reader.CreateLinkObjects(); }},
         {"addParamExtraData", true, [](MyObxFileReader& reader) { return reader.addParamExtraData(); }},
         {"createTolmLayout", false, [](MyObxFileReader& reader) { reader.createTolmLayout(); return true; }},
         {"convertSPicturesPath", true, [](MyObxFileReader& reader) { return reader.convertSPicturesPath(); }},
@@ -194,6 +195,7 @@ void MyObxFileReader::clear()
     m_roomMap.clear();
     m_objectMap.clear();
     m_appInfoLines.clear();
+    m_linkLookups.reset();
 }
 
 QVersionNumber MyObxFileReader::getObxFileVersion() const
