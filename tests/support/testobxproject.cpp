@@ -77,6 +77,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareSceneObjects(expected, actual);
     if (difference.isEmpty())
         difference = compareLcdPicturesAndStations(expected, actual);
+    if (difference.isEmpty())
+        difference = compareLinks(expected, actual);
     return difference;
 }
 

@@ -43,8 +43,16 @@ bool moduleWritesTextLinks(int moduleType)
     return moduleType == 22 || moduleType == 28 || moduleType == 43;
 }
 
+// A system variable's record is at its kind in table 22.
+int linkOwnerRecordOffset(const QBaseIo* io)
+{
+    if (const auto* varSys = dynamic_cast<const QVarSysObj*>(io))
+        return varSys->zv2_getOffset();
+    return io ? io->zv2_getOffset() : 0;
+}
+
 // Offset of the input object's own record in the table the link names.
-int linkRecordInputOffset(const QBaseLink& link)
+int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables)
 {
     switch (link.zv2_getInputType()) {
     case QBaseLink::Zv2EndClock:
@@ -52,13 +60,23 @@ int linkRecordInputOffset(const QBaseLink& link)
     case QBaseLink::Zv2EndPeriodic:
         return link.getInputPeriodic() ? link.getInputPeriodic()->zv2_getOffset() : 0;
     case QBaseLink::Zv2EndText: {
-        // The text-I/O record of the text the link reacts to.
+        // The text-I/O record of the text the link reacts to, on its own
+        // input: a text shown by several I/Os has a record for each.
         const auto* text = dynamic_cast<const MyParamLinkText*>(link.getParamLinkInput());
-        const int offset = text && text->itemText() ? text->itemText()->getFirstZv2Offset() : -1;
-        return offset < 0 ? 0 : offset;
+        if (!text || !text->itemText())
+            return 0;
+        const QBaseIo* input = link.getInput();
+        for (int offset : text->itemText()->zv2_getZv2Offset()) {
+            const auto* record = static_cast<const SStrIOV1*>(tables.getItemInObx(TableTextesIO, quint16(offset)));
+            if (record && input && record->ioTable == TableInputs
+                && qFromLittleEndian(record->ioOffset) == quint16(input->zv2_getOffset()))
+                return offset;
+        }
+        const int first = text->itemText()->getFirstZv2Offset();
+        return first < 0 ? 0 : first;
     }
     default:
-        return link.getInput() ? link.getInput()->zv2_getOffset() : 0;
+        return linkOwnerRecordOffset(link.getInput());
     }
 }
 
@@ -78,14 +96,16 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
     // Fills, appends and chains one link: the first written sets the owner's
     // head, each later one the previous record's next. A skipped link hands
     // the head on. The offset, -1 when the link was not written.
+    // inputTable: the owner's table for variables and system variables,
+    // whose links may name their input as an I/O.
     const auto writeLink = [this](QBaseLink* link, TLinkV4*& previous, bool withInputSide,
-                                  const QTextCodec* textCodec) {
+                                  const QTextCodec* textCodec, int inputTable = -1) {
         auto* record = static_cast<TLinkV4*>(qZV2_TableManager::allocateTablePtr(TableLink));
         if (!record)
             return -1;
         MyObxFileTablesFiller56::fillTable(*record, *link);
-        record->inTable = quint8(link->zv2_getInputType());
-        record->inOffset = qToLittleEndian(quint16(linkRecordInputOffset(*link)));
+        record->inTable = quint8(inputTable >= 0 ? inputTable : link->zv2_getInputType());
+        record->inOffset = qToLittleEndian(quint16(linkRecordInputOffset(*link, m_tables)));
         record->outTable = quint8(link->zv2_getOutputType());
         int outputOffset = link->zv2_getOutputOffset();
         // A zone has no offset of its own in the link: its place in table 39.
@@ -163,7 +183,7 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
     const auto writeVariableLinks = [&](QVarObj* variable, ZvTable56 table, const char* error) {
         if (!variable)
             return;
-        auto* owner = static_cast<SVarV4*>(m_tables.getItemInObx(table, quint16(variable->zv2_getOffset())));
+        auto* owner = static_cast<SVarV4*>(m_tables.getItemInObx(table, quint16(linkOwnerRecordOffset(variable))));
         TLinkV4* previous = nullptr;
         for (int k = 0; k < variable->getNumberOfLink(); ++k) {
             QBaseLink* link = variable->getLink(k);
@@ -172,7 +192,7 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
                 continue;
             }
             const bool first = previous == nullptr;
-            const int offset = writeLink(link, previous, false, codec);
+            const int offset = writeLink(link, previous, false, codec, table);
             if (offset >= 0 && first) {
                 owner->firstLinkTable = TableLink;
                 owner->firstLinkOffset = qToLittleEndian(quint16(offset));
