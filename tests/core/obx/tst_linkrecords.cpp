@@ -339,7 +339,7 @@ void TestObxLinkRecords::notificationByFileVersion()
 {
     QFETCH(int, fileVersion);
     QFETCH(bool, found);
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     MyCloudNotificationObj* target = nullptr;
     for (MyCloudNotificationObj* notification : fixture->project.getCloudNotifs()) {
         if (notification->getAbsAddr() == 0x3D000005u)
@@ -352,6 +352,7 @@ void TestObxLinkRecords::notificationByFileVersion()
     if (!found)
         QTest::ignoreMessage(QtDebugMsg, "[ERROR] notification not found  : 5");
     QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    fixture->reader->getTables().setObxFileVersion(MyObxFileWriter::ObxFileVersion);
     QCOMPARE(link != nullptr, found);
     if (link)
         QCOMPARE(link->getCloudNotifOutput(), target);
@@ -367,7 +368,7 @@ void TestObxLinkRecords::pushTypeForcing_data()
 void TestObxLinkRecords::pushTypeForcing()
 {
     QFETCH(bool, startAllowed);
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     auto* push = dynamic_cast<QInputIo*>(linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo));
     QVERIFY(push);
     push->setStartShortPushAllowed(startAllowed);
@@ -413,7 +414,7 @@ void TestObxLinkRecords::chainEndsAtDamage_data()
 void TestObxLinkRecords::chainEndsAtDamage()
 {
     QFETCH(bool, revisit);
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     qZV2_TableManager& tables = fixture->reader->getTables();
     const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
     const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
@@ -439,7 +440,7 @@ void TestObxLinkRecords::writtenRecordBytes()
 {
     // Every common field at its offset, 16-bit fields little-endian, the two
     // data bytes at the odd offset 23 and the input values at 27.
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     QBaseIo* push = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
     QBaseIo* relay = linkRecordsIo(fixture->project, QBaseIoDefs::TypeTorIo);
     auto* link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &fixture->project, push, relay);
@@ -481,7 +482,7 @@ void TestObxLinkRecords::writtenRecordBytes()
 void TestObxLinkRecords::parameterRecords()
 {
     // Colour with byte 0 = 0, DMX mask 0x05 over a 16-bit word, values at 4 + n.
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     QBaseIo* push = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
     QBaseIo* relay = linkRecordsIo(fixture->project, QBaseIoDefs::TypeTorIo);
     MyObxFileWriter writer(fixture->project);
@@ -532,7 +533,7 @@ void TestObxLinkRecords::accessCardLength()
 {
     QFETCH(int, length);
     QFETCH(bool, kept);
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     qZV2_TableManager& tables = fixture->reader->getTables();
     QByteArray card(qZV2_TableManager::GetStructSize(TableParametre127, 0), '\0');
     card[0] = 1;
@@ -562,7 +563,7 @@ void TestObxLinkRecords::vanishedStationKeepsInputSide()
 {
     // A station offset that no station has any more: the link loses only
     // that parameter, with a report entry, and keeps its input values.
-    auto fixture = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_shared.get();
     const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
     QBaseIo* amplifier = linkRecordsIo(fixture->project, QBaseIoDefs::TypeSoundIo);
     QVERIFY(amplifier);
