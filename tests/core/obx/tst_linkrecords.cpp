@@ -8,6 +8,7 @@
 #include "core/io/qinputio.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qlinkioio.h"
+#include "core/links/qlinkiomemo.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
@@ -29,6 +30,7 @@
 #include "support/testobxproject.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -75,6 +77,7 @@ private slots:
     void vanishedStationKeepsInputSide();
     void functionIds_data();
     void functionIds();
+    void manyLinks();
 };
 
 namespace {
@@ -634,6 +637,41 @@ void TestObxLinkRecords::functionIds()
     QCOMPARE(readPush->getNumberOfLink(), 1);
     QCOMPARE(int(quint8(readPush->getLink(0)->getInputValue1())), functionId & 0xFF);
     QCOMPARE(int(quint8(readPush->getLink(0)->getInputValue2())), functionId >> 8);
+}
+
+void TestObxLinkRecords::manyLinks()
+{
+    // Look-ups go through indexes: 20,000 links save and open in a blink.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEverySystemObject(project);
+    QBaseIo* push = linkRecordsIo(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QMemoObj* memo = project.getMemoList().value(0);
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i) {
+        QBaseLink* link = i % 2 ? static_cast<QBaseLink*>(QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay))
+                                : static_cast<QBaseLink*>(QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &project, push, memo));
+        QVERIFY(link);
+        link->setTimeDelay(quint16(i % 1000));
+        push->addLink(link);
+    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Many"), true, true, true));
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("many.obx"), false));
+    qInfo() << "20000 links saved and opened in" << timer.elapsed() << "ms";
+    QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
+    QCOMPARE(readPush->getNumberOfLink(), count);
+    QCOMPARE(int(readPush->getLink(count - 1)->getTimeDelay()), (count - 1) % 1000);
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxLinkRecords)
