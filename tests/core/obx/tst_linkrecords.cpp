@@ -7,7 +7,10 @@
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
 #include "core/links/qbaselink.h"
+#include "core/io/qtempio.h"
+#include "core/links/qlinkclockio.h"
 #include "core/links/qlinkioio.h"
+#include "core/links/qregulationlink.h"
 #include "core/links/qlinkiomemo.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -78,6 +81,8 @@ private slots:
     void functionIds_data();
     void functionIds();
     void manyLinks();
+    void skippedFirstLinkHandsOnTheHead();
+    void sensorWithRegulationLinks();
 };
 
 namespace {
@@ -672,6 +677,68 @@ void TestObxLinkRecords::manyLinks()
     QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
     QCOMPARE(readPush->getNumberOfLink(), count);
     QCOMPARE(int(readPush->getLink(count - 1)->getTimeDelay()), (count - 1) % 1000);
+}
+
+void TestObxLinkRecords::skippedFirstLinkHandsOnTheHead()
+{
+    // A link the writer cannot name from its input (a clock link held by an
+    // I/O) is left out; the next one becomes the head of the chain.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEverySystemObject(project);
+    QBaseIo* push = linkRecordsIo(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QVERIFY(push->addLink(QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, project.getClockList().value(0),
+                                                                   relay)));
+    for (int delay : {11, 22}) {
+        auto* link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay);
+        link->setTimeDelay(quint16(delay));
+        QVERIFY(push->addLink(link));
+    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    MyObxFileWriter writer(project);
+    QTest::ignoreMessage(QtDebugMsg, "Error type of input not found in link");
+    QTest::ignoreMessage(QtDebugMsg, "TableIo not found for link creation");
+    QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Skipped"), true, true, true));
+    const auto* owner = static_cast<const TIn*>(writer.getTables().getItemInObx(TableInputs, quint16(push->zv2_getOffset())));
+    QVERIFY(owner);
+    QCOMPARE(int(owner->linkTable), 3);
+    QCOMPARE(int(qFromLittleEndian(owner->firstLinkOffset)), 1);
+
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("skipped.obx"), false));
+    QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
+    QCOMPARE(readPush->getNumberOfLink(), 2);
+    QCOMPARE(int(readPush->getLink(0)->getTimeDelay()), 11);
+    QCOMPARE(int(readPush->getLink(1)->getTimeDelay()), 22);
+}
+
+void TestObxLinkRecords::sensorWithRegulationLinks()
+{
+    // One chain head per I/O record: a sensor that also has regulation links
+    // keeps them, and each ordinary link it cannot keep is named in the log.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    auto* sensor = dynamic_cast<QTempIo*>(linkRecordsIo(project, QBaseIoDefs::TypeTempIo));
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QVERIFY(sensor);
+    sensor->addRegulationLink(new QRegulationLink(&project, sensor, relay));
+    QVERIFY(sensor->addLink(QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, sensor, relay)));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    MyObxFileWriter writer(project);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Link not saved, the sensor's record holds its regulation "
+                                                           "links: ")));
+    QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Sensor"), true, true, true));
+    QCOMPARE(writer.getTables().GetTableCount(TableLink), 1);
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxLinkRecords)
