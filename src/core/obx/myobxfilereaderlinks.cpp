@@ -238,7 +238,8 @@ QBaseLink* createLinkFromIoRecord(MyObxManager* project, QBaseIo* input, int inp
     case TableVariable:
         if (stateChange) {
             onChange = true;
-            return QBaseLink::createValidLink<QLinkOnChange>(reason, project, input, static_cast<QBaseIo*>(out.variable));
+            QBaseIo* variable = out.variable;
+            return QBaseLink::createValidLink<QLinkOnChange>(reason, project, input, variable);
         }
         if (analog)
             return createLinkRecordAnalog<QLinkAnalogOutput>(project, input, out.variable, reason);

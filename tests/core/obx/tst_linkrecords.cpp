@@ -235,7 +235,8 @@ void TestObxLinkRecords::classMatrix_data()
     QTest::newRow("relay to variable") << "relay" << "variable" << "QLinkOnChange" << none;
     QTest::newRow("relay to system variable")
         << "relay" << "varSys" << ""
-        << QStringList{"System variable can not be linked to this Input type 1", "QBaseLink not create for this input 2"};
+        << QStringList{"System variable can not be linked to this Input type 1",
+                       "QBaseLink not create for this input 2"};
     QTest::newRow("relay to zone") << "relay" << "zone" << "QLinkIoTemperatureZone" << none;
     QTest::newRow("relay to notification") << "relay" << "notification" << "QLinkOnChange" << none;
     QTest::newRow("variable to system variable") << "variable" << "varSys" << "QLinkIoVarSys" << none;
@@ -437,7 +438,8 @@ void TestObxLinkRecords::chainEndsAtDamage()
         QCOMPARE(tables.AddInTable(TableLink, record, 0), first + i);
     }
     const int entries = fixture->project.getConversionInfoConst().getNumberofInfo();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Link chain of table 2 record .* ends early")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Link chain of table 2 record .* ends early")));
     fixture->reader->readLinkChain(2, push.second, quint16(first));
     QCOMPARE(input->getNumberOfLink(), before + 2);
     QCOMPARE(fixture->project.getConversionInfoConst().getNumberofInfo(), entries + 1);
@@ -474,7 +476,7 @@ void TestObxLinkRecords::writtenRecordBytes()
     QVERIFY(MyObxFileTablesFiller56::fillTable(record, *link));
     QVERIFY(writer.CreateParamLinkTable(link, &record));
     QVERIFY(writer.CreateParamInputLinkTable(link, &record, nullptr));
-    const QByteArray expected = QByteArray::fromHex("01000000"     // used, input table and offset (set by the chain writer)
+    const QByteArray expected = QByteArray::fromHex("01000000"     // used, input table and offset (chain writer's)
                                                     "00030000"     // output table, key, output offset
                                                     "04020240"     // type of action, command, maintain, dimmer
                                                     "07050000"     // rise time, condition
@@ -656,8 +658,11 @@ void TestObxLinkRecords::manyLinks()
     QMemoObj* memo = project.getMemoList().value(0);
     constexpr int count = 20000;
     for (int i = 0; i < count; ++i) {
-        QBaseLink* link = i % 2 ? static_cast<QBaseLink*>(QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay))
-                                : static_cast<QBaseLink*>(QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &project, push, memo));
+        QBaseLink* link = nullptr;
+        if (i % 2)
+            link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay);
+        else
+            link = QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &project, push, memo);
         QVERIFY(link);
         link->setTimeDelay(quint16(i % 1000));
         push->addLink(link);
@@ -702,7 +707,8 @@ void TestObxLinkRecords::skippedFirstLinkHandsOnTheHead()
     QTest::ignoreMessage(QtDebugMsg, "Error type of input not found in link");
     QTest::ignoreMessage(QtDebugMsg, "TableIo not found for link creation");
     QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Skipped"), true, true, true));
-    const auto* owner = static_cast<const TIn*>(writer.getTables().getItemInObx(TableInputs, quint16(push->zv2_getOffset())));
+    const auto* owner =
+        static_cast<const TIn*>(writer.getTables().getItemInObx(TableInputs, quint16(push->zv2_getOffset())));
     QVERIFY(owner);
     QCOMPARE(int(owner->linkTable), 3);
     QCOMPARE(int(qFromLittleEndian(owner->firstLinkOffset)), 1);
