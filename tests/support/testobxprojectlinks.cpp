@@ -403,6 +403,21 @@ void addEveryLink(MyObxManager& project)
         }
     }
 
+    // A text shown on a text output whose text a text input shows too.
+    if (QBaseIo* textOutput = firstLinkIoOfType(project, QBaseIoDefs::TypeStringOutputIo)) {
+        const auto* textIo = dynamic_cast<const MyBaseTextIo*>(textOutput);
+        if (textIo && !textIo->getListTextItem().isEmpty()) {
+            if (auto* link = newTestLink<QLinkIoIo>(p, push, textOutput)) {
+                auto* text = new MyParamLinkText();
+                text->setItemText(textIo->getListTextItem().at(0));
+                if (!link->setParamLink(text))
+                    delete text;
+                link->setTypeAction(QBaseLink::EnumTypeAction(11));
+                attachLinkTo(push, link, false);
+            }
+        }
+    }
+
     // Variables, clocks and periodic objects.
     if (flag && simulation)
         attachLinkTo(flag, newTestLink<QLinkIoVarSys>(p, static_cast<QBaseIo*>(flag), simulation), false);

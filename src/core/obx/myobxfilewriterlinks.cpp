@@ -51,6 +51,22 @@ int linkOwnerRecordOffset(const QBaseIo* io)
     return io ? io->zv2_getOffset() : 0;
 }
 
+// The "TextesIO" record of a text on one text I/O: a text shown by several
+// I/Os has a record on each. Its first record when none is the I/O's.
+int linkTextRecordOffset(const MyParamLinkText& text, const QBaseIo* io, const qZV2_TableManager& tables)
+{
+    if (!text.itemText())
+        return 0;
+    for (int offset : text.itemText()->zv2_getZv2Offset()) {
+        const auto* record = static_cast<const SStrIOV1*>(tables.getItemInObx(TableTextesIO, quint16(offset)));
+        if (record && io && record->ioTable == TableInputs
+            && qFromLittleEndian(record->ioOffset) == quint16(io->zv2_getOffset()))
+            return offset;
+    }
+    const int first = text.itemText()->getFirstZv2Offset();
+    return first < 0 ? 0 : first;
+}
+
 // Offset of the input object's own record in the table the link names.
 int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables)
 {
@@ -65,15 +81,7 @@ int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables
         const auto* text = dynamic_cast<const MyParamLinkText*>(link.getParamLinkInput());
         if (!text || !text->itemText())
             return 0;
-        const QBaseIo* input = link.getInput();
-        for (int offset : text->itemText()->zv2_getZv2Offset()) {
-            const auto* record = static_cast<const SStrIOV1*>(tables.getItemInObx(TableTextesIO, quint16(offset)));
-            if (record && input && record->ioTable == TableInputs
-                && qFromLittleEndian(record->ioOffset) == quint16(input->zv2_getOffset()))
-                return offset;
-        }
-        const int first = text->itemText()->getFirstZv2Offset();
-        return first < 0 ? 0 : first;
+        return linkTextRecordOffset(*text, link.getInput(), tables);
     }
     default:
         return linkOwnerRecordOffset(link.getInput());
@@ -112,6 +120,10 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
         if (record->outTable == TableZone && link->getOutputZone())
             outputOffset = m_tables.getIoZv2TableOffsetFromUsn(
                 static_cast<unsigned long>(link->getOutputZone()->getExtendedAddr())).second;
+        if (record->outTable == TableTextesIO) {
+            if (const auto* text = dynamic_cast<const MyParamLinkText*>(link->getParamLink()))
+                outputOffset = linkTextRecordOffset(*text, link->getOutputIo(), m_tables);
+        }
         record->outOffset = qToLittleEndian(quint16(outputOffset));
         CreateParamLinkTable(link, record);
         if (withInputSide)

@@ -70,8 +70,11 @@ void TestObxProjectRoundTrip::everyObjectKind()
     TestObxProject::addEverySceneObject(project);
     TestObxProject::addLcdPictures(project);
     TestObxProject::addDoorStationAndTouchScreen(project);
-    if (withLinks)
+    if (withLinks) {
         TestObxProject::addEveryLink(project);
+        // Every link the generator means to add found its objects.
+        QCOMPARE(TestObxProject::countLinks(project), 39);
+    }
     // Opening adds the installation's sunset and sunrise clocks.
     QVERIFY(project.createSystemClocks(true));
 
