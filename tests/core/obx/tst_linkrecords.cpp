@@ -24,6 +24,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/params/myparamlinkaccessctrl.h"
 #include "core/params/qparamlinkdmx.h"
+#include "core/params/qparamlinkir.h"
 #include "core/params/qparamlinkstation.h"
 #include "core/params/qparamlinkxpolu.h"
 #include "core/project/myfunctionclass.h"
@@ -83,6 +84,8 @@ private slots:
     void manyLinks();
     void skippedFirstLinkHandsOnTheHead();
     void sensorWithRegulationLinks();
+    void unresolvedRecordInMidChain();
+    void infraredToMemoWritesNoCode();
 };
 
 namespace {
@@ -745,6 +748,47 @@ void TestObxLinkRecords::sensorWithRegulationLinks()
                                                            "links: ")));
     QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Sensor"), true, true, true));
     QCOMPARE(writer.getTables().GetTableCount(TableLink), 1);
+}
+
+void TestObxLinkRecords::unresolvedRecordInMidChain()
+{
+    // A record whose input cannot be resolved yields no link; the walk goes on.
+    LinkRecordsFixture* fixture = m_shared.get();
+    qZV2_TableManager& tables = fixture->reader->getTables();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    QBaseIo* input = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    const int before = input->getNumberOfLink();
+    const int first = tables.GetTableCount(TableLink);
+    for (int i = 0; i < 3; ++i) {
+        auto* record = static_cast<TLinkV4*>(qZV2_TableManager::allocateTablePtr(TableLink));
+        *record = linkRecord(push.first, i == 1 ? 0x7FF0 : push.second, relay.first, relay.second,
+                             QBaseLinkDefs::CMDON);
+        record->nextTable = i < 2 ? quint8(TableLink) : quint8(0);
+        record->next = qToLittleEndian(quint16(i < 2 ? first + i + 1 : 0));
+        QCOMPARE(tables.AddInTable(TableLink, record, 0), first + i);
+    }
+    QTest::ignoreMessage(QtWarningMsg, "Error : USN not found for ZV2 Offset 2-32752");
+    fixture->reader->readLinkChain(2, push.second, quint16(first));
+    QCOMPARE(input->getNumberOfLink(), before + 2);
+}
+
+void TestObxLinkRecords::infraredToMemoWritesNoCode()
+{
+    LinkRecordsFixture* fixture = m_shared.get();
+    QBaseIo* push = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    QMemoObj* memo = fixture->project.getMemoList().value(0);
+    auto* link = QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &fixture->project, push, memo);
+    QVERIFY(link);
+    QVERIFY(link->setParamLink(new QParamLinkIr()));
+    MyObxFileWriter writer(fixture->project);
+    TLinkV4 record;
+    MyObxFileTablesFiller56::fillTable(record, *link);
+    QTest::ignoreMessage(QtDebugMsg, "Error link ir output is not a io");
+    QVERIFY(!writer.CreateParamLinkTable(link, &record));
+    QCOMPARE(int(record.outParamTable), 0);
+    QCOMPARE(int(qFromLittleEndian<quint16>(record.outParamOffset)), 0);
+    delete link;
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxLinkRecords)
