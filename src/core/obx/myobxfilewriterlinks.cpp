@@ -139,7 +139,6 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
         return offset;
     };
 
-
     for (QBaseModule* module : m_project.getModuleList()) {
         if (!module)
             continue;
