@@ -100,6 +100,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareLcdPicturesAndStations(expected, actual);
     if (difference.isEmpty())
         difference = compareParamNg(expected, actual);
+    if (difference.isEmpty())
+        difference = compareLinks(expected, actual);
     return difference;
 }
 

@@ -110,4 +110,13 @@ void addEveryRegulationLink(MyObxManager& project);
 QString compareConditions(const QList<MyCondition>& expected, const QList<MyCondition>& actual);
 QString compareRegulationLinks(const MyObxManager& expected, const MyObxManager& actual);
 
+// Links: a link for every input kind and output table with parameters,
+// added to the objects the steps above made (call it after them).
+// compareLinks gives the first difference of the owners' links in order:
+// class, fields, output, parameters.
+void addEveryLink(MyObxManager& project);
+QString compareLinks(const MyObxManager& expected, const MyObxManager& actual);
+// Links held by the modules' I/Os, variables, clocks and periodic objects.
+int countLinks(const MyObxManager& project);
+
 } // namespace TestObxProject

@@ -106,7 +106,18 @@ QString obxReaderVersionText(const QVersionNumber& version)
 // skipped whole and come back empty with tooLong set.
 QByteArray readObxReaderLine(QIODevice& device, int maxLength, bool& tooLong)
 {
-    QByteArray line = device.readLine(maxLength);
+    // In pieces: readLine(maxLength) would allocate the whole maximum for
+    // every line of the file.
+    constexpr int obxLinePiece = 64 * 1024;
+    QByteArray line;
+    while (line.size() < maxLength - 1) {
+        const QByteArray piece = device.readLine(qMin(obxLinePiece, maxLength - line.size()));
+        if (piece.isEmpty())
+            break;
+        line += piece;
+        if (line.endsWith('\n'))
+            break;
+    }
     tooLong = false;
     if (!line.endsWith('\n') && line.size() >= maxLength - 1 && !device.atEnd()) {
         tooLong = true;
@@ -160,6 +171,7 @@ const QVector<MyObxFileReader::ReaderStep>& MyObxFileReader::readerSteps()
         {"createCardAccessObjects", true, [](MyObxFileReader& reader) { return reader.createCardAccessObjects(); }},
         {"createNotificationObjects", true,
          [](MyObxFileReader& reader) { return reader.createNotificationObjects(); }},
+        {"CreateLinkObjects", true, [](MyObxFileReader& reader) { return reader.CreateLinkObjects(); }},
         {"addParamExtraData", true, [](MyObxFileReader& reader) { return reader.addParamExtraData(); }},
         {"createTolmLayout", false, [](MyObxFileReader& reader) { reader.createTolmLayout(); return true; }},
         {"convertSPicturesPath", true, [](MyObxFileReader& reader) { return reader.convertSPicturesPath(); }},
@@ -197,6 +209,7 @@ void MyObxFileReader::clear()
     m_objectMap.clear();
     m_appInfoLines.clear();
     resetConditionLookups();
+    m_linkLookups.reset();
 }
 
 QVersionNumber MyObxFileReader::getObxFileVersion() const

@@ -17,6 +17,14 @@ class MyAbstractObject;
 class MyCondition;
 class QBaseLink;
 class QRegulationLink;
+#include <memory>
+
+class MyAbstractObject;
+class MyCloudNotificationObj;
+class QAmbGroupObj;
+class QBaseLink;
+class QCameraObj;
+class QPeriodicObj;
 class MyHouseLayout;
 class MyObxManager;
 class QAmbScene;
@@ -272,6 +280,24 @@ public:
     QHash<int, QMemoObj*> m_conditionMemos;
     QHash<int, QAmbScene*> m_conditionScenes;
     bool m_conditionLookupsBuilt = false;
+
+    // Links: every chain of table 3 from its owner record (I/Os, variables,
+    // system variables, clocks, periodic objects), one link per record. The
+    // offset look-ups answer the first object in project order, through
+    // indexes built once per load.
+    bool CreateLinkObjects();
+    QBaseLink* CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* record);
+    void HandleInputDataLink(QBaseLink* link, MyObxFileTables56::TLinkV4* record);
+    QPeriodicObj* getPeriodicFromZv2Offset(int const& offset) const;
+    QCameraObj* getCameraFromZv2Offset(int const& offset) const;
+    QAmbGroupObj* getAmbGroupFromZv2Offset(int const& offset) const;
+    MyCloudNotificationObj* getNotifById(unsigned int const& id) const;
+    // Walks one chain from its head; a revisit or an offset past the table
+    // ends it with a report entry.
+    void readLinkChain(int ownerTable, int ownerOffset, quint16 head);
+    void buildLinkLookups() const;
+    struct LinkLookups;
+    mutable std::shared_ptr<LinkLookups> m_linkLookups;
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;

@@ -261,8 +261,8 @@ bool MyObxFileWriter::createRegulationLinkTable()
         if (links.isEmpty())
             continue;
         // One chain head per I/O record: the regulation chain takes it, and
-        // the ordinary links already chained there are reported as lost.
-        if (sensorRecord->linkTable == MyObxFileTables56::TableLink && sensorRecord->firstLinkOffset != 0) {
+        // the sensor's ordinary links (not written) are reported as lost.
+        if (sensor->getNumberOfLink() > 0) {
             const QString name = sensor->getNameWithAddress(false, true, false);
             qWarning().noquote() << "Sensor" << name
                                  << "has ordinary and regulation links: only its regulation links are saved";

@@ -67,6 +67,7 @@ class QXolm02Module;
 class QString;
 class QTextCodec;
 class QVarObj;
+class QBaseLink;
 class QVokenOutIo;
 
 namespace MyObxFileTables56 {
@@ -277,6 +278,13 @@ public:
                           const QTextCodec* codec);
     static bool fillObject(QAmpliModule& module, const MyObxFileTables56::SOptSoundV4& record,
                            const QTextCodec* codec);
+
+    // Links (table 3): the fields common to every link, and the two data
+    // bytes of a link without output parameter (data 1 first). Always true.
+    static bool fillObject(QBaseLink& link, const MyObxFileTables56::TLinkV4& record);
+    static bool fillTable(MyObxFileTables56::TLinkV4& record, const QBaseLink& link);
+    static bool fillObject(QBaseLink& link, const unsigned char* data);
+    static bool fillTable(unsigned char* data, const QBaseLink& link);
 
     // IR codes (36) with their data (241), functions (44), cameras (54) and
     // text I/O records (23).

@@ -129,6 +129,8 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
          }},
         {"createExtraDataList", true,
          [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createExtraDataList(codec); }},
+        {"createLinkTable", false,
+         [](MyObxFileWriter& writer, const QTextCodec* codec) { return writer.createLinkTable(codec); }},
     };
     return builders;
 }

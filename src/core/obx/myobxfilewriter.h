@@ -10,6 +10,7 @@
 
 class MyAbstractObject;
 class MyCondition;
+class QBaseLink;
 class MyHouseLayout;
 class MyObxManager;
 class QBaseModule;
@@ -119,6 +120,12 @@ public:
     // output's picture chain (table 42) and the picture references of the
     // module and output parameter records. Always true.
     bool createPictureAndPictureList(const QTextCodec* codec);
+
+    // Links: table 3 with the chain heads in the owner records, and each
+    // link's output- and input-side parameters.
+    bool createLinkTable(const QTextCodec* codec);
+    bool CreateParamLinkTable(QBaseLink* link, MyObxFileTables56::TLinkV4* record);
+    bool CreateParamInputLinkTable(QBaseLink* link, MyObxFileTables56::TLinkV4* record, const QTextCodec* codec);
 
     // The touch-screen or door-station QtData value of a module whose type
     // has one, written before the module's new-generation blocks.

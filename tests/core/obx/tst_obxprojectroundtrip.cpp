@@ -47,13 +47,17 @@ void TestObxProjectRoundTrip::everyObjectKind_data()
 {
     // The file must not depend on the order of the hashes behind the model.
     QTest::addColumn<int>("hashSeed");
-    QTest::newRow("seed 0") << 0;
-    QTest::newRow("random seed") << -1;
+    QTest::addColumn<bool>("withLinks");
+    QTest::newRow("seed 0") << 0 << false;
+    QTest::newRow("random seed") << -1 << false;
+    QTest::newRow("links, seed 0") << 0 << true;
+    QTest::newRow("links, random seed") << -1 << true;
 }
 
 void TestObxProjectRoundTrip::everyObjectKind()
 {
     QFETCH(int, hashSeed);
+    QFETCH(bool, withLinks);
     qSetGlobalQHashSeed(hashSeed);
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
     MyObxManager project;
@@ -66,6 +70,11 @@ void TestObxProjectRoundTrip::everyObjectKind()
     TestObxProject::addEverySceneObject(project);
     TestObxProject::addLcdPictures(project);
     TestObxProject::addDoorStationAndTouchScreen(project);
+    if (withLinks) {
+        TestObxProject::addEveryLink(project);
+        // Every link the generator means to add found its objects.
+        QCOMPARE(TestObxProject::countLinks(project), 39);
+    }
     TestObxProject::finishAsOpened(project);
     // Opening adds the installation's sunset and sunrise clocks.
     QVERIFY(project.createSystemClocks(true));
@@ -75,7 +84,24 @@ void TestObxProjectRoundTrip::everyObjectKind()
     MyObxManager opened;
     QVERIFY(roundTripOpen(first, opened));
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
-    QCOMPARE(roundTripSave(opened), first);
+    const QByteArray second = roundTripSave(opened);
+    if (!withLinks) {
+        QCOMPARE(second, first);
+    } else {
+        // Links keep no serial in the file: opening draws one for each from
+        // the installation's counter, the one value that moves.
+        const quint32 linkSerials = opened.getParamGlobal().getLastUniqueSerial()
+                                    - project.getParamGlobal().getLastUniqueSerial();
+        QCOMPARE(int(linkSerials), TestObxProject::countLinks(project));
+        const QList<QByteArray> firstLines = first.split('\n');
+        const QList<QByteArray> secondLines = second.split('\n');
+        QCOMPARE(secondLines.size(), firstLines.size());
+        const QByteArray counterRecord = QByteArray("MyParamGlobal").toHex();
+        for (int i = 0; i < firstLines.size(); ++i) {
+            if (firstLines.at(i) != secondLines.at(i))
+                QVERIFY2(firstLines.at(i).contains(counterRecord), qPrintable(QString::number(i)));
+        }
+    }
     MyDateTime::clearFixed();
     qSetGlobalQHashSeed(-1);
 }

@@ -67,7 +67,8 @@ struct RegulationFixture
     }
 };
 
-// The tables a save builds, the regulation links last, written as a file.
+// The file a second save writes (the first gives the modules their local
+// addresses).
 QByteArray savedRegulTestProject(MyObxManager& project)
 {
     QBuffer first;
@@ -76,29 +77,19 @@ QByteArray savedRegulTestProject(MyObxManager& project)
     // A first save gives the modules their local addresses.
     if (!writer.saveObxToDisk(first, QStringLiteral("Villa"), true, true, true))
         return QByteArray();
-    if (!writer.createZv2Tables(writer.getTables().getMainCodec()) || !writer.createRegulationLinkTable())
-        return QByteArray();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    return writer.saveObxToDisk(buffer, QStringLiteral("Villa"), true, false, true) ? buffer.data() : QByteArray();
+    return writer.saveObxToDisk(buffer, QStringLiteral("Villa"), true, true, true) ? buffer.data() : QByteArray();
 }
 
-// Opens the file and reads the regulation chain of every I/O record.
+// Opens the file.
 bool openRegulTestProject(MyObxManager& project, const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     MyObxFileReader reader(project);
-    if (!reader.openObx(buffer, QStringLiteral("villa.obx"), false))
-        return false;
-    qZV2_TableManager& tables = reader.getTables();
-    for (int offset = 0; offset < tables.GetTableCount(MyObxFileTables56::TableInputs); ++offset) {
-        const auto* record = static_cast<const TIn*>(tables.getItemInObx(MyObxFileTables56::TableInputs, quint16(offset)));
-        if (record && record->used && record->linkTable == MyObxFileTables56::TableLinkTemperature)
-            reader.CreateTemperatureLinkChain(offset, qFromLittleEndian(record->firstLinkOffset));
-    }
-    return true;
+    return reader.openObx(buffer, QStringLiteral("villa.obx"), false);
 }
 
 QTempIo* loadedRegulTestSensor(const MyObxManager& project)
@@ -193,6 +184,13 @@ void TestRegulationLinkRecords::limitsWrittenAndReadBack()
 void TestRegulationLinkRecords::temperatureOutOfRangeWritesNoLimits()
 {
     RegulationFixture fixture;
+    // The limit records of the same project without the regulation link.
+    int limitRecords = -1;
+    {
+        MyObxFileWriter bare(fixture.project);
+        QVERIFY(bare.createZv2Tables(nullptr));
+        limitRecords = bare.getTables().GetTableCount(MyObxFileTables56::TableParametre16);
+    }
     auto* link = new QRegulationLink(&fixture.project, fixture.sensor, fixture.memo);
     link->setAction(QBaseLinkDefs::CMDDIRECTE);
     link->setMaxRegulationTemp(130.0f);
@@ -202,8 +200,6 @@ void TestRegulationLinkRecords::temperatureOutOfRangeWritesNoLimits()
 
     MyObxFileWriter writer(fixture.project);
     QVERIFY(writer.createZv2Tables(nullptr));
-    const int limitRecords = writer.getTables().GetTableCount(MyObxFileTables56::TableParametre16);
-    QVERIFY(writer.createRegulationLinkTable());
     QCOMPARE(writer.getTables().GetTableCount(MyObxFileTables56::TableParametre16), limitRecords);
     const auto* record = static_cast<const RegulTestRecord*>(
         writer.getTables().getItemInObx(MyObxFileTables56::TableLinkTemperature, 1));
@@ -235,14 +231,20 @@ void TestRegulationLinkRecords::threeLinksInOrder()
     onVariable.getConditionDataRef().conditionAction = MyCondition::CondActOn;
     toRelay->addToCondition(onVariable);
     toRelay->addToCondition(MyCondition(QBaseIoDefs::TypeHorlObj));
+    // The condition records of the same project without regulation links:
+    // the regulation links' conditions follow them.
+    int conditionsBefore = -1;
+    {
+        MyObxFileWriter bare(fixture.project);
+        QVERIFY(bare.createZv2Tables(nullptr));
+        conditionsBefore = bare.getTables().GetTableCount(MyObxFileTables56::TableCondition);
+    }
     fixture.sensor->addRegulationLink(toRelay);
     fixture.sensor->addRegulationLink(toVariable);
     fixture.sensor->addRegulationLink(toMemo);
 
     MyObxFileWriter writer(fixture.project);
     QVERIFY(writer.createZv2Tables(nullptr));
-    const int conditionsBefore = writer.getTables().GetTableCount(MyObxFileTables56::TableCondition);
-    QVERIFY(writer.createRegulationLinkTable());
     const qZV2_TableManager& tables = writer.getTables();
     QCOMPARE(tables.GetTableCount(MyObxFileTables56::TableLinkTemperature), 4);
     const auto* sensorRecord = static_cast<const TIn*>(
@@ -286,7 +288,6 @@ void TestRegulationLinkRecords::systemVariableAndTextOutputsReadBack()
 
     MyObxFileWriter writer(fixture.project);
     QVERIFY(writer.createZv2Tables(nullptr));
-    QVERIFY(writer.createRegulationLinkTable());
     const auto* toVarSys = static_cast<const RegulTestRecord*>(
         writer.getTables().getItemInObx(MyObxFileTables56::TableLinkTemperature, 1));
     QCOMPARE(int(toVarSys->outTable), 22);
@@ -404,21 +405,23 @@ void TestRegulationLinkRecords::sensorWithOrdinaryLinksReported()
 {
     RegulationFixture fixture;
     fixture.sensor->addRegulationLink(new QRegulationLink(&fixture.project, fixture.sensor, fixture.relay));
-    MyObxFileWriter writer(fixture.project);
-    QVERIFY(writer.createZv2Tables(nullptr));
-    // The ordinary link writer has chained one link on the sensor's record.
-    auto* sensorRecord = static_cast<TIn*>(
-        writer.getTables().getItemInObx(MyObxFileTables56::TableInputs, quint16(fixture.sensor->zv2_getOffset())));
-    sensorRecord->linkTable = MyObxFileTables56::TableLink;
-    sensorRecord->firstLinkOffset = qToLittleEndian<quint16>(1);
-    QVERIFY(fixture.sensor->addLink(new QLinkIoIo(&fixture.project, fixture.sensor, fixture.relay)));
+    auto* ordinary = new QLinkIoIo(&fixture.project, fixture.sensor, fixture.relay);
+    QVERIFY(fixture.sensor->addLink(ordinary));
     const QString name = fixture.sensor->getNameWithAddress(false, true, false);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QStringLiteral("Link not saved, the sensor's record holds its regulation links: %1 -> %2")
+                             .arg(name, ordinary->getOutputLinkText(true, false, true))
+                             .toUtf8()
+                             .constData());
     QTest::ignoreMessage(QtWarningMsg, QStringLiteral("Sensor %1 has ordinary and regulation links: only its "
                                                       "regulation links are saved")
                                            .arg(name)
                                            .toUtf8()
                                            .constData());
-    QVERIFY(writer.createRegulationLinkTable());
+    MyObxFileWriter writer(fixture.project);
+    QVERIFY(writer.createZv2Tables(nullptr));
+    const auto* sensorRecord = static_cast<const TIn*>(
+        writer.getTables().getItemInObx(MyObxFileTables56::TableInputs, quint16(fixture.sensor->zv2_getOffset())));
     QCOMPARE(int(sensorRecord->linkTable), 12);
     QCOMPARE(int(qFromLittleEndian(sensorRecord->firstLinkOffset)), 1);
     const QList<myObxConversionInfo::ErrorItem>& errors = fixture.project.getConversionInfoConst().getErrors();

@@ -1,0 +1,795 @@
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfiletablesfiller56.h"
+#include "core/obx/myobxfilewriter.h"
+
+#include "core/foundation/mydatetime.h"
+#include "core/io/mybasetextio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qinputio.h"
+#include "core/links/qbaselink.h"
+#include "core/io/qtempio.h"
+#include "core/links/qlinkclockio.h"
+#include "core/links/qlinkioio.h"
+#include "core/links/qregulationlink.h"
+#include "core/links/qlinkiomemo.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/params/myparamlinkaccessctrl.h"
+#include "core/params/qparamlinkdmx.h"
+#include "core/params/qparamlinkir.h"
+#include "core/params/qparamlinkstation.h"
+#include "core/params/qparamlinkxpolu.h"
+#include "core/project/myfunctionclass.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <typeinfo>
+
+// A project of every object kind saved and opened again; the links of the
+// tests are built by the reader that opened it.
+struct LinkRecordsFixture
+{
+    MyObxManager saved;
+    MyObxManager project;
+    std::unique_ptr<MyObxFileReader> reader;
+};
+
+// Link records of table 3: the class each input and output make, the common
+// fields, the chains and the link parameters.
+class TestObxLinkRecords : public QObject
+{
+    Q_OBJECT
+
+private:
+    // One opened project shared by the rows that only add links to it.
+    std::unique_ptr<LinkRecordsFixture> m_shared;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void classMatrix_data();
+    void classMatrix();
+    void timerMode_data();
+    void timerMode();
+    void notificationByFileVersion_data();
+    void notificationByFileVersion();
+    void pushTypeForcing_data();
+    void pushTypeForcing();
+    void chainEndsAtDamage_data();
+    void chainEndsAtDamage();
+    void writtenRecordBytes();
+    void parameterRecords();
+    void accessCardLength_data();
+    void accessCardLength();
+    void vanishedStationKeepsInputSide();
+    void functionIds_data();
+    void functionIds();
+    void manyLinks();
+    void skippedFirstLinkHandsOnTheHead();
+    void sensorWithRegulationLinks();
+    void unresolvedRecordInMidChain();
+    void infraredToMemoWritesNoCode();
+};
+
+namespace {
+
+using namespace MyObxFileTables56;
+
+std::unique_ptr<LinkRecordsFixture> openLinkRecordsFixture()
+{
+    auto fixture = std::make_unique<LinkRecordsFixture>();
+    MyObxManager& saved = fixture->saved;
+    saved.clear();
+    TestObxProject::addEveryModule(saved);
+    TestObxProject::addEveryIoFamily(saved);
+    TestObxProject::addEverySystemObject(saved);
+    TestObxProject::addEverySceneObject(saved);
+    TestObxProject::addDoorStationAndTouchScreen(saved);
+    saved.addCloudNotif(new MyCloudNotificationObj(~quint64(0), 5));
+    saved.createSystemClocks(true);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    MyObxFileWriter(saved).saveObxToDisk(file, QStringLiteral("Links"), true, true, true);
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    fixture->reader = std::make_unique<MyObxFileReader>(fixture->project);
+    fixture->reader->openObx(input, QStringLiteral("links.obx"), false);
+    return fixture;
+}
+
+QBaseIo* linkRecordsIo(const MyObxManager& project, int type, int skip = 0)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && int(io->getQBaseIoType()) == type && skip-- == 0)
+                return io;
+        }
+    }
+    return nullptr;
+}
+
+TLinkV4 linkRecord(int inTable, int inOffset, int outTable, int outOffset, int command)
+{
+    TLinkV4 record;
+    std::memset(&record, 0, sizeof(record));
+    record.used = 1;
+    record.inTable = quint8(inTable);
+    record.inOffset = qToLittleEndian(quint16(inOffset));
+    record.outTable = quint8(outTable);
+    record.outOffset = qToLittleEndian(quint16(outOffset));
+    record.command = quint8(command);
+    record.timerMode = LinkTimerNotInverted;
+    return record;
+}
+
+// The (table, offset) of an object of the opened project, by a short name.
+QPair<int, int> linkRecordsPlace(LinkRecordsFixture& fixture, const QString& name)
+{
+    MyObxManager& project = fixture.project;
+    const auto io = [](QBaseIo* object) { return object ? object->zv2_getOffset() : -1; };
+    if (name == QLatin1String("relay"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeTorIo))};
+    if (name == QLatin1String("push"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeInputIo))};
+    if (name == QLatin1String("dali"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeDaliIo))};
+    if (name == QLatin1String("lux"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeLuxIo))};
+    if (name == QLatin1String("in10v"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeIn10VIo))};
+    if (name == QLatin1String("rgbw"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeRgbwIo))};
+    if (name == QLatin1String("access"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeAccessCtrlIo))};
+    if (name == QLatin1String("basicTempo"))
+        return {2, io(linkRecordsIo(project, QBaseIoDefs::TypeTorBasicTempoIo))};
+    if (name == QLatin1String("variable"))
+        return {20, project.getVariableList().value(0)->zv2_getOffset()};
+    if (name == QLatin1String("varSys"))
+        return {22, project.getVariableSysFromType(QVarSysObj::VarSysSimulation)->zv2_getOffset()};
+    if (name == QLatin1String("memo"))
+        return {9, project.getMemoList().value(0)->zv2_getOffset()};
+    if (name == QLatin1String("scene"))
+        return {11, project.getAmbGroupList().value(0)->getAmbianceListItems().value(0)->zv2_getOffset()};
+    if (name == QLatin1String("clock"))
+        return {5, project.getClockList().value(0)->zv2_getOffset()};
+    if (name == QLatin1String("periodic"))
+        return {32, project.getPeriodicList().value(0)->zv2_getOffset()};
+    if (name == QLatin1String("zone")) {
+        const QZoneObj* zone = nullptr;
+        for (const QZoneObj* candidate : project.getZoneList()) {
+            if (!zone || candidate->getAbsAddr() < zone->getAbsAddr())
+                zone = candidate;
+        }
+        return {39, fixture.reader->getTables()
+                        .getIoZv2TableOffsetFromUsn(static_cast<unsigned long>(zone->getExtendedAddr()))
+                        .second};
+    }
+    if (name == QLatin1String("notification"))
+        return {239, int(project.getCloudNotifs().value(0)->getAbsAddr() & 0xFFFF)};
+    if (name == QLatin1String("text")) {
+        const auto* text = dynamic_cast<const MyBaseTextIo*>(linkRecordsIo(project, QBaseIoDefs::TypeStringInputIo));
+        return {23, text ? text->getListTextItem().value(1)->getFirstZv2Offset() : -1};
+    }
+    if (name == QLatin1String("table7"))
+        return {7, 1};
+    if (name == QLatin1String("table77"))
+        return {77, 1};
+    return {-1, -1};
+}
+
+QString linkRecordsClass(const QBaseLink* link)
+{
+    if (!link)
+        return QString();
+    QString name = QString::fromLatin1(typeid(*link).name());
+    while (!name.isEmpty() && name.at(0).isDigit())
+        name.remove(0, 1);
+    return name;
+}
+
+QByteArray linkRecordsBytes(const TLinkV4& record)
+{
+    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof(record)));
+}
+
+} // namespace
+
+void TestObxLinkRecords::initTestCase()
+{
+    m_shared = openLinkRecordsFixture();
+}
+
+void TestObxLinkRecords::cleanupTestCase()
+{
+    m_shared.reset();
+}
+
+void TestObxLinkRecords::classMatrix_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("expected");
+    // Debug and warning lines, in order, of a refused pair.
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    QTest::newRow("relay to I/O") << "relay" << "relay" << "QLinkOnChange" << none;
+    QTest::newRow("relay to memo") << "relay" << "memo" << "QLinkOnChange" << none;
+    QTest::newRow("relay to scene") << "relay" << "scene" << "QLinkOnChange" << none;
+    QTest::newRow("relay to variable") << "relay" << "variable" << "QLinkOnChange" << none;
+    QTest::newRow("relay to system variable")
+        << "relay" << "varSys" << ""
+        << QStringList{"System variable can not be linked to this Input type 1",
+                       "QBaseLink not create for this input 2"};
+    QTest::newRow("relay to zone") << "relay" << "zone" << "QLinkIoTemperatureZone" << none;
+    QTest::newRow("relay to notification") << "relay" << "notification" << "QLinkOnChange" << none;
+    QTest::newRow("variable to system variable") << "variable" << "varSys" << "QLinkIoVarSys" << none;
+    QTest::newRow("variable to memo") << "variable" << "memo" << "QLinkOnChange" << none;
+    QTest::newRow("system variable to system variable") << "varSys" << "varSys" << "QLinkIoVarSys" << none;
+    QTest::newRow("push to relay") << "push" << "relay" << "QLinkIoIo" << none;
+    QTest::newRow("push to DALI") << "push" << "dali" << "MyLinkIoDaliIo" << none;
+    QTest::newRow("push to memo") << "push" << "memo" << "QLinkIoMemo" << none;
+    QTest::newRow("push to scene") << "push" << "scene" << "QLinkIoAmbiance" << none;
+    QTest::newRow("push to variable") << "push" << "variable" << "QlinkIoVariable" << none;
+    QTest::newRow("push to system variable") << "push" << "varSys" << "QLinkIoVarSys" << none;
+    QTest::newRow("push to zone") << "push" << "zone" << "QLinkIoTemperatureZone" << none;
+    QTest::newRow("push to notification") << "push" << "notification" << "MyLinkIoCloudNotif" << none;
+    QTest::newRow("light sensor to relay") << "lux" << "relay" << "QLinkAnalogIo" << none;
+    QTest::newRow("light sensor to memo") << "lux" << "memo" << "QLinkAnalogOutput" << none;
+    QTest::newRow("light sensor to system variable") << "lux" << "varSys" << "QLinkAnalogOutput" << none;
+    QTest::newRow("light sensor to zone") << "lux" << "zone" << "QLinkIoTemperatureZone" << none;
+    QTest::newRow("light sensor to notification") << "lux" << "notification" << "QLinkAnalogOutput" << none;
+    QTest::newRow("0-10 V input to notification") << "in10v" << "notification" << "MyLinkIoCloudNotif" << none;
+    QTest::newRow("0-10 V input to relay") << "in10v" << "relay" << "QLinkAnalogIo" << none;
+    QTest::newRow("RGBW to relay") << "rgbw" << "relay" << "QLinkOnChange" << none;
+    QTest::newRow("RGBW to memo") << "rgbw" << "memo" << "QLinkIoMemo" << none;
+    QTest::newRow("access control to relay") << "access" << "relay" << "QLinkIoIo" << none;
+    QTest::newRow("basic temporised relay") << "basicTempo" << "relay" << "" << none;
+    QTest::newRow("clock to relay") << "clock" << "relay" << "QLinkClockIo" << none;
+    QTest::newRow("clock to memo") << "clock" << "memo" << "QLinkClockOutput" << none;
+    QTest::newRow("clock to scene") << "clock" << "scene" << "QLinkIoAmbiance" << none;
+    QTest::newRow("clock to system variable") << "clock" << "varSys" << "QLinkClockOutput" << none;
+    QTest::newRow("clock to zone") << "clock" << "zone" << "QLinkIoTemperatureZone" << none;
+    QTest::newRow("clock to notification") << "clock" << "notification" << "QLinkClockOutput" << none;
+    QTest::newRow("periodic to relay") << "periodic" << "relay" << "QLinkPeriodIo" << none;
+    QTest::newRow("periodic to variable") << "periodic" << "variable" << "QLinkPeriodOutput" << none;
+    QTest::newRow("periodic to scene") << "periodic" << "scene" << "QLinkIoAmbiance" << none;
+    QTest::newRow("periodic to notification") << "periodic" << "notification" << "QLinkPeriodOutput" << none;
+    QTest::newRow("text input to relay") << "text" << "relay" << "QLinkString" << none;
+    QTest::newRow("text input to memo") << "text" << "memo" << "QLinkString" << none;
+    QTest::newRow("text input to zone")
+        << "text" << "zone" << ""
+        << QStringList{"[ERROR] Table of link output for this STRINGIO link not handled 39"};
+    QTest::newRow("unknown input table")
+        << "table7" << "relay" << "" << QStringList{"Link does not handled input of type 7"};
+    QTest::newRow("unknown output table")
+        << "push" << "table77" << "" << QStringList{"Link does not handled output of type 77"};
+}
+
+void TestObxLinkRecords::classMatrix()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, messages);
+    LinkRecordsFixture* fixture = m_shared.get();
+    const QPair<int, int> from = linkRecordsPlace(*fixture, input);
+    const QPair<int, int> to = linkRecordsPlace(*fixture, output);
+    QVERIFY(from.second >= 0);
+    QVERIFY(to.second >= 0);
+    TLinkV4 record = linkRecord(from.first, from.second, to.first, to.second, QBaseLinkDefs::CMDON);
+    for (const QString& message : messages) {
+        const bool warning = message.startsWith(QLatin1String("QBaseLink not create"));
+        QTest::ignoreMessage(warning ? QtWarningMsg : QtDebugMsg, qPrintable(message));
+    }
+    QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    QCOMPARE(linkRecordsClass(link), expected);
+}
+
+void TestObxLinkRecords::timerMode_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("0x02") << 0x02 << 0 << false << QStringList();
+    QTest::newRow("0x00") << 0x00 << 0 << true << QStringList();
+    QTest::newRow("0x06") << 0x06 << 4 << false << QStringList();
+    QTest::newRow("0x0A") << 0x0A << 1 << false
+                          << QStringList{"EnumModeTempo not handled 8", "Unhandled mode tempo 10"};
+}
+
+void TestObxLinkRecords::timerMode()
+{
+    QFETCH(int, byte);
+    QFETCH(int, mode);
+    QFETCH(bool, inverted);
+    QFETCH(QStringList, warnings);
+    LinkRecordsFixture* fixture = m_shared.get();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    TLinkV4 record = linkRecord(push.first, push.second, relay.first, relay.second, QBaseLinkDefs::CMDON);
+    record.timerMode = quint8(byte);
+    record.timerDuration = qToLittleEndian<quint16>(0x0102);
+    for (const QString& warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    QVERIFY(link);
+    QCOMPARE(int(link->getModeTempo()), mode);
+    QCOMPARE(link->getInvertedTempo(), inverted);
+    QCOMPARE(int(link->getTimeTempo()), 0x0102);
+}
+
+void TestObxLinkRecords::notificationByFileVersion_data()
+{
+    QTest::addColumn<int>("fileVersion");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("version 56: the offset itself") << 56 << false;
+    QTest::newRow("version 57: 0x3D000000 | offset") << 57 << true;
+}
+
+void TestObxLinkRecords::notificationByFileVersion()
+{
+    QFETCH(int, fileVersion);
+    QFETCH(bool, found);
+    LinkRecordsFixture* fixture = m_shared.get();
+    MyCloudNotificationObj* target = nullptr;
+    for (MyCloudNotificationObj* notification : fixture->project.getCloudNotifs()) {
+        if (notification->getAbsAddr() == 0x3D000005u)
+            target = notification;
+    }
+    QVERIFY(target);
+    fixture->reader->getTables().setObxFileVersion(unsigned(fileVersion));
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    TLinkV4 record = linkRecord(push.first, push.second, 239, 5, QBaseLinkDefs::CMDON);
+    if (!found)
+        QTest::ignoreMessage(QtDebugMsg, "[ERROR] notification not found  : 5");
+    QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    fixture->reader->getTables().setObxFileVersion(MyObxFileWriter::ObxFileVersion);
+    QCOMPARE(link != nullptr, found);
+    if (link)
+        QCOMPARE(link->getCloudNotifOutput(), target);
+}
+
+void TestObxLinkRecords::pushTypeForcing_data()
+{
+    QTest::addColumn<bool>("startAllowed");
+    QTest::newRow("start of short push not allowed: forced") << false;
+    QTest::newRow("start of short push allowed: kept") << true;
+}
+
+void TestObxLinkRecords::pushTypeForcing()
+{
+    QFETCH(bool, startAllowed);
+    LinkRecordsFixture* fixture = m_shared.get();
+    auto* push = dynamic_cast<QInputIo*>(linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo));
+    QVERIFY(push);
+    push->setStartShortPushAllowed(startAllowed);
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    TLinkV4 record = linkRecord(2, push->zv2_getOffset(), relay.first, relay.second, QBaseLinkDefs::CMDON);
+    record.actionType = QBaseLink::DEBCOURT;
+    const int entries = fixture->project.getConversionInfoConst().getNumberofInfo();
+    const bool modifiedBefore = fixture->reader->isModified();
+    const QString name = push->getNameWithAddress(false, true, false);
+    if (!startAllowed) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input " + name));
+    }
+    QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    QVERIFY(link);
+    if (startAllowed) {
+        QCOMPARE(link->getTypeAction(), QBaseLink::DEBCOURT);
+        QCOMPARE(fixture->project.getConversionInfoConst().getNumberofInfo(), entries);
+        QCOMPARE(fixture->reader->isModified(), modifiedBefore);
+        return;
+    }
+    QCOMPARE(link->getTypeAction(), QBaseLink::FINCOURT);
+    const QList<myObxConversionInfo::ErrorItem>& errors = fixture->project.getConversionInfoConst().getErrors();
+    QCOMPARE(errors.size(), entries + 1);
+    QCOMPARE(int(errors.last().code), 1);
+    QCOMPARE(int(errors.last().level), 2);
+    QCOMPARE(errors.last().description,
+             QStringLiteral("Type of push for link on input '%1' has been forced from 'Start of short push' to 'End "
+                            "of short push'")
+                 .arg(name));
+    QCOMPARE(errors.last().data, linkRecordsBytes(record));
+    QCOMPARE(errors.last().object, link->getExtendedAddr());
+    QVERIFY(fixture->reader->isModified());
+}
+
+void TestObxLinkRecords::chainEndsAtDamage_data()
+{
+    QTest::addColumn<bool>("revisit");
+    QTest::newRow("a record names an earlier one") << true;
+    QTest::newRow("a record names one past the table") << false;
+}
+
+void TestObxLinkRecords::chainEndsAtDamage()
+{
+    QFETCH(bool, revisit);
+    LinkRecordsFixture* fixture = m_shared.get();
+    qZV2_TableManager& tables = fixture->reader->getTables();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    QBaseIo* input = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    const int before = input->getNumberOfLink();
+    const int first = tables.GetTableCount(TableLink);
+    for (int i = 0; i < 2; ++i) {
+        auto* record = static_cast<TLinkV4*>(qZV2_TableManager::allocateTablePtr(TableLink));
+        *record = linkRecord(push.first, push.second, relay.first, relay.second, QBaseLinkDefs::CMDON);
+        record->nextTable = TableLink;
+        record->next = qToLittleEndian(quint16(i == 0 ? first + 1 : (revisit ? first : 0xFFF0)));
+        QCOMPARE(tables.AddInTable(TableLink, record, 0), first + i);
+    }
+    const int entries = fixture->project.getConversionInfoConst().getNumberofInfo();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Link chain of table 2 record .* ends early")));
+    fixture->reader->readLinkChain(2, push.second, quint16(first));
+    QCOMPARE(input->getNumberOfLink(), before + 2);
+    QCOMPARE(fixture->project.getConversionInfoConst().getNumberofInfo(), entries + 1);
+    QCOMPARE(int(fixture->project.getConversionInfoConst().getErrors().last().code), 1);
+}
+
+void TestObxLinkRecords::writtenRecordBytes()
+{
+    // Every common field at its offset, 16-bit fields little-endian, the two
+    // data bytes at the odd offset 23 and the input values at 27.
+    LinkRecordsFixture* fixture = m_shared.get();
+    QBaseIo* push = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(fixture->project, QBaseIoDefs::TypeTorIo);
+    auto* link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &fixture->project, push, relay);
+    QVERIFY(link);
+    link->setAction(QBaseLinkDefs::CMDON);
+    link->setTypeAction(QBaseLink::FINLONG);
+    link->setTouche(3);
+    link->setModeMaint(2);
+    link->setValDimmerRaw(0x40);
+    link->setRiseTime(0x0507);
+    link->setTimeTempo(0x0102);
+    link->setModeTempo(QBaseLink::TempoMode4);
+    link->setInvertedTempo(false);
+    link->setModeDelay(QBaseLink::DelayMode3);
+    link->setTimeDelay(0x0203);
+    link->setData1(0xAB);
+    link->setData2(0xCD);
+    link->setInputValue1(-2);
+    link->setInputValue2(7);
+    MyObxFileWriter writer(fixture->project);
+    TLinkV4 record;
+    std::memset(&record, 0xEE, sizeof(record));
+    QVERIFY(MyObxFileTablesFiller56::fillTable(record, *link));
+    QVERIFY(writer.CreateParamLinkTable(link, &record));
+    QVERIFY(writer.CreateParamInputLinkTable(link, &record, nullptr));
+    const QByteArray expected = QByteArray::fromHex("01000000"     // used, input table and offset (chain writer's)
+                                                    "00030000"     // output table, key, output offset
+                                                    "04020240"     // type of action, command, maintain, dimmer
+                                                    "07050000"     // rise time, condition
+                                                    "020106"       // timer duration, timer mode (4, not inverted)
+                                                    "030302"       // delay mode, delay
+                                                    "00abcd00"     // data 1 and 2 at 23
+                                                    "00fe07"       // input values at 27
+                                                    "00000000000000");
+    QCOMPARE(linkRecordsBytes(record).toHex(), expected.toHex());
+    delete link;
+}
+
+void TestObxLinkRecords::parameterRecords()
+{
+    // Colour with byte 0 = 0, DMX mask 0x05 over a 16-bit word, values at 4 + n.
+    LinkRecordsFixture* fixture = m_shared.get();
+    QBaseIo* push = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(fixture->project, QBaseIoDefs::TypeTorIo);
+    MyObxFileWriter writer(fixture->project);
+    qZV2_TableManager& tables = writer.getTables();
+    auto* colorLink = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &fixture->project, push, relay);
+    colorLink->setAction(QBaseLinkDefs::CMDSETCOLOR);
+    auto* color = new QParamLinkXpolu();
+    color->setSelectedColor(QColor(1, 2, 3));
+    QVERIFY(colorLink->setParamLink(color));
+    TLinkV4 record;
+    MyObxFileTablesFiller56::fillTable(record, *colorLink);
+    QVERIFY(writer.CreateParamLinkTable(colorLink, &record));
+    QCOMPARE(int(record.outParamTable), 6);
+    const int colorOffset = qFromLittleEndian<quint16>(record.outParamOffset);
+    const auto* colorBytes = static_cast<const quint8*>(tables.getItemInObx(TableParametre8, quint16(colorOffset)));
+    QVERIFY(colorBytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(colorBytes), 12).toHex(), QByteArray("000000000102030000000000"));
+    QCOMPARE(tables.getParamZv2TableOffsetFromUsn(static_cast<unsigned long>(colorLink->getExtendedAddr())),
+             qMakePair(quint8(6), quint16(colorOffset)));
+
+    auto* dmxLink = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &fixture->project, push, relay);
+    auto* dmx = new QParamLinkDmx();
+    dmx->setDmxMask(0x05);
+    dmx->setChannelValue(0, 10);
+    dmx->setChannelValue(2, 30);
+    QVERIFY(dmxLink->setParamLink(dmx));
+    MyObxFileTablesFiller56::fillTable(record, *dmxLink);
+    QVERIFY(writer.CreateParamLinkTable(dmxLink, &record));
+    QCOMPARE(int(record.outParamTable), 46);
+    const auto* dmxBytes = static_cast<const quint8*>(
+        tables.getItemInObx(TableParamLinkDmx, qFromLittleEndian<quint16>(record.outParamOffset)));
+    QVERIFY(dmxBytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(dmxBytes), 20).toHex(),
+             QByteArray("010005000a001e00000000000000000000000000"));
+    delete colorLink;
+    delete dmxLink;
+}
+
+void TestObxLinkRecords::accessCardLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("127 bytes") << 127 << true;
+    QTest::newRow("128 bytes") << 128 << false;
+}
+
+void TestObxLinkRecords::accessCardLength()
+{
+    QFETCH(int, length);
+    QFETCH(bool, kept);
+    LinkRecordsFixture* fixture = m_shared.get();
+    qZV2_TableManager& tables = fixture->reader->getTables();
+    QByteArray card(qZV2_TableManager::GetStructSize(TableParametre127, 0), '\0');
+    card[0] = 1;
+    card[1] = 24;
+    card[4] = char(length);
+    for (int i = 5; i < card.size(); ++i)
+        card[i] = char(i);
+    auto* block = qZV2_TableManager::allocateTablePtr(TableParametre127);
+    std::memcpy(block, card.constData(), size_t(card.size()));
+    const int offset = tables.AddInTable(TableParametre127, block, 0);
+    const QPair<int, int> access = linkRecordsPlace(*fixture, QStringLiteral("access"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    TLinkV4 record = linkRecord(access.first, access.second, relay.first, relay.second, QBaseLinkDefs::CMDON);
+    record.inParamTable = TableParametre127;
+    qToLittleEndian(quint16(offset), record.inParamOffset);
+    if (!kept)
+        QTest::ignoreMessage(QtWarningMsg, "Length bigger than size of array");
+    QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    QVERIFY(link);
+    const auto* param = dynamic_cast<const MyParamLinkAccessCtrl*>(link->getParamLinkInput());
+    QCOMPARE(param != nullptr, kept);
+    if (param)
+        QCOMPARE(param->getUuid(), card.mid(5, 127));
+}
+
+void TestObxLinkRecords::vanishedStationKeepsInputSide()
+{
+    // A station offset that no station has any more: the link loses only
+    // that parameter, with a report entry, and keeps its input values.
+    LinkRecordsFixture* fixture = m_shared.get();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    QBaseIo* amplifier = linkRecordsIo(fixture->project, QBaseIoDefs::TypeSoundIo);
+    QVERIFY(amplifier);
+    TLinkV4 record = linkRecord(push.first, push.second, 2, amplifier->zv2_getOffset(), QBaseLinkDefs::CMDON);
+    record.outParamTable = TableStation;
+    qToLittleEndian(quint16(0x0777), record.outParamOffset);
+    record.inParamOffset[0] = 0x11;
+    record.inParamOffset[1] = 0x22;
+    const int entries = fixture->project.getConversionInfoConst().getNumberofInfo();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ZV2 struct not found 33 1911")));
+    QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    QVERIFY(link);
+    QVERIFY(!dynamic_cast<QParamLinkStation*>(link->getParamLink()));
+    QCOMPARE(int(link->getInputValue1()), 0x11);
+    QCOMPARE(int(link->getInputValue2()), 0x22);
+    QCOMPARE(fixture->project.getConversionInfoConst().getNumberofInfo(), entries + 1);
+}
+
+void TestObxLinkRecords::functionIds_data()
+{
+    QTest::addColumn<int>("functionId");
+    QTest::newRow("0x0102") << 0x0102;
+    QTest::newRow("0x0180: low byte above 127") << 0x0180;
+}
+
+void TestObxLinkRecords::functionIds()
+{
+    QFETCH(int, functionId);
+    // Ids are handed out from 2 on: enough functions for the one asked.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    MyGlobalData& global = project.getGlobalData();
+    int id = 0;
+    while (id < functionId) {
+        MyFunctionClass function;
+        function.setName(QStringLiteral("F%1").arg(id));
+        id = global.addFunction(function);
+    }
+    QCOMPARE(id, functionId);
+    QBaseIo* push = linkRecordsIo(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    auto* link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay);
+    QVERIFY(link);
+    push->addLink(link);
+    link->setTypeAction(QBaseLink::TA_FUNCTION);
+    link->setInputValue1(qint8(functionId & 0xFF));
+    link->setInputValue2(qint8(functionId >> 8));
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    MyObxFileWriter writer(project);
+    QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Functions"), true, true, true));
+    const int functionOffset = project.getGlobalData().getzv2OffsetFromId(MyGlobalData::TableFunction, functionId);
+    QVERIFY(functionOffset > 0);
+    const auto* record = static_cast<const TLinkV4*>(writer.getTables().getItemInObx(TableLink, 1));
+    QVERIFY(record);
+    QCOMPARE(int(record->inParamTable), 44);
+    QCOMPARE(int(qFromLittleEndian<quint16>(record->inParamOffset)), functionOffset);
+
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("functions.obx"), false));
+    QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
+    QCOMPARE(readPush->getNumberOfLink(), 1);
+    QCOMPARE(int(quint8(readPush->getLink(0)->getInputValue1())), functionId & 0xFF);
+    QCOMPARE(int(quint8(readPush->getLink(0)->getInputValue2())), functionId >> 8);
+}
+
+void TestObxLinkRecords::manyLinks()
+{
+    // Look-ups go through indexes: 20,000 links save and open in a blink.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEverySystemObject(project);
+    QBaseIo* push = linkRecordsIo(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QMemoObj* memo = project.getMemoList().value(0);
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i) {
+        QBaseLink* link = nullptr;
+        if (i % 2)
+            link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay);
+        else
+            link = QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &project, push, memo);
+        QVERIFY(link);
+        link->setTimeDelay(quint16(i % 1000));
+        push->addLink(link);
+    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Many"), true, true, true));
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("many.obx"), false));
+    qInfo() << "20000 links saved and opened in" << timer.elapsed() << "ms";
+    QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
+    QCOMPARE(readPush->getNumberOfLink(), count);
+    QCOMPARE(int(readPush->getLink(count - 1)->getTimeDelay()), (count - 1) % 1000);
+}
+
+void TestObxLinkRecords::skippedFirstLinkHandsOnTheHead()
+{
+    // A link the writer cannot name from its input (a clock link held by an
+    // I/O) is left out; the next one becomes the head of the chain.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEverySystemObject(project);
+    QBaseIo* push = linkRecordsIo(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QVERIFY(push->addLink(QBaseLink::createValidLink<QLinkClockIo>(nullptr, &project, project.getClockList().value(0),
+                                                                   relay)));
+    for (int delay : {11, 22}) {
+        auto* link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay);
+        link->setTimeDelay(quint16(delay));
+        QVERIFY(push->addLink(link));
+    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    MyObxFileWriter writer(project);
+    QTest::ignoreMessage(QtDebugMsg, "Error type of input not found in link");
+    QTest::ignoreMessage(QtDebugMsg, "TableIo not found for link creation");
+    QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Skipped"), true, true, true));
+    const auto* owner =
+        static_cast<const TIn*>(writer.getTables().getItemInObx(TableInputs, quint16(push->zv2_getOffset())));
+    QVERIFY(owner);
+    QCOMPARE(int(owner->linkTable), 3);
+    QCOMPARE(int(qFromLittleEndian(owner->firstLinkOffset)), 1);
+
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("skipped.obx"), false));
+    QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
+    QCOMPARE(readPush->getNumberOfLink(), 2);
+    QCOMPARE(int(readPush->getLink(0)->getTimeDelay()), 11);
+    QCOMPARE(int(readPush->getLink(1)->getTimeDelay()), 22);
+}
+
+void TestObxLinkRecords::sensorWithRegulationLinks()
+{
+    // One chain head per I/O record: a sensor that also has regulation links
+    // keeps them, and each ordinary link it cannot keep is named in the log.
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    auto* sensor = dynamic_cast<QTempIo*>(linkRecordsIo(project, QBaseIoDefs::TypeTempIo));
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QVERIFY(sensor);
+    sensor->addRegulationLink(new QRegulationLink(&project, sensor, relay));
+    QVERIFY(sensor->addLink(QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, sensor, relay)));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    MyObxFileWriter writer(project);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Link not saved, the sensor's record holds its regulation "
+                                                           "links: ")));
+    QVERIFY(writer.saveObxToDisk(file, QStringLiteral("Sensor"), true, true, true));
+    QCOMPARE(writer.getTables().GetTableCount(TableLink), 1);
+}
+
+void TestObxLinkRecords::unresolvedRecordInMidChain()
+{
+    // A record whose input cannot be resolved yields no link; the walk goes on.
+    LinkRecordsFixture* fixture = m_shared.get();
+    qZV2_TableManager& tables = fixture->reader->getTables();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    QBaseIo* input = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    const int before = input->getNumberOfLink();
+    const int first = tables.GetTableCount(TableLink);
+    for (int i = 0; i < 3; ++i) {
+        auto* record = static_cast<TLinkV4*>(qZV2_TableManager::allocateTablePtr(TableLink));
+        *record = linkRecord(push.first, i == 1 ? 0x7FF0 : push.second, relay.first, relay.second,
+                             QBaseLinkDefs::CMDON);
+        record->nextTable = i < 2 ? quint8(TableLink) : quint8(0);
+        record->next = qToLittleEndian(quint16(i < 2 ? first + i + 1 : 0));
+        QCOMPARE(tables.AddInTable(TableLink, record, 0), first + i);
+    }
+    QTest::ignoreMessage(QtWarningMsg, "Error : USN not found for ZV2 Offset 2-32752");
+    fixture->reader->readLinkChain(2, push.second, quint16(first));
+    QCOMPARE(input->getNumberOfLink(), before + 2);
+}
+
+void TestObxLinkRecords::infraredToMemoWritesNoCode()
+{
+    LinkRecordsFixture* fixture = m_shared.get();
+    QBaseIo* push = linkRecordsIo(fixture->project, QBaseIoDefs::TypeInputIo);
+    QMemoObj* memo = fixture->project.getMemoList().value(0);
+    auto* link = QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &fixture->project, push, memo);
+    QVERIFY(link);
+    QVERIFY(link->setParamLink(new QParamLinkIr()));
+    MyObxFileWriter writer(fixture->project);
+    TLinkV4 record;
+    MyObxFileTablesFiller56::fillTable(record, *link);
+    QTest::ignoreMessage(QtDebugMsg, "Error link ir output is not a io");
+    QVERIFY(!writer.CreateParamLinkTable(link, &record));
+    QCOMPARE(int(record.outParamTable), 0);
+    QCOMPARE(int(qFromLittleEndian<quint16>(record.outParamOffset)), 0);
+    delete link;
+}
+
+AMBERVAULT_TEST_APPLESS(TestObxLinkRecords)
+#include "tst_linkrecords.moc"

@@ -1,0 +1,471 @@
+#include "support/testobxproject.h"
+
+#include "core/audio/mystationclass.h"
+#include "core/io/myco2io.h"
+#include "core/io/myhumidityio.h"
+#include "core/io/myluxio.h"
+#include "core/io/mypressureio.h"
+#include "core/io/mywindio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qcamio.h"
+#include "core/io/qin10vio.h"
+#include "core/links/mybaselinktemperature.h"
+#include "core/links/mylinkiocloudnotif.h"
+#include "core/links/mylinkiodaliio.h"
+#include "core/links/qlinkanalogio.h"
+#include "core/links/qlinkanalogoutput.h"
+#include "core/links/qlinkclockio.h"
+#include "core/links/qlinkclockoutput.h"
+#include "core/links/qlinkioambiance.h"
+#include "core/links/qlinkioio.h"
+#include "core/links/qlinkiomemo.h"
+#include "core/links/qlinkiotemperaturezone.h"
+#include "core/links/qlinkiovariable.h"
+#include "core/links/qlinkiovarsys.h"
+#include "core/links/qlinkonchange.h"
+#include "core/links/qlinkperiodio.h"
+#include "core/links/qlinkperiodoutput.h"
+#include "core/links/qlinkstring.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qcameraobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/params/myparamlinkaccessctrl.h"
+#include "core/params/myparamlinkenv.h"
+#include "core/params/myparamlinktext.h"
+#include "core/params/qparamlinkcamera.h"
+#include "core/params/qparamlinkdmx.h"
+#include "core/params/qparamlinkir.h"
+#include "core/params/qparamlinksetorder.h"
+#include "core/params/qparamlinkstation.h"
+#include "core/params/qparamlinkxpolu.h"
+#include "core/io/mybasetextio.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
+
+#include <typeinfo>
+
+namespace TestObxProject {
+
+namespace {
+
+QBaseIo* firstLinkIoOfType(const MyObxManager& project, int type, int skip = 0)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (io && int(io->getQBaseIoType()) == type && skip-- == 0)
+                return io;
+        }
+    }
+    return nullptr;
+}
+
+// The fields a link record carries, set to values other than the defaults.
+void setLinkRecordFields(QBaseLink* link, int seed)
+{
+    link->setTimeTempo(quint16(30 + seed));
+    link->setModeTempo(seed % 2 ? QBaseLink::TempoMode4 : QBaseLink::TempoMode0);
+    link->setInvertedTempo(seed % 3 == 0);
+    link->setTimeDelay(quint16(5 + seed));
+    link->setModeDelay(QBaseLink::EnumModeDelay(seed % 4));
+    link->setModeMaint(quint8(seed % 3));
+    link->setValDimmerRaw(quint8(40 + seed));
+    link->setRiseTime(quint16(2 + seed));
+}
+
+// Attaches the link as the reader does: on-change links through the I/O's
+// on-change list, the others as ordinary links.
+void attachLinkTo(QBaseIo* owner, QBaseLink* link, bool onChange)
+{
+    if (!owner || !link)
+        return;
+    const bool attached = onChange ? owner->addOnChangeLink(link) : owner->addLink(link);
+    if (!attached)
+        delete link;
+}
+
+QString linkParamText(const MyObxManager& project, const QBaseParam* param)
+{
+    if (!param)
+        return QStringLiteral("-");
+    const MyGlobalData& global = project.getGlobalData();
+    QString text = QString::number(param->getParamType()) + QLatin1Char(':');
+    if (const auto* p = dynamic_cast<const QParamLinkXpolu*>(param))
+        return text + p->getSelectedColor().name(QColor::HexArgb);
+    if (const auto* p = dynamic_cast<const QParamLinkIr*>(param)) {
+        MyCodeIrClass code;
+        return text + (global.getIrCode(code, p->getLinkIdCode()) ? code.getName() : QStringLiteral("none"));
+    }
+    if (const auto* p = dynamic_cast<const QParamLinkCamera*>(param))
+        return text + (p->getCamera() ? p->getCamera()->getName() + (p->getCamera()->getParentIo() ? "@io" : "")
+                                      : QStringLiteral("none"));
+    if (const auto* p = dynamic_cast<const QParamLinkDmx*>(param)) {
+        text += QString::number(p->getDmxMask());
+        for (int i = 0; i < p->getMaxChannels(); ++i)
+            text += QLatin1Char(',') + QString::number(p->getChannelValue(i));
+        return text;
+    }
+    if (const auto* p = dynamic_cast<const QParamLinkSetOrder*>(param))
+        return text + QStringLiteral("%1/%2/%3")
+                          .arg(p->getSetPointHeating())
+                          .arg(p->getSetPointCooling())
+                          .arg(int(p->getModeRegulMask()));
+    if (const auto* p = dynamic_cast<const QParamLinkStation*>(param))
+        return text + p->getStation().getName();
+    if (const auto* p = dynamic_cast<const MyParamLinkText*>(param))
+        return text + p->getText();
+    if (const auto* p = dynamic_cast<const MyParamLinkEnv*>(param))
+        return text + QStringLiteral("%1/%2/%3/%4/%5")
+                          .arg(p->analogDoubleFrom())
+                          .arg(p->analogDoubleTo())
+                          .arg(p->analogUintFrom())
+                          .arg(p->analogUintTo())
+                          .arg(p->getUseWindAngle());
+    if (const auto* p = dynamic_cast<const MyParamLinkAccessCtrl*>(param))
+        return text + QString::fromLatin1(p->getUuid().toHex());
+    return text + QStringLiteral("?");
+}
+
+QString linkLine(const MyObxManager& project, const QBaseLink& link)
+{
+    QStringList fields;
+    fields << QString::fromLatin1(typeid(link).name()) << QString::number(int(link.getAction()))
+           << QString::number(int(link.getTypeAction())) << QString::number(link.getTimeTempo())
+           << QString::number(int(link.getModeTempo())) << QString::number(link.getInvertedTempo())
+           << QString::number(link.getTimeDelay()) << QString::number(int(link.getModeDelay()))
+           << QString::number(link.getModeMaint()) << QString::number(link.getValDimmer())
+           << QString::number(link.getRiseTime()) << QString::number(link.getTouche())
+           << QString::number(link.getData1()) << QString::number(link.getData2())
+           << QString::number(link.getInputValue1()) << QString::number(link.getInputValue2())
+           << link.getOutputLinkText(true, false, true) << linkParamText(project, link.getParamLink())
+           << linkParamText(project, link.getParamLinkInput());
+    if (const auto* temperature = dynamic_cast<const MyBaseLinkTemperature*>(&link)) {
+        fields << QString::number(int(temperature->getModeTemperature()))
+               << QString::number(int(temperature->getModeRegulation()))
+               << QString::number(int(temperature->getRegulMask()));
+    }
+    return fields.join(QLatin1Char('|'));
+}
+
+// Every owner's links in the order the file holds them.
+QStringList linkLines(const MyObxManager& project)
+{
+    QStringList lines;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            const QBaseIo* io = module->getIo(i);
+            for (int k = 0; io && k < io->getNumberOfLink(); ++k)
+                lines << io->getIoName() + QStringLiteral(" #") + QString::number(k) + QStringLiteral(": ")
+                             + linkLine(project, *io->getLinkConst(k));
+        }
+    }
+    const auto variableLines = [&](const QBaseIo* variable) {
+        for (int k = 0; k < variable->getNumberOfLink(); ++k)
+            lines << variable->getIoName() + QStringLiteral(": ") + linkLine(project, *variable->getLinkConst(k));
+    };
+    for (const QVarObj* variable : project.getVariableList())
+        variableLines(variable);
+    for (const QVarSysObj* variable : project.getVariableSysList())
+        variableLines(variable);
+    for (const QHorlObj* clock : project.getClockList()) {
+        for (int k = 0; k < clock->getLinkCount(); ++k)
+            lines << clock->getName() + QStringLiteral(": ") + linkLine(project, *clock->getLink(k));
+    }
+    for (const QPeriodicObj* periodic : project.getPeriodicList()) {
+        for (int k = 0; k < periodic->getLinkCount(); ++k)
+            lines << periodic->getName() + QStringLiteral(": ") + linkLine(project, *periodic->getLink(k));
+    }
+    return lines;
+}
+
+template <typename LinkT, typename... Args>
+LinkT* newTestLink(Args&&... args)
+{
+    return QBaseLink::createValidLink<LinkT>(nullptr, std::forward<Args>(args)...);
+}
+
+} // namespace
+
+void addEveryLink(MyObxManager& project)
+{
+    MyObxManager* p = &project;
+    MyGlobalData& global = project.getGlobalData();
+    QBaseIo* push = firstLinkIoOfType(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = firstLinkIoOfType(project, QBaseIoDefs::TypeTorIo);
+    QBaseIo* relay2 = firstLinkIoOfType(project, QBaseIoDefs::TypeTorIo, 1);
+    QVarObj* flag = project.getVariableList().value(0);
+    QVarObj* level = project.getVariableList().value(1);
+    QVarSysObj* simulation = project.getVariableSysFromType(QVarSysObj::VarSysSimulation);
+    QMemoObj* memo = project.getMemoList().value(0);
+    QHorlObj* clock = project.getClockList().value(0);
+    QPeriodicObj* pump = project.getPeriodicList().value(0);
+    QZoneObj* zone = nullptr;
+    for (QZoneObj* candidate : project.getZoneList()) {
+        if (!zone || candidate->getAbsAddr() < zone->getAbsAddr())
+            zone = candidate;
+    }
+    QAmbScene* scene = nullptr;
+    if (!project.getAmbGroupList().isEmpty())
+        scene = project.getAmbGroupList().first()->getAmbianceListItems().value(0);
+    MyCloudNotificationObj* notification = project.getCloudNotifs().value(0);
+    if (!push || !relay || !relay2)
+        return;
+
+    // Inputs towards outputs: plain, colour, infrared, cameras, DMX, station.
+    int seed = 1;
+    const auto addPushLink = [&](QBaseIo* output, QBaseLinkDefs::EnumCommand command, QBaseParam* param) {
+        QBaseLink* link = output && output->getQBaseIoType() == QBaseIoDefs::TypeDaliIo
+                              ? static_cast<QBaseLink*>(newTestLink<MyLinkIoDaliIo>(p, push, output))
+                              : static_cast<QBaseLink*>(newTestLink<QLinkIoIo>(p, push, output));
+        if (!link) {
+            delete param;
+            return static_cast<QBaseLink*>(nullptr);
+        }
+        link->setAction(command);
+        link->setTypeAction(QBaseLink::FINLONG);
+        setLinkRecordFields(link, seed++);
+        if (param && !link->setParamLink(param))
+            delete param;
+        attachLinkTo(push, link, false);
+        return link;
+    };
+    if (QBaseLink* link = addPushLink(relay, QBaseLinkDefs::CMDINVERSE, nullptr)) {
+        link->setData1(0x12);
+        link->setData2(0x34);
+    }
+    auto* color = new QParamLinkXpolu();
+    color->setSelectedColor(QColor(10, 20, 30));
+    addPushLink(relay, QBaseLinkDefs::CMDSETCOLOR, color);
+    MyCodeIrClass code;
+    if (QBaseIo* emitter = firstLinkIoOfType(project, QBaseIoDefs::TypeFyroIo)) {
+        if (global.getIrCodeByOffset(code, 0)) {
+            auto* ir = new QParamLinkIr();
+            ir->setLinkIdCode(code.getId());
+            addPushLink(emitter, QBaseLinkDefs::CMDON, ir);
+        }
+    }
+    if (QCameraObj* camera = project.getCameraList().value(1)) {
+        auto* param = new QParamLinkCamera();
+        param->setCamera(camera);
+        addPushLink(relay2, QBaseLinkDefs::CMDSTARTCAMERA, param);
+    }
+    if (auto* cameraIo = dynamic_cast<QCamIo*>(firstLinkIoOfType(project, QBaseIoDefs::TypeCamIo))) {
+        auto* param = new QParamLinkCamera();
+        param->setCamera(cameraIo->getCamObject());
+        addPushLink(relay2, QBaseLinkDefs::CMDSTARTCAMERA, param);
+    }
+    if (QBaseIo* dmx = firstLinkIoOfType(project, QBaseIoDefs::TypeDmxIo)) {
+        auto* param = new QParamLinkDmx();
+        param->setDmxMask(0x05);
+        param->setChannelValue(0, 10);
+        param->setChannelValue(2, 30);
+        addPushLink(dmx, QBaseLinkDefs::CMDON, param);
+    }
+    if (QBaseIo* amplifier = firstLinkIoOfType(project, QBaseIoDefs::TypeSoundIo)) {
+        MyStationClass station;
+        if (global.getStationByOffset(station, 1)) {
+            auto* param = new QParamLinkStation();
+            param->setStation(station);
+            addPushLink(amplifier, QBaseLinkDefs::CMDON, param);
+        }
+    }
+    if (QBaseIo* dali = firstLinkIoOfType(project, QBaseIoDefs::TypeDaliIo)) {
+        if (QBaseLink* link = addPushLink(dali, QBaseLinkDefs::CMDON, nullptr))
+            link->setData1(1);
+    }
+    // A function link: the function's id in the two input values.
+    if (MyFunctionClass* function = global.getFunctionPointerbyOffset(1)) {
+        if (QBaseLink* link = addPushLink(relay2, QBaseLinkDefs::CMDON, nullptr)) {
+            link->setTypeAction(QBaseLink::TA_FUNCTION);
+            link->setInputValue1(qint8(function->getId() & 0xFF));
+            link->setInputValue2(qint8(function->getId() >> 8));
+        }
+    }
+
+    // Towards the system objects.
+    if (memo)
+        attachLinkTo(push, newTestLink<QLinkIoMemo>(p, push, memo), false);
+    if (scene)
+        attachLinkTo(push, newTestLink<QLinkIoAmbiance>(p, push, scene), false);
+    if (level)
+        attachLinkTo(push, newTestLink<QlinkIoVariable>(p, push, level), false);
+    if (simulation)
+        attachLinkTo(push, newTestLink<QLinkIoVarSys>(p, push, simulation), false);
+    if (notification)
+        attachLinkTo(push, newTestLink<MyLinkIoCloudNotif>(p, push, notification), false);
+    if (zone) {
+        // Set points with the heating side only and with both, the two modes
+        // and a regulation mask.
+        const QList<QPair<QBaseLinkDefs::EnumCommand, int>> zoneLinks = {
+            {QBaseLinkDefs::CMDSETORDER, 1}, {QBaseLinkDefs::CMDSETORDER, 3}, {QBaseLinkDefs::CMDSETMODETEMP, 5},
+            {QBaseLinkDefs::CMDSETMODEREGUL, 3}, {QBaseLinkDefs::CMDINC, 2}};
+        for (const auto& entry : zoneLinks) {
+            auto* link = newTestLink<QLinkIoTemperatureZone>(p, push, zone);
+            if (!link)
+                continue;
+            link->setAction(entry.first);
+            if (auto* order = dynamic_cast<QParamLinkSetOrder*>(link->getParamLink())) {
+                order->setSetPointHeating(19.5);
+                order->setSetPointCooling(-3.5);
+                order->setModeRegulMask(QParamLinkSetOrder::validateModeRegulMask(entry.second));
+                link->setRegulMask(MyBaseLinkTemperature::RegulMask(entry.second));
+            } else if (entry.first == QBaseLinkDefs::CMDSETMODETEMP) {
+                link->setModeTemperature(MyZvEnum::ModeComfort);
+            } else if (entry.first == QBaseLinkDefs::CMDSETMODEREGUL) {
+                link->setModeRegulation(MyZvEnum::ModeMix);
+            } else {
+                link->setRegulMask(MyBaseLinkTemperature::RegulMask(entry.second));
+            }
+            attachLinkTo(push, link, false);
+        }
+    }
+
+    // On-change links of an output.
+    if (auto* link = newTestLink<QLinkOnChange>(p, relay, relay2)) {
+        link->setTypeAction(QBaseLink::TA_OUTPUT_RESET);
+        setLinkRecordFields(link, 20);
+        attachLinkTo(relay, link, true);
+    }
+    if (memo)
+        attachLinkTo(relay, newTestLink<QLinkOnChange>(p, relay, memo), true);
+    if (zone) {
+        if (auto* link = newTestLink<QLinkIoTemperatureZone>(p, relay, zone)) {
+            link->setAction(QBaseLinkDefs::CMDSETORDER);
+            link->setRegulMask(MyBaseLinkTemperature::RegulMask(3));
+            link->setTypeAction(QBaseLink::TA_OUTPUT_CHANGE);
+            attachLinkTo(relay, link, true);
+        }
+    }
+    if (QBaseIo* rgbw = firstLinkIoOfType(project, QBaseIoDefs::TypeRgbwIo)) {
+        attachLinkTo(rgbw, newTestLink<QLinkOnChange>(p, rgbw, relay), true);
+        if (memo)
+            attachLinkTo(rgbw, newTestLink<QLinkIoMemo>(p, rgbw, memo), false);
+    }
+
+    // Sensors: thresholds, and a 0-10 V input notifying.
+    if (auto* lux = dynamic_cast<MyLuxIo*>(firstLinkIoOfType(project, QBaseIoDefs::TypeLuxIo))) {
+        if (auto* link = newTestLink<QLinkAnalogIo>(p, lux, relay)) {
+            auto* env = new MyParamLinkEnv();
+            env->setAnalogDoubleFrom(12.5);
+            env->setAnalogDoubleTo(800.0);
+            env->setAnalogUintFrom(125);
+            env->setAnalogUintTo(8000);
+            if (!link->setParamLinkInput(env))
+                delete env;
+            attachLinkTo(lux, link, false);
+        }
+        if (memo)
+            attachLinkTo(lux, newTestLink<QLinkAnalogOutput>(p, lux, memo), false);
+    }
+    if (auto* in10v = dynamic_cast<QIn10VIo*>(firstLinkIoOfType(project, QBaseIoDefs::TypeIn10VIo))) {
+        if (notification) {
+            if (auto* link = newTestLink<MyLinkIoCloudNotif>(p, in10v, notification)) {
+                link->setInputValue1(-20);
+                link->setInputValue2(90);
+                attachLinkTo(in10v, link, false);
+            }
+        }
+    }
+
+    // An access-control input with the longest card identifier.
+    if (QBaseIo* access = firstLinkIoOfType(project, QBaseIoDefs::TypeAccessCtrlIo)) {
+        if (auto* link = newTestLink<QLinkIoIo>(p, access, relay)) {
+            auto* card = new MyParamLinkAccessCtrl();
+            QByteArray uuid;
+            for (int i = 0; i < 127; ++i)
+                uuid.append(char(i * 3 + 1));
+            card->setUuid(uuid);
+            if (!link->setParamLinkInput(card))
+                delete card;
+            attachLinkTo(access, link, false);
+        }
+    }
+
+    // A text input of the text module, reacting to its own text.
+    if (QBaseIo* textInput = firstLinkIoOfType(project, QBaseIoDefs::TypeStringInputIo)) {
+        const auto* textIo = dynamic_cast<const MyBaseTextIo*>(textInput);
+        if (textIo && textIo->getListTextItem().size() > 1) {
+            if (auto* link = newTestLink<QLinkString>(p, textInput, relay)) {
+                auto* text = new MyParamLinkText();
+                text->setItemText(textIo->getListTextItem().at(1));
+                if (!link->setParamLinkInput(text))
+                    delete text;
+                attachLinkTo(textInput, link, false);
+            }
+        }
+    }
+
+    // A text shown on a text output whose text a text input shows too.
+    if (QBaseIo* textOutput = firstLinkIoOfType(project, QBaseIoDefs::TypeStringOutputIo)) {
+        const auto* textIo = dynamic_cast<const MyBaseTextIo*>(textOutput);
+        if (textIo && !textIo->getListTextItem().isEmpty()) {
+            if (auto* link = newTestLink<QLinkIoIo>(p, push, textOutput)) {
+                auto* text = new MyParamLinkText();
+                text->setItemText(textIo->getListTextItem().at(0));
+                if (!link->setParamLink(text))
+                    delete text;
+                link->setTypeAction(QBaseLink::EnumTypeAction(11));
+                attachLinkTo(push, link, false);
+            }
+        }
+    }
+
+    // Variables, clocks and periodic objects.
+    if (flag && simulation)
+        attachLinkTo(flag, newTestLink<QLinkIoVarSys>(p, static_cast<QBaseIo*>(flag), simulation), false);
+    if (flag && level)
+        attachLinkTo(flag, newTestLink<QLinkOnChange>(p, static_cast<QBaseIo*>(flag), static_cast<QBaseIo*>(level)),
+                     true);
+    if (clock) {
+        if (auto* link = newTestLink<QLinkClockIo>(p, clock, relay)) {
+            setLinkRecordFields(link, 7);
+            clock->addLink(link);
+        }
+        if (memo)
+            clock->addLink(newTestLink<QLinkClockOutput>(p, clock, memo));
+        if (zone) {
+            if (auto* link = newTestLink<QLinkIoTemperatureZone>(p, clock, zone)) {
+                link->setAction(QBaseLinkDefs::CMDSETMODETEMP);
+                link->setModeTemperature(MyZvEnum::ModeFrost);
+                clock->addLink(link);
+            }
+        }
+        if (notification)
+            clock->addLink(newTestLink<QLinkClockOutput>(p, clock, notification));
+    }
+    if (pump) {
+        if (level)
+            pump->addLink(newTestLink<QLinkPeriodOutput>(p, pump, level));
+        if (scene)
+            pump->addLink(newTestLink<QLinkIoAmbiance>(p, pump, scene));
+        pump->addLink(newTestLink<QLinkPeriodIo>(p, pump, relay2));
+    }
+}
+
+QString compareLinks(const MyObxManager& expected, const MyObxManager& actual)
+{
+    const QStringList left = linkLines(expected);
+    const QStringList right = linkLines(actual);
+    for (int i = 0; i < qMin(left.size(), right.size()); ++i) {
+        if (left.at(i) != right.at(i))
+            return QStringLiteral("link %1: %2 <> %3").arg(i).arg(left.at(i), right.at(i));
+    }
+    if (left.size() != right.size())
+        return QStringLiteral("link count %1 <> %2").arg(left.size()).arg(right.size());
+    return QString();
+}
+
+int countLinks(const MyObxManager& project)
+{
+    return linkLines(project).size();
+}
+
+} // namespace TestObxProject
