@@ -102,6 +102,8 @@ QString compareProjects(const MyObxManager& expected, const MyObxManager& actual
         difference = compareParamNg(expected, actual);
     if (difference.isEmpty())
         difference = compareLinks(expected, actual);
+    if (difference.isEmpty())
+        difference = compareRegulationLinks(expected, actual);
     return difference;
 }
 

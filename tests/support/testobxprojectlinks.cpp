@@ -186,6 +186,36 @@ QStringList linkLines(const MyObxManager& project)
     return lines;
 }
 
+// The conditions of every link, in the order of linkLines.
+QList<QList<MyCondition>> linkConditionLists(const MyObxManager& project)
+{
+    QList<QList<MyCondition>> lists;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            const QBaseIo* io = module->getIo(i);
+            for (int k = 0; io && k < io->getNumberOfLink(); ++k)
+                lists << io->getLinkConst(k)->getAllConditions();
+        }
+    }
+    const auto variableLists = [&](const QBaseIo* variable) {
+        for (int k = 0; k < variable->getNumberOfLink(); ++k)
+            lists << variable->getLinkConst(k)->getAllConditions();
+    };
+    for (const QVarObj* variable : project.getVariableList())
+        variableLists(variable);
+    for (const QVarSysObj* variable : project.getVariableSysList())
+        variableLists(variable);
+    for (const QHorlObj* clock : project.getClockList()) {
+        for (int k = 0; k < clock->getLinkCount(); ++k)
+            lists << clock->getLink(k)->getAllConditions();
+    }
+    for (const QPeriodicObj* periodic : project.getPeriodicList()) {
+        for (int k = 0; k < periodic->getLinkCount(); ++k)
+            lists << periodic->getLink(k)->getAllConditions();
+    }
+    return lists;
+}
+
 template <typename LinkT, typename... Args>
 LinkT* newTestLink(Args&&... args)
 {
@@ -448,6 +478,15 @@ void addEveryLink(MyObxManager& project)
             pump->addLink(newTestLink<QLinkIoAmbiance>(p, pump, scene));
         pump->addLink(newTestLink<QLinkPeriodIo>(p, pump, relay2));
     }
+
+    // Conditions: every kind on the push-button's first link, the later ones
+    // on its second.
+    const QList<MyCondition> conditions = conditionOfEveryKind(project);
+    for (int k = 0; k < qMin(2, push->getNumberOfLink()); ++k) {
+        QBaseLink* link = push->getLink(k);
+        for (int c = 3 * k; link && c < conditions.size(); ++c)
+            link->addToCondition(conditions.at(c));
+    }
 }
 
 QString compareLinks(const MyObxManager& expected, const MyObxManager& actual)
@@ -460,6 +499,13 @@ QString compareLinks(const MyObxManager& expected, const MyObxManager& actual)
     }
     if (left.size() != right.size())
         return QStringLiteral("link count %1 <> %2").arg(left.size()).arg(right.size());
+    const QList<QList<MyCondition>> leftConditions = linkConditionLists(expected);
+    const QList<QList<MyCondition>> rightConditions = linkConditionLists(actual);
+    for (int i = 0; i < leftConditions.size(); ++i) {
+        const QString difference = compareConditions(leftConditions.at(i), rightConditions.value(i));
+        if (!difference.isEmpty())
+            return QStringLiteral("link %1 (%2): %3").arg(i).arg(left.value(i), difference);
+    }
     return QString();
 }
 

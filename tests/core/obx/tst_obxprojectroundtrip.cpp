@@ -41,6 +41,27 @@ bool roundTripOpen(const QByteArray& bytes, MyObxManager& project)
     return reader.openObx(input, QStringLiteral("villa.obx"), false);
 }
 
+// The record lines of one table section of a saved file.
+int sectionRecordCount(const QByteArray& file, const QByteArray& name)
+{
+    const QList<QByteArray> lines = file.split('\n');
+    int count = 0;
+    bool inside = false;
+    for (const QByteArray& raw : lines) {
+        const QByteArray line = raw.endsWith('\r') ? raw.left(raw.size() - 1) : raw;
+        if (!inside) {
+            inside = line == name;
+            continue;
+        }
+        if (line.startsWith('*'))
+            continue;
+        if (!line.startsWith(' '))
+            break;
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 void TestObxProjectRoundTrip::everyObjectKind_data()
@@ -74,6 +95,7 @@ void TestObxProjectRoundTrip::everyObjectKind()
         TestObxProject::addEveryLink(project);
         // Every link the generator means to add found its objects.
         QCOMPARE(TestObxProject::countLinks(project), 39);
+        TestObxProject::addEveryRegulationLink(project);
     }
     TestObxProject::finishAsOpened(project);
     // Opening adds the installation's sunset and sunrise clocks.
@@ -81,6 +103,11 @@ void TestObxProjectRoundTrip::everyObjectKind()
 
     const QByteArray first = roundTripSave(project);
     QVERIFY(!first.isEmpty());
+    if (withLinks) {
+        // Conditions and regulation links beside the blank first records.
+        QVERIFY(sectionRecordCount(first, "Condition") > 5);
+        QVERIFY(sectionRecordCount(first, "LinkTemperature") > 3);
+    }
     MyObxManager opened;
     QVERIFY(roundTripOpen(first, opened));
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
