@@ -13,6 +13,7 @@
 #include "core/io/qcamio.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qinputio.h"
+#include "core/links/myanaloglinktools.h"
 #include "core/links/mybaselinktemperature.h"
 #include "core/links/mylinkiocloudnotif.h"
 #include "core/links/mylinkiodaliio.h"
@@ -138,34 +139,10 @@ bool isLinkAnalogInput(int type)
 template <typename LinkT, typename Target>
 QBaseLink* createLinkRecordAnalog(MyObxManager* project, QBaseIo* input, Target* target, QString* reason)
 {
-    switch (input->getQBaseIoType()) {
-    case QBaseIoDefs::TypeIn10VIo:
-        if (auto* sensor = dynamic_cast<QIn10VIo*>(input))
-            return QBaseLink::createValidLink<LinkT>(reason, project, sensor, target);
-        break;
-    case QBaseIoDefs::TypeLuxIo:
-        if (auto* sensor = dynamic_cast<MyLuxIo*>(input))
-            return QBaseLink::createValidLink<LinkT>(reason, project, sensor, target);
-        break;
-    case QBaseIoDefs::TypeHumidityIo:
-        if (auto* sensor = dynamic_cast<MyHumidityIo*>(input))
-            return QBaseLink::createValidLink<LinkT>(reason, project, sensor, target);
-        break;
-    case QBaseIoDefs::TypePressureIo:
-        if (auto* sensor = dynamic_cast<MyPressureIo*>(input))
-            return QBaseLink::createValidLink<LinkT>(reason, project, sensor, target);
-        break;
-    case QBaseIoDefs::TypeCo2Io:
-        if (auto* sensor = dynamic_cast<MyCo2Io*>(input))
-            return QBaseLink::createValidLink<LinkT>(reason, project, sensor, target);
-        break;
-    case QBaseIoDefs::TypeWindIo:
-        if (auto* sensor = dynamic_cast<MyWindIo*>(input))
-            return QBaseLink::createValidLink<LinkT>(reason, project, sensor, target);
-        break;
-    default:
-        break;
-    }
+    bool classMatched = false;
+    QBaseLink* link = MyAnalogLinkTools::createBySourceClass<LinkT>(project, input, target, reason, classMatched);
+    if (classMatched)
+        return link;
     qDebug() << "Link input is not of the class of its analog type" << int(input->getQBaseIoType());
     return nullptr;
 }

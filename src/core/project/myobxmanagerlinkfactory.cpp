@@ -11,6 +11,7 @@
 #include "core/io/mywindio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qin10vio.h"
+#include "core/links/myanaloglinktools.h"
 #include "core/links/mylinkiocloudnotif.h"
 #include "core/links/mylinkiodaliio.h"
 #include "core/links/qlinkanalogio.h"
@@ -95,34 +96,10 @@ LinkSourceFamily linkSourceFamilyOf(int type)
 template <typename LinkT, typename Target>
 QBaseLink* createAnalogLinkBySourceClass(MyObxManager* project, QBaseIo* source, Target* target, QString* reason)
 {
-    switch (source->getQBaseIoType()) {
-    case QBaseIoDefs::TypeIn10VIo:
-        if (auto* input = dynamic_cast<QIn10VIo*>(source))
-            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
-        break;
-    case QBaseIoDefs::TypeLuxIo:
-        if (auto* input = dynamic_cast<MyLuxIo*>(source))
-            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
-        break;
-    case QBaseIoDefs::TypeHumidityIo:
-        if (auto* input = dynamic_cast<MyHumidityIo*>(source))
-            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
-        break;
-    case QBaseIoDefs::TypePressureIo:
-        if (auto* input = dynamic_cast<MyPressureIo*>(source))
-            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
-        break;
-    case QBaseIoDefs::TypeCo2Io:
-        if (auto* input = dynamic_cast<MyCo2Io*>(source))
-            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
-        break;
-    case QBaseIoDefs::TypeWindIo:
-        if (auto* input = dynamic_cast<MyWindIo*>(source))
-            return QBaseLink::createValidLink<LinkT>(reason, project, input, target);
-        break;
-    default:
-        break;
-    }
+    bool classMatched = false;
+    QBaseLink* link = MyAnalogLinkTools::createBySourceClass<LinkT>(project, source, target, reason, classMatched);
+    if (classMatched)
+        return link;
     const QString why = QStringLiteral("the source %1 is not an analogue input object of its type %2")
                             .arg(source->getIoName())
                             .arg(int(source->getQBaseIoType()));
