@@ -100,19 +100,26 @@ bool MyObxFileTools::findNextTable(QIODevice& device, TableMapping& mapping)
 
     bool found = false;
     qint64 previousPosition = -1;
+    qint64 versionPosition = -1;
     QByteArray previousLine;
     while (!device.atEnd()) {
         const qint64 position = device.pos();
         const QByteArray line = readCappedLine(device);
         if (!line.isEmpty() && line.startsWith('*')) {
-            if (found) {
+            // A star line right after the version line has no name line of
+            // its own: it belongs to this section. Taken as the next one, the
+            // search would start again at the version line, for ever.
+            if (found && previousPosition != versionPosition) {
                 mapping.dataEnd = previousPosition;
                 break;
             }
-            found = true;
-            mapping.name = previousLine;
-            mapping.dataStart = device.pos();
-            mapping.version = extractTableVersion(line);
+            if (!found) {
+                found = true;
+                versionPosition = position;
+                mapping.name = previousLine;
+                mapping.dataStart = device.pos();
+                mapping.version = extractTableVersion(line);
+            }
         }
         previousPosition = position;
         previousLine = line;

@@ -23,6 +23,7 @@ private slots:
     void readLineUpTo_data();
     void readLineUpTo();
     void manyShortLinesReadQuickly();
+    void starLineAfterVersionLine();
 };
 
 namespace {
@@ -280,6 +281,31 @@ void TestMyObxFileTools::manyShortLinesReadQuickly()
     }
     QCOMPARE(lines, 20000);
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestMyObxFileTools::starLineAfterVersionLine()
+{
+    // Two star lines in a row once sent the search back to the first of them
+    // for ever.
+    QByteArray bytes("Version Fichier\r\n***************\r\n**\r\n  3b (version 43.8.1)\r\n"
+                     "Modules\r\n*[ 5]***\r\n*[ 5]***\r\n 1\r\n");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    silenceTableFound(2);
+    MyObxFileTools::TableMapping first;
+    QVERIFY(MyObxFileTools::findNextTable(buffer, first));
+    QCOMPARE(first.name, QByteArray("Version Fichier"));
+    MyObxFileTools::TableMapping second;
+    QVERIFY(MyObxFileTools::findNextTable(buffer, second));
+    QCOMPARE(second.name, QByteArray("Modules"));
+    QCOMPARE(second.version, 5);
+    QVERIFY(buffer.atEnd());
+
+    MyObxFileTools::TableDump dump;
+    QVERIFY(buffer.seek(0));
+    silenceTableFound(1);
+    QVERIFY(MyObxFileTools::readTable(buffer, "Version Fichier", dump));
+    QCOMPARE(dump.lines, QList<QByteArray>({"**", "  3b (version 43.8.1)"}));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileTools)
