@@ -25,6 +25,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzModules {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzObxFile {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -55,7 +58,8 @@ void init()
 
 const QList<Target>& all()
 {
-    static const QList<Target> targets = FuzzRecords::targets() + FuzzIos::targets() + FuzzModules::targets();
+    static const QList<Target> targets = FuzzRecords::targets() + FuzzIos::targets() + FuzzModules::targets() +
+                                          FuzzObxFile::targets();
     return targets;
 }
 

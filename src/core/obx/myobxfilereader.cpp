@@ -106,31 +106,11 @@ QString obxReaderVersionText(const QVersionNumber& version)
 // skipped whole and come back empty with tooLong set.
 QByteArray readObxReaderLine(QIODevice& device, int maxLength, bool& tooLong)
 {
-    // In pieces: readLine(maxLength) would allocate the whole maximum for
-    // every line of the file.
-    constexpr int obxLinePiece = 64 * 1024;
-    QByteArray line;
-    while (line.size() < maxLength - 1) {
-        const QByteArray piece = device.readLine(qMin(obxLinePiece, maxLength - line.size()));
-        if (piece.isEmpty())
-            break;
-        line += piece;
-        if (line.endsWith('\n'))
-            break;
-    }
-    tooLong = false;
-    if (!line.endsWith('\n') && line.size() >= maxLength - 1 && !device.atEnd()) {
-        tooLong = true;
-        char skipped = 0;
-        while (device.getChar(&skipped) && skipped != '\n') {
-        }
-        return QByteArray();
-    }
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return line;
+    const QByteArray line = MyObxFileTools::readLineUpTo(device, maxLength, tooLong);
+    if (!tooLong)
+        return line;
+    MyObxFileTools::skipRestOfLine(device);
+    return QByteArray();
 }
 
 } // namespace

@@ -127,6 +127,9 @@ public:
     // Module records: one module per record of the module table.
     bool CreateModuleObjects();
     bool CreateModuleItem(TModule* record, const QTextCodec* codec);
+    // A module record at the address of a module already built: reported,
+    // marked unused and skipped.
+    void refuseDuplicateModule(TModule* record, const QBaseModule* taken);
 
     // Types whose records make no module, and types made as placeholders.
     static bool isDeprecatedModuleType(int type);

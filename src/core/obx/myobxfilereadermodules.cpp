@@ -213,6 +213,18 @@ bool MyObxFileReader::CreateModuleObjects()
     return true;
 }
 
+void MyObxFileReader::refuseDuplicateModule(TModule* record, const QBaseModule* taken)
+{
+    qWarning().noquote() << "Module record" << obxModuleRecordName(record) << "at an address already used by"
+                         << taken->getModuleNameWithAdr(true, false) << "skipped";
+    m_project.getConversionInfoRef().addError(
+        myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
+        tr("The module %1 has the address of the module %2. It has been removed from the application.")
+            .arg(obxModuleRecordName(record), taken->getModuleNameWithAdr(true, false)),
+        obxModuleRecordBytes(record), 0, false);
+    record->used = 0;
+}
+
 bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
 {
     if (!record)
@@ -234,6 +246,11 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     const QVersionNumber version(int(qFromLittleEndian(record->version)));
 
     if (type == QBaseModuleDefs::XJERV01) {
+        // A second old master would give a second replacement at the same address.
+        if (QBaseModule* taken = m_project.getModuleFromAddress(quint32(QBaseModuleDefs::XJERV04) << 24)) {
+            refuseDuplicateModule(record, taken);
+            return true;
+        }
         QBaseModule* master = m_project.CreateModuleItem(QBaseModuleDefs::XJERV04, 0, QVersionNumber());
         if (master)
             m_objectMap.insert(master->getExtendedAddr(), master);
@@ -276,6 +293,13 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
                         tr("The module %1 of type %2 could not be built.").arg(obxModuleRecordName(record)).arg(typeNumber),
                         obxModuleRecordBytes(record), 0, false);
         return false;
+    }
+    // The project finds its modules by address: a second module there would
+    // be unreachable, and its parent and child links would name the wrong one.
+    if (QBaseModule* taken = m_project.getModuleFromAddress(module->getAbsoluteAdr())) {
+        delete module;
+        refuseDuplicateModule(record, taken);
+        return true;
     }
     readModuleParameters(record, module);
     m_project.addModule(module);

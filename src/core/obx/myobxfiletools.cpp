@@ -46,19 +46,48 @@ int MyObxFileTools::extractTableVersion(const QByteArray& line)
     return ok ? version : -1;
 }
 
-QByteArray MyObxFileTools::readCappedLine(QIODevice& device)
+QByteArray MyObxFileTools::readLineUpTo(QIODevice& device, qint64 maxLength, bool& cut)
 {
-    QByteArray line = device.readLine(maxLineLength);
-    if (!line.endsWith('\n') && line.size() >= maxLineLength - 1) {
-        qWarning().noquote() << "Project file line longer than" << maxLineLength << "bytes cut at" << device.pos();
-        char skipped = 0;
-        while (device.getChar(&skipped) && skipped != '\n') {
-        }
+    // QIODevice::readLine(maxSize) allocates maxSize bytes for every line.
+    cut = false;
+    QByteArray line;
+    char piece[4096];
+    bool ended = false;
+    while (!ended && line.size() < maxLength - 1) {
+        const qint64 room = qMin<qint64>(qint64(sizeof piece), maxLength - line.size());
+        const qint64 read = device.readLine(piece, room);
+        if (read <= 0)
+            break;
+        line.append(piece, int(read));
+        ended = piece[read - 1] == '\n';
     }
+    if (!ended && line.size() >= maxLength - 1 && !device.atEnd())
+        cut = true;
     if (line.endsWith('\n'))
         line.chop(1);
     if (line.endsWith('\r'))
         line.chop(1);
+    return line;
+}
+
+void MyObxFileTools::skipRestOfLine(QIODevice& device)
+{
+    char piece[4096];
+    for (;;) {
+        const qint64 read = device.readLine(piece, qint64(sizeof piece));
+        if (read <= 0 || piece[read - 1] == '\n')
+            return;
+    }
+}
+
+QByteArray MyObxFileTools::readCappedLine(QIODevice& device)
+{
+    bool cut = false;
+    const QByteArray line = readLineUpTo(device, maxLineLength, cut);
+    if (cut) {
+        qWarning().noquote() << "Project file line longer than" << maxLineLength << "bytes cut at" << device.pos();
+        skipRestOfLine(device);
+    }
     return line;
 }
 
@@ -71,19 +100,26 @@ bool MyObxFileTools::findNextTable(QIODevice& device, TableMapping& mapping)
 
     bool found = false;
     qint64 previousPosition = -1;
+    qint64 versionPosition = -1;
     QByteArray previousLine;
     while (!device.atEnd()) {
         const qint64 position = device.pos();
         const QByteArray line = readCappedLine(device);
         if (!line.isEmpty() && line.startsWith('*')) {
-            if (found) {
+            // A star line right after the version line has no name line of
+            // its own: it belongs to this section. Taken as the next one, the
+            // search would start again at the version line, for ever.
+            if (found && previousPosition != versionPosition) {
                 mapping.dataEnd = previousPosition;
                 break;
             }
-            found = true;
-            mapping.name = previousLine;
-            mapping.dataStart = device.pos();
-            mapping.version = extractTableVersion(line);
+            if (!found) {
+                found = true;
+                versionPosition = position;
+                mapping.name = previousLine;
+                mapping.dataStart = device.pos();
+                mapping.version = extractTableVersion(line);
+            }
         }
         previousPosition = position;
         previousLine = line;

@@ -51,4 +51,11 @@ public:
     // One line without its line end (LF, and a CR before it), at most
     // maxLineLength bytes; a longer line is cut and its rest skipped.
     static QByteArray readCappedLine(QIODevice& device);
+
+    // One line without its line end, at most maxLength - 1 bytes, read in
+    // small pieces so a line costs its own length, not the cap. cut tells
+    // that more bytes of the line follow; they are left on the device for
+    // skipRestOfLine.
+    static QByteArray readLineUpTo(QIODevice& device, qint64 maxLength, bool& cut);
+    static void skipRestOfLine(QIODevice& device);
 };

@@ -178,7 +178,10 @@ void applyStoredGlobalMyParamGlobal(MyParamGlobal& param, qint32 version, const 
     param.setNtpInfo(stored.ntp);
     param.setCharsetFromRaw(quint16(stored.codePage));
     if (version >= GlobalVersionLanguage)
-        param.setLanguage(QLocale::Language(stored.language));
+        // A value beyond the framework's languages is no language.
+        param.setLanguage(stored.language >= 0 && stored.language <= int(QLocale::LastLanguage)
+                              ? QLocale::Language(stored.language)
+                              : QLocale::AnyLanguage);
     if (version >= GlobalVersionDynDns)
         param.setDynDnsItem(stored.dynDns);
     if (version >= GlobalVersionUid)

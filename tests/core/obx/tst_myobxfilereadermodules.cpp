@@ -25,6 +25,7 @@ private slots:
     void deprecatedType();
     void unhandledType();
     void oldMasterIsReplaced();
+    void duplicateAddressIsSkipped();
     void stoppingTypes_data();
     void stoppingTypes();
     void everyModuleRoundTrip();
@@ -136,6 +137,38 @@ void TestMyObxFileReaderModules::oldMasterIsReplaced()
     QCOMPARE(errors.first().code, myObxConversionInfo::ErrMasterReplaced);
     QCOMPARE(errors.first().description,
              QStringLiteral("The application contains a XJERV01. It has been replaced by a XJERV04."));
+}
+
+void TestMyObxFileReaderModules::duplicateAddressIsSkipped()
+{
+    // Two modules at one address once left the second with a parent that the
+    // first's removal had deleted.
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    TModule first = obxModuleRecord(6, 0x42, "Kitchen");
+    TModule second = obxModuleRecord(6, 0x42, "Copy");
+    QVERIFY(reader.CreateModuleItem(&first, obxModulesCodec()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Module record Copy at an address already "
+                                                                         "used by .* skipped$")));
+    QVERIFY(reader.CreateModuleItem(&second, obxModulesCodec()));
+    QCOMPARE(project.getModuleList().size(), 1);
+    QCOMPARE(project.getModuleList().first()->getModuleName(), QStringLiteral("Kitchen"));
+    QCOMPARE(first.used, quint8(1));
+    QCOMPARE(second.used, quint8(0));
+    const QList<myObxConversionInfo::ErrorItem> errors = project.getConversionInfoConst().getErrors();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().code, myObxConversionInfo::ErrModule);
+    QCOMPARE(errors.first().level, myObxConversionInfo::LevelWarning);
+    QVERIFY(errors.first().description.startsWith(QStringLiteral("The module Copy has the address of the module ")));
+
+    // Two old masters: one replacement.
+    TModule oldMaster = obxModuleRecord(0, 9);
+    TModule oldMasterAgain = obxModuleRecord(0, 10);
+    QVERIFY(reader.CreateModuleItem(&oldMaster, obxModulesCodec()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Module record .* skipped$")));
+    QVERIFY(reader.CreateModuleItem(&oldMasterAgain, obxModulesCodec()));
+    QCOMPARE(project.getModuleList().size(), 2);
+    QCOMPARE(oldMasterAgain.used, quint8(0));
 }
 
 void TestMyObxFileReaderModules::stoppingTypes_data()

@@ -20,6 +20,10 @@ private slots:
     void sequentialDeviceRefused();
     void lastNameLineEndsAtDeviceEnd();
     void hugeLineIsCut();
+    void readLineUpTo_data();
+    void readLineUpTo();
+    void manyShortLinesReadQuickly();
+    void starLineAfterVersionLine();
 };
 
 namespace {
@@ -214,6 +218,94 @@ void TestMyObxFileTools::hugeLineIsCut()
     MyObxFileTools::TableMapping mapping;
     QVERIFY(MyObxFileTools::findNextTable(buffer, mapping));
     QCOMPARE(mapping.dataEnd, qint64(bytes.size()));
+}
+
+void TestMyObxFileTools::readLineUpTo_data()
+{
+    // A cap of 100 takes lines of at most 99 bytes, line end included.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QByteArray>("next");
+    QTest::newRow("CR LF") << QByteArray("Modules\r\nnext\r\n") << QByteArray("Modules") << false
+                           << QByteArray("next");
+    QTest::newRow("LF") << QByteArray("Modules\nnext") << QByteArray("Modules") << false << QByteArray("next");
+    QTest::newRow("last line without end") << QByteArray("last") << QByteArray("last") << false << QByteArray();
+    QTest::newRow("98 bytes and LF") << QByteArray(98, 'a') + "\nnext" << QByteArray(98, 'a') << false
+                                     << QByteArray("next");
+    QTest::newRow("99 bytes and LF") << QByteArray(99, 'a') + "\nnext" << QByteArray(99, 'a') << true
+                                     << QByteArray("next");
+    QTest::newRow("99 bytes at the end") << QByteArray(99, 'a') << QByteArray(99, 'a') << false << QByteArray();
+    QTest::newRow("long line") << QByteArray(10000, 'b') + "\r\nnext" << QByteArray(99, 'b') << true
+                               << QByteArray("next");
+}
+
+void TestMyObxFileTools::readLineUpTo()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, cut);
+    QFETCH(QByteArray, next);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    bool wasCut = !cut;
+    QCOMPARE(MyObxFileTools::readLineUpTo(buffer, 100, wasCut), line);
+    QCOMPARE(wasCut, cut);
+    if (wasCut)
+        MyObxFileTools::skipRestOfLine(buffer);
+    QCOMPARE(MyObxFileTools::readLineUpTo(buffer, 100, wasCut), next);
+    QVERIFY(!wasCut);
+    // Longer than one piece of the reader, shorter than the cap: whole.
+    QByteArray longLine = QByteArray(10000, 'c') + "\r\n";
+    QBuffer whole(&longLine);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(MyObxFileTools::readLineUpTo(whole, MyObxFileTools::maxLineLength, wasCut), QByteArray(10000, 'c'));
+    QVERIFY(!wasCut);
+}
+
+void TestMyObxFileTools::manyShortLinesReadQuickly()
+{
+    // Each line once cost an allocation of the whole cap (64 MiB): a large
+    // project took minutes to scan.
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes.append(" 1 2 3 4 5 6 7 8 9 a b c d e f10Name\r\n");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    QElapsedTimer timer;
+    timer.start();
+    int lines = 0;
+    while (!buffer.atEnd()) {
+        QCOMPARE(MyObxFileTools::readCappedLine(buffer).size(), 36);
+        ++lines;
+    }
+    QCOMPARE(lines, 20000);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestMyObxFileTools::starLineAfterVersionLine()
+{
+    // Two star lines in a row once sent the search back to the first of them
+    // for ever.
+    QByteArray bytes("Version Fichier\r\n***************\r\n**\r\n  3b (version 43.8.1)\r\n"
+                     "Modules\r\n*[ 5]***\r\n*[ 5]***\r\n 1\r\n");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    silenceTableFound(2);
+    MyObxFileTools::TableMapping first;
+    QVERIFY(MyObxFileTools::findNextTable(buffer, first));
+    QCOMPARE(first.name, QByteArray("Version Fichier"));
+    MyObxFileTools::TableMapping second;
+    QVERIFY(MyObxFileTools::findNextTable(buffer, second));
+    QCOMPARE(second.name, QByteArray("Modules"));
+    QCOMPARE(second.version, 5);
+    QVERIFY(buffer.atEnd());
+
+    MyObxFileTools::TableDump dump;
+    QVERIFY(buffer.seek(0));
+    silenceTableFound(1);
+    QVERIFY(MyObxFileTools::readTable(buffer, "Version Fichier", dump));
+    QCOMPARE(dump.lines, QList<QByteArray>({"**", "  3b (version 43.8.1)"}));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileTools)

@@ -210,6 +210,8 @@ private slots:
     void linkTakesTheNextUniqueSerial();
     void readsEveryVersion_data();
     void readsEveryVersion();
+    void languageOutsideTheFrameworkIsNone_data();
+    void languageOutsideTheFrameworkIsNone();
     void writesAndReadsBackEqual();
     void failureInsideAVersionChangesNothing_data();
     void failureInsideAVersionChangesNothing();
@@ -549,6 +551,30 @@ void TestMyParamGlobal::readsEveryVersion_data()
     QTest::addColumn<int>("version");
     for (int version = 1; version <= 11; ++version)
         QTest::newRow(qPrintable(QStringLiteral("v%1").arg(version))) << version;
+}
+
+void TestMyParamGlobal::languageOutsideTheFrameworkIsNone_data()
+{
+    QTest::addColumn<qint32>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("French") << qint32(QLocale::French) << int(QLocale::French);
+    QTest::newRow("last") << qint32(QLocale::LastLanguage) << int(QLocale::LastLanguage);
+    QTest::newRow("beyond the last") << qint32(QLocale::LastLanguage) + 1 << int(QLocale::AnyLanguage);
+    QTest::newRow("4111") << qint32(4111) << int(QLocale::AnyLanguage);
+    QTest::newRow("negative") << qint32(-5) << int(QLocale::AnyLanguage);
+}
+
+void TestMyParamGlobal::languageOutsideTheFrameworkIsNone()
+{
+    QFETCH(qint32, stored);
+    QFETCH(int, expected);
+    GlobalFieldsTstGlobal fields = storedFieldsTstGlobal(10);
+    fields.language = stored;
+    QDataStream::Status status = QDataStream::Ok;
+    const MyParamGlobal read =
+        TestStreams::readInto(writeGlobalTstGlobal(10, fields), clearedGlobalTstGlobal(), status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(int(read.getLanguage()), expected);
 }
 
 void TestMyParamGlobal::readsEveryVersion()
