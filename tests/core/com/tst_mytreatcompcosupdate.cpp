@@ -3,6 +3,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/qmiro02module.h"
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
@@ -398,7 +399,7 @@ void TstMyTreatComPcOsUpdate::espChunks()
     QFETCH(QList<int>, progress);
     FakeMaster::EmulatedModule& emulated = m_master->addModule(EspAdrOsUpdateTest);
     emulated.esp = true;
-    QJalen02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
     const QByteArray image = randomImageOsUpdateTest(size, quint32(size));
 
     QCOMPARE(m_manager->subTask_SendEspOsFile(&module, image), MyTreatComPc::ComSuccess);
@@ -446,7 +447,7 @@ void TstMyTreatComPcOsUpdate::espRefusals()
         emulated.espRefuseValidation = true;
     else
         m_master->setCommandFault(quint8(refusedCommand), FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
-    QJalen02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
     QCOMPARE(m_manager->subTask_SendEspOsFile(&module, randomImageOsUpdateTest(1500, 4)), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QTest::qWait(100);
