@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -39,6 +40,38 @@ QByteArray guardAnswerFtpTest()
 {
     QByteArray answer(1, char(0x03));
     answer.append(MyFrameDecEnum::GuardWord);
+    return answer;
+}
+
+bool coveredFtpTest(const QHostAddress& address)
+{
+    for (const QNetworkInterface& networkInterface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : networkInterface.addressEntries()) {
+            if (entry.prefixLength() > 0 && address.isInSubnet(entry.ip(), entry.prefixLength()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A documentation address that no interface of this machine reaches.
+QHostAddress unreachableFtpTest()
+{
+    for (const char* text : {"198.51.100.50", "203.0.113.50", "192.0.2.50"}) {
+        const QHostAddress address(QString::fromLatin1(text));
+        if (!coveredFtpTest(address))
+            return address;
+    }
+    return QHostAddress();
+}
+
+QByteArray addressAnswerFtpTest(const QHostAddress& address, bool withNetmask)
+{
+    const quint32 ip = address.toIPv4Address();
+    QByteArray answer = QByteArray::fromHex("0301");
+    answer.append(char(ip >> 24)).append(char(ip >> 16)).append(char(ip >> 8)).append(char(ip));
+    if (withNetmask)
+        answer.append(QByteArray::fromHex("ffffff00"));
     return answer;
 }
 
@@ -235,7 +268,7 @@ void TstMyTreatComPcOsUpdateFtp::guardWordAnswerWaitedPast()
     MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     FakeMasterFrame request;
     request.addressFormat = 0x18;
-    request.txType = 2;
+    request.txType = quint8(m_manager->getPcComType());
     request.rxType = 3;
     request.rxAddr = Xolm05AdrFtpTest;
     m_master->setScript(MyFrameDecEnum::COETH,
@@ -283,10 +316,11 @@ void TstMyTreatComPcOsUpdateFtp::failures_data()
     QTest::addColumn<int>("lastError");
     const QString noInterface = QStringLiteral("No network interface can reach the module at address %1 !|8|0|1");
     QTest::newRow("IPv6 answer") << int(FtpIpv6) << QString() << 0;
-    QTest::newRow("192.0.2.50/24, no interface")
-        << int(FtpNoInterface) << noInterface.arg(QStringLiteral("192.0.2.50/255.255.255.0")) << 0;
+    const QString unreachable = unreachableFtpTest().toString();
+    QTest::newRow("documentation address/24, no interface")
+        << int(FtpNoInterface) << noInterface.arg(unreachable + QStringLiteral("/255.255.255.0")) << 0;
     QTest::newRow("no interface, no netmask")
-        << int(FtpNoInterfaceNoMask) << noInterface.arg(QStringLiteral("192.0.2.50/")) << 0;
+        << int(FtpNoInterfaceNoMask) << noInterface.arg(unreachable + QStringLiteral("/")) << 0;
     QTest::newRow("broadcast address")
         << int(FtpBroadcast) << noInterface.arg(QStringLiteral("255.255.255.255/255.0.0.0")) << 0;
     QTest::newRow("refused STOR") << int(FtpRefusedStore) << QString() << 1;
@@ -314,10 +348,10 @@ void TstMyTreatComPcOsUpdateFtp::failures()
         QTest::ignoreMessage(QtWarningMsg, "Only IPv4 handled");
         break;
     case FtpNoInterface:
-        emulated.ethAddressAnswer = QByteArray::fromHex("0301c0000232ffffff00");
-        break;
     case FtpNoInterfaceNoMask:
-        emulated.ethAddressAnswer = QByteArray::fromHex("0301c0000232");
+        if (unreachableFtpTest().isNull())
+            QSKIP("Every documentation network is reached from this machine");
+        emulated.ethAddressAnswer = addressAnswerFtpTest(unreachableFtpTest(), failure == FtpNoInterface);
         break;
     case FtpBroadcast:
         emulated.ethAddressAnswer = QByteArray::fromHex("0301ffffffffff000000");
