@@ -207,6 +207,10 @@ public:
         QByteArray espImage;
         int espValidations = 0;
         int espRestarts = 0;
+        // A type-90 light-bus gateway: the frame inside a COFRAMECOPY goes to
+        // the emulated module it names, which answers the program directly.
+        bool gateway = false;
+        int relayed = 0;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;

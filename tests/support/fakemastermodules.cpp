@@ -21,6 +21,7 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoAskData = 29,
     EmuCoResetSoft = 37,
     EmuCoModeLoader = 38,
+    EmuCoFrameCopy = 45,
     EmuCoModeProgram = 39,
     EmuCoHello = 50,
     EmuCoReadLocalAdr = 52,
@@ -139,6 +140,15 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     const auto scripted = m_scripts.constFind(frame.command);
     if (scripted != m_scripts.constEnd())
         return acked(scripted.value());
+
+    if (module.gateway && frame.command == EmuCoFrameCopy) {
+        FakeMasterFrame inner;
+        if (!FakeMasterFrame::fromRaw(data, inner) || inner.rxType != 3 || inner.addressFormat != 0x18
+            || !m_modules.contains(inner.rxAddr) || m_modules.value(inner.rxAddr).gateway)
+            return nack(EmuErrFormat);
+        ++module.relayed;
+        return moduleAnswersFor(inner);
+    }
 
     if (module.esp) {
         switch (frame.command) {

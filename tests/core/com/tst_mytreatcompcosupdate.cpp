@@ -3,6 +3,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qmiro02module.h"
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr quint32 BusAdrOsUpdateTest = 0x29000011;
 constexpr quint32 EspAdrOsUpdateTest = 0x42000021;
+constexpr quint32 GatewayAdrOsUpdateTest = 0x5A000041;
+constexpr quint32 DriverAdrOsUpdateTest = 0x5B000042;
 constexpr int WaitOsUpdateTest = 30000;
 
 QByteArray randomImageOsUpdateTest(int size, quint32 seed)
@@ -55,6 +58,18 @@ QList<QPair<quint32, int>> writesOsUpdateTest(const FakeMaster& master)
     for (const FakeMasterFrame& frame : framesOfOsUpdateTest(master, MyFrameDecEnum::COWRITEMEM))
         writes << qMakePair(read24OsUpdateTest(frame.data, 0), frame.data.size() - 5);
     return writes;
+}
+
+// The frames relayed inside the COFRAMECOPY frames, in order.
+QList<FakeMasterFrame> relayedOsUpdateTest(const FakeMaster& master)
+{
+    QList<FakeMasterFrame> inner;
+    for (const FakeMasterFrame& frame : framesOfOsUpdateTest(master, MyFrameDecEnum::COFRAMECOPY)) {
+        FakeMasterFrame read;
+        if (FakeMasterFrame::fromRaw(frame.data, read))
+            inner << read;
+    }
+    return inner;
 }
 
 enum ArmOsFaultOsUpdateTest { NackAtErase, CorruptedBodyByte, StopDuringChunk, DroppedChunkAck };
@@ -97,6 +112,11 @@ private slots:
     void armOsFaults_data();
     void armOsFaults();
     void armOsWithoutModule();
+
+    // Light-bus driver behind a gateway.
+    void lightBusChunksAndRelay();
+    void lightBusFrameLengthTooShort();
+    void lightBusBodyMismatch();
 
     // ESP module.
     void espChunks_data();
@@ -377,6 +397,86 @@ void TstMyTreatComPcOsUpdate::armOsWithoutModule()
     QCOMPARE(m_manager->subTask_sendArmOSFile(&away, randomImageOsUpdateTest(1000, 1)),
              MyTreatComPc::ComTaskNoAnswer);
     QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+}
+
+// ---- Light-bus driver --------------------------------------------------------------
+
+void TstMyTreatComPcOsUpdate::lightBusChunksAndRelay()
+{
+    setMaxFrameLength(1000);
+    FakeMaster::EmulatedModule& gateway = m_master->addModule(GatewayAdrOsUpdateTest);
+    gateway.gateway = true;
+    m_master->addModule(DriverAdrOsUpdateTest, 4);
+    MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
+    QCOMPARE(gatewayModule.getAbsoluteAdr(), GatewayAdrOsUpdateTest);
+    const QByteArray image = randomImageOsUpdateTest(1000, 21);
+
+    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest, image),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendXbvokArmOs);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+
+    QCOMPARE(m_master->emulatedModule(DriverAdrOsUpdateTest)->program.left(image.size()), image);
+    QCOMPARE(m_outcome.progress, QList<int>({0, 56, 86, 100}));
+    // Everything goes to the gateway, without acknowledge request.
+    for (const FakeMasterFrame& frame : m_master->receivedFrames()) {
+        QCOMPARE(frame.command, quint8(MyFrameDecEnum::COFRAMECOPY));
+        QCOMPARE(frame.rxAddr, GatewayAdrOsUpdateTest);
+        QVERIFY(!frame.ackRequested);
+    }
+    const QList<FakeMasterFrame> inner = relayedOsUpdateTest(*m_master);
+    QCOMPARE(inner.size(), m_master->receivedFrames().size());
+    QList<quint8> commands;
+    QList<QPair<quint32, int>> writes;
+    for (const FakeMasterFrame& frame : inner) {
+        QCOMPARE(frame.rxAddr, DriverAdrOsUpdateTest);
+        QCOMPARE(frame.txType, quint8(2));
+        QVERIFY(frame.ackRequested);
+        commands << frame.command;
+        if (frame.command == MyFrameDecEnum::COWRITEMEM)
+            writes << qMakePair(read24OsUpdateTest(frame.data, 0), frame.data.size() - 5);
+    }
+    QCOMPARE(writes, (QList<QPair<quint32, int>>({{0x100, 304}, {0x230, 304}, {0x360, 136}, {0, 256}})));
+    // No identification at the end.
+    QCOMPARE(commands.first(), quint8(MyFrameDecEnum::COMODELOADER));
+    QCOMPARE(commands.last(), quint8(MyFrameDecEnum::COMODEPROGRAM));
+    QVERIFY(!commands.contains(quint8(MyFrameDecEnum::COREADLOCALADR)));
+    QCOMPARE(gatewayModule.getVersion(), QVersionNumber(1, 0));
+}
+
+void TstMyTreatComPcOsUpdate::lightBusFrameLengthTooShort()
+{
+    setMaxFrameLength(200);
+    m_master->addModule(GatewayAdrOsUpdateTest).gateway = true;
+    m_master->addModule(DriverAdrOsUpdateTest, 4);
+    MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
+    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
+                                                   randomImageOsUpdateTest(1000, 22)),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    QList<quint8> commands;
+    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_master))
+        commands << frame.command;
+    QCOMPARE(commands, QList<quint8>({MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COERASEMEM}));
+}
+
+void TstMyTreatComPcOsUpdate::lightBusBodyMismatch()
+{
+    setMaxFrameLength(1000);
+    m_master->addModule(GatewayAdrOsUpdateTest).gateway = true;
+    m_master->addModule(DriverAdrOsUpdateTest, 4).corruptProgramAt = 700;
+    MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^STM32 CRC mismatch from 0x000100 with len of 0x0002e8 : "
+                                                           "[0-9a-f]{8}!= 0x[0-9a-f]{8}$")));
+    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
+                                                   randomImageOsUpdateTest(1000, 23)),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_master)) {
+        if (frame.command == MyFrameDecEnum::COWRITEMEM)
+            QVERIFY(read24OsUpdateTest(frame.data, 0) >= 0x100);
+    }
 }
 
 // ---- ESP module --------------------------------------------------------------------
