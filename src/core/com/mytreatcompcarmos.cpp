@@ -142,6 +142,11 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
     // leave the old program under the new image.
     if (armOsRefused(reply))
         return;
+    if (!m_armOsModule) {
+        qWarning().noquote() << "Update step without a module";
+        queueCloseSubTask(TaskError);
+        return;
+    }
     const int size = m_armOsImage.size();
     MyFrameDec frame;
     switch (m_armOsStep) {

@@ -92,6 +92,11 @@ void MyTreatComPc::cb_treat_subTaskSendEspOs(MyFrameDec reply)
     // restart on an image it did not take.
     if (armOsRefused(reply))
         return;
+    if (!m_espModule || m_espImage.isEmpty()) {
+        qWarning().noquote() << "ESP update step without a module or an image";
+        queueCloseSubTask(TaskError);
+        return;
+    }
     MyFrameDec frame;
     switch (m_espStep) {
     case EspOsStart:

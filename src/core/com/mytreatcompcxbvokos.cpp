@@ -98,6 +98,11 @@ void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
     emit taskIndexDescription(getOsStepText(EnumSubTaskSendArmOs(m_xbvokStep)));
     if (armOsRefused(reply))
         return;
+    if (!m_xbvokGateway) {
+        qWarning().noquote() << "Update step without a gateway";
+        queueCloseSubTask(TaskError);
+        return;
+    }
     const int size = m_xbvokImage.size();
     switch (m_xbvokStep) {
     case ArmOsLoaderMode: {

@@ -131,6 +131,11 @@ void MyTreatComPc::cb_treat_subTaskSendXolmOs(MyFrameDec reply)
     // A refusal closes the request: nothing else would answer it.
     if ((m_ftpStep == XolmOsLanStatus || m_ftpStep == XolmOsAddress) && armOsRefused(reply))
         return;
+    if (!m_ftpModule) {
+        qWarning().noquote() << "Upload step without a module";
+        queueCloseSubTask(TaskError);
+        return;
+    }
     switch (m_ftpStep) {
     case XolmOsLanStatus: {
         if (reply.getCommand() != MyFrameDecEnum::COETHSTAT || data.isEmpty())
@@ -227,7 +232,8 @@ void MyTreatComPc::startXolmUpload(const QHostAddress& address, const QHostAddre
         queueCloseSubTask(TaskError);
         return;
     }
-    m_ftpManager = new QNetworkAccessManager();
+    // Owned until its upload ends, and by the task manager if that goes first.
+    m_ftpManager = new QNetworkAccessManager(this);
     m_ftpManager->clearAccessCache();
     m_ftpManager->clearConnectionCache();
     connect(m_ftpManager, &QNetworkAccessManager::finished, this, &MyTreatComPc::cb_networkAccessManager_finished);
