@@ -223,17 +223,27 @@ void TstMyTreatComPcOsUpdateFtp::uploads_data()
 {
     QTest::addColumn<bool>("touchScreen");
     QTest::addColumn<QString>("path");
-    QTest::newRow("type 85 in /public/") << true << QStringLiteral("/public/os.tar.gz");
-    QTest::newRow("type 50 at the root") << false << QStringLiteral("/os.tar.gz");
+    QTest::addColumn<QByteArray>("answer");
+    const QByteArray ip4 = QByteArray::fromHex("03017f000001ff000000");
+    QTest::newRow("type 85 in /public/") << true << QStringLiteral("/public/os.tar.gz") << ip4;
+    QTest::newRow("type 50 at the root") << false << QStringLiteral("/os.tar.gz") << ip4;
+    QTest::newRow("address type 0") << true << QStringLiteral("/public/os.tar.gz")
+                                    << QByteArray::fromHex("03007f000001ff000000");
+    QTest::newRow("address type 129") << true << QStringLiteral("/public/os.tar.gz")
+                                      << QByteArray::fromHex("03817f000001ff000000");
+    QTest::newRow("address type 5, IPv4 with IPv6") << true << QStringLiteral("/public/os.tar.gz")
+                                                    << QByteArray::fromHex("03057f000001ff000000");
+    QTest::newRow("no netmask") << true << QStringLiteral("/public/os.tar.gz") << QByteArray::fromHex("03017f000001");
 }
 
 void TstMyTreatComPcOsUpdateFtp::uploads()
 {
     QFETCH(bool, touchScreen);
     QFETCH(QString, path);
+    QFETCH(QByteArray, answer);
     std::unique_ptr<QBaseModule> module;
     if (touchScreen) {
-        m_master->addModule(Xolm05AdrFtpTest);
+        m_master->addModule(Xolm05AdrFtpTest).ethAddressAnswer = answer;
         module = std::make_unique<MyXolm05Module>(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     } else {
         m_master->addModule(Xolm02AdrFtpTest);
