@@ -112,6 +112,8 @@ private slots:
     void armOsFaults_data();
     void armOsFaults();
     void armOsWithoutModule();
+    void firstFrameNotSent_data();
+    void firstFrameNotSent();
 
     // Light-bus driver behind a gateway.
     void lightBusChunksAndRelay();
@@ -397,6 +399,35 @@ void TstMyTreatComPcOsUpdate::armOsWithoutModule()
     QCOMPARE(m_manager->subTask_sendArmOSFile(&away, randomImageOsUpdateTest(1000, 1)),
              MyTreatComPc::ComTaskNoAnswer);
     QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+}
+
+void TstMyTreatComPcOsUpdate::firstFrameNotSent_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::newRow("bus module") << QStringLiteral("bus");
+    QTest::newRow("light-bus driver") << QStringLiteral("light-bus");
+    QTest::newRow("ESP module") << QStringLiteral("esp");
+}
+
+void TstMyTreatComPcOsUpdate::firstFrameNotSent()
+{
+    QFETCH(QString, update);
+    m_manager->disconnectPort(QStringLiteral("link lost"));
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    const QByteArray image = randomImageOsUpdateTest(1000, 30);
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    if (update == QLatin1String("bus"))
+        error = m_manager->subTask_sendArmOSFile(&module, image);
+    else if (update == QLatin1String("light-bus"))
+        error = m_manager->subTask_SendXbvokArmOSFile(&module, DriverAdrOsUpdateTest, image);
+    else
+        error = m_manager->subTask_SendEspOsFile(&module, image);
+    QVERIFY(error != MyTreatComPc::ComSuccess);
+    // Ended at once, and once.
+    QCOMPARE(m_outcome.ends, QList<int>({int(MyTreatComPc::TaskTimeout)}));
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QTest::qWait(50);
+    QCOMPARE(m_outcome.ends.size(), 1);
 }
 
 // ---- Light-bus driver --------------------------------------------------------------
