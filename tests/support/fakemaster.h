@@ -183,6 +183,34 @@ public:
         int irFatInits = 0;
         int refusedWrites = 0;
         QList<QPair<quint32, quint32>> erases; // start address and KiB, in order
+        // Loader: COMODELOADER enters it, COMODEPROGRAM leaves it unless
+        // staysInLoader; a hello from the loader ends with "LDR". In the
+        // loader COERASEMEM erases the program memory (0xFF) and
+        // COCHECKSUMEXT (start, length) answers the CRC-32 of program memory.
+        bool loaderMode = false;
+        bool staysInLoader = false;
+        int programErases = 0;
+        // A program-memory byte stored inverted when written; -1: none.
+        int corruptProgramAt = -1;
+        // A network module: COETHSTAT answers the LAN flag, COETH 0x04 the
+        // address answer (type, IPv4 address and netmask).
+        bool lanConnected = true;
+        QByteArray ethAddressAnswer = QByteArray::fromHex("03017f000001ff000000");
+        // An ESP module: COASKDATA (type, 0xAD, size) starts an update,
+        // COWRITEMEM (zero address, length, bytes) appends to espImage,
+        // COASKDATA (type, 0xAF) validates when espImage has the size
+        // announced (a CONACK otherwise, or always with espRefuseValidation),
+        // CORESETSOFT restarts.
+        bool esp = false;
+        bool espRefuseValidation = false;
+        qint64 espAnnounced = -1;
+        QByteArray espImage;
+        int espValidations = 0;
+        int espRestarts = 0;
+        // A type-90 light-bus gateway: the frame inside a COFRAMECOPY goes to
+        // the emulated module it names, which answers the program directly.
+        bool gateway = false;
+        int relayed = 0;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;

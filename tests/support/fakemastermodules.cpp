@@ -12,14 +12,22 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoAckn = 1,
     EmuCoNack = 2,
     EmuCoWriteMem = 16,
+    EmuCoEraseMem = 19,
     EmuCoWriteMemExt = 24,
     EmuCoReadMemExt = 25,
     EmuCoDataMemExt = 26,
     EmuCoEraseMemExt = 27,
     EmuCoChecksumExt = 28,
+    EmuCoAskData = 29,
+    EmuCoResetSoft = 37,
+    EmuCoModeLoader = 38,
+    EmuCoFrameCopy = 45,
+    EmuCoModeProgram = 39,
     EmuCoHello = 50,
     EmuCoReadLocalAdr = 52,
     EmuCoParamIrCode = 73,
+    EmuCoEth = 151,
+    EmuCoEthStat = 152,
 };
 
 // CONACK codes the modules give.
@@ -133,11 +141,53 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     if (scripted != m_scripts.constEnd())
         return acked(scripted.value());
 
+    if (module.gateway && frame.command == EmuCoFrameCopy) {
+        FakeMasterFrame inner;
+        if (!FakeMasterFrame::fromRaw(data, inner) || inner.rxType != 3 || inner.addressFormat != 0x18
+            || !m_modules.contains(inner.rxAddr) || m_modules.value(inner.rxAddr).gateway)
+            return nack(EmuErrFormat);
+        ++module.relayed;
+        return moduleAnswersFor(inner);
+    }
+
+    if (module.esp) {
+        switch (frame.command) {
+        case EmuCoAskData:
+            if (data.size() == 7 && quint8(data.at(1)) == 0xAD && data.at(6) == '\0') {
+                module.espAnnounced = qint32(emuRead16(data, 2) << 16 | emuRead16(data, 4));
+                module.espImage.clear();
+                return acked({});
+            }
+            if (data.size() == 2 && quint8(data.at(1)) == 0xAF) {
+                if (module.espRefuseValidation || module.espImage.size() != module.espAnnounced)
+                    return nack(EmuErrFormat);
+                ++module.espValidations;
+                return acked({});
+            }
+            return nack(EmuErrFormat);
+        case EmuCoWriteMem: {
+            if (data.size() < 6 || !data.startsWith(QByteArray(4, '\0')))
+                return nack(EmuErrFormat);
+            if (int(emuRead16(data, 4)) != data.size() - 6)
+                return nack(EmuErrLenData);
+            module.espImage.append(data.mid(6));
+            return acked({});
+        }
+        case EmuCoResetSoft:
+            ++module.espRestarts;
+            return acked({});
+        default:
+            break;
+        }
+    }
+
     switch (frame.command) {
     case EmuCoReadLocalAdr: {
         QByteArray hello;
         hello.append(char(module.localAddress >> 8)).append(char(module.localAddress)).append('\0');
         hello.append(char(module.helloVersion));
+        if (module.loaderMode)
+            hello.append("LDR");
         return acked({moduleReplyTo(frame, EmuCoHello, hello).toWire()});
     }
     case EmuCoWriteMem:
@@ -161,6 +211,9 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
             }
         }
         memory.replace(int(address), int(length), data.mid(5));
+        if (frame.command == EmuCoWriteMem && module.corruptProgramAt >= int(address)
+            && module.corruptProgramAt < int(address + length))
+            memory[module.corruptProgramAt] = char(~memory.at(module.corruptProgramAt));
         return acked({});
     }
     case EmuCoEraseMemExt: {
@@ -186,7 +239,44 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         answer.append(module.flash.mid(int(address), int(length)));
         return acked({moduleReplyTo(frame, EmuCoDataMemExt, answer).toWire()});
     }
+    case EmuCoEthStat:
+        return acked({moduleReplyTo(frame, EmuCoEthStat, QByteArray(1, char(module.lanConnected ? 1 : 0))).toWire()});
+    case EmuCoEth:
+        if (data != QByteArray(1, char(0x04)))
+            return nack(EmuErrFormat);
+        return acked({moduleReplyTo(frame, EmuCoEth, module.ethAddressAnswer).toWire()});
+    case EmuCoModeLoader:
+    case EmuCoModeProgram: {
+        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        if (data != guard)
+            return nack(EmuErrFormat);
+        if (frame.command == EmuCoModeLoader)
+            module.loaderMode = true;
+        else if (!module.staysInLoader)
+            module.loaderMode = false;
+        return acked({});
+    }
+    case EmuCoEraseMem: {
+        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        if (!module.loaderMode || data.size() != guard.size() + 4 || !data.startsWith(guard))
+            return nack(EmuErrFormat);
+        module.program.fill(char(0xFF));
+        ++module.programErases;
+        return acked({});
+    }
     case EmuCoChecksumExt: {
+        if (module.loaderMode) {
+            if (data.size() != 6)
+                return nack(EmuErrFormat);
+            const quint32 address = emuRead24(data, 0);
+            const quint32 length = emuRead24(data, 3);
+            if (!emuInside(address, length, module.program.size()))
+                return nack(EmuErrAddress);
+            const quint32 crc = emulatedCrc32(module.program.mid(int(address), int(length)));
+            QByteArray answer = data;
+            answer.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
+            return acked({moduleReplyTo(frame, EmuCoChecksumExt, answer).toWire()});
+        }
         if (data.size() != 8)
             return nack(EmuErrFormat);
         const quint32 address = emuRead24(data, 0);

@@ -353,6 +353,18 @@ void MyTreatComPc::cb_treatSubTaskFrame(MyFrameDec frame)
     // Each sub-task's handler is dispatched here by its value; a value without
     // a handler ends the sub-task in error.
     switch (m_currentSubTask) {
+    case SubTaskSendArmOs:
+        cb_treat_subTaskSendArmOs(frame);
+        return;
+    case SubTaskSendXolmOs:
+        cb_treat_subTaskSendXolmOs(frame);
+        return;
+    case SubTaskSendEspOs:
+        cb_treat_subTaskSendEspOs(frame);
+        return;
+    case SubTaskSendXbvokArmOs:
+        cb_treat_subTaskSendXbvokArmOs(frame);
+        return;
     case SubTaskWriteIr:
         cb_treat_subTaskWriteIr(frame);
         return;

@@ -28,6 +28,9 @@ class QFyroModule;
 class MyVokenImageSource;
 class QIniSettings;
 class QTimer;
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 // The task manager of one master: every exchange with that master goes
 // through it. It owns the master's connection manager, sends frames and keeps
@@ -256,6 +259,37 @@ public:
     static constexpr int IrChunkSize = 128;
     static constexpr quint32 VokenEraseBlockSize = 0x10000;
 
+    // ---- Operating-system updates ----
+    // Bus module through the master: loader, erase, body, CRC, header, CRC,
+    // program mode, hello. An image of 256 bytes or fewer, longer than 24 bits
+    // can address, or whose SHA-256 differs from expectedSha256 (when given)
+    // gives 8 and nothing is sent.
+    ComError subTask_sendArmOSFile(QBaseModule* module, QByteArray image);
+    ComError subTask_sendArmOSFile(QBaseModule* module, QByteArray image, const QByteArray& expectedSha256);
+    // Driver behind a type-90 gateway, every frame relayed in a COFRAMECOPY.
+    ComError subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress, QByteArray image);
+    // ESP image: announced, sent in chunks without address, validated, restarted.
+    ComError subTask_SendEspOsFile(QBaseModule* module, QByteArray image);
+    // One file by anonymous FTP to a network module; names.second is its name there.
+    ComError subTask_SendXolmOSFile(QBaseModule* module, QFile* file, const QPair<QString, QString>& names);
+    // FTP port of the uploads (21 by default).
+    quint16 getFtpPort() const { return m_ftpPort; }
+    void setFtpPort(quint16 port) { m_ftpPort = port; }
+
+    static constexpr int ArmOsHeaderSize = 256;
+    static constexpr int ArmOsMaxImageSize = 0xFFFFFF;
+    static constexpr int XbvokChunkSize = 304;
+    static constexpr int EspChunkSize = 592;
+    static constexpr quint16 DefaultFtpPort = 21;
+
+public slots:
+    void cb_treat_subTaskSendArmOs(MyFrameDec reply);
+    void cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply);
+    void cb_treat_subTaskSendEspOs(MyFrameDec reply);
+    void cb_treat_subTaskSendXolmOs(MyFrameDec reply);
+    void cb_networkReply_uploadProgress(qint64 bytesSent, qint64 bytesTotal);
+    void cb_networkAccessManager_finished(QNetworkReply* reply);
+
 public slots:
     void cb_treat_subTaskWriteIr(MyFrameDec reply);
     void cb_treat_subTaskVokenImage(MyFrameDec reply);
@@ -347,6 +381,50 @@ private:
     void advanceVokenChunk(quint8 retries);
     void vokenChecksumFailed(ExtChecksumCheck check, const MyFrameDec& reply);
     void writeFontChunk();
+
+    // ---- Operating-system updates ----
+    // Whether image may be flashed; logs why not.
+    static bool armOsImageAcceptable(const QByteArray& image);
+    // The CRC-32 of area, most significant byte first.
+    static QByteArray armOsCrc(const QByteArray& area);
+    // True when reply is the COCHECKSUMEXT answer for area at start and its
+    // CRC-32 equals computed.
+    static bool armOsChecksumMatches(const MyFrameDec& reply, quint32 start, const QByteArray& area,
+                                     QByteArray& computed);
+    // A CONACK to an update step: logged, the sub-task ends in error.
+    bool armOsRefused(const MyFrameDec& reply);
+    void sendNextArmOsChunk();
+    ComError relayXbvok(MyFrameDecEnum::HDR_Command command, const QByteArray& payload, retryParams retry);
+    bool sendNextXbvokChunk();
+    ComError sendEspChunk();
+    void startXolmUpload(const QHostAddress& address, const QHostAddress& netmask, bool withNetmask);
+    void endXolmUpload();
+
+    QByteArray m_armOsImage;
+    quint32 m_armOsAddress = 0;
+    quint16 m_armOsChunkLength = 0;
+    QBaseModule* m_armOsModule = nullptr;
+    EnumSubTaskSendArmOs m_armOsStep = ArmOsLoaderMode;
+
+    QByteArray m_xbvokImage;
+    quint32 m_xbvokTargetAddress = 0;
+    quint32 m_xbvokAddress = 0;
+    quint16 m_xbvokChunkLength = 0;
+    QBaseModule* m_xbvokGateway = nullptr;
+    qint32 m_xbvokStep = 0;
+
+    QByteArray m_espImage;
+    qint32 m_espWritten = 0;
+    QBaseModule* m_espModule = nullptr;
+    qint32 m_espStep = 0;
+
+    QFile* m_ftpFile = nullptr;
+    QString m_ftpRemoteName;
+    QBaseModule* m_ftpModule = nullptr;
+    qint32 m_ftpStep = 0;
+    quint16 m_ftpPort = DefaultFtpPort;
+    QNetworkAccessManager* m_ftpManager = nullptr;
+    QNetworkReply* m_ftpReply = nullptr;
 
     QByteArray m_irData;
     quint16 m_irAddress = 0;

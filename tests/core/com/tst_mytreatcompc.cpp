@@ -1377,13 +1377,14 @@ void TstMyTreatComPc::answerDuringSubTaskGoesToSubTask()
     QVERIFY(link.open());
     SubTaskTreatComPc& manager = link.manager;
     RecorderTreatComPc& recorder = link.recorder;
-    manager.begin(MyTreatComPc::SubTaskSendArmOs);
+    // A value without a sub-task of its own.
+    manager.begin(MyTreatComPc::EnumSubTask(11));
     MyFrameDec frame;
-    QTest::ignoreMessage(QtDebugMsg, "Error: subTask not defined 4");
+    QTest::ignoreMessage(QtDebugMsg, "Error: subTask not defined 11");
     QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
              MyTreatComPc::ComSuccess);
     recorder.settle(2);
-    // No handler is built for the value yet: the frame reached the dispatch,
+    // No handler for the value: the frame reached the dispatch,
     // not newFrameReceived, and the sub-task ends after the frame's handling.
     QCOMPARE(recorder.events, QStringList({"transfertFrame COACKN", "endofSubTask 1"}));
 }

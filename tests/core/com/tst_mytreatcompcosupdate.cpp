@@ -1,0 +1,594 @@
+#include "core/com/myconnectionmanager.h"
+#include "core/com/myzvftdi.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/qmiro02module.h"
+#include "core/project/myobxmanager.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr quint32 BusAdrOsUpdateTest = 0x29000011;
+constexpr quint32 EspAdrOsUpdateTest = 0x42000021;
+constexpr quint32 GatewayAdrOsUpdateTest = 0x5A000041;
+constexpr quint32 DriverAdrOsUpdateTest = 0x5B000042;
+constexpr int WaitOsUpdateTest = 30000;
+
+QByteArray randomImageOsUpdateTest(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(generator.bounded(256));
+    return bytes;
+}
+
+QList<FakeMasterFrame> framesOfOsUpdateTest(const FakeMaster& master, quint8 command)
+{
+    QList<FakeMasterFrame> frames;
+    for (const FakeMasterFrame& frame : master.receivedFrames()) {
+        if (frame.command == command)
+            frames << frame;
+    }
+    return frames;
+}
+
+quint32 read24OsUpdateTest(const QByteArray& data, int at)
+{
+    return (quint32(quint8(data.at(at))) << 16) | (quint32(quint8(data.at(at + 1))) << 8) | quint8(data.at(at + 2));
+}
+
+// Program-memory writes as (address, length), in order.
+QList<QPair<quint32, int>> writesOsUpdateTest(const FakeMaster& master)
+{
+    QList<QPair<quint32, int>> writes;
+    for (const FakeMasterFrame& frame : framesOfOsUpdateTest(master, MyFrameDecEnum::COWRITEMEM))
+        writes << qMakePair(read24OsUpdateTest(frame.data, 0), frame.data.size() - 5);
+    return writes;
+}
+
+// The frames relayed inside the COFRAMECOPY frames, in order.
+QList<FakeMasterFrame> relayedOsUpdateTest(const FakeMaster& master)
+{
+    QList<FakeMasterFrame> inner;
+    for (const FakeMasterFrame& frame : framesOfOsUpdateTest(master, MyFrameDecEnum::COFRAMECOPY)) {
+        FakeMasterFrame read;
+        if (FakeMasterFrame::fromRaw(frame.data, read))
+            inner << read;
+    }
+    return inner;
+}
+
+enum ArmOsFaultOsUpdateTest { NackAtErase, CorruptedBodyByte, StopDuringChunk, DroppedChunkAck };
+
+} // namespace
+
+// What a task manager reports while an update runs.
+struct OutcomeOsUpdateTest
+{
+    QList<int> ends;
+    QList<int> progress;
+    QStringList labels;
+
+    void attach(MyTreatComPc& manager)
+    {
+        QObject::connect(&manager, &MyTreatComPc::endofSubTask, &manager,
+                         [this](MyTreatComPc::returnOfTaskStatus status) { ends << int(status); });
+        QObject::connect(&manager, &MyTreatComPc::subtask_upDateProcent, &manager,
+                         [this](int value) { progress << value; });
+        QObject::connect(&manager, &MyTreatComPc::taskIndexDescription, &manager,
+                         [this](QString text) { labels << text; });
+    }
+};
+
+class TstMyTreatComPcOsUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Bus module.
+    void armOsRandomImageFlashed();
+    void armOsChunksAndLoaderHello();
+    void armOsOneByteBody();
+    void armOsRefusedImages_data();
+    void armOsRefusedImages();
+    void armOsFaults_data();
+    void armOsFaults();
+    void armOsWithoutModule();
+    void firstFrameNotSent_data();
+    void firstFrameNotSent();
+
+    // Light-bus driver behind a gateway.
+    void lightBusChunksAndRelay();
+    void lightBusFrameLengthTooShort();
+    void lightBusBodyMismatch();
+
+    // ESP module.
+    void espChunks_data();
+    void espChunks();
+    void espRefusals_data();
+    void espRefusals();
+
+private:
+    bool open();
+    void setMaxFrameLength(quint16 length);
+    // Runs a started sub-task to its end; its one status.
+    int waitEnd();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<QIniSettings> m_settings;
+    std::unique_ptr<FakeMaster> m_master;
+    std::unique_ptr<MyObxManager> m_project;
+    std::unique_ptr<MyTreatComPc> m_manager;
+    OutcomeOsUpdateTest m_outcome;
+};
+
+void TstMyTreatComPcOsUpdate::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MyFrameDec::registerMetaType();
+    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
+    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+}
+
+void TstMyTreatComPcOsUpdate::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QDir().mkpath(m_root->path() + "/prog");
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    m_settings = std::make_unique<QIniSettings>();
+    m_master = std::make_unique<FakeMaster>();
+    m_project = std::make_unique<MyObxManager>();
+    m_manager = std::make_unique<MyTreatComPc>(*m_settings, m_project.get());
+    m_outcome = OutcomeOsUpdateTest();
+    m_outcome.attach(*m_manager);
+    QVERIFY(open());
+}
+
+void TstMyTreatComPcOsUpdate::cleanup()
+{
+    if (m_manager)
+        m_manager->disconnectPort(QStringLiteral("test end"));
+    m_manager.reset();
+    m_master.reset();
+    m_project.reset();
+    m_settings.reset();
+    QTest::qWait(10);
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+bool TstMyTreatComPcOsUpdate::open()
+{
+    if (!m_master->listen())
+        return false;
+    m_manager->setRetryTickMs(2);
+    m_manager->setRetryFloorMs(10);
+    MyZvComDevice device;
+    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
+    if (!m_manager->joinUrl(device))
+        return false;
+    QSignalSpy states(m_manager.get(), &MyTreatComPc::connectStateChanged);
+    for (int i = 0; i < 100 && m_manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
+        states.wait(50);
+    return m_manager->getSessionState() == MyZvFtdi::SessionOpened;
+}
+
+void TstMyTreatComPcOsUpdate::setMaxFrameLength(quint16 length)
+{
+    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(length);
+}
+
+int TstMyTreatComPcOsUpdate::waitEnd()
+{
+    const int before = m_outcome.ends.size();
+    if (!QTest::qWaitFor([&] { return m_outcome.ends.size() > before; }, WaitOsUpdateTest))
+        return -2;
+    // One end only.
+    QTest::qWait(50);
+    if (m_outcome.ends.size() != before + 1)
+        return -1;
+    return m_outcome.ends.last();
+}
+
+// ---- Bus module ---------------------------------------------------------------------
+
+void TstMyTreatComPcOsUpdate::armOsRandomImageFlashed()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("image seed %u", seed);
+    const QByteArray image = randomImageOsUpdateTest(60 * 1024, seed);
+    FakeMaster::EmulatedModule& emulated = m_master->addModule(BusAdrOsUpdateTest, 4);
+    emulated.helloVersion = 7;
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+
+    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image,
+                                              QCryptographicHash::hash(image, QCryptographicHash::Sha256)),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendArmOs);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+
+    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(BusAdrOsUpdateTest);
+    QVERIFY2(after->program.left(image.size()) == image, qPrintable(QString::number(seed)));
+    QCOMPARE(after->programErases, 1);
+    QVERIFY(!after->loaderMode);
+    QCOMPARE(module.getVersion(), QVersionNumber(7));
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    // The header goes last, once the body is verified.
+    const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_master);
+    QCOMPARE(writes.last(), qMakePair(quint32(0), 256));
+    QCOMPARE(m_outcome.progress.first(), 0);
+    QCOMPARE(m_outcome.progress.last(), 100);
+}
+
+void TstMyTreatComPcOsUpdate::armOsChunksAndLoaderHello()
+{
+    setMaxFrameLength(700);
+    const QByteArray image = randomImageOsUpdateTest(2356, 5);
+    FakeMaster::EmulatedModule& emulated = m_master->addModule(BusAdrOsUpdateTest, 4);
+    emulated.staysInLoader = true;
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(3, 0));
+
+    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+
+    QCOMPARE(writesOsUpdateTest(*m_master),
+             (QList<QPair<quint32, int>>({{256, 700}, {956, 700}, {1656, 700}, {0, 256}})));
+    QCOMPARE(m_outcome.progress, QList<int>({0, 40, 70, 100}));
+    const QList<FakeMasterFrame> checksums = framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COCHECKSUMEXT);
+    QCOMPARE(checksums.size(), 2);
+    QCOMPARE(checksums.at(0).data, QByteArray::fromHex("000100000834"));
+    QCOMPARE(checksums.at(1).data, QByteArray::fromHex("000000000934"));
+    const QList<FakeMasterFrame> loader = framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COMODELOADER);
+    QCOMPARE(loader.size(), 1);
+    QCOMPARE(loader.first().data, QByteArray(MyFrameDecEnum::GuardWord));
+    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COERASEMEM).first().data,
+             QByteArray(MyFrameDecEnum::GuardWord) + QByteArray::fromHex("01000000"));
+    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COMODEPROGRAM).size(), 1);
+    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COREADLOCALADR).size(), 1);
+    // Still in its loader: the module runs no version.
+    QCOMPARE(module.getVersion(), QVersionNumber(0));
+    QCOMPARE(m_master->emulatedModule(BusAdrOsUpdateTest)->program.left(image.size()), image);
+    // One label per reply; the hello's step has none.
+    QCOMPARE(m_outcome.labels.first(), QStringLiteral("Swicth to loader mode"));
+    QCOMPARE(m_outcome.labels.at(1), QStringLiteral("Erasing O.S. memory"));
+    QCOMPARE(m_outcome.labels.last(), QStringLiteral("Invalid index"));
+    QCOMPARE(m_outcome.labels.size(), 2 + 3 + 5);
+}
+
+void TstMyTreatComPcOsUpdate::armOsOneByteBody()
+{
+    const QByteArray image = randomImageOsUpdateTest(257, 8);
+    m_master->addModule(BusAdrOsUpdateTest, 4);
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+    QCOMPARE(writesOsUpdateTest(*m_master), (QList<QPair<quint32, int>>({{256, 1}, {0, 256}})));
+    QCOMPARE(m_master->emulatedModule(BusAdrOsUpdateTest)->program.left(257), image);
+}
+
+void TstMyTreatComPcOsUpdate::armOsRefusedImages_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("withDigest");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("256 bytes, no body") << randomImageOsUpdateTest(256, 1) << false << QByteArray();
+    QTest::newRow("empty") << QByteArray() << false << QByteArray();
+    QTest::newRow("beyond 24 bits") << QByteArray(0x1000000, 'x') << false << QByteArray();
+    QTest::newRow("digest differs") << randomImageOsUpdateTest(1000, 2) << true
+                                    << QCryptographicHash::hash(QByteArray("other"), QCryptographicHash::Sha256);
+    QTest::newRow("digest empty") << randomImageOsUpdateTest(1000, 2) << true << QByteArray();
+}
+
+void TstMyTreatComPcOsUpdate::armOsRefusedImages()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, withDigest);
+    QFETCH(QByteArray, digest);
+    m_master->addModule(BusAdrOsUpdateTest, 4);
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    const MyTreatComPc::ComError error = withDigest ? m_manager->subTask_sendArmOSFile(&module, image, digest)
+                                                    : m_manager->subTask_sendArmOSFile(&module, image);
+    QCOMPARE(error, MyTreatComPc::ComTaskData);
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QTest::qWait(50);
+    QVERIFY(m_master->receivedFrames().isEmpty());
+    QVERIFY(m_outcome.ends.isEmpty());
+}
+
+void TstMyTreatComPcOsUpdate::armOsFaults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("status");
+    QTest::newRow("CONACK at erase") << int(NackAtErase) << int(MyTreatComPc::TaskError);
+    QTest::newRow("one corrupted body byte") << int(CorruptedBodyByte) << int(MyTreatComPc::TaskError);
+    QTest::newRow("stop during a chunk") << int(StopDuringChunk) << int(MyTreatComPc::TaskAborted);
+    QTest::newRow("dropped chunk acknowledge") << int(DroppedChunkAck) << int(MyTreatComPc::TaskOk);
+}
+
+void TstMyTreatComPcOsUpdate::armOsFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(int, status);
+    setMaxFrameLength(400);
+    const QByteArray image = randomImageOsUpdateTest(2000, 3);
+    FakeMaster::EmulatedModule& emulated = m_master->addModule(BusAdrOsUpdateTest, 4);
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(2, 0));
+    int writesSeen = 0;
+    switch (fault) {
+    case NackAtErase:
+        m_master->setCommandFault(MyFrameDecEnum::COERASEMEM, FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
+        break;
+    case CorruptedBodyByte:
+        emulated.corruptProgramAt = 1234;
+        break;
+    case StopDuringChunk:
+    case DroppedChunkAck:
+        connect(m_master.get(), &FakeMaster::frameReceived, this, [&](FakeMasterFrame frame) {
+            if (frame.command != MyFrameDecEnum::COWRITEMEM || ++writesSeen != 2)
+                return;
+            if (fault == DroppedChunkAck) {
+                m_master->setNextFramesFault(1, FakeMaster::drop());
+            } else {
+                m_master->setNextFramesFault(1, FakeMaster::delay(100));
+                QCOMPARE(m_manager->subTask_Stop(), MyTreatComPc::ComSuccess);
+            }
+        });
+        break;
+    }
+
+    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), status);
+    // A late answer moves nothing and ends nothing.
+    QTest::qWait(200);
+    QCOMPARE(m_outcome.ends.size(), 1);
+
+    const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_master);
+    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(BusAdrOsUpdateTest);
+    switch (fault) {
+    case NackAtErase:
+        QVERIFY(writes.isEmpty());
+        QCOMPARE(module.getVersion(), QVersionNumber(2, 0));
+        break;
+    case CorruptedBodyByte:
+        QCOMPARE(writes.size(), 5);
+        for (const auto& write : writes)
+            QVERIFY(write.first >= 256);
+        QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COCHECKSUMEXT).size(), 1);
+        QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COMODEPROGRAM).size(), 0);
+        break;
+    case StopDuringChunk:
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(m_outcome.labels.last(), QStringLiteral("Task aborted by user"));
+        break;
+    case DroppedChunkAck:
+        // The second chunk goes twice, then the rest in order.
+        QCOMPARE(writes, (QList<QPair<quint32, int>>(
+                             {{256, 400}, {656, 400}, {656, 400}, {1056, 400}, {1456, 400}, {1856, 144}, {0, 256}})));
+        QCOMPARE(after->program.left(image.size()), image);
+        break;
+    }
+}
+
+void TstMyTreatComPcOsUpdate::armOsWithoutModule()
+{
+    QTest::ignoreMessage(QtWarningMsg, "No module given");
+    QCOMPARE(m_manager->subTask_sendArmOSFile(nullptr, randomImageOsUpdateTest(1000, 1)),
+             MyTreatComPc::ComTaskNoDataFrame);
+    QJalen02Module away(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    away.setAway(true);
+    QTest::ignoreMessage(QtWarningMsg, "Module sets as away");
+    QCOMPARE(m_manager->subTask_sendArmOSFile(&away, randomImageOsUpdateTest(1000, 1)),
+             MyTreatComPc::ComTaskNoAnswer);
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+}
+
+void TstMyTreatComPcOsUpdate::firstFrameNotSent_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::newRow("bus module") << QStringLiteral("bus");
+    QTest::newRow("light-bus driver") << QStringLiteral("light-bus");
+    QTest::newRow("ESP module") << QStringLiteral("esp");
+}
+
+void TstMyTreatComPcOsUpdate::firstFrameNotSent()
+{
+    QFETCH(QString, update);
+    m_manager->disconnectPort(QStringLiteral("link lost"));
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    const QByteArray image = randomImageOsUpdateTest(1000, 30);
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    if (update == QLatin1String("bus"))
+        error = m_manager->subTask_sendArmOSFile(&module, image);
+    else if (update == QLatin1String("light-bus"))
+        error = m_manager->subTask_SendXbvokArmOSFile(&module, DriverAdrOsUpdateTest, image);
+    else
+        error = m_manager->subTask_SendEspOsFile(&module, image);
+    QVERIFY(error != MyTreatComPc::ComSuccess);
+    // Ended at once, and once.
+    QCOMPARE(m_outcome.ends, QList<int>({int(MyTreatComPc::TaskTimeout)}));
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QTest::qWait(50);
+    QCOMPARE(m_outcome.ends.size(), 1);
+}
+
+// ---- Light-bus driver --------------------------------------------------------------
+
+void TstMyTreatComPcOsUpdate::lightBusChunksAndRelay()
+{
+    setMaxFrameLength(1000);
+    FakeMaster::EmulatedModule& gateway = m_master->addModule(GatewayAdrOsUpdateTest);
+    gateway.gateway = true;
+    m_master->addModule(DriverAdrOsUpdateTest, 4);
+    MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
+    QCOMPARE(gatewayModule.getAbsoluteAdr(), GatewayAdrOsUpdateTest);
+    const QByteArray image = randomImageOsUpdateTest(1000, 21);
+
+    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest, image),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendXbvokArmOs);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+
+    QCOMPARE(m_master->emulatedModule(DriverAdrOsUpdateTest)->program.left(image.size()), image);
+    QCOMPARE(m_outcome.progress, QList<int>({0, 56, 86, 100}));
+    // Everything goes to the gateway, without acknowledge request.
+    for (const FakeMasterFrame& frame : m_master->receivedFrames()) {
+        QCOMPARE(frame.command, quint8(MyFrameDecEnum::COFRAMECOPY));
+        QCOMPARE(frame.rxAddr, GatewayAdrOsUpdateTest);
+        QVERIFY(!frame.ackRequested);
+    }
+    const QList<FakeMasterFrame> inner = relayedOsUpdateTest(*m_master);
+    QCOMPARE(inner.size(), m_master->receivedFrames().size());
+    QList<quint8> commands;
+    QList<QPair<quint32, int>> writes;
+    for (const FakeMasterFrame& frame : inner) {
+        QCOMPARE(frame.rxAddr, DriverAdrOsUpdateTest);
+        QCOMPARE(frame.txType, quint8(2));
+        QVERIFY(frame.ackRequested);
+        commands << frame.command;
+        if (frame.command == MyFrameDecEnum::COWRITEMEM)
+            writes << qMakePair(read24OsUpdateTest(frame.data, 0), frame.data.size() - 5);
+    }
+    QCOMPARE(writes, (QList<QPair<quint32, int>>({{0x100, 304}, {0x230, 304}, {0x360, 136}, {0, 256}})));
+    // No identification at the end.
+    QCOMPARE(commands.first(), quint8(MyFrameDecEnum::COMODELOADER));
+    QCOMPARE(commands.last(), quint8(MyFrameDecEnum::COMODEPROGRAM));
+    QVERIFY(!commands.contains(quint8(MyFrameDecEnum::COREADLOCALADR)));
+    QCOMPARE(gatewayModule.getVersion(), QVersionNumber(1, 0));
+}
+
+void TstMyTreatComPcOsUpdate::lightBusFrameLengthTooShort()
+{
+    setMaxFrameLength(200);
+    m_master->addModule(GatewayAdrOsUpdateTest).gateway = true;
+    m_master->addModule(DriverAdrOsUpdateTest, 4);
+    MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
+    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
+                                                   randomImageOsUpdateTest(1000, 22)),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    QList<quint8> commands;
+    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_master))
+        commands << frame.command;
+    QCOMPARE(commands, QList<quint8>({MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COERASEMEM}));
+}
+
+void TstMyTreatComPcOsUpdate::lightBusBodyMismatch()
+{
+    setMaxFrameLength(1000);
+    m_master->addModule(GatewayAdrOsUpdateTest).gateway = true;
+    m_master->addModule(DriverAdrOsUpdateTest, 4).corruptProgramAt = 700;
+    MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^STM32 CRC mismatch from 0x000100 with len of 0x0002e8 : "
+                                                           "[0-9a-f]{8}!= 0x[0-9a-f]{8}$")));
+    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
+                                                   randomImageOsUpdateTest(1000, 23)),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_master)) {
+        if (frame.command == MyFrameDecEnum::COWRITEMEM)
+            QVERIFY(read24OsUpdateTest(frame.data, 0) >= 0x100);
+    }
+}
+
+// ---- ESP module --------------------------------------------------------------------
+
+void TstMyTreatComPcOsUpdate::espChunks_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("chunks");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("1500 bytes") << 1500 << QList<int>({592, 592, 316}) << QList<int>({39, 78, 100});
+    QTest::newRow("592 bytes") << 592 << QList<int>({592}) << QList<int>({100});
+    QTest::newRow("591 bytes") << 591 << QList<int>({591}) << QList<int>({100});
+    QTest::newRow("1 byte") << 1 << QList<int>({1}) << QList<int>({100});
+}
+
+void TstMyTreatComPcOsUpdate::espChunks()
+{
+    QFETCH(int, size);
+    QFETCH(QList<int>, chunks);
+    QFETCH(QList<int>, progress);
+    FakeMaster::EmulatedModule& emulated = m_master->addModule(EspAdrOsUpdateTest);
+    emulated.esp = true;
+    QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    const QByteArray image = randomImageOsUpdateTest(size, quint32(size));
+
+    QCOMPARE(m_manager->subTask_SendEspOsFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendEspOs);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+
+    const QList<FakeMasterFrame> asks = framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COASKDATA);
+    QCOMPARE(asks.size(), 2);
+    QByteArray start = QByteArray::fromHex("42ad");
+    start.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size)).append('\0');
+    QCOMPARE(asks.at(0).data, start);
+    QCOMPARE(asks.at(1).data, QByteArray::fromHex("42af"));
+    QList<int> lengths;
+    for (const FakeMasterFrame& frame : framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COWRITEMEM)) {
+        QVERIFY(frame.data.startsWith(QByteArray(4, '\0')));
+        QVERIFY(frame.ackRequested);
+        lengths << ((quint8(frame.data.at(4)) << 8) | quint8(frame.data.at(5)));
+        QCOMPARE(frame.data.size() - 6, lengths.last());
+    }
+    QCOMPARE(lengths, chunks);
+    QCOMPARE(m_outcome.progress, progress);
+    QCOMPARE(m_outcome.labels, QStringList({QStringLiteral("Sending file..."), QStringLiteral("Validating update."),
+                                            QStringLiteral("Update completed. Restart module")}));
+    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(EspAdrOsUpdateTest);
+    QCOMPARE(after->espImage, image);
+    QCOMPARE(after->espValidations, 1);
+    QTRY_COMPARE(after->espRestarts, 1);
+}
+
+void TstMyTreatComPcOsUpdate::espRefusals_data()
+{
+    QTest::addColumn<int>("refusedCommand");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("CONACK to the validation") << int(MyFrameDecEnum::COASKDATA) << 0;
+    QTest::newRow("CONACK to a chunk") << int(MyFrameDecEnum::COWRITEMEM) << 0;
+}
+
+void TstMyTreatComPcOsUpdate::espRefusals()
+{
+    QFETCH(int, refusedCommand);
+    QFETCH(int, restarts);
+    FakeMaster::EmulatedModule& emulated = m_master->addModule(EspAdrOsUpdateTest);
+    emulated.esp = true;
+    if (refusedCommand == MyFrameDecEnum::COASKDATA)
+        emulated.espRefuseValidation = true;
+    else
+        m_master->setCommandFault(quint8(refusedCommand), FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
+    QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    QCOMPARE(m_manager->subTask_SendEspOsFile(&module, randomImageOsUpdateTest(1500, 4)), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    QTest::qWait(100);
+    QCOMPARE(m_outcome.ends.size(), 1);
+    QCOMPARE(m_master->emulatedModule(EspAdrOsUpdateTest)->espRestarts, restarts);
+    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::CORESETSOFT).size(), 0);
+
+    QTest::ignoreMessage(QtWarningMsg, "Empty ESP image, nothing sent");
+    QCOMPARE(m_manager->subTask_SendEspOsFile(&module, QByteArray()), MyTreatComPc::ComTaskData);
+}
+
+AMBERVAULT_TEST_GUILESS(TstMyTreatComPcOsUpdate)
+#include "tst_mytreatcompcosupdate.moc"
