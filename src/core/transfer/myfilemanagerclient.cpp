@@ -406,6 +406,8 @@ void MyFileManagerClient::cb_ftpManager_finished(QNetworkReply* reply)
         qInfo() << "File successfully sent to" << target;
     reply->disconnect(this);
     reply->deleteLater();
+    // Ends the idle FTP session now rather than leaving it cached.
+    m_ftpManager.clearConnectionCache();
     endTransfert(!failed, failed ? errorText : QString());
 }
 

@@ -28,6 +28,11 @@ MyFileManagerServer::MyFileManagerServer(QObject* parent)
 
 MyFileManagerServer::~MyFileManagerServer()
 {
+    // The accepted socket has no parent: it would outlive the server.
+    if (m_connection) {
+        m_connection->disconnect(this);
+        delete m_connection;
+    }
     m_file.close();
 }
 

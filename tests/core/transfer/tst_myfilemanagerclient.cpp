@@ -547,6 +547,8 @@ void TestMyFileManagerClient::ftpPut()
     QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
     QVERIFY2(receiver.file(QStringLiteral("/public/wallpaper.png")) == content, qPrintable(receiver.commands().join(" ") + "/" + receiver.paths().join(" ")));
     QVERIFY(m_events.filter("progress").size() >= 1);
+    // The FTP session ends with the put, not when the client goes.
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.commands().contains(QLatin1String("QUIT")), WaitFileClientTest);
     // No frame at all for an FTP put.
     QVERIFY(m_master->receivedFrames().isEmpty());
 }
