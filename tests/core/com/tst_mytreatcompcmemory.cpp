@@ -4,6 +4,7 @@
 #include "core/modules/bus/qvoken01module.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -54,71 +55,35 @@ private slots:
     void lightBusWrapsInnerFrame();
 
 private:
-    bool open();
+    TestTreatComPcRig m_rig;
     QList<FakeMasterFrame> framesTo(quint32 address) const;
 
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<QIniSettings> m_settings;
-    std::unique_ptr<FakeMaster> m_master;
-    std::unique_ptr<MyTreatComPc> m_manager;
     std::unique_ptr<QVoken01Module> m_module;
 };
 
 void TstMyTreatComPcMemory::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    MyFrameDec::registerMetaType();
-    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
-    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+    TestTreatComPcRig::registerTypes();
 }
 
 void TstMyTreatComPcMemory::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QDir().mkpath(m_root->path() + "/prog");
-    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
-    m_settings = std::make_unique<QIniSettings>();
-    m_master = std::make_unique<FakeMaster>();
-    m_manager = std::make_unique<MyTreatComPc>(*m_settings, nullptr);
+    QVERIFY(m_rig.create(false));
     m_module = std::make_unique<QVoken01Module>(ModuleAdrMemoryTest, QVersionNumber(1, 0));
-    QVERIFY(open());
+    m_rig.master->addModule(ModuleAdrMemoryTest);
+    QVERIFY(m_rig.open(5, 10));
 }
 
 void TstMyTreatComPcMemory::cleanup()
 {
-    if (m_manager)
-        m_manager->disconnectPort(QStringLiteral("test end"));
-    m_manager.reset();
-    m_master.reset();
+    m_rig.destroy();
     m_module.reset();
-    m_settings.reset();
-    QTest::qWait(10);
-    QIniSettings::setTestRoots(QString(), QString());
-    m_root.reset();
-}
-
-bool TstMyTreatComPcMemory::open()
-{
-    m_master->addModule(ModuleAdrMemoryTest);
-    if (!m_master->listen())
-        return false;
-    m_manager->setRetryTickMs(5);
-    m_manager->setRetryFloorMs(10);
-    MyZvComDevice device;
-    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
-    if (!m_manager->joinUrl(device))
-        return false;
-    QSignalSpy states(m_manager.get(), &MyTreatComPc::connectStateChanged);
-    for (int i = 0; i < 100 && m_manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
-        states.wait(50);
-    return m_manager->getSessionState() == MyZvFtdi::SessionOpened;
 }
 
 QList<FakeMasterFrame> TstMyTreatComPcMemory::framesTo(quint32 address) const
 {
     QList<FakeMasterFrame> frames;
-    for (const FakeMasterFrame& frame : m_master->receivedFrames()) {
+    for (const FakeMasterFrame& frame : m_rig.master->receivedFrames()) {
         if (frame.rxType == 3 && frame.rxAddr == address)
             frames << frame;
     }
@@ -155,28 +120,28 @@ void TstMyTreatComPcMemory::payloads()
     MyTreatComPc::ComError error = MyTreatComPc::ComTaskUndefined;
     switch (operation) {
     case 0:
-        error = m_manager->EraseMemSector(m_module.get(), 0x123456, 64);
+        error = m_rig.manager->EraseMemSector(m_module.get(), 0x123456, 64);
         break;
     case 1:
-        error = m_manager->askExternalChecksum(m_module.get(), 0x100000, 0x2345);
+        error = m_rig.manager->askExternalChecksum(m_module.get(), 0x100000, 0x2345);
         break;
     case 2:
-        error = m_manager->WriteModuleMemory(m_module.get(), 0x01000100, 256, data, MyTreatComPc::defaultRetryData());
+        error = m_rig.manager->WriteModuleMemory(m_module.get(), 0x01000100, 256, data, MyTreatComPc::defaultRetryData());
         break;
     case 3:
-        error = m_manager->ReadIrMemory(m_module.get(), 0x0180, 128);
+        error = m_rig.manager->ReadIrMemory(m_module.get(), 0x0180, 128);
         break;
     case 4:
-        error = m_manager->WriteIrMemory(m_module.get(), 0x0100, 3, QByteArray::fromHex("aabbcc"));
+        error = m_rig.manager->WriteIrMemory(m_module.get(), 0x0100, 3, QByteArray::fromHex("aabbcc"));
         break;
     case 5:
-        error = m_manager->InitFatIr(m_module.get());
+        error = m_rig.manager->InitFatIr(m_module.get());
         break;
     case 6:
-        error = m_manager->ReadModuleMemory(m_module.get(), 0x178000, 256, MyTreatComPc::defaultRetryData());
+        error = m_rig.manager->ReadModuleMemory(m_module.get(), 0x178000, 256, MyTreatComPc::defaultRetryData());
         break;
     case 7:
-        error = m_manager->WriteModuleExtMemory(m_module.get(), 0x160000, 256, data, 2);
+        error = m_rig.manager->WriteModuleExtMemory(m_module.get(), 0x160000, 256, data, 2);
         break;
     }
     QCOMPARE(error, MyTreatComPc::ComSuccess);
@@ -187,7 +152,7 @@ void TstMyTreatComPcMemory::payloads()
     QVERIFY(frame.ackRequested);
     QCOMPARE(int(frame.addressFormat), 0x18);
     // The emulated module answers: the pending frame is answered and no retry follows.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isRetryTimerActive(), WaitMemoryTest);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig.manager->isRetryTimerActive(), WaitMemoryTest);
     QTest::qWait(50);
     QCOMPARE(framesTo(ModuleAdrMemoryTest).size(), 1);
 }
@@ -203,17 +168,17 @@ void TstMyTreatComPcMemory::lengthLimit_data()
 void TstMyTreatComPcMemory::lengthLimit()
 {
     QFETCH(int, operation);
-    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(300);
-    QCOMPARE(int(m_manager->getMaxFrameLength()), 300);
+    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(300);
+    QCOMPARE(int(m_rig.manager->getMaxFrameLength()), 300);
     const auto call = [&](quint16 length) {
         const QByteArray data = patternMemoryTest(length, 1);
         switch (operation) {
         case 0:
-            return m_manager->WriteModuleMemory(m_module.get(), 0x1000, length, data, MyTreatComPc::defaultRetryData());
+            return m_rig.manager->WriteModuleMemory(m_module.get(), 0x1000, length, data, MyTreatComPc::defaultRetryData());
         case 1:
-            return m_manager->ReadModuleMemory(m_module.get(), 0x1000, length, MyTreatComPc::defaultRetryData());
+            return m_rig.manager->ReadModuleMemory(m_module.get(), 0x1000, length, MyTreatComPc::defaultRetryData());
         default:
-            return m_manager->WriteModuleExtMemory(m_module.get(), 0x1000, length, data, 2);
+            return m_rig.manager->WriteModuleExtMemory(m_module.get(), 0x1000, length, data, 2);
         }
     };
     QCOMPARE(call(301), MyTreatComPc::ComLengthExceedsBuffer);
@@ -239,13 +204,13 @@ void TstMyTreatComPcMemory::lengthFieldMustMatchData()
     QTest::ignoreMessage(QtWarningMsg, "Length field 128 differs from the data size 100, nothing sent");
     switch (operation) {
     case 0:
-        error = m_manager->WriteModuleMemory(m_module.get(), 0, 128, data, MyTreatComPc::defaultRetryData());
+        error = m_rig.manager->WriteModuleMemory(m_module.get(), 0, 128, data, MyTreatComPc::defaultRetryData());
         break;
     case 1:
-        error = m_manager->WriteModuleExtMemory(m_module.get(), 0, 128, data, 2);
+        error = m_rig.manager->WriteModuleExtMemory(m_module.get(), 0, 128, data, 2);
         break;
     default:
-        error = m_manager->WriteIrMemory(m_module.get(), 0, 128, data);
+        error = m_rig.manager->WriteIrMemory(m_module.get(), 0, 128, data);
         break;
     }
     QCOMPARE(error, MyTreatComPc::ComTaskData);
@@ -255,31 +220,31 @@ void TstMyTreatComPcMemory::lengthFieldMustMatchData()
 
 void TstMyTreatComPcMemory::nullModule()
 {
-    QCOMPARE(m_manager->EraseMemSector(nullptr, 0, 64), MyTreatComPc::ComTaskNoDataFrame);
-    QCOMPARE(m_manager->askExternalChecksum(nullptr, 0, 1), MyTreatComPc::ComTaskNoDataFrame);
-    QCOMPARE(m_manager->AskModuleTimeOutput(nullptr), MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_rig.manager->EraseMemSector(nullptr, 0, 64), MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_rig.manager->askExternalChecksum(nullptr, 0, 1), MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_rig.manager->AskModuleTimeOutput(nullptr), MyTreatComPc::ComTaskNoDataFrame);
     MyFrameDec frame;
-    QCOMPARE(m_manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, m_module.get(), nullptr, QByteArray(),
+    QCOMPARE(m_rig.manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, m_module.get(), nullptr, QByteArray(),
                                           MyTreatComPc::defaultRetryData(), frame, MyFrameDecEnum::ACK_REQUESTED),
              MyTreatComPc::ComTaskNoDataFrame);
-    QCOMPARE(m_manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, nullptr, m_module.get(), QByteArray(),
+    QCOMPARE(m_rig.manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, nullptr, m_module.get(), QByteArray(),
                                           MyTreatComPc::defaultRetryData(), frame, MyFrameDecEnum::ACK_REQUESTED),
              MyTreatComPc::ComTaskNoDataFrame);
     QTest::qWait(50);
-    QVERIFY(m_master->receivedFrames().isEmpty());
+    QVERIFY(m_rig.master->receivedFrames().isEmpty());
 }
 
 void TstMyTreatComPcMemory::irReadAnswerMatching()
 {
-    QSignalSpy answers(m_manager.get(), &MyTreatComPc::newFrameReceived);
+    QSignalSpy answers(m_rig.manager.get(), &MyTreatComPc::newFrameReceived);
     // An answer whose first byte is 7 ends the retries.
-    QCOMPARE(m_manager->ReadIrMemory(m_module.get(), 0x0180, 128), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->ReadIrMemory(m_module.get(), 0x0180, 128), MyTreatComPc::ComSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, WaitMemoryTest);
     const MyFrameDec answer = answers.first().first().value<MyFrameDec>();
     QCOMPARE(answer.getCommand(), MyFrameDecEnum::COPARAMIRCODE);
     QCOMPARE(answer.getConstData().left(4).toHex(), QByteArray("07018080"));
     QCOMPARE(answer.getConstData().size(), 4 + 128);
-    QVERIFY(!m_manager->isRetryTimerActive());
+    QVERIFY(!m_rig.manager->isRetryTimerActive());
 
     // Another first byte does not: the read goes again, then times out.
     FakeMasterFrame request;
@@ -287,13 +252,13 @@ void TstMyTreatComPcMemory::irReadAnswerMatching()
     request.rxAddr = ModuleAdrMemoryTest;
     request.addressFormat = 0x18;
     request.txType = 1;
-    m_master->setScript(MyFrameDecEnum::COPARAMIRCODE,
+    m_rig.master->setScript(MyFrameDecEnum::COPARAMIRCODE,
                         {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COPARAMIRCODE, QByteArray::fromHex("06018080"))
                              .toWire()});
-    m_master->clearReceived();
+    m_rig.master->clearReceived();
     answers.clear();
-    QSignalSpy timeouts(m_manager.get(), &MyTreatComPc::timeoutOccurs);
-    QCOMPARE(m_manager->ReadIrMemory(m_module.get(), 0x0180, 128), MyTreatComPc::ComSuccess);
+    QSignalSpy timeouts(m_rig.manager.get(), &MyTreatComPc::timeoutOccurs);
+    QCOMPARE(m_rig.manager->ReadIrMemory(m_module.get(), 0x0180, 128), MyTreatComPc::ComSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 1, WaitMemoryTest);
     QCOMPARE(framesTo(ModuleAdrMemoryTest).size(), 3);
     QCOMPARE(answers.size(), 0);
@@ -301,20 +266,20 @@ void TstMyTreatComPcMemory::irReadAnswerMatching()
 
 void TstMyTreatComPcMemory::timeOutputCountsFrames()
 {
-    const quint8 before = m_manager->getNewFrameCounter();
-    QCOMPARE(m_manager->AskModuleTimeOutput(m_module.get()), MyTreatComPc::ComSuccess);
+    const quint8 before = m_rig.manager->getNewFrameCounter();
+    QCOMPARE(m_rig.manager->AskModuleTimeOutput(m_module.get()), MyTreatComPc::ComSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(framesTo(ModuleAdrMemoryTest).size(), 1, WaitMemoryTest);
     const FakeMasterFrame frame = framesTo(ModuleAdrMemoryTest).first();
     QCOMPARE(int(frame.command), int(MyFrameDecEnum::COTIMEOUTPUT));
     QCOMPARE(frame.data, QByteArray::fromHex(QByteArray::number(before + 1, 16).rightJustified(2, '0') + "00"));
-    m_manager->abortRetry(m_manager->getRetryFrame());
+    m_rig.manager->abortRetry(m_rig.manager->getRetryFrame());
 }
 
 void TstMyTreatComPcMemory::lightBusWrapsInnerFrame()
 {
     QVoken01Module gateway(GatewayAdrMemoryTest, QVersionNumber(1, 0));
     MyFrameDec sent;
-    QCOMPARE(m_manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, &gateway, m_module.get(),
+    QCOMPARE(m_rig.manager->SendCmdToLightBus(MyFrameDecEnum::COREADLOCALADR, &gateway, m_module.get(),
                                           QByteArray::fromHex("0102"), MyTreatComPc::defaultNoRetry(), sent,
                                           MyFrameDecEnum::ACK_REQUESTED),
              MyTreatComPc::ComSuccess);

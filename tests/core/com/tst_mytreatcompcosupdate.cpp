@@ -8,6 +8,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,74 +128,35 @@ private slots:
     void espRefusals();
 
 private:
-    bool open();
+    TestTreatComPcRig m_rig;
     void setMaxFrameLength(quint16 length);
     // Runs a started sub-task to its end; its one status.
     int waitEnd();
 
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<QIniSettings> m_settings;
-    std::unique_ptr<FakeMaster> m_master;
-    std::unique_ptr<MyObxManager> m_project;
-    std::unique_ptr<MyTreatComPc> m_manager;
     OutcomeOsUpdateTest m_outcome;
 };
 
 void TstMyTreatComPcOsUpdate::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    MyFrameDec::registerMetaType();
-    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
-    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+    TestTreatComPcRig::registerTypes();
 }
 
 void TstMyTreatComPcOsUpdate::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QDir().mkpath(m_root->path() + "/prog");
-    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
-    m_settings = std::make_unique<QIniSettings>();
-    m_master = std::make_unique<FakeMaster>();
-    m_project = std::make_unique<MyObxManager>();
-    m_manager = std::make_unique<MyTreatComPc>(*m_settings, m_project.get());
+    QVERIFY(m_rig.create());
     m_outcome = OutcomeOsUpdateTest();
-    m_outcome.attach(*m_manager);
-    QVERIFY(open());
+    m_outcome.attach(*m_rig.manager);
+    QVERIFY(m_rig.open());
 }
 
 void TstMyTreatComPcOsUpdate::cleanup()
 {
-    if (m_manager)
-        m_manager->disconnectPort(QStringLiteral("test end"));
-    m_manager.reset();
-    m_master.reset();
-    m_project.reset();
-    m_settings.reset();
-    QTest::qWait(10);
-    QIniSettings::setTestRoots(QString(), QString());
-    m_root.reset();
-}
-
-bool TstMyTreatComPcOsUpdate::open()
-{
-    if (!m_master->listen())
-        return false;
-    m_manager->setRetryTickMs(2);
-    m_manager->setRetryFloorMs(10);
-    MyZvComDevice device;
-    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
-    if (!m_manager->joinUrl(device))
-        return false;
-    QSignalSpy states(m_manager.get(), &MyTreatComPc::connectStateChanged);
-    for (int i = 0; i < 100 && m_manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
-        states.wait(50);
-    return m_manager->getSessionState() == MyZvFtdi::SessionOpened;
+    m_rig.destroy();
 }
 
 void TstMyTreatComPcOsUpdate::setMaxFrameLength(quint16 length)
 {
-    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(length);
+    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(length);
 }
 
 int TstMyTreatComPcOsUpdate::waitEnd()
@@ -216,24 +178,24 @@ void TstMyTreatComPcOsUpdate::armOsRandomImageFlashed()
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("image seed %u", seed);
     const QByteArray image = randomImageOsUpdateTest(60 * 1024, seed);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(BusAdrOsUpdateTest, 4);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(BusAdrOsUpdateTest, 4);
     emulated.helloVersion = 7;
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
 
-    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image,
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image,
                                               QCryptographicHash::hash(image, QCryptographicHash::Sha256)),
              MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendArmOs);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendArmOs);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
-    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(BusAdrOsUpdateTest);
+    const FakeMaster::EmulatedModule* after = m_rig.master->emulatedModule(BusAdrOsUpdateTest);
     QVERIFY2(after->program.left(image.size()) == image, qPrintable(QString::number(seed)));
     QCOMPARE(after->programErases, 1);
     QVERIFY(!after->loaderMode);
     QCOMPARE(module.getVersion(), QVersionNumber(7));
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     // The header goes last, once the body is verified.
-    const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_master);
+    const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_rig.master);
     QCOMPARE(writes.last(), qMakePair(quint32(0), 256));
     QCOMPARE(m_outcome.progress.first(), 0);
     QCOMPARE(m_outcome.progress.last(), 100);
@@ -243,30 +205,30 @@ void TstMyTreatComPcOsUpdate::armOsChunksAndLoaderHello()
 {
     setMaxFrameLength(700);
     const QByteArray image = randomImageOsUpdateTest(2356, 5);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(BusAdrOsUpdateTest, 4);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(BusAdrOsUpdateTest, 4);
     emulated.staysInLoader = true;
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(3, 0));
 
-    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
-    QCOMPARE(writesOsUpdateTest(*m_master),
+    QCOMPARE(writesOsUpdateTest(*m_rig.master),
              (QList<QPair<quint32, int>>({{256, 700}, {956, 700}, {1656, 700}, {0, 256}})));
     QCOMPARE(m_outcome.progress, QList<int>({0, 40, 70, 100}));
-    const QList<FakeMasterFrame> checksums = framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COCHECKSUMEXT);
+    const QList<FakeMasterFrame> checksums = framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COCHECKSUMEXT);
     QCOMPARE(checksums.size(), 2);
     QCOMPARE(checksums.at(0).data, QByteArray::fromHex("000100000834"));
     QCOMPARE(checksums.at(1).data, QByteArray::fromHex("000000000934"));
-    const QList<FakeMasterFrame> loader = framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COMODELOADER);
+    const QList<FakeMasterFrame> loader = framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COMODELOADER);
     QCOMPARE(loader.size(), 1);
     QCOMPARE(loader.first().data, QByteArray(MyFrameDecEnum::GuardWord));
-    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COERASEMEM).first().data,
+    QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COERASEMEM).first().data,
              QByteArray(MyFrameDecEnum::GuardWord) + QByteArray::fromHex("01000000"));
-    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COMODEPROGRAM).size(), 1);
-    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COREADLOCALADR).size(), 1);
+    QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COMODEPROGRAM).size(), 1);
+    QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COREADLOCALADR).size(), 1);
     // Still in its loader: the module runs no version.
     QCOMPARE(module.getVersion(), QVersionNumber(0));
-    QCOMPARE(m_master->emulatedModule(BusAdrOsUpdateTest)->program.left(image.size()), image);
+    QCOMPARE(m_rig.master->emulatedModule(BusAdrOsUpdateTest)->program.left(image.size()), image);
     // One label per reply; the hello's step has none.
     QCOMPARE(m_outcome.labels.first(), QStringLiteral("Swicth to loader mode"));
     QCOMPARE(m_outcome.labels.at(1), QStringLiteral("Erasing O.S. memory"));
@@ -277,12 +239,12 @@ void TstMyTreatComPcOsUpdate::armOsChunksAndLoaderHello()
 void TstMyTreatComPcOsUpdate::armOsOneByteBody()
 {
     const QByteArray image = randomImageOsUpdateTest(257, 8);
-    m_master->addModule(BusAdrOsUpdateTest, 4);
+    m_rig.master->addModule(BusAdrOsUpdateTest, 4);
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
-    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QCOMPARE(writesOsUpdateTest(*m_master), (QList<QPair<quint32, int>>({{256, 1}, {0, 256}})));
-    QCOMPARE(m_master->emulatedModule(BusAdrOsUpdateTest)->program.left(257), image);
+    QCOMPARE(writesOsUpdateTest(*m_rig.master), (QList<QPair<quint32, int>>({{256, 1}, {0, 256}})));
+    QCOMPARE(m_rig.master->emulatedModule(BusAdrOsUpdateTest)->program.left(257), image);
 }
 
 void TstMyTreatComPcOsUpdate::armOsRefusedImages_data()
@@ -303,14 +265,14 @@ void TstMyTreatComPcOsUpdate::armOsRefusedImages()
     QFETCH(QByteArray, image);
     QFETCH(bool, withDigest);
     QFETCH(QByteArray, digest);
-    m_master->addModule(BusAdrOsUpdateTest, 4);
+    m_rig.master->addModule(BusAdrOsUpdateTest, 4);
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
-    const MyTreatComPc::ComError error = withDigest ? m_manager->subTask_sendArmOSFile(&module, image, digest)
-                                                    : m_manager->subTask_sendArmOSFile(&module, image);
+    const MyTreatComPc::ComError error = withDigest ? m_rig.manager->subTask_sendArmOSFile(&module, image, digest)
+                                                    : m_rig.manager->subTask_sendArmOSFile(&module, image);
     QCOMPARE(error, MyTreatComPc::ComTaskData);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QTest::qWait(50);
-    QVERIFY(m_master->receivedFrames().isEmpty());
+    QVERIFY(m_rig.master->receivedFrames().isEmpty());
     QVERIFY(m_outcome.ends.isEmpty());
 }
 
@@ -330,39 +292,39 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
     QFETCH(int, status);
     setMaxFrameLength(400);
     const QByteArray image = randomImageOsUpdateTest(2000, 3);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(BusAdrOsUpdateTest, 4);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(BusAdrOsUpdateTest, 4);
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(2, 0));
     int writesSeen = 0;
     switch (fault) {
     case NackAtErase:
-        m_master->setCommandFault(MyFrameDecEnum::COERASEMEM, FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
+        m_rig.master->setCommandFault(MyFrameDecEnum::COERASEMEM, FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
         break;
     case CorruptedBodyByte:
         emulated.corruptProgramAt = 1234;
         break;
     case StopDuringChunk:
     case DroppedChunkAck:
-        connect(m_master.get(), &FakeMaster::frameReceived, this, [&](FakeMasterFrame frame) {
+        connect(m_rig.master.get(), &FakeMaster::frameReceived, this, [&](FakeMasterFrame frame) {
             if (frame.command != MyFrameDecEnum::COWRITEMEM || ++writesSeen != 2)
                 return;
             if (fault == DroppedChunkAck) {
-                m_master->setNextFramesFault(1, FakeMaster::drop());
+                m_rig.master->setNextFramesFault(1, FakeMaster::drop());
             } else {
-                m_master->setNextFramesFault(1, FakeMaster::delay(100));
-                QCOMPARE(m_manager->subTask_Stop(), MyTreatComPc::ComSuccess);
+                m_rig.master->setNextFramesFault(1, FakeMaster::delay(100));
+                QCOMPARE(m_rig.manager->subTask_Stop(), MyTreatComPc::ComSuccess);
             }
         });
         break;
     }
 
-    QCOMPARE(m_manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), status);
     // A late answer moves nothing and ends nothing.
     QTest::qWait(200);
     QCOMPARE(m_outcome.ends.size(), 1);
 
-    const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_master);
-    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(BusAdrOsUpdateTest);
+    const QList<QPair<quint32, int>> writes = writesOsUpdateTest(*m_rig.master);
+    const FakeMaster::EmulatedModule* after = m_rig.master->emulatedModule(BusAdrOsUpdateTest);
     switch (fault) {
     case NackAtErase:
         QVERIFY(writes.isEmpty());
@@ -372,8 +334,8 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
         QCOMPARE(writes.size(), 5);
         for (const auto& write : writes)
             QVERIFY(write.first >= 256);
-        QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COCHECKSUMEXT).size(), 1);
-        QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COMODEPROGRAM).size(), 0);
+        QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COCHECKSUMEXT).size(), 1);
+        QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COMODEPROGRAM).size(), 0);
         break;
     case StopDuringChunk:
         QCOMPARE(writes.size(), 2);
@@ -391,14 +353,14 @@ void TstMyTreatComPcOsUpdate::armOsFaults()
 void TstMyTreatComPcOsUpdate::armOsWithoutModule()
 {
     QTest::ignoreMessage(QtWarningMsg, "No module given");
-    QCOMPARE(m_manager->subTask_sendArmOSFile(nullptr, randomImageOsUpdateTest(1000, 1)),
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(nullptr, randomImageOsUpdateTest(1000, 1)),
              MyTreatComPc::ComTaskNoDataFrame);
     QJalen02Module away(BusAdrOsUpdateTest, QVersionNumber(1, 0));
     away.setAway(true);
     QTest::ignoreMessage(QtWarningMsg, "Module sets as away");
-    QCOMPARE(m_manager->subTask_sendArmOSFile(&away, randomImageOsUpdateTest(1000, 1)),
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&away, randomImageOsUpdateTest(1000, 1)),
              MyTreatComPc::ComTaskNoAnswer);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
 }
 
 void TstMyTreatComPcOsUpdate::firstFrameNotSent_data()
@@ -412,20 +374,20 @@ void TstMyTreatComPcOsUpdate::firstFrameNotSent_data()
 void TstMyTreatComPcOsUpdate::firstFrameNotSent()
 {
     QFETCH(QString, update);
-    m_manager->disconnectPort(QStringLiteral("link lost"));
+    m_rig.manager->disconnectPort(QStringLiteral("link lost"));
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
     const QByteArray image = randomImageOsUpdateTest(1000, 30);
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
     if (update == QLatin1String("bus"))
-        error = m_manager->subTask_sendArmOSFile(&module, image);
+        error = m_rig.manager->subTask_sendArmOSFile(&module, image);
     else if (update == QLatin1String("light-bus"))
-        error = m_manager->subTask_SendXbvokArmOSFile(&module, DriverAdrOsUpdateTest, image);
+        error = m_rig.manager->subTask_SendXbvokArmOSFile(&module, DriverAdrOsUpdateTest, image);
     else
-        error = m_manager->subTask_SendEspOsFile(&module, image);
+        error = m_rig.manager->subTask_SendEspOsFile(&module, image);
     QVERIFY(error != MyTreatComPc::ComSuccess);
     // Ended at once, and once.
     QCOMPARE(m_outcome.ends, QList<int>({int(MyTreatComPc::TaskTimeout)}));
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QTest::qWait(50);
     QCOMPARE(m_outcome.ends.size(), 1);
 }
@@ -435,28 +397,28 @@ void TstMyTreatComPcOsUpdate::firstFrameNotSent()
 void TstMyTreatComPcOsUpdate::lightBusChunksAndRelay()
 {
     setMaxFrameLength(1000);
-    FakeMaster::EmulatedModule& gateway = m_master->addModule(GatewayAdrOsUpdateTest);
+    FakeMaster::EmulatedModule& gateway = m_rig.master->addModule(GatewayAdrOsUpdateTest);
     gateway.gateway = true;
-    m_master->addModule(DriverAdrOsUpdateTest, 4);
+    m_rig.master->addModule(DriverAdrOsUpdateTest, 4);
     MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
     QCOMPARE(gatewayModule.getAbsoluteAdr(), GatewayAdrOsUpdateTest);
     const QByteArray image = randomImageOsUpdateTest(1000, 21);
 
-    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest, image),
+    QCOMPARE(m_rig.manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest, image),
              MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendXbvokArmOs);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendXbvokArmOs);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
-    QCOMPARE(m_master->emulatedModule(DriverAdrOsUpdateTest)->program.left(image.size()), image);
+    QCOMPARE(m_rig.master->emulatedModule(DriverAdrOsUpdateTest)->program.left(image.size()), image);
     QCOMPARE(m_outcome.progress, QList<int>({0, 56, 86, 100}));
     // Everything goes to the gateway, without acknowledge request.
-    for (const FakeMasterFrame& frame : m_master->receivedFrames()) {
+    for (const FakeMasterFrame& frame : m_rig.master->receivedFrames()) {
         QCOMPARE(frame.command, quint8(MyFrameDecEnum::COFRAMECOPY));
         QCOMPARE(frame.rxAddr, GatewayAdrOsUpdateTest);
         QVERIFY(!frame.ackRequested);
     }
-    const QList<FakeMasterFrame> inner = relayedOsUpdateTest(*m_master);
-    QCOMPARE(inner.size(), m_master->receivedFrames().size());
+    const QList<FakeMasterFrame> inner = relayedOsUpdateTest(*m_rig.master);
+    QCOMPARE(inner.size(), m_rig.master->receivedFrames().size());
     QList<quint8> commands;
     QList<QPair<quint32, int>> writes;
     for (const FakeMasterFrame& frame : inner) {
@@ -478,15 +440,15 @@ void TstMyTreatComPcOsUpdate::lightBusChunksAndRelay()
 void TstMyTreatComPcOsUpdate::lightBusFrameLengthTooShort()
 {
     setMaxFrameLength(200);
-    m_master->addModule(GatewayAdrOsUpdateTest).gateway = true;
-    m_master->addModule(DriverAdrOsUpdateTest, 4);
+    m_rig.master->addModule(GatewayAdrOsUpdateTest).gateway = true;
+    m_rig.master->addModule(DriverAdrOsUpdateTest, 4);
     MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
-    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
+    QCOMPARE(m_rig.manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
                                                    randomImageOsUpdateTest(1000, 22)),
              MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QList<quint8> commands;
-    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_master))
+    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_rig.master))
         commands << frame.command;
     QCOMPARE(commands, QList<quint8>({MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::COERASEMEM}));
 }
@@ -494,17 +456,17 @@ void TstMyTreatComPcOsUpdate::lightBusFrameLengthTooShort()
 void TstMyTreatComPcOsUpdate::lightBusBodyMismatch()
 {
     setMaxFrameLength(1000);
-    m_master->addModule(GatewayAdrOsUpdateTest).gateway = true;
-    m_master->addModule(DriverAdrOsUpdateTest, 4).corruptProgramAt = 700;
+    m_rig.master->addModule(GatewayAdrOsUpdateTest).gateway = true;
+    m_rig.master->addModule(DriverAdrOsUpdateTest, 4).corruptProgramAt = 700;
     MyVedalo01Module gatewayModule(GatewayAdrOsUpdateTest, QVersionNumber(1, 0));
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^STM32 CRC mismatch from 0x000100 with len of 0x0002e8 : "
                                                            "[0-9a-f]{8}!= 0x[0-9a-f]{8}$")));
-    QCOMPARE(m_manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
+    QCOMPARE(m_rig.manager->subTask_SendXbvokArmOSFile(&gatewayModule, DriverAdrOsUpdateTest,
                                                    randomImageOsUpdateTest(1000, 23)),
              MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
-    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_master)) {
+    for (const FakeMasterFrame& frame : relayedOsUpdateTest(*m_rig.master)) {
         if (frame.command == MyFrameDecEnum::COWRITEMEM)
             QVERIFY(read24OsUpdateTest(frame.data, 0) >= 0x100);
     }
@@ -528,23 +490,23 @@ void TstMyTreatComPcOsUpdate::espChunks()
     QFETCH(int, size);
     QFETCH(QList<int>, chunks);
     QFETCH(QList<int>, progress);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(EspAdrOsUpdateTest);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(EspAdrOsUpdateTest);
     emulated.esp = true;
     QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
     const QByteArray image = randomImageOsUpdateTest(size, quint32(size));
 
-    QCOMPARE(m_manager->subTask_SendEspOsFile(&module, image), MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendEspOs);
+    QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendEspOs);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
-    const QList<FakeMasterFrame> asks = framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COASKDATA);
+    const QList<FakeMasterFrame> asks = framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COASKDATA);
     QCOMPARE(asks.size(), 2);
     QByteArray start = QByteArray::fromHex("42ad");
     start.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size)).append('\0');
     QCOMPARE(asks.at(0).data, start);
     QCOMPARE(asks.at(1).data, QByteArray::fromHex("42af"));
     QList<int> lengths;
-    for (const FakeMasterFrame& frame : framesOfOsUpdateTest(*m_master, MyFrameDecEnum::COWRITEMEM)) {
+    for (const FakeMasterFrame& frame : framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COWRITEMEM)) {
         QVERIFY(frame.data.startsWith(QByteArray(4, '\0')));
         QVERIFY(frame.ackRequested);
         lengths << ((quint8(frame.data.at(4)) << 8) | quint8(frame.data.at(5)));
@@ -554,7 +516,7 @@ void TstMyTreatComPcOsUpdate::espChunks()
     QCOMPARE(m_outcome.progress, progress);
     QCOMPARE(m_outcome.labels, QStringList({QStringLiteral("Sending file..."), QStringLiteral("Validating update."),
                                             QStringLiteral("Update completed. Restart module")}));
-    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(EspAdrOsUpdateTest);
+    const FakeMaster::EmulatedModule* after = m_rig.master->emulatedModule(EspAdrOsUpdateTest);
     QCOMPARE(after->espImage, image);
     QCOMPARE(after->espValidations, 1);
     QTRY_COMPARE(after->espRestarts, 1);
@@ -572,22 +534,22 @@ void TstMyTreatComPcOsUpdate::espRefusals()
 {
     QFETCH(int, refusedCommand);
     QFETCH(int, restarts);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(EspAdrOsUpdateTest);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(EspAdrOsUpdateTest);
     emulated.esp = true;
     if (refusedCommand == MyFrameDecEnum::COASKDATA)
         emulated.espRefuseValidation = true;
     else
-        m_master->setCommandFault(quint8(refusedCommand), FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
+        m_rig.master->setCommandFault(quint8(refusedCommand), FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
     QMiro02Module module(EspAdrOsUpdateTest, QVersionNumber(1, 0));
-    QCOMPARE(m_manager->subTask_SendEspOsFile(&module, randomImageOsUpdateTest(1500, 4)), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, randomImageOsUpdateTest(1500, 4)), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QTest::qWait(100);
     QCOMPARE(m_outcome.ends.size(), 1);
-    QCOMPARE(m_master->emulatedModule(EspAdrOsUpdateTest)->espRestarts, restarts);
-    QCOMPARE(framesOfOsUpdateTest(*m_master, MyFrameDecEnum::CORESETSOFT).size(), 0);
+    QCOMPARE(m_rig.master->emulatedModule(EspAdrOsUpdateTest)->espRestarts, restarts);
+    QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::CORESETSOFT).size(), 0);
 
     QTest::ignoreMessage(QtWarningMsg, "Empty ESP image, nothing sent");
-    QCOMPARE(m_manager->subTask_SendEspOsFile(&module, QByteArray()), MyTreatComPc::ComTaskData);
+    QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, QByteArray()), MyTreatComPc::ComTaskData);
 }
 
 AMBERVAULT_TEST_GUILESS(TstMyTreatComPcOsUpdate)

@@ -8,6 +8,7 @@
 #include "support/fakemaster.h"
 #include "support/testftpreceiver.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,75 +129,36 @@ private slots:
     void progressFromSizes();
 
 private:
-    bool open();
+    TestTreatComPcRig m_rig;
     int waitEnd();
     QString writeFile(const QByteArray& bytes);
 
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<QIniSettings> m_settings;
-    std::unique_ptr<FakeMaster> m_master;
     std::unique_ptr<TestFtpReceiver> m_receiver;
-    std::unique_ptr<MyObxManager> m_project;
-    std::unique_ptr<MyTreatComPc> m_manager;
     OutcomeFtpTest m_outcome;
 };
 
 void TstMyTreatComPcOsUpdateFtp::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    MyFrameDec::registerMetaType();
-    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
-    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
-    qRegisterMetaType<MyTreatComPc::EnumSubTask>("MyTreatComPc::EnumSubTask");
+    TestTreatComPcRig::registerTypes();
 }
 
 void TstMyTreatComPcOsUpdateFtp::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QDir().mkpath(m_root->path() + "/prog");
-    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
-    m_settings = std::make_unique<QIniSettings>();
-    m_master = std::make_unique<FakeMaster>();
+    QVERIFY(m_rig.create());
     m_receiver = std::make_unique<TestFtpReceiver>();
     QVERIFY(m_receiver->listen());
-    m_project = std::make_unique<MyObxManager>();
-    m_manager = std::make_unique<MyTreatComPc>(*m_settings, m_project.get());
-    QCOMPARE(m_manager->getFtpPort(), quint16(21));
-    m_manager->setFtpPort(m_receiver->port());
+    QCOMPARE(m_rig.manager->getFtpPort(), quint16(21));
+    m_rig.manager->setFtpPort(m_receiver->port());
     m_outcome = OutcomeFtpTest();
-    m_outcome.attach(*m_manager);
-    QVERIFY(open());
+    m_outcome.attach(*m_rig.manager);
+    QVERIFY(m_rig.open());
 }
 
 void TstMyTreatComPcOsUpdateFtp::cleanup()
 {
-    if (m_manager)
-        m_manager->disconnectPort(QStringLiteral("test end"));
-    m_manager.reset();
-    QTest::qWait(10);
+    // The manager ends its FTP session before the receiver goes.
+    m_rig.destroy();
     m_receiver.reset();
-    m_master.reset();
-    m_project.reset();
-    m_settings.reset();
-    QIniSettings::setTestRoots(QString(), QString());
-    m_root.reset();
-}
-
-bool TstMyTreatComPcOsUpdateFtp::open()
-{
-    if (!m_master->listen())
-        return false;
-    m_manager->setRetryTickMs(2);
-    m_manager->setRetryFloorMs(10);
-    MyZvComDevice device;
-    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
-    if (!m_manager->joinUrl(device))
-        return false;
-    QSignalSpy states(m_manager.get(), &MyTreatComPc::connectStateChanged);
-    for (int i = 0; i < 100 && m_manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
-        states.wait(50);
-    return m_manager->getSessionState() == MyZvFtdi::SessionOpened;
 }
 
 int TstMyTreatComPcOsUpdateFtp::waitEnd()
@@ -212,7 +174,7 @@ int TstMyTreatComPcOsUpdateFtp::waitEnd()
 
 QString TstMyTreatComPcOsUpdateFtp::writeFile(const QByteArray& bytes)
 {
-    const QString path = m_root->path() + "/upload.bin";
+    const QString path = m_rig.root->path() + "/upload.bin";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
@@ -243,50 +205,50 @@ void TstMyTreatComPcOsUpdateFtp::uploads()
     QFETCH(QByteArray, answer);
     std::unique_ptr<QBaseModule> module;
     if (touchScreen) {
-        m_master->addModule(Xolm05AdrFtpTest).ethAddressAnswer = answer;
+        m_rig.master->addModule(Xolm05AdrFtpTest).ethAddressAnswer = answer;
         module = std::make_unique<MyXolm05Module>(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     } else {
-        m_master->addModule(Xolm02AdrFtpTest);
+        m_rig.master->addModule(Xolm02AdrFtpTest);
         module = std::make_unique<QXolm02Module>(QBaseModuleDefs::XOLM02, Xolm02AdrFtpTest, QVersionNumber(1),
                                                  QVersionNumber(1));
     }
     const QByteArray bytes = bytesFtpTest(300000, 11);
     QFile file(writeFile(bytes));
-    QCOMPARE(m_manager->subTask_SendXolmOSFile(module.get(), &file,
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(module.get(), &file,
                                                qMakePair(QStringLiteral("local"), QStringLiteral("os.tar.gz"))),
              MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendXolmOs);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskSendXolmOs);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     QCOMPARE(m_receiver->paths(), QStringList({path}));
     QVERIFY(m_receiver->file(path) == bytes);
-    QCOMPARE(m_manager->getLastError(), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->getLastError(), MyTreatComPc::ComSuccess);
     QVERIFY(!m_outcome.progress.isEmpty());
     QCOMPARE(m_outcome.progress.last(), 100);
     QVERIFY(!file.isOpen());
     QVERIFY(dynamic_cast<MyBaseIpModule*>(module.get())->isConnected());
     // The LAN status, then the address with its 0x04.
     QList<quint8> commands;
-    for (const FakeMasterFrame& frame : m_master->receivedFrames())
+    for (const FakeMasterFrame& frame : m_rig.master->receivedFrames())
         commands << frame.command;
     QCOMPARE(commands, QList<quint8>({MyFrameDecEnum::COETHSTAT, MyFrameDecEnum::COETH}));
-    QCOMPARE(m_master->receivedFrames().at(1).data, QByteArray(1, char(0x04)));
+    QCOMPARE(m_rig.master->receivedFrames().at(1).data, QByteArray(1, char(0x04)));
 }
 
 void TstMyTreatComPcOsUpdateFtp::guardWordAnswerWaitedPast()
 {
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(Xolm05AdrFtpTest);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(Xolm05AdrFtpTest);
     MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     FakeMasterFrame request;
     request.addressFormat = 0x18;
-    request.txType = quint8(m_manager->getPcComType());
+    request.txType = quint8(m_rig.manager->getPcComType());
     request.rxType = 3;
     request.rxAddr = Xolm05AdrFtpTest;
-    m_master->setScript(MyFrameDecEnum::COETH,
+    m_rig.master->setScript(MyFrameDecEnum::COETH,
                         {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH, guardAnswerFtpTest()).toWire(),
                          FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH, emulated.ethAddressAnswer).toWire()});
     const QByteArray bytes = bytesFtpTest(1000, 12);
     QFile file(writeFile(bytes));
-    QCOMPARE(m_manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), QStringLiteral("prj.md5"))),
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), QStringLiteral("prj.md5"))),
              MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     QCOMPARE(m_receiver->file(QStringLiteral("/public/prj.md5")), bytes);
@@ -308,14 +270,14 @@ void TstMyTreatComPcOsUpdateFtp::badNames_data()
 void TstMyTreatComPcOsUpdateFtp::badNames()
 {
     QFETCH(QString, name);
-    m_master->addModule(Xolm05AdrFtpTest);
+    m_rig.master->addModule(Xolm05AdrFtpTest);
     MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     QFile file(writeFile("x"));
-    QCOMPARE(m_manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), name)),
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), name)),
              MyTreatComPc::ComTaskData);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QTest::qWait(50);
-    QVERIFY(m_master->receivedFrames().isEmpty());
+    QVERIFY(m_rig.master->receivedFrames().isEmpty());
     QVERIFY(m_outcome.ends.isEmpty());
 }
 
@@ -346,7 +308,7 @@ void TstMyTreatComPcOsUpdateFtp::failures()
     QFETCH(QString, info);
     QFETCH(int, lastError);
     const quint32 address = failure == FtpNotEthernet ? JalenAdrFtpTest : Xolm05AdrFtpTest;
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(address);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(address);
     std::unique_ptr<QBaseModule> module;
     if (failure == FtpNotEthernet)
         module = std::make_unique<QJalen02Module>(address, QVersionNumber(1, 0));
@@ -373,20 +335,20 @@ void TstMyTreatComPcOsUpdateFtp::failures()
         emulated.lanConnected = false;
         break;
     case FtpNackToAddress:
-        m_master->setCommandFault(MyFrameDecEnum::COETH, FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
+        m_rig.master->setCommandFault(MyFrameDecEnum::COETH, FakeMaster::nack(quint8(MyFrameDecEnum::ERRFORMAT)));
         break;
     default:
         break;
     }
-    QFile file(failure == FtpMissingFile ? m_root->path() + "/missing.bin" : writeFile(bytesFtpTest(5000, 3)));
-    QCOMPARE(m_manager->subTask_SendXolmOSFile(module.get(), &file, qMakePair(QString(), QStringLiteral("os.bin"))),
+    QFile file(failure == FtpMissingFile ? m_rig.root->path() + "/missing.bin" : writeFile(bytesFtpTest(5000, 3)));
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(module.get(), &file, qMakePair(QString(), QStringLiteral("os.bin"))),
              MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QTest::qWait(100);
     QCOMPARE(m_outcome.ends.size(), 1);
     if (!info.isEmpty())
         QVERIFY2(m_outcome.infos.contains(info), qPrintable(m_outcome.infos.join(QLatin1Char(';'))));
-    QCOMPARE(int(m_manager->getLastError()), lastError);
+    QCOMPARE(int(m_rig.manager->getLastError()), lastError);
     if (failure == FtpRefusedStore)
         QCOMPARE(m_outcome.infos.size(), 1);
     else
@@ -396,17 +358,17 @@ void TstMyTreatComPcOsUpdateFtp::failures()
 
 void TstMyTreatComPcOsUpdateFtp::stopMidUpload()
 {
-    m_master->addModule(Xolm05AdrFtpTest);
+    m_rig.master->addModule(Xolm05AdrFtpTest);
     MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     QFile file(writeFile(bytesFtpTest(4 * 1024 * 1024, 13)));
     bool stopped = false;
-    connect(m_manager.get(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
+    connect(m_rig.manager.get(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
         if (!stopped) {
             stopped = true;
-            QCOMPARE(m_manager->subTask_Stop(), MyTreatComPc::ComSuccess);
+            QCOMPARE(m_rig.manager->subTask_Stop(), MyTreatComPc::ComSuccess);
         }
     });
-    QCOMPARE(m_manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), QStringLiteral("os.bin"))),
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), QStringLiteral("os.bin"))),
              MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskAborted));
     QVERIFY(stopped);
@@ -417,11 +379,11 @@ void TstMyTreatComPcOsUpdateFtp::stopMidUpload()
 
 void TstMyTreatComPcOsUpdateFtp::progressFromSizes()
 {
-    m_manager->cb_networkReply_uploadProgress(512, 0);
+    m_rig.manager->cb_networkReply_uploadProgress(512, 0);
     QVERIFY(m_outcome.progress.isEmpty());
-    m_manager->cb_networkReply_uploadProgress(512, 2048);
+    m_rig.manager->cb_networkReply_uploadProgress(512, 2048);
     QCOMPARE(m_outcome.progress, QList<int>({25}));
-    m_manager->cb_networkReply_uploadProgress(qint64(3) << 40, qint64(4) << 40);
+    m_rig.manager->cb_networkReply_uploadProgress(qint64(3) << 40, qint64(4) << 40);
     QCOMPARE(m_outcome.progress.last(), 75);
 }
 

@@ -10,6 +10,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,70 +155,31 @@ private slots:
     void fontNackEndsInError();
 
 private:
-    bool open();
+    TestTreatComPcRig m_rig;
     QString fontPath(const QString& name) const;
     void writeFont(const QString& name, const QByteArray& bytes) const;
     // Runs a started sub-task to its end; its one status.
     int waitEnd();
 
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<QIniSettings> m_settings;
-    std::unique_ptr<FakeMaster> m_master;
-    std::unique_ptr<MyObxManager> m_project;
-    std::unique_ptr<MyTreatComPc> m_manager;
     OutcomeTransfersTest m_outcome;
 };
 
 void TstMyTreatComPcTransfers::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    MyFrameDec::registerMetaType();
-    qRegisterMetaType<MyTreatComPc::ComError>("MyTreatComPc::ComError");
-    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+    TestTreatComPcRig::registerTypes();
 }
 
 void TstMyTreatComPcTransfers::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QDir().mkpath(m_root->path() + "/prog");
-    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
-    m_settings = std::make_unique<QIniSettings>();
-    m_master = std::make_unique<FakeMaster>();
-    m_project = std::make_unique<MyObxManager>();
-    m_manager = std::make_unique<MyTreatComPc>(*m_settings, m_project.get());
+    QVERIFY(m_rig.create());
     m_outcome.clear();
-    m_outcome.attach(*m_manager);
-    QVERIFY(open());
+    m_outcome.attach(*m_rig.manager);
+    QVERIFY(m_rig.open());
 }
 
 void TstMyTreatComPcTransfers::cleanup()
 {
-    if (m_manager)
-        m_manager->disconnectPort(QStringLiteral("test end"));
-    m_manager.reset();
-    m_master.reset();
-    m_project.reset();
-    m_settings.reset();
-    QTest::qWait(10);
-    QIniSettings::setTestRoots(QString(), QString());
-    m_root.reset();
-}
-
-bool TstMyTreatComPcTransfers::open()
-{
-    if (!m_master->listen())
-        return false;
-    m_manager->setRetryTickMs(2);
-    m_manager->setRetryFloorMs(10);
-    MyZvComDevice device;
-    device.setUrl(m_master->tcpUrl(), MyZvComDevice::TargetLan, true);
-    if (!m_manager->joinUrl(device))
-        return false;
-    QSignalSpy states(m_manager.get(), &MyTreatComPc::connectStateChanged);
-    for (int i = 0; i < 100 && m_manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
-        states.wait(50);
-    return m_manager->getSessionState() == MyZvFtdi::SessionOpened;
+    m_rig.destroy();
 }
 
 QString TstMyTreatComPcTransfers::fontPath(const QString& name) const
@@ -262,20 +224,20 @@ void TstMyTreatComPcTransfers::irReadBack()
     QFETCH(int, codes);
     QFETCH(QList<int>, readAddresses);
     QFETCH(bool, equal);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(FyroAdrTransfersTest);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, codes);
     const QByteArray table = patternTransfersTest(QFyroModule::FatSize + 600, codes);
     if (equal)
         emulated.irMemory.replace(0, table.size(), table);
 
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskWriteIr);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskWriteIr);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
     QList<int> reads;
     int writes = 0;
-    for (const FakeMasterFrame& frame : framesOfTransfersTest(*m_master, MyFrameDecEnum::COPARAMIRCODE)) {
+    for (const FakeMasterFrame& frame : framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COPARAMIRCODE)) {
         if (frame.data.at(0) == 0x04) {
             reads << ((quint8(frame.data.at(1)) << 8) | quint8(frame.data.at(2)));
             QCOMPARE(quint8(frame.data.at(3)), quint8(128));
@@ -284,7 +246,7 @@ void TstMyTreatComPcTransfers::irReadBack()
         }
     }
     QCOMPARE(reads, readAddresses);
-    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(FyroAdrTransfersTest);
+    const FakeMaster::EmulatedModule* after = m_rig.master->emulatedModule(FyroAdrTransfersTest);
     if (equal) {
         QCOMPARE(writes, 0);
         QCOMPARE(after->irFatInits, 0);
@@ -298,17 +260,17 @@ void TstMyTreatComPcTransfers::irReadBack()
 
 void TstMyTreatComPcTransfers::irWritesInChunksOfTrueLength()
 {
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 2);
     const QByteArray table = patternTransfersTest(300, 9);
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
     QList<QPair<int, int>> writes; // address, length byte
     QByteArray lastData;
     bool initAfterWrites = false;
-    for (const FakeMasterFrame& frame : framesOfTransfersTest(*m_master, MyFrameDecEnum::COPARAMIRCODE)) {
+    for (const FakeMasterFrame& frame : framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COPARAMIRCODE)) {
         if (frame.data.at(0) == 0x05) {
             writes << qMakePair((quint8(frame.data.at(1)) << 8) | quint8(frame.data.at(2)), int(quint8(frame.data.at(3))));
             QCOMPARE(frame.data.size() - 4, int(quint8(frame.data.at(3))));
@@ -321,57 +283,57 @@ void TstMyTreatComPcTransfers::irWritesInChunksOfTrueLength()
     QVERIFY(initAfterWrites);
     // Hello, the read differs: 0 twice; then one per acknowledge and 100.
     QCOMPARE(m_outcome.progress, QList<int>({0, 0, 0, 42, 85, 100}));
-    QCOMPARE(m_master->emulatedModule(FyroAdrTransfersTest)->irMemory.left(300), table);
-    QCOMPARE(m_master->emulatedModule(FyroAdrTransfersTest)->irFatInits, 1);
+    QCOMPARE(m_rig.master->emulatedModule(FyroAdrTransfersTest)->irMemory.left(300), table);
+    QCOMPARE(m_rig.master->emulatedModule(FyroAdrTransfersTest)->irFatInits, 1);
 }
 
 void TstMyTreatComPcTransfers::irRefusedAtStart()
 {
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule tooMany(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(tooMany, 129);
     QTest::ignoreMessage(QtWarningMsg, "Too many infrared codes for the module: 129");
-    QCOMPARE(m_manager->subTask_WriteIrCode(&tooMany, QByteArray(2048, 'x')), MyTreatComPc::ComTaskData);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&tooMany, QByteArray(2048, 'x')), MyTreatComPc::ComTaskData);
 
     QFyroModule full(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(full, 128);
     QTest::ignoreMessage(QtWarningMsg, "Infrared table too large for the module: 65537");
-    QCOMPARE(m_manager->subTask_WriteIrCode(&full, QByteArray(0x10001, 'x')), MyTreatComPc::ComTaskData);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&full, QByteArray(0x10001, 'x')), MyTreatComPc::ComTaskData);
 
     QVoken01Module voken(VokenAdrTransfersTest, QVersionNumber(1, 0));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not an infrared emitter module:"));
-    QCOMPARE(m_manager->subTask_WriteIrCode(&voken, QByteArray(16, 'x')), MyTreatComPc::ComTaskData);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&voken, QByteArray(16, 'x')), MyTreatComPc::ComTaskData);
 
     QTest::ignoreMessage(QtWarningMsg, "No module given");
-    QCOMPARE(m_manager->subTask_WriteIrCode(nullptr, QByteArray(16, 'x')), MyTreatComPc::ComTaskNoDataFrame);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(nullptr, QByteArray(16, 'x')), MyTreatComPc::ComTaskNoDataFrame);
     QFyroModule away(FyroAdrTransfersTest, QVersionNumber(1));
     away.setAway(true);
     QTest::ignoreMessage(QtWarningMsg, "Module sets as away");
-    QCOMPARE(m_manager->subTask_WriteIrCode(&away, QByteArray(16, 'x')), MyTreatComPc::ComTaskNoAnswer);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&away, QByteArray(16, 'x')), MyTreatComPc::ComTaskNoAnswer);
 
     QTest::qWait(50);
-    QVERIFY(m_master->receivedFrames().isEmpty());
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QVERIFY(m_rig.master->receivedFrames().isEmpty());
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
     QVERIFY(m_outcome.ends.isEmpty());
 }
 
 void TstMyTreatComPcTransfers::irNackAtInitialisation()
 {
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 1);
-    connect(m_master.get(), &FakeMaster::frameReceived, this, [this](FakeMasterFrame frame) {
+    connect(m_rig.master.get(), &FakeMaster::frameReceived, this, [this](FakeMasterFrame frame) {
         if (frame.command == MyFrameDecEnum::COPARAMIRCODE && frame.data == QByteArray(1, 0x08))
-            m_master->setNextFramesFault(1, FakeMaster::nack(MyFrameDecEnum::ERRIRFAIL));
+            m_rig.master->setNextFramesFault(1, FakeMaster::nack(MyFrameDecEnum::ERRIRFAIL));
     });
     QTest::ignoreMessage(QtWarningMsg, "Module answered CONACK with code 20 instead of COACKN");
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, patternTransfersTest(200, 1)), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, patternTransfersTest(200, 1)), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
 }
 
 void TstMyTreatComPcTransfers::irReadAnswerForAnotherAddress()
 {
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 1);
     FakeMasterFrame request;
@@ -379,45 +341,45 @@ void TstMyTreatComPcTransfers::irReadAnswerForAnotherAddress()
     request.rxAddr = FyroAdrTransfersTest;
     request.addressFormat = 0x18;
     request.txType = 1;
-    m_master->setScript(MyFrameDecEnum::COPARAMIRCODE,
+    m_rig.master->setScript(MyFrameDecEnum::COPARAMIRCODE,
                         {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COPARAMIRCODE,
                                                    QByteArray::fromHex("07008080") + QByteArray(128, '\0'))
                              .toWire()});
     QTest::ignoreMessage(QtWarningMsg, "Infrared memory answer for address 128 instead of 0");
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, QByteArray(1024, '\0')), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, QByteArray(1024, '\0')), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
 }
 
 void TstMyTreatComPcTransfers::irDroppedAckRetried()
 {
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 1);
     int writesSeen = 0;
-    connect(m_master.get(), &FakeMaster::frameReceived, this, [this, &writesSeen](FakeMasterFrame frame) {
+    connect(m_rig.master.get(), &FakeMaster::frameReceived, this, [this, &writesSeen](FakeMasterFrame frame) {
         // The second chunk's acknowledge is lost once.
         if (frame.command == MyFrameDecEnum::COPARAMIRCODE && frame.data.at(0) == 0x05 && ++writesSeen == 2)
-            m_master->setNextFramesFault(1, FakeMaster::drop());
+            m_rig.master->setNextFramesFault(1, FakeMaster::drop());
     });
     const QByteArray table = patternTransfersTest(400, 2);
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     QCOMPARE(writesSeen, 5); // 4 chunks, one of them twice
-    QCOMPARE(m_master->emulatedModule(FyroAdrTransfersTest)->irMemory.left(400), table);
+    QCOMPARE(m_rig.master->emulatedModule(FyroAdrTransfersTest)->irMemory.left(400), table);
 }
 
 void TstMyTreatComPcTransfers::irAllDroppedTimesOutOnce()
 {
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 1);
-    m_master->setCommandFault(MyFrameDecEnum::COPARAMIRCODE, FakeMaster::drop());
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, patternTransfersTest(400, 2)), MyTreatComPc::ComSuccess);
+    m_rig.master->setCommandFault(MyFrameDecEnum::COPARAMIRCODE, FakeMaster::drop());
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, patternTransfersTest(400, 2)), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskTimeout));
     QTest::qWait(100);
     QCOMPARE(m_outcome.ends, QList<int>({int(MyTreatComPc::TaskTimeout)}));
     // The read, then its two retries.
-    QCOMPARE(framesOfTransfersTest(*m_master, MyFrameDecEnum::COPARAMIRCODE).size(), 3);
+    QCOMPARE(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COPARAMIRCODE).size(), 3);
 }
 
 void TstMyTreatComPcTransfers::irFaultsNeverSkipAChunk_data()
@@ -430,20 +392,20 @@ void TstMyTreatComPcTransfers::irFaultsNeverSkipAChunk_data()
 void TstMyTreatComPcTransfers::irFaultsNeverSkipAChunk()
 {
     QFETCH(int, fault);
-    m_master->addModule(FyroAdrTransfersTest);
+    m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 3);
     int writesSeen = 0;
-    connect(m_master.get(), &FakeMaster::frameReceived, this, [this, &writesSeen, fault](FakeMasterFrame frame) {
+    connect(m_rig.master.get(), &FakeMaster::frameReceived, this, [this, &writesSeen, fault](FakeMasterFrame frame) {
         if (frame.command == MyFrameDecEnum::COPARAMIRCODE && frame.data.at(0) == 0x05 && (++writesSeen % 2) == 1)
-            m_master->setNextFramesFault(1, {FakeMaster::FaultKind(fault), 0, 0});
+            m_rig.master->setNextFramesFault(1, {FakeMaster::FaultKind(fault), 0, 0});
     });
     const QByteArray table = patternTransfersTest(1000, 3);
-    QCOMPARE(m_manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_WriteIrCode(&module, table), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QCOMPARE(m_master->emulatedModule(FyroAdrTransfersTest)->irMemory.left(1000), table);
+    QCOMPARE(m_rig.master->emulatedModule(FyroAdrTransfersTest)->irMemory.left(1000), table);
     QSet<int> addresses;
-    for (const FakeMasterFrame& frame : framesOfTransfersTest(*m_master, MyFrameDecEnum::COPARAMIRCODE)) {
+    for (const FakeMasterFrame& frame : framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COPARAMIRCODE)) {
         if (frame.data.at(0) == 0x05)
             addresses << ((quint8(frame.data.at(1)) << 8) | quint8(frame.data.at(2)));
     }
@@ -493,9 +455,9 @@ void TstMyTreatComPcTransfers::images()
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(140000, type + width);
     source.saver = patternTransfersTest(30000, type * width);
-    m_manager->setVokenImageSource(&source);
+    m_rig.manager->setVokenImageSource(&source);
 
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(address, width);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(address, width);
     if (equal) {
         emulated.flash.replace(int(imageBase), source.image.size(), source.image);
         emulated.flash.replace(int(saverBase), source.saver.size(), source.saver);
@@ -505,11 +467,11 @@ void TstMyTreatComPcTransfers::images()
         emulated.flash.replace(int(saverBase), 20000, patternTransfersTest(20000, 78));
     }
 
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskVokenImage);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskVokenImage);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
 
-    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(address);
+    const FakeMaster::EmulatedModule* after = m_rig.master->emulatedModule(address);
     EraseListTransfersTest erases;
     if (!equal) {
         for (quint32 block = 0; block < 3; ++block)
@@ -522,16 +484,16 @@ void TstMyTreatComPcTransfers::images()
     QCOMPARE(after->flash.mid(int(imageBase), source.image.size()), source.image);
     if (saver)
         QCOMPARE(after->flash.mid(int(saverBase), source.saver.size()), source.saver);
-    QCOMPARE(extWritesTransfersTest(*m_master).isEmpty(), equal);
-    const int checksums = framesOfTransfersTest(*m_master, MyFrameDecEnum::COCHECKSUMEXT).size();
+    QCOMPARE(extWritesTransfersTest(*m_rig.master).isEmpty(), equal);
+    const int checksums = framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COCHECKSUMEXT).size();
     QCOMPARE(checksums, (saver ? 2 : 1) * (equal ? 1 : 2));
 
     // A second run finds both areas right.
-    m_master->clearReceived();
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
+    m_rig.master->clearReceived();
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COWRITEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COWRITEMEMEXT).isEmpty());
     QCOMPARE(m_outcome.infos.first(), QStringLiteral("Checking images...|6|0|0"));
 }
 
@@ -565,20 +527,20 @@ void TstMyTreatComPcTransfers::imageOversizeLeavesFlashUntouched()
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(imageSize, 5);
     source.saver = patternTransfersTest(saverSize, 6);
-    m_manager->setVokenImageSource(&source);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(address, 2);
+    m_rig.manager->setVokenImageSource(&source);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(address, 2);
     // The small image is already right; the screensaver check comes next.
     if (saverSize)
         emulated.flash.replace(0x100000, source.image.size(), source.image);
     const QByteArray before = emulated.flash;
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than its room of"));
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QVERIFY(m_outcome.infos.contains(info));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COWRITEMEMEXT).isEmpty());
-    QVERIFY(m_master->emulatedModule(address)->flash == before);
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COWRITEMEMEXT).isEmpty());
+    QVERIFY(m_rig.master->emulatedModule(address)->flash == before);
 }
 
 void TstMyTreatComPcTransfers::imageEraseCounts_data()
@@ -607,20 +569,20 @@ void TstMyTreatComPcTransfers::imageEraseCounts()
     const quint32 base = type == 38 ? 0x100000 : 0;
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(size, 4);
-    m_manager->setVokenImageSource(&source);
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(address, 4);
+    m_rig.manager->setVokenImageSource(&source);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(address, 4);
     // Bytes left over everywhere in the area and in the screensaver area after it.
     emulated.flash.replace(0, 0x200000, patternTransfersTest(0x200000, 5));
     const int saverBase = type == 38 ? 0x150000 : 0x0A0000;
     const QByteArray saverBefore = emulated.flash.mid(saverBase, 0x10000);
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(module.get(), false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     EraseListTransfersTest erases;
     for (int block = 0; block < blocks; ++block)
         erases << qMakePair(base + quint32(block) * 0x10000, quint32(64));
-    QCOMPARE(m_master->emulatedModule(address)->erases, erases);
-    QCOMPARE(m_master->emulatedModule(address)->flash.mid(int(base), size), source.image);
-    QVERIFY(m_master->emulatedModule(address)->flash.mid(saverBase, 0x10000) == saverBefore);
+    QCOMPARE(m_rig.master->emulatedModule(address)->erases, erases);
+    QCOMPARE(m_rig.master->emulatedModule(address)->flash.mid(int(base), size), source.image);
+    QVERIFY(m_rig.master->emulatedModule(address)->flash.mid(saverBase, 0x10000) == saverBefore);
 }
 
 void TstMyTreatComPcTransfers::imageNackEndsInError_data()
@@ -638,31 +600,31 @@ void TstMyTreatComPcTransfers::imageNackEndsInError()
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(3000, 8);
-    m_manager->setVokenImageSource(&source);
-    m_master->addModule(VokenAdrTransfersTest, 2);
-    m_master->setCommandFault(quint8(command), FakeMaster::nack(MyFrameDecEnum::ERRFLASHFAIL));
+    m_rig.manager->setVokenImageSource(&source);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
+    m_rig.master->setCommandFault(quint8(command), FakeMaster::nack(MyFrameDecEnum::ERRFLASHFAIL));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Module answered CONACK with code 6 instead of"));
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     // Nothing after the refused frame.
     QTest::qWait(50);
-    QCOMPARE(m_master->receivedFrames().last().command, quint8(command));
+    QCOMPARE(m_rig.master->receivedFrames().last().command, quint8(command));
 }
 
 void TstMyTreatComPcTransfers::imageChunks()
 {
-    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(700);
+    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(700);
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(1500, 8);
-    m_manager->setVokenImageSource(&source);
-    m_master->addModule(VokenAdrTransfersTest, 2);
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(&module, true), MyTreatComPc::ComSuccess);
+    m_rig.manager->setVokenImageSource(&source);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, true), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QCOMPARE(extWritesTransfersTest(*m_master),
+    QCOMPARE(extWritesTransfersTest(*m_rig.master),
              (QList<QPair<quint32, int>>({{0x100000, 700}, {0x100000 + 700, 700}, {0x100000 + 1400, 100}})));
     QCOMPARE(m_outcome.progress, QList<int>({0, 46, 100}));
-    QCOMPARE(m_master->emulatedModule(VokenAdrTransfersTest)->erases,
+    QCOMPARE(m_rig.master->emulatedModule(VokenAdrTransfersTest)->erases,
              EraseListTransfersTest({{0x100000, 64}}));
     QCOMPARE(m_outcome.infos, QStringList({"Checking images...|6|0|0", "Erasing image...|6|1|0",
                                            "Writing image...|6|2|0"}));
@@ -687,22 +649,22 @@ void TstMyTreatComPcTransfers::imageChecksumAnswers()
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(1500, 8);
-    m_manager->setVokenImageSource(&source);
-    m_master->addModule(VokenAdrTransfersTest, 2);
+    m_rig.manager->setVokenImageSource(&source);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
     FakeMasterFrame request;
     request.rxType = 3;
     request.rxAddr = VokenAdrTransfersTest;
     request.addressFormat = 0x18;
     request.txType = 1;
-    m_master->setScript(MyFrameDecEnum::COCHECKSUMEXT,
+    m_rig.master->setScript(MyFrameDecEnum::COCHECKSUMEXT,
                         {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COCHECKSUMEXT, answer).toWire()});
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + warning));
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     if (!info.isEmpty())
         QVERIFY(m_outcome.infos.contains(info));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
 }
 
 void TstMyTreatComPcTransfers::imageScreenSaverMissing()
@@ -713,9 +675,9 @@ void TstMyTreatComPcTransfers::imageScreenSaverMissing()
     module.getParamRef().setParamBl(backlight);
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(1000, 8);
-    m_manager->setVokenImageSource(&source);
-    m_master->addModule(JalenAdrTransfersTest, 4).flash.replace(0, 1000, source.image);
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
+    m_rig.manager->setVokenImageSource(&source);
+    m_rig.master->addModule(JalenAdrTransfersTest, 4).flash.replace(0, 1000, source.image);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QCOMPARE(m_outcome.infos, QStringList({"Checking images...|6|0|0", "Checking screensaver image...|6|5|0",
                                            "Screensaver image not found|6|5|0"}));
@@ -732,40 +694,40 @@ void TstMyTreatComPcTransfers::imageFaultsNeverSkipAChunk_data()
 void TstMyTreatComPcTransfers::imageFaultsNeverSkipAChunk()
 {
     QFETCH(int, fault);
-    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(1000);
+    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(1000);
     QJalen02Module module(JalenAdrTransfersTest, QVersionNumber(1, 0));
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(20000, 8);
-    m_manager->setVokenImageSource(&source);
-    m_master->addModule(JalenAdrTransfersTest, 4);
+    m_rig.manager->setVokenImageSource(&source);
+    m_rig.master->addModule(JalenAdrTransfersTest, 4);
     int writesSeen = 0;
-    connect(m_master.get(), &FakeMaster::frameReceived, this, [this, &writesSeen, fault](FakeMasterFrame frame) {
+    connect(m_rig.master.get(), &FakeMaster::frameReceived, this, [this, &writesSeen, fault](FakeMasterFrame frame) {
         if (frame.command == MyFrameDecEnum::COWRITEMEMEXT && (++writesSeen % 3) == 1)
-            m_master->setNextFramesFault(1, {FakeMaster::FaultKind(fault), 0, 0});
+            m_rig.master->setNextFramesFault(1, {FakeMaster::FaultKind(fault), 0, 0});
     });
-    QCOMPARE(m_manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QCOMPARE(m_master->emulatedModule(JalenAdrTransfersTest)->flash.left(20000), source.image);
-    QCOMPARE(m_master->emulatedModule(JalenAdrTransfersTest)->refusedWrites, 0);
+    QCOMPARE(m_rig.master->emulatedModule(JalenAdrTransfersTest)->flash.left(20000), source.image);
+    QCOMPARE(m_rig.master->emulatedModule(JalenAdrTransfersTest)->refusedWrites, 0);
 }
 
 // ---- LCD fonts ----------------------------------------------------------------------
 
 void TstMyTreatComPcTransfers::fontCodePageLoaded()
 {
-    m_project->getParamGlobal().setCharsetFromRaw(1252);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     QByteArray header(256, '\0');
     header.replace(16, 6, "cp1252");
-    m_master->addModule(VokenAdrTransfersTest, 2).flash.replace(0x178000, header.size(), header);
-    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
-    QCOMPARE(m_manager->getCurrentSubTask(), MyTreatComPc::SubTaskVokenFont);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2).flash.replace(0x178000, header.size(), header);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskVokenFont);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     QCOMPARE(m_outcome.infos, QStringList({"CP1252 loaded|7|1|0"}));
-    const QList<FakeMasterFrame> reads = framesOfTransfersTest(*m_master, MyFrameDecEnum::COREADMEMEXT);
+    const QList<FakeMasterFrame> reads = framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COREADMEMEXT);
     QCOMPARE(reads.size(), 1);
     QCOMPARE(reads.first().data, QByteArray::fromHex("1780000100"));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
 }
 
 void TstMyTreatComPcTransfers::fontsWrittenAndVerified_data()
@@ -789,7 +751,7 @@ void TstMyTreatComPcTransfers::fontsWrittenAndVerified()
     QFETCH(int, width);
     QFETCH(EraseListTransfersTest, erases);
     QFETCH(QList<int>, sizes);
-    m_project->getParamGlobal().setCharsetFromRaw(1252);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
     const quint32 address = type == 38 ? VokenAdrTransfersTest : JalenAdrTransfersTest;
     std::unique_ptr<MyBaseVokenModule> module;
     if (type == 38)
@@ -811,17 +773,17 @@ void TstMyTreatComPcTransfers::fontsWrittenAndVerified()
     // The module holds the Greek fonts.
     QByteArray header(256, 'g');
     header.replace(3, 6, "cp1253");
-    FakeMaster::EmulatedModule& emulated = m_master->addModule(address, width);
+    FakeMaster::EmulatedModule& emulated = m_rig.master->addModule(address, width);
     emulated.flash.replace(int(bases.at(0)), header.size(), header);
 
-    QCOMPARE(m_manager->subTask_SendVOKENFont(module.get(), false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(module.get(), false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    const FakeMaster::EmulatedModule* after = m_master->emulatedModule(address);
+    const FakeMaster::EmulatedModule* after = m_rig.master->emulatedModule(address);
     QCOMPARE(after->erases, erases);
     QCOMPARE(after->refusedWrites, 0);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(after->flash.mid(int(bases.at(i)), fonts.at(i).size()), fonts.at(i));
-    const QList<FakeMasterFrame> checks = framesOfTransfersTest(*m_master, MyFrameDecEnum::COCHECKSUMEXT);
+    const QList<FakeMasterFrame> checks = framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COCHECKSUMEXT);
     QCOMPARE(checks.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QByteArray asked;
@@ -833,80 +795,80 @@ void TstMyTreatComPcTransfers::fontsWrittenAndVerified()
                                            "Writing medium font...|7|4|0", "Writing big font...|7|4|0"}));
 
     // Now the module names the project's code page.
-    m_master->clearReceived();
-    QCOMPARE(m_manager->subTask_SendVOKENFont(module.get(), false), MyTreatComPc::ComSuccess);
+    m_rig.master->clearReceived();
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(module.get(), false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
 }
 
 void TstMyTreatComPcTransfers::fontChunks()
 {
-    m_project->getParamGlobal().setCharsetFromRaw(1250);
-    m_manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(700);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1250);
+    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(700);
     QJalen02Module module(JalenAdrTransfersTest, QVersionNumber(1, 0));
     for (const QString& prefix : QStringList({"S8-", "S7-", "S6-"}))
         writeFont(prefix + "XPOLU-CP1250-CROATIAN.raw", patternTransfersTest(1600, prefix.at(1).unicode()));
-    m_master->addModule(JalenAdrTransfersTest, 2);
-    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    m_rig.master->addModule(JalenAdrTransfersTest, 2);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     QList<QPair<quint32, int>> writes;
     for (quint32 base : {0x0F0000u, 0x0E0000u, 0x0D0000u})
         writes << qMakePair(base, 700) << qMakePair(base + 700, 700) << qMakePair(base + 1400, 200);
-    QCOMPARE(extWritesTransfersTest(*m_master), writes);
+    QCOMPARE(extWritesTransfersTest(*m_rig.master), writes);
     QCOMPARE(m_outcome.progress, QList<int>({0, 43, 87, 100, 0, 43, 87, 100, 0, 43, 87, 100}));
 }
 
 void TstMyTreatComPcTransfers::fontMissingErasesNothing()
 {
-    m_project->getParamGlobal().setCharsetFromRaw(1252);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     writeFont("S8-CP1252-WESTE.raw", patternTransfersTest(4000, 1));
     writeFont("S6-CP1252-WESTE.raw", patternTransfersTest(4000, 3));
-    m_master->addModule(VokenAdrTransfersTest, 2);
-    const QByteArray before = m_master->emulatedModule(VokenAdrTransfersTest)->flash;
-    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
+    const QByteArray before = m_rig.master->emulatedModule(VokenAdrTransfersTest)->flash;
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QCOMPARE(m_outcome.infos, QStringList({"Error font not found|7|1|0"}));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
-    QVERIFY(m_master->emulatedModule(VokenAdrTransfersTest)->flash == before);
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(m_rig.master->emulatedModule(VokenAdrTransfersTest)->flash == before);
 }
 
 void TstMyTreatComPcTransfers::fontTooLargeErasesNothing()
 {
-    m_project->getParamGlobal().setCharsetFromRaw(1252);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     // The little font has 8 KiB on this model.
     writeFont("S8-CP1252-WESTE.raw", patternTransfersTest(8193, 1));
     writeFont("S7-CP1252-WESTE.raw", patternTransfersTest(4000, 2));
     writeFont("S6-CP1252-WESTE.raw", patternTransfersTest(4000, 3));
-    m_master->addModule(VokenAdrTransfersTest, 2);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
     QTest::ignoreMessage(QtWarningMsg, "Font 0 of 8193 bytes larger than its room of 8192");
-    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
 }
 
 void TstMyTreatComPcTransfers::fontWithoutProject()
 {
-    m_manager->unlinkObx();
+    m_rig.manager->unlinkObx();
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
-    m_master->addModule(VokenAdrTransfersTest, 2);
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
     QTest::ignoreMessage(QtWarningMsg, "No project linked: the code page of the fonts is unknown");
-    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
 }
 
 void TstMyTreatComPcTransfers::fontNackEndsInError()
 {
-    m_project->getParamGlobal().setCharsetFromRaw(1252);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
-    m_master->addModule(VokenAdrTransfersTest, 2);
-    m_master->setCommandFault(MyFrameDecEnum::COREADMEMEXT, FakeMaster::nack(MyFrameDecEnum::ERRADDRESS));
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
+    m_rig.master->setCommandFault(MyFrameDecEnum::COREADMEMEXT, FakeMaster::nack(MyFrameDecEnum::ERRADDRESS));
     QTest::ignoreMessage(QtWarningMsg, "Module answered CONACK with code 1 instead of CODATAMEMEXT");
-    QCOMPARE(m_manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
-    QVERIFY(framesOfTransfersTest(*m_master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
 }
 
 AMBERVAULT_TEST_GUILESS(TstMyTreatComPcTransfers)
