@@ -109,6 +109,33 @@ QBaseLink* createAnalogLinkBySourceClass(MyObxManager* project, QBaseIo* source,
     return nullptr;
 }
 
+// Links from an I/O to an object output (memo, variable, scene, system
+// variable, notification): on-change and analogue sources take their own
+// classes, text sources a text link where the output takes one, a basic
+// temporised relay none; every other source DefaultLinkT.
+template <typename DefaultLinkT, bool TextLink, typename Target, typename OnChangeTarget>
+QBaseLink* createObjectOutputLink(MyObxManager* project, QBaseIo* source, Target* target,
+                                  OnChangeTarget* onChangeTarget, QString* reason)
+{
+    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
+    case LinkSourceFamily::OnChange:
+        return QBaseLink::createValidLink<QLinkOnChange>(reason, project, source, onChangeTarget);
+    case LinkSourceFamily::Text:
+        if constexpr (TextLink)
+            return QBaseLink::createValidLink<QLinkString>(reason, project, source, target);
+        break;
+    case LinkSourceFamily::Analog:
+        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(project, source, target, reason);
+    case LinkSourceFamily::BasicTempo:
+        return nullptr;
+    case LinkSourceFamily::LowVoltage:
+    case LinkSourceFamily::Motion:
+    case LinkSourceFamily::Other:
+        break;
+    }
+    return QBaseLink::createValidLink<DefaultLinkT>(reason, project, source, target);
+}
+
 bool linkEndsMissing(const void* source, const void* target)
 {
     if (source && target)
@@ -149,23 +176,9 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QMemoObj* target, QS
     using namespace ObxManagerLinkFactoryDetail;
     if (linkEndsMissing(source, target))
         return nullptr;
-    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
-    case LinkSourceFamily::OnChange:
-        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
-    case LinkSourceFamily::Text:
-        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
-    case LinkSourceFamily::Analog:
-        if (source->getQBaseIoType() == QBaseIoDefs::TypeIn10VIo && !dynamic_cast<QIn10VIo*>(source))
-            return nullptr;
-        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
-    case LinkSourceFamily::BasicTempo:
+    if (source->getQBaseIoType() == QBaseIoDefs::TypeIn10VIo && !dynamic_cast<QIn10VIo*>(source))
         return nullptr;
-    case LinkSourceFamily::LowVoltage:
-    case LinkSourceFamily::Motion:
-    case LinkSourceFamily::Other:
-        break;
-    }
-    return QBaseLink::createValidLink<QLinkIoMemo>(reason, this, source, target);
+    return createObjectOutputLink<QLinkIoMemo, true>(this, source, target, target, reason);
 }
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarObj* target, QString* reason)
@@ -173,21 +186,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarObj* target, QSt
     using namespace ObxManagerLinkFactoryDetail;
     if (linkEndsMissing(source, target))
         return nullptr;
-    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
-    case LinkSourceFamily::OnChange:
-        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, static_cast<QBaseIo*>(target));
-    case LinkSourceFamily::Text:
-        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
-    case LinkSourceFamily::Analog:
-        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
-    case LinkSourceFamily::BasicTempo:
-        return nullptr;
-    case LinkSourceFamily::LowVoltage:
-    case LinkSourceFamily::Motion:
-    case LinkSourceFamily::Other:
-        break;
-    }
-    return QBaseLink::createValidLink<QlinkIoVariable>(reason, this, source, target);
+    return createObjectOutputLink<QlinkIoVariable, true>(this, source, target, static_cast<QBaseIo*>(target), reason);
 }
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QAmbScene* target, QString* reason)
@@ -195,21 +194,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QAmbScene* target, Q
     using namespace ObxManagerLinkFactoryDetail;
     if (linkEndsMissing(source, target))
         return nullptr;
-    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
-    case LinkSourceFamily::OnChange:
-        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
-    case LinkSourceFamily::Text:
-        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
-    case LinkSourceFamily::Analog:
-        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
-    case LinkSourceFamily::BasicTempo:
-        return nullptr;
-    case LinkSourceFamily::LowVoltage:
-    case LinkSourceFamily::Motion:
-    case LinkSourceFamily::Other:
-        break;
-    }
-    return QBaseLink::createValidLink<QLinkIoAmbiance>(reason, this, source, target);
+    return createObjectOutputLink<QLinkIoAmbiance, true>(this, source, target, target, reason);
 }
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QZoneObj* target, QString* reason)
@@ -225,21 +210,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarSysObj* target, 
     using namespace ObxManagerLinkFactoryDetail;
     if (linkEndsMissing(source, target))
         return nullptr;
-    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
-    case LinkSourceFamily::OnChange:
-        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, static_cast<QBaseIo*>(target));
-    case LinkSourceFamily::Text:
-        return QBaseLink::createValidLink<QLinkString>(reason, this, source, target);
-    case LinkSourceFamily::Analog:
-        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
-    case LinkSourceFamily::BasicTempo:
-        return nullptr;
-    case LinkSourceFamily::LowVoltage:
-    case LinkSourceFamily::Motion:
-    case LinkSourceFamily::Other:
-        break;
-    }
-    return QBaseLink::createValidLink<QLinkIoVarSys>(reason, this, source, target);
+    return createObjectOutputLink<QLinkIoVarSys, true>(this, source, target, static_cast<QBaseIo*>(target), reason);
 }
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, MyCloudNotificationObj* target, QString* reason)
@@ -247,20 +218,8 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, MyCloudNotificationO
     using namespace ObxManagerLinkFactoryDetail;
     if (linkEndsMissing(source, target))
         return nullptr;
-    switch (linkSourceFamilyOf(source->getQBaseIoType())) {
-    case LinkSourceFamily::OnChange:
-        return QBaseLink::createValidLink<QLinkOnChange>(reason, this, source, target);
-    case LinkSourceFamily::Analog:
-        return createAnalogLinkBySourceClass<QLinkAnalogOutput>(this, source, target, reason);
-    case LinkSourceFamily::BasicTempo:
-        return nullptr;
-    case LinkSourceFamily::Text:
-    case LinkSourceFamily::LowVoltage:
-    case LinkSourceFamily::Motion:
-    case LinkSourceFamily::Other:
-        break;
-    }
-    return QBaseLink::createValidLink<MyLinkIoCloudNotif>(reason, this, source, target);
+    // A text source gives a notification link of its own class.
+    return createObjectOutputLink<MyLinkIoCloudNotif, false>(this, source, target, target, reason);
 }
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QHorlObj* source, QBaseIo* target, QString* reason)
