@@ -14,8 +14,8 @@ MyClickableLabel::MyClickableLabel(const QString& text, QWidget* parent)
 
 void MyClickableLabel::mousePressEvent(QMouseEvent* event)
 {
-    // The press is the caption's click: passed on, a selectable text would
-    // start a selection under it.
+    // The press is the caption's click: passed on, a plain label would hand
+    // it to the widget below.
     Q_UNUSED(event)
     if (isEnabled() && m_clickable)
         emit clicked();

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace TestMyCheckBoxRedGreenHelpers {
+namespace CheckBoxRedGreenTest {
 
 QString colourClass(const QColor& colour)
 {
@@ -40,9 +40,7 @@ QString indicatorColour(MyCheckBoxRedGreen& box)
     return best.isEmpty() ? QStringLiteral("none") : best;
 }
 
-} // namespace TestMyCheckBoxRedGreenHelpers
-
-using namespace TestMyCheckBoxRedGreenHelpers;
+} // namespace CheckBoxRedGreenTest
 
 class TestMyCheckBoxRedGreen : public QObject
 {
@@ -247,7 +245,7 @@ void TestMyCheckBoxRedGreen::indicatorImages()
     box.setCheckState(Qt::CheckState(state));
     box.setEnabled(enabled);
     box.setGrayIconIfDisabled(gray);
-    QCOMPARE(indicatorColour(box), colour);
+    QCOMPARE(CheckBoxRedGreenTest::indicatorColour(box), colour);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyCheckBoxRedGreen)

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QtTest>
 
-namespace TestMyElidedLabelHelpers {
+namespace ElidedLabelTest {
 
 // What a plain label of the same size shows for the given text.
 QImage plainLabelImage(const QString& text, const QSize& size)
@@ -28,11 +28,15 @@ protected:
     }
 };
 
+// The text as the framework elides it for the label's font.
+QString elided(const QLabel& label, const QString& text, Qt::TextElideMode mode, int width)
+{
+    return QFontMetrics(label.font()).elidedText(text, mode, width, Qt::TextShowMnemonic);
+}
+
 const QString longText = QStringLiteral("door-station-entrance-hall.local");
 
-} // namespace TestMyElidedLabelHelpers
-
-using namespace TestMyElidedLabelHelpers;
+} // namespace ElidedLabelTest
 
 class TestMyElidedLabel : public QObject
 {
@@ -55,11 +59,11 @@ void TestMyElidedLabel::painting_data()
     QTest::addColumn<bool>("minimumSet");
 
     QTest::newRow("fits") << QStringLiteral("Hall") << 300 << int(Qt::ElideRight) << false << true;
-    QTest::newRow("elided right") << longText << 90 << int(Qt::ElideRight) << true << true;
-    QTest::newRow("elided left") << longText << 90 << int(Qt::ElideLeft) << true << true;
-    QTest::newRow("elided middle") << longText << 90 << int(Qt::ElideMiddle) << true << true;
+    QTest::newRow("elided right") << ElidedLabelTest::longText << 90 << int(Qt::ElideRight) << true << true;
+    QTest::newRow("elided left") << ElidedLabelTest::longText << 90 << int(Qt::ElideLeft) << true << true;
+    QTest::newRow("elided middle") << ElidedLabelTest::longText << 90 << int(Qt::ElideMiddle) << true << true;
     QTest::newRow("empty text") << QString() << 90 << int(Qt::ElideRight) << false << false;
-    QTest::newRow("no eliding") << longText << 90 << int(Qt::ElideNone) << false << false;
+    QTest::newRow("no eliding") << ElidedLabelTest::longText << 90 << int(Qt::ElideNone) << false << false;
 }
 
 void TestMyElidedLabel::painting()
@@ -77,10 +81,9 @@ void TestMyElidedLabel::painting()
     const QImage painted = label.grab().toImage();
 
     const QFontMetrics metrics(label.font());
-    const QString shown = elided ? metrics.elidedText(text, Qt::TextElideMode(mode), width, Qt::TextShowMnemonic)
-                                 : text;
+    const QString shown = elided ? ElidedLabelTest::elided(label, text, Qt::TextElideMode(mode), width) : text;
     QVERIFY(shown != text || !elided);
-    QCOMPARE(painted, plainLabelImage(shown, label.size()));
+    QCOMPARE(painted, ElidedLabelTest::plainLabelImage(shown, label.size()));
     // The label's own text stays whole.
     QCOMPARE(label.text(), text);
     const int minimum = minimumSet ? metrics.horizontalAdvance(text.left(1) + QStringLiteral("...")) + 1 : 0;
@@ -89,11 +92,11 @@ void TestMyElidedLabel::painting()
 
 void TestMyElidedLabel::resizeElidesAgain()
 {
-    MyElidedLabel label(longText);
+    MyElidedLabel label(ElidedLabelTest::longText);
     label.resize(90, 24);
     label.grab();
     label.resize(600, 24);
-    QCOMPARE(label.grab().toImage(), plainLabelImage(longText, label.size()));
+    QCOMPARE(label.grab().toImage(), ElidedLabelTest::plainLabelImage(ElidedLabelTest::longText, label.size()));
 }
 
 void TestMyElidedLabel::changedTextIsElidedAgain()
@@ -101,26 +104,26 @@ void TestMyElidedLabel::changedTextIsElidedAgain()
     MyElidedLabel label(QStringLiteral("Hall"));
     label.resize(90, 24);
     label.grab();
-    label.setText(longText);
-    const QString shown = QFontMetrics(label.font()).elidedText(longText, Qt::ElideRight, 90, Qt::TextShowMnemonic);
-    QCOMPARE(label.grab().toImage(), plainLabelImage(shown, label.size()));
+    label.setText(ElidedLabelTest::longText);
+    const QString shown = ElidedLabelTest::elided(label, ElidedLabelTest::longText, Qt::ElideRight, 90);
+    QCOMPARE(label.grab().toImage(), ElidedLabelTest::plainLabelImage(shown, label.size()));
 
     // A new mode elides the same text anew.
     label.setElideMode(Qt::ElideLeft);
-    const QString left = QFontMetrics(label.font()).elidedText(longText, Qt::ElideLeft, 90, Qt::TextShowMnemonic);
-    QCOMPARE(label.grab().toImage(), plainLabelImage(left, label.size()));
+    const QString left = ElidedLabelTest::elided(label, ElidedLabelTest::longText, Qt::ElideLeft, 90);
+    QCOMPARE(label.grab().toImage(), ElidedLabelTest::plainLabelImage(left, label.size()));
 }
 
 void TestMyElidedLabel::paintingSchedulesNoOtherPaint()
 {
     // In a layout, as dialogs place it: a relayout must not paint again either.
     QWidget window;
-    auto* label = new MyElidedLabel(longText);
+    auto* label = new MyElidedLabel(ElidedLabelTest::longText);
     auto* layout = new QHBoxLayout(&window);
     layout->addWidget(label);
     layout->addWidget(new QLabel(QStringLiteral("Add")));
     window.setFixedWidth(140);
-    PaintCounter counter;
+    ElidedLabelTest::PaintCounter counter;
     label->installEventFilter(&counter);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -4,7 +4,7 @@
 #include <QCommonStyle>
 #include <QtTest>
 
-namespace TestMyGroupBoxIconHelpers {
+namespace GroupBoxIconTest {
 
 const QSize boxSize(220, 90);
 
@@ -35,9 +35,7 @@ int titleStart(const QImage& image, int lineHeight)
     return -1;
 }
 
-} // namespace TestMyGroupBoxIconHelpers
-
-using namespace TestMyGroupBoxIconHelpers;
+} // namespace GroupBoxIconTest
 
 class TestMyGroupBoxIcon : public QObject
 {
@@ -68,10 +66,10 @@ void TestMyGroupBoxIcon::withoutPixmapDrawsLikeTheCommonStyle()
     QGroupBox reference(title);
     reference.setStyle(&common);
     reference.setFlat(flat);
-    reference.resize(boxSize);
+    reference.resize(GroupBoxIconTest::boxSize);
     MyGroupBoxIcon box(title);
     box.setFlat(flat);
-    box.resize(boxSize);
+    box.resize(GroupBoxIconTest::boxSize);
     QVERIFY(box.getPixmap().isNull());
     QCOMPARE(box.grab().toImage(), reference.grab().toImage());
 }
@@ -95,11 +93,11 @@ void TestMyGroupBoxIcon::pixmapShiftsTheTitle()
     QFETCH(int, shift);
 
     MyGroupBoxIcon plain(QStringLiteral("Temperature"));
-    paintTitleRed(plain);
+    GroupBoxIconTest::paintTitleRed(plain);
     QPixmap blue(16, 16);
     blue.fill(Qt::blue);
     MyGroupBoxIcon box(QStringLiteral("Temperature"));
-    paintTitleRed(box);
+    GroupBoxIconTest::paintTitleRed(box);
     box.setPixmap(blue);
     box.setOffset(offset);
     box.setLeftSpace(leftSpace);
@@ -112,9 +110,9 @@ void TestMyGroupBoxIcon::pixmapShiftsTheTitle()
     const int lineHeight = qMax(16, QFontMetrics(box.font()).height());
     const QImage without = plain.grab().toImage();
     const QImage with = box.grab().toImage();
-    const int start = titleStart(without, lineHeight);
+    const int start = GroupBoxIconTest::titleStart(without, lineHeight);
     QVERIFY(start >= 0);
-    QCOMPARE(titleStart(with, lineHeight), start + shift);
+    QCOMPARE(GroupBoxIconTest::titleStart(with, lineHeight), start + shift);
 
     // The icon stands centred in its area, which hides the frame line with
     // the window colour.

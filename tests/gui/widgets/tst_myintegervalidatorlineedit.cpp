@@ -4,43 +4,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace TestMyIntegerValidatorLineEditHelpers {
-
-// Minimum and maximum.
-using Limits = QPair<int, int>;
-
-QString background(const QString& colour)
-{
-    return QStringLiteral("QLineEdit {background-color:%1}").arg(colour);
-}
-
-const QString focusColour = QStringLiteral("#FFEFD5");
-const QString validColour = QStringLiteral("#FFFFFF");
-const QString invalidColour = QStringLiteral("#FFA07A");
-
-// The register-value fields of the Lua dialogs.
-void setUpAsRegisterValue(MyIntegerValidatorLineEdit& lineEdit)
-{
-    lineEdit.setHexadecimalNotationAllowed(true, QStringLiteral("0x"));
-    lineEdit.setSignedDecimalAllowed(false);
-    lineEdit.setValueMinLimit(0);
-    lineEdit.setValueMaxLimit(0xFFFF);
-    lineEdit.setFocusBackground(QString());
-}
-
-// Sets the text and checks it, also when the text does not change.
-void enter(MyIntegerValidatorLineEdit& lineEdit, const QString& text)
-{
-    if (lineEdit.text() == text)
-        lineEdit.cb_textChanged(text);
-    else
-        lineEdit.setText(text);
-}
-
-} // namespace TestMyIntegerValidatorLineEditHelpers
-
-using namespace TestMyIntegerValidatorLineEditHelpers;
-
 class TestMyIntegerValidatorLineEdit : public QObject
 {
     Q_OBJECT
@@ -58,6 +21,50 @@ private slots:
     void forceInvalid();
     void limitsApplyAtTheNextCheck();
     void focusShowsTheTypingColour();
+
+private:
+    // Minimum and maximum.
+    using Limits = QPair<int, int>;
+
+    static QString background(const QString& colour)
+    {
+        return QStringLiteral("QLineEdit {background-color:%1}").arg(colour);
+    }
+
+    static const QString& focusColour()
+    {
+        static const QString colour = QStringLiteral("#FFEFD5");
+        return colour;
+    }
+    static const QString& validColour()
+    {
+        static const QString colour = QStringLiteral("#FFFFFF");
+        return colour;
+    }
+    static const QString& invalidColour()
+    {
+        static const QString colour = QStringLiteral("#FFA07A");
+        return colour;
+    }
+
+    // The register-value fields of the Lua dialogs.
+    static void setUpAsRegisterValue(MyIntegerValidatorLineEdit& lineEdit)
+    {
+        lineEdit.setHexadecimalNotationAllowed(true, QStringLiteral("0x"));
+        lineEdit.setSignedDecimalAllowed(false);
+        lineEdit.setValueMinLimit(0);
+        lineEdit.setValueMaxLimit(0xFFFF);
+        lineEdit.setFocusBackground(QString());
+    }
+
+    // Sets the text and checks it, also when the text does not change.
+    static void enter(MyIntegerValidatorLineEdit& lineEdit, const QString& text)
+    {
+        if (lineEdit.text() == text)
+            lineEdit.cb_textChanged(text);
+        else
+            lineEdit.setText(text);
+    }
 };
 
 void TestMyIntegerValidatorLineEdit::construction_data()
@@ -76,9 +83,9 @@ void TestMyIntegerValidatorLineEdit::construction()
     QFETCH(uint, value);
 
     MyIntegerValidatorLineEdit lineEdit(text);
-    QCOMPARE(lineEdit.getFocusBackground(), focusColour);
-    QCOMPARE(lineEdit.getValidBackground(), validColour);
-    QCOMPARE(lineEdit.getInvalidBackground(), invalidColour);
+    QCOMPARE(lineEdit.getFocusBackground(), focusColour());
+    QCOMPARE(lineEdit.getValidBackground(), validColour());
+    QCOMPARE(lineEdit.getInvalidBackground(), invalidColour());
     QVERIFY(!lineEdit.getForceInvalid());
     QVERIFY(lineEdit.isIntegerNotationAllowed());
     QVERIFY(!lineEdit.isHexadecimalNotationAllowed());
@@ -87,13 +94,13 @@ void TestMyIntegerValidatorLineEdit::construction()
     QCOMPARE(lineEdit.isValid(), valid);
     QCOMPARE(lineEdit.getState(), valid ? QValidator::Acceptable : QValidator::Invalid);
     QCOMPARE(lineEdit.getValue(), value);
-    QCOMPARE(lineEdit.styleSheet(), background(valid ? validColour : invalidColour));
+    QCOMPARE(lineEdit.styleSheet(), background(valid ? validColour() : invalidColour()));
 
     // The parent constructor checks its empty text the same way.
     QWidget owner;
     auto* child = new MyIntegerValidatorLineEdit(&owner);
     QCOMPARE(child->getState(), QValidator::Invalid);
-    QCOMPARE(child->styleSheet(), background(invalidColour));
+    QCOMPARE(child->styleSheet(), background(invalidColour()));
 }
 
 void TestMyIntegerValidatorLineEdit::placeholder_data()
@@ -164,7 +171,7 @@ void TestMyIntegerValidatorLineEdit::registerValues()
     QCOMPARE(lineEdit.getState(), valid ? QValidator::Acceptable : QValidator::Invalid);
     QCOMPARE(lineEdit.getValue(), value);
     QCOMPARE(lineEdit.getUnsignedValue(), value);
-    QCOMPARE(lineEdit.styleSheet(), background(valid ? validColour : invalidColour));
+    QCOMPARE(lineEdit.styleSheet(), background(valid ? validColour() : invalidColour()));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).toUInt(), value);
 }
@@ -258,7 +265,7 @@ void TestMyIntegerValidatorLineEdit::forceInvalid()
 
     lineEdit.setForceInvalid(false);
     QVERIFY(lineEdit.isValid());
-    QCOMPARE(lineEdit.styleSheet(), background(validColour));
+    QCOMPARE(lineEdit.styleSheet(), background(validColour()));
 }
 
 void TestMyIntegerValidatorLineEdit::limitsApplyAtTheNextCheck()
@@ -267,10 +274,10 @@ void TestMyIntegerValidatorLineEdit::limitsApplyAtTheNextCheck()
     lineEdit.setValueMaxLimit(10);
     lineEdit.setValidBackground(QStringLiteral("green"));
     QVERIFY(lineEdit.isValid());
-    QCOMPARE(lineEdit.styleSheet(), background(validColour));
+    QCOMPARE(lineEdit.styleSheet(), background(validColour()));
     lineEdit.setText(QStringLiteral("51"));
     QVERIFY(!lineEdit.isValid());
-    QCOMPARE(lineEdit.styleSheet(), background(invalidColour));
+    QCOMPARE(lineEdit.styleSheet(), background(invalidColour()));
     lineEdit.setText(QStringLiteral("9"));
     QCOMPARE(lineEdit.styleSheet(), background(QStringLiteral("green")));
 }
@@ -286,12 +293,12 @@ void TestMyIntegerValidatorLineEdit::focusShowsTheTypingColour()
     lineEdit->setFocus();
     QTRY_VERIFY(lineEdit->hasFocus());
     // Gaining the focus alone changes nothing.
-    QCOMPARE(lineEdit->styleSheet(), background(invalidColour));
+    QCOMPARE(lineEdit->styleSheet(), background(invalidColour()));
 
     QTest::keyClicks(lineEdit, QStringLiteral("12"));
     QCOMPARE(lineEdit->getState(), QValidator::Intermediate);
     QVERIFY(!lineEdit->isValid());
-    QCOMPARE(lineEdit->styleSheet(), background(focusColour));
+    QCOMPARE(lineEdit->styleSheet(), background(focusColour()));
     QCOMPARE(lineEdit->getValue(), 12u);
 
     // A limit changed while typing shows at the focus-out.
@@ -301,7 +308,7 @@ void TestMyIntegerValidatorLineEdit::focusShowsTheTypingColour()
     QTRY_VERIFY(other->hasFocus());
     QCOMPARE(changed.size(), 1);
     QCOMPARE(lineEdit->getState(), QValidator::Invalid);
-    QCOMPARE(lineEdit->styleSheet(), background(invalidColour));
+    QCOMPARE(lineEdit->styleSheet(), background(invalidColour()));
 
     // An empty focus background shows validity while typing.
     lineEdit->setFocusBackground(QString());
@@ -309,7 +316,7 @@ void TestMyIntegerValidatorLineEdit::focusShowsTheTypingColour()
     QTRY_VERIFY(lineEdit->hasFocus());
     QTest::keyClick(lineEdit, Qt::Key_Backspace);
     QCOMPARE(lineEdit->getState(), QValidator::Acceptable);
-    QCOMPARE(lineEdit->styleSheet(), background(validColour));
+    QCOMPARE(lineEdit->styleSheet(), background(validColour()));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyIntegerValidatorLineEdit)

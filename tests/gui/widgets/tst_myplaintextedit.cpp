@@ -4,20 +4,19 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-namespace TestMyPlainTextEditHelpers {
+namespace PlainTextEditTest {
 
 // One wheel notch (120 eighths of a degree) per step, away from the user.
 void turnWheel(MyPlainTextEdit& editor, int notches, Qt::KeyboardModifiers modifiers)
 {
     const QPointF centre(editor.viewport()->rect().center());
-    QWheelEvent event(centre, QPointF(editor.viewport()->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    const QPointF global(editor.viewport()->mapToGlobal(centre.toPoint()));
+    QWheelEvent event(centre, global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(editor.viewport(), &event);
 }
 
-} // namespace TestMyPlainTextEditHelpers
-
-using namespace TestMyPlainTextEditHelpers;
+} // namespace PlainTextEditTest
 
 class TestMyPlainTextEdit : public QObject
 {
@@ -66,7 +65,7 @@ void TestMyPlainTextEdit::wheel()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     const qreal before = editor.font().pointSizeF();
 
-    turnWheel(editor, notches, Qt::KeyboardModifiers(modifiers));
+    PlainTextEditTest::turnWheel(editor, notches, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(editor.font().pointSizeF(), before + growth);
     QCOMPARE(editor.isReadOnly(), readOnly);
     QCOMPARE(editor.textInteractionFlags(), flags);

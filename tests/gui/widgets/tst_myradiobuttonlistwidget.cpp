@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-namespace TestMyRadioButtonListWidgetHelpers {
+namespace RadioListTest {
 
 // Fills the list the way a factory does, one button per value.
 QList<QRadioButton*> fill(MyRadioButtonListWidget& list, const QVariantList& values,
@@ -26,9 +26,7 @@ QList<QRadioButton*> fill(MyRadioButtonListWidget& list, const QVariantList& val
     return made;
 }
 
-} // namespace TestMyRadioButtonListWidgetHelpers
-
-using namespace TestMyRadioButtonListWidgetHelpers;
+} // namespace RadioListTest
 
 class TestMyRadioButtonListWidget : public QObject
 {
@@ -121,7 +119,7 @@ void TestMyRadioButtonListWidget::uncheckedClickSendsNothing()
 void TestMyRadioButtonListWidget::selectEmitsAgainForTheCheckedValue()
 {
     MyRadioButtonListWidget list;
-    const QList<QRadioButton*> buttons = fill(list, {1, 2});
+    const QList<QRadioButton*> buttons = RadioListTest::fill(list, {1, 2});
     list.show();
     QSignalSpy changed(&list, &MyRadioButtonListWidget::radioButtonChanged);
     list.select(2);
@@ -142,7 +140,7 @@ void TestMyRadioButtonListWidget::selectEmitsAgainForTheCheckedValue()
 void TestMyRadioButtonListWidget::selectChecksTheFirstOfEqualValues()
 {
     MyRadioButtonListWidget list;
-    const QList<QRadioButton*> buttons = fill(list, {5, 9, 5});
+    const QList<QRadioButton*> buttons = RadioListTest::fill(list, {5, 9, 5});
     QSignalSpy changed(&list, &MyRadioButtonListWidget::radioButtonChanged);
     list.select(5);
     QVERIFY(buttons.at(0)->isChecked());
@@ -173,7 +171,7 @@ void TestMyRadioButtonListWidget::selectOnEmptyOrDisabled()
     QFETCH(QString, message);
 
     MyRadioButtonListWidget list;
-    const QList<QRadioButton*> buttons = fill(list, values, enabled);
+    const QList<QRadioButton*> buttons = RadioListTest::fill(list, values, enabled);
     QSignalSpy changed(&list, &MyRadioButtonListWidget::radioButtonChanged);
     QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
     list.select(3);
@@ -186,7 +184,7 @@ void TestMyRadioButtonListWidget::selectOnEmptyOrDisabled()
 void TestMyRadioButtonListWidget::enablingByValueChangesEveryMatch()
 {
     MyRadioButtonListWidget list;
-    const QList<QRadioButton*> buttons = fill(list, {5, 9, 5});
+    const QList<QRadioButton*> buttons = RadioListTest::fill(list, {5, 9, 5});
     list.setEnabled(5, false, QStringLiteral("Not with DALI broadcast"));
     QVERIFY(!buttons.at(0)->isEnabled());
     QVERIFY(buttons.at(1)->isEnabled());
@@ -205,7 +203,7 @@ void TestMyRadioButtonListWidget::enablingByValueChangesEveryMatch()
 void TestMyRadioButtonListWidget::enablingAllKeepsTheChoice()
 {
     MyRadioButtonListWidget list;
-    const QList<QRadioButton*> buttons = fill(list, {1, 2, 3}, {true, true, false});
+    const QList<QRadioButton*> buttons = RadioListTest::fill(list, {1, 2, 3}, {true, true, false});
     list.select(2);
     QSignalSpy changed(&list, &MyRadioButtonListWidget::radioButtonChanged);
 

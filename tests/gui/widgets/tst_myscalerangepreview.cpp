@@ -60,8 +60,8 @@ void TestMyScaleRangePreview::formOfAFreshPreview()
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     const int lowCentre = part(preview, "lbLowVal")->geometry().center().x();
     const int highCentre = part(preview, "lbHighVal")->geometry().center().x();
-    QVERIFY2(qAbs(lowCentre - part(preview, "vlLow")->geometry().center().x()) < 30, qPrintable(QString::number(lowCentre)));
-    QVERIFY2(qAbs(highCentre - part(preview, "vlHigh")->geometry().center().x()) < 30, qPrintable(QString::number(highCentre)));
+    QVERIFY(qAbs(lowCentre - part(preview, "vlLow")->geometry().center().x()) < 30);
+    QVERIFY(qAbs(highCentre - part(preview, "vlHigh")->geometry().center().x()) < 30);
 }
 
 void TestMyScaleRangePreview::levels_data()
