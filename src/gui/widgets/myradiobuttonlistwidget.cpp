@@ -1,27 +1,35 @@
 #include "gui/widgets/myradiobuttonlistwidget.h"
 
+#include "ui_myradiobuttonlistwidget.h"
+
 #include <QDebug>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 MyRadioButtonListWidget::MyRadioButtonListWidget(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::MyRadioButtonListWidget)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("MyRadioButtonListWidget"));
-    auto* mainLayout = new QVBoxLayout(this);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    m_vlRadioList = new QVBoxLayout();
-    m_vlRadioList->setObjectName(QStringLiteral("vlRadioList"));
-    m_vlRadioList->setSpacing(10);
-    mainLayout->addLayout(m_vlRadioList);
+    ui->setupUi(this);
+}
+
+MyRadioButtonListWidget::~MyRadioButtonListWidget()
+{
+    while (!m_radioButtons.isEmpty()) {
+        QRadioButton* button = m_radioButtons.takeFirst();
+        if (!button)
+            continue;
+        ui->vlRadioList->removeWidget(button);
+        button->disconnect(this);
+        delete button;
+    }
+    delete ui;
 }
 
 void MyRadioButtonListWidget::refreshUi()
 {
     for (QRadioButton* button : qAsConst(m_radioButtons)) {
-        if (button && m_vlRadioList->indexOf(button) < 0)
-            m_vlRadioList->addWidget(button);
+        if (button && ui->vlRadioList->indexOf(button) < 0)
+            ui->vlRadioList->addWidget(button);
     }
 }
 
@@ -39,6 +47,28 @@ void MyRadioButtonListWidget::select(const QVariant& value)
         return;
     }
     qDebug() << "Given property in userData is not in list !";
+}
+
+void MyRadioButtonListWidget::setEnabled(const QVariant& value, const bool& enabled, const QString& reason)
+{
+    for (QRadioButton* button : qAsConst(m_radioButtons)) {
+        if (!button || button->property("data") != value)
+            continue;
+        button->setEnabled(enabled);
+        button->setToolTip(reason);
+    }
+}
+
+void MyRadioButtonListWidget::setEnabled(const bool& enabled, const QString& reason)
+{
+    // Every button ends with the state and tooltip; one pass gives the same
+    // result as repeating the per-value form for each button's value.
+    for (QRadioButton* button : qAsConst(m_radioButtons)) {
+        if (!button)
+            continue;
+        button->setEnabled(enabled);
+        button->setToolTip(reason);
+    }
 }
 
 void MyRadioButtonListWidget::cb_radioButtonClicked(bool checked)

@@ -5,7 +5,10 @@
 #include <QWidget>
 
 class QRadioButton;
-class QVBoxLayout;
+
+namespace Ui {
+class MyRadioButtonListWidget;
+}
 
 // A column of radio buttons, each carrying its value in the "data" property.
 // Factories fill the button list and call refreshUi().
@@ -15,12 +18,13 @@ class MyRadioButtonListWidget : public QWidget
 
 public:
     explicit MyRadioButtonListWidget(QWidget* parent = nullptr);
+    ~MyRadioButtonListWidget() override;
 
     // The buttons of the list, in display order; factories append to it.
     QList<QRadioButton*>& radioButtons() { return m_radioButtons; }
     const QList<QRadioButton*>& radioButtons() const { return m_radioButtons; }
     // The value of the chosen button; invalid until one is chosen.
-    QVariant getCurrentValue() const { return m_currentValue; }
+    QVariant current() const { return m_currentValue; }
 
     // Places every listed button not yet shown at the end of the column.
     void refreshUi();
@@ -28,14 +32,20 @@ public:
     // disabled button is never chosen: nothing changes.
     void select(const QVariant& value);
 
+    // Enables or disables the buttons holding the value (or all of them); the
+    // reason becomes their tooltip. The checked button and current() stay.
+    using QWidget::setEnabled;
+    void setEnabled(const QVariant& value, const bool& enabled, const QString& reason);
+    void setEnabled(const bool& enabled, const QString& reason);
+
 signals:
-    void radioButtonChanged(const QVariant& value);
+    void radioButtonChanged(const QVariant& property);
 
 public slots:
     void cb_radioButtonClicked(bool checked);
 
 private:
-    QVBoxLayout* m_vlRadioList = nullptr;
+    Ui::MyRadioButtonListWidget* ui = nullptr;
     QList<QRadioButton*> m_radioButtons;
     QVariant m_currentValue;
 };

@@ -91,13 +91,13 @@ void TestMyLinkActionsListWidgetFactory::selectingTheLinkCommand()
 
     list->select(commandValue(link.getAction()));
     QCOMPARE(checkedActionButton(*list), list->radioButtons().at(2));
-    QCOMPARE(list->getCurrentValue(), commandValue(QBaseLinkDefs::CMDOFF));
+    QCOMPARE(list->current(), commandValue(QBaseLinkDefs::CMDOFF));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0), commandValue(QBaseLinkDefs::CMDOFF));
 
     // A click by the user reports the new choice.
     list->radioButtons().at(4)->click();
-    QCOMPARE(list->getCurrentValue(), commandValue(QBaseLinkDefs::CMDTEMPO));
+    QCOMPARE(list->current(), commandValue(QBaseLinkDefs::CMDTEMPO));
     QCOMPARE(changed.size(), 2);
 }
 
@@ -120,7 +120,7 @@ void TestMyLinkActionsListWidgetFactory::disabledCommandIsNeverSelected()
     QTest::ignoreMessage(QtDebugMsg, "Given property belongs to a disabled button, not selected");
     list->select(commandValue(link.getAction()));
     QCOMPARE(checkedActionButton(*list), nullptr);
-    QVERIFY(!list->getCurrentValue().isValid());
+    QVERIFY(!list->current().isValid());
     QCOMPARE(changed.size(), 0);
 }
 
