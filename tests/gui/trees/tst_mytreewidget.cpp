@@ -61,6 +61,7 @@ private slots:
     void titles();
     void ioCategories_data();
     void ioCategories();
+    void everyIconNameIsAResource();
     void titleRecordsAreFoundButNotIndexed();
     void oneObjectShownThreeWaysNewestFirst();
     void linkIndexedUnderItsOutputVariableUntilItsParentIsEmptied();
@@ -166,6 +167,20 @@ void TestMyTreeWidget::ioCategories()
     QFETCH(int, kind);
     for (int type : types)
         QVERIFY2(MyTreeWidget::getIoNodeType(QBaseIoDefs::TypeIo(type)) == kind, qPrintable(QString::number(type)));
+}
+
+// Title icons and the icons the refresh names itself.
+void TestMyTreeWidget::everyIconNameIsAResource()
+{
+    Q_INIT_RESOURCE(ambervault);
+    QStringList paths{":/Icons/HandSelected", ":/Icons/OutputIco", ":/Icons/DefaultIco", ":/Icons/MaisonIco"};
+    for (int kind = 0; kind <= 50; ++kind)
+        paths << MyTreeWidget::getTitleIconName(MyTreeWidget::NodeType(kind));
+    paths.removeDuplicates();
+    for (const QString& path : qAsConst(paths)) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY2(!QIcon(path).pixmap(16, 16).isNull(), qPrintable(path));
+    }
 }
 
 void TestMyTreeWidget::titleRecordsAreFoundButNotIndexed()

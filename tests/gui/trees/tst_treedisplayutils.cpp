@@ -8,6 +8,7 @@
 #include "support/testmain.h"
 #include "support/testmodules.h"
 
+#include <QIcon>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +36,7 @@ private slots:
     void canCreateMemo_data();
     void canCreateMemo();
     void canCreateMemoWithNoModuleLogsNothing();
+    void everyIconNameIsAResource();
 };
 
 void TestTreeDisplayUtils::ioTypeIcon_data()
@@ -346,5 +348,28 @@ void TestTreeDisplayUtils::canCreateMemoWithNoModuleLogsNothing()
     QCOMPARE(log.lines(), QStringList());
 }
 
-AMBERVAULT_TEST_GUILESS(TestTreeDisplayUtils)
+void TestTreeDisplayUtils::everyIconNameIsAResource()
+{
+    Q_INIT_RESOURCE(ambervault);
+    QStringList paths;
+    for (int type = 0; type <= 68; ++type)
+        paths << TreeDisplayUtils::getIconName(QBaseIoDefs::TypeIo(type));
+    for (int type = 0; type <= 255; ++type) {
+        for (int variant = 0; variant <= 255; ++variant)
+            paths << TreeDisplayUtils::getIconName(QBaseModuleDefs::ModuleType(type), static_cast<unsigned char>(variant));
+    }
+    for (int type = 0; type <= 9; ++type)
+        paths << TreeDisplayUtils::getDaliIconPath(MyZvEnum::DaliType(type));
+    for (int type = 0; type <= 255; ++type)
+        paths << TreeDisplayUtils::getClockIconPathFromType(MyZvEnum::ClockType(type));
+    paths.removeDuplicates();
+    paths.removeAll(QString());
+    QVERIFY(paths.size() > 100);
+    for (const QString& path : qAsConst(paths)) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY2(!QIcon(path).pixmap(16, 16).isNull(), qPrintable(path));
+    }
+}
+
+AMBERVAULT_TEST_WIDGETS(TestTreeDisplayUtils)
 #include "tst_treedisplayutils.moc"

@@ -138,6 +138,8 @@ private slots:
 
 void TestTreeNodeRefresh::initTestCase()
 {
+    Q_INIT_RESOURCE(ambervault);
+    QVERIFY(!imageOf(QStringLiteral(":/Icons/HandSelected")).isNull());
     // The greyed look is only seen when the palette tells the two apart.
     QVERIFY(normalBrush() != greyedBrush());
     QVERIFY(imageOf(iconFiles().on) != imageOf(iconFiles().off));
