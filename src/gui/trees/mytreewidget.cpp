@@ -449,6 +449,9 @@ void MyTreeWidget::unindexItem(QTreeWidgetItem* item)
 
 void MyTreeWidget::releaseItem(QTreeWidgetItem* item)
 {
+    // The hover timer must not expand a freed item.
+    if (item == m_lastHoveredItem)
+        m_lastHoveredItem = nullptr;
     unindexItem(item);
     delete nodeDataOf(item);
     delete item;
