@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     using namespace BenchTreeIndex;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(ambervault);
     qInstallMessageHandler(dropMessage);
 
     std::vector<std::unique_ptr<QDummyModule>> modules;
