@@ -1,0 +1,270 @@
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qinisettings.h"
+#include "core/project/myobxmanager.h"
+
+#include "support/testmain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startState();
+    void panesRatio_data();
+    void panesRatio();
+    void displayOptions_data();
+    void displayOptions();
+    void title_data();
+    void title();
+    void saveNeedsAFile();
+    void recentKeepsTwelveNewestFirst();
+    void recentDropsDeletedFiles();
+    void closingStoresPanesProportions();
+
+private:
+    QString makeFile(const QString& relative) const;
+    QString settingsFile() const { return QIniSettings::getConfigPath() + "/qzorvcfg.ini"; }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestMainWindow::initTestCase()
+{
+    Q_INIT_RESOURCE(ambervault);
+}
+
+void TestMainWindow::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+}
+
+void TestMainWindow::cleanup()
+{
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+QString TestMainWindow::makeFile(const QString& relative) const
+{
+    const QString path = m_root->path() + "/" + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
+}
+
+void TestMainWindow::startState()
+{
+    MainWindow window;
+    QStringList shown;
+    QStringList hidden;
+    for (QAction* menu : window.menuBar()->actions())
+        (menu->isVisible() ? shown : hidden).append(menu->text());
+    QCOMPARE(shown, QStringList({"File", "Project", "Tools", "Display", "Help", "Support"}));
+    QCOMPARE(hidden, QStringList({"Wizard", "Debug"}));
+    QVERIFY(!window.findChild<QStatusBar*>("statusBar")->isVisibleTo(&window));
+    QVERIFY(!window.findChild<QAction*>("actionOpen_overview")->isVisible());
+    QVERIFY(!window.findChild<QAction*>("actionAssignSerial")->isVisible());
+    QVERIFY(window.findChild<QAction*>("actionSearch_for_Ethernet_modules")->isChecked());
+
+    QCOMPARE(window.getSettings().getPanesRatio(), QList<int>({20, 50, 30}));
+    QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("display/panesRatio").value<QList<int>>(),
+             QList<int>({20, 50, 30}));
+
+    const QList<QKeySequence> newKeys = window.findChild<QAction*>("actionNew")->shortcuts();
+    QCOMPARE(newKeys.size(), 2);
+    QCOMPARE(newKeys.at(0), QKeySequence(QKeySequence::New));
+    QCOMPARE(newKeys.at(1), QKeySequence(QKeySequence::Close));
+    QCOMPARE(window.findChild<QAction*>("actionRegionalPref")->shortcut(), QKeySequence(Qt::Key_F7));
+    QVERIFY(!window.findChild<QAction*>("actionSave_as")->shortcuts().isEmpty());
+    QVERIFY(!window.findChild<QAction*>("actionClose")->shortcuts().isEmpty());
+    QCOMPARE(window.findChild<QMenu*>("menuRecent_projects")->icon().isNull(), false);
+}
+
+void TestMainWindow::panesRatio_data()
+{
+    QTest::addColumn<bool>("savePanes");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QList<int>>("applied");
+    QTest::addColumn<QList<int>>("storedAfter");
+
+    QTest::newRow("option off") << false << QList<int>({10, 20, 70}) << QList<int>({20, 50, 30})
+                                << QList<int>({20, 50, 30});
+    QTest::newRow("two entries") << true << QList<int>({40, 60}) << QList<int>({20, 50, 30})
+                                 << QList<int>({20, 50, 30});
+    QTest::newRow("four entries") << true << QList<int>({10, 20, 30, 40}) << QList<int>({10, 20, 30})
+                                  << QList<int>({10, 20, 30, 40});
+}
+
+void TestMainWindow::panesRatio()
+{
+    QFETCH(bool, savePanes);
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, applied);
+    QFETCH(QList<int>, storedAfter);
+    {
+        QIniSettings settings;
+        settings.setSavePanesSize(savePanes);
+        settings.setPanesRatio(stored, true);
+    }
+    MainWindow window;
+    auto* splitter = window.findChild<QSplitter*>("splitter");
+    QList<int> stretch;
+    for (int i = 0; i < splitter->count(); ++i)
+        stretch.append(splitter->widget(i)->sizePolicy().horizontalStretch());
+    QCOMPARE(stretch, applied);
+    QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("display/panesRatio").value<QList<int>>(),
+             storedAfter);
+}
+
+void TestMainWindow::displayOptions_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("value");
+
+    // Each row stores the value other than the default.
+    QTest::newRow("highlight") << "actionHighlight_triggered_inputs" << "highlightInputs" << true;
+    QTest::newRow("exclude detector") << "actionExclude_movement_detector" << "excludeDetector" << false;
+    QTest::newRow("ctrl key") << "actionAllow_link_creation_in_pc_active" << "ctrlkey" << false;
+    QTest::newRow("sort variables") << "actionSortVariables" << "sortVariables" << false;
+    QTest::newRow("sort memos") << "actionSortMemos" << "sortMemos" << false;
+    QTest::newRow("serial hexa") << "actionSerialHexa" << "serialHexa" << true;
+    QTest::newRow("locale address") << "actionShowLocaleAddress" << "localeAddress" << true;
+    QTest::newRow("save panes") << "actionSave_size_of_panes" << "savePanesSize" << true;
+}
+
+void TestMainWindow::displayOptions()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    QFETCH(bool, value);
+    {
+        QIniSettings settings; // writes the file with every default
+    }
+    QSettings(settingsFile(), QSettings::IniFormat).setValue("display/" + key, value);
+
+    MainWindow window;
+    QCOMPARE(window.findChild<QAction*>(action)->isChecked(), value);
+}
+
+void TestMainWindow::title_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("expected");
+
+    const QString version = QString::number(MyObxManager::getStaticVersion().majorVersion());
+    QTest::newRow("no file") << QString() << false << "House - BETATEST";
+    QTest::newRow("no file, modified") << QString() << true << "House* - BETATEST";
+    QTest::newRow("in the version folder") << "docs/Zorvanis2/V" + version + "/sub/a.obx" << false
+                                           << "sub/a.obx - BETATEST";
+    QTest::newRow("elsewhere in documents") << "docs/Zorvanis2/mine/b.obx" << true << "mine/b.obx* - BETATEST";
+    QTest::newRow("outside") << "outside/c.obx" << false << "<root>/outside/c.obx - BETATEST";
+}
+
+void TestMainWindow::title()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, modified);
+    QFETCH(QString, expected);
+
+    MainWindow window;
+    window.getObxManager()->setAppName("House");
+    window.getObxManager()->setModified(modified);
+    const QString path = file.isEmpty() ? QString() : makeFile(file);
+    window.setCurrentOpenFile(path);
+    QCOMPARE(window.windowTitle(), QString(expected).replace("<root>", m_root->path()));
+    if (!path.isEmpty())
+        QCOMPARE(window.getSettings().getRecentObxList().value(0), path);
+}
+
+void TestMainWindow::saveNeedsAFile()
+{
+    MainWindow window;
+    auto* save = window.findChild<QAction*>("actionSave");
+    window.enableActionSave(true);
+    QVERIFY(!save->isEnabled());
+    window.setCurrentOpenFile(makeFile("p.obx"));
+    window.enableActionSave(true);
+    QVERIFY(save->isEnabled());
+    window.enableActionSave(false);
+    QVERIFY(!save->isEnabled());
+}
+
+void TestMainWindow::recentKeepsTwelveNewestFirst()
+{
+    MainWindow window;
+    QStringList files;
+    for (int i = 0; i < 13; ++i) {
+        files.prepend(makeFile(QStringLiteral("outside/p%1.obx").arg(i)));
+        window.addRecentObx(files.first());
+    }
+    QList<QAction*> shown;
+    for (QAction* action : window.findChild<QMenu*>("menuRecent_projects")->actions()) {
+        if (action->isVisible())
+            shown.append(action);
+    }
+    QCOMPARE(shown.size(), 12);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(shown.at(i)->data().toString(), files.at(i));
+    QCOMPARE(shown.at(0)->shortcut(), QKeySequence("Ctrl+1"));
+    QCOMPARE(shown.at(8)->shortcut(), QKeySequence("Ctrl+9"));
+    QVERIFY(shown.at(9)->shortcut().isEmpty());
+}
+
+void TestMainWindow::recentDropsDeletedFiles()
+{
+    MainWindow window;
+    const QString kept = makeFile("docs/Zorvanis2/kept.obx");
+    const QString gone = makeFile("outside/gone.obx");
+    window.addRecentObx(kept);
+    window.addRecentObx(gone);
+    QFile::remove(gone);
+    window.updateRecentObxMenu();
+
+    QStringList texts;
+    for (QAction* action : window.findChild<QMenu*>("menuRecent_projects")->actions()) {
+        if (action->isVisible())
+            texts.append(action->text());
+    }
+    QCOMPARE(texts, QStringList({"kept.obx"}));
+    QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("history/recentFiles").toStringList(),
+             QStringList({kept}));
+}
+
+void TestMainWindow::closingStoresPanesProportions()
+{
+    {
+        MainWindow window;
+        window.findChild<QAction*>("actionSave_size_of_panes")->setChecked(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* splitter = window.findChild<QSplitter*>("splitter");
+        const int wanted = 1000 + 2 * splitter->handleWidth();
+        window.resize(window.width() + wanted - splitter->width(), window.height());
+        QTRY_COMPARE(splitter->width(), wanted);
+        splitter->setSizes({250, 500, 250});
+        QCOMPARE(splitter->sizes(), QList<int>({250, 500, 250}));
+    }
+    QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("display/panesRatio").value<QList<int>>(),
+             QList<int>({25, 50, 25}));
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMainWindow)
+#include "tst_mainwindow.moc"
