@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/qinisettings.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
 
 #include "support/testmain.h"
@@ -31,6 +32,8 @@ private slots:
     void title_data();
     void title();
     void saveNeedsAFile();
+    void moduleTools_data();
+    void moduleTools();
     void recentKeepsTwelveNewestFirst();
     void recentDropsDeletedFiles();
     void closingStoresPanesProportions();
@@ -205,6 +208,47 @@ void TestMainWindow::saveNeedsAFile()
     QVERIFY(save->isEnabled());
     window.enableActionSave(false);
     QVERIFY(!save->isEnabled());
+}
+
+void TestMainWindow::moduleTools_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QStringList>("enabled");
+
+    const QStringList none;
+    QTest::newRow("empty project, modified") << QList<int>() << true << none;
+    QTest::newRow("master only") << QList<int>({84}) << false << none;
+    QTest::newRow("XOLM05") << QList<int>({84, 85}) << true
+                            << QStringList({"actionWebradio", "actionIp_Camera_Management"});
+    QTest::newRow("XOLM04") << QList<int>({84, 55}) << true << QStringList({"actionIp_Camera_Management"});
+    QTest::newRow("XSONA01") << QList<int>({84, 35}) << false
+                             << QStringList({"actionStation_management", "actionStation_group"});
+}
+
+void TestMainWindow::moduleTools()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(bool, modified);
+    QFETCH(QStringList, enabled);
+
+    MainWindow window;
+    MyObxManager& project = *window.getObxManager();
+    quint32 serial = 0x100;
+    for (int type : types)
+        QVERIFY(project.CreateModuleItem(QBaseModuleDefs::ModuleType(type), serial++, QVersionNumber(2)));
+    project.setModified(modified);
+
+    QStringList seen;
+    for (const char* name :
+         {"actionStation_management", "actionStation_group", "actionWebradio", "actionIp_Camera_Management"}) {
+        if (window.findChild<QAction*>(name)->isEnabled())
+            seen.append(name);
+    }
+    enabled.sort();
+    seen.sort();
+    QCOMPARE(seen, enabled);
+    QCOMPARE(window.windowTitle().contains("*"), modified && !types.isEmpty());
 }
 
 void TestMainWindow::recentKeepsTwelveNewestFirst()
