@@ -12,9 +12,31 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
+
+namespace MainWindowFixtures {
+
+// Puts every text of the window's context in capitals, so a text that stays
+// as it was is one the form never translates.
+class ShoutingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        return QString::fromUtf8(sourceText).toUpper();
+    }
+};
+
+} // namespace MainWindowFixtures
 
 class TestMainWindow : public QObject
 {
@@ -25,6 +47,8 @@ private slots:
     void init();
     void cleanup();
     void startState();
+    void fixedTexts_data();
+    void fixedTexts();
     void panesRatio_data();
     void panesRatio();
     void displayOptions_data();
@@ -97,6 +121,56 @@ void TestMainWindow::startState()
     QVERIFY(!window.findChild<QAction*>("actionSave_as")->shortcuts().isEmpty());
     QVERIFY(!window.findChild<QAction*>("actionClose")->shortcuts().isEmpty());
     QCOMPARE(window.findChild<QMenu*>("menuRecent_projects")->icon().isNull(), false);
+}
+
+void TestMainWindow::fixedTexts_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("translated action") << "actionNew" << QByteArray("text") << "NEW";
+    QTest::newRow("translated tooltip") << "actionShowLocaleAddress" << QByteArray("toolTip")
+                                        << "THIS IS FOR DEBUG PURPOSE ONLY";
+    QTest::newRow("translated menu") << "menuFiles" << QByteArray("title") << "FILE";
+    QTest::newRow("Multi Master") << "actionMulti_Master" << QByteArray("text") << "Multi Master";
+    QTest::newRow("IPC log") << "actionIPC_log" << QByteArray("text") << "IPC log";
+    QTest::newRow("IPC log tooltip") << "actionIPC_log" << QByteArray("toolTip")
+                                     << "Send Rx/Tx frame directly to QLinetap";
+    QTest::newRow("Table of versions") << "actionTableOfVersions" << QByteArray("text") << "Table of versions";
+    QTest::newRow("Restart module") << "actionRestartModule" << QByteArray("text") << "Restart module";
+    QTest::newRow("Assign serial") << "actionAssignSerial" << QByteArray("text") << "Assign serial";
+    QTest::newRow("LOGINPSW generator") << "actionLOGINPSW_generator" << QByteArray("text") << "LOGINPSW generator";
+    QTest::newRow("Get log file") << "actionGet_log_file" << QByteArray("text") << "Get log file";
+    QTest::newRow("HouseLayoutSwap") << "actionHouseLayoutSwap" << QByteArray("text") << "HouseLayoutSwap";
+    QTest::newRow("Scan with networkSearcher") << "actionScanWithNetworkSearcher" << QByteArray("text")
+                                               << "Scan with networkSearcher";
+    QTest::newRow("TreeWidgetSearch") << "actionTreeWidgetSearch" << QByteArray("text") << "TreeWidgetSearch";
+    QTest::newRow("Regenerate image DB text") << "actionRegenerate_image_DB" << QByteArray("text")
+                                              << "Regenerate image DB";
+    QTest::newRow("Regenerate image DB icon text") << "actionRegenerate_image_DB" << QByteArray("iconText")
+                                                   << "REGENERATE IMAGE DB";
+    QTest::newRow("Debug") << "menuDebug" << QByteArray("title") << "Debug";
+    QTest::newRow("Transform shortcut") << "actionTransform_modules" << QByteArray("shortcut")
+                                        << "Ctrl+Shift+F6";
+}
+
+void TestMainWindow::fixedTexts()
+{
+    QFETCH(QString, object);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, expected);
+
+    MainWindowFixtures::ShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    MainWindow window;
+    QCoreApplication::removeTranslator(&translator);
+    QObject* found = window.findChild<QObject*>(object);
+    QVERIFY(found);
+    const QVariant value = found->property(property.constData());
+    QCOMPARE(value.canConvert<QKeySequence>() && property == "shortcut" ? value.value<QKeySequence>().toString()
+                                                                          : value.toString(),
+             expected);
 }
 
 void TestMainWindow::panesRatio_data()
