@@ -56,6 +56,7 @@ private slots:
     void title_data();
     void title();
     void saveNeedsAFile();
+    void statusBarHidesWhenEmptied();
     void moduleTools_data();
     void moduleTools();
     void recentKeepsTwelveNewestFirst();
@@ -282,6 +283,17 @@ void TestMainWindow::saveNeedsAFile()
     QVERIFY(save->isEnabled());
     window.enableActionSave(false);
     QVERIFY(!save->isEnabled());
+}
+
+void TestMainWindow::statusBarHidesWhenEmptied()
+{
+    MainWindow window;
+    auto* bar = window.findChild<QStatusBar*>("statusBar");
+    bar->show();
+    bar->showMessage("Connecting");
+    QVERIFY(bar->isVisibleTo(&window));
+    bar->clearMessage();
+    QVERIFY(!bar->isVisibleTo(&window));
 }
 
 void TestMainWindow::moduleTools_data()
