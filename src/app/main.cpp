@@ -1,5 +1,8 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/myglobalobjects.h"
+#include "app/mainwindow/mystartsplash.h"
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mydatetime.h"
 
 #include <QApplication>
 
@@ -9,11 +12,25 @@ int main(int argc, char* argv[])
     // Before any thread exists: the HTTP library's set-up is not thread-safe.
     MyDoorBirdItem::initHttpLibrary();
 
+    MyGlobalObjects::openLogFile(MyDateTime::currentDateTime());
+    qInstallMessageHandler(cb_messageHandler);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ambervault"));
-    QApplication::setOrganizationName(QStringLiteral("Zorvanis"));
+    MyGlobalObjects::setApplicationIdentity();
+
+    MyStartSplash splash;
+    splash.show();
+    QApplication::processEvents();
+    splash.showLoadingAndWait();
 
     MainWindow window;
+    // The window sees every event of the application.
+    app.installEventFilter(&window);
     window.show();
-    return app.exec();
+    splash.finish(&window);
+
+    const int code = app.exec();
+    debugfile.flush();
+    debugfile.close();
+    return code;
 }

@@ -1,22 +1,328 @@
 #include "app/mainwindow/mainwindow.h"
 
+#include "ui_mainwindow.h"
+
+#include "app/mainwindow/myglobalobjects.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/myframedec.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myzvftdi.h"
 #include "core/foundation/globalav.h"
-#include "core/foundation/qinisettings.h"
+#include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/project/myobxmanager.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QSslSocket>
+#include <QSysInfo>
+#include <QVersionNumber>
+
+namespace mainwindow {
+
+// Title-node kinds of the trees (MyTreeWidget::NodeType) and whether each is
+// first shown expanded. "Dimmers" (40) and "Masters" (43) have no flag.
+constexpr struct
+{
+    int kind;
+    bool expanded;
+} titleExpandDefaults[] = {
+    {20, true},  {21, true},  {22, false}, {39, false}, {23, false}, {36, false}, {25, false},
+    {24, true},  {27, true},  {28, false}, {30, false}, {31, true},  {32, true},  {33, false},
+    {26, true},  {34, false}, {29, false}, {41, true},  {42, false},
+};
+
+const QList<int> defaultPanesRatio = {20, 50, 30};
+
+// Standard keys, or the given fallback when the platform defines none.
+QList<QKeySequence> keysOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys.append(fallback);
+    return keys;
+}
+
+} // namespace mainwindow
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , m_settings(new QIniSettings())
+    , ui(new Ui_MainWindow)
 {
-    // The language must be in place before any text of the window is made.
-    GlobalAV::translationsPath = QIniSettings::getTranslationsPath();
-    Utils::loadLanguage(m_settings->getLocale());
+    writeVersionBanner();
 
-    setWindowTitle(QStringLiteral("Ambervault"));
-    resize(1024, 700);
+    // The language must be in place before the form translates its texts.
+    GlobalAV::translationsPath = QIniSettings::getTranslationsPath();
+    Utils::loadLanguage(m_settings.getLocale());
+
+    ui->setupUi(this);
+    ui->statusBar->hide();
+
+    registerResourceFonts();
+
+    ui->actionSearch_for_Ethernet_modules->setChecked((m_settings.getComSearchPortType() & 4) != 0);
+    applyPanesRatio();
+    setupPanes();
+
+    for (const auto& title : mainwindow::titleExpandDefaults)
+        m_titleExpanded.insert(title.kind, title.expanded);
+
+    setupShortcuts();
+    connect(ui->actionClose, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+
+    qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();
+    qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
+
+    ui->menuDebug->menuAction()->setVisible(false);
+    ui->actionAssignSerial->setVisible(false);
+    ui->menuSupport->menuAction()->setVisible(true);
+
+    // Until a project is opened or made, an empty one is current.
+    m_obx = new MyObxManager();
+    connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
+    setCurrentOpenFile(QString());
+    enableActionSave(false);
+
+    buildRecentObxMenu();
+    setAcceptDrops(true);
+    restoreDisplayOptions();
+
+    ui->actionOpen_overview->setVisible(false);
+    ui->menuWizard->menuAction()->setVisible(false);
 }
 
 MainWindow::~MainWindow()
 {
-    delete m_settings; // saves the settings
+    if (ui->actionSave_size_of_panes->isChecked())
+        m_settings.setPanesRatio(ui->splitter->sizes(), false);
+
+    for (MyTreatComPc* taskManager : qAsConst(m_taskManagers)) {
+        emit taskManager->connectStateChanged(false, MyZvFtdi::SessionClosed,
+                                              QStringLiteral("INFO:DISCONNECT FORCED BY SOFTWARE:INFO"));
+        taskManager->disconnect();
+        taskManager->deleteLater();
+    }
+    m_taskManagers.clear();
+
+    ui->inputTree->deleteAll();
+    ui->outputTree->deleteAll();
+    ui->roomTree->deleteAll();
+
+    disconnect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
+    delete m_obx;
+    delete m_secondToolBar;
+    delete ui;
+    delete m_heldNode;
+}
+
+void MainWindow::writeVersionBanner() const
+{
+    const QString gui = QVersionNumber::fromString(QLatin1String(MyGlobalObjects::programVersion)).normalized().toString();
+    qInfo().noquote() << "GUI" << QStringLiteral("%1 (%2)").arg(gui, QLatin1String(MyGlobalObjects::buildDescription));
+    qInfo().noquote() << "OBX"
+                      << QStringLiteral("%1 (%2)").arg(MyObxManager::getStaticVersion().toString(),
+                                                       MyObxManager::getExtraVersion());
+    qInfo().noquote() << "COM" << MyZvFtdi::getVersion();
+    qInfo().noquote() << "FRAME" << MyFrameDec::getVersion();
+    qInfo().noquote() << "Qt"
+                      << QStringLiteral("%1 (%2)").arg(QLatin1String(qVersion()),
+                                                       QLibraryInfo::isDebugBuild() ? QStringLiteral("debug")
+                                                                                    : QStringLiteral("release"));
+    qInfo().noquote() << "Arch:" << QSysInfo::buildAbi();
+    qInfo() << "Args" << QCoreApplication::arguments();
+}
+
+void MainWindow::registerResourceFonts() const
+{
+    QDirIterator it(QStringLiteral(":/Fonts"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFontDatabase::addApplicationFont(path) == -1)
+            qDebug().noquote() << "Unable to load " + path;
+    }
+}
+
+void MainWindow::applyPanesRatio()
+{
+    const QList<int> ratio = m_settings.getPanesRatio();
+    const int panes = ui->splitter->count();
+    if (m_settings.getSavePanesSize() && !ratio.isEmpty() && ratio.size() >= panes) {
+        for (int i = 0; i < panes; ++i)
+            ui->splitter->setStretchFactor(i, ratio.at(i));
+        return;
+    }
+    m_settings.setPanesRatio(mainwindow::defaultPanesRatio, true);
+    for (int i = 0; i < mainwindow::defaultPanesRatio.size(); ++i)
+        ui->splitter->setStretchFactor(i, mainwindow::defaultPanesRatio.at(i));
+}
+
+void MainWindow::setupPanes()
+{
+    for (MyTreeWidget* tree : {ui->roomTree, ui->inputTree, ui->outputTree}) {
+        tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setStretchLastSection(false);
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        tree->setHeaderHidden(true);
+    }
+    ui->inputTree->setMouseTracking(true);
+    ui->outputTree->setMouseTracking(true);
+
+    // Shown again when a where-used search opens a tab.
+    ui->tabWidgetSearch->hide();
+    ui->tabWidgetSearch->setTabsClosable(true);
+    ui->tabWidgetSearch->setUsesScrollButtons(true);
+    ui->tabWidgetSearch->setElideMode(Qt::ElideNone);
+
+    ui->splitSearch->setHandleWidth(ui->splitSearch->handleWidth() * 2);
+    ui->splitSearch->setCollapsible(0, false);
+    ui->splitSearch->setCollapsible(1, false);
+
+    ui->inputTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->roomTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->outputTree->allowMultiSelectionDrag(false);
+}
+
+void MainWindow::setupShortcuts()
+{
+    // The Close keys start a new project too.
+    ui->actionNew->setShortcuts({QKeySequence(QKeySequence::New), QKeySequence(QKeySequence::Close)});
+    ui->actionOuvrir->setShortcuts(QKeySequence::Open);
+    ui->actionSave->setShortcuts(QKeySequence::Save);
+    ui->actionSave_as->setShortcuts(
+        mainwindow::keysOr(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    ui->actionRegionalPref->setShortcut(QKeySequence(Qt::Key_F7));
+    ui->actionAbout->setShortcuts(QKeySequence::HelpContents);
+    ui->actionClose->setShortcuts(mainwindow::keysOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+}
+
+void MainWindow::restoreDisplayOptions()
+{
+    // After the form connected its slots: a state that differs from the form's
+    // runs the action's toggled slot, as a click would.
+    ui->actionHighlight_triggered_inputs->setChecked(m_settings.getHighlightInput());
+    ui->actionExclude_movement_detector->setChecked(m_settings.getExcludeDetector());
+    ui->actionAllow_link_creation_in_pc_active->setChecked(m_settings.getControlKeyActive());
+    ui->actionSortVariables->setChecked(m_settings.getSortVariables());
+    ui->actionSortMemos->setChecked(m_settings.getSortMemos());
+    ui->actionSerialHexa->setChecked(m_settings.getSerialHexa());
+    ui->actionShowLocaleAddress->setChecked(m_settings.getShowLocaleAddress());
+    ui->actionSave_size_of_panes->setChecked(m_settings.getSavePanesSize());
+}
+
+void MainWindow::setWindowName(QString name)
+{
+    setWindowTitle(name + QLatin1String(" - BETATEST"));
+}
+
+QString MainWindow::shortenedPath(const QString& path, const QString& canonicalDir) const
+{
+    QVersionNumber version = m_obx->getVersion();
+    if (version.isNull())
+        version = MyObxManager::getStaticVersion();
+    const QString obxFolder = QIniSettings::getObxPath(version);
+    if (!obxFolder.isEmpty() && canonicalDir.startsWith(obxFolder))
+        return path.mid(obxFolder.length() + 1);
+    const QString documents = QFileInfo(QIniSettings::getDocumentsPath()).canonicalFilePath();
+    if (!documents.isEmpty() && canonicalDir.startsWith(documents))
+        return path.mid(documents.length() + 1);
+    return QString();
+}
+
+void MainWindow::setCurrentOpenFile(QString path)
+{
+    m_currentFile = path;
+    QString name;
+    if (path.isEmpty()) {
+        name = m_obx->getAppName();
+    } else {
+        name = shortenedPath(path, QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath());
+        if (name.isEmpty())
+            name = path;
+    }
+    setWindowName(QStringLiteral("%1%2").arg(name, m_obx->isModified() ? QStringLiteral("*") : QString()));
+    if (!path.isEmpty())
+        addRecentObx(path);
+}
+
+void MainWindow::enableActionSave(bool enable)
+{
+    const bool on = enable && !m_currentFile.isEmpty();
+    ui->actionSave->setEnabled(on);
+    // The toolbar's own Save button, an action or a widget.
+    if (QObject* button = findChild<QObject*>(QStringLiteral("tbSave")))
+        button->setProperty("enabled", on);
+}
+
+void MainWindow::addRecentObx(QString path)
+{
+    m_settings.addRecentObxFile(path);
+    updateRecentObxMenu();
+}
+
+void MainWindow::buildRecentObxMenu()
+{
+    for (int i = 0; i < m_settings.getMaxRecentObxFiles(); ++i) {
+        auto* action = new QAction(this);
+        action->setVisible(false);
+        if (i < 9)
+            action->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
+        m_recentObxActions.append(action);
+        ui->menuRecent_projects->addAction(action);
+    }
+    updateRecentObxMenu();
+}
+
+void MainWindow::updateRecentObxMenu()
+{
+    const QStringList recent = m_settings.getRecentObxList();
+    const int shown = qMin(qMin(recent.size(), m_settings.getMaxRecentObxFiles()), m_recentObxActions.size());
+    for (int i = 0; i < shown; ++i) {
+        const QString& entry = recent.at(i);
+        QString text = shortenedPath(entry, QFileInfo(entry).canonicalFilePath());
+        if (text.isEmpty())
+            text = entry;
+        QAction* action = m_recentObxActions.at(i);
+        action->setText(text);
+        action->setData(entry);
+        action->setVisible(true);
+    }
+    for (int i = shown; i < m_recentObxActions.size(); ++i)
+        m_recentObxActions.at(i)->setVisible(false);
+}
+
+void MainWindow::cb_obxModified(bool modified)
+{
+    if (modified) {
+        delete m_heldNode;
+        m_heldNode = nullptr;
+        if (m_obx->isEmpty(true)) {
+            ui->actionStation_management->setEnabled(false);
+            ui->actionStation_group->setEnabled(false);
+            ui->actionWebradio->setEnabled(false);
+            ui->actionIp_Camera_Management->setEnabled(false);
+            return;
+        }
+    }
+    enableActionSave(modified);
+    setCurrentOpenFile(m_currentFile);
+
+    const bool camera = !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM04).isEmpty()
+                        || !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM05).isEmpty();
+    const bool station = !m_obx->getModuleListByModType(QBaseModuleDefs::XSONA01).isEmpty();
+    ui->actionIp_Camera_Management->setEnabled(camera);
+    ui->actionWebradio->setEnabled(!m_obx->getModuleListByModType(QBaseModuleDefs::XOLM05).isEmpty());
+    ui->actionStation_management->setEnabled(station);
+    ui->actionStation_group->setEnabled(station);
+}
+
+void MainWindow::on_statusBar_messageChanged(const QString& message)
+{
+    if (message.isEmpty())
+        ui->statusBar->hide();
 }

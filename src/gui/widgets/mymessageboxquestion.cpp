@@ -1,5 +1,8 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace messageboxquestion {
@@ -13,30 +16,77 @@ QMessageBox::StandardButton toStandardButton(MyUserQuestion::Button button)
         return QMessageBox::No;
     case MyUserQuestion::Cancel:
         return QMessageBox::Cancel;
+    case MyUserQuestion::Ok:
+        return QMessageBox::Ok;
     case MyUserQuestion::NoButton:
         break;
     }
     return QMessageBox::NoButton;
 }
 
+QMessageBox::Icon toBoxIcon(MyUserQuestion::Icon icon)
+{
+    switch (icon) {
+    case MyUserQuestion::IconCritical:
+        return QMessageBox::Critical;
+    case MyUserQuestion::IconInformation:
+        return QMessageBox::Information;
+    case MyUserQuestion::IconWarning:
+        return QMessageBox::Warning;
+    case MyUserQuestion::IconQuestion:
+        break;
+    }
+    return QMessageBox::Question;
+}
+
 } // namespace messageboxquestion
+
+MyUserQuestion& MyMessageBoxQuestion::current()
+{
+    static MyMessageBoxQuestion boxes;
+    MyUserQuestion* script = installed();
+    return script != nullptr ? *script : boxes;
+}
 
 MyUserQuestion::Button MyMessageBoxQuestion::ask(const Question& question)
 {
+    return askBox(question, nullptr);
+}
+
+MyUserQuestion::Button MyMessageBoxQuestion::askDontShowAgain(const Question& question, bool& dontShowAgain)
+{
+    return askBox(question, &dontShowAgain);
+}
+
+MyUserQuestion::Button MyMessageBoxQuestion::askBox(const Question& question, bool* dontShowAgain)
+{
     QMessageBox::StandardButtons buttons;
-    for (const Button button : {Yes, No, Cancel}) {
+    for (const Button button : {Yes, No, Cancel, Ok}) {
         if (question.buttons.testFlag(button))
             buttons |= messageboxquestion::toStandardButton(button);
     }
-    const QMessageBox::Icon icon = question.icon == IconCritical ? QMessageBox::Critical : QMessageBox::Question;
-    QMessageBox box(icon, question.title, question.text, buttons, nullptr);
+    QMessageBox box(messageboxquestion::toBoxIcon(question.icon), question.title, question.text, buttons, nullptr);
     box.setObjectName(QStringLiteral("MyMessageBoxQuestion"));
     box.setTextFormat(question.richText ? Qt::RichText : Qt::AutoText);
+    if (!question.informativeText.isEmpty())
+        box.setInformativeText(question.informativeText);
     if (!question.detailedText.isEmpty())
         box.setDetailedText(question.detailedText);
     if (question.defaultButton != NoButton)
         box.setDefaultButton(messageboxquestion::toStandardButton(question.defaultButton));
-    switch (box.exec()) {
+    QCheckBox* dontShow = nullptr;
+    if (dontShowAgain != nullptr) {
+        dontShow = new QCheckBox(QCoreApplication::translate("MyMessageBoxQuestion", "Don't show this dialog again"));
+        dontShow->setObjectName(QStringLiteral("checkBoxDontShow"));
+        dontShow->setChecked(*dontShowAgain);
+        box.setCheckBox(dontShow);
+    }
+    const int result = box.exec();
+    if (dontShowAgain != nullptr)
+        *dontShowAgain = dontShow->isChecked();
+    switch (result) {
+    case QMessageBox::Ok:
+        return Ok;
     case QMessageBox::Yes:
         return Yes;
     case QMessageBox::No:
@@ -49,4 +99,29 @@ MyUserQuestion::Button MyMessageBoxQuestion::ask(const Question& question)
             return Cancel;
         return No;
     }
+}
+
+QString MyMessageBoxQuestion::getOpenFileName(const FileQuestion& question)
+{
+    return QFileDialog::getOpenFileName(nullptr, question.title, question.directory, question.filter);
+}
+
+QString MyMessageBoxQuestion::getSaveFileName(const FileQuestion& question)
+{
+    return QFileDialog::getSaveFileName(nullptr, question.title, question.directory, question.filter);
+}
+
+QString MyMessageBoxQuestion::getExistingDirectory(const FileQuestion& question)
+{
+    return QFileDialog::getExistingDirectory(nullptr, question.title, question.directory);
+}
+
+int MyMessageBoxQuestion::exec(QObject* dialog)
+{
+    auto* modal = qobject_cast<QDialog*>(dialog);
+    if (modal == nullptr) {
+        qWarning() << "Not a dialog to run:" << dialog;
+        return QDialog::Rejected;
+    }
+    return modal->exec();
 }

@@ -2,9 +2,21 @@
 
 #include "core/foundation/myuserquestion.h"
 
-// Puts a core question to the user as a modal message box without parent.
+// Answers core questions with modal message boxes and file dialogs without
+// parent, and runs dialogs modally.
 class MyMessageBoxQuestion : public MyUserQuestion
 {
 public:
     Button ask(const Question& question) override;
+    Button askDontShowAgain(const Question& question, bool& dontShowAgain) override;
+    QString getOpenFileName(const FileQuestion& question) override;
+    QString getSaveFileName(const FileQuestion& question) override;
+    QString getExistingDirectory(const FileQuestion& question) override;
+    int exec(QObject* dialog) override;
+
+    // The installed answer, else the program's own boxes.
+    static MyUserQuestion& current();
+
+private:
+    Button askBox(const Question& question, bool* dontShowAgain);
 };

@@ -8,6 +8,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 #include "support/testmodules.h"
+#include "support/testuserquestion.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -18,25 +19,7 @@
 namespace UtilsObxCheckFixtures {
 
 // Answers the questions from a script, in order, and keeps what was asked.
-class ScriptedQuestion : public MyUserQuestion
-{
-public:
-    explicit ScriptedQuestion(QList<Button> answers = {})
-        : m_answers(std::move(answers))
-    {
-    }
-
-    Button ask(const Question& question) override
-    {
-        asked.append(question);
-        return m_answers.isEmpty() ? NoButton : m_answers.takeFirst();
-    }
-
-    QList<Question> asked;
-
-private:
-    QList<Button> m_answers;
-};
+using ScriptedQuestion = TestUserQuestion;
 
 quint32 adrUtilsCheck(quint32 type, quint32 serial)
 {

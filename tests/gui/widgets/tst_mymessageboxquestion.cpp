@@ -1,8 +1,15 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include "support/testmain.h"
+#include "support/testuserquestion.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +23,11 @@ class TestMyMessageBoxQuestion : public QObject
 private slots:
     void answers_data();
     void answers();
+    void dontShowAgain_data();
+    void dontShowAgain();
+    void execRunsDialogsOnly();
+    void fileDialogGivesTheChosenPath();
+    void currentIsTheInstalledScript();
 };
 
 void TestMyMessageBoxQuestion::answers_data()
@@ -83,6 +95,105 @@ void TestMyMessageBoxQuestion::answers()
     QCOMPARE(seenDetails, QStringLiteral("details"));
     QVERIFY(seenDefault);
     QCOMPARE(seenDefault, expectedDefault);
+}
+
+void TestMyMessageBoxQuestion::dontShowAgain_data()
+{
+    QTest::addColumn<bool>("initial");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("left unticked") << false << false << false;
+    QTest::newRow("ticked") << false << true << true;
+    QTest::newRow("shown ticked, unticked") << true << true << false;
+}
+
+void TestMyMessageBoxQuestion::dontShowAgain()
+{
+    QFETCH(bool, initial);
+    QFETCH(bool, tick);
+    QFETCH(bool, expected);
+
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconInformation;
+    question.title = QStringLiteral("Welcome");
+    question.text = QStringLiteral("Hello");
+    question.informativeText = QStringLiteral("More");
+    question.buttons = MyUserQuestion::Ok;
+
+    QString seenInformative;
+    QString seenCheckText;
+    int seenIcon = -1;
+    QTimer::singleShot(0, this, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenInformative = box->informativeText();
+        seenIcon = int(box->icon());
+        auto* check = box->findChild<QCheckBox*>(QStringLiteral("checkBoxDontShow"));
+        QVERIFY(check);
+        seenCheckText = check->text();
+        QCOMPARE(check->isChecked(), initial);
+        if (tick)
+            check->click();
+        box->button(QMessageBox::Ok)->click();
+    });
+    bool dontShow = initial;
+    MyMessageBoxQuestion asker;
+    QCOMPARE(asker.askDontShowAgain(question, dontShow), MyUserQuestion::Ok);
+    QCOMPARE(dontShow, expected);
+    QCOMPARE(seenInformative, QStringLiteral("More"));
+    QCOMPARE(seenIcon, int(QMessageBox::Information));
+    QCOMPARE(seenCheckText, QStringLiteral("Don't show this dialog again"));
+}
+
+void TestMyMessageBoxQuestion::execRunsDialogsOnly()
+{
+    MyMessageBoxQuestion asker;
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    QCOMPARE(asker.exec(&dialog), int(QDialog::Accepted));
+
+    QObject notADialog;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not a dialog to run:"));
+    QCOMPARE(asker.exec(&notADialog), int(QDialog::Rejected));
+}
+
+void TestMyMessageBoxQuestion::fileDialogGivesTheChosenPath()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("house.obx"));
+    QFile(path).open(QIODevice::WriteOnly);
+    QTimer::singleShot(0, this, [&]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    MyMessageBoxQuestion asker;
+    QCOMPARE(asker.getOpenFileName({QStringLiteral("Open"), folder.path(), QStringLiteral("Projects (*.obx)")}), path);
+
+    QTimer::singleShot(0, this, [&]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    QCOMPARE(asker.getSaveFileName({QStringLiteral("Save"), folder.path(), QString()}), QString());
+}
+
+void TestMyMessageBoxQuestion::currentIsTheInstalledScript()
+{
+    MyUserQuestion* boxes = &MyMessageBoxQuestion::current();
+    QVERIFY(dynamic_cast<MyMessageBoxQuestion*>(boxes));
+    {
+        TestUserQuestion script({MyUserQuestion::Yes});
+        script.install();
+        QCOMPARE(&MyMessageBoxQuestion::current(), static_cast<MyUserQuestion*>(&script));
+        MyUserQuestion::Question question;
+        question.title = QStringLiteral("Q");
+        QCOMPARE(MyMessageBoxQuestion::current().ask(question), MyUserQuestion::Yes);
+        QCOMPARE(script.asked.size(), 1);
+    }
+    QCOMPARE(&MyMessageBoxQuestion::current(), boxes);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyMessageBoxQuestion)

@@ -1,0 +1,112 @@
+#include "app/mainwindow/myglobalobjects.h"
+
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/qinisettings.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMutex>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+
+QString loggerFilename;
+QFile debugfile;
+
+namespace myglobalobjects {
+
+constexpr char timeFormat[] = "yyyyMMdd-HHmmss";
+
+// Worker tasks log while the main thread does: one line at a time.
+QMutex& logMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+} // namespace myglobalobjects
+
+QString MyGlobalObjects::logFileName(const QDateTime& start)
+{
+    return QIniSettings::getLogPath() + QDir::separator() + QLatin1String(programName) + QLatin1String("-log-")
+           + start.toString(QLatin1String(myglobalobjects::timeFormat)) + QLatin1String(".log");
+}
+
+void MyGlobalObjects::openLogFile(const QDateTime& start)
+{
+    QMutexLocker lock(&myglobalobjects::logMutex());
+    if (debugfile.isOpen())
+        debugfile.close();
+    loggerFilename = logFileName(start);
+    debugfile.setFileName(loggerFilename);
+    debugfile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+}
+
+QString MyGlobalObjects::logLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                                 const QDateTime& time)
+{
+    QString prefix;
+    switch (type) {
+    case QtDebugMsg:
+        prefix = QStringLiteral("Debug: ");
+        break;
+    case QtWarningMsg:
+        prefix = QStringLiteral("Warning: ");
+        break;
+    case QtCriticalMsg:
+        prefix = QStringLiteral("Critical: ");
+        break;
+    case QtFatalMsg:
+        prefix = QStringLiteral("Fatal: ");
+        break;
+    case QtInfoMsg:
+        prefix = QStringLiteral("Info: ");
+        break;
+    default:
+        return QString();
+    }
+    const QString file = context.file != nullptr ? QFileInfo(QString::fromUtf8(context.file)).fileName() : QString();
+    const QString function = context.function != nullptr ? QString::fromUtf8(context.function) : QString();
+    return prefix
+           + QStringLiteral("%1: %2:%3: %4 %5\n")
+                 .arg(time.toString(QLatin1String(myglobalobjects::timeFormat)))
+                 .arg(file)
+                 .arg(context.line)
+                 .arg(function)
+                 .arg(message);
+}
+
+void MyGlobalObjects::setApplicationIdentity()
+{
+    QApplication::setApplicationName(QLatin1String(programName));
+    QApplication::setOrganizationName(QStringLiteral("Zorvanis"));
+    QApplication::setOrganizationDomain(QStringLiteral("zorvanis.com"));
+    QApplication::setApplicationDisplayName(QLatin1String(programDisplayName));
+    QApplication::setApplicationVersion(QLatin1String(programVersion));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/zvicon")));
+}
+
+void cb_messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString line = MyGlobalObjects::logLine(type, context, message, MyDateTime::currentDateTime());
+    if (line.isEmpty())
+        return;
+    const QByteArray utf8 = line.toUtf8();
+    QMutexLocker lock(&myglobalobjects::logMutex());
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stderr);
+    if (debugfile.isOpen()) {
+        QTextStream stream(&debugfile);
+        stream.setCodec("UTF-8");
+        stream << line;
+    }
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        debugfile.flush();
+        debugfile.close();
+        std::abort();
+    }
+}

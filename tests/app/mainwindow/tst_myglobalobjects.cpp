@@ -1,0 +1,164 @@
+#include "app/mainwindow/myglobalobjects.h"
+#include "app/mainwindow/mystartsplash.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/qinisettings.h"
+
+#include "support/testmain.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestMyGlobalObjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void logLine_data();
+    void logLine();
+    void sameSecondAppendsToOneFile();
+    void handlerWritesFileAndSkipsUnknownTypes();
+    void fatalReachesBothAndAborts();
+    void splashWaitsItsMinimum();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestMyGlobalObjects::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+}
+
+void TestMyGlobalObjects::cleanup()
+{
+    debugfile.close();
+    MyDateTime::clearFixed();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TestMyGlobalObjects::logLine_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("debug with context") << int(QtDebugMsg) << QByteArray("/any/folder/foo.src") << 12
+                                        << QByteArray("void X::f()")
+                                        << "Debug: 20211201-102030: foo.src:12: void X::f() abc\n";
+    QTest::newRow("no context") << int(QtDebugMsg) << QByteArray() << 0 << QByteArray()
+                                << "Debug: 20211201-102030: :0:  abc\n";
+    QTest::newRow("info") << int(QtInfoMsg) << QByteArray("a.cpp") << 1 << QByteArray("f") << "Info: 20211201-102030: a.cpp:1: f abc\n";
+    QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("a.cpp") << 1 << QByteArray("f")
+                             << "Warning: 20211201-102030: a.cpp:1: f abc\n";
+    QTest::newRow("critical") << int(QtCriticalMsg) << QByteArray("a.cpp") << 1 << QByteArray("f")
+                              << "Critical: 20211201-102030: a.cpp:1: f abc\n";
+    QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray("a.cpp") << 1 << QByteArray("f")
+                           << "Fatal: 20211201-102030: a.cpp:1: f abc\n";
+    QTest::newRow("type 5 writes nothing") << 5 << QByteArray("a.cpp") << 1 << QByteArray("f") << QString();
+}
+
+void TestMyGlobalObjects::logLine()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, expected);
+
+    const QMessageLogContext context(file.isNull() ? nullptr : file.constData(), line,
+                                     function.isNull() ? nullptr : function.constData(), nullptr);
+    const QDateTime time(QDate(2021, 12, 1), QTime(10, 20, 30));
+    QCOMPARE(MyGlobalObjects::logLine(QtMsgType(type), context, QStringLiteral("abc"), time), expected);
+}
+
+void TestMyGlobalObjects::sameSecondAppendsToOneFile()
+{
+    const QDateTime start(QDate(2021, 12, 1), QTime(10, 20, 30));
+    MyGlobalObjects::openLogFile(start);
+    const QString first = loggerFilename;
+    QCOMPARE(first, QIniSettings::getLogPath() + "/ambervault-log-20211201-102030.log");
+    debugfile.write("first run\n");
+    MyGlobalObjects::openLogFile(start);
+    QCOMPARE(loggerFilename, first);
+    debugfile.write("second run\n");
+    debugfile.close();
+
+    QFile log(first);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("first run\nsecond run\n"));
+
+    MyGlobalObjects::openLogFile(start.addSecs(1));
+    QVERIFY(loggerFilename != first);
+}
+
+void TestMyGlobalObjects::handlerWritesFileAndSkipsUnknownTypes()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2021, 12, 1), QTime(10, 20, 30)));
+    MyGlobalObjects::openLogFile(MyDateTime::currentDateTime());
+    const QMessageLogContext context("x/foo.src", 12, "void X::f()", nullptr);
+    cb_messageHandler(QtDebugMsg, context, QStringLiteral("abc"));
+    cb_messageHandler(QtMsgType(5), context, QStringLiteral("never"));
+    cb_messageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("é"));
+    debugfile.close();
+
+    QFile log(loggerFilename);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(log.readAll()),
+             QStringLiteral("Debug: 20211201-102030: foo.src:12: void X::f() abc\nInfo: 20211201-102030: :0:  é\n"));
+}
+
+void TestMyGlobalObjects::fatalReachesBothAndAborts()
+{
+    MyGlobalObjects::openLogFile(QDateTime(QDate(2021, 12, 1), QTime(10, 20, 30)));
+    const QString errPath = m_root->path() + "/stderr.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int err = ::open(errPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, 2);
+        qInstallMessageHandler(cb_messageHandler);
+        qFatal("the end");
+        _exit(0); // not reached: a fatal message aborts
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+
+    QFile err(errPath);
+    QVERIFY(err.open(QIODevice::ReadOnly));
+    const QByteArray errText = err.readAll();
+    QVERIFY2(errText.startsWith("Fatal: ") && errText.endsWith(" the end\n"), errText.constData());
+    debugfile.close();
+    QFile log(loggerFilename);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), errText);
+}
+
+void TestMyGlobalObjects::splashWaitsItsMinimum()
+{
+    const int saved = MyStartSplash::getMinimumShowMs();
+    MyStartSplash::setMinimumShowMs(150);
+    MyStartSplash splash;
+    QElapsedTimer timer;
+    timer.start();
+    splash.showLoadingAndWait();
+    MyStartSplash::setMinimumShowMs(saved);
+    QVERIFY(timer.elapsed() >= 150);
+    QCOMPARE(splash.message(), QStringLiteral("Loading interface (21.12.0 - v21.12.0-0-g455dea5f)..."));
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMyGlobalObjects)
+#include "tst_myglobalobjects.moc"

@@ -1,0 +1,60 @@
+#include "support/testuserquestion.h"
+
+#include <QObject>
+
+TestUserQuestion::TestUserQuestion(QList<Button> answers)
+    : m_answers(std::move(answers))
+{
+}
+
+TestUserQuestion::~TestUserQuestion()
+{
+    if (MyUserQuestion::installed() == this)
+        MyUserQuestion::install(nullptr);
+}
+
+void TestUserQuestion::install()
+{
+    MyUserQuestion::install(this);
+}
+
+MyUserQuestion::Button TestUserQuestion::ask(const Question& question)
+{
+    asked.append(question);
+    return m_answers.isEmpty() ? NoButton : m_answers.takeFirst();
+}
+
+MyUserQuestion::Button TestUserQuestion::askDontShowAgain(const Question& question, bool& dontShowAgain)
+{
+    dontShowAgain = m_dontShowAgain;
+    return ask(question);
+}
+
+QString TestUserQuestion::nextFileName(const FileQuestion& question)
+{
+    filesAsked.append(question);
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
+}
+
+QString TestUserQuestion::getOpenFileName(const FileQuestion& question)
+{
+    return nextFileName(question);
+}
+
+QString TestUserQuestion::getSaveFileName(const FileQuestion& question)
+{
+    return nextFileName(question);
+}
+
+QString TestUserQuestion::getExistingDirectory(const FileQuestion& question)
+{
+    return nextFileName(question);
+}
+
+int TestUserQuestion::exec(QObject* dialog)
+{
+    const QString name = dialog->objectName();
+    dialogsRun.append(name);
+    const auto driver = m_drivers.constFind(name);
+    return driver == m_drivers.constEnd() ? 0 : (*driver)(dialog);
+}

@@ -1,0 +1,155 @@
+// Saves a project holding every module, system object and the house, opens
+// the main window on it and writes mainwindow.png, then one PNG per window of
+// the registry below. Exits non-zero when a window fails or renders blank.
+//
+// Usage: ambervault_screenshots <output folder>   (run offscreen)
+
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/mystartsplash.h"
+#include "core/foundation/qinisettings.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+
+#include "support/testobxproject.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace screenshots {
+
+// What a window is built from: the open main window and its project file.
+struct Context
+{
+    MainWindow& window;
+    QString projectPath;
+};
+
+struct Entry
+{
+    const char* name;
+    std::function<QWidget*(Context&)> make;
+};
+
+// A stand-alone copy of one of the window's menus, so its entries and icons show.
+QWidget* menuOf(Context& context, const char* name)
+{
+    auto* menu = new QMenu();
+    if (auto* source = context.window.findChild<QMenu*>(QLatin1String(name)))
+        menu->addActions(source->actions());
+    return menu;
+}
+
+// One line per window; the PNG takes the entry's name.
+const std::vector<Entry>& registry()
+{
+    static const std::vector<Entry> entries = {
+        {"splash", [](Context&) -> QWidget* { return new MyStartSplash(); }},
+        {"menu-file", [](Context& c) { return menuOf(c, "menuFiles"); }},
+        {"menu-project", [](Context& c) { return menuOf(c, "menuProject"); }},
+        {"menu-tools", [](Context& c) { return menuOf(c, "menuTools"); }},
+        {"menu-display", [](Context& c) { return menuOf(c, "menuDisplay"); }},
+        {"menu-help", [](Context& c) { return menuOf(c, "menuHelp"); }},
+        {"menu-support", [](Context& c) { return menuOf(c, "menuSupport"); }},
+        {"menu-debug", [](Context& c) { return menuOf(c, "menuDebug"); }},
+    };
+    return entries;
+}
+
+// A render of one colour shows nothing.
+bool isBlank(const QImage& image)
+{
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool save(QWidget& widget, const QString& folder, const QString& name)
+{
+    widget.show();
+    // Menus take the size their entries need only once shown.
+    if (qobject_cast<QMenu*>(&widget) != nullptr)
+        widget.resize(widget.sizeHint());
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (isBlank(image)) {
+        std::fprintf(stderr, "%s renders blank\n", qPrintable(name));
+        return false;
+    }
+    if (!image.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+} // namespace screenshots
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir root;
+    QIniSettings::setTestRoots(root.filePath(QStringLiteral("docs")), root.filePath(QStringLiteral("prog")),
+                               root.filePath(QStringLiteral("config")));
+    // The window opens the project named by the program's last argument.
+    const QByteArray projectPath = root.filePath(QStringLiteral("screenshots.obx")).toLocal8Bit();
+    std::vector<char*> args = {argv[0], const_cast<char*>(projectPath.constData())};
+    int appArgc = int(args.size());
+    QApplication app(appArgc, args.data());
+    Q_INIT_RESOURCE(ambervault);
+    MyStartSplash::setMinimumShowMs(0);
+
+    {
+        MyObxManager project;
+        TestObxProject::addEveryModule(project);
+        TestObxProject::addEverySystemObject(project);
+        TestObxProject::addHouseRooms(project);
+        TestObxProject::finishAsOpened(project);
+        if (!MyObxFileWriter(project).saveObxToDisk(QString::fromLocal8Bit(projectPath), true, true, true)) {
+            std::fprintf(stderr, "cannot save the project\n");
+            return 1;
+        }
+    }
+
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
+        return 1;
+    }
+    bool ok = true;
+    MainWindow window;
+    window.resize(1225, 675);
+    ok = screenshots::save(window, out, QStringLiteral("mainwindow")) && ok;
+
+    screenshots::Context context{window, QString::fromLocal8Bit(projectPath)};
+    for (const screenshots::Entry& entry : screenshots::registry()) {
+        std::unique_ptr<QWidget> widget(entry.make(context));
+        if (widget == nullptr) {
+            std::fprintf(stderr, "%s could not be made\n", entry.name);
+            ok = false;
+            continue;
+        }
+        ok = screenshots::save(*widget, out, QString::fromLatin1(entry.name)) && ok;
+    }
+    return ok ? 0 : 1;
+}
