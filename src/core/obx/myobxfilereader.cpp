@@ -188,8 +188,36 @@ void MyObxFileReader::clear()
     m_roomMap.clear();
     m_objectMap.clear();
     m_appInfoLines.clear();
+    m_chainRecords.clear();
     resetConditionLookups();
     m_linkLookups.reset();
+}
+
+bool MyObxFileReader::takeChainRecord(int table, int offset)
+{
+    QSet<int>& taken = m_chainRecords[table];
+    if (!taken.contains(offset)) {
+        taken.insert(offset);
+        return true;
+    }
+    qWarning().noquote() << "Record" << offset << "of table" << table << "already belongs to another chain, chain cut";
+    m_project.getConversionInfoRef().addError(
+        myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+        tr("The record %1 of table %2 is part of two chains: it has been read for the first one only, and the "
+           "second chain ends before it.")
+            .arg(offset)
+            .arg(table),
+        QByteArray(), 0, false);
+    return false;
+}
+
+QVector<quint16> MyObxFileReader::takeChain(int table, const QVector<quint16>& chain)
+{
+    for (int index = 0; index < chain.size(); ++index) {
+        if (!takeChainRecord(table, chain.at(index)))
+            return chain.mid(0, index);
+    }
+    return chain;
 }
 
 QVersionNumber MyObxFileReader::getObxFileVersion() const
@@ -348,6 +376,8 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     if (!qtDataTypeNames().contains(typeName)) {
         qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
                              << "not read from a project file";
+        if (!paramGlobalOnly)
+            ++m_unreadLines;
         return;
     }
     QDataStream stream(raw);
@@ -356,6 +386,8 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     stream >> value;
     if (stream.status() != QDataStream::Ok || !value.isValid()) {
         qWarning() << "Unable to deserialize data";
+        if (!paramGlobalOnly)
+            ++m_unreadLines;
         return;
     }
     const bool isParamGlobal = qstrcmp(value.typeName(), "MyParamGlobal") == 0;
@@ -425,13 +457,15 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
 {
     const auto reader = obxReaderRecordReaders().constFind(section);
     if (reader != obxReaderRecordReaders().cend()) {
-        (m_tables.*reader.value())(line, version);
+        if (!(m_tables.*reader.value())(line, version))
+            ++m_unreadLines;
         return;
     }
     if (isObxReaderCurrentLayoutSection(section)) {
         const auto table = static_cast<ZvTable56>(section);
-        m_tables.convertAsciiLineToStruct(table, static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table)),
-                                          line);
+        if (!m_tables.convertAsciiLineToStruct(
+                table, static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table)), line))
+            ++m_unreadLines;
         return;
     }
     switch (section) {
@@ -521,7 +555,17 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
                         tr("The project file cannot be read again from its start."), QByteArray(), 0, false);
         return false;
     }
+    m_unreadLines = 0;
     readSecondPass(device);
+    // A cut or damaged line is left out; the user must know the project
+    // opened without it.
+    if (m_unreadLines > 0) {
+        qWarning().noquote() << m_unreadLines << "lines of the project file could not be read";
+        report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+                        tr("%n line(s) of the project file could not be read and have been left out.", nullptr,
+                           m_unreadLines),
+                        QByteArray(), 0, false);
+    }
 
     createAppInformation();
     qInfo().noquote() << "Tables read. Loading :" << m_appInfo.getAppName();

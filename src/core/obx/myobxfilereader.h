@@ -97,6 +97,14 @@ public:
     bool isConverted() const { return m_converted; }
     bool isModified() const { return m_modified; }
     void setModifiedFlag() { m_modified = true; }
+    // A chained record (link, condition, regulation link, memo member, zone
+    // sensor, profile slot, sensor slave) belongs to one chain: the first
+    // chain that reaches it takes it. False when another chain took it: that
+    // chain ends there, logged and with a report entry, so records shared by
+    // many heads cannot multiply the objects built.
+    bool takeChainRecord(int table, int offset);
+    // The records of chain until the first one another chain took.
+    QVector<quint16> takeChain(int table, const QVector<quint16>& chain);
     // Index of a MyHouse record to the room id built from it.
     QHash<int, quint16>& getRoomMap() { return m_roomMap; }
     // Extended address to the object built from the file (not owned).
@@ -310,4 +318,7 @@ public:
     QHash<int, quint16> m_roomMap;
     QHash<quint64, MyZvObject*> m_objectMap;
     QList<QString> m_appInfoLines;
+    QHash<int, QSet<int>> m_chainRecords;
+    // Record and QtData lines of the second pass that could not be read.
+    int m_unreadLines = 0;
 };

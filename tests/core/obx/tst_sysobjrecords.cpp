@@ -548,10 +548,16 @@ void TestSysObjRecords::zoneTables()
     QZoneObj* big = zones.value(QZoneObj(3).getAbsAddr());
     QZoneObj* full = zones.value(QZoneObj(5).getAbsAddr());
     QZoneObj* small = zones.value(QZoneObj(9).getAbsAddr());
-    for (int i = 0; i < 70; ++i)
-        big->addTempIo(sensors.at(size_t(i)).get());
+    // The zone refuses a 65th sensor; a list set whole (as a damaged model
+    // could hold) is cut by the writer, which says so in its report.
     for (int i = 0; i < 64; ++i)
-        full->addTempIo(sensors.at(size_t(i)).get());
+        QVERIFY(full->addTempIo(sensors.at(size_t(i)).get()));
+    QVERIFY(!full->addTempIo(sensors.at(64).get()));
+    QCOMPARE(full->getItemCount(), 64);
+    QList<QTempIo*> seventy;
+    for (int i = 0; i < 70; ++i)
+        seventy.append(sensors.at(size_t(i)).get());
+    big->setTempIoList(seventy);
     small->addTempIo(sensors.at(3).get());
     small->setExpand(true);
     small->setImage(1, 0x0304);
@@ -562,6 +568,10 @@ void TestSysObjRecords::zoneTables()
     tables.createBlankItem(TableZoneList);
     QTest::ignoreMessage(QtWarningMsg, "Zone Zone 3 holds 70 sensors: only the first 64 are saved");
     QVERIFY(writer.createZoneAndZoneListList(sysObjTestCodec()));
+    QCOMPARE(writer.getSaveReport().getNumberofInfo(), 1);
+    QCOMPARE(writer.getSaveReport().getErrors().first().description,
+             QStringLiteral("The zone Zone 3 holds 70 sensors: only the first 64 have been saved."));
+    QCOMPARE(writer.getSaveReport().getErrors().first().object, big->getExtendedAddr());
     // By number, whatever the hash's order.
     QCOMPARE(big->zv2_getOffset(), 1);
     QCOMPARE(full->zv2_getOffset(), 2);
