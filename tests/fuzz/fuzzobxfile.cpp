@@ -59,14 +59,7 @@ void addSceneModulesObxFileFuzz(MyObxManager& project)
 
 void addEverythingObxFileFuzz(MyObxManager& project)
 {
-    TestObxProject::addEveryIoFamily(project);
-    TestObxProject::addHouseRooms(project);
-    TestObxProject::addEverySystemObject(project);
-    TestObxProject::addEveryProfile(project);
-    TestObxProject::addEverySceneObject(project);
-    TestObxProject::addLcdPictures(project);
-    TestObxProject::addDoorStationAndTouchScreen(project);
-    project.createSystemClocks(true);
+    TestObxProject::addEverything(project, true);
 }
 
 QList<QByteArray> seedsObxFileFuzz()
@@ -82,7 +75,7 @@ QList<QByteArray> seedsObxFileFuzz()
           << savedObxFileFuzz(&TestObxProject::addLcdPictures, false)
           << savedObxFileFuzz(&TestObxProject::addDoorStationAndTouchScreen, false)
           << savedObxFileFuzz(&TestObxProject::addEveryIoFamily, true)
-          << savedObxFileFuzz(&addEverythingObxFileFuzz, true);
+          << savedObxFileFuzz(&addEverythingObxFileFuzz, false);
     MyDateTime::clearFixed();
 
     // Minimal files: the first section alone, of the current, the oldest
