@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhorlastroobj.h"
 #include "core/obx/myobxfiletable.h"
@@ -15,6 +16,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
+
+#include <memory>
 
 const char* const MyObxFileReader::SupportEmail = "support@zorvanis.com";
 
@@ -191,6 +194,49 @@ void MyObxFileReader::clear()
     m_chainRecords.clear();
     resetConditionLookups();
     m_linkLookups.reset();
+}
+
+void MyObxFileReader::setKeyring(MyKeyring* keyring, const CredentialsDone& restored)
+{
+    m_keyring = keyring;
+    m_credentialsRestored = restored;
+}
+
+void MyObxFileReader::restoreKeptCredentials(MyObxManager& project, MyKeyring& keyring, const CredentialsDone& done)
+{
+    QList<MyBaseJervNgModule*> masters;
+    for (MyBaseJervNgModule* master : project.getMasterModuleList()) {
+        if (master)
+            masters.append(master);
+    }
+    if (masters.isEmpty()) {
+        if (done)
+            done(MyKeyring::ResultNotFound);
+        return;
+    }
+    // The answers may come from the event loop, one per master.
+    struct Pending
+    {
+        int left = 0;
+        bool found = false;
+        MyKeyring::Result failure = MyKeyring::ResultOk;
+    };
+    const auto pending = std::make_shared<Pending>();
+    pending->left = masters.size();
+    for (MyBaseJervNgModule* master : masters) {
+        master->restoreCredentials(keyring, [pending, done](MyKeyring::Result result) {
+            if (result == MyKeyring::ResultOk)
+                pending->found = true;
+            else if (result != MyKeyring::ResultNotFound)
+                pending->failure = result;
+            if (--pending->left != 0 || !done)
+                return;
+            if (pending->failure != MyKeyring::ResultOk)
+                done(pending->failure);
+            else
+                done(pending->found ? MyKeyring::ResultOk : MyKeyring::ResultNotFound);
+        });
+    }
 }
 
 bool MyObxFileReader::takeChainRecord(int table, int offset)
@@ -614,5 +660,7 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     m_project.setSDataCodec(m_tables.getSDataCodec());
     m_project.setModified(m_modified);
     m_project.setConverted(m_converted);
+    if (m_keyring)
+        restoreKeptCredentials(m_project, *m_keyring, m_credentialsRestored);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/mykeyring.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myappinformation.h"
 #include "core/project/qzv2tablemanager.h"
@@ -83,6 +84,18 @@ public:
     bool openObx(const QString& path, bool removeUnhandled);
     bool openObx(QIODevice& device, const QString& path, bool removeUnhandled);
     void clear();
+
+    using CredentialsDone = std::function<void(MyKeyring::Result result)>;
+    // After each successful open the masters' kept passwords are read back
+    // from keyring; restored gets the answer of restoreKeptCredentials. None
+    // by default.
+    void setKeyring(MyKeyring* keyring, const CredentialsDone& restored);
+    // Reads every master's kept passwords back into its port; done comes
+    // once, when every master has its answer: ResultUnavailable or
+    // ResultFailed when the keyring could not answer for one of them (no
+    // keyring, refused, gone: the user must give the passwords), else
+    // ResultOk when a password came back, else ResultNotFound.
+    static void restoreKeptCredentials(MyObxManager& project, MyKeyring& keyring, const CredentialsDone& done);
 
     int ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const;
     void createAppInformation();
@@ -321,4 +334,6 @@ public:
     QHash<int, QSet<int>> m_chainRecords;
     // Record and QtData lines of the second pass that could not be read.
     int m_unreadLines = 0;
+    MyKeyring* m_keyring = nullptr;
+    CredentialsDone m_credentialsRestored;
 };

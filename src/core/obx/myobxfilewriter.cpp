@@ -1,6 +1,7 @@
 #include "core/obx/myobxfilewriter.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/obx/myobxfiletable.h"
@@ -269,7 +270,18 @@ bool MyObxFileWriter::saveObxToDisk(QIODevice& device, const QString& name, bool
         return false;
     m_project.setModified(false);
     m_project.setConverted(false);
+    storeKeptCredentials();
     return true;
+}
+
+void MyObxFileWriter::storeKeptCredentials() const
+{
+    if (!m_keyring)
+        return;
+    for (const MyBaseJervNgModule* master : m_project.getMasterModuleList()) {
+        if (master)
+            master->storeCredentials(*m_keyring);
+    }
 }
 
 bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables,
@@ -417,5 +429,6 @@ bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool re
     m_project.setObxFilePath(path);
     m_project.setModified(false);
     m_project.setConverted(false);
+    storeKeptCredentials();
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class MyAbstractObject;
+class MyKeyring;
 class MyCondition;
 class QBaseLink;
 class MyHouseLayout;
@@ -51,6 +52,10 @@ public:
     // What the last save (or table build) could not keep, or why it failed:
     // the entries the window shows after a save. Each save starts it empty.
     const myObxConversionInfo& getSaveReport() const { return m_saveReport; }
+    // The file never holds a master password: after each successful save the
+    // passwords the user asked to keep go to this keyring (and the entries
+    // of masters that no longer keep them are removed). None by default.
+    void setKeyring(MyKeyring* keyring) { m_keyring = keyring; }
 
     // Atomic: the target is replaced only when every byte was written and
     // flushed; otherwise it stays byte for byte as it was. A new file is
@@ -209,9 +214,11 @@ private:
     // QtData values of the access cards (in key order) and notifications.
     bool writeCardAccessItems(QIODevice& device);
     bool writeCloudNotifications(QIODevice& device);
+    void storeKeptCredentials() const;
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;
     MyAppInformation m_appInfo;
     myObxConversionInfo m_saveReport;
+    MyKeyring* m_keyring = nullptr;
 };
