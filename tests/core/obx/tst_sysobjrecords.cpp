@@ -616,6 +616,25 @@ void TestSysObjRecords::zoneTables()
     // Its parameter block is keyed by the offset the file keeps.
     QCOMPARE(byOffset.value(3)->getParamKey(), 0xF7000003u);
     QVERIFY(loaded.getConversionInfoConst().getErrors().isEmpty());
+
+    // A zone naming another zone's chain: each record is read for one zone
+    // only (shared chains once multiplied the objects built).
+    MyObxManager shared;
+    MyObxFileReader sharedReader(shared);
+    for (int i = 0; i < 70; ++i)
+        registerSysObjTestIo(sharedReader, sensors.at(size_t(i)).get(), 10 + i);
+    copySysObjTestTables(tables, sharedReader.getTables(), {TableZone, TableZoneList});
+    sysObjTestRecord<SZone3>(sharedReader.getTables(), TableZone, 3)->firstMember =
+        sysObjTestRecord<SZone3>(sharedReader.getTables(), TableZone, 2)->firstMember;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Record \\d+ of table 40 already belongs to "
+                                                                         "another chain, chain cut$")));
+    QVERIFY(sharedReader.createZoneObjects());
+    int sharedSensors = 0;
+    for (const QZoneObj* zone : shared.getZoneList())
+        sharedSensors += zone->getItemCount();
+    QCOMPARE(sharedSensors, 64 + 64);
+    QCOMPARE(shared.getConversionInfoConst().getNumberofInfo(), 1);
+    QCOMPARE(shared.getConversionInfoConst().getErrors().first().code, myObxConversionInfo::ErrTables);
 }
 
 void TestSysObjRecords::zoneSensorChains_data()
