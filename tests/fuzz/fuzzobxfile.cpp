@@ -1,6 +1,6 @@
 // The project-file target: any bytes opened as a project file from memory.
 // A file that opens is saved again, so the writer meets every model the
-// reader can build. Seeds are projects of the test generator, each kind of
+// reader can build, and a save that succeeds must open again. Seeds are projects of the test generator, each kind of
 // object in a small project of its own, and a few minimal files.
 #include "fuzztargets.h"
 
@@ -29,7 +29,18 @@ void runObxFileFuzz(const QByteArray& data)
     QBuffer saved;
     if (!saved.open(QIODevice::WriteOnly))
         return;
-    MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Fuzz"), false, true, true);
+    if (!MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Fuzz"), false, true, true))
+        return;
+    // A save that answered true wrote a file that opens.
+    saved.close();
+    if (!saved.open(QIODevice::ReadOnly))
+        return;
+    MyObxManager reopened;
+    MyObxFileReader again(reopened);
+    if (!again.openObx(saved, QStringLiteral("fuzz.obx"), false)) {
+        FuzzTargets::dump("saved", saved.data());
+        FuzzTargets::fail("obxfile", "a project saved with success does not open again");
+    }
 }
 
 QByteArray savedObxFileFuzz(void (*fill)(MyObxManager&), bool withModules)
@@ -59,14 +70,7 @@ void addSceneModulesObxFileFuzz(MyObxManager& project)
 
 void addEverythingObxFileFuzz(MyObxManager& project)
 {
-    TestObxProject::addEveryIoFamily(project);
-    TestObxProject::addHouseRooms(project);
-    TestObxProject::addEverySystemObject(project);
-    TestObxProject::addEveryProfile(project);
-    TestObxProject::addEverySceneObject(project);
-    TestObxProject::addLcdPictures(project);
-    TestObxProject::addDoorStationAndTouchScreen(project);
-    project.createSystemClocks(true);
+    TestObxProject::addEverything(project, true);
 }
 
 QList<QByteArray> seedsObxFileFuzz()
@@ -82,7 +86,7 @@ QList<QByteArray> seedsObxFileFuzz()
           << savedObxFileFuzz(&TestObxProject::addLcdPictures, false)
           << savedObxFileFuzz(&TestObxProject::addDoorStationAndTouchScreen, false)
           << savedObxFileFuzz(&TestObxProject::addEveryIoFamily, true)
-          << savedObxFileFuzz(&addEverythingObxFileFuzz, true);
+          << savedObxFileFuzz(&addEverythingObxFileFuzz, false);
     MyDateTime::clearFixed();
 
     // Minimal files: the first section alone, of the current, the oldest

@@ -1,25 +1,142 @@
 // Feeds inputs to a fuzz target without libFuzzer, so the normal build can
-// replay the seeds and the saved crash inputs as regression tests.
+// replay the seeds and the saved crash inputs as regression tests, and run a
+// bounded number of mutated seeds (the fuzz job of the normal test run).
 //
 //   fuzz_replay TARGET [FILE|FOLDER...]    the target's seeds, then each input
 //   fuzz_replay TARGET --write-seeds FOLDER writes the seeds as files
+//   fuzz_replay TARGET --mutate COUNT FILE  COUNT mutated seeds; each input is
+//                                           written to FILE before it runs, so
+//                                           a crash leaves it there
 //   fuzz_replay --list                     the target names
+//
+// The mutation run draws from a fixed seed, so the test run is the same every
+// time; AMBERVAULT_FUZZ_SEED=N explores other inputs.
 #include "fuzztargets.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 int usageFuzzReplay()
 {
-    std::fprintf(stderr, "usage: fuzz_replay TARGET [FILE|FOLDER...] | TARGET --write-seeds FOLDER | --list\n");
+    std::fprintf(stderr, "usage: fuzz_replay TARGET [FILE|FOLDER...] | TARGET --write-seeds FOLDER | "
+                         "TARGET --mutate COUNT FILE | --list\n");
     return 2;
+}
+
+// The lines of an input, each with its line end.
+QList<QByteArray> linesFuzzReplay(const QByteArray& input)
+{
+    QList<QByteArray> lines;
+    int start = 0;
+    while (start < input.size()) {
+        const int end = input.indexOf('\n', start);
+        const int next = end < 0 ? input.size() : end + 1;
+        lines.append(input.mid(start, next - start));
+        start = next;
+    }
+    return lines;
+}
+
+// One change of the kinds that damaged files show: a byte, a hexadecimal
+// digit of a record or a number field, a line lost, repeated or moved, a
+// cut, a block repeated.
+void mutateOnceFuzzReplay(QByteArray& input, QRandomGenerator& random)
+{
+    static const char hexDigits[] = "0123456789abcdef";
+    if (input.isEmpty()) {
+        input.append(char(random.bounded(256)));
+        return;
+    }
+    switch (random.bounded(8)) {
+    case 0:
+        input[random.bounded(input.size())] = char(random.bounded(256));
+        return;
+    case 1: {
+        // Most bytes of a project file are hexadecimal digits.
+        const int at = random.bounded(input.size());
+        if (std::isxdigit(static_cast<unsigned char>(input.at(at))))
+            input[at] = hexDigits[random.bounded(16)];
+        return;
+    }
+    case 2: {
+        // A two-character field of a record line set to an extreme.
+        static const char* const extremes[] = {"ff", " 0", " 1", "7f", "80", "fe"};
+        const int at = random.bounded(input.size() / 2 + 1) * 2;
+        if (at + 2 <= input.size())
+            input.replace(at, 2, extremes[random.bounded(6)]);
+        return;
+    }
+    case 3:
+    case 4: {
+        QList<QByteArray> lines = linesFuzzReplay(input);
+        const int at = random.bounded(lines.size());
+        const int kind = random.bounded(3);
+        if (kind == 0)
+            lines.removeAt(at);
+        else if (kind == 1)
+            lines.insert(at, lines.at(at));
+        else
+            lines.swapItemsAt(at, random.bounded(lines.size()));
+        input = lines.join();
+        return;
+    }
+    case 5:
+        input.truncate(random.bounded(input.size()));
+        return;
+    case 6: {
+        const int at = random.bounded(input.size());
+        const int length = random.bounded(qMin(input.size() - at, 4096)) + 1;
+        input.insert(random.bounded(input.size()), input.mid(at, length));
+        return;
+    }
+    default: {
+        // A number written in decimal text grows past every bound.
+        const int at = random.bounded(input.size());
+        if (std::isdigit(static_cast<unsigned char>(input.at(at))))
+            input.insert(at, "99999");
+        return;
+    }
+    }
+}
+
+int mutateFuzzReplay(const FuzzTargets::Target& target, int count, const QString& inputPath)
+{
+    const QList<QByteArray> seeds = target.seeds();
+    if (seeds.isEmpty())
+        return 1;
+    const quint32 seed = qEnvironmentVariableIsSet("AMBERVAULT_FUZZ_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("AMBERVAULT_FUZZ_SEED"))
+                             : 20261214u;
+    QRandomGenerator random(seed);
+    std::printf("%s: %d mutated inputs from seed %u; a crash leaves its input in %s\n", target.name, count, seed,
+                qPrintable(inputPath));
+    std::fflush(stdout);
+    for (int i = 0; i < count; ++i) {
+        QByteArray input = seeds.at(random.bounded(seeds.size()));
+        const int changes = 1 + random.bounded(4);
+        for (int change = 0; change < changes; ++change)
+            mutateOnceFuzzReplay(input, random);
+        QFile file(inputPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(inputPath));
+            return 1;
+        }
+        file.close();
+        target.run(input);
+    }
+    QFile::remove(inputPath);
+    std::printf("%s: %d mutated inputs passed\n", target.name, count);
+    return 0;
 }
 
 QStringList inputFilesFuzzReplay(const QString& path)
@@ -69,6 +186,13 @@ int main(int argc, char** argv)
         }
         std::printf("%s: %d seeds written to %s\n", target->name, int(seeds.size()), argv[3]);
         return 0;
+    }
+
+    if (argc == 5 && std::strcmp(argv[2], "--mutate") == 0) {
+        const int count = std::atoi(argv[3]);
+        if (count <= 0)
+            return usageFuzzReplay();
+        return mutateFuzzReplay(*target, count, QString::fromLocal8Bit(argv[4]));
     }
 
     int count = 0;

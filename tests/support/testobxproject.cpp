@@ -35,6 +35,25 @@ void addEveryModule(MyObxManager& project)
     finishAsOpened(project);
 }
 
+void addEverything(MyObxManager& project, bool withLinks)
+{
+    addEveryModule(project);
+    addEveryIoFamily(project);
+    addHouseRooms(project);
+    addEverySystemObject(project);
+    addEveryProfile(project);
+    addEverySceneObject(project);
+    addLcdPictures(project);
+    addDoorStationAndTouchScreen(project);
+    if (withLinks) {
+        addEveryLink(project);
+        addEveryRegulationLink(project);
+    }
+    finishAsOpened(project);
+    // Opening adds the installation's sunset and sunrise clocks.
+    project.createSystemClocks(true);
+}
+
 void finishAsOpened(MyObxManager& project)
 {
     // The load hands every Modbus I/O the items read through setRegisterList;

@@ -29,6 +29,11 @@ void addEveryModule(MyObxManager& project);
 // the master, every zone hides the modes its sensors lack). Run it again
 // after adding modules or system objects to such a project.
 void finishAsOpened(MyObxManager& project);
+// Every kind of object the file carries in one project, left as opening
+// leaves it: every module, I/O family, floor and room, system object,
+// profile, scene object, LCD picture, the door station and touch screen,
+// and with links every link matrix cell, condition and regulation link.
+void addEverything(MyObxManager& project, bool withLinks);
 
 // Inputs, outputs and parameters: adds the I/Os that exist only by their
 // records (DALI ballasts, lighting drivers, a DMX output), gives every I/O a

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 const QString MyQtKeychainKeyring::DefaultService = QStringLiteral("Ambervault");
 
 MyQtKeychainKeyring::MyQtKeychainKeyring(const QString& service, QObject* parent)
@@ -12,7 +14,15 @@ MyQtKeychainKeyring::MyQtKeychainKeyring(const QString& service, QObject* parent
 {
 }
 
-MyQtKeychainKeyring::~MyQtKeychainKeyring() = default;
+MyQtKeychainKeyring::~MyQtKeychainKeyring()
+{
+    // The jobs die with their parent and never finish: answer their callers.
+    const QHash<QObject*, std::function<void()>> running = std::exchange(m_running, {});
+    for (QObject* job : running.keys())
+        job->disconnect(this);
+    for (const std::function<void()>& abandon : running)
+        abandon();
+}
 
 MyKeyring::Result MyQtKeychainKeyring::resultOf(const QKeychain::Job& job, bool deleting)
 {
@@ -35,18 +45,6 @@ MyKeyring::Result MyQtKeychainKeyring::resultOf(const QKeychain::Job& job, bool 
 
 namespace {
 
-// Starts the job under the key; once it has finished, hands it to finish.
-// Nothing ever goes to a plain file when the keyring cannot be reached.
-template <class Job, class Finish>
-void runJobMyQtKeychainKeyring(QObject* owner, Job* job, const QString& key, Finish finish)
-{
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    QObject::connect(job, &QKeychain::Job::finished, owner, [job, finish](QKeychain::Job*) { finish(*job); });
-    job->start();
-}
-
 // The job's answer, logged (never with a secret) when it is a failure.
 MyKeyring::Result resultLoggedMyQtKeychainKeyring(const QKeychain::Job& job, bool deleting, const char* action,
                                                   const QString& key)
@@ -60,33 +58,66 @@ MyKeyring::Result resultLoggedMyQtKeychainKeyring(const QKeychain::Job& job, boo
 
 } // namespace
 
+// Nothing ever goes to a plain file when the keyring cannot be reached.
+template <class Job, class Finish>
+void MyQtKeychainKeyring::runJob(Job* job, const QString& key, Finish finish, const std::function<void()>& abandon)
+{
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    m_running.insert(job, abandon);
+    QObject::connect(job, &QKeychain::Job::finished, this, [this, job, finish](QKeychain::Job*) {
+        m_running.remove(job);
+        finish(*job);
+    });
+    job->start();
+}
+
 void MyQtKeychainKeyring::writeSecret(const QString& key, const QString& secret, const Done& done)
 {
     auto* job = new QKeychain::WritePasswordJob(m_service, this);
     job->setTextData(secret);
-    runJobMyQtKeychainKeyring(this, job, key, [key, done](const QKeychain::WritePasswordJob& finished) {
-        const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "store", key);
-        if (done)
-            done(result);
-    });
+    runJob(
+        job, key,
+        [key, done](const QKeychain::WritePasswordJob& finished) {
+            const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "store", key);
+            if (done)
+                done(result);
+        },
+        [done] {
+            if (done)
+                done(ResultUnavailable);
+        });
 }
 
 void MyQtKeychainKeyring::readSecret(const QString& key, const ReadDone& done)
 {
     auto* job = new QKeychain::ReadPasswordJob(m_service, this);
-    runJobMyQtKeychainKeyring(this, job, key, [key, done](const QKeychain::ReadPasswordJob& finished) {
-        const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "read", key);
-        if (done)
-            done(result, result == ResultOk ? finished.textData() : QString());
-    });
+    runJob(
+        job, key,
+        [key, done](const QKeychain::ReadPasswordJob& finished) {
+            const Result result = resultLoggedMyQtKeychainKeyring(finished, false, "read", key);
+            if (done)
+                done(result, result == ResultOk ? finished.textData() : QString());
+        },
+        [done] {
+            if (done)
+                done(ResultUnavailable, QString());
+        });
 }
 
 void MyQtKeychainKeyring::deleteSecret(const QString& key, const Done& done)
 {
     auto* job = new QKeychain::DeletePasswordJob(m_service, this);
-    runJobMyQtKeychainKeyring(this, job, key, [key, done](const QKeychain::DeletePasswordJob& finished) {
-        const Result result = resultLoggedMyQtKeychainKeyring(finished, true, "remove", key);
-        if (done)
-            done(result);
-    });
+    runJob(
+        job, key,
+        [key, done](const QKeychain::DeletePasswordJob& finished) {
+            const Result result = resultLoggedMyQtKeychainKeyring(finished, true, "remove", key);
+            if (done)
+                done(result);
+        },
+        [done] {
+            if (done)
+                done(ResultUnavailable);
+        });
 }

@@ -2,8 +2,11 @@
 
 #include "core/foundation/mykeyring.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace QKeychain {
 class Job;
@@ -13,7 +16,8 @@ class Job;
 // secret sits under the service name and the caller's key. Jobs run in the
 // event loop; a callback comes once its job has finished. A keyring that is
 // missing or locked answers ResultUnavailable: nothing is ever written to a
-// plain file instead.
+// plain file instead. A keyring destroyed with jobs running answers each of
+// them ResultUnavailable, so no caller waits for ever.
 class MyQtKeychainKeyring : public QObject, public MyKeyring
 {
     Q_OBJECT
@@ -34,5 +38,11 @@ public:
     static Result resultOf(const QKeychain::Job& job, bool deleting);
 
 private:
+    // Starts a job; finish runs once it has finished, abandon when the
+    // keyring goes first.
+    template <class Job, class Finish>
+    void runJob(Job* job, const QString& key, Finish finish, const std::function<void()>& abandon);
+
     QString m_service;
+    QHash<QObject*, std::function<void()>> m_running;
 };

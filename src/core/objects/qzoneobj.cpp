@@ -100,10 +100,12 @@ bool QZoneObj::isInList(const QBaseIo* io) const
     return false;
 }
 
-void QZoneObj::addTempIo(QTempIo* io)
+bool QZoneObj::addTempIo(QTempIo* io)
 {
-    if (!m_tempIos.contains(io))
-        m_tempIos.append(io);
+    if (m_tempIos.contains(io) || m_tempIos.size() >= MaxTempIos)
+        return false;
+    m_tempIos.append(io);
+    return true;
 }
 
 void QZoneObj::replaceTempIo(QBaseIo* oldIo, QBaseIo* newIo)

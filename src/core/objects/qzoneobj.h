@@ -48,8 +48,11 @@ public:
     const QList<QTempIo*>& getTempIoList() const { return m_tempIos; }
     // True only for a temperature sensor that the list holds.
     bool isInList(const QBaseIo* io) const;
-    // Appends unless the sensor is already listed.
-    void addTempIo(QTempIo* io);
+    // A zone record lists at most this many sensors.
+    static constexpr int MaxTempIos = 64;
+    // Appends unless the sensor is already listed or the zone is full; false
+    // when not appended.
+    bool addTempIo(QTempIo* io);
     // Stored as given, repetitions included.
     void setTempIoList(const QList<QTempIo*>& list) { m_tempIos = list; }
     void clearTempIoList() { m_tempIos.clear(); }

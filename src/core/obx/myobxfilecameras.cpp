@@ -7,6 +7,7 @@
 #include "core/project/myobxmanager.h"
 #include "core/project/qobxtools.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QtDebug>
 #include <QtEndian>
@@ -128,19 +129,33 @@ bool MyObxFileWriter::createCameraList(const QTextCodec* codec)
                                                    "keeps stream cameras only")
                                         .arg(camera->getName())
                                         .arg(int(camera->getDeviceType()));
+            addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
+                          QCoreApplication::translate("MyObxFileWriter",
+                                                      "The camera \"%1\" is not a stream camera: it has not been "
+                                                      "saved, and the links to it are lost.")
+                              .arg(camera->getName()),
+                          0);
+            // An offset of an earlier save would let links name another camera.
+            camera->zv2_setOffset(0);
             continue;
         }
         const QString host = camera->getUrl().host();
-        if (!host.isEmpty() && QHostAddress(host).protocol() != QAbstractSocket::IPv4Protocol)
+        if (!host.isEmpty() && QHostAddress(host).protocol() != QAbstractSocket::IPv4Protocol) {
             qWarning().noquote() << QStringLiteral("Camera \"%1\": the camera table keeps IPv4 addresses only, its "
                                                    "host is saved as 0.0.0.0")
                                         .arg(camera->getName());
+            addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
+                          QCoreApplication::translate("MyObxFileWriter",
+                                                      "The camera \"%1\" has a host name: the file keeps IPv4 "
+                                                      "addresses only, and its address has been saved as 0.0.0.0.")
+                              .arg(camera->getName()),
+                          0);
+        }
         auto* record = static_cast<MyObxFileTables56::SCameraV2*>(
             qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableCameraList));
         MyObxFileTablesFiller56::fillTable(*record, *camera, codec);
         const int offset = m_tables.AddInTable(MyObxFileTables56::TableCameraList, record, 0);
-        if (offset >= 0)
-            camera->zv2_setOffset(offset);
+        camera->zv2_setOffset(offset >= 0 ? offset : 0);
     }
     return true;
 }

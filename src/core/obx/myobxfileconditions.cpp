@@ -306,6 +306,8 @@ bool MyObxFileReader::readConditionChain(int first, bool memoForms,
             return false;
         }
         visited.insert(offset);
+        if (!takeChainRecord(MyObxFileTables56::TableCondition, offset))
+            return false;
         ConditionRecord record = *stored;
         const std::unique_ptr<MyCondition> condition(createCondition(record));
         if (!condition) {

@@ -1,5 +1,6 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhorlastroobj.h"
 #include "core/obx/myobxfiletable.h"
@@ -15,6 +16,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
+
+#include <memory>
 
 const char* const MyObxFileReader::SupportEmail = "support@zorvanis.com";
 
@@ -188,8 +191,79 @@ void MyObxFileReader::clear()
     m_roomMap.clear();
     m_objectMap.clear();
     m_appInfoLines.clear();
+    m_chainRecords.clear();
     resetConditionLookups();
     m_linkLookups.reset();
+}
+
+void MyObxFileReader::setKeyring(MyKeyring* keyring, const CredentialsDone& restored)
+{
+    m_keyring = keyring;
+    m_credentialsRestored = restored;
+}
+
+void MyObxFileReader::restoreKeptCredentials(MyObxManager& project, MyKeyring& keyring, const CredentialsDone& done)
+{
+    QList<MyBaseJervNgModule*> masters;
+    for (MyBaseJervNgModule* master : project.getMasterModuleList()) {
+        if (master)
+            masters.append(master);
+    }
+    if (masters.isEmpty()) {
+        if (done)
+            done(MyKeyring::ResultNotFound);
+        return;
+    }
+    // The answers may come from the event loop, one per master.
+    struct Pending
+    {
+        int left = 0;
+        bool found = false;
+        MyKeyring::Result failure = MyKeyring::ResultOk;
+    };
+    const auto pending = std::make_shared<Pending>();
+    pending->left = masters.size();
+    for (MyBaseJervNgModule* master : masters) {
+        master->restoreCredentials(keyring, [pending, done](MyKeyring::Result result) {
+            if (result == MyKeyring::ResultOk)
+                pending->found = true;
+            else if (result != MyKeyring::ResultNotFound)
+                pending->failure = result;
+            if (--pending->left != 0 || !done)
+                return;
+            if (pending->failure != MyKeyring::ResultOk)
+                done(pending->failure);
+            else
+                done(pending->found ? MyKeyring::ResultOk : MyKeyring::ResultNotFound);
+        });
+    }
+}
+
+bool MyObxFileReader::takeChainRecord(int table, int offset)
+{
+    QSet<int>& taken = m_chainRecords[table];
+    if (!taken.contains(offset)) {
+        taken.insert(offset);
+        return true;
+    }
+    qWarning().noquote() << "Record" << offset << "of table" << table << "already belongs to another chain, chain cut";
+    m_project.getConversionInfoRef().addError(
+        myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+        tr("The record %1 of table %2 is part of two chains: it has been read for the first one only, and the "
+           "second chain ends before it.")
+            .arg(offset)
+            .arg(table),
+        QByteArray(), 0, false);
+    return false;
+}
+
+QVector<quint16> MyObxFileReader::takeChain(int table, const QVector<quint16>& chain)
+{
+    for (int index = 0; index < chain.size(); ++index) {
+        if (!takeChainRecord(table, chain.at(index)))
+            return chain.mid(0, index);
+    }
+    return chain;
 }
 
 QVersionNumber MyObxFileReader::getObxFileVersion() const
@@ -348,6 +422,8 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     if (!qtDataTypeNames().contains(typeName)) {
         qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
                              << "not read from a project file";
+        if (!paramGlobalOnly)
+            ++m_unreadLines;
         return;
     }
     QDataStream stream(raw);
@@ -356,6 +432,8 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     stream >> value;
     if (stream.status() != QDataStream::Ok || !value.isValid()) {
         qWarning() << "Unable to deserialize data";
+        if (!paramGlobalOnly)
+            ++m_unreadLines;
         return;
     }
     const bool isParamGlobal = qstrcmp(value.typeName(), "MyParamGlobal") == 0;
@@ -425,13 +503,15 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
 {
     const auto reader = obxReaderRecordReaders().constFind(section);
     if (reader != obxReaderRecordReaders().cend()) {
-        (m_tables.*reader.value())(line, version);
+        if (!(m_tables.*reader.value())(line, version))
+            ++m_unreadLines;
         return;
     }
     if (isObxReaderCurrentLayoutSection(section)) {
         const auto table = static_cast<ZvTable56>(section);
-        m_tables.convertAsciiLineToStruct(table, static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table)),
-                                          line);
+        if (!m_tables.convertAsciiLineToStruct(
+                table, static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table)), line))
+            ++m_unreadLines;
         return;
     }
     switch (section) {
@@ -521,7 +601,17 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
                         tr("The project file cannot be read again from its start."), QByteArray(), 0, false);
         return false;
     }
+    m_unreadLines = 0;
     readSecondPass(device);
+    // A cut or damaged line is left out; the user must know the project
+    // opened without it.
+    if (m_unreadLines > 0) {
+        qWarning().noquote() << m_unreadLines << "lines of the project file could not be read";
+        report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+                        tr("%n line(s) of the project file could not be read and have been left out.", nullptr,
+                           m_unreadLines),
+                        QByteArray(), 0, false);
+    }
 
     createAppInformation();
     qInfo().noquote() << "Tables read. Loading :" << m_appInfo.getAppName();
@@ -570,5 +660,7 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     m_project.setSDataCodec(m_tables.getSDataCodec());
     m_project.setModified(m_modified);
     m_project.setConverted(m_converted);
+    if (m_keyring)
+        restoreKeptCredentials(m_project, *m_keyring, m_credentialsRestored);
     return true;
 }

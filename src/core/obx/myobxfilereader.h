@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/mykeyring.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myappinformation.h"
 #include "core/project/qzv2tablemanager.h"
@@ -84,6 +85,18 @@ public:
     bool openObx(QIODevice& device, const QString& path, bool removeUnhandled);
     void clear();
 
+    using CredentialsDone = std::function<void(MyKeyring::Result result)>;
+    // After each successful open the masters' kept passwords are read back
+    // from keyring; restored gets the answer of restoreKeptCredentials. None
+    // by default.
+    void setKeyring(MyKeyring* keyring, const CredentialsDone& restored);
+    // Reads every master's kept passwords back into its port; done comes
+    // once, when every master has its answer: ResultUnavailable or
+    // ResultFailed when the keyring could not answer for one of them (no
+    // keyring, refused, gone: the user must give the passwords), else
+    // ResultOk when a password came back, else ResultNotFound.
+    static void restoreKeptCredentials(MyObxManager& project, MyKeyring& keyring, const CredentialsDone& done);
+
     int ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const;
     void createAppInformation();
     bool CreateObjectsFromZv2Tables();
@@ -97,6 +110,14 @@ public:
     bool isConverted() const { return m_converted; }
     bool isModified() const { return m_modified; }
     void setModifiedFlag() { m_modified = true; }
+    // A chained record (link, condition, regulation link, memo member, zone
+    // sensor, profile slot, sensor slave) belongs to one chain: the first
+    // chain that reaches it takes it. False when another chain took it: that
+    // chain ends there, logged and with a report entry, so records shared by
+    // many heads cannot multiply the objects built.
+    bool takeChainRecord(int table, int offset);
+    // The records of chain until the first one another chain took.
+    QVector<quint16> takeChain(int table, const QVector<quint16>& chain);
     // Index of a MyHouse record to the room id built from it.
     QHash<int, quint16>& getRoomMap() { return m_roomMap; }
     // Extended address to the object built from the file (not owned).
@@ -310,4 +331,9 @@ public:
     QHash<int, quint16> m_roomMap;
     QHash<quint64, MyZvObject*> m_objectMap;
     QList<QString> m_appInfoLines;
+    QHash<int, QSet<int>> m_chainRecords;
+    // Record and QtData lines of the second pass that could not be read.
+    int m_unreadLines = 0;
+    MyKeyring* m_keyring = nullptr;
+    CredentialsDone m_credentialsRestored;
 };

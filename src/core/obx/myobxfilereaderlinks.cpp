@@ -450,6 +450,8 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
             return;
         }
         visited.insert(offset);
+        if (!takeChainRecord(TableLink, offset))
+            return;
         CreateLinkItemFromTLink(record);
         offset = qFromLittleEndian(record->next);
     }

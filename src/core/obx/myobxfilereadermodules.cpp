@@ -234,15 +234,34 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     myObxConversionInfo& report = m_project.getConversionInfoRef();
     const quint16 rawType = qFromLittleEndian(record->moduleType);
     QBaseModuleDefs::ModuleType type{};
+    // One unreadable module record is left out with its entry; the rest of
+    // the project still opens.
     if (!QBaseModuleDefs::validateModuleType(static_cast<quint8>(rawType & 0xFF), type)) {
         qWarning() << "Abort createModule. Unknown module type" << rawType;
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
-                        tr("The application contains a module of unknown type %1.").arg(rawType),
+                        tr("The application contains a module of unknown type %1. It has been removed from the "
+                           "application.")
+                            .arg(rawType),
                         obxModuleRecordBytes(record), 0, false);
-        return false;
+        record->used = 0;
+        return true;
     }
     const int typeNumber = int(type);
     const quint32 absoluteAdr = qFromLittleEndian(record->absoluteAdr);
+    // An address of another object kind: the project could never find the
+    // module by it, and its parent and children would outlive it.
+    if (type != QBaseModuleDefs::XJERV01 && !MyObxManager::isModuleAddress(absoluteAdr)) {
+        qWarning().noquote() << "Module record" << obxModuleRecordName(record) << "has the address"
+                             << QStringLiteral("0x%1").arg(absoluteAdr, 8, 16, QLatin1Char('0'))
+                             << "of another kind of object, skipped";
+        report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
+                        tr("The module %1 has an invalid address (%2). It has been removed from the application.")
+                            .arg(obxModuleRecordName(record))
+                            .arg(absoluteAdr, 8, 16, QLatin1Char('0')),
+                        obxModuleRecordBytes(record), 0, false);
+        record->used = 0;
+        return true;
+    }
     const QVersionNumber version(int(qFromLittleEndian(record->version)));
 
     if (type == QBaseModuleDefs::XJERV01) {
@@ -290,9 +309,12 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
         // and any type without a class.
         qWarning() << "CreateModuleItem : mModule is finally not allocated. Abort";
         report.addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
-                        tr("The module %1 of type %2 could not be built.").arg(obxModuleRecordName(record)).arg(typeNumber),
+                        tr("The module %1 of type %2 could not be built. It has been removed from the application.")
+                            .arg(obxModuleRecordName(record))
+                            .arg(typeNumber),
                         obxModuleRecordBytes(record), 0, false);
-        return false;
+        record->used = 0;
+        return true;
     }
     // The project finds its modules by address: a second module there would
     // be unreachable, and its parent and child links would name the wrong one.
@@ -302,7 +324,11 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
         return true;
     }
     readModuleParameters(record, module);
-    m_project.addModule(module);
+    if (!m_project.addModule(module)) {
+        delete module;
+        record->used = 0;
+        return true;
+    }
     m_objectMap.insert(module->getExtendedAddr(), module);
     return true;
 }

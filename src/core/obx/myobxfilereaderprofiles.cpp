@@ -69,9 +69,9 @@ bool MyObxFileReader::createProfileObjects()
 
         // Every slot written is read back: the chain ends at 0, at a slot not
         // in use, at a missing record or where it would loop.
-        const QVector<quint16> chain = followProfileChain(m_tables, TableListePlage,
-                                                          qFromLittleEndian(record->firstSlot),
-                                                          int(offsetof(SPlageListV2, next)));
+        const QVector<quint16> chain =
+            takeChain(TableListePlage, followProfileChain(m_tables, TableListePlage, qFromLittleEndian(record->firstSlot),
+                                                          int(offsetof(SPlageListV2, next))));
         for (quint16 slotIndex : chain) {
             const auto* slot = static_cast<const SPlageListV2*>(m_tables.getItemInObx(TableListePlage, slotIndex));
             if (slot->used != 1)
@@ -124,8 +124,9 @@ bool MyObxFileReader::addPlageAndDependenciesToSensor(QTempIo* sensor)
 
     if (values.firstDependency <= 0)
         return true;
-    const QVector<quint16> chain = followProfileChain(m_tables, TableDepend, quint16(values.firstDependency),
-                                                      int(offsetof(SDependV3, next)));
+    const QVector<quint16> chain = takeChain(
+        TableDepend, followProfileChain(m_tables, TableDepend, quint16(values.firstDependency),
+                                        int(offsetof(SDependV3, next))));
     for (quint16 dependIndex : chain) {
         const auto* depend = static_cast<const SDependV3*>(m_tables.getItemInObx(TableDepend, dependIndex));
         if (depend->used == 0)

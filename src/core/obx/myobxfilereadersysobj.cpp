@@ -40,12 +40,15 @@ QString sysObjPlaceText(int table, int offset)
 }
 
 // A walk along a member chain: ends at 0, at an offset the table does not
-// hold and at an offset met before, so a damaged chain cannot loop.
+// hold, at an offset met before, so a damaged chain cannot loop, and at a
+// record another chain took.
 class SysObjChainWalk
 {
 public:
-    SysObjChainWalk(const qZV2_TableManager& tables, SysObjTable table, int first)
-        : m_count(tables.GetTableCount(table))
+    SysObjChainWalk(MyObxFileReader& reader, SysObjTable table, int first)
+        : m_reader(reader)
+        , m_table(table)
+        , m_count(reader.getTables().GetTableCount(table))
         , m_next(first)
     {
     }
@@ -57,11 +60,13 @@ public:
         if (offset <= 0 || offset >= m_count || m_visited.contains(offset))
             return -1;
         m_visited.insert(offset);
-        return offset;
+        return m_reader.takeChainRecord(int(m_table), offset) ? offset : -1;
     }
     void follow(int next) { m_next = next; }
 
 private:
+    MyObxFileReader& m_reader;
+    SysObjTable m_table;
     int m_count;
     int m_next;
     QSet<int> m_visited;
@@ -136,7 +141,7 @@ bool MyObxFileReader::CreateMemoObjects()
         if (room != m_roomMap.cend())
             memo->setRoomId(room.value());
 
-        SysObjChainWalk walk(m_tables, TableMemoList, qFromLittleEndian<quint16>(record->firstMember));
+        SysObjChainWalk walk(*this, TableMemoList, qFromLittleEndian<quint16>(record->firstMember));
         for (int member = walk.next(); member >= 0; member = walk.next()) {
             const auto* item = sysObjRecordAt<SMemoListV2>(m_tables, TableMemoList, member);
             walk.follow(item ? qFromLittleEndian<quint16>(item->next) : 0);
@@ -259,7 +264,7 @@ bool MyObxFileReader::createZoneObjects()
 void MyObxFileReader::readZoneSensors(QZoneObj& zone, int first)
 {
     using namespace MyObxFileTables56;
-    SysObjChainWalk walk(m_tables, TableZoneList, first);
+    SysObjChainWalk walk(*this, TableZoneList, first);
     int added = 0;
     for (int member = walk.next(); member >= 0; member = walk.next()) {
         const auto* item = sysObjRecordAt<SZoneListV2>(m_tables, TableZoneList, member);

@@ -221,6 +221,8 @@ void MyObxFileReader::CreateTemperatureLinkChain(int ioOffset, int firstOffset)
             return;
         }
         visited.insert(offset);
+        if (!takeChainRecord(MyObxFileTables56::TableLinkTemperature, offset))
+            return;
         if (QRegulationLink::isRegulationCommand(record->command))
             CreateTemperatureLinkItemFromTLink(record);
         else
@@ -266,15 +268,14 @@ bool MyObxFileWriter::createRegulationLinkTable()
             const QString name = sensor->getNameWithAddress(false, true, false);
             qWarning().noquote() << "Sensor" << name
                                  << "has ordinary and regulation links: only its regulation links are saved";
-            m_project.getConversionInfoRef().addError(
-                myObxConversionInfo::ErrLink, myObxConversionInfo::LevelWarning,
-                QCoreApplication::translate("MyObxFileWriter",
-                                            "The temperature sensor %1 has ordinary links and regulation links, and "
-                                            "the file keeps only one kind per sensor. Its %2 ordinary links have not "
-                                            "been saved.")
-                    .arg(name)
-                    .arg(sensor->getNumberOfLink()),
-                QByteArray(), static_cast<unsigned long>(sensor->getExtendedAddr()), false);
+            addSaveReport(myObxConversionInfo::ErrLink, myObxConversionInfo::LevelWarning,
+                          QCoreApplication::translate("MyObxFileWriter",
+                                                      "The temperature sensor %1 has ordinary links and regulation "
+                                                      "links, and the file keeps only one kind per sensor. Its %2 "
+                                                      "ordinary links have not been saved.")
+                              .arg(name)
+                              .arg(sensor->getNumberOfLink()),
+                          sensor->getExtendedAddr());
         }
 
         int previous = 0;

@@ -181,7 +181,7 @@ bool MyObxFileReader::CreateAmbianceObjects()
         while (member != 0 && !seenMembers.contains(member)) {
             seenMembers.insert(member);
             const auto* memberRecord = static_cast<const MyObxFileTables56::SAmbianceListV2*>(m_tables.getItemInObx(MyObxFileTables56::TableAmbianceList, member));
-            if (!memberRecord)
+            if (!memberRecord || !takeChainRecord(MyObxFileTables56::TableAmbianceList, member))
                 break;
             if (auto* io = dynamic_cast<QBaseIo*>(
                     sysObjectAtZv2Place(memberRecord->outTable, qFromLittleEndian<quint16>(memberRecord->outOffset))))
@@ -213,6 +213,8 @@ bool MyObxFileReader::CreateAmbianceObjects()
                     qWarning() << "ERROR : invalid structAct at offset" << act;
                     break;
                 }
+                if (!takeChainRecord(MyObxFileTables56::TableAmbianceAct, act))
+                    break;
                 MySceneItemData* item =
                     position < scene->getAmbianceDataCount() ? scene->getSceneItemData(position) : nullptr;
                 if (!item) {

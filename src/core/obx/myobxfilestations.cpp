@@ -180,7 +180,7 @@ bool MyObxFileReader::CreateStationGroupObjects()
             seen.insert(member);
             const auto* memberRecord = static_cast<const MyObxFileTables56::SStationListV2*>(
                 m_tables.getItemInObx(MyObxFileTables56::TableStationList, member));
-            if (!memberRecord)
+            if (!memberRecord || !takeChainRecord(MyObxFileTables56::TableStationList, member))
                 break;
             const int id = stationIdByOffset.value(qFromLittleEndian<quint16>(memberRecord->stationOffset), -1);
             if (id > 0)

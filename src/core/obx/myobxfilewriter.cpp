@@ -1,6 +1,7 @@
 #include "core/obx/myobxfilewriter.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/obx/myobxfiletable.h"
@@ -9,6 +10,7 @@
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -172,8 +174,15 @@ void MyObxFileWriter::clear()
     m_project.clear();
 }
 
+void MyObxFileWriter::addSaveReport(myObxConversionInfo::ConversionError code, myObxConversionInfo::EventLevel level,
+                                    const QString& description, quint64 object)
+{
+    m_saveReport.addError(code, level, description, QByteArray(), static_cast<unsigned long>(object), false);
+}
+
 bool MyObxFileWriter::createZv2Tables(const QTextCodec* codec)
 {
+    m_saveReport.clearInfo();
     m_tables.clearList();
     for (ZvTable56 table : blankSeededTables())
         m_tables.createBlankItem(table);
@@ -184,7 +193,29 @@ bool MyObxFileWriter::createZv2Tables(const QTextCodec* codec)
             return false;
         }
     }
-    return true;
+    // Offsets are 16 bits: a table that refused records would reopen without
+    // them, and everything naming them would point elsewhere.
+    const QList<int>& full = m_tables.getFullTables();
+    for (int table : full) {
+        const QString name = QString::fromLatin1(MyObxFileTables56::tablesNames(static_cast<ZvTable56>(table)));
+        qWarning().noquote() << "Table" << name << "is full: more than 65536 records, the project is not saved";
+        addSaveReport(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError,
+                      QCoreApplication::translate("MyObxFileWriter",
+                                                  "The table %1 cannot hold more than 65536 records. The project "
+                                                  "has not been saved.")
+                          .arg(name),
+                      0);
+    }
+    return full.isEmpty();
+}
+
+bool MyObxFileWriter::hasBuiltTables() const
+{
+    for (ZvTable56 table : sectionOrder()) {
+        if (m_tables.GetTableCount(table) > 0)
+            return true;
+    }
+    return false;
 }
 
 bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
@@ -239,7 +270,18 @@ bool MyObxFileWriter::saveObxToDisk(QIODevice& device, const QString& name, bool
         return false;
     m_project.setModified(false);
     m_project.setConverted(false);
+    storeKeptCredentials();
     return true;
+}
+
+void MyObxFileWriter::storeKeptCredentials() const
+{
+    if (!m_keyring)
+        return;
+    for (const MyBaseJervNgModule* master : m_project.getMasterModuleList()) {
+        if (master)
+            master->storeCredentials(*m_keyring);
+    }
 }
 
 bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables,
@@ -253,7 +295,11 @@ bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stam
     m_tables.setOsVersionInFile(version);
     m_tables.setObxFileVersion(qZV2_TableManager::getLastObxFileVersion());
 
+    m_saveReport.clearInfo();
     renumberModules(rebuildTables);
+    // A store never built would be written as a file of empty tables.
+    if (!rebuildTables && !hasBuiltTables())
+        rebuildTables = true;
     if (rebuildTables && !createZv2Tables(m_tables.getMainCodec()))
         return false;
 
@@ -322,21 +368,35 @@ bool MyObxFileWriter::writeQtData(QIODevice& device)
             return false;
         }
     }
-    writeParamNgRooms(device);
+    if (!writeParamNgRooms(device))
+        return false;
     // Each module's touch-screen or door-station value, then its
-    // new-generation blocks. A value that cannot be made is logged and the
-    // save goes on; the module's blocks are written all the same.
+    // new-generation blocks. A module whose value cannot be made would stop
+    // the file from reopening: the save fails and says which module.
     for (const QBaseModule* module : m_project.getModuleList()) {
         if (!module)
             continue;
-        if (writeModuleQtDataRecord(device, module) == ModuleRecordResult::DeviceFailed)
+        switch (writeModuleQtDataRecord(device, module)) {
+        case ModuleRecordResult::DeviceFailed:
             return false;
-        writeParamNgForModule(device, *module);
+        case ModuleRecordResult::NotWritten:
+            addSaveReport(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelError,
+                          QCoreApplication::translate("MyObxFileWriter",
+                                                      "The data of the module %1 cannot be saved. The project has "
+                                                      "not been saved.")
+                              .arg(module->getModuleNameWithAdr(true, false)),
+                          module->getExtendedAddr());
+            return false;
+        case ModuleRecordResult::NoRecord:
+        case ModuleRecordResult::Written:
+            break;
+        }
+        if (!writeParamNgForModule(device, *module))
+            return false;
     }
     if (!writeCloudNotifications(device))
         return false;
-    writeParamNgObjects(device);
-    return true;
+    return writeParamNgObjects(device);
 }
 
 bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile)
@@ -369,5 +429,6 @@ bool MyObxFileWriter::saveObxToDisk(const QString& path, bool stampDate, bool re
     m_project.setObxFilePath(path);
     m_project.setModified(false);
     m_project.setConverted(false);
+    storeKeptCredentials();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/project/masterrecords.h"
 #include "core/project/myappinformation.h"
+#include "core/project/myobxconversioninfo.h"
 #include "core/project/qzv2tablemanager.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QVector>
 
 class MyAbstractObject;
+class MyKeyring;
 class MyCondition;
 class QBaseLink;
 class MyHouseLayout;
@@ -47,13 +49,22 @@ public:
     MyObxFileWriter(const MyObxFileWriter&) = delete;
     MyObxFileWriter& operator=(const MyObxFileWriter&) = delete;
 
+    // What the last save (or table build) could not keep, or why it failed:
+    // the entries the window shows after a save. Each save starts it empty.
+    const myObxConversionInfo& getSaveReport() const { return m_saveReport; }
+    // The file never holds a master password: after each successful save the
+    // passwords the user asked to keep go to this keyring (and the entries
+    // of masters that no longer keep them are removed). None by default.
+    void setKeyring(MyKeyring* keyring) { m_keyring = keyring; }
+
     // Atomic: the target is replaced only when every byte was written and
     // flushed; otherwise it stays byte for byte as it was. A new file is
     // readable and writable by its owner only; an existing one keeps its mode.
     // Only a successful save clears the modified flag and sets the path.
     bool saveObxToDisk(const QString& path, bool stampDate, bool rebuildTables, bool nameFromFile);
     // The whole file to an open, writable device; true clears the project's
-    // modified and converted flags.
+    // modified and converted flags. Without rebuildTables the tables of an
+    // earlier build are written; a writer that never built them builds them.
     bool saveObxToDisk(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables,
                        bool nameFromFile);
 
@@ -132,7 +143,7 @@ public:
     enum class ModuleRecordResult {
         NoRecord,       // the module's type has none
         Written,
-        NotWritten,     // logged; the save goes on
+        NotWritten,     // logged and reported: the file would not reopen, the save fails
         DeviceFailed,   // the device refused the line: the save fails
     };
     ModuleRecordResult writeModuleQtDataRecord(QIODevice& device, const QBaseModule* module);
@@ -146,10 +157,11 @@ public:
     bool CreateParamTables(const ZvTable56& ownerTable, MyZvObject* owner, char* record, const QTextCodec* codec);
     // New-generation parameter blocks (QtData "MyParamNgForObx"): floors and
     // rooms; one module's block then its I/Os' blocks; scenes, clocks, memos
-    // and zones. A block that fails is logged and left out.
-    void writeParamNgRooms(QIODevice& device);
-    void writeParamNgForModule(QIODevice& device, const QBaseModule& module);
-    void writeParamNgObjects(QIODevice& device);
+    // and zones. A block that cannot be made is logged and left out; false
+    // when the device refused a line.
+    bool writeParamNgRooms(QIODevice& device);
+    bool writeParamNgForModule(QIODevice& device, const QBaseModule& module);
+    bool writeParamNgObjects(QIODevice& device);
 
     // Conditions (table 4) and regulation links (tables 12 and 13).
     // createConditionTable appends a link's conditions as a chain and gives
@@ -160,6 +172,11 @@ public:
     int createConditionTable(const QList<MyCondition>& conditions);
     QList<MyCondition> zv2_getListOfConditionFromLink(int offset);
     bool createRegulationLinkTable();
+
+    // Adds an entry to the save report (object: the extended address of what
+    // was lost, 0 for the whole file).
+    void addSaveReport(myObxConversionInfo::ConversionError code, myObxConversionInfo::EventLevel level,
+                       const QString& description, quint64 object);
 
 private:
     // A touch screen's tree under its house record h; false when a floor or
@@ -189,14 +206,19 @@ private:
     void createNepoBtIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
     void createIn10VIoRecords(QBaseModule& module, TModule& moduleRecord, const QTextCodec* codec);
 
+    // True when a build left records in a section table.
+    bool hasBuiltTables() const;
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
     bool writeQtData(QIODevice& device);
     void renumberModules(bool& rebuildTables);
     // QtData values of the access cards (in key order) and notifications.
     bool writeCardAccessItems(QIODevice& device);
     bool writeCloudNotifications(QIODevice& device);
+    void storeKeptCredentials() const;
 
     MyObxManager& m_project;
     qZV2_TableManager m_tables;
     MyAppInformation m_appInfo;
+    myObxConversionInfo m_saveReport;
+    MyKeyring* m_keyring = nullptr;
 };

@@ -1,6 +1,7 @@
 // The project writer's new-generation parameter blocks: every object's own
 // parameter stream as one QtData item "MyParamNgForObx". A block that cannot
-// be made or written is logged and left out; the save goes on.
+// be made is logged and left out and the save goes on; a line the device
+// refuses fails the save.
 
 #include "core/obx/myobxfilewriter.h"
 
@@ -36,8 +37,10 @@ bool paramNgBytesOf(const Object& object, QByteArray& bytes)
     return out.status() == QDataStream::Ok;
 }
 
-bool writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                      const QByteArray& data)
+enum class NgLineResult { Written, NotMade, DeviceFailed };
+
+NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                              const QByteArray& data)
 {
     MyParamNgForObx record;
     record.setModuleAdr(address);
@@ -45,45 +48,53 @@ bool writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo ty
     record.setOffsetIo(offset);
     record.setData(data);
     const QByteArray line = MyObxFileWriter::qtDataLine(QVariant::fromValue(record));
-    return !line.isEmpty() && device.write(line) == line.size();
+    if (line.isEmpty())
+        return NgLineResult::NotMade;
+    return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
 }
 
 // One object block: type and offset 0. streamError and writeError name the
-// failures in the log.
+// failures in the log; false only when the device refused the line.
 template <typename Object>
-void writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 address, const char* streamError,
+bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 address, const char* streamError,
                              const char* writeError)
 {
     QByteArray bytes;
     if (!paramNgBytesOf(object, bytes)) {
         qWarning().noquote() << "saveObxToDisk" << streamError;
-        return;
+        return true;
     }
-    if (!writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes))
+    const NgLineResult result = writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes);
+    if (result != NgLineResult::Written)
         qWarning().noquote() << writeError;
+    return result != NgLineResult::DeviceFailed;
 }
 
 } // namespace ObxWriterParamNgDetail
 
-void MyObxFileWriter::writeParamNgRooms(QIODevice& device)
+bool MyObxFileWriter::writeParamNgRooms(QIODevice& device)
 {
     using namespace ObxWriterParamNgDetail;
     // Floors first, then rooms, each under the key of its house-table record.
     for (const MyRoomObject* room : m_project.getHouseLayoutRef().getAllRoomFloorList()) {
-        if (room)
-            writeParamNgObjectBlock(device, *room, room->getParamKey(), "Unable to serialize room param NewGen",
-                                    "Failed to serialize MyParamNgForObx for room");
+        if (room
+            && !writeParamNgObjectBlock(device, *room, room->getParamKey(), "Unable to serialize room param NewGen",
+                                        "Failed to serialize MyParamNgForObx for room"))
+            return false;
     }
+    return true;
 }
 
-void MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule& module)
+bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule& module)
 {
     using namespace ObxWriterParamNgDetail;
     QByteArray moduleBytes;
     paramNgBytesOf(module, moduleBytes);
-    if (!writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, moduleBytes)) {
+    const NgLineResult moduleLine =
+        writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, moduleBytes);
+    if (moduleLine != NgLineResult::Written) {
         qWarning() << "Failed to serialize MyParamNgForObx";
-        return;
+        return moduleLine != NgLineResult::DeviceFailed;
     }
     const int count = module.getNumberOfIo();
     for (int index = 0; index < count; ++index) {
@@ -100,32 +111,42 @@ void MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
             continue;
         }
         const int typeIndex = module.getIoTypeIndex(io);
-        if (typeIndex < 0
-            || !writeParamNgLine(device, module.getAbsoluteAdr(), io->getQBaseIoType(), quint32(typeIndex), bytes))
+        const NgLineResult ioLine =
+            typeIndex < 0
+                ? NgLineResult::NotMade
+                : writeParamNgLine(device, module.getAbsoluteAdr(), io->getQBaseIoType(), quint32(typeIndex), bytes);
+        if (ioLine != NgLineResult::Written)
             qWarning() << "Failed to serialize MyParamNgForObx of QBaseIo";
+        if (ioLine == NgLineResult::DeviceFailed)
+            return false;
     }
+    return true;
 }
 
-void MyObxFileWriter::writeParamNgObjects(QIODevice& device)
+bool MyObxFileWriter::writeParamNgObjects(QIODevice& device)
 {
     using namespace ObxWriterParamNgDetail;
     if (!m_project.getAmbGroupList().isEmpty()) {
         for (const QAmbScene* scene : m_project.getAllScenes()) {
-            if (scene)
-                writeParamNgObjectBlock(device, *scene, scene->getAbsoluteAdr(),
-                                        "Unable to serialize scene param NewGen",
-                                        "Failed to serialize MyParamNgForObx of QAmbScene");
+            if (scene
+                && !writeParamNgObjectBlock(device, *scene, scene->getAbsoluteAdr(),
+                                            "Unable to serialize scene param NewGen",
+                                            "Failed to serialize MyParamNgForObx of QAmbScene"))
+                return false;
         }
     }
     for (const QHorlObj* clock : m_project.getClockList()) {
-        if (clock)
-            writeParamNgObjectBlock(device, *clock, clock->getAbsoluteAdr(), "Unable to serialize clock param NewGen",
-                                    "Failed to serialize MyParamNgForObx of QHorlObj");
+        if (clock
+            && !writeParamNgObjectBlock(device, *clock, clock->getAbsoluteAdr(),
+                                        "Unable to serialize clock param NewGen",
+                                        "Failed to serialize MyParamNgForObx of QHorlObj"))
+            return false;
     }
     for (const QMemoObj* memo : m_project.getMemoList()) {
-        if (memo)
-            writeParamNgObjectBlock(device, *memo, memo->getAbsoluteAdr(), "Unable to serialize memo param NewGen",
-                                    "Failed to serialize MyParamNgForObx of QMemoObj");
+        if (memo
+            && !writeParamNgObjectBlock(device, *memo, memo->getAbsoluteAdr(), "Unable to serialize memo param NewGen",
+                                        "Failed to serialize MyParamNgForObx of QMemoObj"))
+            return false;
     }
     // Zones in key order, so that two saves write the same bytes; each under
     // the key of its table record, by which the reader finds it again.
@@ -133,8 +154,11 @@ void MyObxFileWriter::writeParamNgObjects(QIODevice& device)
     QList<unsigned int> keys = zones.keys();
     std::sort(keys.begin(), keys.end());
     for (const unsigned int key : keys) {
-        if (const QZoneObj* zone = zones.value(key))
-            writeParamNgObjectBlock(device, *zone, zone->getParamKey(), "Unable to serialize zone param NewGen",
-                                    "Failed to serialize MyParamNgForObx of QZoneObj");
+        const QZoneObj* zone = zones.value(key);
+        if (zone
+            && !writeParamNgObjectBlock(device, *zone, zone->getParamKey(), "Unable to serialize zone param NewGen",
+                                        "Failed to serialize MyParamNgForObx of QZoneObj"))
+            return false;
     }
+    return true;
 }

@@ -331,10 +331,9 @@ void MyObxFileWriter::reportShutterTimeCut(const QBaseIo& shutter)
 {
     const QString name = shutter.getNameWithAddress(false, true, false);
     qWarning().noquote() << "Travel time of" << name << "above 510 s, 510 s written";
-    m_project.getConversionInfoRef().addError(
-        myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
-        QCoreApplication::translate("MyObxFileWriter",
-                                    "The travel time of %1 is longer than 510 s. It has been saved as 510 s.")
-            .arg(name),
-        QByteArray(), static_cast<unsigned long>(shutter.getExtendedAddr()), false);
+    addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning,
+                  QCoreApplication::translate("MyObxFileWriter",
+                                              "The travel time of %1 is longer than 510 s. It has been saved as 510 s.")
+                      .arg(name),
+                  shutter.getExtendedAddr());
 }

@@ -214,6 +214,14 @@ bool MyObxFileWriter::createZoneAndZoneListList(const QTextCodec* codec)
                                         .arg(zone->getName())
                                         .arg(sensors)
                                         .arg(MyObxFileTablesFiller56::MaxZoneSensors);
+            addSaveReport(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
+                          QCoreApplication::translate("MyObxFileWriter",
+                                                      "The zone %1 holds %2 sensors: only the first %3 have been "
+                                                      "saved.")
+                              .arg(zone->getName())
+                              .arg(sensors)
+                              .arg(MyObxFileTablesFiller56::MaxZoneSensors),
+                          zone->getExtendedAddr());
         }
         int previous = -1;
         for (int index = 0; index < qMin(sensors, MyObxFileTablesFiller56::MaxZoneSensors); ++index) {

@@ -192,15 +192,28 @@ void MyObxManager::insertInModuleHashes(QBaseModule* module)
         m_moduleLocalHash.insert(module->getLocalAdr(), module);
 }
 
-void MyObxManager::addModule(QBaseModule* module)
+bool MyObxManager::isModuleAddress(quint32 address)
+{
+    const quint32 kind = address >> 24;
+    return !ObxManagerDetail::isNonModuleAddressKind(kind) && kind != 253 && kind != 254;
+}
+
+bool MyObxManager::addModule(QBaseModule* module)
 {
     if (!module)
-        return;
+        return false;
     // Listed twice, the module would be deleted twice by clear().
     if (m_listed.contains(module)) {
         qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false)
                              << "is already in the project, not added again";
-        return;
+        return false;
+    }
+    // A module nobody can find by its address would outlive the parents and
+    // children that name it.
+    if (!isModuleAddress(module->getAbsoluteAdr())) {
+        qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false)
+                             << "has an address of another kind of object, not added";
+        return false;
     }
     if (QBaseModuleDefs::isXjerv(module->getModuleType())) {
         m_masters.insert(module->getAbsoluteAdr(), dynamic_cast<MyBaseJervNgModule*>(module));
@@ -210,6 +223,7 @@ void MyObxManager::addModule(QBaseModule* module)
     m_listed.insert(module);
     insertInModuleHashes(module);
     emit moduleAddedToObx(module->getAbsoluteAdr());
+    return true;
 }
 
 QBaseModule* MyObxManager::takeModule(QBaseModule* module)

@@ -139,8 +139,13 @@ public:
     const MyBaseJervNgModule* getMainMasterConst() const { return m_mainMaster; }
     bool isMultiMasterObx() const { return m_masters.size() > 1; }
 
-    // Null is ignored; a module already listed is refused with a warning.
-    void addModule(QBaseModule* module);
+    // Null is ignored; a module already listed, or whose address is of a
+    // kind getModuleFromAddress never finds, is refused with a warning. On
+    // false the caller keeps the module.
+    bool addModule(QBaseModule* module);
+    // True when getModuleFromAddress looks the address up among the modules
+    // (its top byte is no object kind).
+    static bool isModuleAddress(quint32 address);
     // Unregisters without deleting; null when the module is not listed.
     QBaseModule* takeModule(QBaseModule* module);
     QBaseModule* takeModule(const quint32& address);

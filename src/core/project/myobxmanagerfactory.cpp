@@ -209,7 +209,10 @@ QBaseModule* MyObxManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, qu
         child->setBuiltIn(true);
         addModule(child);
     }
-    addModule(module);
+    if (!addModule(module)) {
+        delete module;
+        return nullptr;
+    }
 
     if (!(QBaseModuleDefs::isXjerv(module->getModuleType()) && isEmpty(false)))
         setModified(true);

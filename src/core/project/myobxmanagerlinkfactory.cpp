@@ -11,6 +11,7 @@
 #include "core/io/mywindio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qin10vio.h"
+#include "core/io/qtempio.h"
 #include "core/links/myanaloglinktools.h"
 #include "core/links/mylinkiocloudnotif.h"
 #include "core/links/mylinkiodaliio.h"
@@ -37,6 +38,7 @@
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace ObxManagerLinkFactoryDetail {
@@ -144,12 +146,27 @@ bool linkEndsMissing(const void* source, const void* target)
     return true;
 }
 
+// A sensor's record holds one chain: its regulation links or its other
+// links. A link the file could not keep is refused here, with its reason.
+bool sensorHoldsRegulationLinks(const QBaseIo* source, QString* reason)
+{
+    const auto* sensor = dynamic_cast<const QTempIo*>(source);
+    if (!sensor || sensor->getRegulationLinkCount() == 0)
+        return false;
+    if (reason)
+        *reason = QCoreApplication::translate("MyObxManager",
+                                              "The temperature sensor %1 has regulation links: it cannot have other "
+                                              "links as well.")
+                      .arg(sensor->getNameWithAddress(false, true, false));
+    return true;
+}
+
 } // namespace ObxManagerLinkFactoryDetail
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QBaseIo* target, QString* reason)
 {
     using namespace ObxManagerLinkFactoryDetail;
-    if (linkEndsMissing(source, target))
+    if (linkEndsMissing(source, target) || sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     switch (linkSourceFamilyOf(source->getQBaseIoType())) {
     case LinkSourceFamily::OnChange:
@@ -174,7 +191,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QBaseIo* target, QSt
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QMemoObj* target, QString* reason)
 {
     using namespace ObxManagerLinkFactoryDetail;
-    if (linkEndsMissing(source, target))
+    if (linkEndsMissing(source, target) || sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     if (source->getQBaseIoType() == QBaseIoDefs::TypeIn10VIo && !dynamic_cast<QIn10VIo*>(source))
         return nullptr;
@@ -184,7 +201,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QMemoObj* target, QS
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarObj* target, QString* reason)
 {
     using namespace ObxManagerLinkFactoryDetail;
-    if (linkEndsMissing(source, target))
+    if (linkEndsMissing(source, target) || sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     return createObjectOutputLink<QlinkIoVariable, true>(this, source, target, static_cast<QBaseIo*>(target), reason);
 }
@@ -192,14 +209,15 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarObj* target, QSt
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QAmbScene* target, QString* reason)
 {
     using namespace ObxManagerLinkFactoryDetail;
-    if (linkEndsMissing(source, target))
+    if (linkEndsMissing(source, target) || sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     return createObjectOutputLink<QLinkIoAmbiance, true>(this, source, target, target, reason);
 }
 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QZoneObj* target, QString* reason)
 {
-    if (ObxManagerLinkFactoryDetail::linkEndsMissing(source, target))
+    if (ObxManagerLinkFactoryDetail::linkEndsMissing(source, target)
+        || ObxManagerLinkFactoryDetail::sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     // A basic temporised relay is refused by the link itself, with its reason.
     return QBaseLink::createValidLink<QLinkIoTemperatureZone>(reason, this, source, target);
@@ -208,7 +226,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QZoneObj* target, QS
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarSysObj* target, QString* reason)
 {
     using namespace ObxManagerLinkFactoryDetail;
-    if (linkEndsMissing(source, target))
+    if (linkEndsMissing(source, target) || sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     return createObjectOutputLink<QLinkIoVarSys, true>(this, source, target, static_cast<QBaseIo*>(target), reason);
 }
@@ -216,7 +234,7 @@ QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, QVarSysObj* target, 
 QBaseLink* MyObxManager::CreateNewLinkItem(QBaseIo* source, MyCloudNotificationObj* target, QString* reason)
 {
     using namespace ObxManagerLinkFactoryDetail;
-    if (linkEndsMissing(source, target))
+    if (linkEndsMissing(source, target) || sensorHoldsRegulationLinks(source, reason))
         return nullptr;
     // A text source gives a notification link of its own class.
     return createObjectOutputLink<MyLinkIoCloudNotif, false>(this, source, target, target, reason);

@@ -409,6 +409,8 @@ int qZV2_TableManager::AddInTable(const ZvTable56& table, void* record, const un
     // Offsets are 16 bits: a record beyond them could never be referred to.
     if (!record || records.size() > 0xFFFF) {
         qDebug().noquote() << "[ERROR] AddInTable record refused, table" << int(table);
+        if (record && !m_fullTables.contains(int(table)))
+            m_fullTables.append(int(table));
         freeTablePtr(record);
         return -1;
     }
@@ -662,6 +664,7 @@ void qZV2_TableManager::clearList()
     freeRecords();
     // The unhandled entries name module records, which are gone.
     m_unhandledModules.clear();
+    m_fullTables.clear();
     m_qtData.clear();
     m_appInfo.clear();
     m_paramMap.clear();

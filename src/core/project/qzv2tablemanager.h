@@ -51,6 +51,9 @@ public:
     // Records. AddInTable takes ownership in every case: a record it cannot
     // add is freed and -1 returned.
     int AddInTable(const ZvTable56& table, void* record, const unsigned long long& identity);
+    // The tables that refused a record because their 65,536 offsets were all
+    // taken, each once, in the order they filled; emptied with the records.
+    const QList<int>& getFullTables() const { return m_fullTables; }
     void* getItemInObx(ZvTable56 table, unsigned short offset) const;
     int GetTableCount(ZvTable56 table) const;
     void createBlankItem(const ZvTable56& table);
@@ -154,6 +157,7 @@ private:
     unsigned int m_obxFileVersion = 0;
     QStringList m_appInfo;
     QList<QPair<int, quint32>> m_unhandledModules;
+    QList<int> m_fullTables;
     QTextCodec* m_mainCodec = nullptr;
     QTextCodec* m_sDataCodec = nullptr;
     QVersionNumber m_osVersion;

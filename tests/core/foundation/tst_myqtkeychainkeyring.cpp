@@ -12,6 +12,7 @@ class TestMyQtKeychainKeyring : public QObject
 private slots:
     void initTestCase();
     void unreachableKeyring();
+    void keyringGoneAnswersWaitingCalls();
 };
 
 void TestMyQtKeychainKeyring::initTestCase()
@@ -45,6 +46,30 @@ void TestMyQtKeychainKeyring::unreachableKeyring()
         QVERIFY(result == MyKeyring::ResultFailed || result == MyKeyring::ResultUnavailable);
     QCOMPARE(secret, QString());
     // Each callback came once.
+    QTest::qWait(50);
+    QCOMPARE(results.size(), 3);
+}
+
+void TestMyQtKeychainKeyring::keyringGoneAnswersWaitingCalls()
+{
+    // Its jobs died with it and their callers waited for ever.
+    QList<MyKeyring::Result> results;
+    QString secret = QStringLiteral("untouched");
+    {
+        MyQtKeychainKeyring keyring;
+        keyring.writeSecret(QStringLiteral("k"), QStringLiteral("pw"),
+                            [&results](MyKeyring::Result result) { results.append(result); });
+        keyring.readSecret(QStringLiteral("k"), [&](MyKeyring::Result result, const QString& value) {
+            results.append(result);
+            secret = value;
+        });
+        keyring.deleteSecret(QStringLiteral("k"), [&results](MyKeyring::Result result) { results.append(result); });
+        QVERIFY(results.isEmpty());
+    }
+    QCOMPARE(results, QList<MyKeyring::Result>({MyKeyring::ResultUnavailable, MyKeyring::ResultUnavailable,
+                                                MyKeyring::ResultUnavailable}));
+    QCOMPARE(secret, QString());
+    // Once each, never again from the event loop.
     QTest::qWait(50);
     QCOMPARE(results.size(), 3);
 }

@@ -269,9 +269,9 @@ void TestMyBaseJervNgModule::credentialsThroughKeyring()
     read.storeCredentials(keyring);
     QCOMPARE(keyring.count(), 2);
 
-    QList<bool> answers;
-    read.restoreCredentials(keyring, [&answers](bool found) { answers.append(found); });
-    QCOMPARE(answers, QList<bool>{true});
+    QList<MyKeyring::Result> answers;
+    read.restoreCredentials(keyring, [&answers](MyKeyring::Result answer) { answers.append(answer); });
+    QCOMPARE(answers, QList<MyKeyring::Result>{MyKeyring::ResultOk});
     const MyZvComDevice port = read.getAssociatedPort();
     QCOMPARE(passwordMyBaseJervNgModule(port, MyZvComDevice::TargetLan), QLatin1String(PasswordMyBaseJervNgModule));
     QCOMPARE(passwordMyBaseJervNgModule(port, MyZvComDevice::TargetWan),
@@ -296,9 +296,9 @@ void TestMyBaseJervNgModule::credentialsNotKept()
     port.setUrl(QUrl(QStringLiteral("wss://installer@192.168.7.20:17483")), MyZvComDevice::TargetLan, true);
     master.setAssociatedPort(port);
 
-    QList<bool> answers;
-    master.restoreCredentials(keyring, [&answers](bool found) { answers.append(found); });
-    QCOMPARE(answers, QList<bool>{false});
+    QList<MyKeyring::Result> answers;
+    master.restoreCredentials(keyring, [&answers](MyKeyring::Result answer) { answers.append(answer); });
+    QCOMPARE(answers, QList<MyKeyring::Result>{MyKeyring::ResultNotFound});
     QVERIFY(passwordMyBaseJervNgModule(master.getAssociatedPort(), MyZvComDevice::TargetLan).isEmpty());
 
     master.storeCredentials(keyring);
@@ -313,10 +313,11 @@ void TestMyBaseJervNgModule::credentialsWithoutKeyring()
     MyZvComDevice port = MyBaseJervNgModule::withoutPasswords(portMyBaseJervNgModule(true));
     master.setAssociatedPort(port);
 
-    // No keyring: the user is asked again.
-    QList<bool> answers;
-    master.restoreCredentials(keyring, [&answers](bool found) { answers.append(found); });
-    QCOMPARE(answers, QList<bool>{false});
+    // No keyring: the wait ends with the keyring's error and the user is
+    // asked again.
+    QList<MyKeyring::Result> answers;
+    master.restoreCredentials(keyring, [&answers](MyKeyring::Result answer) { answers.append(answer); });
+    QCOMPARE(answers, QList<MyKeyring::Result>{MyKeyring::ResultUnavailable});
     QCOMPARE(master.getAssociatedPort(), port);
     QVERIFY(!master.getAssociatedPort().getCacheCredentials());
 }
@@ -340,15 +341,15 @@ void TestMyBaseJervNgModule::credentialsAnswerAfterModuleGone()
     master->storeCredentials(keyring);
     master->setAssociatedPort(MyBaseJervNgModule::withoutPasswords(portMyBaseJervNgModule(true)));
 
-    QList<bool> answers;
-    master->restoreCredentials(keyring, [&answers](bool found) { answers.append(found); });
+    QList<MyKeyring::Result> answers;
+    master->restoreCredentials(keyring, [&answers](MyKeyring::Result answer) { answers.append(answer); });
     QCOMPARE(keyring.pending.size(), 2);
     QVERIFY(answers.isEmpty());
     keyring.pending.takeFirst()();
     QVERIFY(answers.isEmpty());
     master.reset();
     keyring.pending.takeFirst()();
-    QCOMPARE(answers, QList<bool>{false});
+    QCOMPARE(answers, QList<MyKeyring::Result>{MyKeyring::ResultNotFound});
 }
 
 void TestMyBaseJervNgModule::olderFileWithPasswords()

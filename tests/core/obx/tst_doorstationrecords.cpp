@@ -35,7 +35,7 @@ private slots:
     void moduleNeedsDoorBirdValue_data();
     void moduleNeedsDoorBirdValue();
     void saveAndOpen();
-    void unwritableRecordKeepsSaving();
+    void unwritableRecordFailsTheSave();
     void moduleOfAnotherClass_data();
     void moduleOfAnotherClass();
 };
@@ -170,7 +170,8 @@ void TestDoorStationRecords::otherClassName()
     reader.getTables().AddInQtDataTable(QVariant::fromValue(read));
     TModule record = doorStationModuleRecordTest(DoorStationAdrTest);
     QTest::ignoreMessage(QtWarningMsg, "CreateModuleItem : mModule is finally not allocated. Abort");
-    QVERIFY(!reader.CreateModuleItem(&record, QTextCodec::codecForName("Windows-1252")));
+    QVERIFY(reader.CreateModuleItem(&record, QTextCodec::codecForName("Windows-1252")));
+    QCOMPARE(record.used, quint8(0));
     QVERIFY(project.getModuleList().isEmpty());
 }
 
@@ -276,7 +277,8 @@ void TestDoorStationRecords::moduleNeedsDoorBirdValue()
     reader.getTables().AddInQtDataTable(QVariant::fromValue(doorStationValueTest(address, item)));
     TModule record = doorStationModuleRecordTest(DoorStationAdrTest);
     QTest::ignoreMessage(QtWarningMsg, "CreateModuleItem : mModule is finally not allocated. Abort");
-    QVERIFY(!reader.CreateModuleItem(&record, QTextCodec::codecForName("Windows-1252")));
+    QVERIFY(reader.CreateModuleItem(&record, QTextCodec::codecForName("Windows-1252")));
+    QCOMPARE(record.used, quint8(0));
     QVERIFY(project.getModuleList().isEmpty());
 }
 
@@ -316,7 +318,7 @@ void TestDoorStationRecords::saveAndOpen()
     MyDateTime::clearFixed();
 }
 
-void TestDoorStationRecords::unwritableRecordKeepsSaving()
+void TestDoorStationRecords::unwritableRecordFailsTheSave()
 {
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
     MyObxManager project;
@@ -325,12 +327,22 @@ void TestDoorStationRecords::unwritableRecordKeepsSaving()
     project.addModule(module);
     item->setDeviceType(MyDoorStationItem::DoorStationUnknown);
 
+    // The save once answered true for a file that then refused to open.
+    project.setModified(true);
     QBuffer first;
     QVERIFY(first.open(QIODevice::WriteOnly));
     QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyDoorStationItemForObx");
-    QVERIFY(MyObxFileWriter(project).saveObxToDisk(first, QStringLiteral("Villa"), true, true, true));
-    QVERIFY(!first.data().contains(QByteArray("MyDoorStationItemForObx").toHex()));
+    MyObxFileWriter failing(project);
+    QVERIFY(!failing.saveObxToDisk(first, QStringLiteral("Villa"), true, true, true));
+    QVERIFY(project.isModified());
     QCOMPARE(project.getModuleList().size(), 1);
+    const QList<myObxConversionInfo::ErrorItem> report = failing.getSaveReport().getErrors();
+    QCOMPARE(report.size(), 1);
+    QCOMPARE(report.first().level, myObxConversionInfo::LevelError);
+    QCOMPARE(report.first().object, module->getExtendedAddr());
+    QCOMPARE(report.first().description,
+             QStringLiteral("The data of the module %1 cannot be saved. The project has not been saved.")
+                 .arg(module->getModuleNameWithAdr(true, false)));
 
     // Once the station can be written, the next save writes it.
     item->setDeviceType(MyDoorStationItem::DoorStationDoorBird);

@@ -373,8 +373,16 @@ void TestIrCodeRecords::camerasNotKept()
     TestLog::Lines log;
     TestObxProject::writeSceneTables(project, writer);
     QCOMPARE(writer.getTables().GetTableCount(MyObxFileTables56::TableCameraList), 2);
-    QCOMPARE(doorStation->zv2_getOffset(), 4);
+    // The offset of an earlier save once stayed, so links reopened on
+    // another camera.
+    QCOMPARE(doorStation->zv2_getOffset(), 0);
     QCOMPARE(named->zv2_getOffset(), 1);
+    const QList<myObxConversionInfo::ErrorItem> report = writer.getSaveReport().getErrors();
+    QCOMPARE(report.size(), 2);
+    QCOMPARE(report.at(0).description, QStringLiteral("The camera \"Door\" is not a stream camera: it has not been "
+                                                      "saved, and the links to it are lost."));
+    QCOMPARE(report.at(1).description, QStringLiteral("The camera \"Named\" has a host name: the file keeps IPv4 "
+                                                      "addresses only, and its address has been saved as 0.0.0.0."));
     QVERIFY(log.lines().contains(
         QStringLiteral("Camera \"Door\" of video type 3 is not saved: the camera table keeps stream cameras only")));
     QVERIFY(log.lines().contains(QStringLiteral(

@@ -455,7 +455,8 @@ void TestMyObxFileParamRecords::longShutterTimeIsCut()
     QVERIFY(!writer.CreateParamTables(TableInputs, shutter, reinterpret_cast<char*>(&record), nullptr));
     QCOMPARE(int(record.paramOffset[0]), 15);
     QCOMPARE(int(record.paramOffset[1]), 255);
-    const QList<myObxConversionInfo::ErrorItem> errors = project.getConversionInfoConst().getErrors();
+    QVERIFY(project.getConversionInfoConst().getErrors().isEmpty());
+    const QList<myObxConversionInfo::ErrorItem> errors = writer.getSaveReport().getErrors();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().code, myObxConversionInfo::ErrParameters);
     QVERIFY(errors.first().description.contains(QStringLiteral("510 s")));

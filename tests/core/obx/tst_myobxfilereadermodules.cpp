@@ -1,4 +1,5 @@
 #include "core/io/qbaseio.h"
+#include "core/modules/ip/myjerv04module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/project/myobxmanager.h"
@@ -26,8 +27,9 @@ private slots:
     void unhandledType();
     void oldMasterIsReplaced();
     void duplicateAddressIsSkipped();
-    void stoppingTypes_data();
-    void stoppingTypes();
+    void unreadableModulesAreSkipped_data();
+    void unreadableModulesAreSkipped();
+    void addModuleRefusesAddressOfAnotherKind();
     void everyModuleRoundTrip();
     void moduleWithoutLocalAddress();
 };
@@ -171,31 +173,77 @@ void TestMyObxFileReaderModules::duplicateAddressIsSkipped()
     QCOMPARE(oldMasterAgain.used, quint8(0));
 }
 
-void TestMyObxFileReaderModules::stoppingTypes_data()
+void TestMyObxFileReaderModules::unreadableModulesAreSkipped_data()
 {
+    // One module record that cannot be read once refused the whole project.
     QTest::addColumn<int>("type");
+    QTest::addColumn<quint32>("address");
     QTest::addColumn<QString>("log");
-    QTest::newRow("unknown 16") << 16 << QStringLiteral("Abort createModule. Unknown module type 16");
-    QTest::newRow("project module") << 239 << QStringLiteral("CreateModuleItem : mModule is finally not allocated. Abort");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("unknown 16") << 16 << 0x10000002u << QStringLiteral("Abort createModule. Unknown module type 16")
+                                << QStringLiteral("The application contains a module of unknown type 16. It has been "
+                                                  "removed from the application.");
+    QTest::newRow("project module") << 239 << 0xEF000002u
+                                    << QStringLiteral("CreateModuleItem : mModule is finally not allocated. Abort")
+                                    << QStringLiteral("The module Hall of type 239 could not be built. It has been "
+                                                      "removed from the application.");
     QTest::newRow("door station without data")
-        << 245 << QStringLiteral("CreateModuleItem : mModule is finally not allocated. Abort");
+        << 245 << 0xF5000002u << QStringLiteral("CreateModuleItem : mModule is finally not allocated. Abort")
+        << QStringLiteral("The module Hall of type 245 could not be built. It has been removed from the "
+                          "application.");
+    // One hex digit changed in the address: the kind of a temperature zone.
+    // The module was listed where no address look-up found it, and its
+    // children later wrote into it after it was freed.
+    QTest::newRow("zone address") << 0x57 << 0xF7000134u
+                                  << QStringLiteral("Module record Hall has the address 0xf7000134 of another kind "
+                                                    "of object, skipped")
+                                  << QStringLiteral("The module Hall has an invalid address (f7000134). It has been "
+                                                    "removed from the application.");
+    QTest::newRow("variable address") << 6 << 0xFE000001u
+                                      << QStringLiteral("Module record Hall has the address 0xfe000001 of another "
+                                                        "kind of object, skipped")
+                                      << QStringLiteral("The module Hall has an invalid address (fe000001). It has "
+                                                        "been removed from the application.");
 }
 
-void TestMyObxFileReaderModules::stoppingTypes()
+void TestMyObxFileReaderModules::unreadableModulesAreSkipped()
 {
     QFETCH(int, type);
+    QFETCH(quint32, address);
     QFETCH(QString, log);
+    QFETCH(QString, entry);
     MyObxManager project;
     MyObxFileReader reader(project);
     TModule first = obxModuleRecord(2, 1);
     QVERIFY(reader.CreateModuleItem(&first, obxModulesCodec()));
     TModule record = obxModuleRecord(quint16(type), 2);
+    record.absoluteAdr = qToLittleEndian(address);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(log));
-    QVERIFY(!reader.CreateModuleItem(&record, obxModulesCodec()));
+    QVERIFY(reader.CreateModuleItem(&record, obxModulesCodec()));
+    QCOMPARE(record.used, quint8(0));
     QCOMPARE(project.getModuleList().size(), 1);
     const QList<myObxConversionInfo::ErrorItem> errors = project.getConversionInfoConst().getErrors();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().level, myObxConversionInfo::LevelError);
+    QCOMPARE(errors.first().description, entry);
+    // The next module is still read.
+    TModule next = obxModuleRecord(6, 3);
+    QVERIFY(reader.CreateModuleItem(&next, obxModulesCodec()));
+    QCOMPARE(project.getModuleList().size(), 2);
+}
+
+void TestMyObxFileReaderModules::addModuleRefusesAddressOfAnotherKind()
+{
+    MyObxManager project;
+    auto* module = new MyJerv04Module(0xF7000134u, QVersionNumber(2));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("has an address of another kind of object, "
+                                                                         "not added$")));
+    QVERIFY(!project.addModule(module));
+    QVERIFY(project.getModuleList().isEmpty());
+    delete module;
+    QVERIFY(MyObxManager::isModuleAddress(0x57000134u));
+    QVERIFY(!MyObxManager::isModuleAddress(0xF7000134u));
+    QVERIFY(!MyObxManager::isModuleAddress(0xFD000001u));
 }
 
 void TestMyObxFileReaderModules::everyModuleRoundTrip()

@@ -113,7 +113,7 @@ private slots:
     void writerOrderAndLoadBack();
     void placeholderIoHasNoBlock();
     void noScenesWithoutGroups();
-    void failedWritesAreLoggedAndSkipped();
+    void failedWritesFailTheSave();
     void loadersSplitModulesAndIos();
     void twoItemsForOneModuleEarliestWins();
     void missingTargetsAreLogged();
@@ -201,8 +201,10 @@ void TestMyObxFileReaderParamNg::noScenesWithoutGroups()
         QVERIFY(record.getModuleAdr() >> 24 != 0xFB);
 }
 
-void TestMyObxFileReaderParamNg::failedWritesAreLoggedAndSkipped()
+void TestMyObxFileReaderParamNg::failedWritesFailTheSave()
 {
+    // A refused line once was logged and the save answered true for a file
+    // that lacked it: every refusal now stops at once with false.
     MyObxManager project;
     buildParamNgProject(project);
     MyObxFileWriter writer(project);
@@ -211,29 +213,31 @@ void TestMyObxFileReaderParamNg::failedWritesAreLoggedAndSkipped()
     // The module's own block fails: its I/Os are not tried.
     ParamNgRefusingDevice refusing(0);
     QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx");
-    writer.writeParamNgForModule(refusing, relaysA);
+    QVERIFY(!writer.writeParamNgForModule(refusing, relaysA));
     QCOMPARE(refusing.writes, 1);
 
-    // The module's block goes through, each I/O fails on its own.
+    // The module's block goes through, the first I/O fails.
     ParamNgRefusingDevice ioRefusing(1);
-    for (int index = 0; index < relaysA.getNumberOfIo(); ++index)
-        QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QBaseIo");
-    writer.writeParamNgForModule(ioRefusing, relaysA);
-    QCOMPARE(ioRefusing.writes, 1 + relaysA.getNumberOfIo());
+    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QBaseIo");
+    QVERIFY(!writer.writeParamNgForModule(ioRefusing, relaysA));
+    QCOMPARE(ioRefusing.writes, 2);
 
     ParamNgRefusingDevice roomsRefusing(0);
     QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx for room");
-    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx for room");
-    writer.writeParamNgRooms(roomsRefusing);
+    QVERIFY(!writer.writeParamNgRooms(roomsRefusing));
+    QCOMPARE(roomsRefusing.writes, 1);
 
     ParamNgRefusingDevice objectsRefusing(0);
     QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QAmbScene");
-    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QHorlObj");
-    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QMemoObj");
-    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QZoneObj");
-    QTest::ignoreMessage(QtWarningMsg, "Failed to serialize MyParamNgForObx of QZoneObj");
-    writer.writeParamNgObjects(objectsRefusing);
-    QCOMPARE(objectsRefusing.writes, 5);
+    QVERIFY(!writer.writeParamNgObjects(objectsRefusing));
+    QCOMPARE(objectsRefusing.writes, 1);
+
+    // A device taking every line: each answers true.
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writer.writeParamNgRooms(buffer));
+    QVERIFY(writer.writeParamNgForModule(buffer, relaysA));
+    QVERIFY(writer.writeParamNgObjects(buffer));
 }
 
 void TestMyObxFileReaderParamNg::loadersSplitModulesAndIos()

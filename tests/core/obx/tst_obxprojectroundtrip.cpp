@@ -83,23 +83,9 @@ void TestObxProjectRoundTrip::everyObjectKind()
     MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
     MyObxManager project;
     project.clear();
-    TestObxProject::addEveryModule(project);
-    TestObxProject::addEveryIoFamily(project);
-    TestObxProject::addHouseRooms(project);
-    TestObxProject::addEverySystemObject(project);
-    TestObxProject::addEveryProfile(project);
-    TestObxProject::addEverySceneObject(project);
-    TestObxProject::addLcdPictures(project);
-    TestObxProject::addDoorStationAndTouchScreen(project);
-    if (withLinks) {
-        TestObxProject::addEveryLink(project);
-        // Every link the generator means to add found its objects.
-        QCOMPARE(TestObxProject::countLinks(project), 39);
-        TestObxProject::addEveryRegulationLink(project);
-    }
-    TestObxProject::finishAsOpened(project);
-    // Opening adds the installation's sunset and sunrise clocks.
-    QVERIFY(project.createSystemClocks(true));
+    TestObxProject::addEverything(project, withLinks);
+    // Every link the generator means to add found its objects.
+    QCOMPARE(TestObxProject::countLinks(project), withLinks ? 39 : 0);
 
     const QByteArray first = roundTripSave(project);
     QVERIFY(!first.isEmpty());

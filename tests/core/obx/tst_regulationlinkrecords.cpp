@@ -424,7 +424,8 @@ void TestRegulationLinkRecords::sensorWithOrdinaryLinksReported()
         writer.getTables().getItemInObx(MyObxFileTables56::TableInputs, quint16(fixture.sensor->zv2_getOffset())));
     QCOMPARE(int(sensorRecord->linkTable), 12);
     QCOMPARE(int(qFromLittleEndian(sensorRecord->firstLinkOffset)), 1);
-    const QList<myObxConversionInfo::ErrorItem>& errors = fixture.project.getConversionInfoConst().getErrors();
+    QVERIFY(fixture.project.getConversionInfoConst().getErrors().isEmpty());
+    const QList<myObxConversionInfo::ErrorItem>& errors = writer.getSaveReport().getErrors();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).description,
              QStringLiteral("The temperature sensor %1 has ordinary links and regulation links, and the file keeps "

@@ -548,10 +548,16 @@ void TestSysObjRecords::zoneTables()
     QZoneObj* big = zones.value(QZoneObj(3).getAbsAddr());
     QZoneObj* full = zones.value(QZoneObj(5).getAbsAddr());
     QZoneObj* small = zones.value(QZoneObj(9).getAbsAddr());
-    for (int i = 0; i < 70; ++i)
-        big->addTempIo(sensors.at(size_t(i)).get());
+    // The zone refuses a 65th sensor; a list set whole (as a damaged model
+    // could hold) is cut by the writer, which says so in its report.
     for (int i = 0; i < 64; ++i)
-        full->addTempIo(sensors.at(size_t(i)).get());
+        QVERIFY(full->addTempIo(sensors.at(size_t(i)).get()));
+    QVERIFY(!full->addTempIo(sensors.at(64).get()));
+    QCOMPARE(full->getItemCount(), 64);
+    QList<QTempIo*> seventy;
+    for (int i = 0; i < 70; ++i)
+        seventy.append(sensors.at(size_t(i)).get());
+    big->setTempIoList(seventy);
     small->addTempIo(sensors.at(3).get());
     small->setExpand(true);
     small->setImage(1, 0x0304);
@@ -562,6 +568,10 @@ void TestSysObjRecords::zoneTables()
     tables.createBlankItem(TableZoneList);
     QTest::ignoreMessage(QtWarningMsg, "Zone Zone 3 holds 70 sensors: only the first 64 are saved");
     QVERIFY(writer.createZoneAndZoneListList(sysObjTestCodec()));
+    QCOMPARE(writer.getSaveReport().getNumberofInfo(), 1);
+    QCOMPARE(writer.getSaveReport().getErrors().first().description,
+             QStringLiteral("The zone Zone 3 holds 70 sensors: only the first 64 have been saved."));
+    QCOMPARE(writer.getSaveReport().getErrors().first().object, big->getExtendedAddr());
     // By number, whatever the hash's order.
     QCOMPARE(big->zv2_getOffset(), 1);
     QCOMPARE(full->zv2_getOffset(), 2);
@@ -606,6 +616,25 @@ void TestSysObjRecords::zoneTables()
     // Its parameter block is keyed by the offset the file keeps.
     QCOMPARE(byOffset.value(3)->getParamKey(), 0xF7000003u);
     QVERIFY(loaded.getConversionInfoConst().getErrors().isEmpty());
+
+    // A zone naming another zone's chain: each record is read for one zone
+    // only (shared chains once multiplied the objects built).
+    MyObxManager shared;
+    MyObxFileReader sharedReader(shared);
+    for (int i = 0; i < 70; ++i)
+        registerSysObjTestIo(sharedReader, sensors.at(size_t(i)).get(), 10 + i);
+    copySysObjTestTables(tables, sharedReader.getTables(), {TableZone, TableZoneList});
+    sysObjTestRecord<SZone3>(sharedReader.getTables(), TableZone, 3)->firstMember =
+        sysObjTestRecord<SZone3>(sharedReader.getTables(), TableZone, 2)->firstMember;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Record \\d+ of table 40 already belongs to "
+                                                                         "another chain, chain cut$")));
+    QVERIFY(sharedReader.createZoneObjects());
+    int sharedSensors = 0;
+    for (const QZoneObj* zone : shared.getZoneList())
+        sharedSensors += zone->getItemCount();
+    QCOMPARE(sharedSensors, 64 + 64);
+    QCOMPARE(shared.getConversionInfoConst().getNumberofInfo(), 1);
+    QCOMPARE(shared.getConversionInfoConst().getErrors().first().code, myObxConversionInfo::ErrTables);
 }
 
 void TestSysObjRecords::zoneSensorChains_data()

@@ -14,6 +14,8 @@
 #include "core/links/qlinkperiodio.h"
 #include "core/links/qlinkperiodoutput.h"
 #include "core/links/qlinkstring.h"
+#include "core/links/qregulationlink.h"
+#include "core/io/qtempio.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -368,6 +370,8 @@ private slots:
     void missingEndDrawsNoSerial_data();
     void missingEndDrawsNoSerial();
     void refusedTemporisedRelayOntoZoneGivesReason();
+    void sensorWithRegulationLinksRefusesOthers_data();
+    void sensorWithRegulationLinksRefusesOthers();
 };
 
 void TestMyObxManagerLinkFactory::linkByPair_data()
@@ -768,6 +772,40 @@ void TestMyObxManagerLinkFactory::refusedTemporisedRelayOntoZoneGivesReason()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("basic temporized relay")));
     QVERIFY(!ends.create(project, &reason));
     QVERIFY(reason.contains(QLatin1String("basic temporized relay")));
+}
+
+void TestMyObxManagerLinkFactory::sensorWithRegulationLinksRefusesOthers_data()
+{
+    // The file keeps one chain per sensor: such links were made, then lost
+    // at the next save.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("relay") << "io:1";
+    QTest::newRow("memo") << "memo:0";
+    QTest::newRow("variable") << "var:0";
+    QTest::newRow("scene") << "scene";
+    QTest::newRow("zone") << "zone";
+    QTest::newRow("cloud") << "cloud";
+}
+
+void TestMyObxManagerLinkFactory::sensorWithRegulationLinksRefusesOthers()
+{
+    QFETCH(QString, target);
+    MyObxManager project;
+    LinkFactoryEnds ends(QStringLiteral("io:8"), target);
+    auto* sensor = dynamic_cast<QTempIo*>(ends.sourceIo.get());
+    QVERIFY(sensor);
+    // Without regulation links the sensor links as before.
+    std::unique_ptr<QBaseLink> allowed(ends.create(project, nullptr));
+    QVERIFY(allowed);
+    TestLinks::PlainIo relay(QBaseIoDefs::TypeTorIo, 3);
+    sensor->addRegulationLink(new QRegulationLink(&project, sensor, &relay));
+    QString reason;
+    QVERIFY(!ends.create(project, &reason));
+    QCOMPARE(reason, QStringLiteral("The temperature sensor %1 has regulation links: it cannot have other links as "
+                                    "well.")
+                         .arg(sensor->getNameWithAddress(false, true, false)));
+    // The regulation link goes before the relay it names.
+    qDeleteAll(sensor->takeRegulationLinks());
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxManagerLinkFactory)

@@ -291,11 +291,11 @@ void MyBaseJervNgModule::storeCredentials(MyKeyring& keyring) const
     }
 }
 
-void MyBaseJervNgModule::restoreCredentials(MyKeyring& keyring, const std::function<void(bool)>& done)
+void MyBaseJervNgModule::restoreCredentials(MyKeyring& keyring, const std::function<void(MyKeyring::Result)>& done)
 {
     if (!m_associatedPort.getSaveCredentials()) {
         if (done)
-            done(false);
+            done(MyKeyring::ResultNotFound);
         return;
     }
 
@@ -304,6 +304,7 @@ void MyBaseJervNgModule::restoreCredentials(MyKeyring& keyring, const std::funct
     {
         int left = 2;
         bool found = false;
+        MyKeyring::Result failure = MyKeyring::ResultOk;
     };
     const auto pending = std::make_shared<Pending>();
     const QPointer<MyBaseJervNgModule> self(this);
@@ -319,8 +320,15 @@ void MyBaseJervNgModule::restoreCredentials(MyKeyring& keyring, const std::funct
                                        pending->found = true;
                                    }
                                }
-                               if (--pending->left == 0 && done)
-                                   done(self && pending->found);
+                               if (result == MyKeyring::ResultUnavailable || result == MyKeyring::ResultFailed)
+                                   pending->failure = result;
+                               if (--pending->left != 0 || !done)
+                                   return;
+                               if (self && pending->found)
+                                   done(MyKeyring::ResultOk);
+                               else
+                                   done(pending->failure != MyKeyring::ResultOk ? pending->failure
+                                                                                : MyKeyring::ResultNotFound);
                            });
     }
 }

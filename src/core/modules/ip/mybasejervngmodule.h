@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mykeyring.h"
 #include "core/modules/ip/mybaseipmodule.h"
 #include "core/params/myparamperiodicreset.h"
 #include "core/params/myparamxupok.h"
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class MyKeyring;
 
 // Base of the new-generation masters (XJERV02, XJERV04, XJERV05): their
 // network record, periodic restart and the port the program reaches them
@@ -70,9 +70,12 @@ public:
     // removes both entries when they did not.
     void storeCredentials(MyKeyring& keyring) const;
     // Puts the kept passwords back into the port's URLs and keeps them for
-    // the session. done gets false when none was found (or the user did not
-    // ask to keep them, or there is no keyring): the user must be asked.
-    void restoreCredentials(MyKeyring& keyring, const std::function<void(bool found)>& done);
+    // the session. done gets, once: ResultOk when a password came back;
+    // ResultNotFound when the user did not ask to keep them or none was
+    // kept; ResultUnavailable or ResultFailed when the keyring could not
+    // answer (no keyring, refused, gone). Other than ResultOk: the user must
+    // be asked.
+    void restoreCredentials(MyKeyring& keyring, const std::function<void(MyKeyring::Result result)>& done);
 
     // The port as the project file holds it: every password dropped.
     static MyZvComDevice withoutPasswords(const MyZvComDevice& port);

@@ -1,0 +1,285 @@
+#include "core/foundation/mydatetime.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+
+#include <QBuffer>
+#include <QtEndian>
+#include <QtTest>
+
+// Damaged copies of the generated project holding every kind of object: cut,
+// forged and cross-linked files. Each opens with report entries or fails
+// with one, and what opened saves again.
+class TestObxDamagedFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void damagedFullProject_data();
+    void damagedFullProject();
+    void sharedChainsAreReadOnce();
+
+private:
+    QByteArray m_saved;
+};
+
+namespace {
+
+QByteArray savedDamagedFilesProject()
+{
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEverything(project, true);
+    QBuffer device;
+    if (!device.open(QIODevice::WriteOnly)
+        || !MyObxFileWriter(project).saveObxToDisk(device, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    return device.data();
+}
+
+// A saved file as lines, each with its line end, to edit records in place.
+struct DamagedFileLines
+{
+    explicit DamagedFileLines(const QByteArray& file)
+    {
+        int start = 0;
+        while (start < file.size()) {
+            const int end = file.indexOf('\n', start);
+            const int next = end < 0 ? file.size() : end + 1;
+            lines.append(file.mid(start, next - start));
+            start = next;
+        }
+    }
+
+    // The record lines of a section: its name line, its version line, then
+    // the lines up to the next name.
+    QList<int> records(const QByteArray& section) const
+    {
+        QList<int> found;
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            if (lines.at(i) != section + "\r\n" || !lines.at(i + 1).startsWith("*["))
+                continue;
+            for (int r = i + 2; r < lines.size(); ++r) {
+                const QByteArray& line = lines.at(r);
+                const bool record = section == "QtData" ? !line.trimmed().isEmpty() && line.at(0) != ' '
+                                                              && QByteArray::fromHex(line.trimmed()).size() > 8
+                                                        : line.startsWith(' ') || (line.size() > 2 && line.at(2) == ' ');
+                if (!record)
+                    break;
+                found.append(r);
+            }
+            break;
+        }
+        return found;
+    }
+
+    // Record bytes are two characters each, hexadecimal padded with a blank.
+    static int byteAt(const QByteArray& line, int index)
+    {
+        bool ok = false;
+        const int value = line.mid(2 * index, 2).trimmed().toInt(&ok, 16);
+        return ok ? value : -1;
+    }
+    static void setByte(QByteArray& line, int index, int value)
+    {
+        line.replace(2 * index, 2, QByteArray::number(value & 0xFF, 16).rightJustified(2, ' '));
+    }
+
+    QByteArray join() const
+    {
+        QByteArray file;
+        for (const QByteArray& line : lines)
+            file += line;
+        return file;
+    }
+
+    QList<QByteArray> lines;
+};
+
+// The sections of a saved file, in order.
+QList<QByteArray> damagedFileSections(const QByteArray& file)
+{
+    QList<QByteArray> names;
+    const DamagedFileLines split(file);
+    for (int i = 0; i + 1 < split.lines.size(); ++i) {
+        if (split.lines.at(i + 1).startsWith("*[") && !split.lines.at(i).startsWith(' '))
+            names.append(split.lines.at(i).trimmed());
+    }
+    return names;
+}
+
+// Every TIn record in use names the first link record as its chain head:
+// each I/O shares one chain.
+QByteArray sharedLinkChains(const QByteArray& file)
+{
+    DamagedFileLines split(file);
+    for (int r : split.records("Inputs")) {
+        QByteArray& line = split.lines[r];
+        if (DamagedFileLines::byteAt(line, 0) != 1)
+            continue;
+        DamagedFileLines::setByte(line, 20, 3);
+        DamagedFileLines::setByte(line, 22, 1);
+        DamagedFileLines::setByte(line, 23, 0);
+    }
+    return split.join();
+}
+
+// Every link names the first condition record.
+QByteArray sharedConditionChains(const QByteArray& file)
+{
+    DamagedFileLines split(file);
+    for (int r : split.records("Link")) {
+        QByteArray& line = split.lines[r];
+        if (DamagedFileLines::byteAt(line, 0) != 1)
+            continue;
+        DamagedFileLines::setByte(line, 14, 1);
+        DamagedFileLines::setByte(line, 15, 0);
+    }
+    return split.join();
+}
+
+// The top byte of the first module's address becomes a temperature zone's.
+QByteArray moduleAddressOfZone(const QByteArray& file)
+{
+    DamagedFileLines split(file);
+    for (int r : split.records("Modules")) {
+        QByteArray& line = split.lines[r];
+        if (DamagedFileLines::byteAt(line, 0) == 1 && DamagedFileLines::byteAt(line, 7) != 0) {
+            DamagedFileLines::setByte(line, 7, 0xF7);
+            break;
+        }
+    }
+    return split.join();
+}
+
+// Every QtData value ending in a byte array declares nearly 2 GiB for it.
+QByteArray forgedQtDataCounts(const QByteArray& file)
+{
+    DamagedFileLines split(file);
+    for (int r : split.records("QtData")) {
+        QByteArray raw = QByteArray::fromHex(split.lines.at(r).trimmed());
+        for (int at = 9; at + 4 <= raw.size(); ++at) {
+            if (qFromBigEndian<quint32>(raw.constData() + at) == quint32(raw.size() - at - 4) && raw.size() - at > 4) {
+                qToBigEndian<quint32>(0x7FFFFFF0u, raw.data() + at);
+                split.lines[r] = raw.toHex() + "\r\n";
+                break;
+            }
+        }
+    }
+    return split.join();
+}
+
+// The file up to the middle of the section's first record line.
+QByteArray cutInSection(const QByteArray& file, const QByteArray& section)
+{
+    const DamagedFileLines split(file);
+    const QList<int> records = split.records(section);
+    if (records.isEmpty())
+        return QByteArray();
+    int offset = 0;
+    for (int i = 0; i < records.first(); ++i)
+        offset += split.lines.at(i).size();
+    return file.left(offset + split.lines.at(records.first()).size() / 2);
+}
+
+QList<myObxConversionInfo::ErrorItem> damagedFileEntries(const MyObxManager& project)
+{
+    QList<myObxConversionInfo::ErrorItem> entries;
+    for (const myObxConversionInfo::ErrorItem& item : project.getConversionInfoConst().getErrors()) {
+        if (item.code != myObxConversionInfo::ErrCloud)
+            entries.append(item);
+    }
+    return entries;
+}
+
+bool openDamagedFile(MyObxManager& project, const QByteArray& bytes)
+{
+    QBuffer device;
+    device.setData(bytes);
+    if (!device.open(QIODevice::ReadOnly))
+        return false;
+    MyObxFileReader reader(project);
+    return reader.openObx(device, QStringLiteral("villa.obx"), true);
+}
+
+} // namespace
+
+void TestObxDamagedFiles::initTestCase()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 11), QTime(9, 5, 0)));
+    m_saved = savedDamagedFilesProject();
+    QVERIFY(!m_saved.isEmpty());
+}
+
+void TestObxDamagedFiles::cleanupTestCase()
+{
+    MyDateTime::clearFixed();
+}
+
+void TestObxDamagedFiles::damagedFullProject_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray& saved = m_saved;
+    // A record line cut in two, the rest of the file gone, in each section.
+    for (const QByteArray& section : damagedFileSections(saved)) {
+        const QByteArray cut = cutInSection(saved, section);
+        if (!cut.isEmpty())
+            QTest::newRow(("cut in " + section).constData()) << cut;
+    }
+    QTest::newRow("shared link chains") << sharedLinkChains(saved);
+    QTest::newRow("shared condition chains") << sharedConditionChains(saved);
+    QTest::newRow("module address of a zone") << moduleAddressOfZone(saved);
+    QTest::newRow("forged QtData counts") << forgedQtDataCounts(saved);
+}
+
+void TestObxDamagedFiles::damagedFullProject()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(bytes != m_saved);
+    MyObxManager project;
+    const bool opened = openDamagedFile(project, bytes);
+    // Failed or opened, the user is told what was wrong.
+    QVERIFY2(!damagedFileEntries(project).isEmpty(), opened ? "opened without entries" : "failed without entries");
+    if (!opened)
+        return;
+    // What opened saves whole and opens again.
+    QBuffer device;
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    MyObxFileWriter writer(project);
+    QVERIFY(writer.saveObxToDisk(device, QStringLiteral("Villa"), true, true, true));
+    MyObxManager reopened;
+    QVERIFY(openDamagedFile(reopened, device.data()));
+}
+
+void TestObxDamagedFiles::sharedChainsAreReadOnce()
+{
+    // Each I/O named one chain of links: every link was built once per I/O,
+    // so a small file could build millions of objects.
+    MyObxManager original;
+    QVERIFY(openDamagedFile(original, m_saved));
+    MyObxManager shared;
+    QVERIFY(openDamagedFile(shared, sharedLinkChains(m_saved)));
+    int links = 0;
+    int ownersWithLinks = 0;
+    for (const QBaseModule* module : shared.getModuleList()) {
+        for (int index = 0; index < module->getNumberOfIo(); ++index) {
+            const QBaseIo* io = module->getIo(index);
+            if (io && io->getNumberOfLink() > 0) {
+                links += io->getNumberOfLink();
+                ++ownersWithLinks;
+            }
+        }
+    }
+    QCOMPARE(ownersWithLinks, 1);
+    QVERIFY(links <= TestObxProject::countLinks(original));
+    QVERIFY(shared.getConversionInfoConst().containsError(myObxConversionInfo::ErrTables));
+}
+
+AMBERVAULT_TEST_APPLESS(TestObxDamagedFiles)
+#include "tst_obxdamagedfiles.moc"
