@@ -203,7 +203,8 @@ QSqlQuery ObxDbImagesManager::selectUserImages()
 
 QSqlQuery ObxDbImagesManager::selectCategories()
 {
-    return run(SelectCategories, {}, [](const QString& error) { warn("Can't select categories", error); });
+    return run(SelectCategories, {},
+               [](const QString& error) { qWarning().noquote() << "Can't select categories" << error; });
 }
 
 int ObxDbImagesManager::selectUserImagesCount()

@@ -31,6 +31,8 @@ private slots:
     void rowColumns();
     void lookups_data();
     void lookups();
+    void failuresGiveNeutralResults_data();
+    void failuresGiveNeutralResults();
     void fallbackKeyWithoutTheDefaultImage();
     void pixmapOfAMissingImage();
     void pixmapByName();
@@ -184,6 +186,45 @@ void TstObxDbImagesManager::lookups()
     TestLog::Lines log;
     QCOMPARE(lookup(m_manager), result);
     QCOMPARE(log.lines(), QStringList());
+}
+
+void TstObxDbImagesManager::failuresGiveNeutralResults_data()
+{
+    using Lookup = TstImagesLookup;
+    QTest::addColumn<Lookup>("lookup");
+    QTest::addColumn<qint64>("result");
+    QTest::addColumn<QString>("warning");
+    const QString noTable = "no such table: images Unable to execute statement";
+    QTest::newRow("select by key") << Lookup([](auto& m) { return m.selectImage(3u).isActive() ? 1 : 0; })
+                                   << qint64(0) << "Can't select the image with the primary key 3 in database: " + noTable;
+    QTest::newRow("select by name") << Lookup([](auto& m) { return m.selectImage(QString("a.png")).isActive(); })
+                                    << qint64(0) << "Can't select the image with the name 'a.png' in database: " + noTable;
+    QTest::newRow("select by device and name")
+        << Lookup([](auto& m) { return m.selectImage(DEVICE_VOKEN, QString("a.png")).isActive(); }) << qint64(0)
+        << "Can't select images for the given device with index 2and name a.png in database: " + noTable;
+    QTest::newRow("select all") << Lookup([](auto& m) { return m.selectImages().isActive(); }) << qint64(0)
+                                << "Can't select images in database: " + noTable;
+    QTest::newRow("user images count") << Lookup([](auto& m) { return m.selectUserImagesCount(); }) << qint64(0)
+                                       << "Can't select the count of user images: " + noTable;
+    QTest::newRow("xjalen index") << Lookup([](auto& m) { return m.selectXjalenImageIndex("on.png", FILTER_B2); })
+                                  << qint64(0)
+                                  << "Can't select the Xjalen image on.png in database with filter 5: " + noTable;
+    QTest::newRow("key by folder") << Lookup([](auto&) { return ObxDbImagesManager::getIdImageFromPath("on.png", "B1"); })
+                                   << qint64(-1)
+                                   << "Fail to query/select the image with the name 'on.png' in path 'B1' in database: "
+                                          + noTable;
+    QTest::newRow("insert") << Lookup([this](auto& m) { return m.insertImage(m_db->writeImage("in/n.png"), "n"); })
+                            << qint64(0) << "Can't insert the image at ROOT/in/n.png in Sql table: " + noTable;
+}
+
+void TstObxDbImagesManager::failuresGiveNeutralResults()
+{
+    QFETCH(TstImagesLookup, lookup);
+    QFETCH(qint64, result);
+    QFETCH(QString, warning);
+    QVERIFY(ObxDbConnector::getInstance()->executeQuery("DROP TABLE images"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.replace("ROOT", m_db->root())));
+    QCOMPARE(lookup(m_manager), result);
 }
 
 void TstObxDbImagesManager::fallbackKeyWithoutTheDefaultImage()
