@@ -31,14 +31,12 @@ const char* const SelectImagesByDevice =
     "    SELECT         images.pk_imageId,        images.imageDisplayName,        images.imagePath,        images.imageName,        images.imageDirectory,        images.imageBinary,        images.fk_imageExtensionId,        images.imageWidth,        images.imageHeight,        images.imagePixelDepth,        images.checksum    FROM images    INNER JOIN devices_Images    ON devices_Images.fk_imageId = images.pk_imageId    WHERE devices_Images.fk_deviceId = :deviceId";
 const char* const SelectImagesByDeviceAndFilter =
     "    SELECT         images.pk_imageId,        images.imageDisplayName,        images.imagePath,        images.imageName,        images.imageDirectory,        images.imageBinary,        images.fk_imageExtensionId,        images.imageWidth,        images.imageHeight,        images.imagePixelDepth,        images.checksum    FROM images    INNER JOIN devices_Images ON devices_Images.fk_imageId = images.pk_imageId    INNER JOIN imageFilters_Images ON imageFilters_Images.fk_imageId = images.pk_imageId    WHERE devices_Images.fk_deviceId = :deviceId    AND imageFilters_Images.fk_imageFilterId = :filterId";
-const char* const SelectCategories =
-    "   SELECT        pk_categoryId,       categoryName       from categories";
+const char* const SelectCategories = "   SELECT        pk_categoryId,       categoryName       from categories";
 const char* const SelectUserImagesCount =
     "    SELECT         COUNT(images.pk_imageId) AS total    FROM images    INNER JOIN categories_Images    ON categories_Images.fk_imageId = images.pk_imageId    WHERE categories_Images.fk_categoryId = :categoryId";
 const char* const SelectXjalenImageIndex =
     "    SELECT         images.pk_imageId AS id    FROM images    INNER JOIN imageFilters_Images       ON imageFilters_Images.fk_imageId = images.pk_imageId    WHERE images.imageName = :imageName    AND imageFilters_Images.fk_imageFilterId = :filterId";
-const char* const SelectExtensionKey =
-    "SELECT pk_extensionId FROM imageExtensions WHERE extensionName = :extension";
+const char* const SelectExtensionKey = "SELECT pk_extensionId FROM imageExtensions WHERE extensionName = :extension";
 // The folder is compared by its end, exactly: "%", "_" and letter case in folder
 // names are literal.
 const char* const SelectImageByNameAndFolder =
@@ -82,17 +80,17 @@ struct Binding {
     QVariant value;
 };
 
-QSqlDatabase database()
+QSqlDatabase imagesDatabase()
 {
     return *ObxDbConnector::getInstance()->getDatabase();
 }
 
 template <typename... Pieces>
-void warn(const Pieces&... pieces)
+void warnPieces(const Pieces&... pieces)
 {
     QDebug line = qWarning();
     line.nospace().noquote();
-    (void)std::initializer_list<int>{((line << pieces), 0)...};
+    (void)std::initializer_list<int> {((line << pieces), 0)...};
 }
 
 // False when the statement cannot be prepared (the error is in the query).
@@ -107,26 +105,26 @@ bool prepareAndBind(QSqlQuery& query, const char* sql, std::initializer_list<Bin
 
 // Runs one statement; on failure calls logFailure with the driver's error text.
 template <typename LogFailure>
-QSqlQuery run(const char* sql, std::initializer_list<Binding> bindings, LogFailure logFailure)
+QSqlQuery runQuery(const char* sql, std::initializer_list<Binding> bindings, LogFailure logFailure)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     if (!prepareAndBind(query, sql, bindings) || !query.exec())
         logFailure(query.lastError().text());
     return query;
 }
 
 // False, with one warning, while the database is open read-only.
-bool writable(const char* operation)
+bool imagesWritable(const char* operation)
 {
     ObxDbConnector* connector = ObxDbConnector::getInstance();
     if (!connector->isReadOnly())
         return true;
-    warn("The images database has version ", connector->getFileSchemaVersion(),
-         ", newer than this program's: ", operation, " refused");
+    warnPieces("The images database has version ", connector->getFileSchemaVersion(),
+               ", newer than this program's: ", operation, " refused");
     return false;
 }
 
-quint32 key(quint32 value)
+quint32 keyValue(quint32 value)
 {
     return value;
 }
@@ -137,63 +135,63 @@ using namespace ObxDbImagesManagerDetail;
 
 QSqlQuery ObxDbImagesManager::selectImage(const quint32& imageId)
 {
-    return run(SelectImageById, {{":imageId", imageId}}, [&](const QString& error) {
-        warn("Can't select the image with the primary key ", imageId, " in database: ", error);
+    return runQuery(SelectImageById, {{":imageId", imageId}}, [&](const QString& error) {
+        warnPieces("Can't select the image with the primary key ", imageId, " in database: ", error);
     });
 }
 
 QSqlQuery ObxDbImagesManager::selectImage(const QString& imageName)
 {
-    return run(SelectImageByName, {{":imageName", imageName}}, [&](const QString& error) {
-        warn("Can't select the image with the name '", imageName, "' in database: ", error);
+    return runQuery(SelectImageByName, {{":imageName", imageName}}, [&](const QString& error) {
+        warnPieces("Can't select the image with the name '", imageName, "' in database: ", error);
     });
 }
 
 QSqlQuery ObxDbImagesManager::selectImage(const DevicesPK& device, const QString& imageName)
 {
-    return run(SelectImageByDeviceAndName, {{":deviceId", key(device)}, {":imageName", imageName}},
-               [&](const QString& error) {
-                   warn("Can't select images for the given device with index ", key(device), "and name ", imageName,
-                        " in database: ", error);
-               });
+    return runQuery(SelectImageByDeviceAndName, {{":deviceId", keyValue(device)}, {":imageName", imageName}},
+                    [&](const QString& error) {
+                        warnPieces("Can't select images for the given device with index ", keyValue(device),
+                                   "and name ", imageName, " in database: ", error);
+                    });
 }
 
 QSqlQuery ObxDbImagesManager::selectImages()
 {
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     if (!query.exec(QString::fromLatin1(SelectAllImages)))
-        warn("Can't select images in database: ", query.lastError().text());
+        warnPieces("Can't select images in database: ", query.lastError().text());
     return query;
 }
 
 QSqlQuery ObxDbImagesManager::selectImages(const ImageCategoriesPK& category)
 {
-    return run(SelectImagesByCategory, {{":categoryId", key(category)}}, [&](const QString& error) {
-        warn("Can't select images with the category index ", key(category), " in database: ", error);
+    return runQuery(SelectImagesByCategory, {{":categoryId", keyValue(category)}}, [&](const QString& error) {
+        warnPieces("Can't select images with the category index ", keyValue(category), " in database: ", error);
     });
 }
 
 QSqlQuery ObxDbImagesManager::selectImages(const ImageFiltersPK& filter)
 {
-    return run(SelectImagesByFilter, {{":filterId", key(filter)}}, [&](const QString& error) {
-        warn("Can't select images with the filter index ", key(filter), " in database: ", error);
+    return runQuery(SelectImagesByFilter, {{":filterId", keyValue(filter)}}, [&](const QString& error) {
+        warnPieces("Can't select images with the filter index ", keyValue(filter), " in database: ", error);
     });
 }
 
 QSqlQuery ObxDbImagesManager::selectImages(const DevicesPK& device)
 {
-    return run(SelectImagesByDevice, {{":deviceId", key(device)}}, [&](const QString& error) {
-        warn("Can't select images for the given device with index ", key(device), " in database: ", error);
+    return runQuery(SelectImagesByDevice, {{":deviceId", keyValue(device)}}, [&](const QString& error) {
+        warnPieces("Can't select images for the given device with index ", keyValue(device), " in database: ", error);
     });
 }
 
 QSqlQuery ObxDbImagesManager::selectImages(const DevicesPK& device, const ImageFiltersPK& filter)
 {
-    return run(SelectImagesByDeviceAndFilter, {{":deviceId", key(device)}, {":filterId", key(filter)}},
-               [&](const QString& error) {
-                   warn("Can't select images for the given device with index ", key(device), " in database: ",
-                        error);
-               });
+    return runQuery(SelectImagesByDeviceAndFilter, {{":deviceId", keyValue(device)}, {":filterId", keyValue(filter)}},
+                    [&](const QString& error) {
+                        warnPieces("Can't select images for the given device with index ", keyValue(device),
+                                   " in database: ", error);
+                    });
 }
 
 QSqlQuery ObxDbImagesManager::selectUserImages()
@@ -203,30 +201,31 @@ QSqlQuery ObxDbImagesManager::selectUserImages()
 
 QSqlQuery ObxDbImagesManager::selectCategories()
 {
-    return run(SelectCategories, {},
-               [](const QString& error) { qWarning().noquote() << "Can't select categories" << error; });
+    return runQuery(SelectCategories, {},
+                    [](const QString& error) { qWarning().noquote() << "Can't select categories" << error; });
 }
 
 int ObxDbImagesManager::selectUserImagesCount()
 {
-    QSqlQuery query = run(SelectUserImagesCount, {{":categoryId", key(CATEGORY_USER_IMAGES)}},
-                          [](const QString& error) { warn("Can't select the count of user images: ", error); });
+    QSqlQuery query =
+        runQuery(SelectUserImagesCount, {{":categoryId", keyValue(CATEGORY_USER_IMAGES)}},
+                 [](const QString& error) { warnPieces("Can't select the count of user images: ", error); });
     return query.first() ? query.value(QStringLiteral("total")).toInt() : 0;
 }
 
 quint32 ObxDbImagesManager::selectXjalenImageIndex(const QString& imageName, const ImageFiltersPK& filter)
 {
-    QSqlQuery query = run(SelectXjalenImageIndex, {{":imageName", imageName}, {":filterId", key(filter)}},
-                          [&](const QString& error) {
-                              warn("Can't select the Xjalen image ", imageName, " in database with filter ",
-                                   key(filter), ": ", error);
-                          });
+    QSqlQuery query = runQuery(SelectXjalenImageIndex, {{":imageName", imageName}, {":filterId", keyValue(filter)}},
+                               [&](const QString& error) {
+                                   warnPieces("Can't select the Xjalen image ", imageName, " in database with filter ",
+                                              keyValue(filter), ": ", error);
+                               });
     return query.first() ? query.value(QStringLiteral("id")).toUInt() : 0;
 }
 
 quint32 ObxDbImagesManager::selectPrimaryKeyForThisImageExtension(const QString& extension)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     if (prepareAndBind(query, SelectExtensionKey, {{":extension", extension}}))
         query.exec();
     return query.first() ? query.value(0).toUInt() : 0;
@@ -238,7 +237,7 @@ template <typename Key>
 QPixmap pixmapOfFirstRow(QSqlQuery query, const Key& imageKey)
 {
     if (!query.first()) {
-        warn("Image not found ", imageKey);
+        warnPieces("Image not found ", imageKey);
         return QPixmap();
     }
     return SqlBlobConverter(query.value(5)).fromBlobToPixmap();
@@ -269,15 +268,16 @@ quint32 ObxDbImagesManager::getIdByUniqueString(QString imageName)
 
 qint32 ObxDbImagesManager::getIdImageFromPath(const QString& imageName, const QString& directory)
 {
-    QSqlQuery query(database());
-    if (!prepareAndBind(query, SelectImageByNameAndFolder, {{":imageName", imageName}, {":imagePath", directory}}) || !query.exec()) {
-        warn("Fail to query/select the image with the name '", imageName, "' in path '", directory,
-             "' in database: ", query.lastError().text());
+    QSqlQuery query(imagesDatabase());
+    if (!prepareAndBind(query, SelectImageByNameAndFolder, {{":imageName", imageName}, {":imagePath", directory}})
+        || !query.exec()) {
+        warnPieces("Fail to query/select the image with the name '", imageName, "' in path '", directory,
+                   "' in database: ", query.lastError().text());
         qDebug().noquote() << query.lastQuery();
         return -1;
     }
     if (!query.first()) {
-        warn("Image with the name '", imageName, "' in path '", directory, "' in database not found !");
+        warnPieces("Image with the name '", imageName, "' in path '", directory, "' in database not found !");
         return -1;
     }
     return query.value(0).toInt();
@@ -295,11 +295,11 @@ quint32 ObxDbImagesManager::insertImageWithoutBlob(const QString& path, const QS
 
 quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& displayName, bool withPixels)
 {
-    if (!writable(withPixels ? "insertImage" : "insertImageWithoutBlob"))
+    if (!imagesWritable(withPixels ? "insertImage" : "insertImageWithoutBlob"))
         return 0;
     const QString unreadable = "Can't read the image at " + path + " : is it really an readable image ?";
     if (!QImageReader(path).canRead()) {
-        warn(unreadable);
+        warnPieces(unreadable);
         return 0;
     }
     const QFileInfo file(path);
@@ -314,7 +314,7 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
         // A file whose header reads but whose pixels do not is no image either.
         const QPixmap image(path);
         if (image.isNull()) {
-            warn(unreadable);
+            warnPieces(unreadable);
             return 0;
         }
         blob = SqlBlobConverter::fromImageFileToBlob(image, path, format);
@@ -323,19 +323,20 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
         depth = image.depth();
     }
 
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     if (!prepareAndBind(query, InsertImage,
-                   {{":name", file.fileName()},
-                    {":displayName", displayName},
-                    {":directory", file.absolutePath()},
-                    {":path", path},
-                    {":binary", blob},
-                    {":extensionId", extensionId},
-                    {":width", width},
-                    {":height", height},
-                    {":pixelDepth", depth},
-                    {":checksum", SqlBlobConverter::getHashedBlob(blob)}}) || !query.exec()) {
-        warn("Can't insert the image at " + path + " in Sql table: " + query.lastError().text());
+                        {{":name", file.fileName()},
+                         {":displayName", displayName},
+                         {":directory", file.absolutePath()},
+                         {":path", path},
+                         {":binary", blob},
+                         {":extensionId", extensionId},
+                         {":width", width},
+                         {":height", height},
+                         {":pixelDepth", depth},
+                         {":checksum", SqlBlobConverter::getHashedBlob(blob)}})
+        || !query.exec()) {
+        warnPieces("Can't insert the image at " + path + " in Sql table: " + query.lastError().text());
         return 0;
     }
     return query.lastInsertId().toUInt();
@@ -354,37 +355,37 @@ quint32 ObxDbImagesManager::insertImageVOKEN(const QString& path, const QString&
 
 void ObxDbImagesManager::insertDeviceForThisImage(const quint32& imageId, const DevicesPK& device)
 {
-    if (!writable("insertDeviceForThisImage"))
+    if (!imagesWritable("insertDeviceForThisImage"))
         return;
-    run(InsertDevice, {{":imageId", imageId}, {":deviceId", key(device)}}, [&](const QString& error) {
-        warn("Can't add the device to the image with index ", imageId, ": ", error);
+    runQuery(InsertDevice, {{":imageId", imageId}, {":deviceId", keyValue(device)}}, [&](const QString& error) {
+        warnPieces("Can't add the device to the image with index ", imageId, ": ", error);
     });
 }
 
 void ObxDbImagesManager::insertFilterForThisImage(const quint32& imageId, const ImageFiltersPK& filter)
 {
-    if (!writable("insertFilterForThisImage"))
+    if (!imagesWritable("insertFilterForThisImage"))
         return;
-    run(InsertFilter, {{":imageId", imageId}, {":filterId", key(filter)}}, [&](const QString& error) {
-        warn("Can't add the filter to the image with index ", imageId, ": ", error);
+    runQuery(InsertFilter, {{":imageId", imageId}, {":filterId", keyValue(filter)}}, [&](const QString& error) {
+        warnPieces("Can't add the filter to the image with index ", imageId, ": ", error);
     });
 }
 
 void ObxDbImagesManager::insertCategoryForThisImage(const quint32& imageId, const ImageCategoriesPK& category)
 {
-    if (!writable("insertCategoryForThisImage"))
+    if (!imagesWritable("insertCategoryForThisImage"))
         return;
-    run(InsertCategory, {{":imageId", imageId}, {":categoryId", key(category)}}, [&](const QString& error) {
-        warn("Can't add the category to the image with index ", imageId, ": ", error);
+    runQuery(InsertCategory, {{":imageId", imageId}, {":categoryId", keyValue(category)}}, [&](const QString& error) {
+        warnPieces("Can't add the category to the image with index ", imageId, ": ", error);
     });
 }
 
 void ObxDbImagesManager::updateImage(const quint32& imageId, const QString& column, const QString& newValue)
 {
-    if (!writable("updateImage"))
+    if (!imagesWritable("updateImage"))
         return;
     const auto logFailure = [&](const QString& error) {
-        warn("Can't update the image ", imageId, " with ", column, "('" + newValue + "'): ", error);
+        warnPieces("Can't update the image ", imageId, " with ", column, "('" + newValue + "'): ", error);
     };
     bool known = false;
     for (const char* updatable : UpdatableColumns)
@@ -395,7 +396,7 @@ void ObxDbImagesManager::updateImage(const quint32& imageId, const QString& colu
     }
     const QString sql = "   UPDATE images   SET " + column + " = :newValue   WHERE pk_imageId = :imageId";
     const QByteArray statement = sql.toLatin1();
-    run(statement.constData(), {{":newValue", newValue}, {":imageId", imageId}}, logFailure);
+    runQuery(statement.constData(), {{":newValue", newValue}, {":imageId", imageId}}, logFailure);
 }
 
 void ObxDbImagesManager::updateImageVOKEN(const quint32& imageId, const QString& displayName)
@@ -405,16 +406,16 @@ void ObxDbImagesManager::updateImageVOKEN(const quint32& imageId, const QString&
 
 void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QPixmap& image, const QByteArray& blob)
 {
-    if (!writable("updateImageBlob"))
+    if (!imagesWritable("updateImageBlob"))
         return;
-    run(UpdateBlob,
-        {{":binary", blob},
-         {":width", image.width()},
-         {":height", image.height()},
-         {":pixelDepth", image.depth()},
-         {":checksum", SqlBlobConverter::getHashedBlob(blob)},
-         {":imageId", imageId}},
-        [&](const QString& error) { warn("Can't update the BLOB for the image ", imageId, ": ", error); });
+    runQuery(UpdateBlob,
+             {{":binary", blob},
+              {":width", image.width()},
+              {":height", image.height()},
+              {":pixelDepth", image.depth()},
+              {":checksum", SqlBlobConverter::getHashedBlob(blob)},
+              {":imageId", imageId}},
+             [&](const QString& error) { warnPieces("Can't update the BLOB for the image ", imageId, ": ", error); });
 }
 
 void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QString& path)
@@ -426,42 +427,42 @@ void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QString& 
 
 void ObxDbImagesManager::deleteImage(const quint32& imageId)
 {
-    if (!writable("deleteImage"))
+    if (!imagesWritable("deleteImage"))
         return;
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     SqlForeignKeyEnabler enabler(query);
     if (!prepareAndBind(query, DeleteImage, {{":imageId", imageId}}) || !query.exec())
-        warn("Can't delete the image ", imageId, ": ", query.lastError().text());
+        warnPieces("Can't delete the image ", imageId, ": ", query.lastError().text());
 }
 
 void ObxDbImagesManager::deleteImage(const ImageCategoriesPK& category)
 {
-    if (!writable("deleteImage"))
+    if (!imagesWritable("deleteImage"))
         return;
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     SqlForeignKeyEnabler enabler(query);
-    if (!prepareAndBind(query, DeleteCategoryImages, {{":categoryId", key(category)}}) || !query.exec())
-        warn("Can't delete the images with category index ", key(category), ": ", query.lastError().text());
+    if (!prepareAndBind(query, DeleteCategoryImages, {{":categoryId", keyValue(category)}}) || !query.exec())
+        warnPieces("Can't delete the images with category index ", keyValue(category), ": ", query.lastError().text());
 }
 
 void ObxDbImagesManager::selectXolm0xImages(QSqlQuery& query)
 {
     query.clear();
-    if (!prepareAndBind(query, SelectXolm0xImages, {{":devId", key(DEVICE_XOLM0X)}}) || !query.exec())
-        warn("Can't select XOLM0x images in database: ", query.lastError().text());
+    if (!prepareAndBind(query, SelectXolm0xImages, {{":devId", keyValue(DEVICE_XOLM0X)}}) || !query.exec())
+        warnPieces("Can't select XOLM0x images in database: ", query.lastError().text());
 }
 
 void ObxDbImagesManager::selectXolm0xImagesInSorter(QSqlQuery& query, const ImageCategoriesPK& category)
 {
     query.clear();
-    if (!prepareAndBind(query, SelectSorterCategory, {{":categoryId", key(category)}}) || !query.exec())
-        warn("Can't select images with the category index ", key(category), " in database: ",
-             query.lastError().text());
+    if (!prepareAndBind(query, SelectSorterCategory, {{":categoryId", keyValue(category)}}) || !query.exec())
+        warnPieces("Can't select images with the category index ", keyValue(category),
+                   " in database: ", query.lastError().text());
 }
 
 QSqlQuery ObxDbImagesManager::selectXolm0xImagesInSorter(const ImageCategoriesPK& category)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     selectXolm0xImagesInSorter(query, category);
     return query;
 }
@@ -470,7 +471,7 @@ bool ObxDbImagesManager::isXolm0xImagesInSorter(QSqlQuery& query, quint32 imageI
 {
     query.clear();
     if (!prepareAndBind(query, SelectSorterImage, {{":imgId", imageId}}) || !query.exec()) {
-        warn("Images with index ", imageId, " not found in xolm0xSorter: ", query.lastError().text());
+        warnPieces("Images with index ", imageId, " not found in xolm0xSorter: ", query.lastError().text());
         return false;
     }
     qDebug().noquote() << query.executedQuery();
@@ -480,14 +481,15 @@ bool ObxDbImagesManager::isXolm0xImagesInSorter(QSqlQuery& query, quint32 imageI
     return true;
 }
 
-bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategoriesPK& category,
-                                         const quint32& position, const quint32& imageId)
+bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategoriesPK& category, const quint32& position,
+                                         const quint32& imageId)
 {
-    if (!writable("sortXolm0xImage"))
+    if (!imagesWritable("sortXolm0xImage"))
         return false;
-    const quint32 categoryId = key(category);
+    const quint32 categoryId = keyValue(category);
     query.clear();
-    if (!prepareAndBind(query, SelectSorterPosition, {{":categoryId", categoryId}, {":imageId", imageId}}) || !query.exec()) {
+    if (!prepareAndBind(query, SelectSorterPosition, {{":categoryId", categoryId}, {":imageId", imageId}})
+        || !query.exec()) {
         qWarning().noquote() << "Unable search image position using query" << query.lastQuery()
                              << query.lastError().text();
         return false;
@@ -501,7 +503,8 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
                              << stored << "while it should be at position" << position;
         query.clear();
         if (!prepareAndBind(query, UpdateSorterPosition,
-                       {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}}) || !query.exec()) {
+                            {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}})
+            || !query.exec()) {
             qWarning().noquote() << "Unable to update position of the image index" << imageId << "with the category"
                                  << categoryId << "to position" << position << query.lastError().text();
             return false;
@@ -515,7 +518,8 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
                          << "in the xolm0xSorter";
     query.clear();
     if (!prepareAndBind(query, InsertSorterPosition,
-                   {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}}) || !query.exec()) {
+                        {{":categoryId", categoryId}, {":position", position}, {":imageId", imageId}})
+        || !query.exec()) {
         qWarning().noquote() << "Can't add the image index" << imageId << "with the category" << categoryId
                              << "at position" << position << " for the XOLM0X: " << query.lastError().text();
         return false;
@@ -528,6 +532,6 @@ bool ObxDbImagesManager::sortXolm0xImage(QSqlQuery& query, const ImageCategories
 void ObxDbImagesManager::sortXolm0xImage(const ImageCategoriesPK& category, const quint32& position,
                                          const quint32& imageId)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(imagesDatabase());
     sortXolm0xImage(query, category, position, imageId);
 }
