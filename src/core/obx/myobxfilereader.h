@@ -85,6 +85,7 @@ public:
     void clear();
 
     int ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const;
+    int ReadLineType(const QByteArray& line, ZvTable56& table, unsigned char& version) const;
     void createAppInformation();
     bool CreateObjectsFromZv2Tables();
 
