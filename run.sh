@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Ambervault: ./run.sh [project.obx]
+# Installs what is missing, builds the optimised program and starts it:
+# ./run.sh [project.obx]
 set -euo pipefail
 AMBERVAULT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$AMBERVAULT_ROOT/cmake/deps.sh"
 
 ambervault_install_deps
-ambervault_configure_and_build "$AMBERVAULT_ROOT/build"
-exec "$AMBERVAULT_ROOT/build/bin/ambervault" "$@"
+ambervault_configure_and_build "$AMBERVAULT_OPTIMISED_DIR" Release ambervault
+exec "$AMBERVAULT_OPTIMISED_DIR/bin/ambervault" "$@"

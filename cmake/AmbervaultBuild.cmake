@@ -8,6 +8,20 @@ if(AMBERVAULT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         ${AMBERVAULT_CCACHE})
 endif()
 
+# Build types: none (a new folder's default: unoptimised and without debug
+# information, the quickest to compile, which the tests use), Debug, and the
+# optimised Release and RelWithDebInfo (./run.sh and tools/bench.sh build
+# Release in build-release/). A misspelt type would quietly build unoptimised.
+get_property(AMBERVAULT_MULTI_CONFIG GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(NOT AMBERVAULT_MULTI_CONFIG)
+    set_property(CACHE CMAKE_BUILD_TYPE PROPERTY STRINGS "" Debug Release RelWithDebInfo MinSizeRel)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" _build_type)
+    if(_build_type AND NOT _build_type MATCHES "^(DEBUG|RELEASE|RELWITHDEBINFO|MINSIZEREL)$")
+        message(FATAL_ERROR "Unknown CMAKE_BUILD_TYPE '${CMAKE_BUILD_TYPE}': use Debug, Release, RelWithDebInfo, "
+            "MinSizeRel or nothing")
+    endif()
+endif()
+
 # Unity builds: each library and test executable compiles its sources in batches.
 # Turn off to debug a file on its own: -DAMBERVAULT_UNITY_BUILD=OFF.
 option(AMBERVAULT_UNITY_BUILD "Compile sources in unity batches" ON)

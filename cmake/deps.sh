@@ -27,8 +27,18 @@ ambervault_install_deps() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The optimised build's folder (./run.sh, tools/bench.sh), beside build/ which
+# holds the tests' quick unoptimised build.
+AMBERVAULT_OPTIMISED_DIR="$AMBERVAULT_ROOT/build-release"
+
+# ambervault_configure_and_build <build folder> [build type [target...]]
+# No build type keeps the folder's own (none in a new folder: unoptimised, the
+# quickest to compile); no target builds everything.
 ambervault_configure_and_build() {
-    local build_dir=$1
-    cmake -S "$AMBERVAULT_ROOT" -B "$build_dir" -G Ninja
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    local build_dir=$1 build_type=${2:-}
+    local configure=() targets=()
+    [ -n "$build_type" ] && configure=(-DCMAKE_BUILD_TYPE="$build_type")
+    [ $# -gt 2 ] && targets=(--target "${@:3}")
+    cmake -S "$AMBERVAULT_ROOT" -B "$build_dir" -G Ninja "${configure[@]}"
+    cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -52,12 +52,24 @@ const ObxReaderSectionName obxReaderSectionNames[] = {
     {"ScreenDetail", MyObxFileReader::SectionSkipped}, {"Just List", MyObxFileReader::SectionSkipped},
 };
 
-const QHash<QString, int>& obxReaderSectionHash()
+// Longest section name: a longer line names no section and is not hashed.
+int obxReaderLongestSectionName()
 {
-    static const QHash<QString, int> sections = [] {
-        QHash<QString, int> hash;
+    static const int longest = [] {
+        int length = 0;
         for (const ObxReaderSectionName& entry : obxReaderSectionNames)
-            hash.insert(QString::fromLatin1(entry.name), entry.section);
+            length = qMax(length, int(qstrlen(entry.name)));
+        return length;
+    }();
+    return longest;
+}
+
+const QHash<QByteArray, int>& obxReaderSectionHash()
+{
+    static const QHash<QByteArray, int> sections = [] {
+        QHash<QByteArray, int> hash;
+        for (const ObxReaderSectionName& entry : obxReaderSectionNames)
+            hash.insert(QByteArray(entry.name), entry.section);
         return hash;
     }();
     return sections;
@@ -278,27 +290,34 @@ int MyObxFileReader::zv2_getTableVersion(ZvTable56 table) const
 
 int MyObxFileReader::ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const
 {
+    // Every character the type depends on is ASCII.
+    return ReadLineType(line.toLatin1(), table, version);
+}
+
+int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsigned char& version) const
+{
     if (version == VersionExpected) {
-        if (line.startsWith(QLatin1String("*["))) {
+        if (line.startsWith("*[")) {
             bool ok = false;
             const int value = line.mid(2, 2).trimmed().toInt(&ok, 16);
             version = static_cast<unsigned char>(ok ? value : 0);
             return LineVersion;
         }
-        if (line.startsWith(QLatin1String("**"))) {
+        if (line.startsWith("**")) {
             version = 0;
             return LineVersion;
         }
     }
-    const auto named = obxReaderSectionHash().constFind(line);
+    const auto named = line.size() <= obxReaderLongestSectionName() ? obxReaderSectionHash().constFind(line)
+                                                                     : obxReaderSectionHash().cend();
     if (named != obxReaderSectionHash().cend()) {
         table = static_cast<ZvTable56>(named.value());
         version = VersionExpected;
         return LineTableName;
     }
-    if (line.startsWith(QLatin1Char('*')) || version == VersionExpected)
+    if (line.startsWith('*') || version == VersionExpected)
         return LineIgnore;
-    if (line.startsWith(QLatin1Char(' ')))
+    if (line.startsWith(' '))
         return LineRecord;
     if (table == 246 || table == 128)
         return LineRecord;
@@ -489,8 +508,7 @@ void MyObxFileReader::readFirstPass(QIODevice& device)
         QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
         if (tooLong)
             continue;
-        const QString line = QString::fromLatin1(bytes);
-        if (ReadLineType(line, table, version) != LineRecord)
+        if (ReadLineType(bytes, table, version) != LineRecord)
             continue;
         if (table == MyObxFileTables56::TableParametreGlobal)
             m_tables.readParamGlobal(bytes, version);
@@ -538,18 +556,18 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
 
 void MyObxFileReader::readSecondPass(QIODevice& device)
 {
-    QTextCodec* codec = m_tables.getMainCodec();
+    // Records keep the file's bytes: their texts are in the project's code
+    // page, which the tables hold as such.
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
     while (!device.atEnd()) {
         bool tooLong = false;
-        const QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
+        QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
         if (tooLong) {
             qWarning() << "Project file line too long, skipped";
             continue;
         }
-        const QString line = codec ? codec->toUnicode(bytes) : QString::fromUtf8(bytes);
-        const int kind = ReadLineType(line, table, version);
+        const int kind = ReadLineType(bytes, table, version);
         if (kind == LineVersion) {
             const int section = int(table);
             if (section == 128 || section == 241 || section == 245 || section == SectionSkipped)
@@ -561,8 +579,7 @@ void MyObxFileReader::readSecondPass(QIODevice& device)
             else
                 m_tables.setTableVersion(table, version);
         } else if (kind == LineRecord) {
-            QByteArray record = codec ? codec->fromUnicode(line) : line.toUtf8();
-            dispatchRecord(int(table), version, record);
+            dispatchRecord(int(table), version, bytes);
         }
     }
 }

@@ -98,6 +98,7 @@ public:
     static void restoreKeptCredentials(MyObxManager& project, MyKeyring& keyring, const CredentialsDone& done);
 
     int ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const;
+    int ReadLineType(const QByteArray& line, ZvTable56& table, unsigned char& version) const;
     void createAppInformation();
     bool CreateObjectsFromZv2Tables();
 

@@ -72,6 +72,10 @@ struct MyObxFileReader::LinkLookups
     QHash<int, MyStationClass> stations;
     QHash<int, int> irCodeIds;
     QHash<int, int> functionIds;
+    // The I/Os by their record in the I/O table: most link ends are I/Os.
+    QVector<QBaseIo*> ios;
+
+    QBaseIo* ioAt(int offset) const { return offset >= 0 && offset < ios.size() ? ios.at(offset) : nullptr; }
 };
 
 namespace ObxReaderLinksDetail {
@@ -313,6 +317,13 @@ void MyObxFileReader::buildLinkLookups() const
 {
     auto lookups = std::make_shared<LinkLookups>();
     using ObxReaderLinksDetail::insertFirstLinkLookup;
+    const int ioCount = qMin(m_tables.GetTableCount(MyObxFileTables56::TableInputs), 0x10000);
+    lookups->ios.fill(nullptr, qMax(0, ioCount));
+    for (int i = 0; i < ioCount; ++i) {
+        const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, quint16(i));
+        if (usn != 0)
+            lookups->ios[i] = dynamic_cast<QBaseIo*>(m_objectMap.value(usn, nullptr));
+    }
     for (QHorlObj* clock : m_project.getClockList()) {
         if (clock)
             insertFirstLinkLookup(lookups->clocks, clock->zv2_getOffset(), clock);
@@ -476,6 +487,9 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     QPeriodicObj* inputPeriodic = nullptr;
     switch (inputTable) {
     case TableInputs: {
+        inputIo = lookups.ioAt(inputOffset);
+        if (inputIo)
+            break;
         MyZvObject* object = sysObjectAtZv2Place(inputTable, inputOffset);
         if (!object)
             return nullptr;
@@ -528,7 +542,9 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     LinkRecordOutput out;
     switch (outputTable) {
     case TableInputs:
-        out.io = dynamic_cast<QBaseIo*>(sysObjectAtZv2Place(outputTable, outputOffset));
+        out.io = lookups.ioAt(outputOffset);
+        if (!out.io)
+            out.io = dynamic_cast<QBaseIo*>(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.io) {
             qDebug().noquote() << "[ERROR] output not found :" << linkReaderHex(outputOffset);
             return nullptr;

@@ -22,6 +22,15 @@
 
 namespace {
 
+// A text holding a line end or NUL would split or cut its record line.
+void blankObxLineEnds(char* begin, char* end)
+{
+    for (char* c = begin; c < end; ++c) {
+        if (*c == '\r' || *c == '\n' || *c == '\0')
+            *c = ' ';
+    }
+}
+
 bool writeAllObxBytes(QIODevice& device, const QByteArray& bytes)
 {
     return device.write(bytes) == bytes.size();
@@ -139,10 +148,7 @@ const QVector<MyObxFileWriter::TableBuilder>& MyObxFileWriter::tableBuilders()
 
 QByteArray MyObxFileWriter::lineSafeText(QByteArray text)
 {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
-    }
+    blankObxLineEnds(text.data(), text.data() + text.size());
     return text;
 }
 
@@ -240,8 +246,10 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
     for (int offset = 0; offset < count; ++offset) {
         if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
             continue;
-        const QByteArray record = m_tables.getRecordLine(table, offset);
-        const QByteArray line = record.left(hexChars) + lineSafeText(record.mid(hexChars)) + "\r\n";
+        QByteArray line = m_tables.getRecordLine(table, offset);
+        if (line.size() > hexChars)
+            blankObxLineEnds(line.data() + hexChars, line.data() + line.size());
+        line.append("\r\n", 2);
         if (!writeAllObxBytes(device, line)) {
             qDebug().noquote() << "Failed to write data " << name;
             return false;

@@ -5,14 +5,146 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHostAddress>
 #include <QIODevice>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkAddressEntry>
 #include <QTextCodec>
 #include <QTime>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
+
+// Conversions through the project's code page giving exactly the codec's own
+// results. A codec backed by ICU opens a converter at every call, which
+// dominates reading and writing the many short texts of a project; a
+// single-byte code page (Windows-1252 and its kind) is therefore read once
+// into a table per codec. Other codecs, and characters the table cannot give
+// as the codec would, go through the codec. Safe from several threads.
+namespace ObxToolsCodePage {
+
+// The codec's conversions of every byte and of the characters they give.
+struct CodePageTable
+{
+    bool singleByte = false;
+    std::array<QChar, 256> decode{};
+    // Byte of each character below U+0100, -1 when the codec is asked.
+    std::array<short, 256> encodeLow{};
+    // Byte of the other characters the code page holds.
+    QHash<ushort, uchar> encodeHigh;
+};
+
+std::unique_ptr<CodePageTable> buildCodePageTable(const QTextCodec* codec)
+{
+    auto table = std::make_unique<CodePageTable>();
+    table->encodeLow.fill(-1);
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString one = codec->toUnicode(&byte, 1);
+        if (one.size() != 1)
+            return table;
+        table->decode[size_t(b)] = one.at(0);
+    }
+    // Every byte followed by every byte, read at once: a multi-byte or
+    // stateful codec (UTF-8 among them: "\xC3\xA9" is one character) joins
+    // some of them, a single-byte one gives the characters one by one.
+    QByteArray pairs(2 * 256 * 256, Qt::Uninitialized);
+    QString expected(pairs.size(), Qt::Uninitialized);
+    for (int i = 0; i < 256 * 256; ++i) {
+        pairs[2 * i] = char(i >> 8);
+        pairs[2 * i + 1] = char(i & 0xFF);
+        expected[2 * i] = table->decode[size_t(i >> 8)];
+        expected[2 * i + 1] = table->decode[size_t(i & 0xFF)];
+    }
+    if (codec->toUnicode(pairs) != expected)
+        return table;
+    table->singleByte = true;
+
+    QHash<ushort, int> uses;
+    for (const QChar c : table->decode)
+        ++uses[c.unicode()];
+    for (int b = 0; b < 256; ++b) {
+        const QChar c = table->decode[size_t(b)];
+        // Replacement characters and characters two bytes give are left to the
+        // codec, as are those it does not write back as their byte.
+        if (c == QChar::ReplacementCharacter || uses.value(c.unicode()) != 1 || c.isSurrogate())
+            continue;
+        if (codec->fromUnicode(QString(c)) != QByteArray(1, char(b)))
+            continue;
+        if (c.unicode() < 0x100)
+            table->encodeLow[c.unicode()] = short(b);
+        else
+            table->encodeHigh.insert(c.unicode(), uchar(b));
+    }
+    return table;
+}
+
+// Tables live as long as their codecs: for the whole run.
+const CodePageTable& codePageTable(const QTextCodec* codec)
+{
+    static QMutex mutex;
+    static QHash<const QTextCodec*, std::shared_ptr<const CodePageTable>> tables;
+    thread_local const QTextCodec* lastCodec = nullptr;
+    thread_local const CodePageTable* lastTable = nullptr;
+    if (codec == lastCodec && lastTable)
+        return *lastTable;
+    QMutexLocker locker(&mutex);
+    auto found = tables.find(codec);
+    if (found == tables.end())
+        found = tables.insert(codec, std::shared_ptr<const CodePageTable>(buildCodePageTable(codec)));
+    lastCodec = codec;
+    lastTable = found.value().get();
+    return *lastTable;
+}
+
+
+// The codec's own conversions, through the code page's table when it has one.
+QString obxCodecToUnicode(const QTextCodec* codec, const char* bytes, int size)
+{
+    if (size <= 0)
+        return QString();
+    const CodePageTable& table = codePageTable(codec);
+    if (!table.singleByte)
+        return codec->toUnicode(bytes, size);
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < size; ++i)
+        out[i] = table.decode[uchar(bytes[i])];
+    return text;
+}
+
+QByteArray obxCodecFromUnicode(const QTextCodec* codec, const QChar* text, int size)
+{
+    if (size <= 0)
+        return QByteArray();
+    const CodePageTable& table = codePageTable(codec);
+    if (!table.singleByte)
+        return codec->fromUnicode(text, size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = text[i].unicode();
+        int b = -1;
+        if (c < 0x100) {
+            b = table.encodeLow[c];
+        } else {
+            const auto found = table.encodeHigh.constFind(c);
+            if (found != table.encodeHigh.cend())
+                b = found.value();
+        }
+        // The codec's own substitutes for what the page does not hold.
+        if (b < 0)
+            return codec->fromUnicode(text, size);
+        out[i] = char(b);
+    }
+    return bytes;
+}
+
+} // namespace ObxToolsCodePage
 
 namespace {
 
@@ -24,7 +156,7 @@ const QTextCodec* codecOrDefault(const QTextCodec* codec)
 // Longest prefix of text, in whole characters, whose encoding fits in maxBytes.
 QByteArray encodeFitting(const QString& text, int maxBytes, const QTextCodec* codec)
 {
-    QByteArray encoded = codec->fromUnicode(text);
+    QByteArray encoded = ObxToolsCodePage::obxCodecFromUnicode(codec, text.constData(), text.size());
     if (encoded.size() <= maxBytes)
         return encoded;
     int low = 0;
@@ -38,7 +170,7 @@ QByteArray encodeFitting(const QString& text, int maxBytes, const QTextCodec* co
             high = low;
             break;
         }
-        const QByteArray candidate = codec->fromUnicode(text.left(mid));
+        const QByteArray candidate = ObxToolsCodePage::obxCodecFromUnicode(codec, text.constData(), mid);
         if (candidate.size() <= maxBytes) {
             low = mid;
             best = candidate;
@@ -168,7 +300,7 @@ QString QObxTools::getQStringFromText(const char* field, int len, const QTextCod
         return QString();
     const void* nul = std::memchr(field, '\0', size_t(len));
     const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
-    return codecOrDefault(codec)->toUnicode(field, size);
+    return ObxToolsCodePage::obxCodecToUnicode(codecOrDefault(codec), field, size);
 }
 
 bool QObxTools::asciiHexToVal(QString& source, unsigned char& value, bool consume)

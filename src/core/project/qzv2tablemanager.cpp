@@ -504,15 +504,21 @@ QByteArray qZV2_TableManager::getRecordLine(ZvTable56 table, int offset) const
         return QByteArray();
     const auto* bytes = static_cast<const quint8*>(m_tables[table].at(offset));
     const int hex = zv2Info(table).hex;
-    static const char digits[] = "0123456789abcdef";
-    QByteArray line;
-    line.reserve(hex * 2 + zv2TextFieldLength(table));
-    for (int i = 0; i < hex; ++i) {
-        line.append(bytes[i] < 0x10 ? ' ' : digits[bytes[i] >> 4]);
-        line.append(digits[bytes[i] & 0x0F]);
+    const int textLength = zv2TextFieldLength(table);
+    int text = 0;
+    if (textLength > 0) {
+        const void* nul = std::memchr(bytes + hex, '\0', size_t(textLength));
+        text = nul ? int(static_cast<const quint8*>(nul) - (bytes + hex)) : textLength;
     }
-    if (zv2TextFieldLength(table) > 0)
-        line.append(getTextField(table, offset));
+    // Written in place: lines are most of a project file.
+    static const char digits[] = "0123456789abcdef";
+    QByteArray line(hex * 2 + text, Qt::Uninitialized);
+    char* out = line.data();
+    for (int i = 0; i < hex; ++i) {
+        *out++ = bytes[i] < 0x10 ? ' ' : digits[bytes[i] >> 4];
+        *out++ = digits[bytes[i] & 0x0F];
+    }
+    std::memcpy(out, bytes + hex, size_t(text));
     return line;
 }
 

@@ -124,6 +124,13 @@ void TestMyObxFileReader::lineTypes()
     QCOMPARE(reader.ReadLineType(line, table, version), kind);
     QCOMPARE(int(table), tableAfter);
     QCOMPARE(int(version), versionAfter);
+
+    // The file's own bytes, as the reader takes them.
+    table = static_cast<MyObxFileTables56::ZvTable56>(tableBefore);
+    version = static_cast<unsigned char>(versionBefore);
+    QCOMPARE(reader.ReadLineType(line.toLatin1(), table, version), kind);
+    QCOMPARE(int(table), tableAfter);
+    QCOMPARE(int(version), versionAfter);
 }
 
 void TestMyObxFileReader::roundTripOfEmptyProject()

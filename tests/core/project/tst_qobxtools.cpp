@@ -57,6 +57,8 @@ private slots:
     void setTextNeverSplitsACharacter_data();
     void setTextNeverSplitsACharacter();
     void getTextStopsAtFieldEnd();
+    void textsMatchTheCodec_data();
+    void textsMatchTheCodec();
     void defaultCodecRoundTrip();
 
     void asciiHexToVal_data();
@@ -160,6 +162,60 @@ void TestQObxTools::getTextStopsAtFieldEnd()
     QCOMPARE(QObxTools::getQStringFromText(buffer.constData(), 64, nullptr), QString(64, 'n'));
     QCOMPARE(QObxTools::getQStringFromText(buffer.constData(), 0, nullptr), QString());
     QCOMPARE(QObxTools::getQStringFromText(nullptr, 64, nullptr), QString());
+}
+
+void TestQObxTools::textsMatchTheCodec_data()
+{
+    QTest::addColumn<QByteArray>("codecName");
+    QTest::newRow("Windows-1252") << QByteArray("Windows-1252");
+    QTest::newRow("ISO-8859-15") << QByteArray("ISO-8859-15");
+    QTest::newRow("KOI8-R") << QByteArray("KOI8-R");
+    QTest::newRow("Windows-1251") << QByteArray("Windows-1251");
+    // Multi-byte pages: byte by byte, "\xC3\xA9" would give two characters.
+    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+    QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS");
+    QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE");
+}
+
+// The text fields read and write exactly what the project's codec gives,
+// for every byte and for characters the page may lack.
+void TestQObxTools::textsMatchTheCodec()
+{
+    QFETCH(QByteArray, codecName);
+    const QTextCodec* codec = QTextCodec::codecForName(codecName);
+    QVERIFY(codec);
+
+    QByteArray every;
+    for (int b = 1; b < 256; ++b) {
+        const char byte = char(b);
+        every.append(byte);
+        QCOMPARE(QObxTools::getQStringFromText(&byte, 1, codec), codec->toUnicode(&byte, 1));
+    }
+    QCOMPARE(QObxTools::getQStringFromText(every.constData(), every.size(), codec), codec->toUnicode(every));
+    const QByteArray utf8 = QStringLiteral("Cuisine \u00e9t\u00e9 \u20ac 5").toUtf8();
+    QCOMPARE(QObxTools::getQStringFromText(utf8.constData(), utf8.size(), codec), codec->toUnicode(utf8));
+
+    QString latin;
+    for (int c = 0x20; c < 0x100; ++c)
+        latin.append(QChar(c));
+    const QStringList texts = {
+        codec->toUnicode(every),
+        latin,
+        QStringLiteral("Salle \u00e0 manger \u20ac\u201e\u0160\u017e\u0178"),
+        QStringLiteral("\u041a\u0443\u0445\u043d\u044f \u0451\u0401"),
+        QStringLiteral("\u65e5\u672c\u8a9e \u00e9"),
+        QStringLiteral("x \U0001F642 y"),
+        QString(QChar(0xD800)) + QLatin1Char('a'),
+        QString(QChar::ReplacementCharacter),
+    };
+    for (const QString& text : texts) {
+        QByteArray expected = codec->fromUnicode(text);
+        if (expected.contains('\0'))
+            expected.truncate(expected.indexOf('\0'));
+        QByteArray field(2048, '\x55');
+        QObxTools::setTextFromQstring(text, field.data(), field.size(), codec);
+        QCOMPARE(field.left(field.indexOf('\0')), expected);
+    }
 }
 
 void TestQObxTools::defaultCodecRoundTrip()
