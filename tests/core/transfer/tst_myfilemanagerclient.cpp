@@ -87,6 +87,7 @@ private slots:
     void startSendChecks();
     void ftpPut();
     void ftpPutRefused();
+    void ftpPutToSilentServerStalls();
     void pythonPeerTakesSendAndFeedsRead();
     void repliesThatAreNotOurs();
     void lateAcceptAfterSecondRequest();
@@ -572,6 +573,27 @@ void TestMyFileManagerClient::ftpPutRefused()
     QVERIFY2(m_events.filter("finished").last().startsWith("finished 0 ") && m_events.filter("finished").last().size() > 11,
              qPrintable(m_events.join('|')));
     QVERIFY(receiver.paths().isEmpty());
+}
+
+// An FTP server that takes the connection and never greets: the put ends
+// after the stall interval instead of waiting for ever.
+void TestMyFileManagerClient::ftpPutToSilentServerStalls()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(writeFileClientTest(path("wallpaper.png"), "png"));
+    QFile source(path("wallpaper.png"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    client->setStallInterval(200);
+    const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(silent.serverPort()));
+    QTest::ignoreMessage(QtWarningMsg, "FTP put stalled for 200 ms, abort");
+    QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
+                              &source));
+    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QTest::qWait(SettleFileClientTest);
+    QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 0 Transfert stalled")});
+    QVERIFY(!client->isRunning());
 }
 
 // The stream side spoken by another WebSocket implementation (Python's websockets).
