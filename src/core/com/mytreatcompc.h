@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include <functional>
 #include <memory>
 
 class MyAppInformation;
@@ -275,12 +276,20 @@ public:
     // FTP port of the uploads (21 by default).
     quint16 getFtpPort() const { return m_ftpPort; }
     void setFtpPort(quint16 port) { m_ftpPort = port; }
+    // How long the upload waits for the module's address (guard-word frames
+    // do not extend it), and the longest silence of the FTP upload itself.
+    int getFtpAddressWaitMs() const { return m_ftpAddressWaitMs; }
+    void setFtpAddressWaitMs(int ms) { m_ftpAddressWaitMs = qMax(1, ms); }
+    int getFtpStallMs() const { return m_ftpStallMs; }
+    void setFtpStallMs(int ms) { m_ftpStallMs = qMax(1, ms); }
 
     static constexpr int ArmOsHeaderSize = 256;
     static constexpr int ArmOsMaxImageSize = 0xFFFFFF;
     static constexpr int XbvokChunkSize = 304;
     static constexpr int EspChunkSize = 592;
     static constexpr quint16 DefaultFtpPort = 21;
+    static constexpr int DefaultFtpAddressWaitMs = 10000;
+    static constexpr int DefaultFtpStallMs = 30000;
 
 public slots:
     void cb_treat_subTaskSendArmOs(MyFrameDec reply);
@@ -316,9 +325,15 @@ public slots:
     void cb_treatSubTaskFrame(MyFrameDec frame);
     void cb_closeSubTask(MyTreatComPc::returnOfTaskStatus subTaskStatus);
 
+    void cb_obx_moduleRemoved(quint32 address);
+
 protected:
-    // For the start functions of the sub-tasks: marks the sub-task running.
+    // Marks subTask running under a new serial; startSubTask's last step.
     void beginSubTask(EnumSubTask subTask);
+    // The start of every sub-task: a module that is given and present, no
+    // sub-task running, then prepare (which checks the sub-task's own input and
+    // sets its members; an error from it starts nothing), then subTask runs.
+    ComError startSubTask(const QBaseModule* module, EnumSubTask subTask, const std::function<ComError()>& prepare);
 
 private:
     bool linkReady() const;
@@ -329,11 +344,18 @@ private:
     bool matchThroughGateway(const MyFrameDec& received, bool& answered);
     // The pending frame answered or given up: nothing answers it any more.
     void closePending();
+    // The sub-task's module left the project: the sub-task ends in error.
+    void endSubTaskOfRemovedModule();
+    void forgetSubTaskModules();
     void treatStatusItem(const QByteArray& bytes);
     void buildTexts();
 
     QIniSettings& m_settings;
     MyObxManager* m_linkedObx = nullptr;
+    QList<QMetaObject::Connection> m_obxConnections;
+    // The running sub-task's module, when it belongs to the linked project.
+    quint32 m_subTaskModuleAddress = 0;
+    bool m_subTaskModuleInProject = false;
     MyConnectionManager* m_connectionManager = nullptr;
     MyMulticastGroup* m_multicastGroup = nullptr;
     QTimer* m_periodicTimer = nullptr;
@@ -344,7 +366,8 @@ private:
     quint8 m_retryCount = 0;
     QList<expectedData> m_expectedReplies;
     bool m_replyReceived = false;
-    quint8 m_retryCounter = 0;
+    // Wider than the count it is compared with, so a count of 255 still ends.
+    int m_retryCounter = 0;
     // Whether the pending frame may still be answered.
     bool m_pendingOpen = false;
     // The session's count of received items when the pending frame was sent.
@@ -398,7 +421,9 @@ private:
     bool sendNextXbvokChunk();
     ComError sendEspChunk();
     void startXolmUpload(const QHostAddress& address, const QHostAddress& netmask, bool withNetmask);
-    void endXolmUpload();
+    // The address wait or the upload outlived its limit.
+    void startXolmWait(int ms);
+    void xolmWaitTimeout();
 
     QByteArray m_armOsImage;
     quint32 m_armOsAddress = 0;
@@ -423,6 +448,10 @@ private:
     QBaseModule* m_ftpModule = nullptr;
     qint32 m_ftpStep = 0;
     quint16 m_ftpPort = DefaultFtpPort;
+    int m_ftpAddressWaitMs = DefaultFtpAddressWaitMs;
+    int m_ftpStallMs = DefaultFtpStallMs;
+    QTimer* m_ftpWaitTimer = nullptr;
+    quint32 m_ftpWaitSerial = 0;
     QNetworkAccessManager* m_ftpManager = nullptr;
     QNetworkReply* m_ftpReply = nullptr;
 
