@@ -10,6 +10,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -107,8 +108,8 @@ struct RecorderTreatComPc
     // Waits for count events, then a while longer to see that no more come.
     void settle(int count, int settleMs = SettleTreatComPcTest)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= count, WaitTreatComPcTest);
-        QTest::qWait(settleMs);
+        QVERIFY(waitForTreatComPc([&] { return events.size() >= count; }, WaitTreatComPcTest));
+        runForTreatComPc(settleMs);
     }
 };
 

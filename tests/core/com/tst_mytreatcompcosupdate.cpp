@@ -168,10 +168,10 @@ void TstMyTreatComPcOsUpdate::setMaxFrameLength(quint16 length)
 int TstMyTreatComPcOsUpdate::waitEnd()
 {
     const int before = m_outcome.ends.size();
-    if (!QTest::qWaitFor([&] { return m_outcome.ends.size() > before; }, WaitOsUpdateTest))
+    if (!waitForTreatComPc([&] { return m_outcome.ends.size() > before; }, WaitOsUpdateTest))
         return -2;
     // One end only.
-    QTest::qWait(50);
+    runForTreatComPc(50);
     if (m_outcome.ends.size() != before + 1)
         return -1;
     return m_outcome.ends.last();

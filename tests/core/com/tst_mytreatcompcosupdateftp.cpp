@@ -168,9 +168,9 @@ void TstMyTreatComPcOsUpdateFtp::cleanup()
 int TstMyTreatComPcOsUpdateFtp::waitEnd()
 {
     const int before = m_outcome.ends.size();
-    if (!QTest::qWaitFor([&] { return m_outcome.ends.size() > before; }, WaitFtpTest))
+    if (!waitForTreatComPc([&] { return m_outcome.ends.size() > before; }, WaitFtpTest))
         return -2;
-    QTest::qWait(100);
+    runForTreatComPc(100);
     if (m_outcome.ends.size() != before + 1)
         return -1;
     return m_outcome.ends.last();
