@@ -268,9 +268,16 @@ public:
     ComError subTask_sendArmOSFile(QBaseModule* module, QByteArray image);
     ComError subTask_sendArmOSFile(QBaseModule* module, QByteArray image, const QByteArray& expectedSha256);
     // Driver behind a type-90 gateway, every frame relayed in a COFRAMECOPY.
+    // The gateway must be a light-bus gateway (type 90); the image is checked
+    // as for a bus module.
     ComError subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress, QByteArray image);
+    ComError subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress, QByteArray image,
+                                        const QByteArray& expectedSha256);
     // ESP image: announced, sent in chunks without address, validated, restarted.
+    // An empty image, a module that is no hardware of the maker or a digest
+    // other than expectedSha256 (when given) gives 8 and nothing is sent.
     ComError subTask_SendEspOsFile(QBaseModule* module, QByteArray image);
+    ComError subTask_SendEspOsFile(QBaseModule* module, QByteArray image, const QByteArray& expectedSha256);
     // One file by anonymous FTP to a network module; names.second is its name there.
     ComError subTask_SendXolmOSFile(QBaseModule* module, QFile* file, const QPair<QString, QString>& names);
     // FTP port of the uploads (21 by default).
@@ -408,6 +415,8 @@ private:
     // ---- Operating-system updates ----
     // Whether image may be flashed; logs why not.
     static bool armOsImageAcceptable(const QByteArray& image);
+    // Whether image's SHA-256 is expectedSha256; logs why not.
+    static bool osImageMatchesDigest(const QByteArray& image, const QByteArray& expectedSha256);
     // The CRC-32 of area, most significant byte first.
     static QByteArray armOsCrc(const QByteArray& area);
     // True when reply is the COCHECKSUMEXT answer for area at start and its

@@ -69,13 +69,19 @@ bool MyTreatComPc::armOsRefused(const MyFrameDec& reply)
     return true;
 }
 
+bool MyTreatComPc::osImageMatchesDigest(const QByteArray& image, const QByteArray& expectedSha256)
+{
+    if (QCryptographicHash::hash(image, QCryptographicHash::Sha256) == expectedSha256)
+        return true;
+    qWarning().noquote() << "Operating-system image differs from its expected digest, nothing sent";
+    return false;
+}
+
 MyTreatComPc::ComError MyTreatComPc::subTask_sendArmOSFile(QBaseModule* module, QByteArray image,
                                                           const QByteArray& expectedSha256)
 {
-    if (QCryptographicHash::hash(image, QCryptographicHash::Sha256) != expectedSha256) {
-        qWarning().noquote() << "Operating-system image differs from its expected digest, nothing sent";
+    if (!osImageMatchesDigest(image, expectedSha256))
         return ComTaskData;
-    }
     return subTask_sendArmOSFile(module, image);
 }
 

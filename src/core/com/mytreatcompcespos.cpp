@@ -33,12 +33,26 @@ MyTreatComPc::retryParams espOsRetry()
 
 } // namespace
 
+MyTreatComPc::ComError MyTreatComPc::subTask_SendEspOsFile(QBaseModule* module, QByteArray image,
+                                                          const QByteArray& expectedSha256)
+{
+    if (!osImageMatchesDigest(image, expectedSha256))
+        return ComTaskData;
+    return subTask_SendEspOsFile(module, image);
+}
+
 MyTreatComPc::ComError MyTreatComPc::subTask_SendEspOsFile(QBaseModule* module, QByteArray image)
 {
     QByteArray payload;
     const ComError started = startSubTask(module, SubTaskSendEspOs, [&]() -> ComError {
         if (image.isEmpty()) {
             qWarning().noquote() << "Empty ESP image, nothing sent";
+            return ComTaskData;
+        }
+        // Only the maker's own modules run an ESP image; a virtual device has none.
+        if (!QBaseModuleDefs::isZorvanisModule(module->getModuleType())) {
+            qWarning().noquote() << "Module" << module->getAbsoluteAdrInString(true)
+                                 << "takes no ESP image, nothing sent";
             return ComTaskData;
         }
         m_espModule = module;

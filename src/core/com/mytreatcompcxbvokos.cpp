@@ -40,11 +40,25 @@ MyTreatComPc::ComError MyTreatComPc::relayXbvok(MyFrameDecEnum::HDR_Command comm
 }
 
 MyTreatComPc::ComError MyTreatComPc::subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress,
+                                                               QByteArray image, const QByteArray& expectedSha256)
+{
+    if (!osImageMatchesDigest(image, expectedSha256))
+        return ComTaskData;
+    return subTask_SendXbvokArmOSFile(gateway, targetAddress, image);
+}
+
+MyTreatComPc::ComError MyTreatComPc::subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress,
                                                                QByteArray image)
 {
     const ComError started = startSubTask(gateway, SubTaskSendXbvokArmOs, [&]() -> ComError {
         if (!armOsImageAcceptable(image))
             return ComTaskData;
+        // Only the light-bus gateway relays to a driver.
+        if (gateway->getModuleType() != QBaseModuleDefs::XVEDALO01) {
+            qWarning().noquote() << "Not a light-bus gateway:" << gateway->getAbsoluteAdrInString(true)
+                                 << ", nothing sent";
+            return ComTaskData;
+        }
         m_xbvokAddress = 0;
         m_xbvokImage = image;
         m_xbvokStep = ArmOsLoaderMode;

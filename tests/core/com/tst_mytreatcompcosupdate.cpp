@@ -132,6 +132,8 @@ private slots:
     void espChunks();
     void espRefusals_data();
     void espRefusals();
+    void lightBusAndEspRefusedImages_data();
+    void lightBusAndEspRefusedImages();
 
 private:
     TestTreatComPcRig m_rig;
@@ -481,12 +483,13 @@ void TstMyTreatComPcOsUpdate::firstFrameNotSent()
     QFETCH(QString, update);
     m_rig.manager->disconnectPort(QStringLiteral("link lost"));
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    MyVedalo01Module gateway(GatewayAdrOsUpdateTest, QVersionNumber(3));
     const QByteArray image = randomImageOsUpdateTest(1000, 30);
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
     if (update == QLatin1String("bus"))
         error = m_rig.manager->subTask_sendArmOSFile(&module, image);
     else if (update == QLatin1String("light-bus"))
-        error = m_rig.manager->subTask_SendXbvokArmOSFile(&module, DriverAdrOsUpdateTest, image);
+        error = m_rig.manager->subTask_SendXbvokArmOSFile(&gateway, DriverAdrOsUpdateTest, image);
     else
         error = m_rig.manager->subTask_SendEspOsFile(&module, image);
     QVERIFY(error != MyTreatComPc::ComSuccess);
@@ -655,6 +658,63 @@ void TstMyTreatComPcOsUpdate::espRefusals()
 
     QTest::ignoreMessage(QtWarningMsg, "Empty ESP image, nothing sent");
     QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, QByteArray()), MyTreatComPc::ComTaskData);
+}
+
+void TstMyTreatComPcOsUpdate::lightBusAndEspRefusedImages_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("withDigest");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<bool>("realGateway");
+    QTest::addColumn<quint32>("target");
+    QTest::addColumn<QString>("warning");
+    const QByteArray good = randomImageOsUpdateTest(1000, 2);
+    const QByteArray other = QCryptographicHash::hash(QByteArray("other"), QCryptographicHash::Sha256);
+    const QString digestLine = QStringLiteral("Operating-system image differs from its expected digest, nothing sent");
+    QTest::newRow("light-bus, 256 bytes, no body")
+        << "light-bus" << randomImageOsUpdateTest(256, 1) << false << QByteArray() << true << DriverAdrOsUpdateTest
+        << "Operating-system image of 256 bytes has no body, nothing sent";
+    QTest::newRow("light-bus, digest differs")
+        << "light-bus" << good << true << other << true << DriverAdrOsUpdateTest << digestLine;
+    QTest::newRow("light-bus, digest empty")
+        << "light-bus" << good << true << QByteArray() << true << DriverAdrOsUpdateTest << digestLine;
+    QTest::newRow("light-bus, gateway of another type")
+        << "light-bus" << good << false << QByteArray() << false << DriverAdrOsUpdateTest << "Not a light-bus gateway:";
+    QTest::newRow("ESP, empty") << "esp" << QByteArray() << false << QByteArray() << true << quint32(0)
+                                << "Empty ESP image, nothing sent";
+    QTest::newRow("ESP, digest differs") << "esp" << good << true << other << true << quint32(0) << digestLine;
+    QTest::newRow("ESP, digest empty") << "esp" << good << true << QByteArray() << true << quint32(0) << digestLine;
+}
+
+// Every image is checked, and its target, before any byte goes out.
+void TstMyTreatComPcOsUpdate::lightBusAndEspRefusedImages()
+{
+    QFETCH(QString, update);
+    QFETCH(QByteArray, image);
+    QFETCH(bool, withDigest);
+    QFETCH(QByteArray, digest);
+    QFETCH(bool, realGateway);
+    QFETCH(quint32, target);
+    QFETCH(QString, warning);
+    MyVedalo01Module gateway(GatewayAdrOsUpdateTest, QVersionNumber(3));
+    QJalen02Module bus(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    QMiro02Module esp(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(warning)));
+    MyTreatComPc& manager = *m_rig.manager;
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    if (update == QLatin1String("light-bus")) {
+        QBaseModule* relay = realGateway ? static_cast<QBaseModule*>(&gateway) : &bus;
+        error = withDigest ? manager.subTask_SendXbvokArmOSFile(relay, target, image, digest)
+                           : manager.subTask_SendXbvokArmOSFile(relay, target, image);
+    } else {
+        error = withDigest ? manager.subTask_SendEspOsFile(&esp, image, digest) : manager.subTask_SendEspOsFile(&esp, image);
+    }
+    QCOMPARE(error, MyTreatComPc::ComTaskData);
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    runForTreatComPc(50);
+    QVERIFY(m_rig.master->receivedFrames().isEmpty());
+    QVERIFY(m_outcome.ends.isEmpty());
 }
 
 AMBERVAULT_TEST_GUILESS(TstMyTreatComPcOsUpdate)
