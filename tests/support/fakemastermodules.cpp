@@ -217,7 +217,7 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return acked({});
     }
     case EmuCoEraseMemExt: {
-        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        const QByteArray guard = MyFrameDecEnum::guardWord();
         if (data.size() != guard.size() + 4 || !data.startsWith(guard))
             return nack(EmuErrFormat);
         const quint32 kib = quint8(data.at(guard.size()));
@@ -247,7 +247,7 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return acked({moduleReplyTo(frame, EmuCoEth, module.ethAddressAnswer).toWire()});
     case EmuCoModeLoader:
     case EmuCoModeProgram: {
-        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        const QByteArray guard = MyFrameDecEnum::guardWord();
         if (data != guard)
             return nack(EmuErrFormat);
         if (frame.command == EmuCoModeLoader)
@@ -257,7 +257,7 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return acked({});
     }
     case EmuCoEraseMem: {
-        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        const QByteArray guard = MyFrameDecEnum::guardWord();
         if (!module.loaderMode || data.size() != guard.size() + 4 || !data.startsWith(guard))
             return nack(EmuErrFormat);
         module.program.fill(char(0xFF));

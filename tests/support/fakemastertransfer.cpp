@@ -60,6 +60,9 @@ void fakeTransferSetup(MyFileManagerServer* server, const QString& folder, int f
     server->setDataFolder(folder);
     server->setFirstClientInterval(firstClientMs);
     server->setNoDataInterval(noDataMs);
+    // Free space is the test's to give: the host's mount table may list no
+    // partition for the temporary folder (a chroot, a container).
+    server->setFreeSpaceQuery([](const QString&) { return qint64(1) << 32; });
 }
 
 } // namespace

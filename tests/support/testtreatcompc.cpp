@@ -8,6 +8,9 @@
 #include "support/fakemaster.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,4 +76,29 @@ void TestTreatComPcRig::destroy()
     QTest::qWait(10);
     QIniSettings::setTestRoots(QString(), QString());
     root.reset();
+}
+
+bool waitForTreatComPc(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    // A zero timer would spin; one millisecond lets the loop wait for sockets.
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    return done();
+}
+
+void runForTreatComPc(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class FakeMaster;
@@ -33,3 +34,10 @@ struct TestTreatComPcRig
     std::unique_ptr<MyObxManager> project;
     std::unique_ptr<MyTreatComPc> manager;
 };
+
+// Runs the event loop until done() holds or timeoutMs pass; true when it holds.
+// Unlike QTest::qWaitFor, which sleeps 10 ms between turns of the loop, every
+// turn runs at once, so a run of many short exchanges costs no sleeping.
+bool waitForTreatComPc(const std::function<bool()>& done, int timeoutMs);
+// Runs the event loop for ms, without sleeping between turns.
+void runForTreatComPc(int ms);

@@ -554,7 +554,7 @@ MyFrameDec MyFrameDec::getResetFrame(quint32 absoluteAddress, bool allModules)
     frame.setPriority(MyFrameDecEnum::PRIORITY_3);
     frame.setSendMode(MyFrameDecEnum::SEND_MODE_1);
     frame.setCommand(MyFrameDecEnum::CORESETSOFT,
-                     QByteArray(allModules ? MyFrameDecEnum::GuardWordAllModules : MyFrameDecEnum::GuardWord));
+                     MyFrameDecEnum::guardWord(allModules));
     frame.validateFrame(true);
     return frame;
 }

@@ -211,3 +211,16 @@ bool MyFrameDecEnum::isKnownCommand(quint8 code)
 {
     return frameCommandKnown()[code];
 }
+
+QByteArray MyFrameDecEnum::guardWord(bool allModules)
+{
+    return allModules ? QByteArray(GuardWordAllModules, int(sizeof(GuardWordAllModules)) - 1)
+                      : QByteArray(GuardWord, int(sizeof(GuardWord)) - 1);
+}
+
+void MyFrameDecEnum::appendAddress24(QByteArray& bytes, quint32 value)
+{
+    bytes.append(char((value >> 16) & 0xFF));
+    bytes.append(char((value >> 8) & 0xFF));
+    bytes.append(char(value & 0xFF));
+}

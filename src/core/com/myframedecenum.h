@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFlags>
 #include <QMap>
 #include <QMetaType>
@@ -355,6 +356,11 @@ public:
     // filled in here. Never written to the program log.
     static constexpr char GuardWord[] = "GUARD";
     static constexpr char GuardWordAllModules[] = "GUARDALL";
+    // The guard word as it goes in a payload, without the terminating zero.
+    static QByteArray guardWord(bool allModules = false);
+    // Appends the low 24 bits of value, most significant byte first: the
+    // form of module memory addresses in payloads.
+    static void appendAddress24(QByteArray& bytes, quint32 value);
 
     // A frame's header, every field decoded.
     struct zvHeader {

@@ -5,6 +5,7 @@
 #include "core/com/mymulticastgroup.h"
 #include "core/foundation/mymetatype.h"
 #include "core/project/myappinformation.h"
+#include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
 #include <QDebug>
@@ -170,13 +171,56 @@ void MyTreatComPc::buildTexts()
 
 void MyTreatComPc::linkObx(MyObxManager* project)
 {
-    if (project)
-        m_linkedObx = project;
+    if (!project || project == m_linkedObx)
+        return;
+    unlinkObx();
+    m_linkedObx = project;
+    // A sub-task must not outlive the module it talks to.
+    m_obxConnections << connect(project, &MyObxManager::moduleRemovedFromObx, this,
+                                &MyTreatComPc::cb_obx_moduleRemoved);
+    m_obxConnections << connect(project, &QObject::destroyed, this, [this] {
+        m_obxConnections.clear();
+        m_linkedObx = nullptr;
+        if (m_subTaskModuleInProject)
+            endSubTaskOfRemovedModule();
+    });
 }
 
 void MyTreatComPc::unlinkObx()
 {
+    for (const QMetaObject::Connection& connection : qAsConst(m_obxConnections))
+        disconnect(connection);
+    m_obxConnections.clear();
     m_linkedObx = nullptr;
+}
+
+void MyTreatComPc::cb_obx_moduleRemoved(quint32 address)
+{
+    if (m_subTaskModuleInProject && address == m_subTaskModuleAddress)
+        endSubTaskOfRemovedModule();
+}
+
+void MyTreatComPc::endSubTaskOfRemovedModule()
+{
+    if (m_currentSubTask == SubTaskNone)
+        return;
+    qWarning().noquote() << "Module of the running sub-task left the project, sub-task ended";
+    forgetSubTaskModules();
+    stopRetryTimer();
+    closePending();
+    cb_closeSubTask(TaskError);
+}
+
+void MyTreatComPc::forgetSubTaskModules()
+{
+    m_subTaskModuleInProject = false;
+    m_armOsModule = nullptr;
+    m_xbvokGateway = nullptr;
+    m_espModule = nullptr;
+    m_ftpModule = nullptr;
+    m_irModule = nullptr;
+    m_vokenModule = nullptr;
+    m_fontModule = nullptr;
 }
 
 bool MyTreatComPc::isConnected() const
@@ -303,6 +347,34 @@ bool MyTreatComPc::isRetryTimerActive() const
 void MyTreatComPc::beginSubTask(EnumSubTask subTask)
 {
     m_currentSubTask = subTask;
+    // A close queued by an earlier sub-task carries the old serial and ends nothing.
+    ++m_subTaskSerial;
+}
+
+MyTreatComPc::ComError MyTreatComPc::startSubTask(const QBaseModule* module, EnumSubTask subTask,
+                                                  const std::function<ComError()>& prepare)
+{
+    if (!module) {
+        qWarning().noquote() << "No module given";
+        return ComTaskNoDataFrame;
+    }
+    if (module->isAway()) {
+        qWarning().noquote() << "Module sets as away";
+        return ComTaskNoAnswer;
+    }
+    // Refused before prepare touches the members the running sub-task still uses.
+    if (m_currentSubTask != SubTaskNone) {
+        qWarning().noquote() << getErrorText(ComTaskBusy) << "- sub-task" << int(m_currentSubTask)
+                             << "still runs, sub-task" << int(subTask) << "not started";
+        return ComTaskBusy;
+    }
+    const ComError prepared = prepare ? prepare() : ComSuccess;
+    if (prepared != ComSuccess)
+        return prepared;
+    m_subTaskModuleAddress = module->getAbsoluteAdr();
+    m_subTaskModuleInProject = m_linkedObx && m_linkedObx->getModuleFromAddress(m_subTaskModuleAddress) == module;
+    beginSubTask(subTask);
+    return ComSuccess;
 }
 
 void MyTreatComPc::clearSubTask()

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include <functional>
 #include <memory>
 
 class MyAppInformation;
@@ -267,20 +268,35 @@ public:
     ComError subTask_sendArmOSFile(QBaseModule* module, QByteArray image);
     ComError subTask_sendArmOSFile(QBaseModule* module, QByteArray image, const QByteArray& expectedSha256);
     // Driver behind a type-90 gateway, every frame relayed in a COFRAMECOPY.
+    // The gateway must be a light-bus gateway (type 90); the image is checked
+    // as for a bus module.
     ComError subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress, QByteArray image);
+    ComError subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress, QByteArray image,
+                                        const QByteArray& expectedSha256);
     // ESP image: announced, sent in chunks without address, validated, restarted.
+    // An empty image, a module that is no hardware of the maker or a digest
+    // other than expectedSha256 (when given) gives 8 and nothing is sent.
     ComError subTask_SendEspOsFile(QBaseModule* module, QByteArray image);
+    ComError subTask_SendEspOsFile(QBaseModule* module, QByteArray image, const QByteArray& expectedSha256);
     // One file by anonymous FTP to a network module; names.second is its name there.
     ComError subTask_SendXolmOSFile(QBaseModule* module, QFile* file, const QPair<QString, QString>& names);
     // FTP port of the uploads (21 by default).
     quint16 getFtpPort() const { return m_ftpPort; }
     void setFtpPort(quint16 port) { m_ftpPort = port; }
+    // How long the upload waits for the module's address (guard-word frames
+    // do not extend it), and the longest silence of the FTP upload itself.
+    int getFtpAddressWaitMs() const { return m_ftpAddressWaitMs; }
+    void setFtpAddressWaitMs(int ms) { m_ftpAddressWaitMs = qMax(1, ms); }
+    int getFtpStallMs() const { return m_ftpStallMs; }
+    void setFtpStallMs(int ms) { m_ftpStallMs = qMax(1, ms); }
 
     static constexpr int ArmOsHeaderSize = 256;
     static constexpr int ArmOsMaxImageSize = 0xFFFFFF;
     static constexpr int XbvokChunkSize = 304;
     static constexpr int EspChunkSize = 592;
     static constexpr quint16 DefaultFtpPort = 21;
+    static constexpr int DefaultFtpAddressWaitMs = 10000;
+    static constexpr int DefaultFtpStallMs = 30000;
 
 public slots:
     void cb_treat_subTaskSendArmOs(MyFrameDec reply);
@@ -316,9 +332,15 @@ public slots:
     void cb_treatSubTaskFrame(MyFrameDec frame);
     void cb_closeSubTask(MyTreatComPc::returnOfTaskStatus subTaskStatus);
 
+    void cb_obx_moduleRemoved(quint32 address);
+
 protected:
-    // For the start functions of the sub-tasks: marks the sub-task running.
+    // Marks subTask running under a new serial; startSubTask's last step.
     void beginSubTask(EnumSubTask subTask);
+    // The start of every sub-task: a module that is given and present, no
+    // sub-task running, then prepare (which checks the sub-task's own input and
+    // sets its members; an error from it starts nothing), then subTask runs.
+    ComError startSubTask(const QBaseModule* module, EnumSubTask subTask, const std::function<ComError()>& prepare);
 
 private:
     bool linkReady() const;
@@ -329,11 +351,18 @@ private:
     bool matchThroughGateway(const MyFrameDec& received, bool& answered);
     // The pending frame answered or given up: nothing answers it any more.
     void closePending();
+    // The sub-task's module left the project: the sub-task ends in error.
+    void endSubTaskOfRemovedModule();
+    void forgetSubTaskModules();
     void treatStatusItem(const QByteArray& bytes);
     void buildTexts();
 
     QIniSettings& m_settings;
     MyObxManager* m_linkedObx = nullptr;
+    QList<QMetaObject::Connection> m_obxConnections;
+    // The running sub-task's module, when it belongs to the linked project.
+    quint32 m_subTaskModuleAddress = 0;
+    bool m_subTaskModuleInProject = false;
     MyConnectionManager* m_connectionManager = nullptr;
     MyMulticastGroup* m_multicastGroup = nullptr;
     QTimer* m_periodicTimer = nullptr;
@@ -344,7 +373,8 @@ private:
     quint8 m_retryCount = 0;
     QList<expectedData> m_expectedReplies;
     bool m_replyReceived = false;
-    quint8 m_retryCounter = 0;
+    // Wider than the count it is compared with, so a count of 255 still ends.
+    int m_retryCounter = 0;
     // Whether the pending frame may still be answered.
     bool m_pendingOpen = false;
     // The session's count of received items when the pending frame was sent.
@@ -385,6 +415,8 @@ private:
     // ---- Operating-system updates ----
     // Whether image may be flashed; logs why not.
     static bool armOsImageAcceptable(const QByteArray& image);
+    // Whether image's SHA-256 is expectedSha256; logs why not.
+    static bool osImageMatchesDigest(const QByteArray& image, const QByteArray& expectedSha256);
     // The CRC-32 of area, most significant byte first.
     static QByteArray armOsCrc(const QByteArray& area);
     // True when reply is the COCHECKSUMEXT answer for area at start and its
@@ -398,7 +430,9 @@ private:
     bool sendNextXbvokChunk();
     ComError sendEspChunk();
     void startXolmUpload(const QHostAddress& address, const QHostAddress& netmask, bool withNetmask);
-    void endXolmUpload();
+    // The address wait or the upload outlived its limit.
+    void startXolmWait(int ms);
+    void xolmWaitTimeout();
 
     QByteArray m_armOsImage;
     quint32 m_armOsAddress = 0;
@@ -423,6 +457,10 @@ private:
     QBaseModule* m_ftpModule = nullptr;
     qint32 m_ftpStep = 0;
     quint16 m_ftpPort = DefaultFtpPort;
+    int m_ftpAddressWaitMs = DefaultFtpAddressWaitMs;
+    int m_ftpStallMs = DefaultFtpStallMs;
+    QTimer* m_ftpWaitTimer = nullptr;
+    quint32 m_ftpWaitSerial = 0;
     QNetworkAccessManager* m_ftpManager = nullptr;
     QNetworkReply* m_ftpReply = nullptr;
 

@@ -14,21 +14,6 @@
 
 namespace {
 
-constexpr quint32 ArmOsCrcInit = 0xFFFFFFFFu;
-constexpr quint32 ArmOsCrcPoly = 0x04C11DB7u;
-
-QByteArray armOsGuardWord()
-{
-    return QByteArray(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
-}
-
-void appendArmOs24(QByteArray& payload, quint32 value)
-{
-    payload.append(char((value >> 16) & 0xFF));
-    payload.append(char((value >> 8) & 0xFF));
-    payload.append(char(value & 0xFF));
-}
-
 MyTreatComPc::retryParams armOsChecksumRetry()
 {
     MyTreatComPc::retryParams retry = MyTreatComPc::defaultRetryData();
@@ -54,7 +39,7 @@ bool MyTreatComPc::armOsImageAcceptable(const QByteArray& image)
 
 QByteArray MyTreatComPc::armOsCrc(const QByteArray& area)
 {
-    MyCrc32 crc(ArmOsCrcInit, ArmOsCrcPoly);
+    MyCrc32 crc = MyCrc32::stm32();
     crc.addData(area);
     return crc.getResult(true);
 }
@@ -84,35 +69,37 @@ bool MyTreatComPc::armOsRefused(const MyFrameDec& reply)
     return true;
 }
 
+bool MyTreatComPc::osImageMatchesDigest(const QByteArray& image, const QByteArray& expectedSha256)
+{
+    if (QCryptographicHash::hash(image, QCryptographicHash::Sha256) == expectedSha256)
+        return true;
+    qWarning().noquote() << "Operating-system image differs from its expected digest, nothing sent";
+    return false;
+}
+
 MyTreatComPc::ComError MyTreatComPc::subTask_sendArmOSFile(QBaseModule* module, QByteArray image,
                                                           const QByteArray& expectedSha256)
 {
-    if (QCryptographicHash::hash(image, QCryptographicHash::Sha256) != expectedSha256) {
-        qWarning().noquote() << "Operating-system image differs from its expected digest, nothing sent";
+    if (!osImageMatchesDigest(image, expectedSha256))
         return ComTaskData;
-    }
     return subTask_sendArmOSFile(module, image);
 }
 
 MyTreatComPc::ComError MyTreatComPc::subTask_sendArmOSFile(QBaseModule* module, QByteArray image)
 {
-    if (!module) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (module->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    if (!armOsImageAcceptable(image))
-        return ComTaskData;
-    m_armOsAddress = 0;
-    m_armOsImage = image;
-    m_armOsStep = ArmOsLoaderMode;
-    m_armOsModule = module;
-    beginSubTask(SubTaskSendArmOs);
+    const ComError started = startSubTask(module, SubTaskSendArmOs, [&]() -> ComError {
+        if (!armOsImageAcceptable(image))
+            return ComTaskData;
+        m_armOsAddress = 0;
+        m_armOsImage = image;
+        m_armOsStep = ArmOsLoaderMode;
+        m_armOsModule = module;
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
     MyFrameDec frame;
-    const ComError error = SendCmdToModule(MyFrameDecEnum::COMODELOADER, module, armOsGuardWord(),
+    const ComError error = SendCmdToModule(MyFrameDecEnum::COMODELOADER, module, MyFrameDecEnum::guardWord(),
                                            defaultRetryData(), frame, MyFrameDecEnum::ACK_REQUESTED);
     if (error != ComSuccess)
         cb_closeSubTask(TaskTimeout);
@@ -151,7 +138,7 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
     MyFrameDec frame;
     switch (m_armOsStep) {
     case ArmOsLoaderMode: {
-        QByteArray payload = armOsGuardWord();
+        QByteArray payload = MyFrameDecEnum::guardWord();
         payload.append(char(0x01)).append('\0').append('\0').append('\0');
         m_armOsStep = ArmOsErase;
         if (SendCmdToModule(MyFrameDecEnum::COERASEMEM, m_armOsModule, payload, retry2_5Sec_Data(), frame,
@@ -177,8 +164,8 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
         }
         emit subtask_upDateProcent(100);
         QByteArray payload;
-        appendArmOs24(payload, ArmOsHeaderSize);
-        appendArmOs24(payload, quint32(size - ArmOsHeaderSize));
+        MyFrameDecEnum::appendAddress24(payload, ArmOsHeaderSize);
+        MyFrameDecEnum::appendAddress24(payload, quint32(size - ArmOsHeaderSize));
         m_armOsStep = ArmOsVerify;
         if (SendCmdToModule(MyFrameDecEnum::COCHECKSUMEXT, m_armOsModule, payload, armOsChecksumRetry(), frame,
                             MyFrameDecEnum::ACK_REQUESTED)
@@ -202,8 +189,8 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
     }
     case ArmOsWriteHeader: {
         QByteArray payload;
-        appendArmOs24(payload, 0);
-        appendArmOs24(payload, quint32(size));
+        MyFrameDecEnum::appendAddress24(payload, 0);
+        MyFrameDecEnum::appendAddress24(payload, quint32(size));
         m_armOsStep = ArmOsVerifyHeader;
         if (SendCmdToModule(MyFrameDecEnum::COCHECKSUMEXT, m_armOsModule, payload, armOsChecksumRetry(), frame,
                             MyFrameDecEnum::ACK_REQUESTED)
@@ -219,7 +206,7 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec reply)
             return;
         }
         m_armOsStep = ArmOsNormalMode;
-        if (SendCmdToModule(MyFrameDecEnum::COMODEPROGRAM, m_armOsModule, armOsGuardWord(), defaultRetryData(),
+        if (SendCmdToModule(MyFrameDecEnum::COMODEPROGRAM, m_armOsModule, MyFrameDecEnum::guardWord(), defaultRetryData(),
                             frame, MyFrameDecEnum::ACK_REQUESTED)
             != ComSuccess)
             queueCloseSubTask(TaskError);

@@ -33,35 +33,45 @@ MyTreatComPc::retryParams espOsRetry()
 
 } // namespace
 
+MyTreatComPc::ComError MyTreatComPc::subTask_SendEspOsFile(QBaseModule* module, QByteArray image,
+                                                          const QByteArray& expectedSha256)
+{
+    if (!osImageMatchesDigest(image, expectedSha256))
+        return ComTaskData;
+    return subTask_SendEspOsFile(module, image);
+}
+
 MyTreatComPc::ComError MyTreatComPc::subTask_SendEspOsFile(QBaseModule* module, QByteArray image)
 {
-    if (!module) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (module->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    if (image.isEmpty()) {
-        qWarning().noquote() << "Empty ESP image, nothing sent";
-        return ComTaskData;
-    }
-    m_espModule = module;
-    m_espWritten = 0;
-    m_espImage = image;
-    m_espStep = EspOsStart;
     QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setByteOrder(QDataStream::BigEndian);
-        out << quint8(module->getModuleType()) << EspOsStartCode << qint32(image.size()) << quint8(0);
-        if (out.status() != QDataStream::Ok) {
-            qWarning().noquote() << "Error while building start update frame";
+    const ComError started = startSubTask(module, SubTaskSendEspOs, [&]() -> ComError {
+        if (image.isEmpty()) {
+            qWarning().noquote() << "Empty ESP image, nothing sent";
             return ComTaskData;
         }
-    }
-    beginSubTask(SubTaskSendEspOs);
+        // Only the maker's own modules run an ESP image; a virtual device has none.
+        if (!QBaseModuleDefs::isZorvanisModule(module->getModuleType())) {
+            qWarning().noquote() << "Module" << module->getAbsoluteAdrInString(true)
+                                 << "takes no ESP image, nothing sent";
+            return ComTaskData;
+        }
+        m_espModule = module;
+        m_espWritten = 0;
+        m_espImage = image;
+        m_espStep = EspOsStart;
+        {
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out.setByteOrder(QDataStream::BigEndian);
+            out << quint8(module->getModuleType()) << EspOsStartCode << qint32(image.size()) << quint8(0);
+            if (out.status() != QDataStream::Ok) {
+                qWarning().noquote() << "Error while building start update frame";
+                return ComTaskData;
+            }
+        }
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
     MyFrameDec frame;
     const ComError error = SendCmdToModule(MyFrameDecEnum::COASKDATA, module, payload, espOsRetry(), frame,
                                            MyFrameDecEnum::ACK_REQUESTED);

@@ -8,13 +8,6 @@
 
 namespace {
 
-void appendMemory24(QByteArray& payload, quint32 value)
-{
-    payload.append(char((value >> 16) & 0xFF));
-    payload.append(char((value >> 8) & 0xFF));
-    payload.append(char(value & 0xFF));
-}
-
 void appendMemory16(QByteArray& payload, quint16 value)
 {
     payload.append(char((value >> 8) & 0xFF));
@@ -68,7 +61,7 @@ MyTreatComPc::ComError MyTreatComPc::WriteModuleMemory(QBaseModule* module, quin
         return ComTaskData;
     qDebug().noquote() << " adr: " + memoryHex(address) << " length: " << length;
     QByteArray payload;
-    appendMemory24(payload, address);
+    MyFrameDecEnum::appendAddress24(payload, address);
     appendMemory16(payload, length);
     payload.append(data);
     MyFrameDec frame;
@@ -82,7 +75,7 @@ MyTreatComPc::ComError MyTreatComPc::ReadModuleMemory(QBaseModule* module, quint
         return ComLengthExceedsBuffer;
     qDebug().noquote() << "read adr: " + memoryHex(address) << " length: " << length;
     QByteArray payload;
-    appendMemory24(payload, address);
+    MyFrameDecEnum::appendAddress24(payload, address);
     appendMemory16(payload, length);
     retry.expectedReplies = {{MyFrameDecEnum::CODATAMEMEXT, 0, 0}};
     MyFrameDec frame;
@@ -98,7 +91,7 @@ MyTreatComPc::ComError MyTreatComPc::WriteModuleExtMemory(QBaseModule* module, q
     if (!memoryLengthMatches(length, data))
         return ComTaskData;
     QByteArray payload;
-    appendMemory24(payload, address);
+    MyFrameDecEnum::appendAddress24(payload, address);
     appendMemory16(payload, length);
     payload.append(data);
     MyFrameDec frame;
@@ -109,9 +102,9 @@ MyTreatComPc::ComError MyTreatComPc::WriteModuleExtMemory(QBaseModule* module, q
 
 MyTreatComPc::ComError MyTreatComPc::EraseMemSector(QBaseModule* module, quint32 address, quint8 size)
 {
-    QByteArray payload(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+    QByteArray payload = MyFrameDecEnum::guardWord();
     payload.append(char(size));
-    appendMemory24(payload, address);
+    MyFrameDecEnum::appendAddress24(payload, address);
     MyFrameDec frame;
     return SendCmdToModule(MyFrameDecEnum::COERASEMEMEXT, module, payload,
                            memoryRetry(MemoryExtInterval, 2, MyFrameDecEnum::COACKN), frame,
@@ -121,8 +114,8 @@ MyTreatComPc::ComError MyTreatComPc::EraseMemSector(QBaseModule* module, quint32
 MyTreatComPc::ComError MyTreatComPc::askExternalChecksum(const QBaseModule* module, quint32 start, quint32 length)
 {
     QByteArray payload;
-    appendMemory24(payload, start);
-    appendMemory24(payload, length);
+    MyFrameDecEnum::appendAddress24(payload, start);
+    MyFrameDecEnum::appendAddress24(payload, length);
     payload.append('\0');
     payload.append('\0');
     MyFrameDec frame;

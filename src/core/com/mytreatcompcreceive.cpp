@@ -58,7 +58,8 @@ void MyTreatComPc::treatStatusItem(const QByteArray& bytes)
     MyStatusData status;
     QDataStream in(codec.getData());
     in >> status;
-    if (in.status() != QDataStream::Ok) {
+    // The record ends the item: bytes after it mean the push was not read as sent.
+    if (in.status() != QDataStream::Ok || !in.atEnd()) {
         qDebug().noquote() << "Unreadable MyStatusData, dropped";
         return;
     }

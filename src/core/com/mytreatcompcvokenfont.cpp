@@ -38,25 +38,21 @@ MyFontManager::FontSize vokenFontSize(int index)
 
 MyTreatComPc::ComError MyTreatComPc::subTask_SendVOKENFont(QBaseModule* module, bool option)
 {
-    if (!module) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (module->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    if (MyFontManager::getFontBaseAddress(module->getModuleType(), MyFontManager::FontLittle) < 0) {
-        qWarning().noquote() << "Not an LCD push-button module:" << module->getAbsoluteAdrInString(true);
-        return ComTaskData;
-    }
-    m_fontOption = option;
-    m_fontAddress = 0;
-    m_fontModule = module;
-    m_fontStep = VokenFontHello;
-    m_fontFiles.clear();
-    m_fontErasePlan.clear();
-    beginSubTask(SubTaskVokenFont);
+    const ComError started = startSubTask(module, SubTaskVokenFont, [&]() -> ComError {
+        if (MyFontManager::getFontBaseAddress(module->getModuleType(), MyFontManager::FontLittle) < 0) {
+            qWarning().noquote() << "Not an LCD push-button module:" << module->getAbsoluteAdrInString(true);
+            return ComTaskData;
+        }
+        m_fontOption = option;
+        m_fontAddress = 0;
+        m_fontModule = module;
+        m_fontStep = VokenFontHello;
+        m_fontFiles.clear();
+        m_fontErasePlan.clear();
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
     const ComError error = sendHelloRequest(module);
     if (error != ComSuccess) {
         qWarning().noquote() << "SendCmdToModule failed" << int(error);

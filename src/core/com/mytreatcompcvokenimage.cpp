@@ -41,29 +41,25 @@ qint64 vokenImageRoom(const QBaseModule* module)
 
 MyTreatComPc::ComError MyTreatComPc::subTask_SendVOKENlmage(QBaseModule* module, bool option)
 {
-    if (!module) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (module->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
-    if (!voken || MySendVokenImageManager::getImageBaseAdress(module) < 0) {
-        qWarning().noquote() << "Not an LCD push-button module:" << module->getAbsoluteAdrInString(true);
-        return ComTaskData;
-    }
-    if (!m_vokenImageSource) {
-        qWarning().noquote() << "No source of LCD images";
-        return ComTaskData;
-    }
-    m_vokenOption = option;
-    m_vokenAddress = 0;
-    m_vokenModule = voken;
-    m_vokenStep = VokenImageHello;
-    m_vokenData = m_vokenImageSource->getImageByteArray(voken);
-    beginSubTask(SubTaskVokenImage);
+    const ComError started = startSubTask(module, SubTaskVokenImage, [&]() -> ComError {
+        auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
+        if (!voken || MySendVokenImageManager::getImageBaseAdress(module) < 0) {
+            qWarning().noquote() << "Not an LCD push-button module:" << module->getAbsoluteAdrInString(true);
+            return ComTaskData;
+        }
+        if (!m_vokenImageSource) {
+            qWarning().noquote() << "No source of LCD images";
+            return ComTaskData;
+        }
+        m_vokenOption = option;
+        m_vokenAddress = 0;
+        m_vokenModule = voken;
+        m_vokenStep = VokenImageHello;
+        m_vokenData = m_vokenImageSource->getImageByteArray(voken);
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
     const ComError error = sendHelloRequest(module);
     if (error != ComSuccess)
         queueCloseSubTask(TaskTimeout);

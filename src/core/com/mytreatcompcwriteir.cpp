@@ -23,35 +23,31 @@ constexpr quint8 WriteIrReadAnswer = 0x07;
 
 MyTreatComPc::ComError MyTreatComPc::subTask_WriteIrCode(QBaseModule* module, QByteArray data)
 {
-    if (!module) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (module->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    auto* emitter = dynamic_cast<QFyroModule*>(module);
-    if (!emitter) {
-        qWarning().noquote() << "Not an infrared emitter module:" << module->getAbsoluteAdrInString(true);
-        return ComTaskData;
-    }
-    // The FAT holds 128 entries and the module addresses its memory in 16 bits.
-    const int codes = emitter->getNumberOfIrCode();
-    if (codes > MaxIrCodes) {
-        qWarning().noquote() << "Too many infrared codes for the module:" << codes;
-        return ComTaskData;
-    }
-    if (data.size() > MaxIrDataSize) {
-        qWarning().noquote() << "Infrared table too large for the module:" << data.size();
-        return ComTaskData;
-    }
-    m_irAddress = 0;
-    m_irData = data;
-    m_irModule = emitter;
-    m_irStep = WriteIrHello;
-    m_irReadBack.clear();
-    beginSubTask(SubTaskWriteIr);
+    const ComError started = startSubTask(module, SubTaskWriteIr, [&]() -> ComError {
+        auto* emitter = dynamic_cast<QFyroModule*>(module);
+        if (!emitter) {
+            qWarning().noquote() << "Not an infrared emitter module:" << module->getAbsoluteAdrInString(true);
+            return ComTaskData;
+        }
+        // The FAT holds 128 entries and the module addresses its memory in 16 bits.
+        const int codes = emitter->getNumberOfIrCode();
+        if (codes > MaxIrCodes) {
+            qWarning().noquote() << "Too many infrared codes for the module:" << codes;
+            return ComTaskData;
+        }
+        if (data.size() > MaxIrDataSize) {
+            qWarning().noquote() << "Infrared table too large for the module:" << data.size();
+            return ComTaskData;
+        }
+        m_irAddress = 0;
+        m_irData = data;
+        m_irModule = emitter;
+        m_irStep = WriteIrHello;
+        m_irReadBack.clear();
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
     const ComError error = sendHelloRequest(module);
     if (error != ComSuccess)
         queueCloseSubTask(TaskTimeout);

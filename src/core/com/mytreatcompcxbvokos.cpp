@@ -20,18 +20,6 @@ MyTreatComPc::retryParams xbvokRetry(qint32 interval, quint8 count, MyFrameDecEn
     return retry;
 }
 
-QByteArray xbvokGuardWord()
-{
-    return QByteArray(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
-}
-
-void appendXbvok24(QByteArray& payload, quint32 value)
-{
-    payload.append(char((value >> 16) & 0xFF));
-    payload.append(char((value >> 8) & 0xFF));
-    payload.append(char(value & 0xFF));
-}
-
 QString xbvokHex(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex());
@@ -52,25 +40,35 @@ MyTreatComPc::ComError MyTreatComPc::relayXbvok(MyFrameDecEnum::HDR_Command comm
 }
 
 MyTreatComPc::ComError MyTreatComPc::subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress,
+                                                               QByteArray image, const QByteArray& expectedSha256)
+{
+    if (!osImageMatchesDigest(image, expectedSha256))
+        return ComTaskData;
+    return subTask_SendXbvokArmOSFile(gateway, targetAddress, image);
+}
+
+MyTreatComPc::ComError MyTreatComPc::subTask_SendXbvokArmOSFile(QBaseModule* gateway, quint32 targetAddress,
                                                                QByteArray image)
 {
-    if (!gateway) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (gateway->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    if (!armOsImageAcceptable(image))
-        return ComTaskData;
-    m_xbvokAddress = 0;
-    m_xbvokImage = image;
-    m_xbvokStep = ArmOsLoaderMode;
-    m_xbvokGateway = gateway;
-    m_xbvokTargetAddress = targetAddress;
-    beginSubTask(SubTaskSendXbvokArmOs);
-    const ComError error = relayXbvok(MyFrameDecEnum::COMODELOADER, xbvokGuardWord(), retry2_5Sec_Data());
+    const ComError started = startSubTask(gateway, SubTaskSendXbvokArmOs, [&]() -> ComError {
+        if (!armOsImageAcceptable(image))
+            return ComTaskData;
+        // Only the light-bus gateway relays to a driver.
+        if (gateway->getModuleType() != QBaseModuleDefs::XVEDALO01) {
+            qWarning().noquote() << "Not a light-bus gateway:" << gateway->getAbsoluteAdrInString(true)
+                                 << ", nothing sent";
+            return ComTaskData;
+        }
+        m_xbvokAddress = 0;
+        m_xbvokImage = image;
+        m_xbvokStep = ArmOsLoaderMode;
+        m_xbvokGateway = gateway;
+        m_xbvokTargetAddress = targetAddress;
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
+    const ComError error = relayXbvok(MyFrameDecEnum::COMODELOADER, MyFrameDecEnum::guardWord(), retry2_5Sec_Data());
     if (error != ComSuccess)
         cb_closeSubTask(TaskTimeout);
     return error;
@@ -86,7 +84,7 @@ bool MyTreatComPc::sendNextXbvokChunk()
         return false;
     }
     QByteArray payload;
-    appendXbvok24(payload, m_xbvokAddress);
+    MyFrameDecEnum::appendAddress24(payload, m_xbvokAddress);
     payload.append(char(m_xbvokChunkLength >> 8)).append(char(m_xbvokChunkLength & 0xFF));
     payload.append(m_xbvokImage.mid(int(m_xbvokAddress), m_xbvokChunkLength));
     return relayXbvok(MyFrameDecEnum::COWRITEMEM, payload, xbvokRetry(40, 3, MyFrameDecEnum::COACKN)) == ComSuccess;
@@ -106,7 +104,7 @@ void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
     const int size = m_xbvokImage.size();
     switch (m_xbvokStep) {
     case ArmOsLoaderMode: {
-        QByteArray payload = xbvokGuardWord();
+        QByteArray payload = MyFrameDecEnum::guardWord();
         payload.append(char(0x01)).append('\0').append('\0').append('\0');
         m_xbvokStep = ArmOsErase;
         if (relayXbvok(MyFrameDecEnum::COERASEMEM, payload, retry2_5Sec_Data()) != ComSuccess)
@@ -132,8 +130,8 @@ void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
         }
         emit subtask_upDateProcent(100);
         QByteArray payload;
-        appendXbvok24(payload, ArmOsHeaderSize);
-        appendXbvok24(payload, quint32(size - ArmOsHeaderSize));
+        MyFrameDecEnum::appendAddress24(payload, ArmOsHeaderSize);
+        MyFrameDecEnum::appendAddress24(payload, quint32(size - ArmOsHeaderSize));
         m_xbvokStep = ArmOsVerify;
         if (relayXbvok(MyFrameDecEnum::COCHECKSUMEXT, payload, xbvokRetry(40, 3, MyFrameDecEnum::COCHECKSUMEXT))
             != ComSuccess)
@@ -158,8 +156,8 @@ void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
     }
     case ArmOsWriteHeader: {
         QByteArray payload;
-        appendXbvok24(payload, 0);
-        appendXbvok24(payload, quint32(size));
+        MyFrameDecEnum::appendAddress24(payload, 0);
+        MyFrameDecEnum::appendAddress24(payload, quint32(size));
         m_xbvokStep = ArmOsVerifyHeader;
         if (relayXbvok(MyFrameDecEnum::COCHECKSUMEXT, payload, xbvokRetry(20, 3, MyFrameDecEnum::COCHECKSUMEXT))
             != ComSuccess)
@@ -174,7 +172,7 @@ void MyTreatComPc::cb_treat_subTaskSendXbvokArmOs(MyFrameDec reply)
             return;
         }
         m_xbvokStep = ArmOsNormalMode;
-        if (relayXbvok(MyFrameDecEnum::COMODEPROGRAM, xbvokGuardWord(), xbvokRetry(20, 3, MyFrameDecEnum::COACKN))
+        if (relayXbvok(MyFrameDecEnum::COMODEPROGRAM, MyFrameDecEnum::guardWord(), xbvokRetry(20, 3, MyFrameDecEnum::COACKN))
             != ComSuccess)
             queueCloseSubTask(TaskError);
         return;

@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 
@@ -99,23 +100,20 @@ bool xolmOsReachable(const QHostAddress& address)
 MyTreatComPc::ComError MyTreatComPc::subTask_SendXolmOSFile(QBaseModule* module, QFile* file,
                                                            const QPair<QString, QString>& names)
 {
-    if (!module || !file) {
-        qWarning().noquote() << "No module given";
-        return ComTaskNoDataFrame;
-    }
-    if (module->isAway()) {
-        qWarning().noquote() << "Module sets as away";
-        return ComTaskNoAnswer;
-    }
-    if (!xolmOsRemoteNameAcceptable(names.second)) {
-        qWarning().noquote() << "Remote file name refused:" << names.second;
-        return ComTaskData;
-    }
-    m_ftpRemoteName = names.second;
-    m_ftpFile = file;
-    m_ftpModule = module;
-    m_ftpStep = XolmOsLanStatus;
-    beginSubTask(SubTaskSendXolmOs);
+    // A missing file is reported as a missing module.
+    const ComError started = startSubTask(file ? module : nullptr, SubTaskSendXolmOs, [&]() -> ComError {
+        if (!xolmOsRemoteNameAcceptable(names.second)) {
+            qWarning().noquote() << "Remote file name refused:" << names.second;
+            return ComTaskData;
+        }
+        m_ftpRemoteName = names.second;
+        m_ftpFile = file;
+        m_ftpModule = module;
+        m_ftpStep = XolmOsLanStatus;
+        return ComSuccess;
+    });
+    if (started != ComSuccess)
+        return started;
     MyFrameDec frame;
     const ComError error = SendCmdToModule(MyFrameDecEnum::COETHSTAT, module, QByteArray(),
                                            xolmOsRetry(MyFrameDecEnum::COETHSTAT, 0), frame,
@@ -156,6 +154,7 @@ void MyTreatComPc::cb_treat_subTaskSendXolmOs(MyFrameDec reply)
         }
         qWarning().noquote() << "Module" << name << "connected to LAN, continue";
         m_ftpStep = XolmOsAddress;
+        startXolmWait(m_ftpAddressWaitMs);
         MyFrameDec frame;
         if (SendCmdToModule(MyFrameDecEnum::COETH, m_ftpModule, QByteArray(1, char(XolmOsAddressRequest)),
                             xolmOsRetry(MyFrameDecEnum::COETH, XolmOsAddressAnswer), frame,
@@ -170,7 +169,7 @@ void MyTreatComPc::cb_treat_subTaskSendXolmOs(MyFrameDec reply)
         if (reply.getCommand() != MyFrameDecEnum::COETH || data.size() < 6
             || quint8(data.at(0)) != XolmOsAddressAnswer)
             return;
-        const QByteArray guard(MyFrameDecEnum::GuardWord, int(sizeof(MyFrameDecEnum::GuardWord)) - 1);
+        const QByteArray guard = MyFrameDecEnum::guardWord();
         if (data.mid(1, guard.size()) == guard) {
             // Not the address answer: the request waits on for it, from the
             // items after this one.
@@ -239,6 +238,7 @@ void MyTreatComPc::startXolmUpload(const QHostAddress& address, const QHostAddre
     connect(m_ftpManager, &QNetworkAccessManager::finished, this, &MyTreatComPc::cb_networkAccessManager_finished);
     m_ftpReply = m_ftpManager->put(QNetworkRequest(url), m_ftpFile);
     connect(m_ftpReply, &QNetworkReply::uploadProgress, this, &MyTreatComPc::cb_networkReply_uploadProgress);
+    startXolmWait(m_ftpStallMs);
     // A stopped sub-task stops its upload, so that it ends once.
     const quint32 serial = m_subTaskSerial;
     QNetworkReply* upload = m_ftpReply;
@@ -248,8 +248,42 @@ void MyTreatComPc::startXolmUpload(const QHostAddress& address, const QHostAddre
     });
 }
 
+void MyTreatComPc::startXolmWait(int ms)
+{
+    if (!m_ftpWaitTimer) {
+        m_ftpWaitTimer = new QTimer(this);
+        m_ftpWaitTimer->setSingleShot(true);
+        connect(m_ftpWaitTimer, &QTimer::timeout, this, &MyTreatComPc::xolmWaitTimeout);
+    }
+    m_ftpWaitSerial = m_subTaskSerial;
+    m_ftpWaitTimer->start(ms);
+}
+
+void MyTreatComPc::xolmWaitTimeout()
+{
+    if (m_currentSubTask != SubTaskSendXolmOs || m_subTaskSerial != m_ftpWaitSerial)
+        return;
+    if (m_ftpReply) {
+        // Aborting ends the upload through its finished signal, in error.
+        if (m_ftpReply->isRunning()) {
+            qWarning().noquote() << "FTP upload stalled for" << m_ftpStallMs << "ms, abort";
+            m_ftpReply->abort();
+        }
+        return;
+    }
+    if (m_ftpStep == XolmOsAddress) {
+        qWarning().noquote() << "No address answer from the module within" << m_ftpAddressWaitMs << "ms";
+        stopRetryTimer();
+        closePending();
+        emit taskInfo(tr("The module did not give its address !"), SubTaskSendXolmOs, 1, ComTaskNoAnswer);
+        queueCloseSubTask(TaskTimeout);
+    }
+}
+
 void MyTreatComPc::cb_networkReply_uploadProgress(qint64 bytesSent, qint64 bytesTotal)
 {
+    if (m_ftpWaitTimer && m_ftpWaitTimer->isActive())
+        m_ftpWaitTimer->start(m_ftpStallMs);
     if (bytesTotal > 0)
         emit subtask_upDateProcent(int(bytesSent * 100 / bytesTotal));
 }

@@ -31,6 +31,9 @@ MyZvFtdi::MyZvFtdi(QObject* parent)
 {
     MyMetaType::registerAs<MyZvFtdi::SessionState>("MyZvFtdi::SessionState");
     MyMetaType::registerAs<MyZvFtdi*>("MyZvFtdi*");
+    m_connectTimer = new QTimer(this);
+    m_connectTimer->setSingleShot(true);
+    connect(m_connectTimer, &QTimer::timeout, this, &MyZvFtdi::onConnectTimeout);
 }
 
 MyZvFtdi::~MyZvFtdi()
@@ -160,6 +163,8 @@ bool MyZvFtdi::connectPort()
     setState(hostIsAddress ? SessionConnecting : SessionResolving,
              zvFtdiInfoMessage(QStringLiteral("Connecting to %1").arg(linkText())));
     // A receiver of the change may have closed the session already.
+    if (hasLink())
+        m_connectTimer->start(m_connectTimeoutMs);
     if (m_tcpSocket)
         m_tcpSocket->connectToHost(linkUrl.host(), quint16(linkUrl.port()));
     else if (m_webSocket)
@@ -226,8 +231,18 @@ void MyZvFtdi::setState(SessionState state, const QString& message)
 
 void MyZvFtdi::onLinkUp()
 {
+    m_connectTimer->stop();
     m_connected = true;
     setState(SessionOpened, zvFtdiInfoMessage(QStringLiteral("Connected to %1").arg(linkText())));
+}
+
+void MyZvFtdi::onConnectTimeout()
+{
+    if (!hasLink() || m_connected)
+        return;
+    closeLink(SessionClosed, zvFtdiErrorMessage(QStringLiteral("No answer from %1 within %2 ms, connection given up")
+                                                    .arg(linkText())
+                                                    .arg(m_connectTimeoutMs)));
 }
 
 void MyZvFtdi::onSocketStateChanged(QAbstractSocket::SocketState state)
@@ -282,6 +297,7 @@ void MyZvFtdi::closeLink(SessionState lastError, const QString& message)
 
 void MyZvFtdi::dropSockets(bool graceful)
 {
+    m_connectTimer->stop();
     QAbstractSocket* tcp = m_tcpSocket;
     QWebSocket* web = m_webSocket;
     m_tcpSocket = nullptr;
@@ -343,44 +359,52 @@ void MyZvFtdi::readWebSocketMessage(const QByteArray& message)
 
 int MyZvFtdi::takeItems(QByteArray& buffer)
 {
+    // One pass over the bytes; what is dropped is logged once per call with
+    // its count, so a flood of stray bytes costs neither time nor log lines.
+    const int maxLength = int(m_maxBufferLen);
+    const char* bytes = buffer.constData();
+    const int size = buffer.size();
     int queued = 0;
-    int pos = 0;
-    for (;;) {
-        const int stx = buffer.indexOf(MyRxFrame::Stx, pos);
-        if (stx < 0) {
-            if (buffer.size() > pos)
-                qDebug() << "Session:" << buffer.size() - pos << "bytes outside an item dropped";
-            buffer.clear();
-            return queued;
-        }
-        if (stx > pos)
-            qDebug() << "Session:" << stx - pos << "bytes outside an item dropped";
-        const int etx = buffer.indexOf(MyRxFrame::Etx, stx + 1);
-        const int nextStx = buffer.indexOf(MyRxFrame::Stx, stx + 1);
-        if (nextStx >= 0 && (etx < 0 || nextStx < etx)) {
-            // Items hold no STX: this one was cut short.
-            qWarning() << "Session: item cut short by the next STX," << nextStx - stx << "bytes dropped";
-            pos = nextStx;
-            continue;
-        }
-        if (etx < 0) {
-            if (buffer.size() - stx > int(m_maxBufferLen)) {
-                // The rest of it arrives without STX and is dropped until the next one.
-                qWarning() << "Session: item longer than" << m_maxBufferLen << "bytes without ETX dropped";
-                buffer.clear();
-            } else {
-                buffer.remove(0, stx);
+    int start = -1; // STX of the item being read
+    qint64 outside = 0;
+    int cutShort = 0;
+    qint64 cutShortBytes = 0;
+    for (int i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c == MyRxFrame::Stx) {
+            // Items hold no STX: the one being read was cut short.
+            if (start >= 0) {
+                ++cutShort;
+                cutShortBytes += i - start;
             }
-            return queued;
+            start = i;
+        } else if (start < 0) {
+            ++outside;
+        } else if (c == MyRxFrame::Etx) {
+            const int length = i - start + 1;
+            if (length > maxLength)
+                qWarning() << "Session: item of" << length << "bytes longer than" << maxLength << "dropped";
+            else if (queueItem(buffer.mid(start, length)))
+                ++queued;
+            start = -1;
         }
-        const int length = etx - stx + 1;
-        if (length > int(m_maxBufferLen)) {
-            qWarning() << "Session: item of" << length << "bytes longer than" << m_maxBufferLen << "dropped";
-        } else if (queueItem(buffer.mid(stx, length))) {
-            ++queued;
-        }
-        pos = etx + 1;
     }
+    if (outside > 0)
+        qDebug() << "Session:" << outside << "bytes outside an item dropped";
+    if (cutShort == 1)
+        qWarning() << "Session: item cut short by the next STX," << cutShortBytes << "bytes dropped";
+    else if (cutShort > 1)
+        qWarning() << "Session:" << cutShort << "items cut short by the next STX," << cutShortBytes << "bytes dropped";
+    if (start < 0) {
+        buffer.clear();
+    } else if (size - start > maxLength) {
+        // The rest of it arrives without STX and is dropped until the next one.
+        qWarning() << "Session: item longer than" << maxLength << "bytes without ETX dropped";
+        buffer.clear();
+    } else {
+        buffer.remove(0, start);
+    }
+    return queued;
 }
 
 bool MyZvFtdi::queueItem(const QByteArray& item)

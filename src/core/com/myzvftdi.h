@@ -16,6 +16,7 @@
 
 class QSslError;
 class QTcpSocket;
+class QTimer;
 class QWebSocket;
 
 // The network session to one master, over TCP ("tcp://") or a WebSocket
@@ -74,6 +75,9 @@ public:
     static constexpr quint64 MaxWebSocketMessage = 65536;
     // How long a link closed on request may still flush what was written.
     static constexpr int DefaultLingerMs = 2000;
+    // How long resolving, connecting and the WebSocket or TLS handshake may
+    // take together before the attempt is given up.
+    static constexpr int DefaultConnectTimeoutMs = 15000;
 
     explicit MyZvFtdi(QObject* parent = nullptr);
     ~MyZvFtdi() override;
@@ -89,6 +93,9 @@ public:
     void setMaxBufferLen(quint16 length);
     int getLingerMs() const { return m_lingerMs; }
     void setLingerMs(int ms) { m_lingerMs = ms; }
+    int getConnectTimeoutMs() const { return m_connectTimeoutMs; }
+    // Taken at the next connectPort.
+    void setConnectTimeoutMs(int ms) { m_connectTimeoutMs = qMax(1, ms); }
     // Certificate authorities trusted for wss besides the system's own.
     QList<QSslCertificate> getTrustedCaCertificates() const { return m_trustedCaCertificates; }
     void setTrustedCaCertificates(const QList<QSslCertificate>& certificates);
@@ -142,6 +149,7 @@ private:
     QString linkText() const;
     void setState(SessionState state, const QString& message);
     void onLinkUp();
+    void onConnectTimeout();
     void onSocketStateChanged(QAbstractSocket::SocketState state);
     void onSocketError(QAbstractSocket::SocketError error, const QString& text);
     void onSslErrors(const QList<QSslError>& errors);
@@ -163,6 +171,8 @@ private:
     LinkMode m_linkMode = LinkNone;
     quint16 m_maxBufferLen = DefaultMaxBufferLen;
     int m_lingerMs = DefaultLingerMs;
+    int m_connectTimeoutMs = DefaultConnectTimeoutMs;
+    QTimer* m_connectTimer = nullptr;
     QList<QSslCertificate> m_trustedCaCertificates;
 
     QUrl m_linkUrl; // the address of the open link, without user information

@@ -457,6 +457,9 @@ int MyDoorBirdItem::requestFunction(const QString& url, const QString& credentia
         curl_easy_setopt(curl.handle, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl.handle, CURLOPT_PASSWORD, password.constData());
     }
+    // Straight to the station: a proxy from the environment would receive its
+    // Basic credentials. An empty proxy name turns every proxy off.
+    curl_easy_setopt(curl.handle, CURLOPT_PROXY, "");
     // Requests run on the main thread: no signal may be used for time-outs.
     curl_easy_setopt(curl.handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.handle, CURLOPT_TIMEOUT_MS, requestTimeoutMs());

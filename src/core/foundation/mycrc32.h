@@ -10,6 +10,8 @@ class MyCrc32
 {
 public:
     MyCrc32(quint32 init, quint32 poly);
+    // The modules' CRC unit (an STM32's): initial value all ones, polynomial 0x04C11DB7.
+    static MyCrc32 stm32() { return MyCrc32(0xFFFFFFFFu, 0x04C11DB7u); }
 
     void clear();
 

@@ -37,7 +37,7 @@ bool MySendVokenImageManager::veriFyCrc(QByteArray checksum, QByteArray bytes)
         return computed == received;
     }
     if (checksum.size() == 4) {
-        MyCrc32 crc(0xFFFFFFFFu, 0x04C11DB7u);
+        MyCrc32 crc = MyCrc32::stm32();
         crc.addData(bytes);
         return crc.getResult(true) == checksum;
     }

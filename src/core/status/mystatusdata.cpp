@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
+#include <QHash>
 #include <QIODevice>
 #include <QMetaType>
 #include <QTime>
@@ -89,10 +90,70 @@ bool fail(QDataStream& in, QDataStream::Status status)
     return false;
 }
 
-// Looks at the head of the next variant without consuming it and refuses what
-// the framework's reader cannot be trusted with on damaged bytes.
-bool acceptVariantHead(QDataStream& in)
+// The records a push may carry, each registered with its list form. One table
+// serves the registration and the reader's allow-list.
+struct CarriedRecord
 {
+    const char* (*name)();
+    void (*registerType)();
+};
+
+template <typename T>
+const char* carriedName()
+{
+    return T::metatypeName();
+}
+
+template <typename T>
+void registerCarried()
+{
+    T::registerMetaType();
+}
+
+template <typename T>
+constexpr CarriedRecord carried()
+{
+    return {&carriedName<T>, &registerCarried<T>};
+}
+
+// In the masters' order of registration.
+constexpr CarriedRecord kCarriedRecords[] = {
+    carried<MyClockStatus>(),        carried<MyCloudStatus>(),         carried<MyCpuStatus>(),
+    carried<MyXhumoComboIoStatus>(), carried<MyZvBusGwStatus>(),       carried<MyDimIoStatus>(),
+    carried<MyXseluIoStatus>(),      carried<MyElecIoStatus>(),        carried<MyEmmcStorageStatus>(),
+    carried<MyBvokIoStatus>(),       carried<MyLuaScriptStatus>(),     carried<MyMemStatus>(),
+    carried<MyModbusRegStatus>(),    carried<MyOsUpdateStatus>(),      carried<MyPowerSupplyIoStatus>(),
+    carried<MySoundIoStatus>(),      carried<MyTempIoStatus>(),        carried<MyTorIoStatus>(),
+    carried<MyWindIoStatus>(),
+};
+
+// Type id of a carried record or record list by the exact name the bytes
+// give; UnknownType for any other name. The names are resolved once, so a
+// push of many values asks the type registry nothing.
+int carriedTypeId(const QByteArray& name)
+{
+    static const QHash<QByteArray, int> ids = [] {
+        MyStatusData::registerMetaType();
+        QHash<QByteArray, int> table;
+        for (const CarriedRecord& record : kCarriedRecords) {
+            const QByteArray base(record.name());
+            for (const QByteArray& form : {base, QByteArray("QList<" + base + ">")}) {
+                const int id = QMetaType::type(form.constData());
+                if (id != QMetaType::UnknownType)
+                    table.insert(form, id);
+            }
+        }
+        return table;
+    }();
+    return ids.value(name, QMetaType::UnknownType);
+}
+
+// Looks at the head of the next variant without consuming it and refuses what
+// the framework's reader cannot be trusted with on damaged bytes. For a carried
+// record, gives its type id and the size of the head up to its value.
+bool acceptVariantHead(QDataStream& in, int& carriedId, int& headSize)
+{
+    carriedId = QMetaType::UnknownType;
     QIODevice* device = in.device();
     const QByteArray head = device->peek(kUserNameOffset);
     if (head.size() < kVariantHeadSize)
@@ -120,20 +181,13 @@ bool acceptVariantHead(QDataStream& in)
     if (zero >= 0)
         name.truncate(zero);
 
-    // Judged by the registered name the framework will use, whatever spelling
-    // (a "const", spaces) the bytes give it.
-    const int namedId = QMetaType::type(name.constData());
-    if (namedId != QMetaType::UnknownType)
-        name = QMetaType::typeName(namedId);
-    // The framework writes its own types under their own ids, never by name;
-    // a built-in type named here would slip past the check of built-in ids.
-    if (namedId != QMetaType::UnknownType && namedId < QMetaType::User)
+    // Only the records a push may carry, and their lists, under the names the
+    // masters write; any other registered type (an application record, a push
+    // inside a push) is refused before a reader is chosen.
+    carriedId = carriedTypeId(name);
+    if (carriedId == QMetaType::UnknownType)
         return fail(in, QDataStream::ReadCorruptData);
-
-    // A push never carries pushes; allowing it would let damaged bytes nest
-    // readers without bound.
-    if (name.contains(MyStatusData::metatypeName()))
-        return fail(in, QDataStream::ReadCorruptData);
+    headSize = countOffset;
 
     // The framework's list reader reserves room for the announced count first.
     if (name.startsWith("QList<")) {
@@ -189,11 +243,20 @@ bool readIoStatusList(QDataStream& in, MyStatusData::IoStatusList& list)
     for (quint32 i = 0; i < count; ++i) {
         qint32 index = 0;
         in >> index;
-        if (in.status() != QDataStream::Ok || !acceptVariantHead(in))
+        int carriedId = QMetaType::UnknownType;
+        int headSize = 0;
+        if (in.status() != QDataStream::Ok || !acceptVariantHead(in, carriedId, headSize))
             return false;
         QVariant value;
-        if (!readDateTimeVariant(in, value) && in.status() == QDataStream::Ok)
+        if (carriedId != QMetaType::UnknownType) {
+            // The name is known already: read the record by its cached id.
+            in.skipRawData(headSize);
+            value = QVariant(carriedId, nullptr);
+            if (!QMetaType::load(in, carriedId, value.data()) && in.status() == QDataStream::Ok)
+                in.setStatus(QDataStream::ReadCorruptData);
+        } else if (!readDateTimeVariant(in, value) && in.status() == QDataStream::Ok) {
             in >> value;
+        }
         if (in.status() != QDataStream::Ok)
             return false;
         list.append(qMakePair(int(index), value));
@@ -239,26 +302,9 @@ void MyStatusData::registerMetaType()
     if (!MyStatusRecord::registerMetaType<MyStatusData>())
         return;
     // The values inside a push are found by their registered names, so every
-    // record a push may carry is registered with it, in the masters' order.
-    MyClockStatus::registerMetaType();
-    MyCloudStatus::registerMetaType();
-    MyCpuStatus::registerMetaType();
-    MyXhumoComboIoStatus::registerMetaType();
-    MyZvBusGwStatus::registerMetaType();
-    MyDimIoStatus::registerMetaType();
-    MyXseluIoStatus::registerMetaType();
-    MyElecIoStatus::registerMetaType();
-    MyEmmcStorageStatus::registerMetaType();
-    MyBvokIoStatus::registerMetaType();
-    MyLuaScriptStatus::registerMetaType();
-    MyMemStatus::registerMetaType();
-    MyModbusRegStatus::registerMetaType();
-    MyOsUpdateStatus::registerMetaType();
-    MyPowerSupplyIoStatus::registerMetaType();
-    MySoundIoStatus::registerMetaType();
-    MyTempIoStatus::registerMetaType();
-    MyTorIoStatus::registerMetaType();
-    MyWindIoStatus::registerMetaType();
+    // record a push may carry is registered with it.
+    for (const CarriedRecord& record : kCarriedRecords)
+        record.registerType();
 }
 
 bool MyStatusData::operator==(const MyStatusData& other) const

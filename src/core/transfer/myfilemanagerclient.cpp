@@ -25,6 +25,7 @@ MyFileManagerClient::MyFileManagerClient(QObject* parent, quint16 serverPort)
     , m_serverPort(serverPort)
 {
     setObjectName(QStringLiteral("MyFileManagerClient"));
+    MyFileTransfertProtocol::limitStreamMessages(m_webSocket);
     m_waitTimer.setSingleShot(false);
     m_waitTimer.stop();
     connect(&m_waitTimer, &QTimer::timeout, this, &MyFileManagerClient::cb_waittimer_timeout);
@@ -137,7 +138,11 @@ void MyFileManagerClient::cb_initiateSendTransfert()
         const QUrl target(remoteText + QLatin1Char('/') + m_remotePath);
         qInfo() << "Send data to" << target.toString(QUrl::RemoveUserInfo);
         QNetworkReply* reply = m_ftpManager.put(QNetworkRequest(target), m_localDevice);
+        m_ftpReply = reply;
         connect(reply, &QNetworkReply::uploadProgress, this, &MyFileManagerClient::progress);
+        // A server that stops answering (or never greets) ends the put.
+        connect(reply, &QNetworkReply::uploadProgress, &m_stallTimer, [this] { m_stallTimer.start(m_stallInterval); });
+        m_stallTimer.start(m_stallInterval);
         return;
     }
     if (!remoteText.startsWith(QLatin1String("ws"))) {
@@ -395,8 +400,10 @@ void MyFileManagerClient::cb_websocket_error(QAbstractSocket::SocketError errorO
 
 void MyFileManagerClient::cb_ftpManager_finished(QNetworkReply* reply)
 {
-    if (!reply)
+    // A put given up as stalled has ended its transfer already.
+    if (!reply || reply != m_ftpReply)
         return;
+    m_ftpReply = nullptr;
     const QString target = reply->request().url().toString(QUrl::RemoveUserInfo);
     const bool failed = reply->error() != QNetworkReply::NoError;
     const QString errorText = reply->errorString();
@@ -457,6 +464,17 @@ void MyFileManagerClient::cb_websocket_disconnected()
 
 void MyFileManagerClient::cb_stallTimer_timeout()
 {
+    if (m_ftpReply) {
+        qWarning() << "FTP put stalled for" << m_stallInterval << "ms, abort";
+        QNetworkReply* reply = m_ftpReply;
+        m_ftpReply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        m_ftpManager.clearConnectionCache();
+        endTransfert(false, QStringLiteral("Transfert stalled"));
+        return;
+    }
     if (!m_streaming)
         return;
     qWarning() << "Transfert stream stalled for" << m_stallInterval << "ms, abort";

@@ -47,7 +47,7 @@ public:
     // Timings, settable so that tests never wait long.
     int getWaitInterval() const { return m_waitInterval; }
     void setWaitInterval(int ms) { m_waitInterval = ms; }
-    // Longest silence of an open stream before the transfer fails.
+    // Longest silence of an open stream, or of an FTP put, before the transfer fails.
     int getStallInterval() const { return m_stallInterval; }
     void setStallInterval(int ms) { m_stallInterval = ms; }
     quint16 getServerPort() const { return m_serverPort; }
@@ -108,6 +108,8 @@ private:
 
     int m_stallInterval = DefaultStallIntervalMs;
     QTimer m_stallTimer;
+    // The FTP put under way, watched by the stall timer.
+    QNetworkReply* m_ftpReply = nullptr;
     bool m_plainStreamAllowed = false;
     // The stream is open and the transfer not yet ended.
     bool m_streaming = false;

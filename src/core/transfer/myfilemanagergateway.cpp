@@ -12,6 +12,7 @@ MyFileManagerGateway::MyFileManagerGateway(QObject* parent)
 {
     m_replyHeader.txType = MyFrameDecEnum::TXRX_PC;
     m_replyHeader.rxType = MyFrameDecEnum::TXRX_PC;
+    MyFileTransfertProtocol::limitStreamMessages(m_deviceSocket);
     m_deviceWaitTimer.setSingleShot(true);
     connect(&m_deviceWaitTimer, &QTimer::timeout, this, &MyFileManagerGateway::cb_deviceWait_timeout);
 }
@@ -161,6 +162,7 @@ void MyFileManagerGateway::cb_webSocketServer_newConnection()
     if (!socket)
         return;
     m_relayConnection = socket;
+    MyFileTransfertProtocol::limitStreamMessages(*socket);
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             &MyFileManagerGateway::cb_webSocketServerConnection_messageReceived);
     connect(socket, &QWebSocket::disconnected, this, &MyFileManagerGateway::cb_webSocketServerConnection_disconnected);

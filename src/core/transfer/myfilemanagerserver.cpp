@@ -64,6 +64,17 @@ quint16 MyFileManagerServer::getListeningPort() const
     return m_server && m_server->isListening() ? m_server->serverPort() : 0;
 }
 
+qint64 MyFileManagerServer::systemFreeSpace(const QString& folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+void MyFileManagerServer::setFreeSpaceQuery(FreeSpaceQuery query)
+{
+    m_freeSpace = query ? std::move(query) : FreeSpaceQuery(&MyFileManagerServer::systemFreeSpace);
+}
+
 bool MyFileManagerServer::write(const QString& path, const qint64& size, const QByteArray& md5,
                                 const QHostAddress& address)
 {
@@ -87,12 +98,12 @@ bool MyFileManagerServer::write(const QString& path, const qint64& size, const Q
         return false;
     }
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
-    const QStorageInfo storage(folder.isEmpty() ? QStringLiteral("/") : folder);
-    if (!storage.isValid()) {
+    const qint64 freeBytes = m_freeSpace(folder.isEmpty() ? QStringLiteral("/") : folder);
+    if (freeBytes < 0) {
         qWarning() << "Unable to get partition where file should be written";
         return false;
     }
-    if (storage.bytesAvailable() < size) {
+    if (freeBytes < size) {
         qWarning() << "Not enough space to store file";
         return false;
     }
@@ -179,6 +190,7 @@ void MyFileManagerServer::cb_webSocketServer_newConnection()
             continue;
         }
         m_connection = socket;
+        MyFileTransfertProtocol::limitStreamMessages(*socket);
         m_firstClientTimer.stop();
         if (m_openMode == QIODevice::ReadOnly) {
             connect(socket, &QWebSocket::bytesWritten, this, &MyFileManagerServer::cb_webSocket_bytesWritten);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QWebSocket;
 class QWebSocketServer;
 
@@ -65,6 +67,13 @@ public:
     QString getDataFolder() const { return m_dataFolder; }
     // Also moves the paths of the file types into the folder.
     void setDataFolder(const QString& folder);
+    // Bytes free on the partition holding folder; negative when no partition
+    // is found for it (a write is then refused). By default the system's
+    // mount table answers; tests set their own so they run where it lists no
+    // mount for their folders (a chroot, a container).
+    using FreeSpaceQuery = std::function<qint64(const QString& folder)>;
+    void setFreeSpaceQuery(FreeSpaceQuery query);
+    static qint64 systemFreeSpace(const QString& folder);
     // The port the stream server listens on; 0 while idle.
     quint16 getListeningPort() const;
     // Binary messages received in the current or last receive.
@@ -106,5 +115,6 @@ private:
     int m_firstClientMs = DefaultFirstClientMs;
     QCryptographicHash m_hash{QCryptographicHash::Md5};
     int m_receivedMessages = 0;
+    FreeSpaceQuery m_freeSpace = &MyFileManagerServer::systemFreeSpace;
     bool m_sendDone = false;
 };

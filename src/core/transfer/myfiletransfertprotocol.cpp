@@ -3,8 +3,15 @@
 #include "core/foundation/mystreamtools.h"
 
 #include <QDataStream>
+#include <QWebSocket>
 
 namespace MyFileTransfertProtocol {
+
+void limitStreamMessages(QWebSocket& socket)
+{
+    socket.setMaxAllowedIncomingMessageSize(MaxStreamMessageBytes);
+    socket.setMaxAllowedIncomingFrameSize(MaxStreamMessageBytes);
+}
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWebSocket;
+
 // The messages of the file transfer, shared by the client, the file server and
 // the gateway: the send request, the read request, the read reply and the
 // status report. Data fields are a big-endian stream: bytes, 32-bit sizes,
@@ -26,6 +28,9 @@ constexpr quint32 NullArrayLength = 0xFFFFFFFF;
 constexpr quint16 DefaultServerPort = 17484;
 constexpr int ClientSliceBytes = 5536;
 constexpr int ServerSliceBytes = 5120;
+// The largest message a stream carries: one slice. Every stream socket refuses
+// more (the framework would otherwise buffer up to 2 GiB per message).
+constexpr int MaxStreamMessageBytes = ClientSliceBytes > ServerSliceBytes ? ClientSliceBytes : ServerSliceBytes;
 
 // What reading a message found.
 enum DecodeResult {
@@ -56,6 +61,9 @@ inline quint8 moduleTypeOf(quint32 absoluteAddress)
 {
     return quint8(absoluteAddress >> 24);
 }
+
+// Applies the stream's message bound to socket.
+void limitStreamMessages(QWebSocket& socket);
 
 QByteArray encodeSendRequest(const SendRequest& request);
 QByteArray encodeReadRequest(quint8 moduleType, MyFrameDecEnum::FileTransfertFileType type);

@@ -10,6 +10,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -107,8 +108,8 @@ struct RecorderTreatComPc
     // Waits for count events, then a while longer to see that no more come.
     void settle(int count, int settleMs = SettleTreatComPcTest)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= count, WaitTreatComPcTest);
-        QTest::qWait(settleMs);
+        QVERIFY(waitForTreatComPc([&] { return events.size() >= count; }, WaitTreatComPcTest));
+        runForTreatComPc(settleMs);
     }
 };
 
@@ -236,6 +237,8 @@ private slots:
 
     void askVersionOnTheWire();
     void askVersionUnansweredGoesFourTimes();
+    void retryCountEnds_data();
+    void retryCountEnds();
     void retryFloor_data();
     void retryFloor();
     void sendWhileDown();
@@ -605,6 +608,33 @@ void TstMyTreatComPc::askVersionUnansweredGoesFourTimes()
     QCOMPARE(logItemsTreatComPcTest(logName),
              QList<QByteArray>({AskVersionTreatComPcTest, AskVersionTreatComPcTest, AskVersionTreatComPcTest,
                                 AskVersionTreatComPcTest}));
+}
+
+void TstMyTreatComPc::retryCountEnds_data()
+{
+    QTest::addColumn<int>("retryCount");
+    QTest::newRow("one") << 1;
+    // The largest count: the resend counter must not wrap before it.
+    QTest::newRow("255") << 255;
+}
+
+void TstMyTreatComPc::retryCountEnds()
+{
+    QFETCH(int, retryCount);
+    LinkTreatComPc link(*m_settings, nullptr);
+    QVERIFY(link.open());
+    link.manager.setRetryFloorMs(1);
+    link.manager.setRetryTickMs(1);
+    link.master.setCommandFault(E::COASKVERSION, FakeMaster::drop());
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = 1;
+    params.retryCount = quint8(retryCount);
+    MyFrameDec frame;
+    QCOMPARE(link.manager.SendCmdToMaster(E::COASKVERSION, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
+    link.recorder.settle(2, 50);
+    QCOMPARE(link.recorder.events, QStringList({"errorSendFrame 3", "timeoutOccurs"}));
+    QVERIFY(!link.manager.isRetryTimerActive());
+    QTRY_COMPARE(link.master.received().size(), retryCount + 1);
 }
 
 void TstMyTreatComPc::retryFloor_data()
@@ -1221,6 +1251,9 @@ void TstMyTreatComPc::statusPush_data()
     forgedCount[13] = char(0x7F);
     QTest::newRow("count beyond the bytes") << FakeMaster::objectItem(QStringLiteral("MyStatusData"), forgedCount)
                                             << false << QStringLiteral("Unreadable MyStatusData, dropped");
+    QTest::newRow("bytes after the record")
+        << FakeMaster::objectItem(QStringLiteral("MyStatusData"), push + QByteArray::fromHex("0000002a")) << false
+        << QStringLiteral("Unreadable MyStatusData, dropped");
     const QByteArray envelope = envelopeTreatComPcTest(QStringLiteral("MyStatusData"), push);
     QTest::newRow("envelope truncated")
         << MyRxFrame::toWire(MyRxFrame::RxFrameQtClass, envelope.left(envelope.size() - 2)) << false

@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -113,6 +114,11 @@ private slots:
     void armOsFaults_data();
     void armOsFaults();
     void armOsWithoutModule();
+    void startWhileRunning_data();
+    void startWhileRunning();
+    void startFromTimeoutOfRunningUpdate();
+    void moduleLeavesProjectDuringUpdate_data();
+    void moduleLeavesProjectDuringUpdate();
     void firstFrameNotSent_data();
     void firstFrameNotSent();
 
@@ -126,6 +132,8 @@ private slots:
     void espChunks();
     void espRefusals_data();
     void espRefusals();
+    void lightBusAndEspRefusedImages_data();
+    void lightBusAndEspRefusedImages();
 
 private:
     TestTreatComPcRig m_rig;
@@ -162,10 +170,10 @@ void TstMyTreatComPcOsUpdate::setMaxFrameLength(quint16 length)
 int TstMyTreatComPcOsUpdate::waitEnd()
 {
     const int before = m_outcome.ends.size();
-    if (!QTest::qWaitFor([&] { return m_outcome.ends.size() > before; }, WaitOsUpdateTest))
+    if (!waitForTreatComPc([&] { return m_outcome.ends.size() > before; }, WaitOsUpdateTest))
         return -2;
     // One end only.
-    QTest::qWait(50);
+    runForTreatComPc(50);
     if (m_outcome.ends.size() != before + 1)
         return -1;
     return m_outcome.ends.last();
@@ -363,6 +371,105 @@ void TstMyTreatComPcOsUpdate::armOsWithoutModule()
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
 }
 
+void TstMyTreatComPcOsUpdate::startWhileRunning_data()
+{
+    QTest::addColumn<QString>("start");
+    for (const char* start : {"bus", "light-bus", "esp", "ftp", "infrared", "images", "fonts"})
+        QTest::newRow(start) << QString::fromLatin1(start);
+}
+
+// Every start refuses while another sub-task runs, and the running one is untouched.
+void TstMyTreatComPcOsUpdate::startWhileRunning()
+{
+    QFETCH(QString, start);
+    m_rig.master->addModule(BusAdrOsUpdateTest, 4);
+    QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    const QByteArray image = randomImageOsUpdateTest(2000, 3);
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&module, image), MyTreatComPc::ComSuccess);
+
+    QJalen02Module other(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    QFile file(QDir(m_rig.root->path()).filePath(QStringLiteral("os.bin")));
+    MyTreatComPc& manager = *m_rig.manager;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error Task Busy ")));
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    if (start == QLatin1String("bus"))
+        error = manager.subTask_sendArmOSFile(&other, image);
+    else if (start == QLatin1String("light-bus"))
+        error = manager.subTask_SendXbvokArmOSFile(&other, DriverAdrOsUpdateTest, image);
+    else if (start == QLatin1String("esp"))
+        error = manager.subTask_SendEspOsFile(&other, image);
+    else if (start == QLatin1String("ftp"))
+        error = manager.subTask_SendXolmOSFile(&other, &file, {QStringLiteral("os.bin"), QStringLiteral("os.bin")});
+    else if (start == QLatin1String("infrared"))
+        error = manager.subTask_WriteIrCode(&other, QByteArray(10, 'x'));
+    else if (start == QLatin1String("images"))
+        error = manager.subTask_SendVOKENlmage(&other, false);
+    else
+        error = manager.subTask_SendVOKENFont(&other, false);
+    QCOMPARE(error, MyTreatComPc::ComTaskBusy);
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskSendArmOs);
+
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+    QCOMPARE(m_rig.master->emulatedModule(BusAdrOsUpdateTest)->program.left(image.size()), image);
+    QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COMODELOADER).size(), 1);
+}
+
+// A receiver of the running update's timeout starts another: refused, and the
+// first update ends once with its timeout.
+void TstMyTreatComPcOsUpdate::startFromTimeoutOfRunningUpdate()
+{
+    m_rig.master->setCommandFault(MyFrameDecEnum::COMODELOADER, FakeMaster::drop());
+    QJalen02Module first(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    QJalen02Module second(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    const QByteArray image = randomImageOsUpdateTest(2000, 4);
+    QList<int> secondStarts;
+    connect(m_rig.manager.get(), &MyTreatComPc::timeoutOccurs, this, [&](MyFrameDec) {
+        secondStarts << int(m_rig.manager->subTask_sendArmOSFile(&second, image));
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error Task Busy ")));
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(&first, image), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskTimeout));
+    QCOMPARE(secondStarts, QList<int>({int(MyTreatComPc::ComTaskBusy)}));
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    // The first update's loader switch and its three resends; nothing of the second.
+    QCOMPARE(framesOfOsUpdateTest(*m_rig.master, MyFrameDecEnum::COMODELOADER).size(), 4);
+}
+
+void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("module deleted") << QStringLiteral("delete");
+    QTest::newRow("project cleared") << QStringLiteral("clear");
+    QTest::newRow("project closed") << QStringLiteral("close");
+}
+
+void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate()
+{
+    QFETCH(QString, how);
+    m_rig.master->addModule(BusAdrOsUpdateTest, 4);
+    m_rig.project->addModule(new QJalen02Module(BusAdrOsUpdateTest, QVersionNumber(1, 0)));
+    QBaseModule* module = m_rig.project->getModuleFromAddress(BusAdrOsUpdateTest);
+    QVERIFY(module);
+    QCOMPARE(m_rig.manager->subTask_sendArmOSFile(module, randomImageOsUpdateTest(20000, 6)),
+             MyTreatComPc::ComSuccess);
+    QTest::ignoreMessage(QtWarningMsg, "Module of the running sub-task left the project, sub-task ended");
+    if (how == QLatin1String("delete"))
+        delete m_rig.project->takeModule(module);
+    else if (how == QLatin1String("clear"))
+        m_rig.project->clear();
+    else
+        m_rig.project.reset();
+    // Ended at once, before anything could reach the module left behind.
+    QCOMPARE(m_outcome.ends, QList<int>({int(MyTreatComPc::TaskError)}));
+    QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QVERIFY(!m_rig.manager->isRetryTimerActive());
+    // Nothing goes after the loader switch already on its way, and the sub-task ends once.
+    QTest::qWait(150);
+    QCOMPARE(m_rig.master->receivedFrames().size(), 1);
+    QCOMPARE(int(m_rig.master->receivedFrames().first().command), int(MyFrameDecEnum::COMODELOADER));
+    QCOMPARE(m_outcome.ends.size(), 1);
+}
+
 void TstMyTreatComPcOsUpdate::firstFrameNotSent_data()
 {
     QTest::addColumn<QString>("update");
@@ -376,12 +483,13 @@ void TstMyTreatComPcOsUpdate::firstFrameNotSent()
     QFETCH(QString, update);
     m_rig.manager->disconnectPort(QStringLiteral("link lost"));
     QJalen02Module module(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    MyVedalo01Module gateway(GatewayAdrOsUpdateTest, QVersionNumber(3));
     const QByteArray image = randomImageOsUpdateTest(1000, 30);
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
     if (update == QLatin1String("bus"))
         error = m_rig.manager->subTask_sendArmOSFile(&module, image);
     else if (update == QLatin1String("light-bus"))
-        error = m_rig.manager->subTask_SendXbvokArmOSFile(&module, DriverAdrOsUpdateTest, image);
+        error = m_rig.manager->subTask_SendXbvokArmOSFile(&gateway, DriverAdrOsUpdateTest, image);
     else
         error = m_rig.manager->subTask_SendEspOsFile(&module, image);
     QVERIFY(error != MyTreatComPc::ComSuccess);
@@ -550,6 +658,63 @@ void TstMyTreatComPcOsUpdate::espRefusals()
 
     QTest::ignoreMessage(QtWarningMsg, "Empty ESP image, nothing sent");
     QCOMPARE(m_rig.manager->subTask_SendEspOsFile(&module, QByteArray()), MyTreatComPc::ComTaskData);
+}
+
+void TstMyTreatComPcOsUpdate::lightBusAndEspRefusedImages_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("withDigest");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<bool>("realGateway");
+    QTest::addColumn<quint32>("target");
+    QTest::addColumn<QString>("warning");
+    const QByteArray good = randomImageOsUpdateTest(1000, 2);
+    const QByteArray other = QCryptographicHash::hash(QByteArray("other"), QCryptographicHash::Sha256);
+    const QString digestLine = QStringLiteral("Operating-system image differs from its expected digest, nothing sent");
+    QTest::newRow("light-bus, 256 bytes, no body")
+        << "light-bus" << randomImageOsUpdateTest(256, 1) << false << QByteArray() << true << DriverAdrOsUpdateTest
+        << "Operating-system image of 256 bytes has no body, nothing sent";
+    QTest::newRow("light-bus, digest differs")
+        << "light-bus" << good << true << other << true << DriverAdrOsUpdateTest << digestLine;
+    QTest::newRow("light-bus, digest empty")
+        << "light-bus" << good << true << QByteArray() << true << DriverAdrOsUpdateTest << digestLine;
+    QTest::newRow("light-bus, gateway of another type")
+        << "light-bus" << good << false << QByteArray() << false << DriverAdrOsUpdateTest << "Not a light-bus gateway:";
+    QTest::newRow("ESP, empty") << "esp" << QByteArray() << false << QByteArray() << true << quint32(0)
+                                << "Empty ESP image, nothing sent";
+    QTest::newRow("ESP, digest differs") << "esp" << good << true << other << true << quint32(0) << digestLine;
+    QTest::newRow("ESP, digest empty") << "esp" << good << true << QByteArray() << true << quint32(0) << digestLine;
+}
+
+// Every image is checked, and its target, before any byte goes out.
+void TstMyTreatComPcOsUpdate::lightBusAndEspRefusedImages()
+{
+    QFETCH(QString, update);
+    QFETCH(QByteArray, image);
+    QFETCH(bool, withDigest);
+    QFETCH(QByteArray, digest);
+    QFETCH(bool, realGateway);
+    QFETCH(quint32, target);
+    QFETCH(QString, warning);
+    MyVedalo01Module gateway(GatewayAdrOsUpdateTest, QVersionNumber(3));
+    QJalen02Module bus(BusAdrOsUpdateTest, QVersionNumber(1, 0));
+    QMiro02Module esp(EspAdrOsUpdateTest, QVersionNumber(1, 0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(warning)));
+    MyTreatComPc& manager = *m_rig.manager;
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    if (update == QLatin1String("light-bus")) {
+        QBaseModule* relay = realGateway ? static_cast<QBaseModule*>(&gateway) : &bus;
+        error = withDigest ? manager.subTask_SendXbvokArmOSFile(relay, target, image, digest)
+                           : manager.subTask_SendXbvokArmOSFile(relay, target, image);
+    } else {
+        error = withDigest ? manager.subTask_SendEspOsFile(&esp, image, digest) : manager.subTask_SendEspOsFile(&esp, image);
+    }
+    QCOMPARE(error, MyTreatComPc::ComTaskData);
+    QCOMPARE(manager.getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    runForTreatComPc(50);
+    QVERIFY(m_rig.master->receivedFrames().isEmpty());
+    QVERIFY(m_outcome.ends.isEmpty());
 }
 
 AMBERVAULT_TEST_GUILESS(TstMyTreatComPcOsUpdate)

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -121,6 +123,8 @@ private slots:
     void uploads_data();
     void uploads();
     void guardWordAnswerWaitedPast();
+    void guardWordsForEverGiveUp();
+    void silentFtpServerGivesUp();
     void badNames_data();
     void badNames();
     void failures_data();
@@ -164,9 +168,9 @@ void TstMyTreatComPcOsUpdateFtp::cleanup()
 int TstMyTreatComPcOsUpdateFtp::waitEnd()
 {
     const int before = m_outcome.ends.size();
-    if (!QTest::qWaitFor([&] { return m_outcome.ends.size() > before; }, WaitFtpTest))
+    if (!waitForTreatComPc([&] { return m_outcome.ends.size() > before; }, WaitFtpTest))
         return -2;
-    QTest::qWait(100);
+    runForTreatComPc(100);
     if (m_outcome.ends.size() != before + 1)
         return -1;
     return m_outcome.ends.last();
@@ -252,6 +256,50 @@ void TstMyTreatComPcOsUpdateFtp::guardWordAnswerWaitedPast()
              MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
     QCOMPARE(m_receiver->file(QStringLiteral("/public/prj.md5")), bytes);
+}
+
+// A peer that keeps answering with guard words: the address wait has its limit.
+void TstMyTreatComPcOsUpdateFtp::guardWordsForEverGiveUp()
+{
+    m_rig.master->addModule(Xolm05AdrFtpTest);
+    MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
+    m_rig.master->setCommandFault(MyFrameDecEnum::COETH, FakeMaster::drop());
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.txType = quint8(m_rig.manager->getPcComType());
+    request.rxType = 3;
+    request.rxAddr = Xolm05AdrFtpTest;
+    const QByteArray guard = FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH, guardAnswerFtpTest()).toWire();
+    QTimer flood;
+    connect(&flood, &QTimer::timeout, this, [&] { m_rig.master->sendToAll(guard); });
+    flood.start(20);
+    m_rig.manager->setFtpAddressWaitMs(400);
+    QFile file(writeFile(bytesFtpTest(1000, 14)));
+    QTest::ignoreMessage(QtWarningMsg, "No address answer from the module within 400 ms");
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), QStringLiteral("os.bin"))),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskTimeout));
+    flood.stop();
+    QVERIFY(!m_rig.manager->isRetryTimerActive());
+    QVERIFY(m_receiver->paths().isEmpty());
+}
+
+// An FTP server that takes the connection and never greets.
+void TstMyTreatComPcOsUpdateFtp::silentFtpServerGivesUp()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    m_rig.manager->setFtpPort(silent.serverPort());
+    m_rig.manager->setFtpStallMs(300);
+    m_rig.master->addModule(Xolm05AdrFtpTest);
+    MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
+    QFile file(writeFile(bytesFtpTest(1000, 15)));
+    QTest::ignoreMessage(QtWarningMsg, "FTP upload stalled for 300 ms, abort");
+    QCOMPARE(m_rig.manager->subTask_SendXolmOSFile(&module, &file, qMakePair(QString(), QStringLiteral("os.bin"))),
+             MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
+    QCOMPARE(m_rig.manager->getLastError(), MyTreatComPc::ComFailure);
+    QTRY_VERIFY(!file.isOpen());
 }
 
 void TstMyTreatComPcOsUpdateFtp::badNames_data()

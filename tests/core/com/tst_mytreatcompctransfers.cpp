@@ -197,10 +197,10 @@ void TstMyTreatComPcTransfers::writeFont(const QString& name, const QByteArray& 
 int TstMyTreatComPcTransfers::waitEnd()
 {
     const int before = m_outcome.ends.size();
-    if (!QTest::qWaitFor([&] { return m_outcome.ends.size() > before; }, WaitTransfersTest))
+    if (!waitForTreatComPc([&] { return m_outcome.ends.size() > before; }, WaitTransfersTest))
         return -2;
     // One end only.
-    QTest::qWait(30);
+    runForTreatComPc(30);
     if (m_outcome.ends.size() != before + 1)
         return -1;
     return m_outcome.ends.last();

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslSocket>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -23,6 +24,8 @@ private slots:
     void stateSequence_data();
     void stateSequence();
     void refusedConnection();
+    void silentPeerGivesUp_data();
+    void silentPeerGivesUp();
     void frameGoesOutAndAckComesBack_data();
     void frameGoesOutAndAckComesBack();
     void statusPushArrivesAsObject();
@@ -35,6 +38,7 @@ private slots:
     void tcpFraming_data();
     void tcpFraming();
     void webSocketMessageEndingInsideAnItem();
+    void strayStxFloodLogsOnce();
     void disconnectPortCloses();
     void disconnectPortWhenClosedSignalsAgain();
     void deviceRefusedWhileConnected();
@@ -93,6 +97,15 @@ bool openZvFtdiTcp(MyZvFtdi& session, const FakeMaster& master)
     for (int i = 0; i < 100 && session.getSessionState() != MyZvFtdi::SessionOpened; ++i)
         opened.wait(100);
     return session.getSessionState() == MyZvFtdi::SessionOpened;
+}
+
+// Warnings seen while a test's own handler is installed.
+QStringList* g_zvFtdiWarnings = nullptr;
+
+void recordZvFtdiWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (g_zvFtdiWarnings && type == QtWarningMsg)
+        g_zvFtdiWarnings->append(message);
 }
 
 } // namespace
@@ -176,6 +189,36 @@ void TstMyZvFtdi::refusedConnection()
     QCOMPARE(session.getLastMessage(), states.at(1).at(2).toString());
     QCOMPARE(session.getLastError(), MyZvFtdi::SessionClosed);
     QCOMPARE(session.getLinkMode(), MyZvFtdi::LinkNone);
+}
+
+void TstMyZvFtdi::silentPeerGivesUp_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("WebSocket upgrade never answered") << QStringLiteral("ws");
+    QTest::newRow("TLS handshake never answered") << QStringLiteral("wss");
+}
+
+// A peer that takes the TCP connection and then says nothing.
+void TstMyZvFtdi::silentPeerGivesUp()
+{
+    QFETCH(QString, scheme);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    MyZvFtdi session;
+    session.setConnectTimeoutMs(200);
+    QSignalSpy states(&session, &MyZvFtdi::connectStateChanged);
+    const QString url = QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(silent.serverPort());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lost: ERROR:No answer from ")));
+    QVERIFY(session.connectPort(deviceForZvFtdiTest(QUrl(url))));
+    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, TimeoutZvFtdiTest);
+    QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(0));
+    QCOMPARE(statesOfZvFtdiSpy(states),
+             (QList<MyZvFtdi::SessionState>{MyZvFtdi::SessionConnecting, MyZvFtdi::SessionClosed}));
+    QCOMPARE(states.at(1).at(2).toString(),
+             QStringLiteral("ERROR:No answer from %1 within 200 ms, connection given up:ERROR").arg(url));
+    QCOMPARE(session.getLastError(), MyZvFtdi::SessionClosed);
+    QCOMPARE(session.getLinkMode(), MyZvFtdi::LinkNone);
+    QVERIFY(!session.isConnected());
 }
 
 void TstMyZvFtdi::frameGoesOutAndAckComesBack_data()
@@ -462,6 +505,34 @@ void TstMyZvFtdi::webSocketMessageEndingInsideAnItem()
     QTRY_COMPARE_WITH_TIMEOUT(session.countFrame(), 1, TimeoutZvFtdiTest);
     QCOMPARE(session.getNextFrame().getDataConst(), a);
     QVERIFY(session.isConnected());
+}
+
+// A message full of STX bytes: one pass over it and one line with the count,
+// not one line and one search to its end per byte.
+void TstMyZvFtdi::strayStxFloodLogsOnce()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyZvFtdi session;
+    QVERIFY(session.connectPort(deviceForZvFtdiTest(master.wsUrl())));
+    QTRY_VERIFY_WITH_TIMEOUT(session.isConnected(), TimeoutZvFtdiTest);
+    QTRY_COMPARE_WITH_TIMEOUT(master.clientCount(), 1, TimeoutZvFtdiTest);
+
+    const QByteArray a("\x02" "A50122C8" "\x03");
+    const int flood = 60000;
+    QStringList warnings;
+    g_zvFtdiWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(recordZvFtdiWarning);
+    master.sendToAll(QByteArray(flood, '\x02') + a);
+    QElapsedTimer timer;
+    timer.start();
+    const bool arrived = QTest::qWaitFor([&] { return session.countFrame() == 1; }, TimeoutZvFtdiTest);
+    qInstallMessageHandler(previous);
+    g_zvFtdiWarnings = nullptr;
+    QVERIFY(arrived);
+    QCOMPARE(warnings, QStringList(QStringLiteral("Session: %1 items cut short by the next STX, %1 bytes dropped").arg(flood)));
+    QCOMPARE(session.getNextFrame().getDataConst(), a);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TstMyZvFtdi::disconnectPortCloses()

@@ -62,6 +62,8 @@ private slots:
     void nullAddressIsNoDoorBird();
     void relayIdIsEncoded();
     void credentialsKeepColonsInPassword();
+    void proxyFromEnvironmentIsNotUsed_data();
+    void proxyFromEnvironmentIsNotUsed();
     void replyUpToTheCapIsTaken();
     void endlessReplyFails_data();
     void endlessReplyFails();
@@ -199,6 +201,31 @@ void TestMyDoorBirdHttpClient::relayIdIsEncoded()
     QCOMPARE(item.openDoor(1), 0);
     QCOMPARE(station.requests().size(), 1);
     QCOMPARE(station.requests().at(0).target, target);
+}
+
+void TestMyDoorBirdHttpClient::proxyFromEnvironmentIsNotUsed_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::newRow("http_proxy") << QByteArray("http_proxy");
+    QTest::newRow("all_proxy") << QByteArray("all_proxy");
+    QTest::newRow("ALL_PROXY") << QByteArray("ALL_PROXY");
+}
+
+// The station's credentials go to the station itself, never through a proxy.
+void TestMyDoorBirdHttpClient::proxyFromEnvironmentIsNotUsed()
+{
+    QFETCH(QByteArray, variable);
+    TestHttpStation station;
+    station.setReply("/bha-api/restart.cgi", 200, "");
+    TestHttpStation proxy;
+    proxy.setReply("http://127.0.0.1:" + QByteArray::number(station.port()) + "/bha-api/restart.cgi", 200, "");
+    qputenv(variable.constData(), "http://127.0.0.1:" + QByteArray::number(proxy.port()));
+    const MyDoorBirdItem item = stationItemMyDoorBirdHttpClient(station);
+    const int result = item.restart();
+    qunsetenv(variable.constData());
+    QCOMPARE(result, 0);
+    QCOMPARE(proxy.connectionCount(), 0);
+    QCOMPARE(station.requests().size(), 1);
 }
 
 void TestMyDoorBirdHttpClient::credentialsKeepColonsInPassword()

@@ -1,5 +1,7 @@
 #include "core/status/mystatusdata.h"
 #include "core/status/myclockstatus.h"
+#include "core/status/mytoriostatus.h"
+#include "core/project/myappinformation.h"
 #include "support/testmain.h"
 
 #include <QRandomGenerator>
@@ -75,6 +77,7 @@ private slots:
     void randomTailsNeverCrash();
 
     void writesVersion3();
+    void roundTrip_data();
     void roundTrip();
 
     void comparison_data();
@@ -173,7 +176,6 @@ void TestMyStatusData::damagedBytes_data()
 
     const int none = -1;
     const int debug = QtDebugMsg;
-    const int warning = QtWarningMsg;
     const QByteArray noLine;
     const int pastEnd = QDataStream::ReadPastEnd;
     const int corrupt = QDataStream::ReadCorruptData;
@@ -207,8 +209,18 @@ void TestMyStatusData::damagedBytes_data()
         << (oneValue + streamedMyStatusData(quint32(QMetaType::QString), qint8(0), quint32(200), quint16(0x41)))
         << none << noLine << pastEnd;
     QTest::newRow("unregistered record name")
-        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << warning
-        << QByteArray("QVariant::load: unknown user type with name MyNoSuchStatus.") << corrupt;
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyNoSuchStatus")) << none << noLine
+        << corrupt;
+    // Registered, streamable, but never a status value: refused by the allow-list.
+    MyAppInformation::registerMetaType();
+    QTest::newRow("application record, which no push carries")
+        << (oneValue + streamedMyStatusData(QVariant::fromValue(MyAppInformation()))) << none << noLine << corrupt;
+    QTest::newRow("pointer form of a carried record")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "MyTorIoStatus *", quint32(0)))
+        << none << noLine << corrupt;
+    QTest::newRow("carried record under another spelling")
+        << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), "QList< MyTorIoStatus >", quint32(0)))
+        << none << noLine << corrupt;
     QTest::newRow("null record name")
         << (oneValue + streamedMyStatusData(quint32(QMetaType::User), qint8(0), quint32(0xFFFFFFFF))) << none << noLine << corrupt;
     QTest::newRow("record name longer than any name")
@@ -319,17 +331,32 @@ void TestMyStatusData::writesVersion3()
                         "00000026" "00" "3ff8000000000000"));
 }
 
+void TestMyStatusData::roundTrip_data()
+{
+    QTest::addColumn<MyStatusData>("data");
+    QTest::newRow("plain values") << make(200, QBaseIoDefs::TypeTempIo, 0x08FFFFFF,
+                                          {{0, QVariant(true)}, {1, QVariant(-12)}, {7, QVariant(22.25)},
+                                           {3, QVariant(QString("Living room"))},
+                                           {4, QVariant(QByteArray("\x00\x01", 2))}});
+    // The allow-list's records, alone and as lists, read by their cached ids.
+    QTest::newRow("carried record and record list")
+        << make(9, QBaseIoDefs::TypeTorIo, 0x06000003,
+                {{0, QVariant::fromValue(MyTorIoStatus())},
+                 {1, QVariant::fromValue(QList<MyTorIoStatus>{MyTorIoStatus(), MyTorIoStatus()})},
+                 {2, QVariant(7)}});
+}
+
 void TestMyStatusData::roundTrip()
 {
-    const MyStatusData data = make(200, QBaseIoDefs::TypeTempIo, 0x08FFFFFF,
-                                   {{0, QVariant(true)}, {1, QVariant(-12)}, {7, QVariant(22.25)},
-                                    {3, QVariant(QString("Living room"))}, {4, QVariant(QByteArray("\x00\x01", 2))}});
+    QFETCH(MyStatusData, data);
     QDataStream in(streamedMyStatusData(data));
     MyStatusData back;
     in >> back;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(back, data);
+    for (int i = 0; i < data.getIoStatusList().size(); ++i)
+        QCOMPARE(back.getIoStatusList().at(i).second.userType(), data.getIoStatusList().at(i).second.userType());
 }
 
 void TestMyStatusData::comparison_data()

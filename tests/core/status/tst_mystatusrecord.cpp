@@ -122,7 +122,7 @@ private slots:
     void knownNameStillGetsStreamOperators();
 
     void variantRoundTrip();
-    void recordTravelsInsidePush();
+    void recordOutsideAllowListRefusedInPush();
     void variantComparisonUsesRecordRules_data();
     void variantComparisonUsesRecordRules();
 
@@ -205,31 +205,27 @@ void TestMyStatusRecord::variantRoundTrip()
     QCOMPARE(list.value<QList<ProbeStatus>>(), originals);
 }
 
-void TestMyStatusRecord::recordTravelsInsidePush()
+// Registered by the same helper, streamable, but no status value: a push
+// carries only the records of its allow-list, so this one empties the push.
+void TestMyStatusRecord::recordOutsideAllowListRefusedInPush()
 {
     MyStatusData push;
     push.setFrameCounter(2);
     push.setType(QBaseIoDefs::TypeTempIo);
     push.setAdrAbsolue(0x08000042);
     push.appendStatusItem({3, QVariant::fromValue(probe(19.0f))});
-    push.appendStatusItem({4, QVariant::fromValue(QList<ProbeStatus>{probe(1.0f), probe(2.0f)})});
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << push;
+    QVERIFY(bytes.contains(streamedMyStatusRecord("ProbeStatus")));
 
-    const MyStatusData back(bytes);
-    QCOMPARE(back, push);
-    QCOMPARE(back.getIoStatusList().at(0).second.userType(), qMetaTypeId<ProbeStatus>());
-    QVERIFY(back.getIoStatusList().at(0).second.value<ProbeStatus>() == probe(19.0f));
-    QCOMPARE(back.getIoStatusList().at(1).second.value<QList<ProbeStatus>>().size(), 2);
-
-    // A damaged record inside the push empties the whole push.
-    QByteArray damaged = bytes;
-    const int levelByte = damaged.indexOf(streamedMyStatusRecord("ProbeStatus")) + int(streamedMyStatusRecord("ProbeStatus").size()) + 4 + 8;
-    QCOMPARE(damaged.at(levelByte), char(ProbeStatus::LevelHigh));
-    damaged[levelByte] = char(5);
-    QCOMPARE(MyStatusData(damaged), MyStatusData());
+    QDataStream in(bytes);
+    MyStatusData back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(back, MyStatusData());
+    QCOMPARE(MyStatusData(bytes), MyStatusData());
 }
 
 void TestMyStatusRecord::variantComparisonUsesRecordRules_data()

@@ -6,6 +6,7 @@
 #include "support/fakemaster.h"
 #include "support/testftpreceiver.h"
 #include "support/testmain.h"
+#include "support/testtreatcompc.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -87,6 +88,7 @@ private slots:
     void startSendChecks();
     void ftpPut();
     void ftpPutRefused();
+    void ftpPutToSilentServerStalls();
     void pythonPeerTakesSendAndFeedsRead();
     void repliesThatAreNotOurs();
     void lateAcceptAfterSecondRequest();
@@ -210,8 +212,8 @@ void TestMyFileManagerClient::sendSizes()
     MyFileManagerClient* client = newClient();
     QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                               QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
-    QTRY_VERIFY_WITH_TIMEOUT(count("finished") == 1 && m_statusCodes.size() == 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1 && m_statusCodes.size() == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
 
     const int slices = slicesFileClientTest(size, MyFileTransfertProtocol::ClientSliceBytes);
     QCOMPARE(count("progress"), slices);
@@ -238,8 +240,8 @@ void TestMyFileManagerClient::readSizes()
     MyFileManagerClient* client = newClient();
     QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_VERIFY_WITH_TIMEOUT(count("finished") == 1 && m_statusCodes.size() == 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1 && m_statusCodes.size() == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
 
     QCOMPARE(count("progress"), slicesFileClientTest(size, MyFileTransfertProtocol::ServerSliceBytes));
     QCOMPARE(m_events.filter(QStringLiteral("finished")), QStringList{QStringLiteral("finished 1 ")});
@@ -259,7 +261,7 @@ void TestMyFileManagerClient::emptyFileIsRefused()
     QTest::ignoreMessage(QtWarningMsg, "Could not write empty file");
     QVERIFY(sender->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                               QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QCOMPARE(m_events.last(), QStringLiteral("finished 0 Remote host reject transfert request"));
     QVERIFY(!QFile::exists(path("stored.obx")));
 
@@ -289,8 +291,8 @@ void TestMyFileManagerClient::badMd5OnRead()
     QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^MD5 hashes do not match, abort"));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(count("finished"), 1);
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 0 Error bad MD5"));
     QVERIFY(!QFile::exists(path("local.obx")));
@@ -312,7 +314,7 @@ void TestMyFileManagerClient::badMd5OnSend()
         change.write("changed");
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^MD5 hashes do not match, abort"));
-    QTRY_VERIFY_WITH_TIMEOUT(count("finished") == 1 && m_statusCodes.size() == 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1 && m_statusCodes.size() == 1; }, WaitFileClientTest));
     QCOMPARE(m_statusCodes, QList<int>{MyFileManagerServer::FinishBadMd5});
     QVERIFY(!QFile::exists(path("stored.obx")));
 }
@@ -342,7 +344,7 @@ void TestMyFileManagerClient::noReplyGivesTwoRequests()
     else
         QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                                   QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QTest::qWait(300);
     QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Transfert timeout")});
     int requests = 0;
@@ -365,8 +367,8 @@ void TestMyFileManagerClient::refusal()
     QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                               QUrl(QStringLiteral("ws://127.0.0.1:17484")), m_root->path() + "/stored.obx",
                               &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Remote host reject transfert request")});
     QVERIFY(!QFile::exists(m_root->path() + "/stored.obx"));
     QVERIFY(!client->isRunning());
@@ -389,8 +391,8 @@ void TestMyFileManagerClient::lateRefusalIsIgnored()
         nack.data = QByteArray(1, char(E::ERRNOTSUPPORTED));
         QTimer::singleShot(0, m_master.get(), [this, nack] { m_master->sendFrameToAll(nack); });
     });
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
 }
 
@@ -403,8 +405,8 @@ void TestMyFileManagerClient::connectionFromAnotherAddress()
     MyFileManagerClient* client = newClient();
     QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                               QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(count("finished"), 1);
     // The server closes the stream with 1008; the client may see the close or the lost connection.
     const QString end = m_events.filter("finished").last();
@@ -426,8 +428,8 @@ void TestMyFileManagerClient::moreBytesThanAnnounced()
     MyFileManagerClient* client = newClient();
     QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(count("finished"), 1);
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 0 More bytes received than announced"));
     QVERIFY(!QFile::exists(path("local.obx")));
@@ -456,8 +458,8 @@ void TestMyFileManagerClient::stalledStream()
     client->setStallInterval(200);
     QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Transfert stalled")});
     QVERIFY(!QFile::exists(path("local.obx")));
 }
@@ -470,8 +472,8 @@ void TestMyFileManagerClient::wssWithoutPermission()
     secure.setScheme(QStringLiteral("wss"));
     QVERIFY(client->startRead(secure, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(count("finished"), 1);
     QVERIFY2(m_events.filter("finished").last().startsWith(QStringLiteral("finished 0 ")),
              qPrintable(m_events.join('|')));
@@ -489,7 +491,7 @@ void TestMyFileManagerClient::wssWithPermission()
     QTest::ignoreMessage(QtWarningMsg, "Plain ws stream allowed by the owner for a wss session to \"127.0.0.1\"");
     QVERIFY(client->startRead(secure, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
     QVERIFY(readFileClientTest(path("local.obx")) == content);
 }
@@ -508,7 +510,7 @@ void TestMyFileManagerClient::startReadRefusedWhileRunning()
     QTest::ignoreMessage(QtWarningMsg, "Transfert already running !");
     QVERIFY(!client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                                QUrl(QStringLiteral("ws://127.0.0.1:17484")), path("stored.obx"), &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
     QVERIFY(!QFile::exists(path("other.db")));
 }
@@ -542,8 +544,8 @@ void TestMyFileManagerClient::ftpPut()
     const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(receiver.port()));
     QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
                               &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
     QVERIFY2(receiver.file(QStringLiteral("/public/wallpaper.png")) == content, qPrintable(receiver.commands().join(" ") + "/" + receiver.paths().join(" ")));
     QVERIFY(m_events.filter("progress").size() >= 1);
@@ -566,12 +568,33 @@ void TestMyFileManagerClient::ftpPutRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Put file to .* did not succeed :"));
     QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
                               &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(count("finished"), 1);
     QVERIFY2(m_events.filter("finished").last().startsWith("finished 0 ") && m_events.filter("finished").last().size() > 11,
              qPrintable(m_events.join('|')));
     QVERIFY(receiver.paths().isEmpty());
+}
+
+// An FTP server that takes the connection and never greets: the put ends
+// after the stall interval instead of waiting for ever.
+void TestMyFileManagerClient::ftpPutToSilentServerStalls()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(writeFileClientTest(path("wallpaper.png"), "png"));
+    QFile source(path("wallpaper.png"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    MyFileManagerClient* client = newClient();
+    client->setStallInterval(200);
+    const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(silent.serverPort()));
+    QTest::ignoreMessage(QtWarningMsg, "FTP put stalled for 200 ms, abort");
+    QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
+                              &source));
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
+    QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 0 Transfert stalled")});
+    QVERIFY(!client->isRunning());
 }
 
 // The stream side spoken by another WebSocket implementation (Python's websockets).
@@ -608,7 +631,7 @@ void TestMyFileManagerClient::pythonPeerTakesSendAndFeedsRead()
     sender->setServerPort(receiverPort);
     QVERIFY(sender->startSend(commandUrl(), E::FILE_APPLICATION, address, E::TXRX_PC,
                               QUrl(QStringLiteral("ws://127.0.0.1:17484")), QStringLiteral("/peer.bin"), &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.state(), QProcess::NotRunning, WaitFileClientTest);
     QCOMPARE(receiver.exitCode(), 0);
@@ -673,7 +696,7 @@ void TestMyFileManagerClient::repliesThatAreNotOurs()
     QTest::ignoreMessage(QtWarningMsg, "Error wrong submcmd :  6");
     QTest::ignoreMessage(QtWarningMsg, "Error wrong submcmd :  6");
     QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC, address));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Transfert timeout")});
     int requests = 0;
     for (const FakeMasterFrame& frame : m_master->receivedFrames())
@@ -694,7 +717,7 @@ void TestMyFileManagerClient::lateAcceptAfterSecondRequest()
     client->setWaitInterval(200);
     QVERIFY(client->startSend(commandUrl(), E::FILE_APPLICATION, m_master->absoluteAddress(), E::TXRX_PC,
                               QUrl(QStringLiteral("wss://127.0.0.1:17484")), path("stored.obx"), &source));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QTest::qWait(500);
     QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 1 ")});
     QTRY_COMPARE_WITH_TIMEOUT(m_statusCodes.size(), 1, WaitFileClientTest);
@@ -726,7 +749,7 @@ void TestMyFileManagerClient::errorDumpNamesEveryField()
     client->setServerPort(port);
     QVERIFY(client->startRead(commandUrl(), E::FILE_STATUS_LOG_DB, path("local.db"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     const QString end = m_events.filter("finished").last();
     const QString expected = QStringLiteral(
         "(m_mode:1; m_wantedFile:1; m_retry:1; m_serverPort:%1; m_remoteUrl:; m_commandUrl:%2; m_remotePath:; "
@@ -753,8 +776,8 @@ void TestMyFileManagerClient::undecodableReadReply()
     QTest::ignoreMessage(QtWarningMsg, "Error reading datastream");
     QVERIFY(client->startRead(commandUrl(), E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
-    QTest::qWait(SettleFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
+    runForTreatComPc(SettleFileClientTest);
     QCOMPARE(m_events, QStringList{QStringLiteral("finished 0 Unable to decode received information about file")});
     QVERIFY(!client->isWaitTimerActive());
     QVERIFY(!QFile::exists(path("local.obx")));
@@ -771,7 +794,7 @@ void TestMyFileManagerClient::streamUsesTheSessionHostOnly()
     session.setQuery(QStringLiteral("type=82"));
     QVERIFY(client->startRead(session, E::FILE_APPLICATION, path("local.obx"), E::TXRX_PC,
                               m_master->absoluteAddress()));
-    QTRY_COMPARE_WITH_TIMEOUT(count("finished"), 1, WaitFileClientTest);
+    QVERIFY(waitForTreatComPc([&] { return count("finished") == 1; }, WaitFileClientTest));
     QCOMPARE(m_events.filter("finished").last(), QStringLiteral("finished 1 "));
     QVERIFY(readFileClientTest(path("local.obx")) == content);
 }

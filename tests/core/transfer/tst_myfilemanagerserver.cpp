@@ -1,4 +1,5 @@
 #include "core/transfer/myfilemanagerserver.h"
+#include "core/transfer/myfiletransfertprotocol.h"
 #include "support/testmain.h"
 
 #include <QCryptographicHash>
@@ -22,6 +23,13 @@ QByteArray md5FileServerTest(const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+qint64 plentyOfSpaceServerTest()
+{
+    return qint64(1) << 32;
+}
+} // namespace
+
 class TestMyFileManagerServer : public QObject
 {
     Q_OBJECT
@@ -37,6 +45,8 @@ private slots:
     void bigFilesAreVerified();
     void noClient();
     void noDataLeavesNoPartialFile();
+    void messageBound_data();
+    void messageBound();
 
 private:
     MyFileManagerServer* newServer();
@@ -71,6 +81,7 @@ MyFileManagerServer* TestMyFileManagerServer::newServer()
     server->setDataFolder(m_dir->path());
     server->setFirstClientInterval(3000);
     server->setNoDataInterval(3000);
+    server->setFreeSpaceQuery([](const QString&) { return plentyOfSpaceServerTest(); });
     return server;
 }
 
@@ -88,14 +99,20 @@ void TestMyFileManagerServer::writeRefusals_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("log");
-    QTest::newRow("empty path") << QString() << int(QIODevice::WriteOnly) << qint64(3) << "No file name specified.";
-    QTest::newRow("slash") << "dir/" << int(QIODevice::WriteOnly) << qint64(3) << "File to write is a directory, abort";
-    QTest::newRow("folder") << "." << int(QIODevice::WriteOnly) << qint64(3) << "File to write is a directory, abort";
+    QTest::addColumn<qint64>("freeSpace");
+    const qint64 plenty = plentyOfSpaceServerTest();
+    QTest::newRow("empty path") << QString() << int(QIODevice::WriteOnly) << qint64(3) << "No file name specified." << plenty;
+    QTest::newRow("slash") << "dir/" << int(QIODevice::WriteOnly) << qint64(3) << "File to write is a directory, abort" << plenty;
+    QTest::newRow("folder") << "." << int(QIODevice::WriteOnly) << qint64(3) << "File to write is a directory, abort" << plenty;
     QTest::newRow("read only entry") << "a.bin" << int(QIODevice::ReadOnly) << qint64(3)
-                                     << "File is not in whiteList for Writing";
+                                     << "File is not in whiteList for Writing" << plenty;
     QTest::newRow("not listed") << "b.bin" << int(QIODevice::NotOpen) << qint64(3)
-                                << "File is not in whiteList for Writing";
-    QTest::newRow("size 0") << "a.bin" << int(QIODevice::WriteOnly) << qint64(0) << "Could not write empty file";
+                                << "File is not in whiteList for Writing" << plenty;
+    QTest::newRow("size 0") << "a.bin" << int(QIODevice::WriteOnly) << qint64(0) << "Could not write empty file" << plenty;
+    QTest::newRow("no partition for the folder") << "a.bin" << int(QIODevice::WriteOnly) << qint64(3)
+                                                 << "Unable to get partition where file should be written" << qint64(-1);
+    QTest::newRow("one byte short") << "a.bin" << int(QIODevice::WriteOnly) << qint64(3)
+                                    << "Not enough space to store file" << qint64(2);
 }
 
 void TestMyFileManagerServer::writeRefusals()
@@ -104,13 +121,21 @@ void TestMyFileManagerServer::writeRefusals()
     QFETCH(int, mode);
     QFETCH(qint64, size);
     QFETCH(QString, log);
+    QFETCH(qint64, freeSpace);
     MyFileManagerServer* server = newServer();
+    QString askedFolder;
+    server->setFreeSpaceQuery([&](const QString& folder) {
+        askedFolder = folder;
+        return freeSpace;
+    });
     const QString target = name.isEmpty() ? QString() : path(name);
     if (mode != QIODevice::NotOpen)
         server->setWhileList({{target, QIODevice::OpenModeFlag(mode)}});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(log)));
     QVERIFY(!server->write(target, size, QByteArray(16, 'm'), QHostAddress(QHostAddress::LocalHost)));
     QCOMPARE(server->getListeningPort(), quint16(0));
+    if (freeSpace < plentyOfSpaceServerTest())
+        QCOMPARE(askedFolder, m_dir->path());
 }
 
 void TestMyFileManagerServer::readRefusals()
@@ -165,13 +190,15 @@ void TestMyFileManagerServer::secondConnectionAndOtherAddressClosed()
         QWebSocket* second = connectSocket(server);
         QTRY_COMPARE_WITH_TIMEOUT(second->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated, WaitFileServerTest);
         QCOMPARE(second->closeReason(), QStringLiteral("Too much client connected"));
+        // Slices within the stream's message bound.
         first->sendBinaryMessage(content.left(5000));
-        first->sendBinaryMessage(content.mid(5000));
+        first->sendBinaryMessage(content.mid(5000, 5000));
+        first->sendBinaryMessage(content.mid(10000));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, WaitFileServerTest);
         QCOMPARE(finished.at(0).at(0).value<MyFileManagerServer::MyFileManagerServerFinishCode>(),
                  MyFileManagerServer::FinishOk);
         QCOMPARE(finished.at(0).at(2).toBool(), true);
-        QCOMPARE(server->getReceivedMessageCount(), 2);
+        QCOMPARE(server->getReceivedMessageCount(), 3);
         QFile stored(path("in.bin"));
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QVERIFY(stored.readAll() == content);
@@ -234,6 +261,34 @@ void TestMyFileManagerServer::noDataLeavesNoPartialFile()
     QCOMPARE(finished.at(0).at(0).value<MyFileManagerServer::MyFileManagerServerFinishCode>(),
              MyFileManagerServer::FinishNoData);
     QVERIFY(!QFile::exists(path("in.bin")));
+}
+
+void TestMyFileManagerServer::messageBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("largest slice") << MyFileTransfertProtocol::MaxStreamMessageBytes << true;
+    QTest::newRow("one byte more") << MyFileTransfertProtocol::MaxStreamMessageBytes + 1 << false;
+}
+
+void TestMyFileManagerServer::messageBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, taken);
+    MyFileManagerServer* server = newServer();
+    server->setWhileList({{path("in.bin"), QIODevice::WriteOnly}});
+    QVERIFY(server->write(path("in.bin"), 100000, QByteArray(16, 'm'), QHostAddress(QHostAddress::LocalHost)));
+    QWebSocket* socket = connectSocket(server);
+    QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::ConnectedState, WaitFileServerTest);
+    socket->sendBinaryMessage(QByteArray(size, 'd'));
+    if (taken) {
+        QTRY_COMPARE_WITH_TIMEOUT(server->getReceivedMessageCount(), 1, WaitFileServerTest);
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, WaitFileServerTest);
+        QCOMPARE(socket->closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+        QCOMPARE(server->getReceivedMessageCount(), 0);
+    }
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFileManagerServer)
