@@ -75,7 +75,7 @@ MyParamBacklightXolmNg& MyParamBacklightXolmNg::operator=(const MyParamBacklight
 void MyParamBacklightXolmNg::registerMetaType()
 {
     if (MyStatusRecord::registerMetaType<MyParamBacklightXolmNg>()) {
-        qRegisterMetaType<QList<QPair<MyParamBacklightXolmNg, QDateTime>>>(
+        MyMetaType::registerAs<QList<QPair<MyParamBacklightXolmNg, QDateTime>>>(
             "QList<QPair<MyParamBacklightXolmNg,QDateTime>>");
     }
 }

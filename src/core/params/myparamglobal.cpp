@@ -285,6 +285,12 @@ void MyParamGlobal::reserveUniqueSerial(quint32 serialInUse)
     m_lastUniqueSerial = qMax(m_lastUniqueSerial, serialInUse);
 }
 
+void MyParamGlobal::releaseUniqueSerial(quint32 serial)
+{
+    if (serial != 0 && serial == m_lastUniqueSerial)
+        --m_lastUniqueSerial;
+}
+
 bool MyParamGlobal::operator==(const MyParamGlobal& other) const
 {
     const auto near = [](double a, double b) {
