@@ -1,5 +1,7 @@
 #include "core/links/qbaselink.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/audio/mystationclass.h"
 #include "core/foundation/mymetatype.h"
 #include "core/io/myfanio.h"
@@ -166,14 +168,13 @@ QBaseLink::~QBaseLink()
 void QBaseLink::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LinkIdentityVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "QBaseLink: identity block ends before its version, link unchanged";
         return;
     }
-    if (version != LinkIdentityVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "QBaseLink: identity block version" << version << "not handled, link unchanged";
-        in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
     QByteArray block;
