@@ -106,9 +106,9 @@ bool MyWebradioItem::operator==(const MyWebradioItem* other) const
 void MyWebradioItem::registerMetaType()
 {
     if (MyMetaType::registerType<MyWebradioItem, MyMetaType::RecordForms>(metatypeName())) {
-        qRegisterMetaType<QExplicitlySharedDataPointer<MyWebradioItem>>(
+        MyMetaType::registerAs<QExplicitlySharedDataPointer<MyWebradioItem>>(
             "QExplicitlySharedDataPointer<MyWebradioItem>");
-        qRegisterMetaType<QList<QExplicitlySharedDataPointer<MyWebradioItem>>>(
+        MyMetaType::registerAs<QList<QExplicitlySharedDataPointer<MyWebradioItem>>>(
             "QList<QExplicitlySharedDataPointer<MyWebradioItem>>");
     }
 }

@@ -1,5 +1,7 @@
 #include "core/com/myramfatitem.h"
 
+#include "core/status/mystatusrecord.h"
+
 #include <QDebug>
 
 void MyRamFatItem::setStructSize(quint32 size)
@@ -29,15 +31,13 @@ QDataStream& operator<<(QDataStream& stream, const MyRamFatItem& item)
 QDataStream& operator>>(QDataStream& stream, MyRamFatItem& item)
 {
     qint32 version = 0;
+    if (!MyStatusRecord::readRecordVersion(stream, version, {MyRamFatItem::StreamVersion}, "MyRamFatItem"))
+        return stream;
     qint32 type = 0;
     quint32 address = 0;
     quint32 structSize = 0;
     quint32 structCount = 0;
-    stream >> version >> type >> address >> structSize >> structCount;
-    if (version != MyRamFatItem::StreamVersion) {
-        qDebug().noquote() << "!! version of MyRamFatItem not handled" << version;
-        return stream;
-    }
+    stream >> type >> address >> structSize >> structCount;
     if (stream.status() != QDataStream::Ok)
         return stream;
     item.setType(MyRamFatItem::FatItemType(MyRamFatItem::validateType(type)));

@@ -265,8 +265,11 @@ QDataStream& operator<<(QDataStream& out, const MyDoorStationItem& item)
 QDataStream& operator>>(QDataStream& in, MyDoorStationItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {ItemVersionNoButtons, ItemVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qDebug() << "!! version of MyDoorStationItem not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
 
     // Everything is read into temporaries first: a short or damaged record
@@ -331,9 +334,6 @@ QDataStream& operator>>(QDataStream& in, MyDoorStationItem& item)
         item.setListOfRelay(relays);
         return in;
     }
-
-    qDebug() << "!! version of MyDoorStationItem not handled" << version;
-    MyStreamTools::refuseVersion(in);
     return in;
 }
 

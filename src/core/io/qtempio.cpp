@@ -1219,11 +1219,8 @@ void QTempIo::serializeParam(QDataStream& out) const
 void QTempIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Unable to extract version of QTempIo" << getIoName(false) << "parameters !!";
+    if (!readParamVersion(in, "QTempIo", version, {1, 2, 3}))
         return;
-    }
     const auto failed = [&]() {
         if (in.status() == QDataStream::Ok)
             return false;
@@ -1247,10 +1244,6 @@ void QTempIo::deSerializeParam(QDataStream& in)
         if (failed())
             return;
         break;
-    default:
-        qWarning() << "Version" << version << "of QTempIo" << getIoName(false) << "parameters not handled !!";
-        MyStreamTools::refuseVersion(in);
-        return;
     }
     QBaseIo::deSerializeParam(in);
     if (in.status() != QDataStream::Ok)

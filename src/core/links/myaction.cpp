@@ -1,5 +1,7 @@
 #include "core/links/myaction.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/io/qbaseio.h"
 
 #include <QDataStream>
@@ -65,8 +67,7 @@ void MyAction::deserializeData(QByteArray data)
 {
     QDataStream in(&data, QIODevice::ReadOnly);
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != ActionRecordVersion)
+    if (MyStreamTools::readVersion(in, version, {ActionRecordVersion}) != MyStreamTools::VersionKnown)
         return;
 
     // Read whole before anything is set: a cut array leaves the record as it was.

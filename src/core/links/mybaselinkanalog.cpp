@@ -34,8 +34,13 @@ MyBaseLinkAnalog::MyBaseLinkAnalog(const MyBaseLinkAnalog& other, QBaseIo* input
         setInputValue1(0);
         setInputValue2(0);
     }
-    if (inputClass != QBaseIoDefs::TypeIn10VIo || dynamic_cast<const MyParamLinkEnv*>(getParamLinkInput()))
+    // A sensor starts from an empty thresholds record; a 0-10 V input keeps
+    // its thresholds in the input values, so a sensor's record must go (the
+    // writer would save it instead of them).
+    if (inputClass != QBaseIoDefs::TypeIn10VIo)
         setParamLinkInput(new MyParamLinkEnv());
+    else if (dynamic_cast<const MyParamLinkEnv*>(getParamLinkInput()))
+        setParamLinkInput(nullptr);
 }
 
 void MyBaseLinkAnalog::setInputOfClass(QBaseIo* input)

@@ -1,5 +1,7 @@
 #include "core/links/qbaselink.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/audio/mystationclass.h"
 #include "core/foundation/mymetatype.h"
 #include "core/io/myfanio.h"
@@ -18,6 +20,8 @@
 #include "core/objects/qambscene.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/mycardaccessitem.h"
@@ -110,6 +114,12 @@ quint32 QBaseLink::nextUniqueSerial(MyObxManager* project)
     return project->getParamGlobal().getNextUniqueSerial();
 }
 
+void QBaseLink::releaseSerial() const
+{
+    if (m_project)
+        m_project->getParamGlobal().releaseUniqueSerial(getAbsAddr() & 0xFFFFFF);
+}
+
 QBaseLink::QBaseLink(MyObxManager* project, MyParamGlobal& global)
     : QBaseLink(project, global.getNextUniqueSerial())
 {
@@ -158,14 +168,13 @@ QBaseLink::~QBaseLink()
 void QBaseLink::deSerialize(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {LinkIdentityVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "QBaseLink: identity block ends before its version, link unchanged";
         return;
     }
-    if (version != LinkIdentityVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "QBaseLink: identity block version" << version << "not handled, link unchanged";
-        in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
     QByteArray block;
@@ -1073,6 +1082,42 @@ void* QBaseLink::getLinkOutput() const
         return getOutputVarSys();
     default:
         return nullptr;
+    }
+}
+
+int QBaseLink::zv2_getInputOffset() const
+{
+    const int type = zv2_getInputType();
+    switch (type) {
+    case Zv2EndIo:
+    case Zv2EndVariable:
+    case Zv2EndVarSys:
+        if (const QBaseIo* io = getInput()) {
+            // A system variable's record is at its kind in table 22.
+            if (const auto* varSys = dynamic_cast<const QVarSysObj*>(io))
+                return varSys->zv2_getOffset();
+            return io->zv2_getOffset();
+        }
+        qDebug() << "[ERROR] BaseIo not found";
+        return 0;
+    case Zv2EndClock:
+        if (const QHorlObj* clock = getInputHorloge())
+            return clock->zv2_getOffset();
+        qDebug() << "[ERROR] HorlogeIo not found";
+        return 0;
+    case Zv2EndText:
+        if (const auto* record = dynamic_cast<const MyParamLinkText*>(getParamLinkInput()))
+            return record->itemText() ? record->itemText()->getFirstZv2Offset() : -1;
+        qWarning() << "MyParamLinkText not found ";
+        return 0;
+    case Zv2EndPeriodic:
+        if (const QPeriodicObj* periodic = getInputPeriodic())
+            return periodic->zv2_getOffset();
+        qDebug() << "[ERROR] PeriodicIo not found";
+        return 0;
+    default:
+        qDebug() << "[ERROR] type of input not handled" << type;
+        return 0;
     }
 }
 

@@ -312,6 +312,11 @@ public:
     void* getLinkOutput() const;
 
     // Offset of the output's record in its master table; 0 when it is missing.
+    // The master-table offset of the input object, by zv2_getInputType(): an
+    // I/O's, a variable's or a system variable's own record, a clock's, a
+    // periodic object's, or the first record of the input text item (-1 when
+    // it has none); 0, with a log line, for a missing input or another type.
+    int zv2_getInputOffset() const;
     int zv2_getOutputOffset() const;
 
     static void registerMetaType();
@@ -330,6 +335,7 @@ public:
             return link;
         if (reason)
             *reason = link->getRefusalReason();
+        link->releaseSerial();
         delete link;
         return nullptr;
     }
@@ -396,6 +402,8 @@ private:
 
     // The project's next unique serial; 0 with a warning without a project.
     static quint32 nextUniqueSerial(MyObxManager* project);
+    // Gives a refused link's serial back to the project it was drawn from.
+    void releaseSerial() const;
 
     QString getValueActionText(const QString& commandText) const;
     QString getTextActionPart() const;

@@ -33,11 +33,8 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QBaseIo* i
     : MyBaseLinkTemperature(project, input, zone)
     , m_input(input)
 {
-    m_valid = false;
-    if (!input) {
-        refuse(QStringLiteral("QLinkIoTemperatureZone: link built without its input, left invalid"));
+    if (!endsGiven(input, zone))
         return;
-    }
     m_inputObjectType = objectKindOfIo(input);
     const int type = input->getQBaseIoType();
     if (isZoneOnChangeInput(type))
@@ -60,6 +57,8 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QHorlObj* 
     : MyBaseLinkTemperature(project, input, zone)
     , m_inputClock(input)
 {
+    if (!endsGiven(input, zone))
+        return;
     m_inputObjectType = LinkObjClock;
     m_outputObjectType = LinkObjZone;
     setAction(QBaseLinkDefs::CMDSETORDER);
@@ -70,9 +69,25 @@ QLinkIoTemperatureZone::QLinkIoTemperatureZone(MyObxManager* project, QPeriodicO
     : MyBaseLinkTemperature(project, input, zone)
     , m_inputPeriodic(input)
 {
+    if (!endsGiven(input, zone))
+        return;
     m_inputObjectType = LinkObjPeriodic;
     setAction(QBaseLinkDefs::CMDSETORDER);
     m_valid = true;
+}
+
+bool QLinkIoTemperatureZone::endsGiven(const void* input, const QZoneObj* zone)
+{
+    m_valid = false;
+    if (!input) {
+        refuse(QStringLiteral("QLinkIoTemperatureZone: link built without its input, left invalid"));
+        return false;
+    }
+    if (!zone) {
+        refuse(QStringLiteral("QLinkIoTemperatureZone: link built without its zone, left invalid"));
+        return false;
+    }
+    return true;
 }
 
 QLinkIoTemperatureZone::QLinkIoTemperatureZone(const QLinkIoTemperatureZone& other, QBaseIo* input, QZoneObj* zone)

@@ -31,6 +31,9 @@ public:
     QString getInputLinkText() const override;
 
 private:
+    // False, the link refused and left invalid, without the input or the zone.
+    bool endsGiven(const void* input, const QZoneObj* zone);
+
     QBaseIo* m_input = nullptr;
     QHorlObj* m_inputClock = nullptr;
     QPeriodicObj* m_inputPeriodic = nullptr;

@@ -59,10 +59,24 @@ void MyBusModuleTools::serializeBaseOnly(QDataStream& stream, const QBaseModule&
 void MyBusModuleTools::deSerializeBaseOnly(QDataStream& stream, QBaseModule& module, const QString& logName,
                                            qint32 version)
 {
-    switch (beginParamBlock(stream, logName, version)) {
+    readModelBlock(stream, logName, version, [&]() { module.QBaseModule::deSerializeParam(stream); });
+}
+
+void MyBusModuleTools::writeModelBlock(QDataStream& stream, qint32 version, const std::function<void()>& writeFamily)
+{
+    stream << version;
+    if (writeFamily)
+        writeFamily();
+}
+
+void MyBusModuleTools::readModelBlock(QDataStream& stream, const QString& logName, qint32 version,
+                                      const std::function<void()>& readFamily, quint32 lastOldVersion)
+{
+    switch (beginParamBlock(stream, logName, {version}, lastOldVersion)) {
     case ParamBlockBaseOnly:
     case ParamBlockOwn:
-        module.QBaseModule::deSerializeParam(stream);
+        if (readFamily)
+            readFamily();
         break;
     case ParamBlockUnreadable:
     case ParamBlockUnknown:
@@ -70,12 +84,19 @@ void MyBusModuleTools::deSerializeBaseOnly(QDataStream& stream, QBaseModule& mod
     }
 }
 
-bool MyBusModuleTools::acceptPush(QBaseModule& module, const MyStatusData& push)
+bool MyBusModuleTools::isPushForModule(const QBaseModule& module, const MyStatusData& push)
 {
     if (push.getAdrAbsolue() != module.getAbsoluteAdr()) {
         qWarning() << "Wrong absolute address, abort";
         return false;
     }
+    return true;
+}
+
+bool MyBusModuleTools::acceptPush(QBaseModule& module, const MyStatusData& push)
+{
+    if (!isPushForModule(module, push))
+        return false;
     module.setAway(false);
     return true;
 }

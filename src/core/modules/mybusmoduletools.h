@@ -56,12 +56,24 @@ public:
     static void deSerializeBaseOnly(QDataStream& stream, QBaseModule& module, const QString& logName,
                                     qint32 version);
 
+    // A class's block in front of its family's: its qint32 version, then the
+    // family block. Reading falls back to the family reader for a leading
+    // value up to lastOldVersion; another version is logged, the stream
+    // marked corrupt and nothing more is read.
+    static void writeModelBlock(QDataStream& stream, qint32 version, const std::function<void()>& writeFamily);
+    static void readModelBlock(QDataStream& stream, const QString& logName, qint32 version,
+                               const std::function<void()>& readFamily, quint32 lastOldVersion = 1);
+
     // The one address check of every module's status update, run before
     // anything else. A push for this module marks it present and gives true.
     // A push for another address is logged ("Wrong absolute address, abort")
     // and gives false: it must change nothing at all, the away flag included,
     // and the module answers it with the empty record, MyStatusData().
     static bool acceptPush(QBaseModule& module, const MyStatusData& push);
+    // The same address check without marking the module present, for the
+    // modules a push never shows present (the project pseudo-module, the
+    // Modbus interface).
+    static bool isPushForModule(const QBaseModule& module, const MyStatusData& push);
 
     // Handles one pushed pair; io is what getIo(push type, index) gave, possibly
     // null. Returns true when the pair changed something to report.

@@ -40,15 +40,6 @@ MyClockStatus MyHorlAstroObj::getClockStatusFromConfig() const
     return status;
 }
 
-const MyClockStatus& MyHorlAstroObj::getClockStatus() const
-{
-    // Clocks are never constant objects: the project owns them on the heap.
-    // Reading the status is where a new day is noticed, so every view of the
-    // clock shows the time of the day it is shown on.
-    const_cast<MyHorlAstroObj*>(this)->refreshForToday();
-    return QHorlObj::getClockStatus();
-}
-
 void MyHorlAstroObj::setAnticipate(bool anticipate)
 {
     if (!isSystem())
@@ -67,10 +58,12 @@ void MyHorlAstroObj::setAstroCfg(const QSun& config)
     updateAstroTime(false);
 }
 
-void MyHorlAstroObj::refreshForToday()
+bool MyHorlAstroObj::refreshForToday()
 {
-    if (isAstroType() && m_computedFor.isValid() && m_computedFor != MyDateTime::currentDate())
-        updateAstroTime(false);
+    if (!isAstroType() || !m_computedFor.isValid() || m_computedFor == MyDateTime::currentDate())
+        return false;
+    updateAstroTime(false);
+    return true;
 }
 
 void MyHorlAstroObj::updateAstroTime(bool keepDate)
@@ -94,10 +87,15 @@ void MyHorlAstroObj::updateAstroTime(bool keepDate)
         computed = m_astroCfg.getDailySunRiseWithDate(date.toJulianDay(), time) == 0;
     else if (getType() == MyZvEnum::ClockSunset)
         computed = m_astroCfg.getDailySunSetWithDate(date.toJulianDay(), time) == 0;
-    if (computed)
-        status.setTime(time);
     if (isAstroType())
         m_hasSunEvent = computed;
+    if (computed) {
+        status.setTime(time);
+        status.setEnable(QHorlObj::getClockStatusFromConfig().getEnable());
+    } else if (isAstroType()) {
+        status.setTime(0);
+        status.setEnable(false);
+    }
 
     if (today.isValid())
         m_computedFor = today;

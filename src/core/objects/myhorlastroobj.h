@@ -11,8 +11,8 @@
 // up to 8 hours and whether the clock fires that long before the event or
 // after it. The computed time and the day it is for live in the status (time,
 // day, month and year masks); the offset and anticipate flag are not applied
-// to that time. The time follows the date: a clock read on a later day than
-// its last computation computes the new day's time first.
+// to that time. The time is that of the day of the last computation, until
+// refreshForToday() is called on a later day.
 class MyHorlAstroObj : public QHorlObj
 {
 public:
@@ -32,8 +32,6 @@ public:
 
     // The configuration's status with this clock's offset and anticipate flag.
     MyClockStatus getClockStatusFromConfig() const override;
-    // Recomputes first when the date has changed since the last computation.
-    const MyClockStatus& getClockStatus() const override;
 
     bool getAnticipate() const { return m_anticipate; }
     // Both leave a system clock unchanged.
@@ -47,17 +45,19 @@ public:
 
     // Computes the sunrise or sunset into the status: of today (keepDate
     // false) or of the day the status masks name (true; an invalid date there
-    // changes nothing). A day without the event keeps the previous time and
-    // is marked (hasSunEvent() false).
+    // changes nothing). A day without the event is marked (hasSunEvent()
+    // false) and its status holds no time and is not enabled: the clock does
+    // not fire that day, and another day's time would be shown as its own.
     void updateAstroTime(bool keepDate);
+    // The explicit step for a new day: today's time when the clock seam's date
+    // differs from the last computation. True when it recomputed.
+    bool refreshForToday();
     // False when the sun did not rise (or set) on the day last computed:
     // polar day or night, or a place the computation refuses.
     bool hasSunEvent() const { return m_hasSunEvent; }
 
 private:
     bool isAstroType() const;
-    // Today's time when the clock seam's date differs from the last computed one.
-    void refreshForToday();
 
     QSun m_astroCfg;
     bool m_anticipate = false;

@@ -314,12 +314,12 @@ QDataStream& QHorlObj::serializeParam(QDataStream& out) const
 QDataStream& QHorlObj::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "deSerializeParam" << "Unable to extract version of clock param NG";
         return in;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Version of clock param NG not handled for" << m_name;
         return in;
     }

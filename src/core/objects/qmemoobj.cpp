@@ -582,12 +582,12 @@ void QMemoObj::serializeParam(QDataStream& out) const
 void QMemoObj::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "deSerializeParam" << "Unable to extract version of memo param NG";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Version of memo param NG not handled for" << m_name;
         return;
     }

@@ -70,12 +70,7 @@ int linkTextRecordOffset(const MyParamLinkText& text, const QBaseIo* io, const q
 // Offset of the input object's own record in the table the link names.
 int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables)
 {
-    switch (link.zv2_getInputType()) {
-    case QBaseLink::Zv2EndClock:
-        return link.getInputHorloge() ? link.getInputHorloge()->zv2_getOffset() : 0;
-    case QBaseLink::Zv2EndPeriodic:
-        return link.getInputPeriodic() ? link.getInputPeriodic()->zv2_getOffset() : 0;
-    case QBaseLink::Zv2EndText: {
+    if (link.zv2_getInputType() == QBaseLink::Zv2EndText) {
         // The text-I/O record of the text the link reacts to, on its own
         // input: a text shown by several I/Os has a record for each.
         const auto* text = dynamic_cast<const MyParamLinkText*>(link.getParamLinkInput());
@@ -83,9 +78,7 @@ int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables
             return 0;
         return linkTextRecordOffset(*text, link.getInput(), tables);
     }
-    default:
-        return linkOwnerRecordOffset(link.getInput());
-    }
+    return link.zv2_getInputOffset();
 }
 
 void putLinkParamPlace(quint8* tableAt, quint8* offsetAt, quint8 table, int offset)

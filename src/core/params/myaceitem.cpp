@@ -67,14 +67,12 @@ QDataStream& operator<<(QDataStream& out, const MyAceItem& item)
 QDataStream& operator>>(QDataStream& in, MyAceItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version < AceVersionPlainPassword || version > AceVersion) {
+    const MyStreamTools::VersionRead versionRead =
+        MyStreamTools::readVersion(in, version, {AceVersionPlainPassword, AceVersionHashed, AceVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyAceItem not handled" << version;
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
 
     QString userName;
     QByteArray hash;

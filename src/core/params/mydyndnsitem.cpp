@@ -97,14 +97,8 @@ QDataStream& operator<<(QDataStream& out, const MyDynDnsItem& item)
 QDataStream& operator>>(QDataStream& in, MyDynDnsItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {DynDnsVersion}, "MyDynDnsItem"))
         return in;
-    if (version != DynDnsVersion) {
-        MyStatusRecord::logVersionNotHandled("MyDynDnsItem", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     bool enabled = false;
     qint32 service = 0;
     QString userName;

@@ -53,14 +53,8 @@ QDataStream& operator<<(QDataStream& out, const MyEthServiceItem& item)
 QDataStream& operator>>(QDataStream& in, MyEthServiceItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {EthServiceVersion}, "MyEthServiceItem"))
         return in;
-    if (version != EthServiceVersion) {
-        MyStatusRecord::logVersionNotHandled("MyEthServiceItem", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     qint32 service = 0;
     qint32 protocol = 0;
     quint16 port = 0;

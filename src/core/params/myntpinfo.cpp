@@ -98,14 +98,8 @@ QDataStream& operator<<(QDataStream& out, const MyNtpInfo& info)
 QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {1, NtpInfoVersion}, "MyNtpInfo"))
         return in;
-    if (version != 1 && version != NtpInfoVersion) {
-        MyStatusRecord::logVersionNotHandled("MyNtpInfo", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
 
     bool enabled = true;
     QByteArray zoneId;

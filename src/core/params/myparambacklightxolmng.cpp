@@ -1,5 +1,6 @@
 #include "core/params/myparambacklightxolmng.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
 #include "core/status/mystatusrecord.h"
 
@@ -75,7 +76,7 @@ MyParamBacklightXolmNg& MyParamBacklightXolmNg::operator=(const MyParamBacklight
 void MyParamBacklightXolmNg::registerMetaType()
 {
     if (MyStatusRecord::registerMetaType<MyParamBacklightXolmNg>()) {
-        qRegisterMetaType<QList<QPair<MyParamBacklightXolmNg, QDateTime>>>(
+        MyMetaType::registerAs<QList<QPair<MyParamBacklightXolmNg, QDateTime>>>(
             "QList<QPair<MyParamBacklightXolmNg,QDateTime>>");
     }
 }
@@ -95,8 +96,8 @@ QDataStream& operator<<(QDataStream& out, const MyParamBacklightXolmNg& param)
 QDataStream& operator>>(QDataStream& in, MyParamBacklightXolmNg& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (MyStreamTools::readVersion(in, version, {BacklightXolmNgVersionTimes, BacklightXolmNgVersion})
+        != MyStreamTools::VersionKnown)
         return in;
     QTime endNight;
     QTime startNight;
@@ -119,9 +120,6 @@ QDataStream& operator>>(QDataStream& in, MyParamBacklightXolmNg& param)
         startNight = timeFromBytesMyParamBacklightXolmNg(stored[1]);
         delay = timeFromBytesMyParamBacklightXolmNg(stored[2]);
         in >> day >> night >> proximity;
-    } else {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
     }
     in >> intensityMode >> brightnessMode >> saverMode;
     if (in.status() != QDataStream::Ok)

@@ -89,16 +89,13 @@ QDataStream& operator<<(QDataStream& out, const MyParamBaseModbusModule& param)
 QDataStream& operator>>(QDataStream& in, MyParamBaseModbusModule& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {BaseModbusVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable)
         qWarning() << "Unable to extract version of MyParamBaseModbusModule param !!";
-        return in;
-    }
-    if (version != BaseModbusVersion) {
+    else if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled("MyParamBaseModbusModule", version);
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint16 slaveId = 0;
     in >> slaveId;
     if (in.status() != QDataStream::Ok) {

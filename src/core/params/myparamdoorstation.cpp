@@ -1,7 +1,9 @@
 #include "core/params/myparamdoorstation.h"
 
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mystreamtools.h"
 
+#include <QDebug>
 #include <QIODevice>
 
 namespace {
@@ -55,13 +57,11 @@ QDataStream& operator<<(QDataStream& out, const MyParamDoorStation& param)
 QDataStream& operator>>(QDataStream& in, MyParamDoorStation& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != DoorStationVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {DoorStationVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyParamDoorStation not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     bool allow = false;
     in >> allow;
     if (in.status() != QDataStream::Ok)

@@ -285,6 +285,12 @@ void MyParamGlobal::reserveUniqueSerial(quint32 serialInUse)
     m_lastUniqueSerial = qMax(m_lastUniqueSerial, serialInUse);
 }
 
+void MyParamGlobal::releaseUniqueSerial(quint32 serial)
+{
+    if (serial != 0 && serial == m_lastUniqueSerial)
+        --m_lastUniqueSerial;
+}
+
 bool MyParamGlobal::operator==(const MyParamGlobal& other) const
 {
     const auto near = [](double a, double b) {
@@ -389,14 +395,9 @@ QDataStream& operator<<(QDataStream& out, const MyParamGlobal& param)
 QDataStream& operator>>(QDataStream& in, MyParamGlobal& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, GlobalVersion},
+                                           "MyParamGlobal"))
         return in;
-    if (version < 1 || version > GlobalVersion) {
-        MyStatusRecord::logVersionNotHandled("MyParamGlobal", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     StoredGlobalMyParamGlobal stored;
     if (!readStoredGlobalMyParamGlobal(in, version, stored)) {
         qWarning().noquote() << QStringLiteral("Unable to deserialize MyParamGlobal v%1").arg(version);

@@ -101,6 +101,9 @@ public:
     // Raises the counter to a serial already in use (an object read with its
     // serial), so no new object takes it again; never lowers it.
     void reserveUniqueSerial(quint32 serialInUse);
+    // Takes back the serial last handed out when its object was never made,
+    // so a refused object leaves no gap; any other serial changes nothing.
+    void releaseUniqueSerial(quint32 serial);
 
     bool operator==(const MyParamGlobal& other) const;
     bool operator!=(const MyParamGlobal& other) const { return !(*this == other); }

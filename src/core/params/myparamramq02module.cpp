@@ -1,5 +1,6 @@
 #include "core/params/myparamramq02module.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
 #include "core/status/mystatusrecord.h"
 
@@ -47,16 +48,13 @@ QDataStream& operator<<(QDataStream& out, const MyParamRamq02Module& param)
 QDataStream& operator>>(QDataStream& in, MyParamRamq02Module& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {Ramq02Version});
+    if (versionRead == MyStreamTools::VersionUnreadable)
         qWarning() << "Unable to extract version of MyParamRamq02Module";
-        return in;
-    }
-    if (version != Ramq02Version) {
+    else if (versionRead == MyStreamTools::VersionUnknown)
         MyStatusRecord::logVersionNotHandled("MyParamRamq02Module", version);
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     MyModbusSlaveSerialConfigItem serial;
     quint16 period = 0;
     in >> serial >> period;

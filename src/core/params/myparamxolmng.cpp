@@ -117,13 +117,18 @@ MyParamXolmNg::MyParamXolmNg()
     registerMetaType();
 }
 
+QTempIo* MyParamXolmNg::getDisplayedSensor() const
+{
+    return static_cast<QTempIo*>(m_displayedSensor.getIoData());
+}
+
 void MyParamXolmNg::setDisplayedSensor(QTempIo* sensor)
 {
     if (!sensor) {
         resetDisplaySensor();
         return;
     }
-    m_displayedSensor = sensor;
+    m_displayedSensor.setItem(sensor);
     QBaseModule* module = sensor->getModule();
     if (!module) {
         qWarning() << "Given temperature sensor has no parent module" << sensor->getIoName();
@@ -151,7 +156,7 @@ void MyParamXolmNg::setDisplayedSensor(const quint32& moduleAddress, const QBase
 
 void MyParamXolmNg::resetDisplaySensor()
 {
-    m_displayedSensor = nullptr;
+    m_displayedSensor.clearItem();
     m_displaySensorAdr = 0;
     m_displaySensorTypeIo = QBaseIoDefs::TypeUnknown;
     m_displaySensorIoOffset = -1;
@@ -163,7 +168,7 @@ bool MyParamXolmNg::operator==(const MyParamXolmNg& other) const
         && m_houseLayoutOffset == other.m_houseLayoutOffset
         && m_temperatureLayoutOffset == other.m_temperatureLayoutOffset
         && m_clockLayoutOffset == other.m_clockLayoutOffset && m_backlight == other.m_backlight
-        && m_displayedSensor == other.m_displayedSensor && m_soundVolume == other.m_soundVolume
+        && getDisplayedSensor() == other.getDisplayedSensor() && m_soundVolume == other.m_soundVolume
         && m_menusToHide == other.m_menusToHide && m_popupsReadonly == other.m_popupsReadonly
         && m_callVolume == other.m_callVolume && m_repeatCallBell == other.m_repeatCallBell
         && m_useScheduleBell == other.m_useScheduleBell && m_scheduleBell == other.m_scheduleBell;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/myzvenum.h"
+#include "core/io/myabstractobject.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/params/myethcfg.h"
 #include "core/params/myparambacklightxolmng.h"
@@ -35,10 +36,11 @@ public:
     MyParamBacklightXolmNg getBacklightCfg() const { return m_backlight; }
     void setBacklightCfg(const MyParamBacklightXolmNg& backlight) { m_backlight = backlight; }
 
-    // The displayed sensor is not owned. Its module address, I/O type and
-    // index among the module's I/Os of that type are kept so the project
-    // reader can find it again.
-    QTempIo* getDisplayedSensor() const { return m_displayedSensor; }
+    // The displayed sensor is not owned: it is held through an I/O handle
+    // that the screen clears when the sensor or its module is deleted. Its
+    // module address, I/O type and index among the module's I/Os of that type
+    // are kept so the project reader can find it again.
+    QTempIo* getDisplayedSensor() const;
     quint32 getDisplaySensorAdr() const { return m_displaySensorAdr; }
     QBaseIoDefs::TypeIo getDisplaySensorTypeIo() const { return m_displaySensorTypeIo; }
     int getDisplaySensorIoOffset() const { return m_displaySensorIoOffset; }
@@ -83,7 +85,7 @@ private:
     int m_temperatureLayoutOffset = 0;
     int m_clockLayoutOffset = 0;
     MyParamBacklightXolmNg m_backlight;
-    QTempIo* m_displayedSensor = nullptr;
+    MyAbstractObject m_displayedSensor;
     quint32 m_displaySensorAdr = 0;
     QBaseIoDefs::TypeIo m_displaySensorTypeIo = QBaseIoDefs::TypeUnknown;
     int m_displaySensorIoOffset = -1;

@@ -1,7 +1,9 @@
 #include "core/project/myappinformation.h"
 
 #include "core/foundation/mydatetime.h"
+#include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
+#include "core/status/mystatusrecord.h"
 
 #include <QDate>
 #include <QTime>
@@ -9,7 +11,6 @@
 #include <QtEndian>
 
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -60,26 +61,6 @@ quint32 appInfoTextHex(const QString& line, int at, int width)
 QString appInfoTwoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-// The framework's form of a version number (a 32-bit count, then one 32-bit
-// integer per segment), with the count checked against what is left.
-bool readAppInfoVersionNumber(QDataStream& in, QVersionNumber& version)
-{
-    quint32 count = 0;
-    if (!MyStreamTools::readCount(in, count, sizeof(qint32)))
-        return false;
-    QVector<int> segments;
-    segments.reserve(int(count));
-    for (quint32 i = 0; i < count; ++i) {
-        qint32 segment = 0;
-        in >> segment;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        segments.append(segment);
-    }
-    version = QVersionNumber(std::move(segments));
-    return true;
 }
 
 } // namespace
@@ -160,6 +141,12 @@ bool MyAppInformation::fillFromRaw(const QByteArray& raw)
         qDebug() << "Invalid application header";
         return false;
     }
+    // The stamps are checked before anything is taken: a refused block changes nothing.
+    QDate date;
+    QTime time;
+    if (!readDateText(QString::fromLatin1(appInfoRawText(raw, AppInfoDateAt, AppInfoStampSize)), date)
+        || !readTimeText(QString::fromLatin1(appInfoRawText(raw, AppInfoTimeAt, AppInfoStampSize)), time))
+        return false;
     const char* data = raw.constData();
     m_appName = QString::fromUtf8(appInfoRawText(raw, AppInfoNameAt, AppInfoNameSize));
     m_modified = false;
@@ -167,10 +154,8 @@ bool MyAppInformation::fillFromRaw(const QByteArray& raw)
     m_appVersion = QVersionNumber(int(qFromLittleEndian<quint16>(data + AppInfoMajorAt)),
                                   int(qFromLittleEndian<quint16>(data + AppInfoMinorAt)),
                                   int(qFromLittleEndian<quint16>(data + AppInfoMicroAt)));
-    if (!readDateText(QString::fromLatin1(appInfoRawText(raw, AppInfoDateAt, AppInfoStampSize))))
-        return false;
-    if (!readTimeText(QString::fromLatin1(appInfoRawText(raw, AppInfoTimeAt, AppInfoStampSize))))
-        return false;
+    m_dateTime.setDate(date);
+    m_dateTime.setTime(time);
     if (qFromLittleEndian<quint16>(data + AppInfoBlockVersionAt) < BlockVersion)
         m_md5 = QByteArray(AppInfoMd5Size, '\0');
     else
@@ -214,11 +199,13 @@ bool MyAppInformation::fillFromRaw(const QList<QString>& lines)
         qDebug().noquote() << "List does not begin with APPLICATION :" << lines.at(1);
         return false;
     }
+    QDate date;
+    QTime time;
+    if (!readDateText(lines.at(3), date) || !readTimeText(lines.at(4), time))
+        return false;
     m_appName = lines.at(2);
-    if (!readDateText(lines.at(3)))
-        return false;
-    if (!readTimeText(lines.at(4)))
-        return false;
+    m_dateTime.setDate(date);
+    m_dateTime.setTime(time);
     const QString& sizes = lines.at(5);
     m_appVersion = QVersionNumber(int(appInfoTextHex(sizes, AppInfoTextMajorAt, AppInfoTextSegmentWidth)),
                                   int(appInfoTextHex(sizes, AppInfoTextMinorAt, AppInfoTextSegmentWidth)),
@@ -232,7 +219,7 @@ bool MyAppInformation::fillFromRaw(const QList<QString>& lines)
     return true;
 }
 
-bool MyAppInformation::readDateText(const QString& text)
+bool MyAppInformation::readDateText(const QString& text, QDate& date)
 {
     QStringList parts = text.split(QLatin1Char('/'));
     if (parts.size() < 3)
@@ -241,23 +228,40 @@ bool MyAppInformation::readDateText(const QString& text)
         qDebug().noquote() << "Invalid date format" << text;
         return false;
     }
-    // Years count from 2000; a year past what an int holds makes no date.
-    const qint64 year = qint64(parts.at(0).toInt()) + 2000;
-    const QDate date = year <= std::numeric_limits<int>::max()
-                           ? QDate(int(year), parts.at(1).toInt(), parts.at(2).toInt())
-                           : QDate();
-    m_dateTime.setDate(date);
+    // Years count from 2000. Each field must be a number and the whole a real
+    // date: a date that is not one is not written back, and the block would
+    // then no longer read.
+    bool yearOk = false;
+    bool monthOk = false;
+    bool dayOk = false;
+    const int year = parts.at(0).trimmed().toInt(&yearOk);
+    const int month = parts.at(1).trimmed().toInt(&monthOk);
+    const int day = parts.at(2).trimmed().toInt(&dayOk);
+    const QDate read = yearOk && monthOk && dayOk && year >= 0 && year <= 9999 ? QDate(year + 2000, month, day)
+                                                                              : QDate();
+    if (!read.isValid()) {
+        qDebug().noquote() << "Invalid date format" << text;
+        return false;
+    }
+    date = read;
     return true;
 }
 
-bool MyAppInformation::readTimeText(const QString& text)
+bool MyAppInformation::readTimeText(const QString& text, QTime& time)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 3) {
+    bool hourOk = false;
+    bool minuteOk = false;
+    bool secondOk = false;
+    const QTime read = parts.size() < 3 ? QTime()
+                                        : QTime(parts.at(0).trimmed().toInt(&hourOk),
+                                                parts.at(1).trimmed().toInt(&minuteOk),
+                                                parts.at(2).trimmed().toInt(&secondOk), 0);
+    if (!hourOk || !minuteOk || !secondOk || !read.isValid()) {
         qDebug().noquote() << "Invalid timestamp" << text;
         return false;
     }
-    m_dateTime.setTime(QTime(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), 0));
+    time = read;
     return true;
 }
 
@@ -281,16 +285,9 @@ MyAppInformation& MyAppInformation::operator=(const MyAppInformation* other)
 
 void MyAppInformation::registerMetaType()
 {
-    // Once per run, whatever else asked for the type id first: the firmware
-    // tool passes the record by value between threads of signals.
-    static const bool registered = [] {
-        qRegisterMetaType<MyAppInformation>("MyAppInformation");
-        qRegisterMetaType<MyAppInformation*>("MyAppInformation*");
-        qRegisterMetaType<const MyAppInformation*>("const MyAppInformation*");
-        qRegisterMetaTypeStreamOperators<MyAppInformation>("MyAppInformation");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // The firmware tool passes the record by value between threads of signals.
+    MyMetaType::registerType<MyAppInformation, MyMetaType::Value | MyMetaType::Pointer | MyMetaType::Streams>(
+        "MyAppInformation");
 }
 
 QDataStream& operator<<(QDataStream& out, const MyAppInformation& info)
@@ -303,13 +300,8 @@ QDataStream& operator<<(QDataStream& out, const MyAppInformation& info)
 QDataStream& operator>>(QDataStream& in, MyAppInformation& info)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {MyAppInformation::StreamVersion}, "MyAppInformation"))
         return in;
-    if (version != MyAppInformation::StreamVersion) {
-        qDebug() << "!! version of MyAppInformation not handled" << version;
-        return in;
-    }
     // Read whole into locals: a frame cut short leaves the record as it was.
     QString name;
     quint32 rawSize = 0;
@@ -320,9 +312,13 @@ QDataStream& operator>>(QDataStream& in, MyAppInformation& info)
     if (!MyStreamTools::readQString(in, name))
         return in;
     in >> rawSize;
-    if (in.status() != QDataStream::Ok || !readAppInfoVersionNumber(in, appVersion))
+    if (in.status() != QDataStream::Ok || !MyStreamTools::readVersionNumber(in, appVersion))
         return in;
-    in >> dateTime >> md5 >> modified;
+    // The master's date-time goes through the checked reader: a broken time
+    // zone read by the framework's reader crashes when the value is written again.
+    if (!MyStreamTools::readDateTime(in, dateTime))
+        return in;
+    in >> md5 >> modified;
     if (in.status() != QDataStream::Ok)
         return in;
     info.setAppName(name);

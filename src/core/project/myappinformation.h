@@ -70,8 +70,10 @@ public:
     static constexpr qint32 StreamVersion = 1;
 
 private:
-    bool readDateText(const QString& text);
-    bool readTimeText(const QString& text);
+    // A stamp as the block writes it; false, with a log line, for anything
+    // that is not a real date or time of day.
+    static bool readDateText(const QString& text, QDate& date);
+    static bool readTimeText(const QString& text, QTime& time);
 
     QString m_appName;
     QDateTime m_dateTime;

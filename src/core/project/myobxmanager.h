@@ -29,6 +29,7 @@ class QRegulationLink;
 class MyRoomObject;
 class MyAccessCtrlIo;
 class MyBaseJervNgModule;
+class MyBaseTouchScreenModule;
 class MyCardAccessItem;
 class MyCloudNotificationObj;
 class MyHorlAstroObj;
@@ -268,9 +269,12 @@ public:
 
     // Followers: memos of type 5 listing the LEDs that mirror one I/O.
     int createFollowers();
+    // A follower memo that a link, condition or regulation link still targets
+    // is kept with its follow item ("This memo is use " and its name).
     int deleteFollowers();
     // The absolute address of the follower memo deleted (the memo is gone), 0 when none.
     quint32 deleteFollower(QBaseIo* io);
+    bool followerMemoIsTargeted(QMemoObj* memo) const;
     int deleteUnusedFollowers();
     bool isBaseIoFollowed(QBaseIo* io) const;
     QBaseIo* getBaseIoFollowed(QMemoObj* memo) const;
@@ -295,6 +299,8 @@ public:
     QMemoObj* createNewMemo(QMemoObj::EnumMemoType type);
     QZoneObj* createNewZone();
     MyCloudNotificationObj* createNewCloudNotification();
+    // Objects read with their stored serial: the serial is reserved, so no
+    // new object draws it again.
     void addCloudNotif(MyCloudNotificationObj* notification);
     void setCloudNotifs(const QList<MyCloudNotificationObj*>& notifications) { m_cloudNotifs = notifications; }
     const QList<MyCloudNotificationObj*>& getCloudNotifs() const { return m_cloudNotifs; }
@@ -302,8 +308,11 @@ public:
     // Cards keyed by the card key (bus byte followed by the identifier).
     CardHash getCardAccessItems() const { return m_cardAccessItems; }
     // Stores the card unless the key is held already (the held card stays and
-    // the project is not marked modified).
+    // the project is not marked modified); its serial is reserved.
     void addCardAccessItem(const QByteArray& key, QSharedPointer<MyCardAccessItem> card);
+    // Raises the serial counter to the object's serial; an unset serial
+    // (0xFFFFFF, given a new one by the migration) reserves nothing.
+    void reserveSerialOf(const MyZvIoObject& object);
     // Refused silently while an access-control input uses the card; no modified flag.
     void deleteCardAccessItem(const QByteArray& key);
     // Whether a link of the I/O (of every access-control input when null) names the card.
@@ -350,6 +359,7 @@ signals:
 private:
     template <typename Remove>
     void forEachCustomScreenLayout(Remove remove);
+    QList<MyBaseTouchScreenModule*> touchScreens() const;
     void updateMainMaster();
     void insertInModuleHashes(QBaseModule* module);
     MyHorlAstroObj* appendSystemClock(MyZvEnum::ClockType type);

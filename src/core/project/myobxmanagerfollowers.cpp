@@ -7,8 +7,8 @@
 #include "core/io/qbaseio.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qregulationlink.h"
-#include "core/modules/ip/myxolm05module.h"
-#include "core/modules/ip/qxolm02module.h"
+#include "core/io/qtempio.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -51,12 +51,37 @@ QBaseIo* firstModuleIoWhere(const QList<QBaseModule*>& modules, Visit visit)
 
 } // namespace ObxManagerFollowersDetail
 
+bool MyObxManager::followerMemoIsTargeted(QMemoObj* memo) const
+{
+    // A link, condition or regulation link still naming the memo would point
+    // at freed memory once it is deleted: such a follower stays.
+    if (searchAllLinksWithMemo(memo).isEmpty() && searchMemoInCondition(memo).isEmpty()
+        && searchAllRegulLinksWithMemo(memo).isEmpty())
+        return false;
+    qWarning().noquote() << "This memo is use " + memo->getName();
+    return true;
+}
+
 bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
 {
     using namespace ObxManagerFollowersDetail;
     if (!oldIo || !newIo) {
         qWarning() << "one io is nullptr";
         return false;
+    }
+    // A sensor on a touch screen's temperature page, or shown by a screen,
+    // can only be replaced by a sensor.
+    auto* newSensor = dynamic_cast<QTempIo*>(newIo);
+    const QList<MyBaseTouchScreenModule*> screens = touchScreens();
+    if (!newSensor) {
+        for (const MyBaseTouchScreenModule* screen : screens) {
+            if (screen->holdsSensor(oldIo)) {
+                qWarning().noquote() << "replaceIo:" << oldIo->getIoName() << "is on the temperature page of"
+                                     << screen->getModuleNameWithAdr(false, false) << "which cannot take"
+                                     << newIo->getIoName() << "- not replaced";
+                return false;
+            }
+        }
     }
     // Module parameters first: a module that cannot take the new I/O keeps
     // the whole project unchanged, so the caller keeps the old module.
@@ -120,17 +145,11 @@ bool MyObxManager::replaceIo(QBaseIo* oldIo, QBaseIo* newIo)
         // One follower belongs to one I/O.
         oldIo->clearFollowItem();
     }
-    for (QBaseModule* module : qAsConst(m_modules)) {
-        const quint32 type = quint32(module->getModuleType());
-        if (type == 50 || type == 55) {
-            auto* screen = dynamic_cast<QXolm02Module*>(module);
-            if (screen && !screen->isDefaultScreenLayout())
-                screen->getScreenLayout().replaceIoInRoomFloor(oldIo, newIo);
-        } else if (type == 85) {
-            auto* screen = dynamic_cast<MyXolm05Module*>(module);
-            if (screen && !screen->isDefaultScreenLayout())
-                screen->getScreenLayout().replaceIoInRoomFloor(oldIo, newIo);
-        }
+    for (MyBaseTouchScreenModule* screen : screens) {
+        if (newSensor)
+            screen->replaceSensor(oldIo, newSensor);
+        if (!screen->isDefaultScreenLayout())
+            screen->getScreenLayout().replaceIoInRoomFloor(oldIo, newIo);
     }
     return true;
 }
@@ -216,8 +235,12 @@ int MyObxManager::deleteFollowers()
             qWarning() << "It is not a follow memo";
             return;
         }
-        if (m_memos.removeOne(memo))
+        if (followerMemoIsTargeted(memo))
+            return;
+        if (m_memos.removeOne(memo)) {
+            deleteFromScreen(memo);
             delete memo;
+        }
         io->clearFollowItem();
         ++deleted;
     };
@@ -244,8 +267,11 @@ quint32 MyObxManager::deleteFollower(QBaseIo* io)
         if (!memo) {
             qWarning() << "Error follow memo data not found";
         } else if (memo->getMemoType() == QMemoObj::MemoFollow) {
+            if (followerMemoIsTargeted(memo))
+                return 0;
             if (m_memos.removeOne(memo)) {
                 identity = memo->getAbsoluteAdr();
+                deleteFromScreen(memo);
                 delete memo;
             }
         } else {

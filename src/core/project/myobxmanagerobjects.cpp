@@ -45,6 +45,9 @@
 
 namespace ObxManagerObjectsDetail {
 
+// The serial part of an identity's absolute address, all ones when unset.
+constexpr quint32 UnsetSerial = 0xFFFFFF;
+
 constexpr quint32 OffsetMask = 0x00FFFFFF;
 constexpr int DayNightOffset = 9;
 
@@ -97,13 +100,25 @@ MyCloudNotificationObj* MyObxManager::createNewCloudNotification()
 
 void MyObxManager::addCloudNotif(MyCloudNotificationObj* notification)
 {
+    if (!notification)
+        return;
+    reserveSerialOf(*notification);
     m_cloudNotifs.append(notification);
+}
+
+void MyObxManager::reserveSerialOf(const MyZvIoObject& object)
+{
+    const quint32 serial = object.getAbsAddr() & ObxManagerObjectsDetail::UnsetSerial;
+    if (serial != ObxManagerObjectsDetail::UnsetSerial)
+        m_paramGlobal.reserveUniqueSerial(serial);
 }
 
 void MyObxManager::addCardAccessItem(const QByteArray& key, QSharedPointer<MyCardAccessItem> card)
 {
     if (m_cardAccessItems.contains(key))
         return;
+    if (card)
+        reserveSerialOf(*card);
     m_cardAccessItems.insert(key, card);
     setModified(true);
 }

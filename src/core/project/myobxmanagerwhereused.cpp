@@ -166,6 +166,16 @@ bool MyObxManager::isModuleUsed(const quint32& absoluteAddress) const
     return isModuleUsed(getModuleFromAddress(absoluteAddress));
 }
 
+QList<MyBaseTouchScreenModule*> MyObxManager::touchScreens() const
+{
+    QList<MyBaseTouchScreenModule*> screens;
+    for (QBaseModule* module : qAsConst(m_modules)) {
+        if (auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module))
+            screens.append(screen);
+    }
+    return screens;
+}
+
 template <typename Remove>
 void MyObxManager::forEachCustomScreenLayout(Remove remove)
 {
@@ -187,20 +197,20 @@ void MyObxManager::forEachCustomScreenLayout(Remove remove)
     }
 }
 
+// The temperature page and the shown sensor are cleared on every screen,
+// whatever its house page: a handle left there would point at a deleted I/O.
 void MyObxManager::deleteFromScreen(QBaseIo* io)
 {
-    forEachCustomScreenLayout([io](auto& screen) {
-        screen.deleteInSensorLayout(io);
-        screen.deleteInScreenLayout(io);
-    });
+    for (MyBaseTouchScreenModule* screen : touchScreens())
+        screen->deleteInSensorLayout(io);
+    forEachCustomScreenLayout([io](auto& screen) { screen.deleteInScreenLayout(io); });
 }
 
 void MyObxManager::deleteFromScreen(QBaseModule* module)
 {
-    forEachCustomScreenLayout([module](auto& screen) {
-        screen.deleteInSensorLayout(module);
-        screen.deleteInScreenLayout(module);
-    });
+    for (MyBaseTouchScreenModule* screen : touchScreens())
+        screen->deleteInSensorLayout(module);
+    forEachCustomScreenLayout([module](auto& screen) { screen.deleteInScreenLayout(module); });
 }
 
 void MyObxManager::deleteFromScreen(QMemoObj* memo)

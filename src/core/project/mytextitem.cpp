@@ -78,13 +78,8 @@ QDataStream& operator<<(QDataStream& out, const MyTextItem& item)
 QDataStream& operator>>(QDataStream& in, MyTextItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {TextItemVersion}, MyTextItem::metatypeName()))
         return in;
-    if (version != TextItemVersion) {
-        MyStatusRecord::logVersionNotHandled(MyTextItem::metatypeName(), version);
-        return in;
-    }
 
     // Read whole before anything is set: a cut record leaves the item as it was.
     qint32 id = 0;

@@ -24,13 +24,8 @@ QDataStream& operator<<(QDataStream& out, const MyClockStatus& status)
 QDataStream& operator>>(QDataStream& in, MyClockStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {MyClockStatus::OldStreamVersion, MyClockStatus::StreamVersion}, MyClockStatus::metatypeName()))
         return in;
-    if (version != MyClockStatus::StreamVersion && version != MyClockStatus::OldStreamVersion) {
-        MyStatusRecord::logVersionNotHandled(MyClockStatus::metatypeName(), version);
-        return in;
-    }
 
     quint32 time = 0;
     quint8 enable = 0;

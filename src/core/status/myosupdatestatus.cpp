@@ -39,13 +39,8 @@ QDataStream& operator<<(QDataStream& out, const MyOsUpdateStatus& status)
 QDataStream& operator>>(QDataStream& in, MyOsUpdateStatus& status)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {MyOsUpdateStatus::StreamVersion}, MyOsUpdateStatus::metatypeName()))
         return in;
-    if (version != MyOsUpdateStatus::StreamVersion) {
-        MyStatusRecord::logVersionNotHandled(MyOsUpdateStatus::metatypeName(), version);
-        return in;
-    }
 
     quint8 rawState = 0;
     quint64 time = 0;

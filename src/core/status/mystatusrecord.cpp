@@ -1,5 +1,7 @@
 #include "core/status/mystatusrecord.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 #include <QtGlobal>
 
@@ -8,6 +10,15 @@ namespace MyStatusRecord {
 void logVersionNotHandled(const char* recordName, qint32 version)
 {
     qDebug() << "!! version of" << recordName << "not handled" << version;
+}
+
+bool readRecordVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known,
+                       const char* recordName)
+{
+    const MyStreamTools::VersionRead read = MyStreamTools::readVersion(in, version, known);
+    if (read == MyStreamTools::VersionUnknown)
+        logVersionNotHandled(recordName, version);
+    return read == MyStreamTools::VersionKnown;
 }
 
 bool fuzzyEqual(double a, double b, double tolerance)

@@ -70,6 +70,12 @@ E validateEnum(Raw raw, std::initializer_list<E> members, E fallback, bool* ok =
 // "!! version of <record> not handled <version>".
 void logVersionNotHandled(const char* recordName, qint32 version);
 
+// The version at the head of a record, by the one rule of every reader: true
+// for one of known; an unknown version is logged with the line above and
+// marks the stream corrupt, so the record and every outer reader stop.
+bool readRecordVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known,
+                       const char* recordName);
+
 // True when a and b differ by no more than tolerance (0.1 for temperatures).
 bool fuzzyEqual(double a, double b, double tolerance);
 

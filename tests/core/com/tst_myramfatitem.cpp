@@ -111,7 +111,8 @@ void TstMyRamFatItem::otherVersionLeavesItem()
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyRamFatItem not handled 2");
     QDataStream in(bytes);
     in >> item;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(in.device()->pos(), qint64(4));
     QCOMPARE(int(item.getType()), 35);
     QCOMPARE(item.getAddress(), 0x42u);
     QCOMPARE(item.getBlockSize(), 0u);

@@ -372,6 +372,14 @@ void TestAnalogLinks::copyOntoAnotherClassResetsThresholds()
     QCOMPARE(onHumidity->getInputValue2(), qint8(0));
     QVERIFY(thresholdsOf(*onHumidity));
 
+    // And a sensor's thresholds record does not come along onto a 0-10 V
+    // input, whose thresholds are its input values.
+    QTest::ignoreMessage(QtDebugMsg, "Analogue link copied onto another kind of input: thresholds reset");
+    std::unique_ptr<QBaseLink> onIn10V(link.duplicateLink(&in10V));
+    QCOMPARE(onIn10V->getParamLinkInput(), nullptr);
+    QCOMPARE(onIn10V->getInputValue1(), qint8(0));
+    QCOMPARE(onIn10V->getInputValue2(), qint8(0));
+
     // A function id stays: it names no threshold.
     fromIn10V.setAction(QBaseLinkDefs::CMDFUNCTION);
     fromIn10V.setTypeAction(QBaseLink::TA_FUNCTION);

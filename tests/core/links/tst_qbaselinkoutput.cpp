@@ -10,7 +10,9 @@
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
@@ -84,6 +86,26 @@ public:
     int zv2Type = 0;
 };
 
+// A link whose input object and master-table input type the test sets.
+class InputOffsetLinkQBaseLinkOutput : public TestLinkBase
+{
+public:
+    InputOffsetLinkQBaseLinkOutput()
+        : TestLinkBase(6)
+    {
+    }
+
+    QBaseIo* getInput() const override { return io; }
+    QHorlObj* getInputHorloge() const override { return clock; }
+    QPeriodicObj* getInputPeriodic() const override { return periodic; }
+    int zv2_getInputType() const override { return zv2Type; }
+
+    QBaseIo* io = nullptr;
+    QHorlObj* clock = nullptr;
+    QPeriodicObj* periodic = nullptr;
+    int zv2Type = 0;
+};
+
 using LinkSetter = std::function<bool(QBaseLink&)>;
 
 } // namespace
@@ -105,6 +127,8 @@ private slots:
     void accessCard();
     void outputOffsets_data();
     void outputOffsets();
+    void inputOffsets_data();
+    void inputOffsets();
     void linkOutput();
     void actionText_data();
     void actionText();
@@ -524,6 +548,56 @@ void TestQBaseLinkOutput::outputOffsets()
         QTest::ignoreMessage(message.startsWith(QLatin1String("MyParam")) ? QtWarningMsg : QtDebugMsg,
                              qPrintable(message));
     QCOMPARE(link.zv2_getOutputOffset(), offset);
+}
+
+void TestQBaseLinkOutput::inputOffsets_data()
+{
+    QTest::addColumn<int>("zv2Type");
+    QTest::addColumn<QString>("input"); // which object the link starts from
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("I/O") << 2 << "relay" << 17 << QString();
+    QTest::newRow("missing I/O") << 2 << "" << 0 << QStringLiteral("[ERROR] BaseIo not found");
+    QTest::newRow("variable") << 20 << "variable" << 21 << QString();
+    // A system variable's record is at its kind.
+    QTest::newRow("system variable") << 22 << "varSys" << 9 << QString();
+    QTest::newRow("clock") << 5 << "clock" << 4 << QString();
+    QTest::newRow("missing clock") << 5 << "" << 0 << QStringLiteral("[ERROR] HorlogeIo not found");
+    QTest::newRow("periodic") << 32 << "periodic" << 3 << QString();
+    QTest::newRow("missing periodic") << 32 << "" << 0 << QStringLiteral("[ERROR] PeriodicIo not found");
+    QTest::newRow("text without record") << 23 << "relay" << 0 << QStringLiteral("MyParamLinkText not found ");
+    QTest::newRow("memo, not an input") << 9 << "relay" << 0
+                                        << QStringLiteral("[ERROR] type of input not handled 9");
+}
+
+void TestQBaseLinkOutput::inputOffsets()
+{
+    QFETCH(int, zv2Type);
+    QFETCH(QString, input);
+    QFETCH(int, offset);
+    QFETCH(QString, message);
+
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.zv2_setOffset(4);
+    QPeriodicObj periodic;
+    periodic.zv2_setOffset(3);
+    InputOffsetLinkQBaseLinkOutput link;
+    link.zv2Type = zv2Type;
+    if (input == QLatin1String("relay"))
+        link.io = m_relay.get();
+    else if (input == QLatin1String("variable"))
+        link.io = m_variable.get();
+    else if (input == QLatin1String("varSys"))
+        link.io = m_varSys.get();
+    else if (input == QLatin1String("clock"))
+        link.clock = &clock;
+    else if (input == QLatin1String("periodic"))
+        link.periodic = &periodic;
+    if (!message.isEmpty())
+        QTest::ignoreMessage(message.startsWith(QLatin1String("MyParam")) ? QtWarningMsg : QtDebugMsg,
+                             qPrintable(message));
+    QCOMPARE(link.zv2_getInputOffset(), offset);
 }
 
 void TestQBaseLinkOutput::linkOutput()

@@ -39,6 +39,8 @@ private slots:
     void replaceIo();
     void description();
     void missingZone();
+    void missingEndsRefused_data();
+    void missingEndsRefused();
 };
 
 void TestTemperatureLinks::newLinkDefaults()
@@ -422,9 +424,70 @@ void TestTemperatureLinks::missingZone()
 {
     MyObxManager project;
     QInputIo push(nullptr, 0);
+    QTest::ignoreMessage(QtWarningMsg, "QLinkIoTemperatureZone: link built without its zone, left invalid");
     QLinkIoTemperatureZone link(&project, &push, nullptr);
+    QVERIFY(!link.isValid());
     QCOMPARE(link.getOutputLinkText(false, false, true), QStringLiteral("Error  in link"));
     QCOMPARE(link.getNodeIcon(false), QStringLiteral(":/Icons/DefaultIco"));
+}
+
+void TestTemperatureLinks::missingEndsRefused_data()
+{
+    QTest::addColumn<int>("inputKind"); // 0 I/O, 1 clock, 2 periodic object
+    QTest::addColumn<bool>("withInput");
+    QTest::addColumn<bool>("withZone");
+    QTest::addColumn<QString>("reason");
+
+    const QString noInput = QStringLiteral("QLinkIoTemperatureZone: link built without its input, left invalid");
+    const QString noZone = QStringLiteral("QLinkIoTemperatureZone: link built without its zone, left invalid");
+    QTest::newRow("I/O without zone") << 0 << true << false << noZone;
+    QTest::newRow("clock without zone") << 1 << true << false << noZone;
+    QTest::newRow("periodic without zone") << 2 << true << false << noZone;
+    QTest::newRow("no I/O") << 0 << false << true << noInput;
+    QTest::newRow("no clock") << 1 << false << true << noInput;
+    QTest::newRow("no periodic object") << 2 << false << true << noInput;
+}
+
+void TestTemperatureLinks::missingEndsRefused()
+{
+    QFETCH(int, inputKind);
+    QFETCH(bool, withInput);
+    QFETCH(bool, withZone);
+    QFETCH(QString, reason);
+
+    MyObxManager project;
+    QZoneObj zone(0x44000001);
+    QTorIo relay(nullptr, 0);
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    QPeriodicObj periodic;
+    QZoneObj* target = withZone ? &zone : nullptr;
+    const quint32 lastSerial = project.getParamGlobal().getLastUniqueSerial();
+
+    QString given;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(reason));
+    QLinkIoTemperatureZone* link = nullptr;
+    switch (inputKind) {
+    case 0:
+        link = QBaseLink::createValidLink<QLinkIoTemperatureZone>(
+            &given, &project, static_cast<QBaseIo*>(withInput ? &relay : nullptr), target);
+        break;
+    case 1:
+        link = QBaseLink::createValidLink<QLinkIoTemperatureZone>(&given, &project, withInput ? &clock : nullptr,
+                                                                  target);
+        break;
+    default:
+        link = QBaseLink::createValidLink<QLinkIoTemperatureZone>(&given, &project,
+                                                                  withInput ? &periodic : nullptr, target);
+        break;
+    }
+    QCOMPARE(link, nullptr);
+    QCOMPARE(given, reason);
+    // A refused link draws no serial.
+    QCOMPARE(project.getParamGlobal().getLastUniqueSerial(), lastSerial);
+    std::unique_ptr<QLinkIoTemperatureZone> accepted(
+        QBaseLink::createValidLink<QLinkIoTemperatureZone>(&given, &project, static_cast<QBaseIo*>(&relay), &zone));
+    QVERIFY(accepted);
+    QCOMPARE(project.getParamGlobal().getLastUniqueSerial(), lastSerial + 1);
 }
 
 AMBERVAULT_TEST_APPLESS(TestTemperatureLinks)

@@ -106,6 +106,9 @@ private slots:
     void stationRecordRefreshesCamera();
     void stationRecordRefused_data();
     void stationRecordRefused();
+    void pushKeepsStoredStation();
+    void countsBoundedToByteNumbers_data();
+    void countsBoundedToByteNumbers();
 };
 
 void TestDoorStationModules::initTestCase()
@@ -346,7 +349,8 @@ void TestDoorStationModules::paramBlocks_data()
     QTest::newRow("family 5") << false << QByteArray::fromHex("00000005") + record + base
                               << QStringLiteral(
                                      "Unexpected param version for MyBaseDoorStationModule, unable to read param 5")
-                              << false << false << int(record.size() + base.size()) << int(QDataStream::Ok);
+                              << false << false << int(record.size() + base.size())
+                              << int(QDataStream::ReadCorruptData);
     QTest::newRow("family version cut") << false << QByteArray::fromHex("00") << familyCut << false << false << 0
                                         << int(QDataStream::ReadPastEnd);
 
@@ -482,13 +486,12 @@ void TestDoorStationModules::stationRecordRefreshesCamera()
     MyStatusData answer = module.updateStatus(pushDoorStationModules(Io::TypeCamIo, {{0, relayed}}));
     QCOMPARE(answer.getIoStatusList(), (MyStatusData::IoStatusList{{0, relayed}}));
 
-    // The camera follows the station, with the stored account; the record
-    // takes what the station reports, never an account.
+    // The camera follows the station, with the stored account; the stored
+    // record keeps what the project rebuilds its I/Os from.
     const QUrl after = cameraIo->getCamObjectConst().getUrl();
     QVERIFY(after != before);
     QCOMPARE(after, QUrl(station->getVideoLink(), QUrl::TolerantMode));
     QCOMPARE(after.userName(), QStringLiteral("ghi0002"));
-    QCOMPARE(station->getFirmwareVersion(), QStringLiteral("000130"));
     QCOMPARE(station->getListOfUser().size(), 1);
     QCOMPARE(station->getPassword(0), QStringLiteral("n3w@pass"));
     for (const QString& line : log.lines()) {
@@ -549,6 +552,69 @@ void TestDoorStationModules::stationRecordRefused()
     QCOMPARE(cameraIo->getCamObjectConst().getUrl(), QUrl(QStringLiteral("rtsp://old.invalid/")));
     for (const QString& line : log.lines())
         QVERIFY2(!line.contains(QLatin1String("pw")) && !line.contains(QLatin1String("s3cret")), qPrintable(line));
+}
+
+void TestDoorStationModules::pushKeepsStoredStation()
+{
+    const auto station = stationDoorStationModules(2, 1);
+    MyDoorBirdModule module(AdrDoorStationModules, station);
+    station->setListOfUser({qMakePair(QStringLiteral("ghi0002"), QStringLiteral("n3w@pass"))});
+    const MyDoorBirdItem stored(*station);
+
+    // The station reports another MAC, model, firmware, and more buttons and relays.
+    MyDoorBirdItem relayed(*stationDoorStationModules(5, 3, QStringLiteral("1CCAE3FFFFFF")));
+    relayed.setListOfUser({});
+    relayed.setModelType(QStringLiteral("D2104V"));
+    relayed.setFirmwareVersion(QStringLiteral("000130"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Update cam URL"));
+    const MyStatusData answer =
+        module.updateStatus(pushDoorStationModules(Io::TypeCamIo, {{0, QVariant::fromValue(relayed)}}));
+    QCOMPARE(answer.getIoStatusList().size(), 1);
+
+    QVERIFY(*station == stored);
+    QCOMPARE(station->getMAC(), QStringLiteral("1CCAE3AABBCC"));
+    QCOMPARE(station->getFirmwareVersion(), QStringLiteral("000125"));
+    QCOMPARE(station->getButtonCount(), 2);
+    QCOMPARE(station->getRelayCount(), 1);
+    // A module rebuilt from the stored record has the same I/Os.
+    MyDoorBirdModule reopened(AdrDoorStationModules, station);
+    QCOMPARE(reopened.getNumberOfIo(), module.getNumberOfIo());
+}
+
+void TestDoorStationModules::countsBoundedToByteNumbers_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("relays");
+    QTest::addColumn<int>("buttonIos");
+    QTest::addColumn<int>("relayIos");
+
+    QTest::newRow("within") << 10 << 5 << 10 << 5;
+    QTest::newRow("exactly 256 I/Os") << 250 << 3 << 250 << 3;
+    QTest::newRow("too many buttons") << 300 << 0 << 253 << 0;
+    QTest::newRow("buttons and relays") << 200 << 100 << 200 << 53;
+}
+
+void TestDoorStationModules::countsBoundedToByteNumbers()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, relays);
+    QFETCH(int, buttonIos);
+    QFETCH(int, relayIos);
+
+    if (buttonIos < buttons || relayIos < relays)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Door station with"));
+    const auto module = moduleDoorStationModules(buttons, relays);
+    QCOMPARE(module->getNumberOfIo(Io::TypeInputTriggerIo), buttonIos);
+    QCOMPARE(module->getRelayIoCount(), relayIos);
+    QCOMPARE(module->getNumberOfIo(), buttonIos + relayIos + 3);
+    // Every I/O keeps its own number: none wraps past 255.
+    QSet<int> numbers;
+    for (int n = 0; n < module->getNumberOfIo(); ++n) {
+        const QBaseIo* io = module->getIo(n);
+        QVERIFY(io);
+        numbers.insert(int(io->getIoNum()));
+    }
+    QCOMPARE(numbers.size(), module->getNumberOfIo());
 }
 
 AMBERVAULT_TEST_APPLESS(TestDoorStationModules)

@@ -404,7 +404,8 @@ void TestMasterModules::pushes_data()
                                        << QStringLiteral("Status not handled by MyJerv04Module int");
 
     QTest::newRow("05 relay 4 by type") << j05 << 1 << 3 << QVariant(true) << true << 19 << none;
-    QTest::newRow("05 relay 1 by flat index") << j05 << 0 << 16 << QVariant(true) << true << 16 << none;
+    // Pushes of type 0 name the I/O by its number: relay 1 is number 17.
+    QTest::newRow("05 relay 1 by number") << j05 << 0 << 17 << QVariant(true) << true << 16 << none;
     QTest::newRow("05 input 16") << j05 << 2 << 15 << pushEvent() << true << 15 << none;
     QTest::newRow("05 no shutter") << j05 << 6 << 0 << QVariant::fromValue(MyZvEnum::NepoGoingUp) << false << -1
                                    << none;
@@ -413,7 +414,7 @@ void TestMasterModules::pushes_data()
     QTest::newRow("05 unknown record") << j05 << 0 << 255 << QVariant(1.5) << false << -1
                                        << QStringLiteral("Status not handled by MyJerv05Module double");
     QTest::newRow("05 cloud I/O by index")
-        << j05 << 0 << 20 << QVariant(true) << false << -1 << QStringLiteral("Unhandled type of IO 62");
+        << j05 << 0 << 21 << QVariant(true) << false << -1 << QStringLiteral("Unhandled type of IO 62");
 }
 
 void TestMasterModules::pushes()
@@ -508,19 +509,20 @@ void TestMasterModules::jerv05ReadOut()
     QCOMPARE_STATUS(master.getStatus(MyZvEnum::StatusInputs), MyStatusData());
     QVERIFY(master.setNumberOfShutterIo(1));
 
-    // Inputs 0-15, relays 16-17, shutter 18, cloud 19 ... bus gateway 23.
+    // By number: inputs 0-15, relays 17 and 18, the shutter 23 (the I/O
+    // count when it was made), cloud 21 ... bus gateway 25.
     master.updateStatus(push(address, Io::TypeUnknown,
-                             {{17, true}, {18, QVariant::fromValue(MyZvEnum::NepoGoingDown)}, {2, pushEvent()},
+                             {{17, true}, {23, QVariant::fromValue(MyZvEnum::NepoGoingDown)}, {2, pushEvent()},
                               {255, storage()}}));
     const auto* input = static_cast<const QInputIo*>(master.getIo(2));
     const QVariant inputValue = QVariant::fromValue(MyZvEnum::InputPushStatusEvent(input->getPushStatus(), false));
 
-    const MyStatusData::IoStatusList outputs{{17, true}, {18, int(MyZvEnum::NepoGoingDown)}};
+    const MyStatusData::IoStatusList outputs{{17, true}, {23, int(MyZvEnum::NepoGoingDown)}};
     QCOMPARE_STATUS(master.getStatus(MyZvEnum::StatusOutputs), push(address, Io::TypeUnknown, outputs));
     // The shutter is listed once, with the outputs.
     QCOMPARE_STATUS(master.getStatus(MyZvEnum::StatusInputs), push(address, Io::TypeUnknown, {{2, inputValue}}));
     QCOMPARE_STATUS(master.getStatus(MyZvEnum::StatusAll),
-             push(address, Io::TypeUnknown, outputs + MyStatusData::IoStatusList{{2, inputValue}, {20, storage()}}));
+             push(address, Io::TypeUnknown, outputs + MyStatusData::IoStatusList{{2, inputValue}, {22, storage()}}));
 
     // A read-out of inputs or outputs fed back as a push of type 0 reaches
     // the same I/Os.

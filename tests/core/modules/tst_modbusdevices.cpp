@@ -141,6 +141,8 @@ private slots:
     void genericPushes();
     void genericPushOfRegisterStatuses();
     void genericPushWrongKinds();
+    void genericPushByNumberAboveCount_data();
+    void genericPushByNumberAboveCount();
     void genericSnapshot();
     void workingValues();
     void meterPushesAndSnapshot();
@@ -523,7 +525,7 @@ void TestModbusDevices::modbusBlock_data()
         QTest::addRow("%s modbus version 2", qPrintable(name))
             << type << two + two + record + virtualBlock
             << QStringList{QStringLiteral("Unexpected version, unable to read param")} << false << false
-            << int(QDataStream::Ok);
+            << int(QDataStream::ReadCorruptData);
         QTest::addRow("%s record cut", qPrintable(name))
             << type << two + QByteArray::fromHex("00000001") + record.left(record.size() - 2)
             << QStringList{QStringLiteral("MyBaseModbusModule : Unable to deSerializeParam version")} << false
@@ -531,7 +533,7 @@ void TestModbusDevices::modbusBlock_data()
         QTest::addRow("%s virtual version 2", qPrintable(name))
             << type << two + QByteArray::fromHex("00000001") + record + QByteArray::fromHex("00000002")
             << QStringList{QStringLiteral("Unexpected version, unable to read param")} << true << false
-            << int(QDataStream::Ok);
+            << int(QDataStream::ReadCorruptData);
     }
 }
 
@@ -687,16 +689,35 @@ void TestModbusDevices::genericPushWrongKinds()
     QVERIFY(!status->hasEvents());
     QCOMPARE(analog->getValue(), 12.0f);
 
-    // A relay, percent or analog input is also bound to the module-wide count.
-    const MyStatusData outOfCount =
+    const MyStatusData again =
         device.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices, Io::TypeUnknown, {{2, 13.0f}}));
-    QCOMPARE(outOfCount.getIoStatusList().size(), 1);
+    QCOMPARE(again.getIoStatusList().size(), 1);
+}
+
+void TestModbusDevices::genericPushByNumberAboveCount_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("relay") << int(Io::TypeTorIo) << QVariant(true);
+    QTest::newRow("percent input") << int(Io::TypePercentInputIo) << QVariant::fromValue(quint8(40));
+    QTest::newRow("analog input") << int(Io::TypeAnalogInputIo) << QVariant(1.0f);
+}
+
+void TestModbusDevices::genericPushByNumberAboveCount()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+
+    // After deletions a device's I/O numbers lie above its I/O count: the
+    // push finds the I/O by its number all the same.
     MyGenModbusModule sparse(GenAdrModbusDevices - 1, QVersionNumber(1, 0, 0));
-    auto* far = dynamic_cast<MyAnalogInputIo*>(sparse.createDynamicIo(Io::TypeAnalogInputIo, 6));
-    QVERIFY(sparse.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices - 1, Io::TypeUnknown, {{6, 1.0f}}))
-                .getIoStatusList()
-                .isEmpty());
-    QVERIFY(!far->isInitialStatusReceived());
+    QBaseIo* far = sparse.createDynamicIo(Io::TypeIo(type), 6);
+    QVERIFY(far);
+    QCOMPARE(sparse.getNumberOfIo(), 1);
+    const MyStatusData answer =
+        sparse.updateStatus(PushModbusDevices::statusPush(GenAdrModbusDevices - 1, Io::TypeUnknown, {{6, value}}));
+    QCOMPARE(answer.getIoStatusList().size(), 1);
+    QVERIFY(far->isInitialStatusReceived());
 }
 
 void TestModbusDevices::genericSnapshot()

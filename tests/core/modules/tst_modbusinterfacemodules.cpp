@@ -252,9 +252,10 @@ void TestModbusInterfaceModules::secondInterfacePushReportsNothing()
 {
     MyRamq02Module interfaceModule(0x61000020, QVersionNumber(5));
     interfaceModule.setAway(true);
-    // Nothing is applied, so nothing is reported; the module is present.
+    // Nothing is applied, so nothing is reported; a push does not show the
+    // interface present.
     QCOMPARE(interfaceModule.updateStatus(pushOfModbusInterfaceModules(0x61000020)), MyStatusData());
-    QVERIFY(!interfaceModule.isAway());
+    QVERIFY(interfaceModule.isAway());
 }
 
 void TestModbusInterfaceModules::secondInterfaceAwayReachesDevices()
@@ -290,7 +291,7 @@ void TestModbusInterfaceModules::secondInterfaceParamBlock_data()
                                << int(QDataStream::Ok);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + record + base
                                << QStringLiteral("Unexpected version, unable to read param") << false
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("record cut") << QByteArray::fromHex("00000001") + record.left(record.size() - 1)
                                 << QStringLiteral("MyRamq02Module : Unable to deSerializeParam version") << false
                                 << int(QDataStream::ReadPastEnd);

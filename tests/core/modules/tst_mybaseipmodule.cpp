@@ -217,7 +217,7 @@ void TestMyBaseIpModule::paramBlock_data()
                                << int(QDataStream::Ok);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + base
                                << QStringLiteral("Unexpected version, unable to read param") << false
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("short") << QByteArray::fromHex("0000")
                            << QStringLiteral("MyBaseIpModule : Unable to deSerializeParam version") << false
                            << int(QDataStream::ReadPastEnd);

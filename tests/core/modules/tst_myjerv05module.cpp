@@ -71,6 +71,8 @@ private slots:
     void allocationCounts_data();
     void allocationCounts();
     void reallocationSequence();
+    void pushesAndReadOutsByNumber_data();
+    void pushesAndReadOutsByNumber();
     void outputsKeepTheirObjects();
     void removalOfLinkedOutputs();
     void paramBlock_data();
@@ -128,35 +130,96 @@ void TestMyJerv05Module::allocationCounts()
 
 void TestMyJerv05Module::reallocationSequence()
 {
+    // Each relay or shutter takes the module's I/O count when it is made, as
+    // the masters and other programs number them.
     MyJerv05Module module(AdrMyJerv05Test, QVersionNumber(14));
-    const QList<QPair<int, QStringList>> steps{
-        {1, {"Relay output 1 #17", "Relay output 2 #18", "Shutter output 1 #26"}},
-        {0, {"Relay output 1 #17", "Relay output 2 #18", "Relay output 3 #19", "Relay output 4 #20"}},
-        {2, {"Shutter output 1 #26", "Shutter output 2 #27"}},
-        {1, {"Relay output 1 #17", "Relay output 2 #18", "Shutter output 1 #26"}},
-        {2, {"Shutter output 1 #26", "Shutter output 2 #27"}},
-        {0, {"Relay output 1 #17", "Relay output 2 #18", "Relay output 3 #19", "Relay output 4 #20"}},
+    struct Step
+    {
+        int shutters;
+        QStringList outputs; // after this step of the sequence
+        QStringList read;    // of a new module reading the block written then
     };
-    for (const auto& step : steps) {
-        QVERIFY(module.setNumberOfShutterIo(quint8(step.first)));
-        QCOMPARE(outputsMyJerv05Test(module), step.second);
-        QVERIFY(numbersUniqueMyJerv05Test(module));
+    const QStringList fresh{"Relay output 1 #17", "Relay output 2 #18", "Relay output 3 #19", "Relay output 4 #20"};
+    const QStringList oneShutter{"Relay output 1 #17", "Relay output 2 #18", "Shutter output 1 #23"};
+    const QStringList twoShutters{"Shutter output 1 #21", "Shutter output 2 #22"};
+    const QList<Step> steps{
+        {1, oneShutter, oneShutter},
+        {0, {"Relay output 1 #17", "Relay output 2 #18", "Relay output 3 #23", "Relay output 4 #24"}, fresh},
+        {2, twoShutters, twoShutters},
+        {1, {"Relay output 1 #22", "Relay output 2 #23", "Shutter output 1 #21"}, oneShutter},
+        {2, {"Shutter output 1 #21", "Shutter output 2 #22"}, twoShutters},
+        {0, {"Relay output 1 #21", "Relay output 2 #22", "Relay output 3 #23", "Relay output 4 #24"}, fresh},
+    };
+    for (const Step& step : steps) {
+        QVERIFY(module.setNumberOfShutterIo(quint8(step.shutters)));
+        QCOMPARE(outputsMyJerv05Test(module), step.outputs);
         // The status I/Os keep theirs, after the outputs in the flat index.
         const int cloudAt = 16 + module.getNumberOfIo(QBaseIoDefs::TypeTorIo)
             + module.getNumberOfIo(QBaseIoDefs::TypeNepoIo);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(int(module.getIo(cloudAt + i)->getIoNum()), 21 + i);
 
-        // A module built at that count and saved, then read back, has the
-        // same names and numbers.
         QTest::ignoreMessage(QtInfoMsg, "Password of MyBaseJervNgModule is been dropped!");
         const QByteArray block = writtenMyJerv05Test(module);
         MyJerv05Module read(AdrMyJerv05Test, QVersionNumber(14));
         QDataStream in(block);
         in.setVersion(QDataStream::Qt_5_15);
         read.deSerializeParam(in);
-        QCOMPARE(outputsMyJerv05Test(read), step.second);
+        QCOMPARE(outputsMyJerv05Test(read), step.read);
     }
+}
+
+void TestMyJerv05Module::pushesAndReadOutsByNumber_data()
+{
+    QTest::addColumn<int>("shutters");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("type"); // of the I/O the number reaches
+
+    QTest::newRow("input 3") << 0 << 3 << int(QBaseIoDefs::TypeInputIo);
+    QTest::newRow("relay 20") << 0 << 20 << int(QBaseIoDefs::TypeTorIo);
+    // The shutter wins over the memory I/O of the same number.
+    QTest::newRow("one shutter, 23") << 1 << 23 << int(QBaseIoDefs::TypeNepoIo);
+    QTest::newRow("two shutters, 21") << 2 << 21 << int(QBaseIoDefs::TypeNepoIo);
+    QTest::newRow("two shutters, 22") << 2 << 22 << int(QBaseIoDefs::TypeNepoIo);
+}
+
+void TestMyJerv05Module::pushesAndReadOutsByNumber()
+{
+    QFETCH(int, shutters);
+    QFETCH(int, number);
+    QFETCH(int, type);
+
+    MyJerv05Module module(AdrMyJerv05Test, QVersionNumber(14));
+    QVERIFY(module.setNumberOfShutterIo(quint8(shutters)));
+    QBaseIo* target = nullptr;
+    for (int i = 0; i < module.getNumberOfIo(QBaseIoDefs::TypeIo(type)); ++i) {
+        QBaseIo* io = module.getIo(QBaseIoDefs::TypeIo(type), i);
+        if (int(io->getIoNum()) == number)
+            target = io;
+    }
+    QVERIFY(target);
+
+    QVariant value;
+    if (type == QBaseIoDefs::TypeInputIo)
+        value = QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true));
+    else if (type == QBaseIoDefs::TypeNepoIo)
+        value = QVariant::fromValue(MyZvEnum::NepoOutputStatus(1));
+    else
+        value = QVariant(true);
+    MyStatusData push;
+    push.setType(QBaseIoDefs::TypeUnknown);
+    push.setAdrAbsolue(AdrMyJerv05Test);
+    push.setIoStatusList({{number, value}});
+    const MyStatusData answer = module.updateStatus(push);
+    QCOMPARE(answer.getIoStatusList().size(), 1);
+    QVERIFY(target->isInitialStatusReceived());
+
+    // The read-out keys the I/O by the same number.
+    const MyStatusData readOut = module.getStatus(MyZvEnum::StatusAll);
+    bool found = false;
+    for (const QPair<int, QVariant>& pair : readOut.getIoStatusList())
+        found = found || pair.first == number;
+    QVERIFY(found);
 }
 
 void TestMyJerv05Module::outputsKeepTheirObjects()

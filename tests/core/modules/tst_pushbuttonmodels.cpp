@@ -632,9 +632,7 @@ void TestPushButtonModels::readOutFedBackChangesNothing()
         const MyStatusData answer =
             module->updateStatus(statusPush(address, readOut.getType(), readOut.getIoStatusList()));
         QCOMPARE(before, shownState(*module));
-        // The temperature module the thermostat builds on echoes every pair its sensor takes.
-        if (model.type != Defs::XPOLUTHERM01)
-            QVERIFY(answer.getIoStatusList().isEmpty());
+        QVERIFY(answer.getIoStatusList().isEmpty());
 
         // Pushed into a new module: it reaches the same I/Os there.
         const ModulePtr fresh = model.make(address);

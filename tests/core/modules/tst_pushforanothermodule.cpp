@@ -515,7 +515,10 @@ void TestPushForAnotherModule::pushForAnotherAddressChangesNothing()
     module->setAway(true);
     const StatePushTable before = statePushTable(*module);
     module->updateStatus(pushPushTable(adr, row.type, pairs));
-    QVERIFY(!module->isAway());
+    // The project pseudo-module and the Modbus interface are never shown
+    // present by a push.
+    const QByteArray name(row.name);
+    QCOMPARE(module->isAway(), name == "MyRamq02Module" || name == "MyObxModule");
     if (!pairs.isEmpty())
         QVERIFY(!(statePushTable(*module) == before));
 }

@@ -415,7 +415,7 @@ void TestQXolm02Module::paramBlock_data()
     QTest::newRow("version 2") << qint32Bytes({2}) + ipBlock << QString() << true << int(QDataStream::Ok);
     QTest::newRow("version 1: the IP block itself") << ipBlock << rollback << true << int(QDataStream::Ok);
     QTest::newRow("version 0: read again from the start")
-        << qint32Bytes({0}) + storedBaseBlock() << rollback << false << int(QDataStream::Ok);
+        << qint32Bytes({0}) + storedBaseBlock() << rollback << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 3") << qint32Bytes({3}) + ipBlock << unknown << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("negative version") << qint32Bytes({-2}) + ipBlock << unknown << false
                                       << int(QDataStream::ReadCorruptData);

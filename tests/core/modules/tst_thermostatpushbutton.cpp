@@ -204,10 +204,10 @@ void TestThermostatPushButton::blockRead_data()
         << 2 << 368 << true << ok;
     QTest::newRow("version 4") << qint32Bytes({4}) + screenFields(120, 30, 1, 1, 1, 0) + param
                                << "Unexpected class version unable to read param ! Got class version : 4" << false
-                               << 0 << 0 << 368 << false << ok;
+                               << 0 << 0 << 368 << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 0") << qint32Bytes({0}) + storedBaseBlock()
                                << "Unexpected class version unable to read param ! Got class version : 0" << false
-                               << 0 << 0 << 368 << false << ok;
+                               << 0 << 0 << 368 << false << int(QDataStream::ReadCorruptData);
     QTest::newRow("version 2 cut in the parameters")
         << qint32Bytes({2}) + screenFields(120, 30, 1, 1, 1, 0) + param.left(9)
         << "Error while retreiving data status 1" << false << 0 << 0 << 368 << false << int(QDataStream::ReadPastEnd);

@@ -118,7 +118,10 @@ void TestVirtualModules::projectModuleStatusAndBlock()
     push.setType(QBaseIoDefs::TypeVarObj);
     push.setAdrAbsolue(project.getAbsoluteAdr());
     push.setIoStatusList({{0, 1}});
+    project.setAway(true);
     QCOMPARE(project.updateStatus(push), MyStatusData());
+    // The pseudo-module is never shown present by a push.
+    QVERIFY(project.isAway());
 
     // Only the module base's block, version 1, built in.
     QCOMPARE(blockOfVirtualModules(project), QByteArray::fromHex("00000001" "00000000" "00000000" "01"));
@@ -135,7 +138,7 @@ void TestVirtualModules::virtualBaseBlock_data()
     QTest::newRow("version 1") << one + BaseBlockOfVirtualModules << QString() << true << int(QDataStream::Ok);
     QTest::newRow("version 2") << QByteArray::fromHex("00000002") + BaseBlockOfVirtualModules
                                << QStringLiteral("Unexpected version, unable to read param") << false
-                               << int(QDataStream::Ok);
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("cut version") << QByteArray::fromHex("0000")
                                  << QStringLiteral("MyBaseVirtualModule : Unable to deSerializeParam version")
                                  << false << int(QDataStream::ReadPastEnd);
@@ -165,7 +168,7 @@ void TestVirtualModules::virtualBaseBlock()
     QCOMPARE(module.getParentModuleAdr(), 0x61000001u);
     if (baseRead)
         QVERIFY(in.atEnd());
-    if (!warning.isEmpty() && status == QDataStream::Ok)
+    if (!warning.isEmpty() && status != QDataStream::ReadPastEnd)
         QCOMPARE(in.device()->pos(), qint64(4)); // nothing read past the version
 }
 

@@ -25,6 +25,8 @@ private slots:
     void sunriseOfToday();
     void sunsetClock();
     void polarDayShowsNoEvent();
+    void dayWithoutTheEventKeepsNoTime_data();
+    void dayWithoutTheEventKeepsNoTime();
     void setsOfTheConfigurationDoNothing();
     void offsetAndAnticipate();
     void wrongType();
@@ -91,6 +93,42 @@ void TestMyHorlAstroObj::polarDayShowsNoEvent()
     QVERIFY(!set.hasSunEvent());
 }
 
+void TestMyHorlAstroObj::dayWithoutTheEventKeepsNoTime_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("sunrise") << int(MyZvEnum::ClockSunrise) << QStringLiteral("bad getSunRiseDataTz()");
+    QTest::newRow("sunset") << int(MyZvEnum::ClockSunset) << QStringLiteral("bad getSunSetDataTz()");
+}
+
+void TestMyHorlAstroObj::dayWithoutTheEventKeepsNoTime()
+{
+    QFETCH(int, type);
+    QFETCH(QString, warning);
+
+    // Talnakh has a sunrise and a sunset in March, neither in June.
+    MyDateTime::setFixed(QDateTime(QDate(2024, 3, 21), QTime(8, 0), Qt::UTC));
+    MyHorlAstroObj clock(MyZvEnum::ClockType(type), QStringLiteral("Talnakh"), QTimeZone(7 * 3600), false);
+    QVERIFY(clock.hasSunEvent());
+    QVERIFY(clock.getClockStatus().getTime() != 0);
+    QVERIFY(clock.getClockStatus().getEnable());
+
+    MyDateTime::setFixed(QDateTime(QDate(2024, 6, 21), QTime(8, 0), Qt::UTC));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(clock.refreshForToday());
+    QVERIFY(!clock.hasSunEvent());
+    QCOMPARE(clock.getClockStatus().getTime(), 0u);
+    QVERIFY(!clock.getClockStatus().getEnable());
+    QCOMPARE(clock.getClockStatus().getmonthMask(), quint8(6));
+
+    // Back to a day with the event: its time, enabled again.
+    MyDateTime::setFixed(QDateTime(QDate(2024, 9, 21), QTime(8, 0), Qt::UTC));
+    QVERIFY(clock.refreshForToday());
+    QVERIFY(clock.hasSunEvent());
+    QVERIFY(clock.getClockStatus().getTime() != 0);
+    QVERIFY(clock.getClockStatus().getEnable());
+}
+
 void TestMyHorlAstroObj::setsOfTheConfigurationDoNothing()
 {
     MyHorlAstroObj clock(MyZvEnum::ClockSunrise, QStringLiteral("Brussels"), QTimeZone("Europe/Brussels"), false);
@@ -145,6 +183,10 @@ void TestMyHorlAstroObj::recomputesWhenTheDateChanges()
     QCOMPARE(clock.getClockStatus().getdayMask(), quint8(21));
 
     MyDateTime::setFixed(QDateTime(QDate(2024, 12, 21), QTime(8, 0), Qt::UTC));
+    // Reading the status changes nothing: the new day is an explicit step.
+    QCOMPARE(clock.getClockStatus().getmonthMask(), quint8(6));
+    QVERIFY(clock.refreshForToday());
+    QVERIFY(!clock.refreshForToday());
     const MyClockStatus& status = clock.getClockStatus();
     QCOMPARE(status.getmonthMask(), quint8(12));
     QCOMPARE(status.getdayMask(), quint8(21));
@@ -152,8 +194,9 @@ void TestMyHorlAstroObj::recomputesWhenTheDateChanges()
     QCOMPARE(status.getTime(), brusselsSunrise(QDate(2024, 12, 21)));
     QVERIFY(status.getTime() > (8 * 3600 + 30 * 60) * 1000u);
 
-    // getStatus shows the same new day.
+    // getStatus shows the new day once it is computed.
     MyDateTime::setFixed(QDateTime(QDate(2025, 1, 2), QTime(8, 0), Qt::UTC));
+    QVERIFY(clock.refreshForToday());
     const MyClockStatus reported = clock.getStatus().getIoStatusList().at(0).second.value<MyClockStatus>();
     QCOMPARE(reported.getyearMask(), quint8(25));
     QCOMPARE(reported.getmonthMask(), quint8(1));

@@ -436,6 +436,9 @@ void TestQHorlObj::paramRefusesWithoutChange()
     clock.deSerializeParam(in);
     QCOMPARE(clock.getImageXolm05(), QStringLiteral("kept.png"));
     QCOMPARE(clock.getName(), QStringLiteral("Morning"));
+    // An unknown version marks the stream, so no outer reader goes on.
+    if (warning.startsWith(QLatin1String("Version of")))
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
 }
 
 AMBERVAULT_TEST_APPLESS(TestQHorlObj)

@@ -493,7 +493,8 @@ void TestQMemoObj::paramBlockRefused_data()
                                 << "deSerializeParam Unable to extract version of memo param NG"
                                 << int(QDataStream::ReadPastEnd);
     QTest::newRow("version 2") << QByteArray(TestStreams::int32Bytes(2) + TestStreams::int32Bytes(1) + "x")
-                               << "Version of memo param NG not handled for \"Hall\"" << int(QDataStream::Ok);
+                               << "Version of memo param NG not handled for \"Hall\""
+                               << int(QDataStream::ReadCorruptData);
     QTest::newRow("no length") << QByteArray(TestStreams::int32Bytes(1) + QByteArray::fromHex("00"))
                                << "deSerializeParam Unable to extract memo param NG" << int(QDataStream::ReadPastEnd);
     QTest::newRow("name cut") << QByteArray(TestStreams::int32Bytes(1) + TestStreams::int32Bytes(10) + "abc")

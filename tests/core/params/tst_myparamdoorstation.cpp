@@ -124,9 +124,11 @@ void TestMyParamDoorStation::readerRefuses_data()
     QTest::newRow("empty") << QByteArray() << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("version cut") << good.left(2) << int(QDataStream::ReadPastEnd) << "";
     QTest::newRow("flag missing") << good.left(4) << int(QDataStream::ReadPastEnd) << "";
-    QTest::newRow("version 0") << overwrittenMyParamDoorStation(good, 0, QByteArray::fromHex("00000000")) << int(QDataStream::Ok)
+    QTest::newRow("version 0") << overwrittenMyParamDoorStation(good, 0, QByteArray::fromHex("00000000"))
+                               << int(QDataStream::ReadCorruptData)
                                << "!! version of MyParamDoorStation not handled 0";
-    QTest::newRow("version 2") << overwrittenMyParamDoorStation(good, 0, QByteArray::fromHex("00000002")) << int(QDataStream::Ok)
+    QTest::newRow("version 2") << overwrittenMyParamDoorStation(good, 0, QByteArray::fromHex("00000002"))
+                               << int(QDataStream::ReadCorruptData)
                                << "!! version of MyParamDoorStation not handled 2";
 }
 

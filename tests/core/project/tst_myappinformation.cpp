@@ -4,6 +4,7 @@
 #include "support/teststreams.h"
 #include "support/testmain.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -91,6 +92,7 @@ private slots:
     void streamGoldenBytes();
     void streamUnknownVersionChangesNothing();
     void streamTruncatedChangesNothing();
+    void streamBrokenTimeZoneChangesNothing();
     void streamHugeVersionCount();
     void equality_data();
     void equality();
@@ -289,7 +291,19 @@ void TestMyAppInformation::rawStamps_data()
     QTest::newRow("bad date") << QByteArray("2021-12") << QByteArray("12:34:56") << false
                               << "Invalid date format 2021-12" << before;
     QTest::newRow("bad time") << QByteArray("21/12/03") << QByteArray("12h34") << false << "Invalid timestamp 12h34"
-                              << QDateTime(QDate(2021, 12, 3), QTime(1, 1, 1));
+                              << before;
+    // Texts that are no date or time: the block written back from them would
+    // no longer read, so they are refused whole.
+    QTest::newRow("not a month") << QByteArray("26/(3/11") << QByteArray("12:34:56") << false
+                                 << "Invalid date format 26/(3/11" << before;
+    QTest::newRow("month 13") << QByteArray("21/13/03") << QByteArray("12:34:56") << false
+                              << "Invalid date format 21/13/03" << before;
+    QTest::newRow("30 February") << QByteArray("21/02/30") << QByteArray("12:34:56") << false
+                                 << "Invalid date format 21/02/30" << before;
+    QTest::newRow("hour 25") << QByteArray("21/12/03") << QByteArray("25:00:00") << false
+                             << "Invalid timestamp 25:00:00" << before;
+    QTest::newRow("minute not a number") << QByteArray("21/12/03") << QByteArray("12:6x:00") << false
+                                         << "Invalid timestamp 12:6x:00" << before;
     QTest::newRow("whole field, no zero") << QByteArray("21/12/03/xyz") << QByteArray("01:02:03:456")
                                           << true << QString() << QDateTime(QDate(2021, 12, 3), QTime(1, 2, 3));
 }
@@ -311,9 +325,19 @@ void TestMyAppInformation::rawStamps()
         QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
     QCOMPARE(read.fillFromRaw(raw), ok);
     QCOMPARE(read.getDateTime(), dateTime);
-    // Fields before the refusal are read; the digest comes after it.
-    QCOMPARE(read.getAppName(), QString("Living room"));
-    QCOMPARE(read.getMd5(), ok ? QByteArray::fromHex(AppInfoMd5Hex) : otherAppInfo().getMd5());
+    // A refused block changes nothing.
+    if (ok) {
+        QCOMPARE(read.getAppName(), QString("Living room"));
+        QCOMPARE(read.getMd5(), QByteArray::fromHex(AppInfoMd5Hex));
+        // Written back, the block reads again to the same record.
+        QByteArray again;
+        read.filltoRaw(again);
+        MyAppInformation reread = otherAppInfo();
+        QVERIFY(reread.fillFromRaw(again));
+        QCOMPARE(reread.getDateTime(), dateTime);
+    } else {
+        QCOMPARE(read, otherAppInfo());
+    }
 }
 
 void TestMyAppInformation::rawNameLimits()
@@ -440,9 +464,9 @@ void TestMyAppInformation::textFormHugeYear()
     MyAppInformation read = otherAppInfo();
     const QList<QString> section{"4", "APPLICATION", "Living room", "2147483647/12/03", "12:34:56",
                                  "   0    1a2b  2b   8   1   4"};
-    QVERIFY(!read.fillFromRaw(section)); // no digest line
-    QVERIFY(!read.getDateTime().date().isValid());
-    QCOMPARE(read.getAppRawSize(), quint32(6699));
+    QTest::ignoreMessage(QtDebugMsg, "Invalid date format 2147483647/12/03");
+    QVERIFY(!read.fillFromRaw(section));
+    QCOMPARE(read, otherAppInfo());
 }
 
 void TestMyAppInformation::emptyNameLineIsLostBySectionReader()
@@ -456,9 +480,9 @@ void TestMyAppInformation::emptyNameLineIsLostBySectionReader()
     QCOMPARE(lines.at(1), QStringLiteral("\r\n"));
 
     MyAppInformation read = otherAppInfo();
-    QTest::ignoreMessage(QtDebugMsg, "Invalid timestamp    0    1a2b  2b   8   1   4");
+    QTest::ignoreMessage(QtDebugMsg, "Invalid date format 12:34:56");
     QVERIFY(!read.fillFromRaw(appInfoSection(lines)));
-    QCOMPARE(read.getAppName(), QString("21/12/03"));
+    QCOMPARE(read, otherAppInfo());
 
     // With the empty line kept the section reads back.
     QList<QString> kept{QStringLiteral("4")};
@@ -514,7 +538,7 @@ void TestMyAppInformation::streamUnknownVersionChangesNothing()
     QDataStream in(bytes);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyAppInformation not handled 2");
     in >> read;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(in.device()->pos(), qint64(4)); // nothing read past the version
     QCOMPARE(read, otherAppInfo());
 }
@@ -530,6 +554,36 @@ void TestMyAppInformation::streamTruncatedChangesNothing()
         QVERIFY2(read == otherAppInfo(), qPrintable(QString("cut at %1").arg(size)));
         QVERIFY2(read.isModified(), qPrintable(QString("cut at %1").arg(size)));
     }
+}
+
+void TestMyAppInformation::streamBrokenTimeZoneChangesNothing()
+{
+    // The date-time written with a zone id that does not exist: read by the
+    // framework's reader it loads, and crashes when it is written again.
+    MyAppInformation info = livingRoomAppInfo(Qt::UTC);
+    info.setDateTime(QDateTime(QDate(2021, 12, 3), QTime(12, 34, 56), QTimeZone("Europe/Brussels")));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << info;
+    }
+    const QByteArray id = QByteArrayLiteral("Europe/Brussels");
+    QByteArray idUtf16;
+    for (const char c : id)
+        idUtf16 += QByteArray(1, '\0') + c;
+    const int at = bytes.indexOf(idUtf16);
+    QVERIFY(at > 0);
+    QByteArray broken = idUtf16;
+    broken[1] = 'X'; // "Xurope/Brussels"
+    bytes.replace(at, broken.size(), broken);
+
+    MyAppInformation read = otherAppInfo();
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    in >> read;
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(read, otherAppInfo());
 }
 
 void TestMyAppInformation::streamHugeVersionCount()

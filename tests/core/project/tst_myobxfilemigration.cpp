@@ -367,17 +367,19 @@ void TestMyObxFileMigration::notificationsAndCards()
     MyObxFileMigration::patchZvIoObjectAbsAdrFromZv2offset(fixture.project, changed);
 
     QVERIFY(changed);
-    QCOMPARE(notification->getAbsAddr(), notifType | 6u);
-    QCOMPARE(notification->getExtendedAddr() & 0xFFFFFFFFu, quint64(notifType | 6u));
+    // The kept card's serial (0x1A) was reserved when it was added: the new
+    // serials come after it.
+    QCOMPARE(notification->getAbsAddr(), notifType | 0x1Bu);
+    QCOMPARE(notification->getExtendedAddr() & 0xFFFFFFFFu, quint64(notifType | 0x1Bu));
     QCOMPARE(kept->getAbsAddr(), keptAddress);
-    QCOMPARE(renumbered->getAbsAddr(), cardType | 7u);
+    QCOMPARE(renumbered->getAbsAddr(), cardType | 0x1Cu);
     QCOMPARE(fixture.project.getConversionInfoConst().getNumberofInfo(), 0);
 
     // Every notification is renumbered again, even one holding a unique serial.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^@#@#@#@ Converting Notif"));
     MyObxFileMigration::patchZvIoObjectAbsAdrFromZv2offset(fixture.project, changed);
-    QCOMPARE(notification->getAbsAddr(), notifType | 8u);
-    QCOMPARE(renumbered->getAbsAddr(), cardType | 7u);
+    QCOMPARE(notification->getAbsAddr(), notifType | 0x1Du);
+    QCOMPARE(renumbered->getAbsAddr(), cardType | 0x1Cu);
 }
 
 void TestMyObxFileMigration::plainWireService_data()

@@ -1,13 +1,16 @@
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
+#include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
 #include "core/io/qfyroio.h"
 #include "core/modules/bus/qamplimodule.h"
 #include "core/io/qdaliio.h"
 #include "core/modules/bus/qmiremodule.h"
 #include "core/modules/bus/qmiro02module.h"
+#include "core/modules/bus/qrula01module.h"
 #include "core/modules/bus/qselumodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
@@ -20,6 +23,7 @@
 #include "support/testlinks.h"
 #include "support/testmain.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +81,9 @@ private slots:
     void linkSearchesInHolderOrder();
     void replaceIoMovesEveryReference();
     void replaceIoRefusesWhatCannotMove();
+    void followerStillTargetedIsKept_data();
+    void followerStillTargetedIsKept();
+    void sensorOnTouchScreens();
     void nextBaseIoCursor();
     void onChangeQueries();
     void onChangeQueriesFindTheEvent();
@@ -353,6 +360,83 @@ void TestMyObxManagerFollowers::replaceIoRefusesWhatCannotMove()
     QCOMPARE(amplifier->getParamConst().getEmitter(0), &newEmitter);
     QVERIFY(!f.project.isIoUsed(&oldEmitter));
     amplifier->getParamRef().setEmitter(0, nullptr);
+}
+
+void TestMyObxManagerFollowers::followerStillTargetedIsKept_data()
+{
+    QTest::addColumn<bool>("asCondition");
+    QTest::addColumn<bool>("oneFollower");
+    QTest::newRow("link output, all followers") << false << false;
+    QTest::newRow("condition, all followers") << true << false;
+    QTest::newRow("link output, one follower") << false << true;
+    QTest::newRow("condition, one follower") << true << true;
+}
+
+void TestMyObxManagerFollowers::followerStillTargetedIsKept()
+{
+    QFETCH(bool, asCondition);
+    QFETCH(bool, oneFollower);
+
+    FollowersFixture f;
+    QBaseIo* relay = f.relaysA->getIo(0);
+    QBaseLink* driving = f.link(f.button(0), relay);
+    QVERIFY(driving);
+    QCOMPARE(f.project.createFollowers(), 1);
+    QMemoObj* follower = f.project.getMemo(0);
+    // Something else still names the follower.
+    if (asCondition)
+        driving->addToCondition(MyCondition(follower));
+    else
+        QVERIFY(f.link(f.button(1), follower));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^This memo is use ")));
+    if (oneFollower)
+        QCOMPARE(f.project.deleteFollower(relay), 0u);
+    else
+        QCOMPARE(f.project.deleteFollowers(), 0);
+    // Kept whole: the memo, and the follow item that leads to it.
+    QCOMPARE(f.project.getMemoList(), QList<QMemoObj*>({follower}));
+    QCOMPARE(relay->getFollowItem().getMemoData(), follower);
+    if (asCondition)
+        QCOMPARE(f.project.searchMemoInCondition(follower).size(), 1);
+    else
+        QCOMPARE(f.project.searchAllLinksWithMemo(follower).size(), 1);
+}
+
+void TestMyObxManagerFollowers::sensorOnTouchScreens()
+{
+    FollowersFixture f;
+    auto* screen = new QXolm02Module(QBaseModuleDefs::XOLM02, adrFollowers(QBaseModuleDefs::XOLM02, 7),
+                                     QVersionNumber(3), QVersionNumber(3));
+    auto* large = new MyXolm05Module(adrFollowers(QBaseModuleDefs::XOLM05, 8), QVersionNumber(3),
+                                     QVersionNumber(3));
+    auto* first = new QRula01Module(adrFollowers(QBaseModuleDefs::XRULA01, 9), QVersionNumber(3));
+    auto* second = new QRula01Module(adrFollowers(QBaseModuleDefs::XRULA01, 10), QVersionNumber(3));
+    for (QBaseModule* module : QList<QBaseModule*>{screen, large, first, second})
+        f.project.addModule(module);
+    auto* oldSensor = dynamic_cast<QTempIo*>(first->getSensorIo(0));
+    auto* newSensor = dynamic_cast<QTempIo*>(second->getSensorIo(0));
+    QVERIFY(oldSensor && newSensor);
+    screen->setTemperatureLayout({new MyAbstractObject(static_cast<QBaseIo*>(oldSensor))});
+    large->setDisplayedSensor(oldSensor);
+
+    // A relay cannot stand for a sensor on the page: nothing moves.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is on the temperature page of")));
+    QVERIFY(!f.project.replaceIo(oldSensor, f.relaysB->getIo(0)));
+    QCOMPARE(screen->getTemperatureLayout().first()->getIoData(), static_cast<QBaseIo*>(oldSensor));
+
+    // Another sensor takes its place on the page and on the large screen.
+    QVERIFY(f.project.replaceIo(oldSensor, newSensor));
+    QCOMPARE(screen->getTemperatureLayout().size(), 1);
+    QCOMPARE(screen->getTemperatureLayout().first()->getIoData(), static_cast<QBaseIo*>(newSensor));
+    QCOMPARE(large->getDisplayedSensor(), newSensor);
+
+    // Its module deleted, no screen keeps a handle on it.
+    QCOMPARE(f.project.takeModule(second), second);
+    delete second;
+    QVERIFY(screen->getTemperatureLayout().isEmpty());
+    QCOMPARE(large->getDisplayedSensor(), nullptr);
+    QCOMPARE(large->getParamXolm().getDisplaySensorAdr(), 0u);
 }
 
 void TestMyObxManagerFollowers::nextBaseIoCursor()

@@ -8,6 +8,7 @@
 #include "core/objects/qambscene.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/params/mycardaccessitem.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 
@@ -160,6 +161,15 @@ void TestMyObxManagerObjects::createdObjects()
     project.addCloudNotif(loaded);
     QCOMPARE(project.getCloudNotifs().size(), 2);
     QCOMPARE(modified.size(), 4);
+    // Read with its serial: no new object draws it again.
+    QCOMPARE(project.getParamGlobal().getLastUniqueSerial(), 99u);
+    auto card = QSharedPointer<MyCardAccessItem>::create(0, 150);
+    project.addCardAccessItem(QByteArray::fromHex("0101"), card);
+    QCOMPARE(project.getParamGlobal().getLastUniqueSerial(), 150u);
+    QVERIFY((project.createNewZone()->getAbsAddr() & 0xFFFFFF) > 150u);
+    // A serial left unset by an old format reserves nothing.
+    project.addCloudNotif(new MyCloudNotificationObj(~quint64(0), 0xFFFFFF));
+    QCOMPARE(project.getParamGlobal().getLastUniqueSerial(), 151u);
 }
 
 void TestMyObxManagerObjects::variableLookups()

@@ -144,7 +144,7 @@ void TestMyTextItem::unknownVersionChangesNothing()
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyTextItem not handled 2");
     in >> item;
     QCOMPARE(item, before);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(in.device()->pos(), qint64(4));
 }
 

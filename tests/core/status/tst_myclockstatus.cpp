@@ -175,7 +175,9 @@ void TestMyClockStatus::unknownVersionLeavesRecord()
     QDataStream in(bytes);
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyClockStatus not handled 3");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    // Marked corrupt: a status push read on after it would misread every value.
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(in.device()->pos(), qint64(4));
     QCOMPARE(record, untouchedMyClockStatus());
 }
 

@@ -185,7 +185,7 @@ void TestMyOsUpdateStatus::unknownVersionLeavesRecord()
     QDataStream in(QByteArray::fromHex("00000002"));
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyOsUpdateStatus not handled 2");
     in >> record;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, untouchedMyOsUpdateStatus());
 }
 

@@ -245,15 +245,8 @@ void MyBato01Module::serializeParam(QDataStream& stream) const
 
 void MyBato01Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyBato01Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyBato01Module"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
     // The I/O's own parameters are read before the module's block.
     restoreNumberOfPhases();
 }

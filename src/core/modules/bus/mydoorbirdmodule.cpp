@@ -17,6 +17,9 @@ namespace {
 
 const char* const ManufacturerMyDoorBirdModule = "DoorBird";
 const char* const VideoSchemeMyDoorBirdModule = "rtsp";
+// I/O numbers 0 to 255; three I/Os (motion, unlock, camera) are always there.
+constexpr int MaxIoCountMyDoorBirdModule = 256;
+constexpr int FixedIoCountMyDoorBirdModule = 3;
 
 template <class T>
 QBaseIo* elementMyDoorBirdModule(const QList<T*>& ios, int index)
@@ -79,14 +82,23 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem>& item)
 {
     const QString maker = QLatin1String(ManufacturerMyDoorBirdModule);
 
-    for (int i = 1; i <= item->getButtonCount(); ++i) {
+    // I/O numbers are one byte: the buttons and relays share what the
+    // motion detector, the unlock input and the camera leave.
+    const int room = MaxIoCountMyDoorBirdModule - FixedIoCountMyDoorBirdModule;
+    const int buttons = qMin(item->getButtonCount(), room);
+    const int relays = qMin(item->getRelayCount(), room - buttons);
+    if (buttons < item->getButtonCount() || relays < item->getRelayCount())
+        qWarning() << "Door station with" << item->getButtonCount() << "buttons and" << item->getRelayCount()
+                   << "relays: only" << buttons << "and" << relays << "are given I/Os";
+
+    for (int i = 1; i <= buttons; ++i) {
         auto* io = new MyInputTriggerIo(this, getNumberOfIo());
         //: %1 will be replace by the name of the manufacturer (DoorBird); %2 will be replaced by IO offset
         setUpIoMyDoorBirdModule(*io, tr("%1 input %2").arg(maker).arg(i), ":/Icons/XtiroOffIco",
                                 ":/Icons/XtiroOnIco", 178, 139);
         m_pbIos.append(io);
     }
-    for (int j = 1; j <= item->getRelayCount(); ++j) {
+    for (int j = 1; j <= relays; ++j) {
         auto* io = new MyTorBasicTempoIo(this, getNumberOfIo(), RelayTempo);
         //: %1 will be replace by the name of the manufacturer (DoorBird); %2 will be replaced by IO offset
         setUpIoMyDoorBirdModule(*io, tr("%1 relay %2").arg(maker).arg(j), ":/Icons/TorMonTempoOff",
@@ -369,13 +381,12 @@ bool MyDoorBirdModule::applyStationRecord(QCamIo& camera, const QVariant& value)
         return false;
     }
 
+    // Only the live camera link is refreshed. The stored record keeps its
+    // identity, firmware and button and relay lists: the project rebuilds its
+    // I/Os from them, so a pushed count would move links onto other I/Os.
     MyDoorBirdItem refreshed(pushed);
     refreshed.setListOfUser(stored->getListOfUser());
-    if (!camera.updateCameraObj(refreshed))
-        return false;
-    // In place, so every holder of the shared record sees it.
-    *stored = refreshed;
-    return true;
+    return camera.updateCameraObj(refreshed);
 }
 
 void MyDoorBirdModule::serializeParam(QDataStream& stream) const
@@ -387,14 +398,8 @@ void MyDoorBirdModule::serializeParam(QDataStream& stream) const
 void MyDoorBirdModule::deSerializeParam(QDataStream& stream)
 {
     // Versions up to 2 are the family's own block, written before this class had one.
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyDoorBirdModule"), {ParamVersion},
-                                              quint32(MyBaseDoorStationModule::ParamVersion))) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseDoorStationModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(
+        stream, QStringLiteral("MyDoorBirdModule"), ParamVersion,
+        [&]() { MyBaseDoorStationModule::deSerializeParam(stream); },
+        quint32(MyBaseDoorStationModule::ParamVersion));
 }

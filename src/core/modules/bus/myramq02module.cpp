@@ -1,5 +1,7 @@
 #include "core/modules/bus/myramq02module.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/modules/mybusmoduletools.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/params/myparambasemodbusmodule.h"
@@ -62,8 +64,9 @@ bool MyRamq02Module::isBaseIpModule() const
 
 MyStatusData MyRamq02Module::updateStatus(MyStatusData status)
 {
-    // Nothing changes here, so nothing is reported.
-    MyBusModuleTools::acceptPush(*this, status);
+    // Nothing changes here, so nothing is reported, and the interface is not
+    // shown present by a push.
+    MyBusModuleTools::isPushForModule(*this, status);
     return MyStatusData();
 }
 
@@ -127,12 +130,12 @@ void MyRamq02Module::serializeParam(QDataStream& stream) const
 void MyRamq02Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyRamq02Module : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Unexpected version, unable to read param";
         return;
     }

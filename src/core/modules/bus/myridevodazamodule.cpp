@@ -1,5 +1,8 @@
 #include "core/modules/bus/myridevodazamodule.h"
 
+#include "core/foundation/mystreamtools.h"
+#include "core/modules/bus/mytempsensortools.h"
+
 #include <QDataStream>
 #include <QDebug>
 
@@ -98,15 +101,20 @@ void MyRidevodazaModule::serializeParam(QDataStream& stream) const
     QBaseModule::serializeParam(stream);
 }
 
+MyStatusData MyRidevodazaModule::updateStatus(MyStatusData status)
+{
+    return MyTempSensorTools::updateSingleSensor(*this, status, true);
+}
+
 void MyRidevodazaModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, 2, ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyRidevodazaModule : Unable to deSerializeParam version";
         return;
     }
-    if (version < 1 || version > ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning().nospace() << "Unexpected class version unable to read param ! Got class version : " << version;
         return;
     }

@@ -43,6 +43,8 @@ public:
     QString getNodeIcon() const override;
     bool isUpdatable() const override;
     bool isStm32Updatable() const override;
+    // As a push-button, only the pairs that changed its sensor are echoed.
+    MyStatusData updateStatus(MyStatusData status) override;
     // Version 3: the screen settings, the backlight and beep record and the
     // touch sensitivity, then the module base block (not the block of the
     // temperature module it builds on).

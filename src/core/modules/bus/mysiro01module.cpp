@@ -162,13 +162,6 @@ void MySiro01Module::serializeParam(QDataStream& stream) const
 
 void MySiro01Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MySiro01Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MySiro01Module"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

@@ -55,7 +55,8 @@ int MyTempSensorTools::singleSensorIndex(const QTempIo* sensor, const QBaseIo* i
     return (sensor && io == sensor) ? 0 : -1;
 }
 
-MyStatusData MyTempSensorTools::updateSingleSensor(QBaseModule& module, const MyStatusData& status)
+MyStatusData MyTempSensorTools::updateSingleSensor(QBaseModule& module, const MyStatusData& status,
+                                                   bool changedOnly)
 {
     if (!MyBusModuleTools::acceptPush(module, status))
         return MyStatusData();
@@ -74,8 +75,8 @@ MyStatusData MyTempSensorTools::updateSingleSensor(QBaseModule& module, const My
             qDebug() << "sensorIo not found";
             continue;
         }
-        sensor->updateStatus(pair.second);
-        handled.append(pair);
+        if (sensor->updateStatus(pair.second) || !changedOnly)
+            handled.append(pair);
     }
 
     MyStatusData result;

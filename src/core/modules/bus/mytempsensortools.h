@@ -39,6 +39,8 @@ public:
     static int singleSensorIndex(const QTempIo* sensor, const QBaseIo* io, const char* className);
     // Hands each pushed pair that finds the sensor to it. A push for another
     // address is logged and answered with its type alone. Every pair the
-    // sensor took is reported, changed or not, so the views follow each push.
-    static MyStatusData updateSingleSensor(QBaseModule& module, const MyStatusData& status);
+    // sensor took is reported, changed or not, so the views follow each push;
+    // with changedOnly, only the pairs that changed the sensor.
+    static MyStatusData updateSingleSensor(QBaseModule& module, const MyStatusData& status,
+                                           bool changedOnly = false);
 };

@@ -39,13 +39,6 @@ void MyXpeda02Module::serializeParam(QDataStream& stream) const
 
 void MyXpeda02Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyXpeda02Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseXpedaModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyXpeda02Module"), ParamVersion,
+                                     [&]() { MyBaseXpedaModule::deSerializeParam(stream); });
 }

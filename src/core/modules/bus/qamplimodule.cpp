@@ -240,13 +240,6 @@ void QAmpliModule::serializeParam(QDataStream& stream) const
 
 void QAmpliModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QAmpliModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QAmpliModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

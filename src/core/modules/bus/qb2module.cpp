@@ -72,13 +72,6 @@ void QB2Module::serializeParam(QDataStream& stream) const
 
 void QB2Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QB2Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseBxModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QB2Module"), ParamVersion,
+                                     [&]() { MyBaseBxModule::deSerializeParam(stream); });
 }

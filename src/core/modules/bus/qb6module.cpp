@@ -75,13 +75,6 @@ void QB6Module::serializeParam(QDataStream& stream) const
 
 void QB6Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QB6Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseBxModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QB6Module"), ParamVersion,
+                                     [&]() { MyBaseBxModule::deSerializeParam(stream); });
 }

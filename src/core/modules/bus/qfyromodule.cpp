@@ -203,13 +203,6 @@ void QFyroModule::serializeParam(QDataStream& stream) const
 
 void QFyroModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QFyroModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QFyroModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

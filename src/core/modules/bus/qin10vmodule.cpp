@@ -388,13 +388,6 @@ void QIn10VModule::serializeParam(QDataStream& stream) const
 
 void QIn10VModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QIn10VModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QIn10VModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

@@ -193,13 +193,6 @@ void QLino_01Module::serializeParam(QDataStream& stream) const
 
 void QLino_01Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QLino_01Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QLino_01Module"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

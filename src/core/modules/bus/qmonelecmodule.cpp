@@ -163,13 +163,6 @@ void QMonElecModule::serializeParam(QDataStream& stream) const
 
 void QMonElecModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QMonElecModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QMonElecModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

@@ -151,13 +151,6 @@ void QNepobtModule::serializeParam(QDataStream& stream) const
 
 void QNepobtModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QNepobtModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QNepobtModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

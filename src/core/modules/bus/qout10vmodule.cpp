@@ -142,13 +142,6 @@ void QOut10VModule::serializeParam(QDataStream& stream) const
 
 void QOut10VModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QOut10VModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QOut10VModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

@@ -45,13 +45,6 @@ void QQuma04Module::serializeParam(QDataStream& stream) const
 
 void QQuma04Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QQuma04Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBasequma0xModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QQuma04Module"), ParamVersion,
+                                     [&]() { MyBasequma0xModule::deSerializeParam(stream); });
 }

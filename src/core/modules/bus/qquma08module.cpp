@@ -45,13 +45,6 @@ void QQuma08Module::serializeParam(QDataStream& stream) const
 
 void QQuma08Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QQuma08Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBasequma0xModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QQuma08Module"), ParamVersion,
+                                     [&]() { MyBasequma0xModule::deSerializeParam(stream); });
 }

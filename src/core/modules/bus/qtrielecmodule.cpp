@@ -173,13 +173,6 @@ void QTriElecModule::serializeParam(QDataStream& stream) const
 
 void QTriElecModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QTriElecModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QTriElecModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

@@ -44,13 +44,6 @@ void QWikaModule::serializeParam(QDataStream& stream) const
 
 void QWikaModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QWikaModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseTorModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QWikaModule"), ParamVersion,
+                                     [&]() { MyBaseTorModule::deSerializeParam(stream); });
 }

@@ -231,13 +231,6 @@ void QXkolaModule::serializeParam(QDataStream& stream) const
 
 void QXkolaModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QXkolaModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QXkolaModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

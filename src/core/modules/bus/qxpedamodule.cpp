@@ -34,13 +34,6 @@ void QXpedaModule::serializeParam(QDataStream& stream) const
 
 void QXpedaModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QXpedaModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseXpedaModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QXpedaModule"), ParamVersion,
+                                     [&]() { MyBaseXpedaModule::deSerializeParam(stream); });
 }

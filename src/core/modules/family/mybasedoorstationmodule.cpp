@@ -1,5 +1,7 @@
 #include "core/modules/family/mybasedoorstationmodule.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDataStream>
 #include <QDebug>
 
@@ -50,12 +52,12 @@ void MyBaseDoorStationModule::serializeParam(QDataStream& stream) const
 void MyBaseDoorStationModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseDoorStationModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != 1 && version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Unexpected param version for MyBaseDoorStationModule, unable to read param" << version;
         return;
     }

@@ -169,12 +169,12 @@ void MyBaseKemal0xModule::deSerializeParam(QDataStream& stream)
 
 void MyBaseKemal0xModule::serializeModelParam(QDataStream& stream) const
 {
-    MyPushButtonTools::writeModelBlock(stream, ModelParamVersion,
+    MyBusModuleTools::writeModelBlock(stream, ModelParamVersion,
                                        [this, &stream] { MyBaseKemal0xModule::serializeParam(stream); });
 }
 
 void MyBaseKemal0xModule::deSerializeModelParam(QDataStream& stream, const MyPushButtonModel& model)
 {
-    MyPushButtonTools::readModelBlock(stream, model.className, ModelParamVersion,
+    MyBusModuleTools::readModelBlock(stream, QString::fromLatin1(model.className), ModelParamVersion,
                                       [this, &stream] { MyBaseKemal0xModule::deSerializeParam(stream); });
 }

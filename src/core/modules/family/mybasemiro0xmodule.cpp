@@ -153,12 +153,12 @@ void MyBaseMiro0xModule::deSerializeParam(QDataStream& stream)
 
 void MyBaseMiro0xModule::serializeModelParam(QDataStream& stream) const
 {
-    MyPushButtonTools::writeModelBlock(stream, ModelParamVersion,
+    MyBusModuleTools::writeModelBlock(stream, ModelParamVersion,
                                        [this, &stream] { MyBaseMiro0xModule::serializeParam(stream); });
 }
 
 void MyBaseMiro0xModule::deSerializeModelParam(QDataStream& stream, const MyPushButtonModel& model)
 {
-    MyPushButtonTools::readModelBlock(stream, model.className, ModelParamVersion,
+    MyBusModuleTools::readModelBlock(stream, QString::fromLatin1(model.className), ModelParamVersion,
                                       [this, &stream] { MyBaseMiro0xModule::deSerializeParam(stream); });
 }

@@ -152,12 +152,12 @@ void MyBasePoluxModule::deSerializeParam(QDataStream& stream)
 
 void MyBasePoluxModule::serializeModelParam(QDataStream& stream) const
 {
-    MyPushButtonTools::writeModelBlock(stream, ModelParamVersion,
+    MyBusModuleTools::writeModelBlock(stream, ModelParamVersion,
                                        [this, &stream] { MyBasePoluxModule::serializeParam(stream); });
 }
 
 void MyBasePoluxModule::deSerializeModelParam(QDataStream& stream, const MyPushButtonModel& model)
 {
-    MyPushButtonTools::readModelBlock(stream, model.className, ModelParamVersion,
+    MyBusModuleTools::readModelBlock(stream, QString::fromLatin1(model.className), ModelParamVersion,
                                       [this, &stream] { MyBasePoluxModule::deSerializeParam(stream); });
 }

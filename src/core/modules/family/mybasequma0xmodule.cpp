@@ -168,13 +168,6 @@ void MyBasequma0xModule::serializeParam(QDataStream& stream) const
 
 void MyBasequma0xModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyQuma0xBaseModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyQuma0xBaseModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

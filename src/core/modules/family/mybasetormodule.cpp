@@ -145,13 +145,6 @@ void MyBaseTorModule::serializeParam(QDataStream& stream) const
 
 void MyBaseTorModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyTorBaseModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        QBaseModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyTorBaseModule"), ParamVersion,
+                                     [&]() { QBaseModule::deSerializeParam(stream); });
 }

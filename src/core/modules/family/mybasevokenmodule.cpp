@@ -374,12 +374,12 @@ void MyBaseVokenModule::deSerializeParam(QDataStream& stream)
 
 void MyBaseVokenModule::serializeModelParam(QDataStream& stream) const
 {
-    MyPushButtonTools::writeModelBlock(stream, ModelParamVersion,
+    MyBusModuleTools::writeModelBlock(stream, ModelParamVersion,
                                        [this, &stream] { MyBaseVokenModule::serializeParam(stream); });
 }
 
 void MyBaseVokenModule::deSerializeModelParam(QDataStream& stream, const char* className)
 {
-    MyPushButtonTools::readModelBlock(stream, className, ModelParamVersion,
+    MyBusModuleTools::readModelBlock(stream, QString::fromLatin1(className), ModelParamVersion,
                                       [this, &stream] { MyBaseVokenModule::deSerializeParam(stream); });
 }

@@ -41,13 +41,6 @@ void MyBaseXpedaModule::serializeParam(QDataStream& stream) const
 
 void MyBaseXpedaModule::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyXpedaBaseModule"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseTorModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyXpedaBaseModule"), ParamVersion,
+                                     [&]() { MyBaseTorModule::deSerializeParam(stream); });
 }

@@ -164,28 +164,6 @@ MyStatusData MyPushButtonTools::readOut(const QBaseModule& module, const MyZvEnu
     return MyBusModuleTools::makeStatus(recordType, module.getAbsoluteAdr(), pairs);
 }
 
-void MyPushButtonTools::writeModelBlock(QDataStream& stream, qint32 version, const std::function<void()>& writeFamily)
-{
-    stream << version;
-    if (writeFamily)
-        writeFamily();
-}
-
-void MyPushButtonTools::readModelBlock(QDataStream& stream, const char* className, qint32 version,
-                                       const std::function<void()>& readFamily)
-{
-    switch (MyBusModuleTools::beginParamBlock(stream, QString::fromLatin1(className), version)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        if (readFamily)
-            readFamily();
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
-}
-
 void MyPushButtonTools::markCorrupt(QDataStream& stream)
 {
     stream.resetStatus();

@@ -134,13 +134,6 @@ public:
         }
     }
 
-    // A model's block in front of its family's: its qint32 version, then the
-    // family block. Reading falls back to the family reader for a leading
-    // value of 0 or 1; another version is logged and nothing more is read.
-    static void writeModelBlock(QDataStream& stream, qint32 version, const std::function<void()>& writeFamily);
-    static void readModelBlock(QDataStream& stream, const char* className, qint32 version,
-                               const std::function<void()>& readFamily);
-
     // Marks the stream read-corrupt, whatever failure it recorded before.
     static void markCorrupt(QDataStream& stream);
 

@@ -1,5 +1,7 @@
 #include "core/modules/ip/mybaseipmodule.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/foundation/mydatetime.h"
 #include "core/io/myvirtualcloudio.h"
 
@@ -201,12 +203,12 @@ void MyBaseIpModule::serializeParam(QDataStream& stream) const
 void MyBaseIpModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseIpModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Unexpected version, unable to read param";
         return;
     }

@@ -1,5 +1,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/foundation/mykeyring.h"
 #include "core/io/myaccessctrlio.h"
 #include "core/io/myledindicatorio.h"
@@ -193,12 +195,12 @@ void MyBaseJervNgModule::serializeParam(QDataStream& stream) const
 void MyBaseJervNgModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, 2, ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseJervNgModule : Unable to deSerializeParam version";
         return;
     }
-    if (version < 1 || version > ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "MyBaseJervNgModule: Unexpected version, unable to read param";
         return;
     }

@@ -1,10 +1,14 @@
 #include "core/modules/ip/mybasetouchscreenmodule.h"
 
+#include "core/io/qtempio.h"
+
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
 
 #include <QDebug>
 #include <QSet>
+
+#include <algorithm>
 
 MyBaseTouchScreenModule::MyBaseTouchScreenModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
                                                  const QTextCodec* codec, SensorPageRule rule)
@@ -129,6 +133,9 @@ bool MyBaseTouchScreenModule::deleteInSensorLayout(QBaseModule* module)
 {
     if (!module)
         return false;
+    const QTempIo* shown = getShownSensor();
+    if (shown && shown->getModule() == module)
+        setShownSensor(nullptr);
     const bool ioHandlesOnly = m_sensorPageRule == SensorPageIoHandlesWithKind;
     return removeHandles([this, module, ioHandlesOnly](const MyAbstractObject& handle) {
         if (ioHandlesOnly && handle.getType() != MyAbstractObject::AbstractIo)
@@ -144,6 +151,8 @@ bool MyBaseTouchScreenModule::deleteInSensorLayout(QBaseModule* module)
 
 bool MyBaseTouchScreenModule::deleteInSensorLayout(QBaseIo* io)
 {
+    if (io && getShownSensor() == io)
+        setShownSensor(nullptr);
     // Every handle on the I/O goes: one left behind would point at a deleted I/O.
     return removeHandles([this, io](const MyAbstractObject& handle) {
         const QBaseIo* held = handle.getIoData();
@@ -167,6 +176,28 @@ bool MyBaseTouchScreenModule::deleteInSensorLayout(QZoneObj* zone)
         }
         return held == zone;
     });
+}
+
+bool MyBaseTouchScreenModule::holdsSensor(const QBaseIo* io) const
+{
+    if (!io)
+        return false;
+    if (getShownSensor() == io)
+        return true;
+    return std::any_of(m_temperatureLayout.cbegin(), m_temperatureLayout.cend(),
+                       [io](const MyAbstractObject* handle) { return handle && handle->getIoData() == io; });
+}
+
+void MyBaseTouchScreenModule::replaceSensor(const QBaseIo* oldIo, QTempIo* newIo)
+{
+    if (!oldIo || !newIo)
+        return;
+    for (MyAbstractObject* handle : qAsConst(m_temperatureLayout)) {
+        if (handle && handle->getIoData() == oldIo)
+            handle->setItem(newIo);
+    }
+    if (getShownSensor() == oldIo)
+        setShownSensor(newIo);
 }
 
 void MyBaseTouchScreenModule::deleteInClockLayout(QHorlObj* clock)

@@ -10,6 +10,7 @@ class MyAbstractObject;
 class QAmbScene;
 class QHorlObj;
 class QMemoObj;
+class QTempIo;
 class QVarObj;
 class QZoneObj;
 
@@ -60,12 +61,24 @@ public:
     bool deleteInScreenLayout(QZoneObj* zone);
     // Removes from the temperature page every handle on an I/O of the
     // module, on the I/O, or on the zone; true when one was removed. Handles
-    // that lost their object are logged and kept.
+    // that lost their object are logged and kept. A shown sensor of the
+    // module, or the I/O itself, is cleared too.
     bool deleteInSensorLayout(QBaseModule* module);
     bool deleteInSensorLayout(QBaseIo* io);
     bool deleteInSensorLayout(QZoneObj* zone);
     // Removes the clock from the clock page.
     void deleteInClockLayout(QHorlObj* clock);
+
+    // Whether the temperature page, or the sensor the screen shows, designates the I/O.
+    bool holdsSensor(const QBaseIo* io) const;
+    // Points the temperature page's handles on oldIo, and the shown sensor
+    // when it is oldIo, at newIo.
+    void replaceSensor(const QBaseIo* oldIo, QTempIo* newIo);
+
+    // The sensor the screen shows on its start page, held through an I/O
+    // handle; none for a screen without one.
+    virtual QTempIo* getShownSensor() const { return nullptr; }
+    virtual void setShownSensor(QTempIo* sensor) { Q_UNUSED(sensor) }
 
 protected:
     // How a generation looks at the temperature page when a module goes.

@@ -242,13 +242,6 @@ void MyJerv02Module::serializeParam(QDataStream& stream) const
 
 void MyJerv02Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyJerv02Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseJervNgModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyJerv02Module"), ParamVersion,
+                                     [&]() { MyBaseJervNgModule::deSerializeParam(stream); });
 }

@@ -84,13 +84,6 @@ void MyJerv04Module::serializeParam(QDataStream& stream) const
 
 void MyJerv04Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("MyJerv04Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseJervNgModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyJerv04Module"), ParamVersion,
+                                     [&]() { MyBaseJervNgModule::deSerializeParam(stream); });
 }

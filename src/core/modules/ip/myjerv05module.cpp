@@ -56,7 +56,8 @@ void MyJerv05Module::createIos()
         m_inputs.append(input);
     }
     allocateShutterIo();
-    m_supportIos.create(SupportFirstNumber);
+    m_supportIos.create(getNumberOfIo());
+    indexNumbers();
 }
 
 QString MyJerv05Module::getNodeIcon() const
@@ -87,7 +88,7 @@ void MyJerv05Module::allocateShutterIo()
         delete m_shutters.takeLast();
     while (m_relays.size() < getNumberOfXpedaIoToAllocate()) {
         const int position = m_relays.size();
-        auto* relay = new QTorIo(this, RelayFirstNumber + position);
+        auto* relay = new QTorIo(this, getNumberOfIo());
         relay->setIconOff(QStringLiteral(":/Icons/Xjerv02XpedaOff"));
         relay->setIconOn(QStringLiteral(":/Icons/Xjerv02XpedaOn"));
         relay->setIoName(tr("Relay output %1", "%1 will be the number of the output").arg(position + 1));
@@ -95,12 +96,34 @@ void MyJerv05Module::allocateShutterIo()
     }
     while (m_shutters.size() < getNumberOfShutterIoToAllocate()) {
         const int position = m_shutters.size();
-        auto* shutter = new QNepoIo(this, ShutterFirstNumber + position);
+        auto* shutter = new QNepoIo(this, getNumberOfIo());
         shutter->setIconOff(QStringLiteral(":/Icons/Xjerv02NepoDown"));
         shutter->setIconOn(QStringLiteral(":/Icons/Xjerv02NepoUp"));
         shutter->setIoName(tr("Shutter output %1", "%1 will be the number of the output").arg(position + 1));
         m_shutters.append(shutter);
     }
+    indexNumbers();
+}
+
+void MyJerv05Module::indexNumbers()
+{
+    m_byNumber.clear();
+    // The status I/Os first, so a relay, input or shutter of the same number wins.
+    for (int i = 0; i < m_supportIos.count(); ++i) {
+        if (QBaseIo* io = m_supportIos.at(i))
+            m_byNumber.insert(io->getIoNum(), io);
+    }
+    for (QBaseIo* io : qAsConst(m_shutters))
+        m_byNumber.insert(io->getIoNum(), io);
+    for (QBaseIo* io : qAsConst(m_relays))
+        m_byNumber.insert(io->getIoNum(), io);
+    for (QBaseIo* io : qAsConst(m_inputs))
+        m_byNumber.insert(io->getIoNum(), io);
+}
+
+QBaseIo* MyJerv05Module::ioByNumber(int number) const
+{
+    return m_byNumber.value(number, nullptr);
 }
 
 QList<QBaseIo*> MyJerv05Module::getIosRemovedBy(unsigned char count) const
@@ -208,37 +231,37 @@ QBaseIo* MyJerv05Module::getOutIo(int index) const
 MyStatusData MyJerv05Module::getStatus(const MyZvEnum::StatusType& type) const
 {
     QList<QPair<int, QVariant>> pairs;
-    const int relaysAt = m_inputs.size();
-    const int shuttersAt = relaysAt + m_relays.size();
     if (type == MyZvEnum::StatusAll || type == MyZvEnum::StatusOutputs) {
-        for (int i = 0; i < m_relays.size(); ++i) {
-            if (m_relays.at(i)->isInitialStatusReceived())
-                pairs.append(qMakePair(relaysAt + i, QVariant(m_relays.at(i)->getIconStatus())));
+        for (const QTorIo* relay : m_relays) {
+            if (relay->isInitialStatusReceived())
+                pairs.append(qMakePair(int(relay->getIoNum()), QVariant(relay->getIconStatus())));
         }
-        for (int i = 0; i < m_shutters.size(); ++i) {
-            if (m_shutters.at(i)->isInitialStatusReceived())
-                pairs.append(qMakePair(shuttersAt + i, QVariant(int(m_shutters.at(i)->getNepoIoStatus()))));
+        for (const QNepoIo* shutter : m_shutters) {
+            if (shutter->isInitialStatusReceived())
+                pairs.append(qMakePair(int(shutter->getIoNum()), QVariant(int(shutter->getNepoIoStatus()))));
         }
     }
     if (type == MyZvEnum::StatusAll || type == MyZvEnum::StatusInputs) {
-        for (int i = 0; i < m_inputs.size(); ++i) {
-            const QInputIo* input = m_inputs.at(i);
+        for (const QInputIo* input : m_inputs) {
             if (input->isInitialStatusReceived())
-                pairs.append(qMakePair(
-                    i, QVariant::fromValue(MyZvEnum::InputPushStatusEvent(input->getPushStatus(), false))));
+                pairs.append(qMakePair(int(input->getIoNum()), QVariant::fromValue(MyZvEnum::InputPushStatusEvent(
+                                                                   input->getPushStatus(), false))));
         }
     }
-    m_supportIos.appendStatus(type, shuttersAt + m_shutters.size(), pairs);
+    const QBaseIo* cloud = m_supportIos.at(0);
+    m_supportIos.appendStatus(type, cloud ? int(cloud->getIoNum()) : getNumberOfIo(), pairs);
     return MyBusModuleTools::makeStatus(QBaseIoDefs::TypeUnknown, getAbsoluteAdr(), pairs);
 }
 
 MyStatusData MyJerv05Module::updateStatus(MyStatusData status)
 {
-    return MyBusModuleTools::applyStatusPush(*this, status, [this](QBaseIo* io, const QPair<int, QVariant>& pair) {
-        if (MyMasterSupportIos::isModuleLevelIndex(pair.first))
-            return m_supportIos.applyModuleLevel(pair.second, QStringLiteral("MyJerv05Module"));
-        return applyIoStatus(io, pair.second);
-    });
+    const bool byNumber = status.getType() == QBaseIoDefs::TypeUnknown;
+    return MyBusModuleTools::applyStatusPush(
+        *this, status, [this, byNumber](QBaseIo* io, const QPair<int, QVariant>& pair) {
+            if (MyMasterSupportIos::isModuleLevelIndex(pair.first))
+                return m_supportIos.applyModuleLevel(pair.second, QStringLiteral("MyJerv05Module"));
+            return applyIoStatus(byNumber ? ioByNumber(pair.first) : io, pair.second);
+        });
 }
 
 void MyJerv05Module::serializeParam(QDataStream& stream) const

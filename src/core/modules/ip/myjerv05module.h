@@ -3,6 +3,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/mymastersupportios.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -14,10 +15,12 @@ class QTorIo;
 // Master XJERV05: sixteen inputs and four relays, of which each pair can be
 // turned into a shutter output, then the five module-level status I/Os.
 //
-// Every I/O keeps one number whatever the shutter count, and no two share
-// one: inputs 0 to 15, relays 17 to 20 by position, status I/Os 21 to 25,
-// shutters 26 and 27 by position. A relay or shutter taken away and made
-// again gets its number and name back.
+// I/O numbers are those the masters and other programs use: inputs 0 to 15;
+// a relay or shutter takes the module's I/O count when it is made (relays 17
+// to 20 at first, one shutter 23, two shutters 21 and 22); the status I/Os
+// 21 to 25. A shutter may thus share its number with a status I/O: a pushed
+// value keyed by number goes to the relay, input or shutter first, since the
+// status I/Os' own records come with index -1 or 255.
 class MyJerv05Module : public MyBaseJervNgModule
 {
     Q_OBJECT
@@ -28,9 +31,6 @@ public:
     using ConfirmRemoval = std::function<bool(const QList<QBaseIo*>& linkedIos)>;
 
     static constexpr int InputCount = 16;
-    static constexpr int RelayFirstNumber = 17;
-    static constexpr int SupportFirstNumber = 21;
-    static constexpr int ShutterFirstNumber = 26;
     static constexpr quint8 MaxShutterCount = 2;
 
     MyJerv05Module(const TModule* record, const QTextCodec* codec);
@@ -61,8 +61,8 @@ public:
     QBaseIo* getInIo(int index) const override;
     QBaseIo* getOutIo(int index) const override;
 
-    // Pairs are keyed by the I/O's position in getIo(int), as pushes of
-    // type 0 address them; each shutter is listed once, with the outputs.
+    // Pairs of type 0 are keyed by the I/O's number, as the master's pushes
+    // address them; each shutter is listed once, with the outputs.
     MyStatusData getStatus(const MyZvEnum::StatusType& type) const override;
     MyStatusData updateStatus(MyStatusData status) override;
 
@@ -81,10 +81,14 @@ private:
     // Brings the relay and shutter lists to the sizes the count asks for.
     void allocateShutterIo();
     bool holdsLinks(QBaseIo* io) const;
+    // The I/O a pushed pair of type 0 designates by its number.
+    QBaseIo* ioByNumber(int number) const;
+    void indexNumbers();
 
     quint8 m_shutterCount = 0;
     QList<QInputIo*> m_inputs;
     QList<QTorIo*> m_relays;
     QList<QNepoIo*> m_shutters;
     MyMasterSupportIos m_supportIos;
+    QHash<int, QBaseIo*> m_byNumber;
 };

@@ -356,15 +356,14 @@ void MyXolm05Module::serializeParam(QDataStream& stream) const
 void MyXolm05Module::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyXolm05Module : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning().noquote() << QStringLiteral("Unexpected class version unable to read param ! Got class version : %1")
                                     .arg(version);
-        MyStreamTools::refuseVersion(stream);
         return;
     }
     MyParamXolmNg param;

@@ -55,6 +55,8 @@ public:
     // Screen options, kept in the record.
     QTempIo* getDisplayedSensor() const { return m_param.getDisplayedSensor(); }
     void setDisplayedSensor(QTempIo* sensor) { m_param.setDisplayedSensor(sensor); }
+    QTempIo* getShownSensor() const override { return getDisplayedSensor(); }
+    void setShownSensor(QTempIo* sensor) override { setDisplayedSensor(sensor); }
     MyZvEnum::ScreenMenuTypes getMenusToHide() const { return m_param.getMenusToHide(); }
     void setMenusToHide(const MyZvEnum::ScreenMenuTypes& menus) { m_param.setMenusToHide(menus); }
     MyZvEnum::ScreenSpecialPopupTypes getPopupsReadonly() const { return m_param.getPopupsReadonly(); }

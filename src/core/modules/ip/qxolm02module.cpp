@@ -351,13 +351,6 @@ void QXolm02Module::serializeParam(QDataStream& stream) const
 
 void QXolm02Module::deSerializeParam(QDataStream& stream)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, QStringLiteral("QXolm02Module"), ParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseIpModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, QStringLiteral("QXolm02Module"), ParamVersion,
+                                     [&]() { MyBaseIpModule::deSerializeParam(stream); });
 }

@@ -1,5 +1,7 @@
 #include "core/modules/virtual/mybasemodbusmodule.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include "core/io/myanaloginmodbusio.h"
 #include "core/io/mybasemodbusio.h"
 #include "core/io/mydevicestatusmodbusio.h"
@@ -276,12 +278,12 @@ void MyBaseModbusModule::serializeParam(QDataStream& stream) const
 void MyBaseModbusModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseModbusModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Unexpected version, unable to read param";
         return;
     }
@@ -303,15 +305,8 @@ void MyBaseModbusModule::serializeDeviceParam(QDataStream& stream) const
 
 void MyBaseModbusModule::deSerializeDeviceParam(QDataStream& stream, const QString& logName)
 {
-    switch (MyBusModuleTools::beginParamBlock(stream, logName, DeviceParamVersion)) {
-    case MyBusModuleTools::ParamBlockBaseOnly:
-    case MyBusModuleTools::ParamBlockOwn:
-        MyBaseModbusModule::deSerializeParam(stream);
-        break;
-    case MyBusModuleTools::ParamBlockUnreadable:
-    case MyBusModuleTools::ParamBlockUnknown:
-        break;
-    }
+    MyBusModuleTools::readModelBlock(stream, logName, DeviceParamVersion,
+                                     [&]() { MyBaseModbusModule::deSerializeParam(stream); });
 }
 
 bool MyBaseModbusModule::applyModbusStatus(QBaseIo* io, const QPair<int, QVariant>& pair,

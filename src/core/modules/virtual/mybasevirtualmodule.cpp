@@ -1,5 +1,7 @@
 #include "core/modules/virtual/mybasevirtualmodule.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDataStream>
 #include <QDebug>
 
@@ -26,12 +28,12 @@ void MyBaseVirtualModule::serializeParam(QDataStream& stream) const
 void MyBaseVirtualModule::deSerializeParam(QDataStream& stream)
 {
     qint32 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
+    if (versionRead == MyStreamTools::VersionUnreadable) {
         qWarning() << "MyBaseVirtualModule : Unable to deSerializeParam version";
         return;
     }
-    if (version != ParamVersion) {
+    if (versionRead == MyStreamTools::VersionUnknown) {
         qWarning() << "Unexpected version, unable to read param";
         return;
     }

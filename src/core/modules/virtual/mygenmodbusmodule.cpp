@@ -63,13 +63,13 @@ MyStatusData MyGenModbusModule::updateStatus(MyStatusData status)
 
 bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pair) const
 {
+    // The I/O was found by its number (type 0) or its index in its type: a
+    // number above the I/O count, left by a deleted I/O, is as good as any.
     const QVariant& value = pair.second;
-    // Relays and inputs are also checked against the module-wide count.
-    const bool inRange = pair.first < getNumberOfIo();
     switch (io->getQBaseIoType()) {
     case QBaseIoDefs::TypeTorIo: {
         auto* relay = dynamic_cast<QTorIo*>(io);
-        if (!relay || !inRange)
+        if (!relay)
             return false;
         if (!MyBusModuleTools::holdsType(value, "bool")) {
             qDebug().noquote() << "status must be a boolean" << MyBusModuleTools::typeNameOf(value);
@@ -129,7 +129,7 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
     }
     case QBaseIoDefs::TypePercentInputIo: {
         auto* percent = dynamic_cast<MyPercentInputIo*>(io);
-        if (!percent || !inRange)
+        if (!percent)
             return false;
         if (!value.canConvert<quint8>()) {
             qDebug().noquote() << "status must be a quint8" << MyBusModuleTools::typeNameOf(value);
@@ -139,7 +139,7 @@ bool MyGenModbusModule::applyIoValue(QBaseIo* io, const QPair<int, QVariant>& pa
     }
     case QBaseIoDefs::TypeAnalogInputIo: {
         auto* analog = dynamic_cast<MyAnalogInputIo*>(io);
-        if (!analog || !inRange)
+        if (!analog)
             return false;
         if (!value.canConvert<float>()) {
             qDebug().noquote() << "status must be a float" << MyBusModuleTools::typeNameOf(value);

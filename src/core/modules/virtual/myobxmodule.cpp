@@ -27,9 +27,9 @@ bool MyObxModule::isBaseIpModule() const
 
 MyStatusData MyObxModule::updateStatus(MyStatusData status)
 {
-    // Nothing here takes a status; the shared check still refuses another
-    // address without touching the module.
-    MyBusModuleTools::acceptPush(*this, status);
+    // Nothing here takes a status and the pseudo-module is never present;
+    // the shared check still logs a push for another address.
+    MyBusModuleTools::isPushForModule(*this, status);
     return MyStatusData();
 }
 
