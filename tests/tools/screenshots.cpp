@@ -11,6 +11,7 @@
 #include "core/project/myobxmanager.h"
 
 #include "support/testobxproject.h"
+#include "support/widgetgallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ const std::vector<Entry>& registry()
         {"menu-help", [](Context& c) { return menuOf(c, "menuHelp"); }},
         {"menu-support", [](Context& c) { return menuOf(c, "menuSupport"); }},
         {"menu-debug", [](Context& c) { return menuOf(c, "menuDebug"); }},
+        {"widget-gallery", [](Context&) { return createWidgetGallery(); }},
     };
     return entries;
 }
