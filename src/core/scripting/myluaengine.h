@@ -17,7 +17,10 @@ struct lua_Debug;
 // variable arguments and checks what the script returns. Scripts come from
 // project and imported device files, so the interpreter is sandboxed (no file,
 // process or module access, text chunks only) and every run is bounded by an
-// instruction budget, a wall-clock deadline and a memory cap.
+// instruction budget, a wall-clock deadline and a memory cap. The budget and
+// the deadline are checked between Lua instructions only: one long call into
+// the libraries (a string pattern on a small input) is bounded by the memory
+// cap alone.
 class MyLuaEngine : public QObject
 {
     Q_OBJECT
