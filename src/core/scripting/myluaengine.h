@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <cstddef>
+
+struct lua_State;
+struct lua_Debug;
+
+// Runs one Modbus Lua script on the desktop so the script tools can test it:
+// checks the header line, loads the text, passes the inputs as the chunk's
+// variable arguments and checks what the script returns. Scripts come from
+// project and imported device files, so the interpreter is sandboxed (no file,
+// process or module access, text chunks only) and every run is bounded by an
+// instruction budget, a wall-clock deadline and a memory cap. The budget and
+// the deadline are checked between Lua instructions only: one long call into
+// the libraries (a string pattern on a small input) is bounded by the memory
+// cap alone.
+class MyLuaEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ScriptError : quint8 {
+        Unknown = 0,
+        NoError = 1,
+        InvalidScript = 2,
+        RunFails = 3,
+        BadReturnValues = 4
+    };
+    Q_ENUM(ScriptError)
+
+    // Limits of one run; scripts of real devices stay far below them.
+    static constexpr quint64 DefaultInstructionLimit = 50000000;
+    static constexpr int DefaultTimeLimitMs = 3000;
+    static constexpr std::size_t DefaultMemoryLimit = 64 * 1024 * 1024;
+
+    explicit MyLuaEngine(QObject* parent);
+    explicit MyLuaEngine(const QString& script);
+    ~MyLuaEngine() override;
+
+    void addValuesToLua(const QString& name);
+    void addValuesToLua(const QString& name, const uint& value);
+    void addValuesToLua(const QString& name, const int& value);
+    void addValuesToLua(const QString& name, const float& value);
+    void addValuesToLua(const QString& name, const double& value);
+    void addValuesToLua(const QString& name, const QString& value);
+    QList<QPair<QString, QVariant>> getArgumentsList() const { return m_arguments; }
+
+    QString createScriptBase();
+    QList<QVariant> runScript(const QString& script);
+
+    const ScriptError& getLastError() const { return m_lastError; }
+    const QString& getLastErrorStr() const { return m_lastErrorStr; }
+    lua_State* getLuaStack() const { return m_state; }
+
+    static QString stringize(const ScriptError& code);
+
+    void setInstructionLimit(quint64 instructions) { m_instructionLimit = instructions; }
+    quint64 instructionLimit() const { return m_instructionLimit; }
+    void setTimeLimitMs(int milliseconds) { m_timeLimitMs = milliseconds; }
+    int timeLimitMs() const { return m_timeLimitMs; }
+    void setMemoryLimit(std::size_t bytes) { m_memoryLimit = bytes; }
+    std::size_t memoryLimit() const { return m_memoryLimit; }
+
+    // Register values to script values and back.
+    static uint regs4321ToValue(const ushort& first, const ushort& second);
+    static uint regs2143ToValue(const ushort& first, const ushort& second);
+    static float regsFloatIeeeToValue(const ushort& first, const ushort& second);
+    static uint regs4321ToValue(bool* ok, const QList<ushort>& regs);
+    static uint regs2143ToValue(bool* ok, const QList<ushort>& regs);
+    static float regsFloatIeeeToValue(bool* ok, const QList<ushort>& regs);
+    static QByteArray regsRawToValue(bool* ok, const QList<ushort>& regs);
+    static QList<ushort> valueToRegs4321(const uint& value);
+    static QList<ushort> valueToRegs2143(const uint& value);
+    static QList<ushort> valueToRegsFloatIeee(const float& value);
+
+signals:
+    void error(MyLuaEngine::ScriptError code, QString desc);
+
+private:
+    static void* allocate(void* engine, void* block, std::size_t oldSize, std::size_t newSize);
+    static void countHook(lua_State* state, lua_Debug* debug);
+    static int panic(lua_State* state);
+    void openSandboxedLibraries();
+    QList<QVariant> fail(ScriptError code, const QString& text, const QString& logLine);
+    QList<QVariant> runLoaded(const QString& script, int top);
+
+    lua_State* m_state = nullptr;
+    QList<QPair<QString, QVariant>> m_arguments;
+    QString m_script;
+    ScriptError m_lastError = Unknown;
+    QString m_lastErrorStr;
+
+    quint64 m_instructionLimit = DefaultInstructionLimit;
+    int m_timeLimitMs = DefaultTimeLimitMs;
+    std::size_t m_memoryLimit = DefaultMemoryLimit;
+    // Run bookkeeping of the hook and the allocator.
+    quint64 m_instructions = 0;
+    QElapsedTimer m_runClock;
+    std::size_t m_memoryInUse = 0;
+    bool m_memoryCapped = false;
+    bool m_memoryRefused = false;
+    QString m_limitText;
+};
+
+// A handle on an engine that knows whether it has one.
+class MyLuaValue
+{
+public:
+    explicit MyLuaValue(MyLuaEngine* engine) : m_valid(engine != nullptr), m_engine(engine) {}
+
+    bool isValid() const { return m_valid; }
+    MyLuaEngine* engine() const { return m_engine; }
+
+private:
+    bool m_valid;
+    MyLuaEngine* m_engine; // not owned
+};
