@@ -1,5 +1,7 @@
 #include "core/com/myframedec.h"
 
+#include "core/foundation/mymetatype.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDebug>
@@ -561,19 +563,9 @@ MyFrameDec MyFrameDec::getResetFrame(quint32 absoluteAddress, bool allModules)
 
 void MyFrameDec::registerMetaType()
 {
-    // Once per run: frames travel through queued signals.
-    static const bool registered = [] {
-        qRegisterMetaType<MyFrameDec>("MyFrameDec");
-        qRegisterMetaType<MyFrameDec*>("MyFrameDec*");
-        qRegisterMetaType<const MyFrameDec*>("const MyFrameDec*");
-        qRegisterMetaType<QSharedPointer<MyFrameDec>>("QSharedPointer<MyFrameDec>");
-        qRegisterMetaType<QList<MyFrameDec>>("QList<MyFrameDec>");
-        qRegisterMetaType<QList<MyFrameDec*>>("QList<MyFrameDec*>");
-        qRegisterMetaType<QList<QSharedPointer<MyFrameDec>>>("QList<QSharedPointer<MyFrameDec>>");
-        qRegisterMetaType<MyFrameDecEnum::GR_Masks>("MyFrameDecEnum::GR_Masks");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // Frames travel through queued signals; they have no stream form.
+    MyMetaType::registerType<MyFrameDec, MyMetaType::RecordForms & ~MyMetaType::Streams>("MyFrameDec");
+    MyMetaType::registerAs<MyFrameDecEnum::GR_Masks>("MyFrameDecEnum::GR_Masks");
 }
 
 QTextStream& operator<<(QTextStream& out, const MyFrameDec& frame)

@@ -239,6 +239,31 @@ void refuseVersion(QDataStream& in)
     fail(in, QDataStream::ReadCorruptData);
 }
 
+VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList<qint32>& known,
+                                   quint32 lastOlderVersion, bool& olderForm)
+{
+    olderForm = false;
+    in.startTransaction();
+    qint32 read = 0;
+    in >> read;
+    if (in.status() != QDataStream::Ok) {
+        in.abortTransaction();
+        return VersionUnreadable;
+    }
+    version = read;
+    if (quint32(read) <= lastOlderVersion) {
+        in.rollbackTransaction();
+        in.resetStatus();
+        olderForm = true;
+        return VersionKnown;
+    }
+    in.commitTransaction();
+    if (known.contains(read))
+        return VersionKnown;
+    refuseVersion(in);
+    return VersionUnknown;
+}
+
 bool readDate(QDataStream& in, QDate& date)
 {
     qint64 day = 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -64,6 +65,16 @@ VersionRead readVersion(QDataStream& in, qint32& version, std::initializer_list<
 VersionRead readVersion(QDataStream& in, quint32& version, std::initializer_list<quint32> known);
 // The same rule for a version a reader has already read and found unknown.
 void refuseVersion(QDataStream& in);
+
+// The same rule for a record that older writers began without a version of its
+// own, directly with an inner record whose versions never exceed
+// lastOlderVersion (compared unsigned, so a negative version is simply
+// unknown). Such a start sets olderForm and answers VersionKnown with the
+// stream back before it, so the inner record reads its own version again. The
+// version is read in a transaction: a stream that cannot give it is left
+// marked ReadCorruptData and answers VersionUnreadable.
+VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList<qint32>& known,
+                                   quint32 lastOlderVersion, bool& olderForm);
 
 // The framework's date and time forms, read with what the framework's readers
 // do not check. A day outside the calendar's range, a time of day outside

@@ -1,5 +1,7 @@
 #include "core/io/mybasetextio.h"
 
+#include "core/foundation/mystreamtools.h"
+
 #include <QDebug>
 
 namespace {
@@ -113,4 +115,23 @@ void MyBaseTextIo::deSerializeParam(QDataStream& in)
     if (!readParamVersion(in, "MyBaseTextIo", version, {ParamVersion}))
         return;
     QBaseIo::deSerializeParam(in);
+}
+
+void MyBaseTextIo::deSerializeVersionedParam(QDataStream& in, const char* className, qint32 ownVersion)
+{
+    qint32 version = 0;
+    bool olderForm = false;
+    switch (MyStreamTools::readVersionOrOlderForm(in, version, {ownVersion}, quint32(ParamVersion), olderForm)) {
+    case MyStreamTools::VersionKnown:
+        if (olderForm)
+            qWarning().nospace() << className << "::deSerializeParam : unhandled old version. Rollback.";
+        MyBaseTextIo::deSerializeParam(in);
+        return;
+    case MyStreamTools::VersionUnknown:
+        qWarning() << "Version" << version << "of" << className << getIoName(false) << "parameters not handled !!";
+        return;
+    case MyStreamTools::VersionUnreadable:
+        qWarning() << className << ": Unable to deSerializeParam version";
+        return;
+    }
 }

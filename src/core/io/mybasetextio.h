@@ -32,6 +32,12 @@ public:
 
     static constexpr qint32 ParamVersion = 1;
 
+protected:
+    // The record of a subclass: its own version, then this class's record.
+    // Records written before the subclass had a version of their own start
+    // with this class's record; they are read from there.
+    void deSerializeVersionedParam(QDataStream& in, const char* className, qint32 ownVersion);
+
 private:
     QList<QExplicitlySharedDataPointer<MyTextItem>> m_textList;
 };

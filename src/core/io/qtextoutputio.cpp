@@ -1,9 +1,5 @@
 #include "core/io/qtextoutputio.h"
 
-#include "core/foundation/mystreamtools.h"
-
-#include <QDebug>
-
 QTextOutputIo::QTextOutputIo(QBaseModule* module, const int& number, const QString& name)
     : MyBaseTextIo(module, QBaseIoDefs::TypeStringOutputIo, number, name)
 {
@@ -27,26 +23,5 @@ void QTextOutputIo::serializeParam(QDataStream& out) const
 
 void QTextOutputIo::deSerializeParam(QDataStream& in)
 {
-    in.startTransaction();
-    qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "QTextOutputIo : Unable to deSerializeParam version";
-        in.abortTransaction();
-        return;
-    }
-    if (quint32(version) <= 1) {
-        qWarning() << "QTextOutputIo::deSerializeParam : unhandled old version. Rollback.";
-        in.rollbackTransaction();
-        in.resetStatus();
-        MyBaseTextIo::deSerializeParam(in);
-        return;
-    }
-    in.commitTransaction();
-    if (version != ParamVersion) {
-        qWarning() << "Version" << version << "of QTextOutputIo" << getIoName(false) << "parameters not handled !!";
-        MyStreamTools::refuseVersion(in);
-        return;
-    }
-    MyBaseTextIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QTextOutputIo", ParamVersion);
 }

@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbuscomconfigitem.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QDebug>
@@ -76,14 +77,11 @@ QDataStream& operator<<(QDataStream& out, const MyModbusComConfigItem& item)
 QDataStream& operator>>(QDataStream& in, MyModbusComConfigItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != ComConfigVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {ComConfigVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyModbusComConfigItem not handled" << version;
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint8 raw = 0;
     in >> raw;
     if (in.status() != QDataStream::Ok)

@@ -1,5 +1,6 @@
 #include "core/modbus/mymodbusslaveserialconfigitem.h"
 
+#include "core/foundation/mystreamtools.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QDebug>
@@ -40,14 +41,11 @@ QDataStream& operator<<(QDataStream& out, const MyModbusSlaveSerialConfigItem& i
 QDataStream& operator>>(QDataStream& in, MyModbusSlaveSerialConfigItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != SerialConfigVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {SerialConfigVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyModbusSlaveSerialConfigItem not handled" << version;
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     qint32 baudRate = 0;
     quint8 dataRaw = 0;
     quint8 stopRaw = 0;

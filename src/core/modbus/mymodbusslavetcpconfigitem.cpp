@@ -23,14 +23,11 @@ QDataStream& operator<<(QDataStream& out, const MyModbusSlaveTcpConfigItem& item
 QDataStream& operator>>(QDataStream& in, MyModbusSlaveTcpConfigItem& item)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    if (version != TcpConfigVersion) {
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {TcpConfigVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyModbusSlaveTcpConfigItem not handled" << version;
-        in.setStatus(QDataStream::ReadCorruptData);
+    if (versionRead != MyStreamTools::VersionKnown)
         return in;
-    }
     quint16 port = 0;
     in >> port;
     QString text;

@@ -19,28 +19,26 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
                                                                const QList<qint32>& ownVersions,
                                                                quint32 lastOldVersion, qint32* version)
 {
-    stream.startTransaction();
     qint32 read = 0;
-    stream >> read;
-    if (stream.status() != QDataStream::Ok) {
+    bool olderForm = false;
+    switch (MyStreamTools::readVersionOrOlderForm(stream, read, ownVersions, lastOldVersion, olderForm)) {
+    case MyStreamTools::VersionUnreadable:
         qWarning().noquote() << logName + QLatin1String(" : Unable to deSerializeParam version");
-        stream.abortTransaction();
         return ParamBlockUnreadable;
+    case MyStreamTools::VersionKnown:
+        if (olderForm) {
+            qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
+            return ParamBlockBaseOnly;
+        }
+        if (version)
+            *version = read;
+        return ParamBlockOwn;
+    case MyStreamTools::VersionUnknown:
+        break;
     }
-    // Compared unsigned: a negative version is simply unknown.
-    if (quint32(read) <= lastOldVersion) {
-        qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
-        stream.rollbackTransaction();
-        stream.resetStatus();
-        return ParamBlockBaseOnly;
-    }
-    stream.commitTransaction();
     if (version)
         *version = read;
-    if (ownVersions.contains(read))
-        return ParamBlockOwn;
     qWarning().noquote() << logName + QLatin1String(": Unexpected version, unable to read param");
-    MyStreamTools::refuseVersion(stream);
     return ParamBlockUnknown;
 }
 

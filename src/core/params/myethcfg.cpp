@@ -69,17 +69,11 @@ QDataStream& operator<<(QDataStream& out, const MyEthCfg& cfg)
 QDataStream& operator>>(QDataStream& in, MyEthCfg& cfg)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {EthCfgVersion}, "MyEthCfg"))
         return in;
     MyEthCfg read;
     if (!readEthCfgFields(in, read))
         return in;
-    if (version != EthCfgVersion) {
-        MyStatusRecord::logVersionNotHandled("MyEthCfg", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     cfg = read;
     return in;
 }

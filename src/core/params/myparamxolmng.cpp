@@ -9,6 +9,7 @@
 namespace {
 
 constexpr qint32 XolmNgVersion = 10;
+constexpr qint32 XolmNgVersionFirst = 1;
 constexpr qint32 XolmNgVersionLayouts = 2;
 constexpr qint32 XolmNgVersionBacklight = 3;
 constexpr qint32 XolmNgVersionSensor = 4;
@@ -211,14 +212,16 @@ QDataStream& operator>>(QDataStream& in, MyParamXolmNg& param)
 {
     qint32 version = 0;
     StoredXolmNgMyParamXolmNg stored;
-    in >> version >> stored.ethCfg;
+    if (!MyStatusRecord::readRecordVersion(in, version,
+                                           {XolmNgVersionFirst, XolmNgVersionLayouts, XolmNgVersionBacklight,
+                                            XolmNgVersionSensor, XolmNgVersionSoundVolume, XolmNgVersionMenus,
+                                            XolmNgVersionPopups, XolmNgVersionCallVolume, XolmNgVersionBell,
+                                            XolmNgVersion},
+                                           "MyParamXolmNg"))
+        return in;
+    in >> stored.ethCfg;
     if (in.status() != QDataStream::Ok)
         return in;
-    if (version < 1 || version > XolmNgVersion) {
-        MyStatusRecord::logVersionNotHandled("MyParamXolmNg", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     readStoredXolmNgMyParamXolmNg(in, version, stored);
     if (in.status() != QDataStream::Ok)
         return in;

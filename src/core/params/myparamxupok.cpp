@@ -70,8 +70,7 @@ QDataStream& operator<<(QDataStream& out, const MyParamXupok& param)
 QDataStream& operator>>(QDataStream& in, MyParamXupok& param)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {XupokVersion}, "MyParamXupok"))
         return in;
     MyEthCfg cfg;
     qint32 options = 0;
@@ -80,11 +79,6 @@ QDataStream& operator>>(QDataStream& in, MyParamXupok& param)
     in >> options;
     if (in.status() != QDataStream::Ok)
         return in;
-    if (version != XupokVersion) {
-        MyStatusRecord::logVersionNotHandled("MyParamXupok", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     param.setEthCfg(cfg);
     param.setServiceOptions(MyParamXupok::ServiceOptions(options));
     return in;

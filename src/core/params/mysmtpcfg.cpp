@@ -49,8 +49,7 @@ QDataStream& operator<<(QDataStream& out, const MySmtpCfg& cfg)
 QDataStream& operator>>(QDataStream& in, MySmtpCfg& cfg)
 {
     qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok)
+    if (!MyStatusRecord::readRecordVersion(in, version, {SmtpVersion}, "MySmtpCfg"))
         return in;
     // Byte arrays are read in steps, so a forged length cannot force a large allocation.
     QByteArray host;
@@ -61,11 +60,6 @@ QDataStream& operator>>(QDataStream& in, MySmtpCfg& cfg)
     in >> host >> port >> user >> password >> starttls;
     if (in.status() != QDataStream::Ok)
         return in;
-    if (version != SmtpVersion) {
-        MyStatusRecord::logVersionNotHandled("MySmtpCfg", version);
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
     cfg.setHost(host);
     cfg.setPort(port);
     cfg.setUser(user);

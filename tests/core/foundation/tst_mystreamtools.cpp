@@ -52,6 +52,8 @@ class TestMyStreamTools : public QObject
 private slots:
     void readVersion_data();
     void readVersion();
+    void readVersionOrOlderForm_data();
+    void readVersionOrOlderForm();
     void dateTimeRoundTrip_data();
     void dateTimeRoundTrip();
     void dateTimeRefused_data();
@@ -93,6 +95,47 @@ void TestMyStreamTools::readVersion()
     QCOMPARE(read, version);
     // Only the version is consumed: what follows is never read from its middle.
     QCOMPARE(in.device()->pos(), qint64(qMin(4, bytes.size())));
+}
+
+void TestMyStreamTools::readVersionOrOlderForm_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("olderForm");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("pos");
+
+    // Known 2 and 3; an older record starts with its inner version, 0 or 1.
+    QTest::newRow("known") << QByteArray::fromHex("00000003ff") << int(MyStreamTools::VersionKnown) << false
+                           << int(QDataStream::Ok) << qint64(4);
+    QTest::newRow("older form, 1") << QByteArray::fromHex("00000001ff") << int(MyStreamTools::VersionKnown) << true
+                                   << int(QDataStream::Ok) << qint64(0);
+    QTest::newRow("older form, 0") << QByteArray::fromHex("00000000") << int(MyStreamTools::VersionKnown) << true
+                                   << int(QDataStream::Ok) << qint64(0);
+    QTest::newRow("unknown") << QByteArray::fromHex("00000004ff") << int(MyStreamTools::VersionUnknown) << false
+                             << int(QDataStream::ReadCorruptData) << qint64(4);
+    QTest::newRow("negative is unknown, not older")
+        << QByteArray::fromHex("ffffffff") << int(MyStreamTools::VersionUnknown) << false
+        << int(QDataStream::ReadCorruptData) << qint64(4);
+    QTest::newRow("cut") << QByteArray::fromHex("0000") << int(MyStreamTools::VersionUnreadable) << false
+                         << int(QDataStream::ReadCorruptData) << qint64(2);
+}
+
+void TestMyStreamTools::readVersionOrOlderForm()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(bool, olderForm);
+    QFETCH(int, status);
+    QFETCH(qint64, pos);
+
+    QDataStream in(bytes);
+    qint32 read = 99;
+    bool older = !olderForm;
+    QCOMPARE(int(MyStreamTools::readVersionOrOlderForm(in, read, {2, 3}, 1, older)), result);
+    QCOMPARE(older, olderForm);
+    QCOMPARE(int(in.status()), status);
+    QCOMPARE(in.device()->pos(), pos);
 }
 
 void TestMyStreamTools::dateTimeRoundTrip_data()

@@ -46,7 +46,8 @@ private slots:
     void rawParamIsTheFormWithoutVersion();
     void comparison();
     void pointerForms();
-    void unknownVersionIsConsumedAndChangesNothing();
+    void unknownVersionChangesNothing_data();
+    void unknownVersionChangesNothing();
     void shortRecordChangesNothing();
     void debugText();
 };
@@ -115,18 +116,28 @@ void TestMyEthCfg::pointerForms()
     TestRecords::checkPointerForms(fixedEthCfgTstEth());
 }
 
-void TestMyEthCfg::unknownVersionIsConsumedAndChangesNothing()
+void TestMyEthCfg::unknownVersionChangesNothing_data()
 {
-    QByteArray bytes = QByteArray::fromHex(FixedEthCfgHexTstEth);
-    bytes[3] = 2;
-    bytes.append(char(0x5A));
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray whole = QByteArray::fromHex(FixedEthCfgHexTstEth);
+    whole[3] = 2;
+    QTest::newRow("version 2, whole record") << whole;
+    // Nothing after the version: still an unknown version, not a short record.
+    QTest::newRow("version 2 alone") << whole.left(4);
+}
+
+void TestMyEthCfg::unknownVersionChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyEthCfg not handled 2");
     QDataStream in(bytes);
     const MyEthCfg read = readEthCfgTstEth(in, MyEthCfg());
     QVERIFY(read == MyEthCfg());
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    // Positioned after its five fields.
-    QCOMPARE(in.device()->pos(), qint64(bytes.size() - 1));
+    // Nothing of an unknown layout is read past its version.
+    QCOMPARE(in.device()->pos(), qint64(4));
 }
 
 void TestMyEthCfg::shortRecordChangesNothing()

@@ -342,6 +342,9 @@ void TestMyParamXolmNg::refusedRecordsChangeNothing_data()
     const QByteArray whole = writeXolmNgTstXolmNg(10, storedFieldsTstXolmNg());
     QTest::newRow("version 11") << writeXolmNgTstXolmNg(11, storedFieldsTstXolmNg())
                                 << int(QDataStream::ReadCorruptData) << "!! version of MyParamXolmNg not handled 11";
+    QTest::newRow("version 11 alone") << writeXolmNgTstXolmNg(11, storedFieldsTstXolmNg()).left(4)
+                                      << int(QDataStream::ReadCorruptData)
+                                      << "!! version of MyParamXolmNg not handled 11";
     QTest::newRow("version 0") << writeXolmNgTstXolmNg(0, storedFieldsTstXolmNg())
                                << int(QDataStream::ReadCorruptData) << "!! version of MyParamXolmNg not handled 0";
     QTest::newRow("cut in the schedule") << whole.left(whole.size() - 1) << int(QDataStream::ReadPastEnd) << QString();

@@ -41,7 +41,8 @@ private slots:
     void assignment();
     void streamFormKeepsTheBasePart();
     void rawParam();
-    void unknownVersionIsConsumedAndChangesNothing();
+    void unknownVersionChangesNothing_data();
+    void unknownVersionChangesNothing();
     void debugText();
 };
 
@@ -126,16 +127,27 @@ void TestMyParamXupok::rawParam()
     QCOMPARE(masterNetworkTstXupok().getRawParam().toHex(), QByteArray(MasterNetworkHexTstXupok).mid(8));
 }
 
-void TestMyParamXupok::unknownVersionIsConsumedAndChangesNothing()
+void TestMyParamXupok::unknownVersionChangesNothing_data()
 {
-    QByteArray bytes = QByteArray::fromHex(MasterNetworkHexTstXupok);
-    bytes[3] = 2;
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray whole = QByteArray::fromHex(MasterNetworkHexTstXupok);
+    whole[3] = 2;
+    QTest::newRow("version 2, whole record") << whole;
+    // Nothing after the version: still an unknown version, not a short record.
+    QTest::newRow("version 2 alone") << whole.left(4);
+}
+
+void TestMyParamXupok::unknownVersionChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+
     QTest::ignoreMessage(QtDebugMsg, "!! version of MyParamXupok not handled 2");
     QDataStream in(bytes);
     MyParamXupok target;
     in >> target;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QVERIFY(in.atEnd());
+    QCOMPARE(in.device()->pos(), qint64(4));
     QVERIFY(target == MyParamXupok());
 }
 

@@ -92,6 +92,7 @@ void TestMySmtpCfg::refusedRecordsChangeNothing_data()
     QByteArray version2 = QByteArray::fromHex(MailServerHexTstSmtp);
     version2[3] = 2;
     QTest::newRow("version 2") << version2 << int(QDataStream::ReadCorruptData);
+    QTest::newRow("version 2 alone") << version2.left(4) << int(QDataStream::ReadCorruptData);
     QTest::newRow("cut in the password") << QByteArray::fromHex(MailServerHexTstSmtp).left(30)
                                          << int(QDataStream::ReadPastEnd);
 }
