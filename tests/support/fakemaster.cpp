@@ -1,6 +1,7 @@
 #include "support/fakemaster.h"
 
 #include "core/com/myrxframe.h"
+#include "core/com/myzvftdi.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -166,6 +167,7 @@ bool FakeMasterFrame::fromRaw(const QByteArray& raw, FakeMasterFrame& frame, QSt
 
 FakeMaster::FakeMaster(QObject* parent)
     : QObject(parent)
+    , m_maxItemLength(MyZvFtdi::itemCapFor(MyZvFtdi::DefaultMaxBufferLen))
 {
     qRegisterMetaType<FakeMasterFrame>("FakeMasterFrame");
     MyStatusData::registerMetaType();
@@ -405,6 +407,11 @@ void FakeMaster::readItems(QObject* socket, const QByteArray& bytes)
         }
         const QByteArray item = buffer.mid(stx, etx - stx + 1);
         buffer.remove(0, etx + 1);
+        m_longestItem = qMax(m_longestItem, item.size());
+        if (item.size() > m_maxItemLength) {
+            ++m_overlongItems;
+            continue;
+        }
         handleItem(socket, item);
         if (!m_clients.contains(socket))
             return; // closed by a fault

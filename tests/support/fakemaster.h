@@ -132,6 +132,14 @@ public:
     void closeAll();
     int clientCount() const { return m_clients.size(); }
 
+    // Items longer than this (STX and ETX included) are dropped unread, as
+    // the program's session drops them; by default the session's own cap.
+    void setMaxItemLength(int length) { m_maxItemLength = length; }
+    int maxItemLength() const { return m_maxItemLength; }
+    // Longest item received, and how many were dropped for their length.
+    int longestItem() const { return m_longestItem; }
+    int overlongItems() const { return m_overlongItems; }
+
     QList<Received> received() const { return m_received; }
     // The frames that decoded, in order.
     QList<FakeMasterFrame> receivedFrames() const;
@@ -270,6 +278,9 @@ private:
     int m_nextFramesLeft = 0;
     Fault m_nextFramesFault;
     QList<Received> m_received;
+    int m_maxItemLength;
+    int m_longestItem = 0;
+    int m_overlongItems = 0;
 
     // File transfer (fakemastertransfer.cpp).
     // True when the frame is a transfer request, with the items to write back.

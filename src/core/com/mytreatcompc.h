@@ -259,6 +259,10 @@ public:
     static constexpr int MaxIrDataSize = 0x10000;
     static constexpr int IrChunkSize = 128;
     static constexpr quint32 VokenEraseBlockSize = 0x10000;
+    // Fonts and images go to the flash of a push-button in chunks of at most
+    // this many bytes, fewer when the link carries less.
+    static constexpr quint16 FlashChunkSize = 1024;
+    quint16 getFlashChunkLength() const { return qMin(FlashChunkSize, getMaxFrameLength()); }
 
     // ---- Operating-system updates ----
     // Bus module through the master: loader, erase, body, CRC, header, CRC,

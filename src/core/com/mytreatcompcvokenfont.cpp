@@ -189,7 +189,7 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
         emit subtask_upDateProcent(0);
         m_fontStep = VokenFontWrite;
         emit taskInfo(tr(texts[m_fontCount]), SubTaskVokenFont, m_fontStep, ComSuccess);
-        m_fontLength = quint16(qMin(int(getMaxFrameLength()), m_fontData.size()));
+        m_fontLength = quint16(qMin(int(getFlashChunkLength()), m_fontData.size()));
         writeFontChunk();
         return;
     }
@@ -200,7 +200,7 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
         const int written = int(m_fontLength + m_fontAddress - m_fontStart);
         if (written < size) {
             const int remaining = size - written;
-            const int maxLength = getMaxFrameLength();
+            const int maxLength = getFlashChunkLength();
             const quint16 next = quint16(remaining < maxLength ? remaining : maxLength);
             m_fontAddress += m_fontLength;
             emit subtask_upDateProcent(int(qint64(m_fontAddress - m_fontStart) * 100 / size));

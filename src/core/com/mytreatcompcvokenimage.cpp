@@ -173,7 +173,7 @@ void MyTreatComPc::cb_treat_subTaskVokenImage(MyFrameDec reply)
         ++m_vokenEraseCount;
         if (m_vokenEraseCount >= m_vokenEraseBlocks) {
             emit subtask_upDateProcent(0);
-            m_vokenMaxChunk = getMaxFrameLength();
+            m_vokenMaxChunk = getFlashChunkLength();
             m_vokenAddress = quint32(imageBase);
             m_vokenOffset = 0;
             m_vokenEndAddress = quint32(imageBase + m_vokenData.size());
@@ -262,7 +262,7 @@ void MyTreatComPc::cb_treat_subTaskVokenImage(MyFrameDec reply)
     case VokenImageSaverErase: {
         if (!expectSubTaskReply(reply, MyFrameDecEnum::COACKN))
             return;
-        m_vokenMaxChunk = getMaxFrameLength();
+        m_vokenMaxChunk = getFlashChunkLength();
         m_vokenAddress = quint32(saverBase);
         m_vokenOffset = 0;
         m_vokenEndAddress = quint32(saverBase + m_vokenData.size());

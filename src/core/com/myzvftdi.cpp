@@ -361,7 +361,7 @@ int MyZvFtdi::takeItems(QByteArray& buffer)
 {
     // One pass over the bytes; what is dropped is logged once per call with
     // its count, so a flood of stray bytes costs neither time nor log lines.
-    const int maxLength = int(m_maxBufferLen);
+    const int maxLength = getMaxItemLength();
     const char* bytes = buffer.constData();
     const int size = buffer.size();
     int queued = 0;

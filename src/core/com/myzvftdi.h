@@ -68,8 +68,17 @@ public:
 
     static constexpr quint16 DefaultPort = 17481;
     static constexpr quint16 DefaultSecurePort = 17483;
-    // Longest item accepted from the link, STX and ETX included.
+    // Largest data chunk one frame carries (the bytes a memory operation
+    // reads or writes, not its whole payload). The item cap on the link is
+    // derived from it.
     static constexpr quint16 DefaultMaxBufferLen = 4096;
+    // Bytes a frame adds to its data chunk at most: options, address types,
+    // two absolute addresses, command, a 24-bit address and a 16-bit length,
+    // checksum.
+    static constexpr int FrameOverheadBytes = 1 + 1 + 4 + 4 + 1 + 3 + 2 + 1;
+    // Longest item, STX and ETX included, for frames of dataLength data
+    // bytes: every byte travels as two hexadecimal digits.
+    static constexpr int itemCapFor(int dataLength) { return 2 + 2 * (FrameOverheadBytes + dataLength); }
     // Largest WebSocket message taken: above any item length, so that an item
     // too long is dropped by the same rule as on TCP and the link stays up.
     static constexpr quint64 MaxWebSocketMessage = 65536;
@@ -89,7 +98,9 @@ public:
     QString getLastMessage() const { return m_lastMessage; }
     LinkMode getLinkMode() const { return m_linkMode; }
 
+    // Largest data chunk of one frame; items longer than its cap are dropped.
     quint16 getMaxBufferLen() const { return m_maxBufferLen; }
+    int getMaxItemLength() const { return itemCapFor(m_maxBufferLen); }
     void setMaxBufferLen(quint16 length);
     int getLingerMs() const { return m_lingerMs; }
     void setLingerMs(int ms) { m_lingerMs = ms; }

@@ -29,6 +29,8 @@ private slots:
     void delayFault();
     void closeFault();
     void recordsWhatDoesNotDecode();
+    void itemCap_data();
+    void itemCap();
 };
 
 namespace {
@@ -379,6 +381,35 @@ void TstFakeMaster::recordsWhatDoesNotDecode()
     QTRY_COMPARE_WITH_TIMEOUT(client.items().size(), 2, TimeoutFakeMasterTest);
     master.clearReceived();
     QCOMPARE(master.received().size(), 0);
+}
+
+// Items up to the cap are read and answered; a longer one is dropped unread,
+// and the items around it still are.
+void TstFakeMaster::itemCap_data()
+{
+    QTest::addColumn<int>("extra"); // data bytes beyond those that fill the cap
+    QTest::newRow("at the cap") << 0;
+    QTest::newRow("one byte over") << 1;
+}
+
+void TstFakeMaster::itemCap()
+{
+    QFETCH(int, extra);
+    FakeMaster master;
+    QVERIFY(master.listen());
+    master.setMaxItemLength(200);
+    QSignalSpy items(&master, &FakeMaster::itemReceived);
+    FakeMasterTestClient client(master.tcpPort());
+    QVERIFY(client.waitConnected());
+    FakeMasterFrame big = requestFakeMasterTest(0x7E, false);
+    big.data = QByteArray((200 - requestFakeMasterTest(0x7E, false).toWire().size()) / 2 + extra, 'x');
+    QCOMPARE(big.toWire().size(), 200 + 2 * extra);
+    const QByteArray small = requestFakeMasterTest(0x7E, false).toWire();
+    client.socket().write(small + big.toWire() + small);
+    // The last item comes after the long one: once it is read, so was that.
+    QTRY_COMPARE_WITH_TIMEOUT(items.size(), extra ? 2 : 3, TimeoutFakeMasterTest);
+    QCOMPARE(master.overlongItems(), extra ? 1 : 0);
+    QCOMPARE(master.longestItem(), big.toWire().size());
 }
 
 AMBERVAULT_TEST_GUILESS(TstFakeMaster)

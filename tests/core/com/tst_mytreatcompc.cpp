@@ -113,6 +113,18 @@ struct RecorderTreatComPc
     }
 };
 
+// A frame from the master to the program over the network link.
+FakeMasterFrame fromMasterTreatComPcTest(quint8 command, const QByteArray& data, quint8 rxType = 1)
+{
+    FakeMasterFrame frame;
+    frame.priority = 0x40;
+    frame.txType = 0;
+    frame.rxType = rxType;
+    frame.command = command;
+    frame.data = data;
+    return frame;
+}
+
 // A task manager with an open session to a fake master, and its recorder.
 struct LinkTreatComPc
 {
@@ -131,19 +143,35 @@ struct LinkTreatComPc
         recorder.attach(manager);
         return true;
     }
+    // Waits for count events, then proves that no more come without sleeping:
+    // once no retry is pending, nothing the master wrote before a marker
+    // frame can arrive after it, so the marker's event closes the exchange.
+    // The marker asks for no acknowledge and is not recorded.
+    void settle(int count)
+    {
+        QVERIFY(waitForTreatComPc([&] { return recorder.events.size() >= count; }, WaitTreatComPcTest));
+        QVERIFY(waitForTreatComPc([&] { return !manager.isRetryTimerActive(); }, WaitTreatComPcTest));
+        const QByteArray marker("\xBA\x77\x1E\x55", 4);
+        master.sendFrameToAll(fromMasterTreatComPcTest(E::COACKN, marker));
+        const auto isMarker = [&](int i) {
+            return recorder.events.at(i) == QLatin1String("transfertFrame COACKN")
+                && recorder.frames.at(i).getConstData() == marker;
+        };
+        int at = -1;
+        QVERIFY(waitForTreatComPc(
+            [&] {
+                for (int i = recorder.events.size() - 1; i >= 0 && at < 0; --i) {
+                    if (isMarker(i))
+                        at = i;
+                }
+                return at >= 0;
+            },
+            WaitTreatComPcTest));
+        QCOMPARE(at, recorder.events.size() - 1);
+        recorder.events.removeAt(at);
+        recorder.frames.removeAt(at);
+    }
 };
-
-// A frame from the master to the program over the network link.
-FakeMasterFrame fromMasterTreatComPcTest(quint8 command, const QByteArray& data, quint8 rxType = 1)
-{
-    FakeMasterFrame frame;
-    frame.priority = 0x40;
-    frame.txType = 0;
-    frame.rxType = rxType;
-    frame.command = command;
-    frame.data = data;
-    return frame;
-}
 
 // A frame from a module (absolute address) to the program.
 FakeMasterFrame fromModuleTreatComPcTest(quint32 module, quint8 command, const QByteArray& data, quint8 rxType = 1)
@@ -967,17 +995,18 @@ void TstMyTreatComPc::matching()
         master.setScript(quint8(command), replies);
     // Each row's answers take well under a retry interval (20 ticks of 5 ms);
     // a late one comes after the single retry has timed out.
+    MyTreatComPc::retryParams params;
+    params.retryInterval = 20;
+    params.retryCount = 1;
+    params.expectedReplies = {{E::HDR_Command(expectedCommand), quint8(match0), quint8(match1)}};
     if (fault == FakeMaster::Delay)
-        master.setCommandFault(quint8(command), FakeMaster::delay(300));
+        master.setCommandFault(quint8(command),
+                               FakeMaster::delay(3 * params.retryInterval * manager.getRetryTickMs()));
     else if (fault == FakeMaster::Duplicate)
         master.setCommandFault(quint8(command), FakeMaster::duplicate());
     for (const QString& warning : warnings)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
 
-    MyTreatComPc::retryParams params;
-    params.retryInterval = 20;
-    params.retryCount = 1;
-    params.expectedReplies = {{E::HDR_Command(expectedCommand), quint8(match0), quint8(match1)}};
     MyFrameDec frame;
     MyTreatComPc::ComError result = MyTreatComPc::ComSuccess;
     if (target == 0) {
@@ -991,7 +1020,7 @@ void TstMyTreatComPc::matching()
         result = manager.SendCmdToModule(E::HDR_Command(command), module.get(), data, params, frame, E::ACK_REQUESTED);
     }
     QCOMPARE(result, MyTreatComPc::ComSuccess);
-    recorder.settle(expected.size(), fault == FakeMaster::Delay ? 300 : SettleTreatComPcTest);
+    link.settle(expected.size());
     QCOMPARE(recorder.events, expected);
     for (int i = 0; i < expected.size(); ++i) {
         if (expected.at(i) == QLatin1String("timeoutOccurs") || expected.at(i).startsWith(QLatin1String("errorSend")))

@@ -1,4 +1,5 @@
 #include "core/com/myconnectionmanager.h"
+#include "core/com/myzvftdi.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/bus/qvoken01module.h"
@@ -47,6 +48,8 @@ private slots:
     void payloads();
     void lengthLimit_data();
     void lengthLimit();
+    void fullDataChunk_data();
+    void fullDataChunk();
     void lengthFieldMustMatchData_data();
     void lengthFieldMustMatchData();
     void nullModule();
@@ -186,6 +189,62 @@ void TstMyTreatComPcMemory::lengthLimit()
     QVERIFY(framesTo(ModuleAdrMemoryTest).isEmpty());
     QCOMPARE(call(300), MyTreatComPc::ComSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(framesTo(ModuleAdrMemoryTest).size(), 1, WaitMemoryTest);
+}
+
+// The limit counts data bytes: a chunk of the full limit travels, both ways,
+// as an item within the cap the session and the master apply.
+void TstMyTreatComPcMemory::fullDataChunk_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("length");
+    for (const int length : {3000, int(MyZvFtdi::DefaultMaxBufferLen)}) {
+        const QByteArray size = QByteArray::number(length);
+        QTest::newRow("write " + size) << 0 << length;
+        QTest::newRow("read " + size) << 1 << length;
+        QTest::newRow("ext write " + size) << 2 << length;
+    }
+}
+
+void TstMyTreatComPcMemory::fullDataChunk()
+{
+    QFETCH(int, operation);
+    QFETCH(int, length);
+    constexpr quint32 address = 0x1000;
+    FakeMaster::EmulatedModule* module = m_rig.master->emulatedModule(ModuleAdrMemoryTest);
+    QVERIFY(module);
+    const QByteArray data = patternMemoryTest(length, 5);
+    QSignalSpy replies(m_rig.manager.get(), &MyTreatComPc::newFrameReceived);
+    MyTreatComPc::ComError error = MyTreatComPc::ComTaskUndefined;
+    switch (operation) {
+    case 0:
+        error = m_rig.manager->WriteModuleMemory(m_module.get(), address, quint16(length), data,
+                                                 MyTreatComPc::defaultRetryData());
+        break;
+    case 1:
+        module->flash.replace(int(address), length, data);
+        error = m_rig.manager->ReadModuleMemory(m_module.get(), address, quint16(length),
+                                                MyTreatComPc::defaultRetryData());
+        break;
+    default:
+        error = m_rig.manager->WriteModuleExtMemory(m_module.get(), address, quint16(length), data, 2);
+        break;
+    }
+    QCOMPARE(error, MyTreatComPc::ComSuccess);
+    if (operation == 1) {
+        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), WaitMemoryTest);
+        const MyFrameDec reply = replies.first().first().value<MyFrameDec>();
+        QCOMPARE(reply.getCommand(), MyFrameDecEnum::CODATAMEMEXT);
+        QCOMPARE(reply.getConstData().mid(5), data);
+    } else {
+        const QByteArray& memory = operation == 0 ? module->program : module->flash;
+        QTRY_COMPARE_WITH_TIMEOUT(memory.mid(int(address), length), data, WaitMemoryTest);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig.manager->isRetryTimerActive(), WaitMemoryTest);
+    QCOMPARE(m_rig.master->overlongItems(), 0);
+    QVERIFY(m_rig.master->longestItem() <= MyZvFtdi::itemCapFor(MyZvFtdi::DefaultMaxBufferLen));
+    // A write's chunk went out whole; a read's came back whole (above).
+    if (operation != 1)
+        QVERIFY(m_rig.master->longestItem() > 2 * length);
 }
 
 void TstMyTreatComPcMemory::lengthFieldMustMatchData_data()

@@ -78,6 +78,7 @@ void addIrCodesTransfersTest(QFyroModule& module, int count)
 }
 
 using EraseListTransfersTest = QList<QPair<quint32, quint32>>;
+using WriteListTransfersTest = QList<QPair<quint32, int>>; // address and length of each write
 
 } // namespace
 
@@ -137,6 +138,7 @@ private slots:
     void imageEraseCounts();
     void imageNackEndsInError_data();
     void imageNackEndsInError();
+    void imageChunks_data();
     void imageChunks();
     void imageChecksumAnswers_data();
     void imageChecksumAnswers();
@@ -611,9 +613,24 @@ void TstMyTreatComPcTransfers::imageNackEndsInError()
     QCOMPARE(m_rig.master->receivedFrames().last().command, quint8(command));
 }
 
+void TstMyTreatComPcTransfers::imageChunks_data()
+{
+    QTest::addColumn<int>("maxData");
+    QTest::addColumn<WriteListTransfersTest>("writes");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("link of 700 bytes") << 700
+        << WriteListTransfersTest({{0x100000, 700}, {0x100000 + 700, 700}, {0x100000 + 1400, 100}})
+        << QList<int>({0, 46, 100});
+    QTest::newRow("larger link: 1024-byte flash chunks") << int(MyZvFtdi::DefaultMaxBufferLen)
+        << WriteListTransfersTest({{0x100000, 1024}, {0x100000 + 1024, 476}}) << QList<int>({0, 100});
+}
+
 void TstMyTreatComPcTransfers::imageChunks()
 {
-    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(700);
+    QFETCH(int, maxData);
+    QFETCH(WriteListTransfersTest, writes);
+    QFETCH(QList<int>, progress);
+    m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(quint16(maxData));
     QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
     BytesImageSourceTransfersTest source;
     source.image = patternTransfersTest(1500, 8);
@@ -621,9 +638,8 @@ void TstMyTreatComPcTransfers::imageChunks()
     m_rig.master->addModule(VokenAdrTransfersTest, 2);
     QCOMPARE(m_rig.manager->subTask_SendVOKENlmage(&module, true), MyTreatComPc::ComSuccess);
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
-    QCOMPARE(extWritesTransfersTest(*m_rig.master),
-             (QList<QPair<quint32, int>>({{0x100000, 700}, {0x100000 + 700, 700}, {0x100000 + 1400, 100}})));
-    QCOMPARE(m_outcome.progress, QList<int>({0, 46, 100}));
+    QCOMPARE(extWritesTransfersTest(*m_rig.master), writes);
+    QCOMPARE(m_outcome.progress, progress);
     QCOMPARE(m_rig.master->emulatedModule(VokenAdrTransfersTest)->erases,
              EraseListTransfersTest({{0x100000, 64}}));
     QCOMPARE(m_outcome.infos, QStringList({"Checking images...|6|0|0", "Erasing image...|6|1|0",

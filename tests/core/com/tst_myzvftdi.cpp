@@ -400,7 +400,7 @@ void TstMyZvFtdi::secureWebSocket()
 void TstMyZvFtdi::tcpFraming_data()
 {
     QTest::addColumn<QList<QByteArray>>("writes");
-    QTest::addColumn<int>("maxBufferLen");
+    QTest::addColumn<int>("maxBufferLen"); // data bytes; 10 caps items at 56 characters
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<QList<QByteArray>>("data");
     QTest::addColumn<QString>("warning");
@@ -425,11 +425,11 @@ void TstMyZvFtdi::tcpFraming_data()
         << QStringLiteral("Session: item cut short by the next STX, 5 bytes dropped");
     QTest::newRow("unterminated STX beyond the maximum")
         << QList<QByteArray>{QByteArray("\x02") + QByteArray(40, 'A'), QByteArray(40, 'B'), QByteArray(40, 'C') + a}
-        << 64 << QList<int>{zv} << QList<QByteArray>{a}
-        << QStringLiteral("Session: item longer than 64 bytes without ETX dropped");
+        << 10 << QList<int>{zv} << QList<QByteArray>{a}
+        << QStringLiteral("Session: item longer than 56 bytes without ETX dropped");
     QTest::newRow("terminated frame beyond the maximum")
-        << QList<QByteArray>{QByteArray("\x02") + QByteArray(70, 'A') + QByteArray("\x03") + b} << 64
-        << QList<int>{zv} << QList<QByteArray>{b} << QStringLiteral("Session: item of 72 bytes longer than 64 dropped");
+        << QList<QByteArray>{QByteArray("\x02") + QByteArray(70, 'A') + QByteArray("\x03") + b} << 10
+        << QList<int>{zv} << QList<QByteArray>{b} << QStringLiteral("Session: item of 72 bytes longer than 56 dropped");
     QTest::newRow("information text and serialised object")
         << QList<QByteArray>{MyRxFrame::toWire(MyRxFrame::RxFrameInfo, "hello") + a
                              + MyRxFrame::toWire(MyRxFrame::RxFrameQtClass, QByteArray("\x00\x01\x02\x03", 4))}
@@ -499,8 +499,8 @@ void TstMyZvFtdi::webSocketMessageEndingInsideAnItem()
     QCOMPARE(session.getNextFrame().getDataConst(), a);
 
     // An item beyond the maximum is dropped; the link stays up.
-    session.setMaxBufferLen(64);
-    QTest::ignoreMessage(QtWarningMsg, "Session: item of 102 bytes longer than 64 dropped");
+    session.setMaxBufferLen(10);
+    QTest::ignoreMessage(QtWarningMsg, "Session: item of 102 bytes longer than 56 dropped");
     master.sendToAll(QByteArray("\x02") + QByteArray(100, 'A') + QByteArray("\x03") + a);
     QTRY_COMPARE_WITH_TIMEOUT(session.countFrame(), 1, TimeoutZvFtdiTest);
     QCOMPARE(session.getNextFrame().getDataConst(), a);
