@@ -10,11 +10,20 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTabWidget>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -83,14 +92,18 @@ MainWindow::MainWindow(QWidget* parent)
     ui->menuSupport->menuAction()->setVisible(true);
 
     // Until a project is opened or made, an empty one is current.
-    m_obx = new MyObxManager();
-    connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
-    setCurrentOpenFile(QString());
+    m_obx = newCurrentProject();
     enableActionSave(false);
 
     buildRecentObxMenu();
-    setAcceptDrops(true);
     restoreDisplayOptions();
+
+    const QString startFile = commandLineFile(QCoreApplication::arguments());
+    if (!startFile.isEmpty())
+        openObxFile(startFile);
+    else
+        on_actionNew_triggered();
+    setAcceptDrops(true);
 
     ui->actionOpen_overview->setVisible(false);
     ui->menuWizard->menuAction()->setVisible(false);
@@ -108,12 +121,12 @@ MainWindow::~MainWindow()
         taskManager->deleteLater();
     }
     m_taskManagers.clear();
+    m_obx->disconnect(this);
 
     ui->inputTree->deleteAll();
     ui->outputTree->deleteAll();
     ui->roomTree->deleteAll();
 
-    disconnect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
     delete m_obx;
     delete m_secondToolBar;
     delete ui;
@@ -270,6 +283,7 @@ void MainWindow::buildRecentObxMenu()
     for (int i = 0; i < m_settings.getMaxRecentObxFiles(); ++i) {
         auto* action = new QAction(this);
         action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::cb_startRecentObx);
         if (i < 9)
             action->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
         m_recentObxActions.append(action);
@@ -312,6 +326,11 @@ void MainWindow::cb_obxModified(bool modified)
     enableActionSave(modified);
     setCurrentOpenFile(m_currentFile);
 
+    enableModuleActions();
+}
+
+void MainWindow::enableModuleActions()
+{
     const bool camera = !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM04).isEmpty()
                         || !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM05).isEmpty();
     const bool station = !m_obx->getModuleListByModType(QBaseModuleDefs::XSONA01).isEmpty();
@@ -325,4 +344,345 @@ void MainWindow::on_statusBar_messageChanged(const QString& message)
 {
     if (message.isEmpty())
         ui->statusBar->hide();
+}
+
+MyObxManager* MainWindow::newCurrentProject()
+{
+    m_obx = new MyObxManager();
+    connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
+    return m_obx;
+}
+
+QString MainWindow::infoFilePath(const QString& projectName, const QString& openedPath)
+{
+    QString name = projectName;
+    if (name.isEmpty())
+        name = QFileInfo(openedPath).completeBaseName();
+    // The name comes from the file: it must not lead out of the log folder.
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            c = QLatin1Char('_');
+    }
+    for (int i = 0; i < name.size() && name.at(i) == QLatin1Char('.'); ++i)
+        name[i] = QLatin1Char('_');
+    return QIniSettings::getLogPath() + QDir::separator() + name + QLatin1String("_info.txt");
+}
+
+QString MainWindow::commandLineFile(const QStringList& arguments)
+{
+    if (arguments.size() > 1 && QFileInfo::exists(arguments.last()))
+        return arguments.last();
+    return QString();
+}
+
+QString MainWindow::withObxSuffix(const QString& name)
+{
+    if (name.endsWith(QLatin1String(".obx")))
+        return name;
+    return name + QLatin1String(".obx");
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    const QLocale interfaceLocale;
+    if (!clearObxStuff(true))
+        return;
+    newCurrentProject();
+    const QLocale::Language language = m_settings.getLocale().language();
+    m_obx->getParamGlobal().setLanguage(language);
+    // The clocks and the name are made in the project's language.
+    Utils::loadLanguage(QLocale(language, QLocale::AnyCountry));
+    m_obx->createSystemClocks(true);
+    m_obx->setAppName(tr("New application"));
+    Utils::loadLanguage(interfaceLocale);
+    obxAfterReadStuff();
+    m_obx->setModified(false);
+    setCurrentOpenFile(QString());
+}
+
+void MainWindow::on_actionOuvrir_triggered()
+{
+    QString start = m_lastUsedPath;
+    if (start.isEmpty())
+        start = QIniSettings::getObxPath(m_obx->getVersion());
+    MyUserQuestion::FileQuestion question;
+    question.title = tr("Open File");
+    question.directory = start;
+    question.filter = QStringLiteral("Obx Files (*.obx) ;;All files (*.*) ");
+    const QString path = MyMessageBoxQuestion::current().getOpenFileName(question);
+    if (!path.isEmpty())
+        openObxFile(path);
+
+    for (auto it = m_taskManagers.begin(); it != m_taskManagers.end();) {
+        QBaseModule* module = m_obx->getModuleFromAddress(it.key());
+        if (!module) {
+            it = delComPortsFromIterator(it);
+            continue;
+        }
+        module->setOsVersion(it.value()->getComDeviceVersion());
+        ++it;
+    }
+}
+
+void MainWindow::cb_startRecentObx()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        openObxFile(action->data().toString());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty())
+        openObxFile(urls.first().toLocalFile());
+}
+
+bool MainWindow::openObxFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!clearObxStuff(true))
+        return false;
+    newCurrentProject();
+    m_lastUsedPath = QFileInfo(path).absoluteFilePath();
+
+    MyObxFileReader reader(*m_obx);
+    bool read = reader.openObx(path, false);
+    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    if (!read && report.hasError()) {
+        QString title;
+        // A module the program cannot handle is reported with the tables' code.
+        if (report.containsError(myObxConversionInfo::ErrTables)) {
+            title = tr("Unhandled module");
+            MyUserQuestion::Question question;
+            question.icon = MyUserQuestion::IconWarning;
+            question.title = title;
+            question.text = report.getAllInfo() + QLatin1Char('\n')
+                            + tr("Do you want to remove this module from your application ?");
+            question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+            if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes)
+                read = reader.openObx(path, true);
+        }
+        if (!read)
+            reportConversion(title, tr("Warnings while the opening of the OBX file!"),
+                             infoFilePath(m_obx->getAppName(), path));
+    }
+    if (!read) {
+        on_actionNew_triggered();
+        return false;
+    }
+
+    obxAfterReadStuff();
+    if (m_obx->isConverted())
+        setCurrentOpenFile(QIniSettings::getObxPath(m_obx->getVersion()) + QDir::separator()
+                           + QFileInfo(path).fileName());
+    else
+        setCurrentOpenFile(path);
+    cb_obxModified(m_obx->isModified());
+    return true;
+}
+
+void MainWindow::reportConversion(const QString& title, const QString& headline, const QString& infoPath)
+{
+    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = title;
+    //: %1 will be replace by the location of file
+    question.text = headline + QLatin1Char('\n') + tr("Information are saved in %1").arg(infoPath);
+    question.informativeText = tr("Please check your configuration!");
+    question.detailedText = report.getAllInfo();
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+
+    // A first report may come before anything else made the log folder.
+    QDir().mkpath(QFileInfo(infoPath).absolutePath());
+    QFile file(infoPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (int i = 0; i < report.getNumberofInfo(); ++i)
+        file.write(report.getInfoDescription(i).toUtf8() + "\r\n");
+}
+
+void MainWindow::obxAfterReadStuff()
+{
+    if (m_obx->getConversionInfoConst().hasError())
+        reportConversion(QString(), tr("Warnings while opening the OBX file!"),
+                         infoFilePath(m_obx->getAppName(), m_lastUsedPath));
+
+    enableModuleActions();
+
+    const bool multiMaster = m_obx->getParamGlobalConst().getMultiMaster();
+    ui->actionMulti_Master->setChecked(multiMaster);
+    showMultiMasterWidgets(multiMaster);
+}
+
+void MainWindow::showMultiMasterWidgets(bool show)
+{
+    ui->actionMulti_Master->setVisible(show);
+    ui->multimasterWidget->setMultiMasterMode(show);
+}
+
+bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTables)
+{
+    MyObxFileWriter writer(*m_obx);
+    const bool written = writer.saveObxToDisk(path, stampDate, rebuildTables, true);
+    if (!written) {
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconCritical;
+        question.title = QCoreApplication::applicationName();
+        question.text = tr("Unable to create %1").arg(path);
+        question.buttons = MyUserQuestion::Ok;
+        MyMessageBoxQuestion::current().ask(question);
+    }
+    return written;
+}
+
+bool MainWindow::save()
+{
+    if (m_currentFile.isEmpty())
+        return false;
+    if (!QFileInfo::exists(m_currentFile))
+        return saveAs(true, true);
+    if (Utils::checkObxForErrors(*m_obx, MyMessageBoxQuestion::current()))
+        return false;
+    return saveToFile(m_currentFile, true, true);
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    save();
+}
+
+bool MainWindow::saveAs(bool stampDate, bool rebuildTables)
+{
+    if (Utils::checkObxForErrors(*m_obx, MyMessageBoxQuestion::current()))
+        return false;
+    const QString obxFolder = QIniSettings::getObxPath(m_obx->getVersion()) + QDir::separator();
+    QString proposed = m_currentFile.isEmpty() ? obxFolder : m_currentFile;
+    // A project read back from a master has a name but no folder.
+    if (QFileInfo(proposed).fileName() == proposed)
+        proposed.prepend(obxFolder);
+
+    MyUserQuestion::FileQuestion question;
+    question.title = tr("Save file");
+    question.directory = proposed;
+    question.filter = QStringLiteral("Obx Files (*.obx)");
+    const QString chosen = MyMessageBoxQuestion::current().getSaveFileName(question);
+    if (chosen.isEmpty())
+        return false;
+    qWarning().noquote() << chosen;
+    const QString name = withObxSuffix(chosen);
+    m_lastUsedPath = QFileInfo(name).absoluteFilePath();
+    if (!saveToFile(name, stampDate, rebuildTables))
+        return false;
+    setCurrentOpenFile(name);
+    return true;
+}
+
+void MainWindow::on_actionSave_as_triggered()
+{
+    saveAs(true, true);
+}
+
+bool MainWindow::offerToSave(const QString& title)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconQuestion;
+    question.title = title;
+    question.text = tr("Some modifications in the application are not saved. Do you want to save them to the OBX file?");
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel;
+    question.defaultButton = MyUserQuestion::Cancel;
+    switch (MyMessageBoxQuestion::current().ask(question)) {
+    case MyUserQuestion::Yes:
+        return m_currentFile.isEmpty() ? saveAs(true, true) : save();
+    case MyUserQuestion::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::clearObxStuff(bool removeTaskManagers)
+{
+    if (ui->actionPC_Active->isChecked())
+        ui->actionPC_Active->setChecked(false);
+    m_pcActive = false;
+    delete m_heldNode;
+    m_heldNode = nullptr;
+
+    while (ui->tabWidgetSearch->count() > 0) {
+        delete ui->tabWidgetSearch->widget(0);
+        ui->tabWidgetSearch->removeTab(0);
+    }
+    ui->tabWidgetSearch->hide();
+
+    for (MyTreatComPc* taskManager : qAsConst(m_taskManagers))
+        taskManager->unlinkObx();
+
+    if (m_obx) {
+        if (m_obx->isModified() && !offerToSave(tr("Closing application")))
+            return false;
+        m_obx->disconnect();
+        m_obx->deleteLater();
+        m_obx = nullptr;
+    }
+
+    ui->outputTree->deleteAll();
+    ui->inputTree->deleteAll();
+    ui->roomTree->deleteAll();
+
+    if (auto* regional = findChild<QWidget*>(QStringLiteral("tbRegionalPref")))
+        regional->setStyleSheet(QString());
+
+    m_roomFilter = 0;
+    m_tagCounter = 0;
+    m_currentFile.clear();
+
+    if (removeTaskManagers)
+        clearComPorts();
+    showMultiMasterWidgets(false);
+    return true;
+}
+
+QHash<quint32, MyTreatComPc*>::iterator
+MainWindow::delComPortsFromIterator(const QHash<quint32, MyTreatComPc*>::iterator& it)
+{
+    ui->multimasterWidget->delXjerv(it.key());
+    MyTreatComPc* taskManager = it.value();
+    taskManager->disconnectPort(QString());
+    taskManager->disconnect();
+    // It may be inside one of its own signals.
+    taskManager->deleteLater();
+    return m_taskManagers.erase(it);
+}
+
+void MainWindow::clearComPorts()
+{
+    for (auto it = m_taskManagers.begin(); it != m_taskManagers.end();)
+        it = delComPortsFromIterator(it);
+}
+
+void MainWindow::disconnectFromPorts()
+{
+    for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it) {
+        if (dynamic_cast<MyBaseJervNgModule*>(m_obx->getModuleFromAddress(it.key())) && it.value()->isConnected())
+            it.value()->disconnectPort(QString());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    disconnectFromPorts();
+    if (m_obx->isModified() && !offerToSave(tr("Exit application"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
