@@ -24,6 +24,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -83,6 +85,14 @@ MainWindow::MainWindow(QWidget* parent)
 
     setupShortcuts();
     connect(ui->actionClose, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    connect(ui->actionError_report, &QAction::triggered, this, &MainWindow::cb_actionError_report_triggered);
+    // Their dialogs are not part of the program yet. The module tools stay
+    // shown: a hidden action is never enabled, and they follow the project.
+    for (QAction* action : {ui->actionAbout, ui->actionCheck_for_new_version, ui->actionTableOfVersions,
+                            ui->actionRestoreSimulation, ui->actionVoice_assistant, ui->actionRegionalPref,
+                            ui->actionRestartModule, ui->actionGet_log_file})
+        action->setVisible(false);
+    fillMainToolBar();
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
@@ -521,6 +531,7 @@ void MainWindow::obxAfterReadStuff()
     const bool multiMaster = m_obx->getParamGlobalConst().getMultiMaster();
     ui->actionMulti_Master->setChecked(multiMaster);
     showMultiMasterWidgets(multiMaster);
+    warningRegionalPref();
 }
 
 void MainWindow::showMultiMasterWidgets(bool show)
@@ -685,4 +696,160 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+QString MainWindow::toolTipWithShortcut(const QAction* action)
+{
+    if (action->shortcut().isEmpty())
+        return action->toolTip();
+    return action->toolTip() + QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::PortableText));
+}
+
+QToolButton* MainWindow::addToolButton(QToolBar* bar, QAction* action, const QString& name)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setIcon(action->icon());
+    button->setToolTip(toolTipWithShortcut(action));
+    bar->addWidget(button)->setVisible(action->isVisible());
+    return button;
+}
+
+void MainWindow::fillMainToolBar()
+{
+    ui->mainToolBar->disconnect();
+    ui->mainToolBar->clear();
+    if (m_secondToolBar) {
+        removeToolBar(m_secondToolBar);
+        m_secondToolBar->disconnect();
+        m_secondToolBar->deleteLater();
+        m_secondToolBar = nullptr;
+    }
+    removeToolBar(ui->multimasterWidget->getToolbar());
+
+    ui->mainToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    ui->mainToolBar->setMovable(false);
+    connect(addToolButton(ui->mainToolBar, ui->actionNew, QStringLiteral("tbNew")), &QToolButton::clicked, this,
+            &MainWindow::on_actionNew_triggered);
+    QToolButton* open = addToolButton(ui->mainToolBar, ui->actionOuvrir, QStringLiteral("tbOpen"));
+    open->setPopupMode(QToolButton::MenuButtonPopup);
+    open->setMenu(ui->menuRecent_projects);
+    connect(open, &QToolButton::clicked, this, &MainWindow::on_actionOuvrir_triggered);
+    ui->mainToolBar->addSeparator();
+    QToolButton* save = addToolButton(ui->mainToolBar, ui->actionSave, QStringLiteral("tbSave"));
+    save->setEnabled(ui->actionSave->isEnabled());
+    connect(save, &QToolButton::clicked, this, &MainWindow::on_actionSave_triggered);
+    connect(addToolButton(ui->mainToolBar, ui->actionSave_as, QStringLiteral("tbSaveAs")), &QToolButton::clicked,
+            this, &MainWindow::on_actionSave_as_triggered);
+    ui->mainToolBar->addSeparator();
+
+    addToolBar(toolBarArea(ui->mainToolBar), ui->multimasterWidget->getToolbar());
+    ui->multimasterWidget->getToolbar()->show();
+
+    m_secondToolBar = new QToolBar(this);
+    m_secondToolBar->setObjectName(QStringLiteral("toolbarQuit"));
+    m_secondToolBar->setMovable(false);
+    addToolBar(m_secondToolBar);
+    m_secondToolBar->addSeparator();
+
+    QToolButton* pcActive = addToolButton(m_secondToolBar, ui->actionPC_Active, QStringLiteral("tbPcActive"));
+    pcActive->setCheckable(true);
+    pcActive->setChecked(ui->actionPC_Active->isChecked());
+    connect(pcActive, &QToolButton::toggled, ui->actionPC_Active, &QAction::setChecked);
+    connect(ui->actionPC_Active, &QAction::toggled, pcActive, &QToolButton::setChecked);
+
+    QToolButton* hold = addToolButton(m_secondToolBar, ui->actionTag_triggered_inputs, QStringLiteral("tbHoldLastAction"));
+    hold->setCheckable(true);
+    hold->setChecked(ui->actionTag_triggered_inputs->isChecked());
+    hold->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(hold, &QToolButton::toggled, ui->actionTag_triggered_inputs, &QAction::setChecked);
+    connect(ui->actionTag_triggered_inputs, &QAction::toggled, hold, &QToolButton::setChecked);
+    m_secondToolBar->addSeparator();
+
+    m_regionalTooltip = toolTipWithShortcut(ui->actionRegionalPref);
+    QToolButton* regional = addToolButton(m_secondToolBar, ui->actionRegionalPref, QStringLiteral("tbRegionalPref"));
+    // Its dialog is not part of the program yet; the button still shows the
+    // project's cloud and identity warnings.
+    regional->setEnabled(false);
+    m_secondToolBar->actions().constLast()->setVisible(true);
+    addToolButton(m_secondToolBar, ui->actionRestoreSimulation, QString());
+    m_secondToolBar->addSeparator();
+    auto* spacer = new QWidget(m_secondToolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_secondToolBar->addWidget(spacer);
+    connect(addToolButton(m_secondToolBar, ui->actionClose, QString()), &QToolButton::clicked, this,
+            &QWidget::close);
+}
+
+void MainWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+    fillMainToolBar();
+    warningRegionalPref();
+}
+
+void MainWindow::warningRegionalPref()
+{
+    if (!m_secondToolBar)
+        return;
+    auto* button = m_secondToolBar->findChild<QToolButton*>(QStringLiteral("tbRegionalPref"));
+    if (!button)
+        return;
+    const MyParamGlobal& global = m_obx->getParamGlobalConst();
+    const quint8 cloud = quint8(global.getCloudAllowed());
+    if (cloud == 255) {
+        button->setStyleSheet(QStringLiteral("QToolButton { background: 'Light Salmon'; }"));
+        button->setToolTip(m_regionalTooltip + QLatin1String("\n\n/!\\ ")
+                           + tr("You do not explicitly setup Zorvanis cloud !") + QLatin1String(" /!\\"));
+    } else if (cloud == 1 && global.getUIDArray() != global.getOriginalUIDArray()) {
+        button->setStyleSheet(QStringLiteral("QToolButton { background: 'Gold'; }"));
+        button->setToolTip(m_regionalTooltip
+                           + QLatin1String("\n\n/!\\ OBX UID has been altered ! DO NOT USE THIS OBX anymore on "
+                                           "ORIGINAL INSTALLATION ! /!\\"));
+    } else {
+        button->setStyleSheet(QString());
+    }
+}
+
+void MainWindow::cb_actionError_report_triggered()
+{
+    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    MyUserQuestion::Question question;
+    question.buttons = MyUserQuestion::Ok;
+    if (report.getNumberofInfo() > 0) {
+        question.icon = MyUserQuestion::IconWarning;
+        question.text = tr("Warnings while opening the OBX file!");
+        question.informativeText = tr("Please check your configuration!");
+        question.detailedText = report.getAllInfo();
+    } else {
+        question.icon = MyUserQuestion::IconInformation;
+        question.text = tr("No errors found in the OBX file");
+    }
+    MyMessageBoxQuestion::current().ask(question);
+}
+
+void MainWindow::showNotAvailable()
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconCritical;
+    question.title = tr("Error");
+    question.text = tr("Function not yet available !");
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+}
+
+void MainWindow::on_actionTemplog_triggered()
+{
+    showNotAvailable();
+}
+
+void MainWindow::on_actionSimulationlog_triggered()
+{
+    showNotAvailable();
+}
+
+void MainWindow::on_menuVNC_session_aboutToShow()
+{
+    ui->menuVNC_session->clear();
+    ui->menuVNC_session->addAction(tr("Not available"))->setEnabled(false);
 }

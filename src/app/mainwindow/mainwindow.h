@@ -58,6 +58,15 @@ public:
     bool clearObxStuff(bool removeTaskManagers);
     // Completes and shows a project that has just become current.
     void obxAfterReadStuff();
+    // Builds the main toolbar and the second one, "toolbarQuit".
+    void fillMainToolBar();
+    // Re-applies the form's texts after a language change.
+    void retranslateUi();
+    // Colours the regional-preferences button when the project's cloud choice
+    // or identity needs attention.
+    void warningRegionalPref();
+    // The action's tooltip, with " (shortcut)" when it has one.
+    static QString toolTipWithShortcut(const QAction* action);
 
     // The load report's file in the log folder: the project name with the
     // characters that would leave that folder replaced, or the opened file's
@@ -76,6 +85,10 @@ public slots:
     void on_actionSave_triggered();
     void on_actionSave_as_triggered();
     void cb_startRecentObx();
+    void cb_actionError_report_triggered();
+    void on_actionTemplog_triggered();
+    void on_actionSimulationlog_triggered();
+    void on_menuVNC_session_aboutToShow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +116,8 @@ private:
     void clearComPorts();
     void disconnectFromPorts();
     void showMultiMasterWidgets(bool show);
+    class QToolButton* addToolButton(QToolBar* bar, QAction* action, const QString& name);
+    void showNotAvailable();
     // The tools that need a module of a given type.
     void enableModuleActions();
     // The path relative to the project folder of the current project's version,
