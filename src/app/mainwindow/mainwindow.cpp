@@ -10,11 +10,22 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -74,6 +85,14 @@ MainWindow::MainWindow(QWidget* parent)
 
     setupShortcuts();
     connect(ui->actionClose, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    connect(ui->actionError_report, &QAction::triggered, this, &MainWindow::cb_actionError_report_triggered);
+    // Their dialogs are not part of the program yet. The module tools stay
+    // shown: a hidden action is never enabled, and they follow the project.
+    for (QAction* action : {ui->actionAbout, ui->actionCheck_for_new_version, ui->actionTableOfVersions,
+                            ui->actionRestoreSimulation, ui->actionVoice_assistant, ui->actionRegionalPref,
+                            ui->actionRestartModule, ui->actionGet_log_file})
+        action->setVisible(false);
+    fillMainToolBar();
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
@@ -83,14 +102,18 @@ MainWindow::MainWindow(QWidget* parent)
     ui->menuSupport->menuAction()->setVisible(true);
 
     // Until a project is opened or made, an empty one is current.
-    m_obx = new MyObxManager();
-    connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
-    setCurrentOpenFile(QString());
+    m_obx = newCurrentProject();
     enableActionSave(false);
 
     buildRecentObxMenu();
-    setAcceptDrops(true);
     restoreDisplayOptions();
+
+    const QString startFile = commandLineFile(QCoreApplication::arguments());
+    if (!startFile.isEmpty())
+        openObxFile(startFile);
+    else
+        on_actionNew_triggered();
+    setAcceptDrops(true);
 
     ui->actionOpen_overview->setVisible(false);
     ui->menuWizard->menuAction()->setVisible(false);
@@ -108,12 +131,12 @@ MainWindow::~MainWindow()
         taskManager->deleteLater();
     }
     m_taskManagers.clear();
+    m_obx->disconnect(this);
 
     ui->inputTree->deleteAll();
     ui->outputTree->deleteAll();
     ui->roomTree->deleteAll();
 
-    disconnect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
     delete m_obx;
     delete m_secondToolBar;
     delete ui;
@@ -270,6 +293,7 @@ void MainWindow::buildRecentObxMenu()
     for (int i = 0; i < m_settings.getMaxRecentObxFiles(); ++i) {
         auto* action = new QAction(this);
         action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::cb_startRecentObx);
         if (i < 9)
             action->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
         m_recentObxActions.append(action);
@@ -312,6 +336,11 @@ void MainWindow::cb_obxModified(bool modified)
     enableActionSave(modified);
     setCurrentOpenFile(m_currentFile);
 
+    enableModuleActions();
+}
+
+void MainWindow::enableModuleActions()
+{
     const bool camera = !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM04).isEmpty()
                         || !m_obx->getModuleListByModType(QBaseModuleDefs::XOLM05).isEmpty();
     const bool station = !m_obx->getModuleListByModType(QBaseModuleDefs::XSONA01).isEmpty();
@@ -325,4 +354,502 @@ void MainWindow::on_statusBar_messageChanged(const QString& message)
 {
     if (message.isEmpty())
         ui->statusBar->hide();
+}
+
+MyObxManager* MainWindow::newCurrentProject()
+{
+    m_obx = new MyObxManager();
+    connect(m_obx, &MyObxManager::modified, this, &MainWindow::cb_obxModified);
+    return m_obx;
+}
+
+QString MainWindow::infoFilePath(const QString& projectName, const QString& openedPath)
+{
+    QString name = projectName;
+    if (name.isEmpty())
+        name = QFileInfo(openedPath).completeBaseName();
+    // The name comes from the file: it must not lead out of the log folder.
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            c = QLatin1Char('_');
+    }
+    for (int i = 0; i < name.size() && name.at(i) == QLatin1Char('.'); ++i)
+        name[i] = QLatin1Char('_');
+    return QIniSettings::getLogPath() + QDir::separator() + name + QLatin1String("_info.txt");
+}
+
+QString MainWindow::commandLineFile(const QStringList& arguments)
+{
+    if (arguments.size() > 1 && QFileInfo::exists(arguments.last()))
+        return arguments.last();
+    return QString();
+}
+
+QString MainWindow::withObxSuffix(const QString& name)
+{
+    if (name.endsWith(QLatin1String(".obx")))
+        return name;
+    return name + QLatin1String(".obx");
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    const QLocale interfaceLocale;
+    if (!clearObxStuff(true))
+        return;
+    newCurrentProject();
+    const QLocale::Language language = m_settings.getLocale().language();
+    m_obx->getParamGlobal().setLanguage(language);
+    // The clocks and the name are made in the project's language.
+    Utils::loadLanguage(QLocale(language, QLocale::AnyCountry));
+    m_obx->createSystemClocks(true);
+    m_obx->setAppName(tr("New application"));
+    Utils::loadLanguage(interfaceLocale);
+    obxAfterReadStuff();
+    m_obx->setModified(false);
+    setCurrentOpenFile(QString());
+}
+
+void MainWindow::on_actionOuvrir_triggered()
+{
+    QString start = m_lastUsedPath;
+    if (start.isEmpty())
+        start = QIniSettings::getObxPath(m_obx->getVersion());
+    MyUserQuestion::FileQuestion question;
+    question.title = tr("Open File");
+    question.directory = start;
+    question.filter = QStringLiteral("Obx Files (*.obx) ;;All files (*.*) ");
+    const QString path = MyMessageBoxQuestion::current().getOpenFileName(question);
+    if (!path.isEmpty())
+        openObxFile(path);
+
+    for (auto it = m_taskManagers.begin(); it != m_taskManagers.end();) {
+        QBaseModule* module = m_obx->getModuleFromAddress(it.key());
+        if (!module) {
+            it = delComPortsFromIterator(it);
+            continue;
+        }
+        module->setOsVersion(it.value()->getComDeviceVersion());
+        ++it;
+    }
+}
+
+void MainWindow::cb_startRecentObx()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        openObxFile(action->data().toString());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty())
+        openObxFile(urls.first().toLocalFile());
+}
+
+bool MainWindow::openObxFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!clearObxStuff(true))
+        return false;
+    newCurrentProject();
+    m_lastUsedPath = QFileInfo(path).absoluteFilePath();
+
+    MyObxFileReader reader(*m_obx);
+    bool read = reader.openObx(path, false);
+    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    if (!read && report.hasError()) {
+        QString title;
+        // A module the program cannot handle is reported with the tables' code.
+        if (report.containsError(myObxConversionInfo::ErrTables)) {
+            title = tr("Unhandled module");
+            MyUserQuestion::Question question;
+            question.icon = MyUserQuestion::IconWarning;
+            question.title = title;
+            question.text = report.getAllInfo() + QLatin1Char('\n')
+                            + tr("Do you want to remove this module from your application ?");
+            question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+            if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes)
+                read = reader.openObx(path, true);
+        }
+        if (!read)
+            reportConversion(title, tr("Warnings while the opening of the OBX file!"),
+                             infoFilePath(m_obx->getAppName(), path));
+    }
+    if (!read) {
+        on_actionNew_triggered();
+        return false;
+    }
+
+    obxAfterReadStuff();
+    if (m_obx->isConverted())
+        setCurrentOpenFile(QIniSettings::getObxPath(m_obx->getVersion()) + QDir::separator()
+                           + QFileInfo(path).fileName());
+    else
+        setCurrentOpenFile(path);
+    cb_obxModified(m_obx->isModified());
+    return true;
+}
+
+void MainWindow::reportConversion(const QString& title, const QString& headline, const QString& infoPath)
+{
+    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = title;
+    //: %1 will be replace by the location of file
+    question.text = headline + QLatin1Char('\n') + tr("Information are saved in %1").arg(infoPath);
+    question.informativeText = tr("Please check your configuration!");
+    question.detailedText = report.getAllInfo();
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+
+    // A first report may come before anything else made the log folder.
+    QDir().mkpath(QFileInfo(infoPath).absolutePath());
+    QFile file(infoPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (int i = 0; i < report.getNumberofInfo(); ++i)
+        file.write(report.getInfoDescription(i).toUtf8() + "\r\n");
+}
+
+void MainWindow::obxAfterReadStuff()
+{
+    if (m_obx->getConversionInfoConst().hasError())
+        reportConversion(QString(), tr("Warnings while opening the OBX file!"),
+                         infoFilePath(m_obx->getAppName(), m_lastUsedPath));
+
+    enableModuleActions();
+
+    const bool multiMaster = m_obx->getParamGlobalConst().getMultiMaster();
+    ui->actionMulti_Master->setChecked(multiMaster);
+    showMultiMasterWidgets(multiMaster);
+    warningRegionalPref();
+}
+
+void MainWindow::showMultiMasterWidgets(bool show)
+{
+    ui->actionMulti_Master->setVisible(show);
+    ui->multimasterWidget->setMultiMasterMode(show);
+}
+
+bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTables)
+{
+    MyObxFileWriter writer(*m_obx);
+    const bool written = writer.saveObxToDisk(path, stampDate, rebuildTables, true);
+    if (!written) {
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconCritical;
+        question.title = QCoreApplication::applicationName();
+        question.text = tr("Unable to create %1").arg(path);
+        question.buttons = MyUserQuestion::Ok;
+        MyMessageBoxQuestion::current().ask(question);
+    }
+    return written;
+}
+
+bool MainWindow::save()
+{
+    if (m_currentFile.isEmpty())
+        return false;
+    if (!QFileInfo::exists(m_currentFile))
+        return saveAs(true, true);
+    if (Utils::checkObxForErrors(*m_obx, MyMessageBoxQuestion::current()))
+        return false;
+    return saveToFile(m_currentFile, true, true);
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    save();
+}
+
+bool MainWindow::saveAs(bool stampDate, bool rebuildTables)
+{
+    if (Utils::checkObxForErrors(*m_obx, MyMessageBoxQuestion::current()))
+        return false;
+    const QString obxFolder = QIniSettings::getObxPath(m_obx->getVersion()) + QDir::separator();
+    QString proposed = m_currentFile.isEmpty() ? obxFolder : m_currentFile;
+    // A project read back from a master has a name but no folder.
+    if (QFileInfo(proposed).fileName() == proposed)
+        proposed.prepend(obxFolder);
+
+    MyUserQuestion::FileQuestion question;
+    question.title = tr("Save file");
+    question.directory = proposed;
+    question.filter = QStringLiteral("Obx Files (*.obx)");
+    const QString chosen = MyMessageBoxQuestion::current().getSaveFileName(question);
+    if (chosen.isEmpty())
+        return false;
+    qWarning().noquote() << chosen;
+    const QString name = withObxSuffix(chosen);
+    m_lastUsedPath = QFileInfo(name).absoluteFilePath();
+    if (!saveToFile(name, stampDate, rebuildTables))
+        return false;
+    setCurrentOpenFile(name);
+    return true;
+}
+
+void MainWindow::on_actionSave_as_triggered()
+{
+    saveAs(true, true);
+}
+
+bool MainWindow::offerToSave(const QString& title)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconQuestion;
+    question.title = title;
+    question.text = tr("Some modifications in the application are not saved. Do you want to save them to the OBX file?");
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel;
+    question.defaultButton = MyUserQuestion::Cancel;
+    switch (MyMessageBoxQuestion::current().ask(question)) {
+    case MyUserQuestion::Yes:
+        return m_currentFile.isEmpty() ? saveAs(true, true) : save();
+    case MyUserQuestion::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::clearObxStuff(bool removeTaskManagers)
+{
+    if (ui->actionPC_Active->isChecked())
+        ui->actionPC_Active->setChecked(false);
+    m_pcActive = false;
+    delete m_heldNode;
+    m_heldNode = nullptr;
+
+    while (ui->tabWidgetSearch->count() > 0) {
+        delete ui->tabWidgetSearch->widget(0);
+        ui->tabWidgetSearch->removeTab(0);
+    }
+    ui->tabWidgetSearch->hide();
+
+    for (MyTreatComPc* taskManager : qAsConst(m_taskManagers))
+        taskManager->unlinkObx();
+
+    if (m_obx) {
+        if (m_obx->isModified() && !offerToSave(tr("Closing application")))
+            return false;
+        m_obx->disconnect();
+        m_obx->deleteLater();
+        m_obx = nullptr;
+    }
+
+    ui->outputTree->deleteAll();
+    ui->inputTree->deleteAll();
+    ui->roomTree->deleteAll();
+
+    if (auto* regional = findChild<QWidget*>(QStringLiteral("tbRegionalPref")))
+        regional->setStyleSheet(QString());
+
+    m_roomFilter = 0;
+    m_tagCounter = 0;
+    m_currentFile.clear();
+
+    if (removeTaskManagers)
+        clearComPorts();
+    showMultiMasterWidgets(false);
+    return true;
+}
+
+QHash<quint32, MyTreatComPc*>::iterator
+MainWindow::delComPortsFromIterator(const QHash<quint32, MyTreatComPc*>::iterator& it)
+{
+    ui->multimasterWidget->delXjerv(it.key());
+    MyTreatComPc* taskManager = it.value();
+    taskManager->disconnectPort(QString());
+    taskManager->disconnect();
+    // It may be inside one of its own signals.
+    taskManager->deleteLater();
+    return m_taskManagers.erase(it);
+}
+
+void MainWindow::clearComPorts()
+{
+    for (auto it = m_taskManagers.begin(); it != m_taskManagers.end();)
+        it = delComPortsFromIterator(it);
+}
+
+void MainWindow::disconnectFromPorts()
+{
+    for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it) {
+        if (dynamic_cast<MyBaseJervNgModule*>(m_obx->getModuleFromAddress(it.key())) && it.value()->isConnected())
+            it.value()->disconnectPort(QString());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    disconnectFromPorts();
+    if (m_obx->isModified() && !offerToSave(tr("Exit application"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+QString MainWindow::toolTipWithShortcut(const QAction* action)
+{
+    if (action->shortcut().isEmpty())
+        return action->toolTip();
+    return action->toolTip() + QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::PortableText));
+}
+
+QToolButton* MainWindow::addToolButton(QToolBar* bar, QAction* action, const QString& name)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setIcon(action->icon());
+    button->setToolTip(toolTipWithShortcut(action));
+    bar->addWidget(button)->setVisible(action->isVisible());
+    return button;
+}
+
+void MainWindow::fillMainToolBar()
+{
+    ui->mainToolBar->disconnect();
+    ui->mainToolBar->clear();
+    if (m_secondToolBar) {
+        removeToolBar(m_secondToolBar);
+        m_secondToolBar->disconnect();
+        m_secondToolBar->deleteLater();
+        m_secondToolBar = nullptr;
+    }
+    removeToolBar(ui->multimasterWidget->getToolbar());
+
+    ui->mainToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    ui->mainToolBar->setMovable(false);
+    connect(addToolButton(ui->mainToolBar, ui->actionNew, QStringLiteral("tbNew")), &QToolButton::clicked, this,
+            &MainWindow::on_actionNew_triggered);
+    QToolButton* open = addToolButton(ui->mainToolBar, ui->actionOuvrir, QStringLiteral("tbOpen"));
+    open->setPopupMode(QToolButton::MenuButtonPopup);
+    open->setMenu(ui->menuRecent_projects);
+    connect(open, &QToolButton::clicked, this, &MainWindow::on_actionOuvrir_triggered);
+    ui->mainToolBar->addSeparator();
+    QToolButton* save = addToolButton(ui->mainToolBar, ui->actionSave, QStringLiteral("tbSave"));
+    save->setEnabled(ui->actionSave->isEnabled());
+    connect(save, &QToolButton::clicked, this, &MainWindow::on_actionSave_triggered);
+    connect(addToolButton(ui->mainToolBar, ui->actionSave_as, QStringLiteral("tbSaveAs")), &QToolButton::clicked,
+            this, &MainWindow::on_actionSave_as_triggered);
+    ui->mainToolBar->addSeparator();
+
+    addToolBar(toolBarArea(ui->mainToolBar), ui->multimasterWidget->getToolbar());
+    ui->multimasterWidget->getToolbar()->show();
+
+    m_secondToolBar = new QToolBar(this);
+    m_secondToolBar->setObjectName(QStringLiteral("toolbarQuit"));
+    m_secondToolBar->setMovable(false);
+    addToolBar(m_secondToolBar);
+    m_secondToolBar->addSeparator();
+
+    QToolButton* pcActive = addToolButton(m_secondToolBar, ui->actionPC_Active, QStringLiteral("tbPcActive"));
+    pcActive->setCheckable(true);
+    pcActive->setChecked(ui->actionPC_Active->isChecked());
+    connect(pcActive, &QToolButton::toggled, ui->actionPC_Active, &QAction::setChecked);
+    connect(ui->actionPC_Active, &QAction::toggled, pcActive, &QToolButton::setChecked);
+
+    QToolButton* hold = addToolButton(m_secondToolBar, ui->actionTag_triggered_inputs, QStringLiteral("tbHoldLastAction"));
+    hold->setCheckable(true);
+    hold->setChecked(ui->actionTag_triggered_inputs->isChecked());
+    hold->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(hold, &QToolButton::toggled, ui->actionTag_triggered_inputs, &QAction::setChecked);
+    connect(ui->actionTag_triggered_inputs, &QAction::toggled, hold, &QToolButton::setChecked);
+    m_secondToolBar->addSeparator();
+
+    m_regionalTooltip = toolTipWithShortcut(ui->actionRegionalPref);
+    QToolButton* regional = addToolButton(m_secondToolBar, ui->actionRegionalPref, QStringLiteral("tbRegionalPref"));
+    // Its dialog is not part of the program yet; the button still shows the
+    // project's cloud and identity warnings.
+    regional->setEnabled(false);
+    m_secondToolBar->actions().constLast()->setVisible(true);
+    addToolButton(m_secondToolBar, ui->actionRestoreSimulation, QString());
+    m_secondToolBar->addSeparator();
+    auto* spacer = new QWidget(m_secondToolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_secondToolBar->addWidget(spacer);
+    connect(addToolButton(m_secondToolBar, ui->actionClose, QString()), &QToolButton::clicked, this,
+            &QWidget::close);
+}
+
+void MainWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+    fillMainToolBar();
+    warningRegionalPref();
+}
+
+void MainWindow::warningRegionalPref()
+{
+    if (!m_secondToolBar)
+        return;
+    auto* button = m_secondToolBar->findChild<QToolButton*>(QStringLiteral("tbRegionalPref"));
+    if (!button)
+        return;
+    const MyParamGlobal& global = m_obx->getParamGlobalConst();
+    const quint8 cloud = quint8(global.getCloudAllowed());
+    if (cloud == 255) {
+        button->setStyleSheet(QStringLiteral("QToolButton { background: 'Light Salmon'; }"));
+        button->setToolTip(m_regionalTooltip + QLatin1String("\n\n/!\\ ")
+                           + tr("You do not explicitly setup Zorvanis cloud !") + QLatin1String(" /!\\"));
+    } else if (cloud == 1 && global.getUIDArray() != global.getOriginalUIDArray()) {
+        button->setStyleSheet(QStringLiteral("QToolButton { background: 'Gold'; }"));
+        button->setToolTip(m_regionalTooltip
+                           + QLatin1String("\n\n/!\\ OBX UID has been altered ! DO NOT USE THIS OBX anymore on "
+                                           "ORIGINAL INSTALLATION ! /!\\"));
+    } else {
+        button->setStyleSheet(QString());
+    }
+}
+
+void MainWindow::cb_actionError_report_triggered()
+{
+    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    MyUserQuestion::Question question;
+    question.buttons = MyUserQuestion::Ok;
+    if (report.getNumberofInfo() > 0) {
+        question.icon = MyUserQuestion::IconWarning;
+        question.text = tr("Warnings while opening the OBX file!");
+        question.informativeText = tr("Please check your configuration!");
+        question.detailedText = report.getAllInfo();
+    } else {
+        question.icon = MyUserQuestion::IconInformation;
+        question.text = tr("No errors found in the OBX file");
+    }
+    MyMessageBoxQuestion::current().ask(question);
+}
+
+void MainWindow::showNotAvailable()
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconCritical;
+    question.title = tr("Error");
+    question.text = tr("Function not yet available !");
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+}
+
+void MainWindow::on_actionTemplog_triggered()
+{
+    showNotAvailable();
+}
+
+void MainWindow::on_actionSimulationlog_triggered()
+{
+    showNotAvailable();
+}
+
+void MainWindow::on_menuVNC_session_aboutToShow()
+{
+    ui->menuVNC_session->clear();
+    ui->menuVNC_session->addAction(tr("Not available"))->setEnabled(false);
 }

@@ -12,6 +12,9 @@
 class MyObxManager;
 class MyTreatComPc;
 class QAction;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QNodeData;
 class QToolBar;
 class Ui_MainWindow;
@@ -42,8 +45,55 @@ public:
     void buildRecentObxMenu();
     void updateRecentObxMenu();
 
+    // Replaces the current project by the one read from path; false when it
+    // could not be read (a new project is then current) or the user kept the
+    // current one.
+    bool openObxFile(const QString& path);
+    // Writes the project to the current file; false when nothing was written.
+    bool save();
+    // Asks for a file name and writes the project there.
+    bool saveAs(bool stampDate, bool rebuildTables);
+    // Ends the current project after offering to save its changes; false when
+    // the user cancelled. removeTaskManagers also drops the masters' sessions.
+    bool clearObxStuff(bool removeTaskManagers);
+    // Completes and shows a project that has just become current.
+    void obxAfterReadStuff();
+    // Builds the main toolbar and the second one, "toolbarQuit".
+    void fillMainToolBar();
+    // Re-applies the form's texts after a language change.
+    void retranslateUi();
+    // Colours the regional-preferences button when the project's cloud choice
+    // or identity needs attention.
+    void warningRegionalPref();
+    // The action's tooltip, with " (shortcut)" when it has one.
+    static QString toolTipWithShortcut(const QAction* action);
+
+    // The load report's file in the log folder: the project name with the
+    // characters that would leave that folder replaced, or the opened file's
+    // base name for a nameless project.
+    static QString infoFilePath(const QString& projectName, const QString& openedPath);
+    // The project file named on the command line (the last of more than one
+    // argument, when it exists); empty for a new project.
+    static QString commandLineFile(const QStringList& arguments);
+    // The name with ".obx" appended unless it already ends so (case matters).
+    static QString withObxSuffix(const QString& name);
+
 public slots:
     void cb_obxModified(bool modified);
+    void on_actionNew_triggered();
+    void on_actionOuvrir_triggered();
+    void on_actionSave_triggered();
+    void on_actionSave_as_triggered();
+    void cb_startRecentObx();
+    void cb_actionError_report_triggered();
+    void on_actionTemplog_triggered();
+    void on_actionSimulationlog_triggered();
+    void on_menuVNC_session_aboutToShow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void on_statusBar_messageChanged(const QString& message);
@@ -55,6 +105,21 @@ private:
     void setupPanes();
     void setupShortcuts();
     void restoreDisplayOptions();
+    // Makes a fresh project current, connected to the window.
+    MyObxManager* newCurrentProject();
+    // Shows the load report box and writes the report file, one line per entry.
+    void reportConversion(const QString& title, const QString& headline, const QString& infoPath);
+    bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
+    // Yes saves (false when that fails), No goes on, anything else stops.
+    bool offerToSave(const QString& title);
+    QHash<quint32, MyTreatComPc*>::iterator delComPortsFromIterator(const QHash<quint32, MyTreatComPc*>::iterator& it);
+    void clearComPorts();
+    void disconnectFromPorts();
+    void showMultiMasterWidgets(bool show);
+    class QToolButton* addToolButton(QToolBar* bar, QAction* action, const QString& name);
+    void showNotAvailable();
+    // The tools that need a module of a given type.
+    void enableModuleActions();
     // The path relative to the project folder of the current project's version,
     // else to the documents folder, tested on canonicalDir; empty when neither.
     QString shortenedPath(const QString& path, const QString& canonicalDir) const;

@@ -1,0 +1,393 @@
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProjectLifeCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commandLineFile_data();
+    void commandLineFile();
+    void startsWithANewProject();
+    void openMissingOrEmptyPath_data();
+    void openMissingOrEmptyPath();
+    void savedUnderANewNameReadsBackTheSame();
+    void infoFilePath_data();
+    void infoFilePath();
+    void loadReport_data();
+    void loadReport();
+    void saveAs_data();
+    void saveAs();
+    void saveAsWhereNoFileCanBe();
+    void newOnAModifiedProject_data();
+    void newOnAModifiedProject();
+    void closingWithAFailedSaveStaysOpen();
+    void moduleActionsFollowTheProject_data();
+    void moduleActionsFollowTheProject();
+
+private:
+    QString path(const QString& relative) const { return m_root->path() + "/" + relative; }
+    // A file of the given project under the root.
+    QString writeProject(MyObxManager& project, const QString& relative) const;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestProjectLifeCycle::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+}
+
+void TestProjectLifeCycle::cleanup()
+{
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+QString TestProjectLifeCycle::writeProject(MyObxManager& project, const QString& relative) const
+{
+    const QString file = path(relative);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!MyObxFileWriter(project).saveObxToDisk(file, true, true, true))
+        return QString();
+    return file;
+}
+
+void TestProjectLifeCycle::commandLineFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("program only") << QStringList({"ambervault"}) << QString();
+    QTest::newRow("existing file") << QStringList({"ambervault", "<root>/a.obx"}) << "<root>/a.obx";
+    QTest::newRow("three arguments open the third") << QStringList({"ambervault", "-x", "<root>/a.obx"})
+                                                    << "<root>/a.obx";
+    QTest::newRow("missing file") << QStringList({"ambervault", "<root>/missing.obx"}) << QString();
+    QTest::newRow("existing file not last") << QStringList({"ambervault", "<root>/a.obx", "-x"}) << QString();
+}
+
+void TestProjectLifeCycle::commandLineFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+
+    QFile(path("a.obx")).open(QIODevice::WriteOnly);
+    arguments.replaceInStrings("<root>", m_root->path());
+    QCOMPARE(MainWindow::commandLineFile(arguments), expected.replace("<root>", m_root->path()));
+}
+
+void TestProjectLifeCycle::startsWithANewProject()
+{
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QString("New application - BETATEST"));
+    QVERIFY(window.getCurrentOpenFile().isEmpty());
+    QVERIFY(!window.getObxManager()->isModified());
+    QVERIFY(answers.asked.isEmpty());
+}
+
+void TestProjectLifeCycle::openMissingOrEmptyPath_data()
+{
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("missing file") << "missing.obx";
+    QTest::newRow("not a project") << "notes.obx";
+}
+
+void TestProjectLifeCycle::openMissingOrEmptyPath()
+{
+    QFETCH(QString, file);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    window.getObxManager()->setAppName("Kept");
+    const QString given = file.isEmpty() ? QString() : path(file);
+    if (file == "notes.obx") {
+        QFile notes(given);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("some notes\n");
+    }
+    QVERIFY(!window.openObxFile(given));
+    // An empty path changes nothing; any other failure leaves a new project.
+    QCOMPARE(window.getObxManager()->getAppName(), file.isEmpty() ? QString("Kept") : QString("New application"));
+    QVERIFY(window.getCurrentOpenFile().isEmpty());
+    if (file == "missing.obx")
+        QVERIFY(answers.asked.isEmpty());
+}
+
+void TestProjectLifeCycle::savedUnderANewNameReadsBackTheSame()
+{
+    MyObxManager project;
+    TestObxProject::addEverything(project, true);
+    const QString first = writeProject(project, "given/first.obx");
+    QVERIFY(!first.isEmpty());
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(first));
+    QCOMPARE(window.getCurrentOpenFile(), first);
+    QCOMPARE(window.windowTitle(), QString(first + " - BETATEST"));
+    const QString second = path("given/second");
+    answers.addFileName(second);
+    // The check offers to clear the load report, then to save despite what it finds.
+    answers.asked.clear();
+    answers.addAnswer(MyUserQuestion::Yes);
+    answers.addAnswer(MyUserQuestion::Yes);
+    QVERIFY(window.saveAs(true, true));
+    QCOMPARE(window.getCurrentOpenFile(), second + ".obx");
+    QVERIFY(!window.getObxManager()->isModified());
+
+    MainWindow again;
+    QVERIFY(again.openObxFile(second + ".obx"));
+    QCOMPARE(TestObxProject::compareProjects(project, *again.getObxManager()), QString());
+    QMenu* recent = again.findChild<QMenu*>("menuRecent_projects");
+    QCOMPARE(recent->actions().value(0)->data().toString(), second + ".obx");
+}
+
+void TestProjectLifeCycle::infoFilePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain name") << "House" << "/x/y.obx" << "House_info.txt";
+    QTest::newRow("climbs out") << "../x" << "/x/y.obx" << "___x_info.txt";
+    QTest::newRow("separators") << "a/b\\c:d" << "/x/y.obx" << "a_b_c_d_info.txt";
+    QTest::newRow("hidden") << ".house" << "/x/y.obx" << "_house_info.txt";
+    QTest::newRow("nameless") << "" << "/x/villa.v2.obx" << "villa.v2_info.txt";
+}
+
+void TestProjectLifeCycle::infoFilePath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opened);
+    QFETCH(QString, expected);
+
+    const QString file = MainWindow::infoFilePath(name, opened);
+    QCOMPARE(QFileInfo(file).fileName(), expected);
+    QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(QIniSettings::getLogPath() + "/x").absolutePath());
+}
+
+void TestProjectLifeCycle::loadReport_data()
+{
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("none") << 0;
+    QTest::newRow("three") << 3;
+}
+
+void TestProjectLifeCycle::loadReport()
+{
+    QFETCH(int, entries);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    MyObxManager& project = *window.getObxManager();
+    project.setAppName("../Villa");
+    for (int i = 0; i < entries; ++i)
+        project.getConversionInfoRef().addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
+                                                QStringLiteral("entry %1").arg(i), QByteArray(), 0, false);
+    window.obxAfterReadStuff();
+
+    const QString file = QIniSettings::getLogPath() + "/___Villa_info.txt";
+    QCOMPARE(QFileInfo::exists(file), entries > 0);
+    QCOMPARE(answers.asked.size(), entries > 0 ? 1 : 0);
+    if (entries == 0)
+        return;
+    const MyUserQuestion::Question& box = answers.asked.first();
+    QCOMPARE(box.icon, MyUserQuestion::IconWarning);
+    QCOMPARE(box.text, "Warnings while opening the OBX file!\nInformation are saved in " + file);
+    QCOMPARE(box.informativeText, QString("Please check your configuration!"));
+    QCOMPARE(box.detailedText, project.getConversionInfoConst().getAllInfo());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("entry 0\r\nentry 1\r\nentry 2\r\n"));
+}
+
+void TestProjectLifeCycle::saveAs_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no extension") << "a" << "a.obx";
+    QTest::newRow("extension kept") << "b.obx" << "b.obx";
+    QTest::newRow("capitals are not the extension") << "a.OBX" << "a.OBX.obx";
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+void TestProjectLifeCycle::saveAs()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    window.getObxManager()->setModified(true);
+    const QString title = window.windowTitle();
+    if (!chosen.isEmpty())
+        answers.addFileName(path(chosen));
+
+    QCOMPARE(window.saveAs(true, true), !expected.isEmpty());
+    QCOMPARE(answers.filesAsked.size(), 1);
+    QCOMPARE(answers.filesAsked.first().title, QString("Save file"));
+    QCOMPARE(answers.filesAsked.first().filter, QString("Obx Files (*.obx)"));
+    if (expected.isEmpty()) {
+        QCOMPARE(window.windowTitle(), title);
+        QVERIFY(window.getCurrentOpenFile().isEmpty());
+        return;
+    }
+    QCOMPARE(window.getCurrentOpenFile(), path(expected));
+    QVERIFY(QFileInfo::exists(path(expected)));
+    QVERIFY(!window.getObxManager()->isModified());
+    QCOMPARE(window.getSettings().getRecentObxList().value(0), path(expected));
+}
+
+void TestProjectLifeCycle::saveAsWhereNoFileCanBe()
+{
+    // A file where the folder should be stops any user, root too.
+    QVERIFY(QFile(path("locked")).open(QIODevice::WriteOnly));
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    window.getObxManager()->setModified(true);
+    answers.addFileName(path("locked/p.obx"));
+    const QString title = window.windowTitle();
+    QVERIFY(!window.saveAs(true, true));
+
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.first().icon, MyUserQuestion::IconCritical);
+    QCOMPARE(answers.asked.first().text, "Unable to create " + path("locked/p.obx"));
+    QVERIFY(window.getCurrentOpenFile().isEmpty());
+    QVERIFY(window.getObxManager()->isModified());
+    QCOMPARE(window.windowTitle(), title);
+}
+
+void TestProjectLifeCycle::newOnAModifiedProject_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("Cancel") << int(MyUserQuestion::Cancel) << false;
+    QTest::newRow("box closed") << int(MyUserQuestion::NoButton) << false;
+    QTest::newRow("No") << int(MyUserQuestion::No) << true;
+    // Yes on a project without a file asks for one; none is given.
+    QTest::newRow("Yes, save cancelled") << int(MyUserQuestion::Yes) << false;
+}
+
+void TestProjectLifeCycle::newOnAModifiedProject()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    MyObxManager* before = window.getObxManager();
+    before->setAppName("Mine");
+    before->setModified(true);
+    answers.addAnswer(MyUserQuestion::Button(answer));
+    window.findChild<QAction*>("actionNew")->trigger();
+
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.first().title, QString("Closing application"));
+    QCOMPARE(answers.asked.first().text,
+             QString("Some modifications in the application are not saved. Do you want to save them to the OBX file?"));
+    QCOMPARE(answers.asked.first().defaultButton, MyUserQuestion::Cancel);
+    QCOMPARE(window.getObxManager() != before, replaced);
+    QCOMPARE(window.getObxManager()->getAppName(), replaced ? QString("New application") : QString("Mine"));
+    QCOMPARE(window.getObxManager()->isModified(), !replaced);
+}
+
+void TestProjectLifeCycle::closingWithAFailedSaveStaysOpen()
+{
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    const QString file = path("gone.obx");
+    answers.addFileName(file);
+    QVERIFY(window.saveAs(true, true));
+    window.getObxManager()->setModified(true);
+    // Save finds the file gone and asks for a new name, which is refused.
+    QFile::remove(file);
+    answers.asked.clear();
+    answers.addAnswer(MyUserQuestion::Yes);
+
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.first().title, QString("Exit application"));
+    QVERIFY(window.getObxManager()->isModified());
+
+    answers.addAnswer(MyUserQuestion::No);
+    QCloseEvent second;
+    QCoreApplication::sendEvent(&window, &second);
+    QVERIFY(second.isAccepted());
+}
+
+void TestProjectLifeCycle::moduleActionsFollowTheProject_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("enabled");
+
+    QTest::newRow("XOLM05") << 85 << QStringList({"actionIp_Camera_Management", "actionWebradio"});
+    QTest::newRow("XOLM04") << 55 << QStringList({"actionIp_Camera_Management"});
+    QTest::newRow("XSONA01") << 35 << QStringList({"actionStation_group", "actionStation_management"});
+}
+
+void TestProjectLifeCycle::moduleActionsFollowTheProject()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, enabled);
+
+    MyObxManager project;
+    QVERIFY(project.CreateModuleItem(QBaseModuleDefs::ModuleType(84), 0x100, QVersionNumber(2)));
+    QVERIFY(project.CreateModuleItem(QBaseModuleDefs::ModuleType(type), 0x101, QVersionNumber(2)));
+    TestObxProject::finishAsOpened(project);
+    const QString file = writeProject(project, "modules.obx");
+    QVERIFY(!file.isEmpty());
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    QStringList seen;
+    for (const char* name :
+         {"actionIp_Camera_Management", "actionStation_group", "actionStation_management", "actionWebradio"}) {
+        if (window.findChild<QAction*>(name)->isEnabled())
+            seen.append(name);
+    }
+    QCOMPARE(seen, enabled);
+
+    // A new project takes them away again.
+    window.findChild<QAction*>("actionNew")->trigger();
+    for (const char* name :
+         {"actionIp_Camera_Management", "actionStation_group", "actionStation_management", "actionWebradio"})
+        QVERIFY(!window.findChild<QAction*>(name)->isEnabled());
+}
+
+AMBERVAULT_TEST_WIDGETS(TestProjectLifeCycle)
+#include "tst_projectlifecycle.moc"
