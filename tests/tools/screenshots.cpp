@@ -11,6 +11,7 @@
 #include "core/project/myobxmanager.h"
 
 #include "support/testobxproject.h"
+#include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
 #include <QApplication>
@@ -138,8 +139,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
         return 1;
     }
+    // Boxes the window asks while it opens the project are answered and listed,
+    // never left waiting for a click nobody makes.
+    TestUserQuestion answers;
+    answers.install();
     bool ok = true;
     MainWindow window;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        std::printf("box while opening: %s\n", qPrintable(question.text));
     window.resize(1225, 675);
     ok = screenshots::save(window, out, QStringLiteral("mainwindow")) && ok;
 
