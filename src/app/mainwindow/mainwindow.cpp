@@ -90,7 +90,11 @@ MainWindow::MainWindow(QWidget* parent)
     // shown: a hidden action is never enabled, and they follow the project.
     for (QAction* action : {ui->actionAbout, ui->actionCheck_for_new_version, ui->actionTableOfVersions,
                             ui->actionRestoreSimulation, ui->actionVoice_assistant, ui->actionRegionalPref,
-                            ui->actionRestartModule, ui->actionGet_log_file})
+                            ui->actionRestartModule, ui->actionGet_log_file, ui->actionChangelog,
+                            ui->actionHow_to_connect, ui->actionHow_to_use_PC_active, ui->actionIPC_log,
+                            ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
+                            ui->actionRegenerate_image_DB, ui->actionScanWithNetworkSearcher,
+                            ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
     fillMainToolBar();
 
