@@ -88,10 +88,10 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->actionError_report, &QAction::triggered, this, &MainWindow::cb_actionError_report_triggered);
     // Their dialogs are not part of the program yet. The module tools stay
     // shown: a hidden action is never enabled, and they follow the project.
+    // The help documents stay too, so the Help menu is never empty.
     for (QAction* action : {ui->actionAbout, ui->actionCheck_for_new_version, ui->actionTableOfVersions,
                             ui->actionRestoreSimulation, ui->actionVoice_assistant, ui->actionRegionalPref,
-                            ui->actionRestartModule, ui->actionGet_log_file, ui->actionChangelog,
-                            ui->actionHow_to_connect, ui->actionHow_to_use_PC_active, ui->actionIPC_log,
+                            ui->actionRestartModule, ui->actionGet_log_file, ui->actionIPC_log,
                             ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
                             ui->actionRegenerate_image_DB, ui->actionScanWithNetworkSearcher,
                             ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
