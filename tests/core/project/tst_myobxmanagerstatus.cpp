@@ -50,12 +50,13 @@ MyTempProfileItem profileObxStatus(double temperature)
 {
     MyTempProfileItem profile;
     profile.setName(QStringLiteral("Comfort"));
-    // A fixed stamp: profiles made a millisecond apart must still compare equal.
-    profile.setLastProfileUpdateTime(QDateTime(QDate(2026, 1, 5), QTime(12, 0)));
     MyTempPlageItem range;
     range.setTimeBegin(QTime(6, 0));
     range.setTemperature(temperature);
     profile.addPlage(range);
+    // A fixed stamp, set last since each change renews it: profiles made a
+    // millisecond apart must still compare equal.
+    profile.setLastProfileUpdateTime(QDateTime(QDate(2026, 1, 5), QTime(12, 0)));
     return profile;
 }
 
