@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/mainwindow/myglobalobjects.h"
+#include "app/master/myregionalsettingsform.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
@@ -69,7 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The language must be in place before the form translates its texts.
     GlobalAV::translationsPath = QIniSettings::getTranslationsPath();
-    Utils::loadLanguage(m_settings.getLocale());
+    m_locale = m_settings.getLocale();
+    Utils::loadLanguage(m_locale);
 
     ui->setupUi(this);
     ui->statusBar->hide();
@@ -90,7 +92,7 @@ MainWindow::MainWindow(QWidget* parent)
     // shown: a hidden action is never enabled, and they follow the project.
     // The help documents stay too, so the Help menu is never empty.
     for (QAction* action : {ui->actionAbout, ui->actionCheck_for_new_version, ui->actionTableOfVersions,
-                            ui->actionRestoreSimulation, ui->actionVoice_assistant, ui->actionRegionalPref,
+                            ui->actionRestoreSimulation, ui->actionVoice_assistant,
                             ui->actionRestartModule, ui->actionGet_log_file, ui->actionIPC_log,
                             ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
                             ui->actionRegenerate_image_DB, ui->actionScanWithNetworkSearcher,
@@ -771,11 +773,8 @@ void MainWindow::fillMainToolBar()
     m_secondToolBar->addSeparator();
 
     m_regionalTooltip = toolTipWithShortcut(ui->actionRegionalPref);
-    QToolButton* regional = addToolButton(m_secondToolBar, ui->actionRegionalPref, QStringLiteral("tbRegionalPref"));
-    // Its dialog is not part of the program yet; the button still shows the
-    // project's cloud and identity warnings.
-    regional->setEnabled(false);
-    m_secondToolBar->actions().constLast()->setVisible(true);
+    connect(addToolButton(m_secondToolBar, ui->actionRegionalPref, QStringLiteral("tbRegionalPref")),
+            &QToolButton::clicked, this, &MainWindow::on_actionRegionalPref_triggered);
     addToolButton(m_secondToolBar, ui->actionRestoreSimulation, QString());
     m_secondToolBar->addSeparator();
     auto* spacer = new QWidget(m_secondToolBar);
@@ -789,6 +788,25 @@ void MainWindow::retranslateUi()
 {
     ui->retranslateUi(this);
     fillMainToolBar();
+    warningRegionalPref();
+}
+
+void MainWindow::on_actionRegionalPref_triggered()
+{
+    if (!m_obx)
+        return;
+    auto* dialog = new MyRegionalSettingsForm(this, m_obx->getParamGlobal(), m_settings, *m_obx);
+    dialog->setModal(true);
+    if (MyMessageBoxQuestion::current().exec(dialog) == QDialog::Accepted) {
+        if (m_settings.getLocale() != m_locale) {
+            Utils::loadLanguage(m_settings.getLocale());
+            retranslateUi();
+            m_locale = m_settings.getLocale();
+        }
+        if (!m_obx->isEmpty(false))
+            m_obx->setModified(true);
+    }
+    delete dialog;
     warningRegionalPref();
 }
 

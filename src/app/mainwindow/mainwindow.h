@@ -89,6 +89,7 @@ public slots:
     void on_actionTemplog_triggered();
     void on_actionSimulationlog_triggered();
     void on_menuVNC_session_aboutToShow();
+    void on_actionRegionalPref_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
