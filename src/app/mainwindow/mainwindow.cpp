@@ -486,8 +486,9 @@ bool MainWindow::openObxFile(const QString& path)
                 read = reader.openObx(path, true);
         }
         if (!read)
+            // The name the reader found: a failed read never reaches the project.
             reportConversion(title, tr("Warnings while the opening of the OBX file!"),
-                             infoFilePath(m_obx->getAppName(), path));
+                             infoFilePath(reader.getAppInformation().getAppName(), path));
     }
     if (!read) {
         on_actionNew_triggered();

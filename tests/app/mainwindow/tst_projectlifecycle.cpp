@@ -1,16 +1,22 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/qinisettings.h"
+#include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
+#include "support/testfiles.h"
 #include "support/testmain.h"
+#include "support/testobxfilelines.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +37,11 @@ private slots:
     void infoFilePath();
     void loadReport_data();
     void loadReport();
+    void openRows_data();
+    void openRows();
+    void convertedFileSavesThroughSaveAs();
+    void openDialogStartsAtTheLastPath();
+    void dropOpensTheFirstUrl();
     void saveAs_data();
     void saveAs();
     void saveAsWhereNoFileCanBe();
@@ -223,6 +234,248 @@ void TestProjectLifeCycle::loadReport()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("entry 0\r\nentry 1\r\nentry 2\r\n"));
+}
+
+namespace ProjectLifeCycleTest {
+
+enum Damage { UnhandledModule, CutInModules, UnreadableVersion, OlderFileVersion };
+
+// The relay module's address gets the top byte of a type the program does not know.
+QByteArray withUnhandledModule(const QByteArray& file)
+{
+    int unknown = 0;
+    for (int raw = 255; raw > 0 && unknown == 0; --raw) {
+        QBaseModuleDefs::ModuleType type;
+        if (!QBaseModuleDefs::validateModuleType(quint8(raw), type))
+            unknown = raw;
+    }
+    TestObxFileLines split(file);
+    for (int r : split.records("Modules")) {
+        QByteArray& line = split.lines[r];
+        if (TestObxFileLines::byteAt(line, 0) == 1 && TestObxFileLines::byteAt(line, 7) == QBaseModuleDefs::XMIRE01) {
+            TestObxFileLines::setByte(line, 7, unknown);
+            break;
+        }
+    }
+    return split.join();
+}
+
+// Everything after the middle of the first module record is lost.
+QByteArray cutInModules(const QByteArray& file)
+{
+    const TestObxFileLines split(file);
+    const QList<int> records = split.records("Modules");
+    QByteArray cut;
+    for (int i = 0; i < records.first(); ++i)
+        cut += split.lines.at(i);
+    return cut + split.lines.at(records.first()).left(split.lines.at(records.first()).size() / 2);
+}
+
+// The file-version line of the header names the previous file version.
+QByteArray withOlderFileVersion(const QByteArray& file)
+{
+    const int start = file.indexOf("\r\n", file.indexOf("*****")) + 2;
+    QByteArray line = file.mid(start, file.indexOf("\r\n", start) - start);
+    const QByteArray number = line.left(4).trimmed();
+    line.replace(0, 4, QByteArray::number(number.toInt(nullptr, 16) - 1, 16).rightJustified(4, ' '));
+    return TestObxFileLines::withFileVersionLine(file, line);
+}
+
+} // namespace ProjectLifeCycleTest
+
+void TestProjectLifeCycle::openRows_data()
+{
+    using namespace ProjectLifeCycleTest;
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("infoFile");
+
+    QTest::newRow("unhandled module, Yes") << int(UnhandledModule) << int(MyUserQuestion::Yes) << true
+                                           << QStringList{"Unhandled module", "Warnings while opening the OBX file!"}
+                                           << true;
+    QTest::newRow("unhandled module, No") << int(UnhandledModule) << int(MyUserQuestion::No) << false
+                                          << QStringList{"Unhandled module", "Warnings while the opening of the OBX file!"}
+                                          << true;
+    QTest::newRow("cut file opens with its report") << int(CutInModules) << int(MyUserQuestion::NoButton) << true
+                                                    << QStringList{"Warnings while opening the OBX file!"} << true;
+    QTest::newRow("unreadable version fails with its report")
+        << int(UnreadableVersion) << int(MyUserQuestion::NoButton) << false
+        << QStringList{"Warnings while the opening of the OBX file!"} << true;
+    QTest::newRow("older file version") << int(OlderFileVersion) << int(MyUserQuestion::NoButton) << true
+                                        << QStringList() << false;
+}
+
+void TestProjectLifeCycle::openRows()
+{
+    using namespace ProjectLifeCycleTest;
+    QFETCH(int, damage);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, infoFile);
+
+    MyObxManager project;
+    TestObxProject::addEveryModule(project);
+    // Answered and up to date, so that opening reports only the damage.
+    project.getParamGlobal().setCloudAllowed(1);
+    for (QBaseModule* module : project.getModuleListByModType(QBaseModuleDefs::ModuleType(74)))
+        module->setVersion(QVersionNumber(14));
+    const int modules = project.getModuleList().size();
+    const QByteArray saved = TestFiles::read(writeProject(project, "saved/villa.obx"));
+    QVERIFY(!saved.isEmpty());
+    QByteArray file;
+    switch (damage) {
+    case UnhandledModule:
+        file = withUnhandledModule(saved);
+        break;
+    case CutInModules:
+        file = cutInModules(saved);
+        break;
+    case UnreadableVersion:
+        file = TestObxFileLines::withFileVersionLine(saved, "garbage");
+        break;
+    default:
+        file = withOlderFileVersion(saved);
+        break;
+    }
+    QVERIFY(file != saved);
+    const QString damaged = TestFiles::write(m_root->path(), "projects/villa.obx", file);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    if (answer != MyUserQuestion::NoButton)
+        answers.addAnswer(MyUserQuestion::Button(answer));
+    QCOMPARE(window.openObxFile(damaged), opened);
+
+    QStringList asked;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        asked << (question.title == "Unhandled module" && asked.isEmpty() ? question.title
+                                                                          : question.text.section('\n', 0, 0));
+    QCOMPARE(asked, boxes);
+    for (const MyUserQuestion::Question& question : answers.asked)
+        QCOMPARE(question.icon, MyUserQuestion::IconWarning);
+    if (damage == UnhandledModule) {
+        QVERIFY(answers.asked.first().text.endsWith("\nDo you want to remove this module from your application ?"));
+        // The warnings box after No is the same box: it keeps the title.
+        QCOMPARE(answers.asked.last().title, opened ? QString() : QString("Unhandled module"));
+    }
+
+    const QString info = QIniSettings::getLogPath() + "/villa_info.txt";
+    QCOMPARE(QFileInfo::exists(info), infoFile);
+    if (infoFile) {
+        // One CRLF line per report entry; an entry may hold line breaks of its own.
+        const QByteArray lines = TestFiles::read(info);
+        QVERIFY(lines.count("\r\n") >= 1);
+        QVERIFY(lines.endsWith("\r\n"));
+    }
+
+    MyObxManager& current = *window.getObxManager();
+    if (!opened) {
+        QCOMPARE(current.getAppName(), QString("New application"));
+        QVERIFY(window.getCurrentOpenFile().isEmpty());
+        return;
+    }
+    if (damage == CutInModules) {
+        QVERIFY(current.getModuleList().size() < modules);
+    } else if (damage == UnhandledModule) {
+        QCOMPARE(current.getModuleList().size(), modules - 1);
+        QCOMPARE(window.getCurrentOpenFile(), damaged);
+    } else {
+        // A converted file is not written over: its place is the projects folder of this version.
+        QVERIFY(current.isConverted());
+        QCOMPARE(current.getModuleList().size(), modules);
+        QCOMPARE(window.getCurrentOpenFile(),
+                 QIniSettings::getObxPath(current.getVersion()) + QDir::separator() + "villa.obx");
+    }
+}
+
+void TestProjectLifeCycle::convertedFileSavesThroughSaveAs()
+{
+    MyObxManager project;
+    project.getParamGlobal().setCloudAllowed(1);
+    const QByteArray older =
+        ProjectLifeCycleTest::withOlderFileVersion(TestFiles::read(writeProject(project, "saved.obx")));
+    const QString file = TestFiles::write(m_root->path(), "old/villa.obx", older);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    const QString proposed = window.getCurrentOpenFile();
+    QVERIFY(!QFileInfo::exists(proposed));
+
+    // No file at the current path yet: Save asks where, proposing it; cancelled, nothing is written.
+    QVERIFY(!window.save());
+    QCOMPARE(answers.filesAsked.size(), 1);
+    QCOMPARE(answers.filesAsked.first().title, QString("Save file"));
+    QCOMPARE(answers.filesAsked.first().directory, proposed);
+    QCOMPARE(TestFiles::read(file), older);
+
+    answers.addFileName(proposed);
+    QVERIFY(window.save());
+    QVERIFY(QFileInfo::exists(proposed));
+    QVERIFY(!window.getObxManager()->isConverted());
+    QCOMPARE(TestFiles::read(file), older);
+}
+
+void TestProjectLifeCycle::openDialogStartsAtTheLastPath()
+{
+    MyObxManager project;
+    project.setAppName("Villa");
+    const QString file = writeProject(project, "projects/villa.obx");
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    answers.addFileName(file);
+    window.on_actionOuvrir_triggered();
+    // Cancelled the second time: the current project stays.
+    window.on_actionOuvrir_triggered();
+
+    QCOMPARE(answers.filesAsked.size(), 2);
+    QCOMPARE(answers.filesAsked[0].title, QString("Open File"));
+    QCOMPARE(answers.filesAsked[0].filter, QString("Obx Files (*.obx) ;;All files (*.*) "));
+    QCOMPARE(answers.filesAsked[0].directory, QIniSettings::getObxPath(window.getObxManager()->getVersion()));
+    QCOMPARE(answers.filesAsked[1].directory, file);
+    QCOMPARE(window.getCurrentOpenFile(), file);
+    QCOMPARE(window.getObxManager()->getAppName(), QString("villa"));
+}
+
+void TestProjectLifeCycle::dropOpensTheFirstUrl()
+{
+    MyObxManager first;
+    first.getParamGlobal().setCloudAllowed(1);
+    MyObxManager second;
+    second.getParamGlobal().setCloudAllowed(1);
+    const QString firstFile = writeProject(first, "first.obx");
+    const QString secondFile = writeProject(second, "second.obx");
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    // Delivered as the desktop does: the window must take the drag before the drop.
+    const auto dropOn = [&window](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        return true;
+    };
+    QMimeData urls;
+    urls.setUrls({QUrl::fromLocalFile(firstFile), QUrl::fromLocalFile(secondFile)});
+    QVERIFY(dropOn(urls));
+    QCOMPARE(window.getCurrentOpenFile(), firstFile);
+
+    // Data without a URL is refused at the door.
+    QMimeData text;
+    text.setText(secondFile);
+    QVERIFY(!dropOn(text));
+    QCOMPARE(window.getCurrentOpenFile(), firstFile);
 }
 
 void TestProjectLifeCycle::saveAs_data()

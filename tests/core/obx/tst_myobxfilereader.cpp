@@ -6,6 +6,7 @@
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
+#include "support/testobxfilelines.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -45,11 +46,9 @@ QByteArray savedObxProject()
     return buffer.data();
 }
 
-QByteArray withFileVersionLine(QByteArray bytes, const QByteArray& line)
+QByteArray withFileVersionLine(const QByteArray& bytes, const QByteArray& line)
 {
-    const int start = bytes.indexOf("\r\n", bytes.indexOf("*****")) + 2;
-    const int end = bytes.indexOf("\r\n", start);
-    return bytes.replace(start, end - start, line);
+    return TestObxFileLines::withFileVersionLine(bytes, line);
 }
 
 // The report less the cloud reminder that every opened default project gets.
