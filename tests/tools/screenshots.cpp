@@ -6,9 +6,11 @@
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
+#include "app/master/myregionalsettingsform.h"
 #include "core/foundation/qinisettings.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
@@ -16,8 +18,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -33,6 +40,8 @@ struct Context
 {
     MainWindow& window;
     QString projectPath;
+    // The script answering the window: what it asked is shown in the boxes' entries.
+    TestUserQuestion& answers;
 };
 
 struct Entry
@@ -50,6 +59,53 @@ QWidget* menuOf(Context& context, const char* name)
     return menu;
 }
 
+// The regional settings of the window's project, on one of its tabs.
+QWidget* regionalSettings(Context& context, const char* tab)
+{
+    // The machine's own locale here is C, which no translation offers.
+    context.window.getSettings().setLocale(QLocale(QLocale::English));
+    auto* dialog = new MyRegionalSettingsForm(nullptr, context.window.getObxManager()->getParamGlobal(),
+                                              context.window.getSettings(), *context.window.getObxManager());
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+        tabs->setCurrentWidget(dialog->findChild<QWidget*>(QLatin1String(tab)));
+    return dialog;
+}
+
+// The file dialog of the last file question the window asked.
+QWidget* lastFileDialog(Context& context, QFileDialog::AcceptMode mode)
+{
+    if (context.answers.filesAsked.isEmpty())
+        return nullptr;
+    const MyUserQuestion::FileQuestion question = context.answers.filesAsked.last();
+    auto* dialog = new QFileDialog(nullptr, question.title, question.directory, question.filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->resize(820, 460);
+    return dialog;
+}
+
+// The box the window shows when a project file cannot be read: a copy of the
+// project whose file-version line is damaged is opened, then the project again.
+QWidget* openWarningsBox(Context& context)
+{
+    QFile source(context.projectPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray file = source.readAll();
+    const int start = file.indexOf("\r\n", file.indexOf("*****")) + 2;
+    file.replace(start, file.indexOf("\r\n", start) - start, "garbage");
+    const QString damaged = QFileInfo(context.projectPath).absolutePath() + QStringLiteral("/damaged.obx");
+    QFile copy(damaged);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(file) != file.size())
+        return nullptr;
+    copy.close();
+    context.answers.asked.clear();
+    context.window.openObxFile(damaged);
+    const QList<MyUserQuestion::Question> asked = context.answers.asked;
+    context.window.openObxFile(context.projectPath);
+    return asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(asked.first());
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -63,6 +119,19 @@ const std::vector<Entry>& registry()
         {"menu-support", [](Context& c) { return menuOf(c, "menuSupport"); }},
         {"menu-debug", [](Context& c) { return menuOf(c, "menuDebug"); }},
         {"widget-gallery", [](Context&) { return createWidgetGallery(); }},
+        {"open-file", [](Context& c) {
+             c.window.on_actionOuvrir_triggered();
+             return lastFileDialog(c, QFileDialog::AcceptOpen);
+         }},
+        {"save-as-file", [](Context& c) {
+             c.window.saveAs(true, true);
+             return lastFileDialog(c, QFileDialog::AcceptSave);
+         }},
+        {"open-warnings-box", [](Context& c) { return openWarningsBox(c); }},
+        {"regional-settings-language", [](Context& c) { return regionalSettings(c, "tabLang"); }},
+        {"regional-settings-time", [](Context& c) { return regionalSettings(c, "tabTime"); }},
+        {"regional-settings-dyndns", [](Context& c) { return regionalSettings(c, "tabDynDns"); }},
+        {"regional-settings-cloud", [](Context& c) { return regionalSettings(c, "tabCloud"); }},
     };
     return entries;
 }
@@ -120,6 +189,11 @@ int main(int argc, char* argv[])
     std::vector<char*> args = {argv[0], const_cast<char*>(projectPath.constData())};
     int appArgc = int(args.size());
     QApplication app(appArgc, args.data());
+    // The translations beside the program, copied into the temporary program folder.
+    const QDir built(QStringLiteral(AMBERVAULT_TRANSLATIONS_DIR));
+    QDir().mkpath(QIniSettings::getTranslationsPath());
+    for (const QString& name : built.entryList({QStringLiteral("ambervault_*.qm")}, QDir::Files))
+        QFile::copy(built.filePath(name), QDir(QIniSettings::getTranslationsPath()).filePath(name));
     Q_INIT_RESOURCE(ambervault);
     MyStartSplash::setMinimumShowMs(0);
 
@@ -150,7 +224,7 @@ int main(int argc, char* argv[])
     window.resize(1225, 675);
     ok = screenshots::save(window, out, QStringLiteral("mainwindow")) && ok;
 
-    screenshots::Context context{window, QString::fromLocal8Bit(projectPath)};
+    screenshots::Context context{window, QString::fromLocal8Bit(projectPath), answers};
     for (const screenshots::Entry& entry : screenshots::registry()) {
         std::unique_ptr<QWidget> widget(entry.make(context));
         if (widget == nullptr) {

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <memory>
+
 namespace messageboxquestion {
 
 QMessageBox::StandardButton toStandardButton(MyUserQuestion::Button button)
@@ -58,22 +60,30 @@ MyUserQuestion::Button MyMessageBoxQuestion::askDontShowAgain(const Question& qu
     return askBox(question, &dontShowAgain);
 }
 
-MyUserQuestion::Button MyMessageBoxQuestion::askBox(const Question& question, bool* dontShowAgain)
+QMessageBox* MyMessageBoxQuestion::createBox(const Question& question)
 {
     QMessageBox::StandardButtons buttons;
     for (const Button button : {Yes, No, Cancel, Ok}) {
         if (question.buttons.testFlag(button))
             buttons |= messageboxquestion::toStandardButton(button);
     }
-    QMessageBox box(messageboxquestion::toBoxIcon(question.icon), question.title, question.text, buttons, nullptr);
-    box.setObjectName(QStringLiteral("MyMessageBoxQuestion"));
-    box.setTextFormat(question.richText ? Qt::RichText : Qt::AutoText);
+    auto* box = new QMessageBox(messageboxquestion::toBoxIcon(question.icon), question.title, question.text, buttons,
+                                nullptr);
+    box->setObjectName(QStringLiteral("MyMessageBoxQuestion"));
+    box->setTextFormat(question.richText ? Qt::RichText : Qt::AutoText);
     if (!question.informativeText.isEmpty())
-        box.setInformativeText(question.informativeText);
+        box->setInformativeText(question.informativeText);
     if (!question.detailedText.isEmpty())
-        box.setDetailedText(question.detailedText);
+        box->setDetailedText(question.detailedText);
     if (question.defaultButton != NoButton)
-        box.setDefaultButton(messageboxquestion::toStandardButton(question.defaultButton));
+        box->setDefaultButton(messageboxquestion::toStandardButton(question.defaultButton));
+    return box;
+}
+
+MyUserQuestion::Button MyMessageBoxQuestion::askBox(const Question& question, bool* dontShowAgain)
+{
+    const std::unique_ptr<QMessageBox> owned(createBox(question));
+    QMessageBox& box = *owned;
     QCheckBox* dontShow = nullptr;
     if (dontShowAgain != nullptr) {
         dontShow = new QCheckBox(QCoreApplication::translate("MyMessageBoxQuestion", "Don't show this dialog again"));

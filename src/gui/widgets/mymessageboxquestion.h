@@ -2,6 +2,8 @@
 
 #include "core/foundation/myuserquestion.h"
 
+class QMessageBox;
+
 // Answers core questions with modal message boxes and file dialogs without
 // parent, and runs dialogs modally.
 class MyMessageBoxQuestion : public MyUserQuestion
@@ -16,6 +18,8 @@ public:
 
     // The installed answer, else the program's own boxes.
     static MyUserQuestion& current();
+    // The box a question is shown in, not yet run; the caller owns it.
+    static QMessageBox* createBox(const Question& question);
 
 private:
     Button askBox(const Question& question, bool* dontShowAgain);
