@@ -1049,7 +1049,7 @@ void TstMyTreatComPc::itemBeforeSendNeverAnswers()
     });
     master.sendToAll(fromMasterTreatComPcTest(E::COVERSION, "PROG C 2.31").toWire()
                      + fromMasterTreatComPcTest(E::COACKN, QByteArray()).toWire());
-    recorder.settle(4);
+    link.settle(4);
     QCOMPARE(recorder.events, QStringList({"transfertFrame COVERSION", "transfertFrame COACKN", "errorSendFrame 3",
                                            "timeoutOccurs"}));
     QCOMPARE(recorder.frames.last(), asked);
@@ -1129,7 +1129,7 @@ void TstMyTreatComPc::ackOnlyWhenAddressedToProgram()
     modeZero.ackRequested = true;
     modeZero.sendMode = 0;
     master.sendToAll(other.toWire() + modeZero.toWire());
-    recorder.settle(2);
+    link.settle(2);
     QCOMPARE(recorder.events, QStringList({"transfertFrame COTORSTATUS", "transfertFrame COTORSTATUS"}));
     QCOMPARE(master.received().size(), 0);
 }
@@ -1147,7 +1147,7 @@ void TstMyTreatComPc::frameCopyGivesTwoTransferts()
     master.sendFrameToAll(fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, inner.encode().chopped(1)));
     master.sendFrameToAll(
         fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, innerCopy.encode().chopped(1)));
-    recorder.settle(5);
+    link.settle(5);
     QCOMPARE(recorder.events, QStringList({"transfertFrame COFRAMECOPY", "transfertFrame COTORSTATUS",
                                            "transfertFrame COFRAMECOPY", "transfertFrame COFRAMECOPY",
                                            "transfertFrame COTORSTATUS"}));
@@ -1165,7 +1165,7 @@ void TstMyTreatComPc::frameCopyInvalidInner()
     RecorderTreatComPc& recorder = link.recorder;
     QTest::ignoreMessage(QtDebugMsg, "Unable to decode the framecopy");
     master.sendFrameToAll(fromModuleTreatComPcTest(GatewayAdrTreatComPcTest, E::COFRAMECOPY, "\x85"));
-    recorder.settle(1);
+    link.settle(1);
     QCOMPARE(recorder.events, QStringList({"transfertFrame COFRAMECOPY"}));
 }
 
@@ -1445,7 +1445,7 @@ void TstMyTreatComPc::answerDuringSubTaskGoesToSubTask()
     QTest::ignoreMessage(QtDebugMsg, "Error: subTask not defined 11");
     QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
              MyTreatComPc::ComSuccess);
-    recorder.settle(2);
+    link.settle(2);
     // No handler for the value: the frame reached the dispatch,
     // not newFrameReceived, and the sub-task ends after the frame's handling.
     QCOMPARE(recorder.events, QStringList({"transfertFrame COACKN", "endofSubTask 1"}));
@@ -1464,7 +1464,7 @@ void TstMyTreatComPc::timeoutDuringSubTaskEndsOnce()
     params.retryCount = 1;
     MyFrameDec frame;
     QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
-    recorder.settle(3);
+    link.settle(3);
     QCOMPARE(recorder.events, QStringList({"errorSendFrame 3", "timeoutOccurs", "endofSubTask 2"}));
 }
 
@@ -1487,7 +1487,7 @@ void TstMyTreatComPc::queuedCloseAfterAbortEmitsNothing()
     params.retryCount = 1;
     MyFrameDec frame;
     QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), params, frame), MyTreatComPc::ComSuccess);
-    recorder.settle(4);
+    link.settle(4);
     QCOMPARE(recorder.events, QStringList({"errorSendFrame 3", "timeoutOccurs", "endofSubTask 4",
                                            "taskIndexDescription Task aborted by user"}));
     // Nor is the new sub-task ended by the old queued close.
