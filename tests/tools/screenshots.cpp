@@ -10,6 +10,7 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
+#include "support/icongallery.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
@@ -63,6 +64,8 @@ const std::vector<Entry>& registry()
         {"menu-support", [](Context& c) { return menuOf(c, "menuSupport"); }},
         {"menu-debug", [](Context& c) { return menuOf(c, "menuDebug"); }},
         {"widget-gallery", [](Context&) { return createWidgetGallery(); }},
+        {"icons", [](Context&) { return createIconGallery(); }},
+        {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
     };
     return entries;
 }
