@@ -12,6 +12,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include "support/icongallery.h"
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
@@ -132,6 +133,8 @@ const std::vector<Entry>& registry()
         {"regional-settings-time", [](Context& c) { return regionalSettings(c, "tabTime"); }},
         {"regional-settings-dyndns", [](Context& c) { return regionalSettings(c, "tabDynDns"); }},
         {"regional-settings-cloud", [](Context& c) { return regionalSettings(c, "tabCloud"); }},
+        {"icons", [](Context&) { return createIconGallery(); }},
+        {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
     };
     return entries;
 }
