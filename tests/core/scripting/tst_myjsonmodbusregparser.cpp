@@ -1,4 +1,5 @@
 #include "core/scripting/myjsonmodbusregparser.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
@@ -35,6 +36,7 @@ private slots:
     void extract_data();
     void extract();
     void appendsToTheList();
+    void logsEachRegisterAndTheList();
     void validators_data();
     void validators();
 };
@@ -128,6 +130,22 @@ void TestMyJsonModbusRegParser::appendsToTheList()
     QCOMPARE(list.at(1).getDataFormat(), RpReg::DataFormatS16);
     QCOMPARE(list.at(1).getRegAccess(), RpReg::RegisterAccessReadWrite);
     QCOMPARE(list.at(1).getNbrData(), quint16(1));
+}
+
+void TestMyJsonModbusRegParser::logsEachRegisterAndTheList()
+{
+    const QJsonDocument document =
+        QJsonDocument::fromJson(R"([{"name":"T1","description":"Temp","type":"HoldingReg","address":100},
+                                    {"name":"T2","description":"","type":"CoilReg","address":7,"range":[1,2]}])");
+    QList<RpReg> list;
+    QString text;
+    const TestLog::Lines log;
+    QVERIFY(MyJsonModbusRegParser::extractFromJson(document.array(), list, text));
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^JSON reg: "))).size(), 2);
+    QCOMPARE(lines.last(), QStringLiteral("ModBus RegList: ((Name:T1, Type:1, Addr.:100, Desc.:Temp, Value:0, "
+                                          "Range:QPair(0,65535)), (Name:T2, Type:3, Addr.:7, Desc.:, Value:0, "
+                                          "Range:QPair(1,2)))"));
 }
 
 void TestMyJsonModbusRegParser::validators_data()
