@@ -39,6 +39,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -292,6 +293,10 @@ private slots:
     void temperatureWarning();
     void dmxMixWarning();
     void moduleRecordOfAnIo();
+    void masterNodesShareOneFlag_data();
+    void masterNodesShareOneFlag();
+    void refreshWithoutRedraw();
+    void languageChangeRedraws();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -1077,6 +1082,84 @@ void TestMainWindowTrees::moduleRecordOfAnIo()
     QVERIFY(MainWindow::sortByModTypeLessThan(&low, &high));
     QVERIFY(!MainWindow::sortByModTypeLessThan(&high, &low));
     QVERIFY(!MainWindow::sortByModTypeLessThan(&low, &low));
+}
+
+void TestMainWindowTrees::masterNodesShareOneFlag_data()
+{
+    QTest::addColumn<bool>("expanded");
+
+    QTest::newRow("expanded") << true;
+    QTest::newRow("collapsed") << false;
+}
+
+void TestMainWindowTrees::masterNodesShareOneFlag()
+{
+    using namespace MainWindowTreesFixtures;
+    QFETCH(bool, expanded);
+
+    MainWindow window;
+    Installation house(window);
+    house.create(6);
+    house.master->setExpand(expanded);
+    house.draw();
+    for (const char* name : {"inputTree", "outputTree"}) {
+        QTreeWidgetItem* item = treeOf(window, name)->findItemWithData(QNodeData::NodeModule, idOf(house.master));
+        QVERIFY(item);
+        QCOMPARE(item->isExpanded(), expanded);
+        QCOMPARE(bool(item->flags() & Qt::ItemIsDragEnabled), name == QByteArray("inputTree"));
+    }
+}
+
+void TestMainWindowTrees::refreshWithoutRedraw()
+{
+    using namespace MainWindowTreesFixtures;
+    MainWindow window;
+    Installation house(window);
+    ListedIoModule* module = house.listed(15);
+    QBaseIo* input = module->addIo<QInputIo>(0);
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    clock->setName(QStringLiteral("before"));
+    house.project.getClockList().append(clock);
+    house.draw();
+    MyTreeWidget* inputs = treeOf(window, "inputTree");
+    QTreeWidgetItem* inputItem = inputs->findItemWithData(QNodeData::NodeInput, idOf(input));
+    QTreeWidgetItem* clockItem = inputs->findItemWithData(QNodeData::NodeClock, idOf(clock));
+    const int itemCount = itemsOf(inputs).size();
+
+    clock->setName(QStringLiteral("after"));
+    input->setIoName(QStringLiteral("renamed"));
+    window.cb_refreshNode(QNodeData::DataClock, qintptr(idOf(clock)));
+    QVERIFY(clockItem->text(0).startsWith(QLatin1String("after")));
+    QVERIFY(!inputItem->text(0).contains(QLatin1String("renamed")));
+
+    window.refreshTrees();
+    QVERIFY(inputItem->text(0).contains(QLatin1String("renamed")));
+    QCOMPARE(itemsOf(inputs).size(), itemCount);
+    QCOMPARE(inputs->findItemWithData(QNodeData::NodeInput, idOf(input)), inputItem);
+}
+
+void TestMainWindowTrees::languageChangeRedraws()
+{
+    using namespace MainWindowTreesFixtures;
+    // Tree titles in capitals, as a language would change them.
+    class TitleTranslator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "MyTreeWidget") == 0 ? QString::fromUtf8(source).toUpper() : QString();
+        }
+    };
+
+    MainWindow window;
+    QCOMPARE(titleOf(window, "inputTree", MyTreeWidget::NodeTypeTitleClocks)->text(0), QStringLiteral("Clocks"));
+    TitleTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    window.retranslateUi();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(titleOf(window, "inputTree", MyTreeWidget::NodeTypeTitleClocks)->text(0), QStringLiteral("CLOCKS"));
+    QCOMPARE(titleOf(window, "outputTree", MyTreeWidget::NodeTypeTitleOutputs)->text(0), QStringLiteral("OUTPUTS"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTrees)
