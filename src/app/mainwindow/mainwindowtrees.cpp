@@ -466,8 +466,14 @@ void drawModbusDevice(TreeBuilder& builder, MyTreeWidget* outputTree, QBaseModul
         }
         switch (MyTreeWidget::getIoNodeType(io->getQBaseIoType())) {
         case MyTreeWidget::NodeTypeDeviceStatus: {
-            // The device's node exists when its interface, sorted before it, drew it.
-            QTreeWidgetItem* device = outputTree->findItemWithData(QNodeData::NodeModule, idOf(module));
+            // The device's node exists when its interface, sorted before it,
+            // drew it; found through the tree's index, the first one drawn.
+            QTreeWidgetItem* device = nullptr;
+            for (QTreeWidgetItem* item : outputTree->findTreewidgetItemToUpdate(idOf(module))) {
+                const QNodeData* data = recordOf(item);
+                if (data && data->getNodeType() == QNodeData::NodeModule)
+                    device = item;
+            }
             if (!device)
                 break;
             device->setExpanded(module->isExpand());
