@@ -8,9 +8,15 @@
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
 #include "core/foundation/qinisettings.h"
+#include "core/foundation/qnodedata.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/trees/mytreewidget.h"
 
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
@@ -107,6 +113,30 @@ QWidget* openWarningsBox(Context& context)
     return asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(asked.first());
 }
 
+// Another main window on the project, with the input and output trees
+// wholly expanded; with a room, the first room of the house is selected and
+// filters them.
+QWidget* mainWindowWithTrees(bool roomSelected)
+{
+    auto* window = new MainWindow();
+    window->resize(1225, 900);
+    auto* rooms = window->findChild<MyTreeWidget*>(QStringLiteral("roomTree"));
+    rooms->expandAll();
+    if (roomSelected) {
+        QTreeWidgetItem* house = rooms->topLevelItem(0);
+        QTreeWidgetItem* room = house && house->childCount() > 0 ? house->child(0)->child(0) : nullptr;
+        MyRoomObject* object = nullptr;
+        if (!room || !room->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>()->getData(&object))
+            return window;
+        rooms->setCurrentItem(room);
+        window->setRoomFilter(quint32(object->getRoomId()));
+        window->drawTrees(0, 0);
+    }
+    for (const char* name : {"inputTree", "outputTree"})
+        window->findChild<MyTreeWidget*>(QLatin1String(name))->expandAll();
+    return window;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -135,6 +165,8 @@ const std::vector<Entry>& registry()
         {"regional-settings-cloud", [](Context& c) { return regionalSettings(c, "tabCloud"); }},
         {"icons", [](Context&) { return createIconGallery(); }},
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
+        {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
+        {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
     };
     return entries;
 }
@@ -205,6 +237,15 @@ int main(int argc, char* argv[])
         TestObxProject::addEveryModule(project);
         TestObxProject::addEverySystemObject(project);
         TestObxProject::addHouseRooms(project);
+        // Half of the I/Os in the first room, so selecting it filters the trees.
+        const int firstRoom = project.getHouseLayoutRef().getRoomByOffset(
+            project.getHouseLayoutRef().getFloorByOffset(0)->getRoomId(), 0)->getRoomId();
+        for (QBaseModule* module : project.getModuleList()) {
+            for (int i = 0; i < module->getNumberOfIo(); i += 2) {
+                if (QBaseIo* io = module->getIo(i))
+                    io->setRoomId(firstRoom);
+            }
+        }
         TestObxProject::finishAsOpened(project);
         if (!MyObxFileWriter(project).saveObxToDisk(QString::fromLocal8Bit(projectPath), true, true, true)) {
             std::fprintf(stderr, "cannot save the project\n");

@@ -113,6 +113,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildRecentObxMenu();
     restoreDisplayOptions();
+    adjustHouseColumnSplitterRatios();
 
     const QString startFile = commandLineFile(QCoreApplication::arguments());
     if (!startFile.isEmpty())
@@ -538,6 +539,10 @@ void MainWindow::obxAfterReadStuff()
     const bool multiMaster = m_obx->getParamGlobalConst().getMultiMaster();
     ui->actionMulti_Master->setChecked(multiMaster);
     showMultiMasterWidgets(multiMaster);
+
+    drawTrees(0, 0);
+    drawHouseLayout();
+    ui->roomTree->setCurrentItem(ui->roomTree->topLevelItem(0));
     warningRegionalPref();
 }
 
@@ -788,6 +793,7 @@ void MainWindow::fillMainToolBar()
 void MainWindow::retranslateUi()
 {
     ui->retranslateUi(this);
+    drawTrees(0, 0);
     fillMainToolBar();
     warningRegionalPref();
 }

@@ -2,14 +2,21 @@
 
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/qinisettings.h"
+#include "core/foundation/qnodedata.h"
+#include "core/io/myabstractobject.h"
 
 #include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
+#include <QSharedPointer>
 #include <QTimer>
 
 class MyObxManager;
+class MyStatusData;
+class QBaseIo;
+class QBaseModule;
+class QTreeWidgetItem;
 class MyTreatComPc;
 class QAction;
 class QCloseEvent;
@@ -78,6 +85,38 @@ public:
     // The name with ".obx" appended unless it already ends so (case matters).
     static QString withObxSuffix(const QString& name);
 
+    // ---- Project trees ----
+    // Rebuilds the input and output trees from the current project; the
+    // arguments are unused, every call is a full rebuild.
+    void drawTrees(int unused, qintptr unusedId);
+    // The on-change node of io under title (the "On-change events" title);
+    // roomIds is the room filter's id list.
+    void displayOnChangeIo(QTreeWidgetItem* title, QBaseIo* io, QList<int> roomIds);
+    // A new module record (the caller owns it) for the module of the I/O of an
+    // I/O record; null for any other record.
+    QNodeData* getModuleNodeData(const QNodeData& data);
+    static bool sortByModTypeLessThan(QBaseModule* first, QBaseModule* second);
+    // Texts and icons of every node from their objects, without a rebuild.
+    void refreshTrees();
+    // The subtree under item, each child's subtree before the item itself.
+    void refreshTreeItems(QTreeWidgetItem* item);
+    // Red text and the reasons as tooltip for a group or temperature sensor
+    // whose configuration is inconsistent; default colour and no tooltip otherwise.
+    void checkNodeWarning(QTreeWidgetItem* item);
+    // The floor or room whose objects the trees show; 0 shows everything.
+    // The room tree's selection sets it before a redraw.
+    void setRoomFilter(quint32 roomId) { m_roomFilter = roomId; }
+    quint32 getRoomFilter() const { return m_roomFilter; }
+
+    // ---- Panes and house layout ----
+    // Applies and stores the default column proportions 20, 50, 30.
+    QList<int> resetPanesRatios();
+    // Shares the house column's height between the room tree and the search
+    // tabs as 40 to 60; the masters list keeps its minimum.
+    QList<int> adjustHouseColumnSplitterRatios();
+    // Rebuilds the room tree: the house, its floors, their rooms.
+    void drawHouseLayout();
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -90,6 +129,16 @@ public slots:
     void on_actionSimulationlog_triggered();
     void on_menuVNC_session_aboutToShow();
     void on_actionRegionalPref_triggered();
+    // Refresh of the first item of an object in the output, input and room trees.
+    void cb_refreshNode(QNodeData::EnumDataType dataType, qintptr id);
+    // Refresh of every item of an I/O (0), variable (2) or system variable (3).
+    void cb_refreshNode(MyAbstractObject::EnumAbstractType kind, qintptr id);
+    // A master's status push, already stored in the model: refreshes the items
+    // of the objects it names (connected while the PC-active mode is on).
+    void cb_refreshNode(QSharedPointer<MyStatusData> status, bool ignoreLedFollower);
+    void on_actionSave_size_of_panes_triggered(bool checked);
+    void on_actionReset_size_of_panes_triggered();
+    void on_actionHouseLayoutSwap_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,6 +173,12 @@ private:
     // The path relative to the project folder of the current project's version,
     // else to the documents folder, tested on canonicalDir; empty when neither.
     QString shortenedPath(const QString& path, const QString& canonicalDir) const;
+    // Numbers an input seen active in PC-active mode with the tag mode on.
+    void tagTriggeredInput(QBaseIo* io);
+    bool isHighlightedType(const QBaseIo& io) const;
+    // Makes the input tree's item current and centred when its I/O qualifies.
+    void jumpToTriggeredInput(QTreeWidgetItem* item);
+    void refreshItems(const QList<QTreeWidgetItem*>& items);
 
     QIniSettings m_settings;
     // Handed to the software-update dialog.

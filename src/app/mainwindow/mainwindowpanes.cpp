@@ -1,0 +1,112 @@
+// The main window's column proportions and the room tree of the house layout.
+
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "gui/trees/mytreewidget.h"
+
+#include <QIcon>
+#include <QMap>
+#include <QSplitter>
+
+namespace mainwindowpanes {
+
+constexpr qint32 HouseNode = 30;
+constexpr qint32 RoomNode = 23;
+
+// Stretch factors of the panes, then sizes of the given extent in the same
+// proportions for the first three panes.
+void proportion(QSplitter* splitter, const QList<int>& ratio, int extent)
+{
+    for (int i = 0; i < ratio.size() && i < splitter->count(); ++i)
+        splitter->setStretchFactor(i, ratio.at(i));
+    QList<int> sizes;
+    for (int i = 0; i < qMin(splitter->count(), 3); ++i)
+        sizes.append(extent * ratio.at(i) / 100);
+    splitter->setSizes(sizes);
+}
+
+// Floors or rooms by layout place; of two on one place the later one stays.
+template<typename At>
+QList<MyRoomObject*> byLayoutPlace(int count, At at)
+{
+    QMap<int, MyRoomObject*> places;
+    for (int i = 0; i < count; ++i) {
+        if (MyRoomObject* room = at(i))
+            places.insert(room->getLayoutPlace(), room);
+    }
+    return places.values();
+}
+
+} // namespace mainwindowpanes
+
+void MainWindow::on_actionSave_size_of_panes_triggered(bool checked)
+{
+    m_settings.setSavePanesSize(checked);
+    if (checked)
+        m_settings.setPanesRatio(ui->splitter->sizes(), false);
+}
+
+void MainWindow::on_actionReset_size_of_panes_triggered()
+{
+    resetPanesRatios();
+}
+
+QList<int> MainWindow::resetPanesRatios()
+{
+    const QList<int> ratio = {20, 50, 30};
+    m_settings.setPanesRatio(ratio, true);
+    const QRect area = ui->splitter->geometry();
+    mainwindowpanes::proportion(ui->splitter, ratio, area.right() - area.left() + 1);
+    return ratio;
+}
+
+QList<int> MainWindow::adjustHouseColumnSplitterRatios()
+{
+    // The masters list asks for no height: it keeps its minimum and never grows.
+    const QList<int> ratio = {0, 40, 60};
+    const QRect area = ui->splitSearch->geometry();
+    mainwindowpanes::proportion(ui->splitSearch, ratio, area.bottom() - area.top() + 1);
+    return ratio;
+}
+
+void MainWindow::drawHouseLayout()
+{
+    using namespace mainwindowpanes;
+    ui->roomTree->deleteAll();
+    if (!m_obx)
+        return;
+
+    const bool hexa = m_settings.getSerialHexa();
+    const bool local = m_settings.getShowLocaleAddress();
+    auto* house = new QNodeData(HouseNode, QNodeData::ExtraString);
+    house->setExtraData(m_obx->getHouseLayoutName());
+    QTreeWidgetItem* root = ui->roomTree->addRootNode(house, m_obx->getHouseLayoutName(), m_pcActive, hexa, local);
+    if (m_obx->getParamGlobalConst().getFairshowMode())
+        root->setIcon(0, QIcon(QStringLiteral(":/PrgIcons/FairshowIco")));
+    root->setExpanded(true);
+
+    const MyHouseLayout& layout = m_obx->getHouseLayoutRef();
+    const QList<MyRoomObject*> floors =
+        byLayoutPlace(layout.getNumberOfFloor(), [&layout](int i) { return layout.getFloorByOffset(i); });
+    for (MyRoomObject* floor : floors) {
+        QTreeWidgetItem* floorItem = ui->roomTree->addChildNode(
+            root, new QNodeData(RoomNode, floor, QNodeData::ExtraNone), QString(), m_pcActive, hexa, local);
+        const int floorId = floor->getRoomId();
+        const QList<MyRoomObject*> rooms = byLayoutPlace(
+            layout.getNumberOfRoom(floorId), [&layout, floorId](int j) { return layout.getRoomByOffset(floorId, j); });
+        for (MyRoomObject* room : rooms)
+            ui->roomTree->addChildNode(floorItem, new QNodeData(RoomNode, room, QNodeData::ExtraNone), QString(),
+                                       m_pcActive, hexa, local);
+    }
+}
+
+void MainWindow::on_actionHouseLayoutSwap_triggered()
+{
+    // A debugging entry that is kept in the menu but does nothing.
+}
