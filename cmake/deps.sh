@@ -9,6 +9,7 @@ AMBERVAULT_PACKAGES=(
     libavahi-compat-libdnssd-dev libmd4c-dev libmd4c-html0-dev tzdata
     qtkeychain-qt5-dev fonts-dejavu-core
     python3 python3-websockets
+    sqlite3
 )
 
 ambervault_install_deps() {
