@@ -48,6 +48,7 @@ public:
         : m_db(*ObxDbConnector::getInstance()->getDatabase())
         , m_root(QIniSettings::getSystemImagesPath())
         , m_withoutBlob(m_images.selectImagesWithoutBlob())
+        , m_folders(m_images.selectImageFolders())
     {
         beginBatch();
     }
@@ -83,7 +84,7 @@ private:
         const QFileInfo file(path);
         const QString name = file.fileName();
         const QString folder = file.absolutePath().remove(m_root);
-        const qint32 existing = ObxDbImagesManager::getIdImageFromPath(name, folder);
+        const qint32 existing = findImage(name, folder);
         if (existing >= 0) {
             // A row whose blob task failed is completed once the file reads.
             if (m_withoutBlob.contains(quint32(existing)))
@@ -104,8 +105,21 @@ private:
             return;
         }
         ObxDbConnector::getInstance()->executeQuery(QStringLiteral("RELEASE ") + savepoint);
+        m_folders[name].append(qMakePair(file.absolutePath(), imageId));
         qDebug().noquote() << "Image added in DB" << path;
         startBlobTask(imageId, path);
+    }
+
+    // The key of the row of that name whose folder ends with folder, or -1: the
+    // same answer as getIdImageFromPath, from the rows read once, since one
+    // query per file would read the whole table for each file.
+    qint32 findImage(const QString& name, const QString& folder) const
+    {
+        for (const auto& row : m_folders.value(name)) {
+            if (row.first.endsWith(folder))
+                return qint32(row.second);
+        }
+        return -1;
     }
 
     bool linkImage(const SystemImagesDevice& device, quint32 imageId, const QString& path, const QString& name)
@@ -173,6 +187,7 @@ private:
     ObxDbImagesManager m_images;
     const ObxDbSystemImageCategories m_categories;
     const QSet<quint32> m_withoutBlob;
+    QHash<QString, QList<QPair<QString, quint32>>> m_folders;   // by image name
     QMutex m_mutex;   // guards m_blobs
     QList<UpdatedImageBlob> m_blobs;
     int m_filesInBatch = 0;

@@ -52,6 +52,8 @@ const char* const InsertCategory =
     "INSERT INTO categories_Images(                 fk_imageId,                 fk_categoryId             )             VALUES(                 :imageId,                 :categoryId             )";
 const char* const UpdateBlob =
     "   UPDATE images   SET imageBinary = :binary,       imageWidth = :width,       imageHeight = :height,       imagePixelDepth = :pixelDepth,       checksum = :checksum   WHERE pk_imageId = :imageId";
+const char* const SelectImageFolders =
+    "SELECT imageName, imageDirectory, pk_imageId FROM images ORDER BY pk_imageId";
 const char* const SelectImagesByChecksum = "SELECT pk_imageId FROM images WHERE checksum = :checksum";
 const char* const DeleteImage = "   DELETE FROM images   WHERE pk_imageId = :imageId";
 const char* const DeleteCategoryImages =
@@ -437,6 +439,17 @@ void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QPixmap& 
 bool ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QSize& size, int depth, const QByteArray& blob)
 {
     return writeBlob(imageId, size.width(), size.height(), depth, blob);
+}
+
+QHash<QString, QList<QPair<QString, quint32>>> ObxDbImagesManager::selectImageFolders()
+{
+    QHash<QString, QList<QPair<QString, quint32>>> folders;
+    QSqlQuery query = runQuery(SelectImageFolders, {}, [](const QString& error) {
+        warnPieces("Can't select the folders of the images: ", error);
+    });
+    while (query.next())
+        folders[query.value(0).toString()].append(qMakePair(query.value(1).toString(), query.value(2).toUInt()));
+    return folders;
 }
 
 QSet<quint32> ObxDbImagesManager::selectImagesWithoutBlob()

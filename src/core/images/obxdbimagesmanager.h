@@ -3,6 +3,9 @@
 #include "core/images/obxdbkeys.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QSqlQuery>
 #include <QString>
@@ -63,6 +66,8 @@ public:
     bool updateImageBlob(const quint32& imageId, const QSize& size, int depth, const QByteArray& blob);
     // Keys of the rows whose blob is still the placeholder of insertImageWithoutBlob.
     QSet<quint32> selectImagesWithoutBlob();
+    // Folder and key of every row by image name, in key order.
+    QHash<QString, QList<QPair<QString, quint32>>> selectImageFolders();
     void updateImageBlob(const quint32& imageId, const QString& path);
     void deleteImage(const quint32& imageId);
     void deleteImage(const ImageCategoriesPK& category);
