@@ -10,6 +10,7 @@ AMBERVAULT_PACKAGES=(
     qtkeychain-qt5-dev fonts-dejavu-core
     python3 python3-websockets
     fonts-materialdesignicons-webfont
+    sqlite3
 )
 
 ambervault_install_deps() {

@@ -3,6 +3,7 @@
 #include "app/mainwindow/mystartsplash.h"
 #include "core/doorstation/mydoorbirditem.h"
 #include "core/foundation/mydatetime.h"
+#include "core/images/obxdbstartup.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     MyStartSplash splash;
     splash.show();
     QApplication::processEvents();
+    ObxDbStartup::prepareImagesDatabase([&splash](const QString& message) { splash.showStep(message); });
     splash.showLoadingAndWait();
 
     MainWindow window;

@@ -11,6 +11,7 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
+#include "core/images/obxdbconnector.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilereader.h"
@@ -67,6 +68,9 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui_MainWindow)
 {
     writeVersionBanner();
+
+    qInfo() << "Init DB for main thread";
+    ObxDbConnector::getInstance()->connect(QIniSettings::getImagesDatabasePath());
 
     // The language must be in place before the form translates its texts.
     GlobalAV::translationsPath = QIniSettings::getTranslationsPath();
@@ -145,6 +149,7 @@ MainWindow::~MainWindow()
     ui->roomTree->deleteAll();
 
     delete m_obx;
+    ObxDbConnector::getInstance()->close();
     delete m_secondToolBar;
     delete ui;
     delete m_heldNode;

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSize>
 #include <QPixmap>
 #include <QSet>
 #include <QSqlError>
@@ -51,6 +52,9 @@ const char* const InsertCategory =
     "INSERT INTO categories_Images(                 fk_imageId,                 fk_categoryId             )             VALUES(                 :imageId,                 :categoryId             )";
 const char* const UpdateBlob =
     "   UPDATE images   SET imageBinary = :binary,       imageWidth = :width,       imageHeight = :height,       imagePixelDepth = :pixelDepth,       checksum = :checksum   WHERE pk_imageId = :imageId";
+const char* const SelectImageFolders =
+    "SELECT imageName, imageDirectory, pk_imageId FROM images ORDER BY pk_imageId";
+const char* const SelectImagesByChecksum = "SELECT pk_imageId FROM images WHERE checksum = :checksum";
 const char* const DeleteImage = "   DELETE FROM images   WHERE pk_imageId = :imageId";
 const char* const DeleteCategoryImages =
     "   DELETE FROM images    WHERE pk_imageId in (       SELECT            pk_imageId        FROM images        INNER JOIN categories_Images        ON categories_Images.fk_imageId = images.pk_imageId        WHERE fk_categoryId = :categoryId)";
@@ -353,31 +357,33 @@ quint32 ObxDbImagesManager::insertImageVOKEN(const QString& path, const QString&
     return imageId;
 }
 
-void ObxDbImagesManager::insertDeviceForThisImage(const quint32& imageId, const DevicesPK& device)
+bool ObxDbImagesManager::insertDeviceForThisImage(const quint32& imageId, const DevicesPK& device)
 {
     if (!imagesWritable("insertDeviceForThisImage"))
-        return;
-    runQuery(InsertDevice, {{":imageId", imageId}, {":deviceId", keyValue(device)}}, [&](const QString& error) {
+        return false;
+    return runQuery(InsertDevice, {{":imageId", imageId}, {":deviceId", keyValue(device)}}, [&](const QString& error) {
         warnPieces("Can't add the device to the image with index ", imageId, ": ", error);
-    });
+    }).isActive();
 }
 
-void ObxDbImagesManager::insertFilterForThisImage(const quint32& imageId, const ImageFiltersPK& filter)
+bool ObxDbImagesManager::insertFilterForThisImage(const quint32& imageId, const ImageFiltersPK& filter)
 {
     if (!imagesWritable("insertFilterForThisImage"))
-        return;
-    runQuery(InsertFilter, {{":imageId", imageId}, {":filterId", keyValue(filter)}}, [&](const QString& error) {
+        return false;
+    return runQuery(InsertFilter, {{":imageId", imageId}, {":filterId", keyValue(filter)}}, [&](const QString& error) {
         warnPieces("Can't add the filter to the image with index ", imageId, ": ", error);
-    });
+    }).isActive();
 }
 
-void ObxDbImagesManager::insertCategoryForThisImage(const quint32& imageId, const ImageCategoriesPK& category)
+bool ObxDbImagesManager::insertCategoryForThisImage(const quint32& imageId, const ImageCategoriesPK& category)
 {
     if (!imagesWritable("insertCategoryForThisImage"))
-        return;
-    runQuery(InsertCategory, {{":imageId", imageId}, {":categoryId", keyValue(category)}}, [&](const QString& error) {
+        return false;
+    const auto logFailure = [&](const QString& error) {
         warnPieces("Can't add the category to the image with index ", imageId, ": ", error);
-    });
+    };
+    return runQuery(InsertCategory, {{":imageId", imageId}, {":categoryId", keyValue(category)}}, logFailure)
+        .isActive();
 }
 
 void ObxDbImagesManager::updateImage(const quint32& imageId, const QString& column, const QString& newValue)
@@ -404,18 +410,59 @@ void ObxDbImagesManager::updateImageVOKEN(const quint32& imageId, const QString&
     updateImage(imageId, QStringLiteral("imageDisplayName"), displayName);
 }
 
-void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QPixmap& image, const QByteArray& blob)
+namespace ObxDbImagesManagerDetail {
+
+bool writeBlob(const quint32& imageId, int width, int height, int depth, const QByteArray& blob)
 {
     if (!imagesWritable("updateImageBlob"))
-        return;
-    runQuery(UpdateBlob,
-             {{":binary", blob},
-              {":width", image.width()},
-              {":height", image.height()},
-              {":pixelDepth", image.depth()},
-              {":checksum", SqlBlobConverter::getHashedBlob(blob)},
-              {":imageId", imageId}},
-             [&](const QString& error) { warnPieces("Can't update the BLOB for the image ", imageId, ": ", error); });
+        return false;
+    return runQuery(UpdateBlob,
+                    {{":binary", blob},
+                     {":width", width},
+                     {":height", height},
+                     {":pixelDepth", depth},
+                     {":checksum", SqlBlobConverter::getHashedBlob(blob)},
+                     {":imageId", imageId}},
+                    [&](const QString& error) {
+                        warnPieces("Can't update the BLOB for the image ", imageId, ": ", error);
+                    })
+        .isActive();
+}
+
+} // namespace ObxDbImagesManagerDetail
+
+void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QPixmap& image, const QByteArray& blob)
+{
+    writeBlob(imageId, image.width(), image.height(), image.depth(), blob);
+}
+
+bool ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QSize& size, int depth, const QByteArray& blob)
+{
+    return writeBlob(imageId, size.width(), size.height(), depth, blob);
+}
+
+QHash<QString, QList<QPair<QString, quint32>>> ObxDbImagesManager::selectImageFolders()
+{
+    QHash<QString, QList<QPair<QString, quint32>>> folders;
+    QSqlQuery query = runQuery(SelectImageFolders, {}, [](const QString& error) {
+        warnPieces("Can't select the folders of the images: ", error);
+    });
+    while (query.next())
+        folders[query.value(0).toString()].append(qMakePair(query.value(1).toString(), query.value(2).toUInt()));
+    return folders;
+}
+
+QSet<quint32> ObxDbImagesManager::selectImagesWithoutBlob()
+{
+    QSet<quint32> keys;
+    QSqlQuery query = runQuery(SelectImagesByChecksum,
+                               {{":checksum", SqlBlobConverter::getHashedBlob(QByteArray(PlaceholderBlob))}},
+                               [](const QString& error) {
+                                   warnPieces("Can't select the images without their blob: ", error);
+                               });
+    while (query.next())
+        keys.insert(query.value(0).toUInt());
+    return keys;
 }
 
 void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QString& path)

@@ -3,10 +3,15 @@
 #include "core/images/obxdbkeys.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 
 class QPixmap;
+class QSize;
 
 // Every query on the images database, each a fixed statement with bound values,
 // run on the calling thread's connection. Holds no data: build one where needed.
@@ -47,14 +52,22 @@ public:
     // The same with a one-space placeholder blob and the size 1 x 1 x 1.
     quint32 insertImageWithoutBlob(const QString& path, const QString& displayName);
     quint32 insertImageVOKEN(const QString& path, const QString& displayName, const ImageCategoriesPK& category);
-    void insertDeviceForThisImage(const quint32& imageId, const DevicesPK& device);
-    void insertFilterForThisImage(const quint32& imageId, const ImageFiltersPK& filter);
-    void insertCategoryForThisImage(const quint32& imageId, const ImageCategoriesPK& category);
+    // One link row each; false when it was not written.
+    bool insertDeviceForThisImage(const quint32& imageId, const DevicesPK& device);
+    bool insertFilterForThisImage(const quint32& imageId, const ImageFiltersPK& filter);
+    bool insertCategoryForThisImage(const quint32& imageId, const ImageCategoriesPK& category);
     // Sets one of the text columns imageName, imageDirectory, imagePath and
     // imageDisplayName; any other column is refused.
     void updateImage(const quint32& imageId, const QString& column, const QString& newValue);
     void updateImageVOKEN(const quint32& imageId, const QString& displayName);
     void updateImageBlob(const quint32& imageId, const QPixmap& image, const QByteArray& blob);
+    // The same from the size and depth of an image decoded off the main thread;
+    // false when not written.
+    bool updateImageBlob(const quint32& imageId, const QSize& size, int depth, const QByteArray& blob);
+    // Keys of the rows whose blob is still the placeholder of insertImageWithoutBlob.
+    QSet<quint32> selectImagesWithoutBlob();
+    // Folder and key of every row by image name, in key order.
+    QHash<QString, QList<QPair<QString, quint32>>> selectImageFolders();
     void updateImageBlob(const quint32& imageId, const QString& path);
     void deleteImage(const quint32& imageId);
     void deleteImage(const ImageCategoriesPK& category);

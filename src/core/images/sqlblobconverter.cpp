@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -23,7 +24,10 @@ QPixmap SqlBlobConverter::fromBlobToPixmap() const
     return pixmap;
 }
 
-QByteArray SqlBlobConverter::fromImageToBlob(const QPixmap& image, const QString& format)
+namespace SqlBlobConverterDetail {
+
+template <typename Picture>
+QByteArray encode(const Picture& image, const QString& format)
 {
     QByteArray blob;
     QBuffer buffer(&blob);
@@ -33,6 +37,32 @@ QByteArray SqlBlobConverter::fromImageToBlob(const QPixmap& image, const QString
     return blob;
 }
 
+template <typename Picture>
+QByteArray encodeFile(const Picture& image, const QString& path, const QString& format)
+{
+    QByteArray blob = encode(image, format);
+    if (blob.isEmpty() && !image.isNull()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            blob = file.readAll();
+    }
+    return blob;
+}
+
+} // namespace SqlBlobConverterDetail
+
+using namespace SqlBlobConverterDetail;
+
+QByteArray SqlBlobConverter::fromImageToBlob(const QPixmap& image, const QString& format)
+{
+    return encode(image, format);
+}
+
+QByteArray SqlBlobConverter::fromImageToBlob(const QImage& image, const QString& format)
+{
+    return encode(image, format);
+}
+
 QByteArray SqlBlobConverter::fromImageToBlob(const QString& path, const QString& format)
 {
     return fromImageFileToBlob(QPixmap(path), path, format);
@@ -40,13 +70,12 @@ QByteArray SqlBlobConverter::fromImageToBlob(const QString& path, const QString&
 
 QByteArray SqlBlobConverter::fromImageFileToBlob(const QPixmap& image, const QString& path, const QString& format)
 {
-    QByteArray blob = fromImageToBlob(image, format);
-    if (blob.isEmpty() && !image.isNull()) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            blob = file.readAll();
-    }
-    return blob;
+    return encodeFile(image, path, format);
+}
+
+QByteArray SqlBlobConverter::fromImageFileToBlob(const QImage& image, const QString& path, const QString& format)
+{
+    return encodeFile(image, path, format);
 }
 
 QByteArray SqlBlobConverter::getHashedBlob(const QByteArray& blob)

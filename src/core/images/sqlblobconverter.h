@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QVariant>
 
+class QImage;
 class QPixmap;
 class QString;
 
@@ -24,6 +25,9 @@ public:
     static QByteArray fromImageToBlob(const QString& path, const QString& format);
     // The same for an image already loaded from the file at path.
     static QByteArray fromImageFileToBlob(const QPixmap& image, const QString& path, const QString& format);
+    // The forms for images decoded off the main thread, where pixmaps may not be used.
+    static QByteArray fromImageToBlob(const QImage& image, const QString& format);
+    static QByteArray fromImageFileToBlob(const QImage& image, const QString& path, const QString& format);
     // MD5 of the bytes as 32 upper-case hexadecimal characters.
     static QByteArray getHashedBlob(const QByteArray& blob);
     static QByteArray getHashedBlob(const QPixmap& image, const QString& format);

@@ -28,7 +28,7 @@ public:
         const QString memory = QStringLiteral("/dev/shm");
         m_root = QFileInfo(memory).isWritable() ? std::make_unique<QTemporaryDir>(memory + "/ambervault-XXXXXX")
                                                 : std::make_unique<QTemporaryDir>();
-        QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+        setProgramDir(m_root->path() + "/prog");
     }
 
     ~ImagesDbFixture()
@@ -41,6 +41,15 @@ public:
     ImagesDbFixture& operator=(const ImagesDbFixture&) = delete;
 
     QString root() const { return m_root->path(); }
+    // The program folder, whose "Img" folder holds the system images.
+    QString programDir() const { return m_programDir; }
+    QString imgPath() const { return QIniSettings::getSystemImagesPath(); }
+    // Takes the system images from another program folder.
+    void setProgramDir(const QString& dir)
+    {
+        m_programDir = dir;
+        QIniSettings::setTestRoots(m_root->path() + "/docs", dir, m_root->path() + "/config");
+    }
     QString dbPath() const { return QIniSettings::getImagesDatabasePath(); }
 
     // Connects to the settings' database file and enters the fixed rows of the
@@ -87,4 +96,5 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
+    QString m_programDir;
 };

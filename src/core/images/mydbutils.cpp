@@ -1,0 +1,210 @@
+#include "core/images/mydbutils.h"
+
+#include "core/images/obxdbimagesmanager.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/project/myobxmanager.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+
+#include <functional>
+
+// One picture of one object: its image number and its database key.
+struct myDbUtils::PictureSlot {
+    std::function<int()> number;
+    std::function<void(int)> setNumber;
+    std::function<int()> key;
+    std::function<void(int)> setKey;
+    std::function<QString()> owner;   // names the object in a warning
+};
+
+namespace myDbUtilsDetail {
+
+// The default picture, written for a key that names no numbered image.
+const int DefaultImageNumber = 5;
+
+using Slot = myDbUtils::PictureSlot;
+
+// The kind and name of an object, for a warning that must say which one.
+QString owner(const char* kind, const QString& name)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(kind), name);
+}
+
+// Slot i of an object with getImage(i)/setImage(n, i)/getImageDbIdx(i)/setImageDbIdx(k, i).
+template <typename Object>
+Slot indexedSlot(Object* object, int index, std::function<QString()> owner)
+{
+    return Slot {[object, index]() { return int(object->getImage(index)); },
+                 [object, index](int number) { object->setImage(quint16(number), index); },
+                 [object, index]() { return object->getImageDbIdx(index); },
+                 [object, index](int key) { object->setImageDbIdx(key, index); }, std::move(owner)};
+}
+
+Slot roomSlot(MyRoomObject* room)
+{
+    return Slot {[room]() { return room->getIdPicture(); }, [room](int number) { room->setIdPicture(number); },
+                 [room]() { return room->getImageDbIdx(); }, [room](int key) { room->setImageDbIdx(key); },
+                 [room]() { return owner("floor or room", room->getName()); }};
+}
+
+bool isOlderTouchScreen(const QBaseModule* module)
+{
+    return module->getModuleType() == QBaseModuleDefs::XOLM02 || module->getModuleType() == QBaseModuleDefs::XOLM04;
+}
+
+} // namespace myDbUtilsDetail
+
+using namespace myDbUtilsDetail;
+
+myDbUtils::myDbUtils(MyObxManager* project, ObxDbImagesManager& images)
+    : m_project(project)
+    , m_images(images)
+{
+}
+
+QString myDbUtils::imageFileName(int number)
+{
+    // A negative number keeps its sign inside the zeros: -1 gives "00-1".
+    return QString::number(number).rightJustified(4, QLatin1Char('0')) + QStringLiteral(".png");
+}
+
+int myDbUtils::imageNumber(const QString& imageName)
+{
+    const QString digits = imageName.section(QLatin1Char('.'), 0, 0);
+    if (digits.size() < 4)
+        return -1;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    }
+    bool ok = false;
+    const uint number = digits.toUInt(&ok);
+    return ok && number <= 0xFFFF ? int(number) : -1;
+}
+
+void myDbUtils::convertZv2ImagetoDbImage()
+{
+    visitPictures(Pass::ToKeys);
+}
+
+void myDbUtils::setImgNumInObx()
+{
+    visitPictures(Pass::ToNumbers);
+}
+
+void myDbUtils::visitPictures(Pass pass)
+{
+    if (!m_project)
+        return;
+    const bool toKeys = pass == Pass::ToKeys;
+
+    for (QBaseModule* module : m_project->getModuleList()) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            // An I/O whose first picture has its key already keeps all four.
+            if (!io || (toKeys && io->getImageDbIdx(0) != 0))
+                continue;
+            for (int slot = 0; slot < 4; ++slot)
+                handle(pass, indexedSlot(io, slot, [io]() {
+                           return owner("I/O", io->getNameWithAddress(false, true, false));
+                       }));
+        }
+    }
+    // Variables, memos and clocks: a picture whose key is set keeps it.
+    const auto handleUnlessKeyed = [&](const Slot& slot) {
+        if (!toKeys || slot.key() == 0)
+            handle(pass, slot);
+    };
+    for (QVarObj* variable : m_project->getVariableList()) {
+        for (int slot = 0; slot < 2; ++slot)
+            handleUnlessKeyed(
+                indexedSlot(variable, slot, [variable]() {
+                return owner("variable", variable->getNameWithAddress(false, true, false));
+            }));
+    }
+    for (int i = 0; i < m_project->getMemoCount(); ++i) {
+        QMemoObj* memo = m_project->getMemo(i);
+        if (!memo)
+            continue;
+        for (int slot = 0; slot < 2; ++slot)
+            handleUnlessKeyed(indexedSlot(memo, slot, [memo]() {
+                return owner("memo", memo->getNameWithAddress(false, true, false));
+            }));
+    }
+    for (MyRoomObject* room : m_project->getHouseLayoutRef().getAllRoomFloorList())
+        handle(pass, roomSlot(room));
+    for (QBaseModule* module : m_project->getModuleList()) {
+        auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module);
+        if (!screen || !isOlderTouchScreen(module))
+            continue;
+        for (MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
+            handle(pass, roomSlot(room));
+    }
+    for (QHorlObj* clock : m_project->getClockList())
+        handleUnlessKeyed(indexedSlot(clock, 0, [clock]() { return owner("clock", clock->getName()); }));
+}
+
+void myDbUtils::handle(Pass pass, const PictureSlot& slot)
+{
+    if (pass == Pass::ToKeys)
+        lookUpKey(slot);
+    else
+        writeNumber(slot);
+}
+
+void myDbUtils::lookUpKey(const PictureSlot& slot)
+{
+    const QString name = imageFileName(slot.number());
+    auto found = m_keyOfName.find(name);
+    if (found == m_keyOfName.end()) {
+        QSqlQuery query = m_images.selectImage(name);
+        found = m_keyOfName.insert(name, query.first() ? query.value(0).toInt() : -1);
+    }
+    if (found.value() < 0) {
+        qDebug().noquote() << "image not found " + name;
+        return;
+    }
+    if (slot.key() != found.value())
+        slot.setKey(found.value());
+}
+
+void myDbUtils::writeNumber(const PictureSlot& slot)
+{
+    const int key = slot.key();
+    auto found = m_nameOfKey.find(key);
+    if (found == m_nameOfKey.end()) {
+        QString name;
+        // Key 0 is no image, and no row has it.
+        if (key != 0) {
+            QSqlQuery query = m_images.selectImage(quint32(key));
+            if (query.first())
+                name = query.value(3).toString();
+        }
+        found = m_nameOfKey.insert(key, name);
+    }
+    const QString& name = found.value();
+    if (name.isEmpty()) {
+        qDebug().noquote() << "image not found " << key;
+        slot.setNumber(DefaultImageNumber);
+        return;
+    }
+    const int number = imageNumber(name);
+    if (number >= 0) {
+        slot.setNumber(number);
+        return;
+    }
+    qDebug().noquote() << "No image found " + name.left(4);
+    // The project file keeps numbers only: such a picture cannot be kept.
+    qWarning().noquote() << "The picture" << name << "of" << slot.owner()
+                         << "has no image number the project file can keep: the default picture is written";
+    slot.setNumber(DefaultImageNumber);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class MyObxManager;
+class ObxDbImagesManager;
+
+// Keeps the pictures of a project's objects in step between the image numbers
+// the project file keeps ("0005.png" is number 5) and the images-database keys
+// the program works with. Built on the stack for one call.
+class myDbUtils
+{
+public:
+    myDbUtils(MyObxManager* project, ObxDbImagesManager& images);
+
+    // Fills in database keys from image numbers.
+    void convertZv2ImagetoDbImage();
+    // Writes image numbers from database keys; a key that names no numbered
+    // image writes the default picture 5.
+    void setImgNumInObx();
+
+    // The system image file of an image number ("0005.png", "12345.png").
+    static QString imageFileName(int number);
+    // The image number of a file name: all the digits before the first dot,
+    // at least four of them and no more than an image number holds; -1 otherwise.
+    static int imageNumber(const QString& imageName);
+
+    // One picture of one object (defined in the source).
+    struct PictureSlot;
+
+private:
+    enum class Pass {
+        ToKeys = 0,
+        ToNumbers = 1,
+    };
+
+    void visitPictures(Pass pass);
+    void handle(Pass pass, const PictureSlot& slot);
+    void lookUpKey(const PictureSlot& slot);
+    void writeNumber(const PictureSlot& slot);
+
+    MyObxManager* m_project;
+    ObxDbImagesManager& m_images;
+    // Lookups of one call: projects repeat a few pictures many times.
+    QHash<QString, int> m_keyOfName;     // -1 for a name the database lacks
+    QHash<int, QString> m_nameOfKey;     // empty for a key it lacks
+};
