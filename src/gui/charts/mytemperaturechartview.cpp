@@ -41,7 +41,10 @@ MyTemperatureChartView::~MyTemperatureChartView()
 
 void MyTemperatureChartView::prepareChart()
 {
+    // The view hands back the chart it made for itself without deleting it.
+    QtCharts::QChart* own = chart();
     setChart(new MyTemperatureChart(this));
+    delete own;
 }
 
 void MyTemperatureChartView::connectSlots()
