@@ -18,8 +18,6 @@ using Cooling = MyTemperatureColorSeries<MyTemperatureSensorFrame::FrameTypeCool
 
 } // namespace MyTemperatureChartViewLocal
 
-using namespace MyTemperatureChartViewLocal;
-
 MyTemperatureChartView::MyTemperatureChartView(QWidget* parent)
     : QtCharts::QChartView(parent)
     , m_tooltip(this)
@@ -164,22 +162,22 @@ MyTemperatureSeries* MyTemperatureChartView::findExtreme(int profileId, bool gre
 
 MyTemperatureSeries* MyTemperatureChartView::getHeatingSeriesWithMaxY() const
 {
-    return findExtreme<Heating>(m_model ? m_model->getHeatingProfile() : -1, true, false);
+    return findExtreme<MyTemperatureChartViewLocal::Heating>(m_model ? m_model->getHeatingProfile() : -1, true, false);
 }
 
 MyTemperatureSeries* MyTemperatureChartView::getHeatingSeriesWithMinY() const
 {
-    return findExtreme<Heating>(m_model ? m_model->getHeatingProfile() : -1, false, false);
+    return findExtreme<MyTemperatureChartViewLocal::Heating>(m_model ? m_model->getHeatingProfile() : -1, false, false);
 }
 
 MyTemperatureSeries* MyTemperatureChartView::getCoolingSeriesWithMinY() const
 {
-    return findExtreme<Cooling>(m_model ? m_model->getCoolingProfile() : -1, false, true);
+    return findExtreme<MyTemperatureChartViewLocal::Cooling>(m_model ? m_model->getCoolingProfile() : -1, false, true);
 }
 
 MyTemperatureSeries* MyTemperatureChartView::getCoolingSeriesWithMaxY() const
 {
-    return findExtreme<Cooling>(m_model ? m_model->getCoolingProfile() : -1, true, true);
+    return findExtreme<MyTemperatureChartViewLocal::Cooling>(m_model ? m_model->getCoolingProfile() : -1, true, true);
 }
 
 void MyTemperatureChartView::resizeAxesFollowingHeatingAndCoolingProfile()

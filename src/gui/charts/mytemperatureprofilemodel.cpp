@@ -28,8 +28,6 @@ double slotStart(const MyTempProfileItem& profile, int index, TimeToChart toChar
 
 } // namespace MyTemperatureProfileModelLocal
 
-using namespace MyTemperatureProfileModelLocal;
-
 MyTemperatureProfileModel::EditScope::EditScope(MyTemperatureProfileModel& model)
     : m_model(model)
 {
@@ -43,7 +41,7 @@ MyTemperatureProfileModel::EditScope::~EditScope()
 }
 
 MyTemperatureProfileModel::MyTemperatureProfileModel(QObject* parent)
-    : QStandardItemModel(0, ColumnCount, parent)
+    : QStandardItemModel(0, MyTemperatureProfileModelLocal::ColumnCount, parent)
     , m_sorter(*this)
     , m_splitter(*this)
     , m_zerosFiller(*this)
@@ -331,7 +329,8 @@ void MyTemperatureProfileModel::importFromObx(QExplicitlySharedDataPointer<MyTem
             continue;
         const double t = slot.getTemperature();
         const double x0 = MyTemperatureMath::formatQTimeToChartTime(slot.getTimeBegin());
-        const double x1 = slotStart(*profile, i + 1, &MyTemperatureMath::formatQTimeToChartTime);
+        const double x1
+            = MyTemperatureProfileModelLocal::slotStart(*profile, i + 1, &MyTemperatureMath::formatQTimeToChartTime);
         auto* range = new MyTemperatureSeries(getChart());
         range->makeRect(QRectF(x0, t, x1 - x0, MyTemperatureMath::MinDegree - t), false, false);
         addSeries(range, false);
@@ -404,7 +403,8 @@ void MyTemperatureProfileModel::fillModelWithColorSeries(
         range->setColor(heating ? QColor(255, 0, 0) : QColor(0, 0, 255));
         const double t = slot.getTemperature();
         const double x0 = MyTemperatureMath::formatQTimeToReal(slot.getTimeBegin());
-        const double x1 = slotStart(*profile, i + 1, &MyTemperatureMath::formatQTimeToReal);
+        const double x1
+            = MyTemperatureProfileModelLocal::slotStart(*profile, i + 1, &MyTemperatureMath::formatQTimeToReal);
         if constexpr (heating) {
             range->makeRect(QRectF(x0, t, x1 - x0, MyTemperatureMath::MinDegree - t), false, false);
             model.addHeatingSeries(range);
@@ -461,7 +461,8 @@ void MyTemperatureProfileModel::destroyDiscarded()
 
 QVariant MyTemperatureProfileModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_series.size() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= m_series.size()
+        || index.column() >= MyTemperatureProfileModelLocal::ColumnCount)
         return QVariant();
     switch (role) {
     case Qt::DisplayRole: {

@@ -23,8 +23,6 @@ const MyTemperatureChartView* viewOf(const MyTemperatureSeries& range)
 
 } // namespace MyTemperatureSeriesLocal
 
-using namespace MyTemperatureSeriesLocal;
-
 const QColor MyTemperatureSeries::SelectionColor(QStringLiteral("#809FFF"));
 quint64 MyTemperatureSeries::sCounter = 0;
 
@@ -207,14 +205,16 @@ QPointF MyTemperatureSeries::formatPointIntervalXY(const QPointF& p) const
 
 double MyTemperatureSeries::formatPointX(const double& x) const
 {
-    const MyTemperatureChartView* view = viewOf(*this);
-    return MyTemperatureMath::snapHour(x, view ? view->getHourResolution() : DefaultHourResolution);
+    const MyTemperatureChartView* view = MyTemperatureSeriesLocal::viewOf(*this);
+    return MyTemperatureMath::snapHour(
+        x, view ? view->getHourResolution() : MyTemperatureSeriesLocal::DefaultHourResolution);
 }
 
 double MyTemperatureSeries::formatPointY(const double& y) const
 {
-    const MyTemperatureChartView* view = viewOf(*this);
-    return MyTemperatureMath::snapDegree(y, view ? view->getTemperatureResolution() : DefaultTemperatureResolution);
+    const MyTemperatureChartView* view = MyTemperatureSeriesLocal::viewOf(*this);
+    return MyTemperatureMath::snapDegree(
+        y, view ? view->getTemperatureResolution() : MyTemperatureSeriesLocal::DefaultTemperatureResolution);
 }
 
 QPointF MyTemperatureSeries::formatPointXY(const QPointF& p) const

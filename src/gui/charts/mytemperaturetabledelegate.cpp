@@ -21,8 +21,6 @@ MyTemperatureSeries* rangeAt(const MyTemperatureProfileModel* model, const QMode
 
 } // namespace MyTemperatureTableDelegateLocal
 
-using namespace MyTemperatureTableDelegateLocal;
-
 MyTemperatureTableDelegate::MyTemperatureTableDelegate(QObject* parent)
     : QItemDelegate(parent)
 {
@@ -38,7 +36,7 @@ QWidget* MyTemperatureTableDelegate::createEditor(QWidget* parent, const QStyleO
                                                   const QModelIndex& index) const
 {
     const MyTemperatureProfileModel* model = getModel();
-    if (index.column() == TimeColumn && model) {
+    if (index.column() == MyTemperatureTableDelegateLocal::TimeColumn && model) {
         auto* editor = new QTimeEdit(parent);
         editor->setDisplayFormat(QStringLiteral("hh:mm"));
         const int row = index.row();
@@ -48,7 +46,7 @@ QWidget* MyTemperatureTableDelegate::createEditor(QWidget* parent, const QStyleO
                                                        : QTime(23, 59));
         return editor;
     }
-    if (index.column() == SetPointColumn) {
+    if (index.column() == MyTemperatureTableDelegateLocal::SetPointColumn) {
         auto* editor = new QDoubleSpinBox(parent);
         editor->setRange(-20, 100);
         editor->setSuffix(QStringLiteral(" °C"));
@@ -61,15 +59,15 @@ QWidget* MyTemperatureTableDelegate::createEditor(QWidget* parent, const QStyleO
 
 void MyTemperatureTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    const MyTemperatureSeries* range = rangeAt(getModel(), index);
+    const MyTemperatureSeries* range = MyTemperatureTableDelegateLocal::rangeAt(getModel(), index);
     if (!range)
         return;
-    if (index.column() == TimeColumn) {
+    if (index.column() == MyTemperatureTableDelegateLocal::TimeColumn) {
         if (auto* timeEdit = qobject_cast<QTimeEdit*>(editor)) {
             const QStringList parts = MyTemperatureSeries::formatTimev(range->getUpperLeftPoint().x());
             timeEdit->setTime(QTime(int(parts.value(0).toDouble()), int(parts.value(1).toDouble())));
         }
-    } else if (index.column() == SetPointColumn) {
+    } else if (index.column() == MyTemperatureTableDelegateLocal::SetPointColumn) {
         if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
             spinBox->setValue(MyTemperatureSeries::formatDegree(range->getUpperLeftPoint().y()).toDouble());
     }
@@ -78,10 +76,10 @@ void MyTemperatureTableDelegate::setEditorData(QWidget* editor, const QModelInde
 void MyTemperatureTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     MyTemperatureProfileModel* model = getModel();
-    const MyTemperatureSeries* range = rangeAt(model, index);
+    const MyTemperatureSeries* range = MyTemperatureTableDelegateLocal::rangeAt(model, index);
     if (!range)
         return;
-    if (index.column() == TimeColumn) {
+    if (index.column() == MyTemperatureTableDelegateLocal::TimeColumn) {
         const auto* timeEdit = qobject_cast<QTimeEdit*>(editor);
         if (!timeEdit)
             return;
@@ -97,7 +95,7 @@ void MyTemperatureTableDelegate::setModelData(QWidget* editor, QAbstractItemMode
         moved->makeRect(QRectF(double(x), setPoint, lowerRight.x() - double(x), lowerRight.y() - setPoint), false,
                         false);
         model->addSeries(moved, false);
-    } else if (index.column() == SetPointColumn) {
+    } else if (index.column() == MyTemperatureTableDelegateLocal::SetPointColumn) {
         const auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor);
         if (!spinBox)
             return;
