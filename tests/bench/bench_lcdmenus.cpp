@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int DefaultModuleCount = 500;
-constexpr int Rounds = 5;
+constexpr int Rounds = 15;
 
 // The field values of one frame, as plain data.
 struct FrameValues {
@@ -138,9 +138,13 @@ int main(int argc, char** argv)
         values.push_back(std::move(menus));
     }
 
+    // Both sides keep what they built until their clock stops, so neither
+    // pays for freeing inside the measure.
     qint64 bestBaseline = -1;
     qint64 bestGenerate = -1;
     for (int round = 0; round < Rounds; ++round) {
+        std::vector<QList<QList<QSharedPointer<MyVokenFrame>>>> kept;
+        kept.reserve(values.size());
         QElapsedTimer timer;
         timer.start();
         int built = 0;
@@ -172,14 +176,21 @@ int main(int argc, char** argv)
                 built += list.size();
                 lists.append(list);
             }
+            kept.push_back(lists);
         }
         const qint64 baseline = timer.nsecsElapsed();
+        kept.clear();
 
+        std::vector<QSharedPointer<MyVokenScreenLayout>> layouts;
+        layouts.reserve(modules.size());
         timer.restart();
-        int generated = 0;
         for (const auto& module : modules)
-            generated += module->createScreenLayout()->getFrame(0) ? 1 : 0;
+            layouts.push_back(MyVokenMenuGenerator::generateScreenLayout(module.get()));
         const qint64 generate = timer.nsecsElapsed();
+        int generated = 0;
+        for (const QSharedPointer<MyVokenScreenLayout>& layout : layouts)
+            generated += layout && layout->getFrame(0) ? 1 : 0;
+        layouts.clear();
         if (built != frameCount || generated != moduleCount) {
             std::fprintf(stderr, "frame count mismatch: %d/%d, %d/%d\n", built, frameCount, generated, moduleCount);
             return 1;

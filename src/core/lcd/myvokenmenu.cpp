@@ -74,9 +74,16 @@ void MyVokenMenu::fillSystemImagesFileName(QList<MyZvEnum::pictureListData>& pic
     }
 }
 
+void MyVokenMenu::reserveFrames(int count)
+{
+    m_framePairs.reserve(count);
+    m_frameIds.reserve(count);
+    m_relatedIoIndex.reserve(count);
+}
+
 QSharedPointer<MyVokenFrame> MyVokenMenu::addFrameFromSpec(int& frameCounter, const FrameSpec& spec,
                                                            const MyBaseVokenModule* module,
-                                                           const QList<QBaseIo*>& relatedIos)
+                                                           const RelatedIos& relatedIos)
 {
     auto frame = QSharedPointer<MyVokenFrame>::create();
     frame->setId(++frameCounter);
@@ -92,8 +99,8 @@ QSharedPointer<MyVokenFrame> MyVokenMenu::addFrameFromSpec(int& frameCounter, co
     frame->setImgAlign(QFlags<MyVokenFrame::FrameAlign>(spec.imageAlign));
     frame->setBgColor(module->getParamConst().getBackColor());
     frame->setFgColor(module->getParamConst().getTextColor());
-    if (spec.image)
-        frame->setImgFatOffset(module->getImageFatOffset(QString::fromLatin1(spec.image), false));
+    if (!spec.image.isEmpty())
+        frame->setImgFatOffset(module->getImageFatOffset(spec.image, false));
     addFrame(frame);
     return frame;
 }

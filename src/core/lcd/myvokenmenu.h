@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <QVector>
 
 class MyBaseVokenModule;
 class QBaseIo;
@@ -19,6 +21,7 @@ class MyVokenMenu
 {
 public:
     using FramePair = QPair<int, QSharedPointer<MyVokenFrame>>;
+    using FramePairList = QVector<FramePair>;
 
     // One row of a menu's frame table. related picks the frame's related I/O
     // from the list the menu hands to addFrameFromSpec (0: none).
@@ -34,7 +37,8 @@ public:
         int y;
         int width;
         int height;
-        const char* image;
+        // Empty: the frame has no image.
+        QString image;
         int imageAlign;
     };
 
@@ -45,7 +49,7 @@ public:
     // A null frame is ignored; a frame added twice is listed twice but
     // indexed once under its related I/O.
     void addFrame(QSharedPointer<MyVokenFrame> frame);
-    QList<FramePair> getFramePairList() const { return m_framePairs; }
+    FramePairList getFramePairList() const { return m_framePairs; }
     QList<int> getFrameList() const { return m_frameIds; }
     QList<QBaseIo*> getRelatedIoList() const { return m_relatedIoIndex.keys(); }
 
@@ -62,22 +66,27 @@ public:
     static void fillSystemImagesFileName(QList<MyZvEnum::pictureListData>& pictures);
 
 protected:
+    // The I/Os a menu's frames relate to, by FrameSpec::related.
+    using RelatedIos = QVarLengthArray<QBaseIo*, 5>;
+
     explicit MyVokenMenu(int type);
     // Logs "<class> vokenModule null" or "<class> <outputWarning>" and answers
     // false when the module or the output is missing.
     static bool checkModuleAndOutput(const char* className, const MyBaseVokenModule* module,
                                      const QVokenOutIo* output, const char* outputWarning = "vokenOutIo null");
+    // Room for the frames a constructor is about to add.
+    void reserveFrames(int count);
     // Gives the frame the next id, the module's screen colours and its image's
     // FAT offset, adds it and returns it for the menu's texts.
     QSharedPointer<MyVokenFrame> addFrameFromSpec(int& frameCounter, const FrameSpec& spec,
                                                   const MyBaseVokenModule* module,
-                                                  const QList<QBaseIo*>& relatedIos);
+                                                  const RelatedIos& relatedIos);
 
     int m_type = MyVokenFrame::FunctionNone;
 
 private:
     QHash<QBaseIo*, QList<int>> m_relatedIoIndex;
-    QList<FramePair> m_framePairs;
+    FramePairList m_framePairs;
     QList<int> m_frameIds;
 
     static const QStringList m_systemImageList;

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace MyVokenMenuAmpliLocal {
 
 using F = MyVokenFrame;
@@ -15,10 +17,10 @@ constexpr int Sound = 1;
 
 // The upper arrows' caps follow the amplifier's auxiliary inputs at build time.
 const MyVokenMenu::FrameSpec Frames[] = {
-    {F::AmpliBackground, F::FunctionSound, Sound, 2, F::FontSmall, 0x41, 0, 0, 0, 320, 240, nullptr, 0x11},
-    {F::AmpliSource, F::FunctionSound, Sound, 2, F::FontMedium, 0x11, 0, 60, 35, 200, 46, nullptr, 0x11},
-    {F::AmpliVolume, F::FunctionSound, Sound, 3, F::FontBig, 0x11, 0, 60, 80, 200, 80, nullptr, 0x11},
-    {F::AmpliFrequency, F::FunctionSound, Sound, 2, F::FontMedium, 0x11, 0, 60, 160, 200, 44, nullptr, 0x11},
+    {F::AmpliBackground, F::FunctionSound, Sound, 2, F::FontSmall, 0x41, 0, 0, 0, 320, 240, {}, 0x11},
+    {F::AmpliSource, F::FunctionSound, Sound, 2, F::FontMedium, 0x11, 0, 60, 35, 200, 46, {}, 0x11},
+    {F::AmpliVolume, F::FunctionSound, Sound, 3, F::FontBig, 0x11, 0, 60, 80, 200, 80, {}, 0x11},
+    {F::AmpliFrequency, F::FunctionSound, Sound, 2, F::FontMedium, 0x11, 0, 60, 160, 200, 44, {}, 0x11},
     {F::AmpliPreviousUpper, F::FunctionSound, Sound, 3, F::FontMedium, 0x41, 0, 1, 1, 58, 118, "sound_04_prev", 0x11},
     {F::AmpliNextUpper, F::FunctionSound, Sound, 3, F::FontMedium, 0x41, 0, 261, 1, 58, 118, "sound_05_next", 0x11},
     {F::AmpliPreviousLower, F::FunctionSound, Sound, 3, F::FontMedium, 0x41, 0, 1, 120, 58, 118, "sound_04_prev", 0x11},
@@ -53,7 +55,8 @@ MyVokenMenuAmpli::MyVokenMenuAmpli(int& frameCounter, const MyBaseVokenModule* m
     }
 
     const bool auxiliary = amplifier->hasAuxSourcesEnabled();
-    const QList<QBaseIo*> related = {nullptr, sound};
+    const RelatedIos related = {nullptr, sound};
+    reserveFrames(int(std::size(MyVokenMenuAmpliLocal::Frames)));
     for (const FrameSpec& spec : Frames) {
         const QSharedPointer<MyVokenFrame> frame = addFrameFromSpec(frameCounter, spec, module, related);
         if (spec.type == MyVokenFrame::AmpliVolume)

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace MyVokenMenuFanIoLocal {
 
 using F = MyVokenFrame;
@@ -13,7 +15,7 @@ constexpr int Fan = 1;
 
 // The speed frame shows the speed-0 picture and no text until refreshed.
 const MyVokenMenu::FrameSpec Frames[] = {
-    {F::XkolaBackground, F::FunctionXkola, Fan, 2, F::FontSmall, 0x41, 0, 0, 0, 320, 240, nullptr, 0x11},
+    {F::XkolaBackground, F::FunctionXkola, Fan, 2, F::FontSmall, 0x41, 0, 0, 0, 320, 240, {}, 0x11},
     {F::XkolaMinus, F::FunctionXkola, Fan, 3, F::FontMedium, 0x41, 0, 1, 1, 104, 238, "fan_08_moins", 0x11},
     {F::XkolaPlus, F::FunctionXkola, Fan, 3, F::FontMedium, 0x11, 0, 212, 1, 104, 238, "fan_07_plus", 0x11},
     {F::XkolaSpeed, F::FunctionXkola, Fan, 3, F::FontSmall, 0x41, 0, 106, 1, 108, 238, "fan_00_speed0", 0x11},
@@ -37,7 +39,8 @@ MyVokenMenuFanIo::MyVokenMenuFanIo(int& frameCounter, const MyBaseVokenModule* m
         qWarning() << "MyVokenMenuFanIo" << "XkolaIo null";
         return;
     }
-    const QList<QBaseIo*> related = {nullptr, fan};
+    const RelatedIos related = {nullptr, fan};
+    reserveFrames(int(std::size(MyVokenMenuFanIoLocal::Frames)));
     for (const FrameSpec& spec : MyVokenMenuFanIoLocal::Frames)
         addFrameFromSpec(frameCounter, spec, module, related);
 }

@@ -11,6 +11,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace MyVokenMenuHvacLocal {
 
 using F = MyVokenFrame;
@@ -25,18 +27,18 @@ const char* const SpeedComment = "String can not exceed 7 characters (sometime 8
 // I/O is not usable. The images and the set point are 50 pixels high so that
 // the error line fits below them.
 const MyVokenMenu::FrameSpec Frames[] = {
-    {F::HvacBackground, F::FunctionHvac, 0, 2, F::FontSmall, 0x11, 0, 0, 0, 320, 240, nullptr, 0x11},
-    {F::HvacModeTemp, F::FunctionHvac, Temp, 3, F::FontMedium, 0x11, 8, 1, 1, 159, 75, nullptr, 0x11},
-    {F::HvacModeRegul, F::FunctionHvac, Temp, 3, F::FontMedium, 0x11, 8, 161, 1, 158, 75, nullptr, 0x11},
+    {F::HvacBackground, F::FunctionHvac, 0, 2, F::FontSmall, 0x11, 0, 0, 0, 320, 240, {}, 0x11},
+    {F::HvacModeTemp, F::FunctionHvac, Temp, 3, F::FontMedium, 0x11, 8, 1, 1, 159, 75, {}, 0x11},
+    {F::HvacModeRegul, F::FunctionHvac, Temp, 3, F::FontMedium, 0x11, 8, 161, 1, 158, 75, {}, 0x11},
     {F::HvacFanSpeed, F::FunctionHvac, Fan, 3, F::FontSmall, 0x41, 0, 1, 82, 100, 77, "hvac_10_fan_crop", 0x21},
-    {F::HvacTemperature, F::FunctionHvac, Temp, 3, F::FontMedium, 0x11, 0, 102, 77, 116, 87, nullptr, 0x11},
+    {F::HvacTemperature, F::FunctionHvac, Temp, 3, F::FontMedium, 0x11, 0, 102, 77, 116, 87, {}, 0x11},
     {F::HvacSwing, F::FunctionHvac, Swing, 3, F::FontSmall, 0x41, 0, 219, 82, 100, 77, "hvac_08_swing", 0x21},
     {F::HvacMinusImage, F::FunctionHvac, Temp, 2, F::FontSmall, 0x11, 0, 1, 165, 69, 50, "hvac_06_moins", 0x11},
-    {F::HvacMinusZone, F::FunctionHvac, Temp, 1, F::FontSmall, 0x11, 0, 1, 165, 98, 74, nullptr, 0x11},
+    {F::HvacMinusZone, F::FunctionHvac, Temp, 1, F::FontSmall, 0x11, 0, 1, 165, 98, 74, {}, 0x11},
     {F::HvacPlusImage, F::FunctionHvac, Temp, 2, F::FontSmall, 0x11, 0, 250, 165, 69, 50, "hvac_07_plus", 0x11},
-    {F::HvacPlusZone, F::FunctionHvac, Temp, 1, F::FontSmall, 0x11, 0, 220, 165, 99, 74, nullptr, 0x11},
-    {F::HvacSetPoint, F::FunctionHvac, Temp, 2, F::FontMedium, 0x11, 0, 70, 165, 179, 50, nullptr, 0x11},
-    {F::HvacError, F::FunctionHvac, Status, 3, F::FontSmall, 0x11, 0, 1, 215, 318, 24, nullptr, 0x11},
+    {F::HvacPlusZone, F::FunctionHvac, Temp, 1, F::FontSmall, 0x11, 0, 220, 165, 99, 74, {}, 0x11},
+    {F::HvacSetPoint, F::FunctionHvac, Temp, 2, F::FontMedium, 0x11, 0, 70, 165, 179, 50, {}, 0x11},
+    {F::HvacError, F::FunctionHvac, Status, 3, F::FontSmall, 0x11, 0, 1, 215, 318, 24, {}, 0x11},
 };
 
 const MyVokenMenuTexts::ThermostatFrames Shared = {F::HvacTemperature, F::HvacModeTemp,  F::HvacModeRegul,
@@ -96,7 +98,8 @@ MyVokenMenuHvac::MyVokenMenuHvac(int& frameCounter, const MyBaseVokenModule* mod
         return;
     }
 
-    const QList<QBaseIo*> related = {nullptr, temp, fan, swing, status};
+    const RelatedIos related = {nullptr, temp, fan, swing, status};
+    reserveFrames(int(std::size(MyVokenMenuHvacLocal::Frames)));
     const bool usable[] = {true, true, fan->isUsable(), swing->isUsable(), status->isUsable()};
     for (const FrameSpec& spec : Frames) {
         if (!usable[spec.related])

@@ -109,6 +109,7 @@ void MyVokenMenuMain::createFramesForB6(const MyBaseVokenModule* module, int& fr
 template<std::size_t Count>
 void MyVokenMenuMain::createTiles(const MyBaseVokenModule* module, int& frameCounter, const Tile (&tiles)[Count])
 {
+    reserveFrames(int(Count) + 1);
     fillMainFrameForButtons(module, frameCounter);
     for (int index = 0; index < int(Count); ++index) {
         auto frame = QSharedPointer<MyVokenFrame>::create();

@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace MyVokenMenuTempLocal {
 
 using F = MyVokenFrame;
@@ -14,15 +16,15 @@ constexpr int Sensor = 1;
 
 // Build order; the set point comes last, over both push zones.
 const MyVokenMenu::FrameSpec Frames[] = {
-    {F::TempBackground, F::FunctionTemperature, 0, 2, F::FontSmall, 0x11, 0, 0, 0, 320, 240, nullptr, 0x11},
-    {F::TempTemperature, F::FunctionTemperature, Sensor, 3, F::FontBig, 0x11, 0, 1, 77, 318, 87, nullptr, 0x11},
-    {F::TempModeTemp, F::FunctionTemperature, Sensor, 3, F::FontMedium, 0x11, 8, 1, 1, 159, 75, nullptr, 0x11},
-    {F::TempModeRegul, F::FunctionTemperature, Sensor, 3, F::FontMedium, 0x11, 8, 161, 1, 158, 75, nullptr, 0x11},
+    {F::TempBackground, F::FunctionTemperature, 0, 2, F::FontSmall, 0x11, 0, 0, 0, 320, 240, {}, 0x11},
+    {F::TempTemperature, F::FunctionTemperature, Sensor, 3, F::FontBig, 0x11, 0, 1, 77, 318, 87, {}, 0x11},
+    {F::TempModeTemp, F::FunctionTemperature, Sensor, 3, F::FontMedium, 0x11, 8, 1, 1, 159, 75, {}, 0x11},
+    {F::TempModeRegul, F::FunctionTemperature, Sensor, 3, F::FontMedium, 0x11, 8, 161, 1, 158, 75, {}, 0x11},
     {F::TempMinusImage, F::FunctionTemperature, Sensor, 2, F::FontSmall, 0x11, 0, 1, 165, 69, 74, "therm_02_moins", 0x11},
-    {F::TempMinusZone, F::FunctionTemperature, Sensor, 1, F::FontSmall, 0x11, 0, 1, 165, 98, 74, nullptr, 0x11},
+    {F::TempMinusZone, F::FunctionTemperature, Sensor, 1, F::FontSmall, 0x11, 0, 1, 165, 98, 74, {}, 0x11},
     {F::TempPlusImage, F::FunctionTemperature, Sensor, 2, F::FontSmall, 0x11, 0, 250, 165, 69, 74, "therm_01_plus", 0x11},
-    {F::TempPlusZone, F::FunctionTemperature, Sensor, 1, F::FontSmall, 0x11, 0, 220, 165, 99, 74, nullptr, 0x11},
-    {F::TempSetPoint, F::FunctionTemperature, Sensor, 2, F::FontMedium, 0x11, 0, 70, 165, 179, 74, nullptr, 0x11},
+    {F::TempPlusZone, F::FunctionTemperature, Sensor, 1, F::FontSmall, 0x11, 0, 220, 165, 99, 74, {}, 0x11},
+    {F::TempSetPoint, F::FunctionTemperature, Sensor, 2, F::FontMedium, 0x11, 0, 70, 165, 179, 74, {}, 0x11},
 };
 
 const MyVokenMenuTexts::ThermostatFrames Shared = {F::TempTemperature, F::TempModeTemp,  F::TempModeRegul,
@@ -82,7 +84,8 @@ MyVokenMenuTemp::MyVokenMenuTemp(int& frameCounter, const MyBaseVokenModule* mod
         output->setOutput(sensor);
     }
 
-    const QList<QBaseIo*> related = {nullptr, sensor};
+    const RelatedIos related = {nullptr, sensor};
+    reserveFrames(int(std::size(MyVokenMenuTempLocal::Frames)));
     for (const FrameSpec& spec : Frames)
         MyVokenMenuTexts::setBuiltText(*addFrameFromSpec(frameCounter, spec, module, related), sensor, Shared);
 }

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 namespace MyVokenMenuXhumo01Local {
 
 using F = MyVokenFrame;
@@ -16,16 +18,16 @@ constexpr int Temp = 1;
 constexpr int FanCoil = 2;
 
 const MyVokenMenu::FrameSpec Frames[] = {
-    {F::XhumoBackground, F::FunctionXhumo, 0, 2, F::FontSmall, 0x11, 0, 0, 0, 320, 240, nullptr, 0x11},
-    {F::XhumoModeTemp, F::FunctionTemperature, Temp, 3, F::FontMedium, 0x11, 0, 1, 1, 159, 75, nullptr, 0x11},
-    {F::XhumoModeRegul, F::FunctionTemperature, Temp, 3, F::FontMedium, 0x11, 0, 161, 1, 158, 75, nullptr, 0x11},
+    {F::XhumoBackground, F::FunctionXhumo, 0, 2, F::FontSmall, 0x11, 0, 0, 0, 320, 240, {}, 0x11},
+    {F::XhumoModeTemp, F::FunctionTemperature, Temp, 3, F::FontMedium, 0x11, 0, 1, 1, 159, 75, {}, 0x11},
+    {F::XhumoModeRegul, F::FunctionTemperature, Temp, 3, F::FontMedium, 0x11, 0, 161, 1, 158, 75, {}, 0x11},
     {F::XhumoFanSpeed, F::FunctionXhumo, FanCoil, 2, F::FontSmall, 0x41, 0, 1, 77, 110, 87, "fan_06_off", 0x21},
-    {F::XhumoTemperature, F::FunctionTemperature, Temp, 3, F::FontBig, 0x11, 0, 112, 77, 207, 87, nullptr, 0x11},
+    {F::XhumoTemperature, F::FunctionTemperature, Temp, 3, F::FontBig, 0x11, 0, 112, 77, 207, 87, {}, 0x11},
     {F::XhumoMinusImage, F::FunctionTemperature, Temp, 2, F::FontSmall, 0x11, 0, 1, 165, 69, 74, "fan_08_moins", 0x11},
-    {F::XhumoMinusZone, F::FunctionTemperature, Temp, 1, F::FontSmall, 0x11, 0, 1, 165, 98, 74, nullptr, 0x11},
+    {F::XhumoMinusZone, F::FunctionTemperature, Temp, 1, F::FontSmall, 0x11, 0, 1, 165, 98, 74, {}, 0x11},
     {F::XhumoPlusImage, F::FunctionTemperature, Temp, 2, F::FontSmall, 0x11, 0, 250, 165, 69, 74, "fan_07_plus", 0x11},
-    {F::XhumoPlusZone, F::FunctionTemperature, Temp, 1, F::FontSmall, 0x11, 0, 220, 165, 99, 74, nullptr, 0x11},
-    {F::XhumoSetPoint, F::FunctionTemperature, Temp, 2, F::FontMedium, 0x11, 0, 70, 165, 179, 74, nullptr, 0x11},
+    {F::XhumoPlusZone, F::FunctionTemperature, Temp, 1, F::FontSmall, 0x11, 0, 220, 165, 99, 74, {}, 0x11},
+    {F::XhumoSetPoint, F::FunctionTemperature, Temp, 2, F::FontMedium, 0x11, 0, 70, 165, 179, 74, {}, 0x11},
 };
 
 const MyVokenMenuTexts::ThermostatFrames Shared = {F::XhumoTemperature, F::XhumoModeTemp,  F::XhumoModeRegul,
@@ -69,7 +71,8 @@ MyVokenMenuXhumo01::MyVokenMenuXhumo01(int& frameCounter, const MyBaseVokenModul
         return;
     }
 
-    const QList<QBaseIo*> related = {nullptr, temp, fanCoil};
+    const RelatedIos related = {nullptr, temp, fanCoil};
+    reserveFrames(int(std::size(MyVokenMenuXhumo01Local::Frames)));
     for (const FrameSpec& spec : Frames) {
         const QSharedPointer<MyVokenFrame> frame = addFrameFromSpec(frameCounter, spec, module, related);
         MyVokenMenuTexts::setBuiltText(*frame, temp, Shared);

@@ -16,7 +16,7 @@ void MyVokenScreenLayout::addMenu(QSharedPointer<MyVokenMenu> menu, QBaseIo* io,
     m_lastFrameId = frameCounter;
     if (!m_currentMenu)
         setCurrentMenuShown(menu);
-    const QList<MyVokenMenu::FramePair> pairs = menu->getFramePairList();
+    const MyVokenMenu::FramePairList pairs = menu->getFramePairList();
     for (const MyVokenMenu::FramePair& pair : pairs) {
         m_frameById.insert(pair.first, pair.second);
         if (QBaseIo* related = pair.second->getRelatedIo())

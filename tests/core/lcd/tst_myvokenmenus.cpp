@@ -206,7 +206,7 @@ void TestMyVokenMenus::frames()
     const TstMyVokenMenusGolden::Row& golden = TstMyVokenMenusGolden::Rows[row];
     LcdMenuFixture fixture;
     const TstMyVokenMenusGolden::Built built = TstMyVokenMenusGolden::build(fixture, QLatin1String(golden.menu));
-    const QList<MyVokenMenu::FramePair> pairs = built.menu->getFramePairList();
+    const MyVokenMenu::FramePairList pairs = built.menu->getFramePairList();
     QVERIFY(position < pairs.size());
     const MyVokenFrame& frame = *pairs.at(position).second;
     const QParamVoken& param = fixture.voken.getParamConst();
@@ -393,7 +393,7 @@ void TestMyVokenMenus::mainGrids()
         fixture.show(index, MyVokenFrame::FunctionNone, nullptr);
     int counter = -1;
     const MyVokenMenuMain menu(counter, &fixture.voken);
-    const QList<MyVokenMenu::FramePair> pairs = menu.getFramePairList();
+    const MyVokenMenu::FramePairList pairs = menu.getFramePairList();
     QCOMPARE(pairs.size(), tiles.size() + 1);
     QCOMPARE(QRect(pairs.first().second->getPosition(), pairs.first().second->getSize()), QRect(0, 0, 320, 240));
     for (int tile = 0; tile < tiles.size(); ++tile) {
