@@ -150,5 +150,6 @@ void MyObxFileReader::rebuildVokenPictureLists()
             }
             voken->setPictureImageList(pictures);
         }
+        voken->createScreenLayout();
     }
 }

@@ -22,6 +22,7 @@ void QJalen02Module::setUpColourModel()
     m_themeName = QStringLiteral("Eggplant");
     m_voken02 = true;
     createIos();
+    createScreenLayout();
 }
 
 bool QJalen02Module::isVoken02Type() const

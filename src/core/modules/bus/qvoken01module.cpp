@@ -7,6 +7,7 @@ QVoken01Module::QVoken01Module(const TModule* record, const QTextCodec* codec)
 {
     m_voken02 = hasSensor(getVersion());
     createIos();
+    createScreenLayout();
 }
 
 QVoken01Module::QVoken01Module(const quint32& absoluteAdr, const QVersionNumber& version)
@@ -14,6 +15,7 @@ QVoken01Module::QVoken01Module(const quint32& absoluteAdr, const QVersionNumber&
 {
     m_voken02 = hasSensor(getVersion());
     createIos();
+    createScreenLayout();
 }
 
 QVoken01Module::~QVoken01Module() = default;

@@ -5,6 +5,9 @@
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
 #include "core/io/qvokenoutio.h"
+#include "core/lcd/myvokenmenu.h"
+#include "core/lcd/myvokenmenugenerator.h"
+#include "core/lcd/myvokenscreenlayout.h"
 #include "core/modules/bus/mytempsensortools.h"
 #include "core/modules/family/mypushbuttontools.h"
 #include "core/modules/mybusmoduletools.h"
@@ -35,6 +38,35 @@ MyBaseVokenModule::~MyBaseVokenModule()
     m_tempSensor = nullptr;
     delete m_backlightDummy;
     m_backlightDummy = nullptr;
+    m_screenLayout.reset();
+}
+
+QSharedPointer<MyVokenScreenLayout> MyBaseVokenModule::createScreenLayout()
+{
+    m_screenLayout = MyVokenMenuGenerator::generateScreenLayout(this);
+    if (m_screenLayout) {
+        const MyVokenScreenLayout::MenuListByType menus = m_screenLayout->getMenuListByType();
+        if (m_screenLayout->getMenuCount() == 1) {
+            const MyVokenScreenLayout::MenuByIo only = menus.constBegin().value();
+            m_screenLayout->setCurrentMenuShown(only.isEmpty() ? QSharedPointer<MyVokenMenu>()
+                                                               : only.constBegin().value());
+        } else {
+            m_screenLayout->setCurrentMenuShown(menus.value(MyVokenFrame::FunctionMainMenu).value(nullptr));
+        }
+    }
+    return m_screenLayout;
+}
+
+bool MyBaseVokenModule::isIoInModuleParameter(const QBaseIo* io) const
+{
+    if (!io || !m_screenLayout || io->getModule() == this)
+        return false;
+    return m_screenLayout->hasMenuFor(io);
+}
+
+QBaseModule* MyBaseVokenModule::searchIoInModuleParameter(QBaseIo* io)
+{
+    return isIoInModuleParameter(io) ? this : nullptr;
 }
 
 void MyBaseVokenModule::createIos()

@@ -6,9 +6,11 @@
 #include "core/params/qparamvoken.h"
 
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QVersionNumber>
 
+class MyVokenScreenLayout;
 class QDummyIo;
 class QInputIo;
 class QTempIo;
@@ -45,6 +47,10 @@ public:
     int getIoTypeIndex(const QBaseIo* io) const override;
     void serializeParam(QDataStream& stream) const override;
     void deSerializeParam(QDataStream& stream) override;
+    // An I/O of another module is used here when one of the screen's menus
+    // belongs to it; the module's own I/Os never are.
+    QBaseModule* searchIoInModuleParameter(QBaseIo* io) override;
+    bool isIoInModuleParameter(const QBaseIo* io) const override;
 
     virtual bool isVoken02Type() const = 0;
     // Only the colour model has a collection and a theme.
@@ -66,6 +72,11 @@ public:
     int getNumberOfDisplayedIo() const;
     // Whether frame n (0 to 5) shows a key.
     bool isDislayedInput(int n) const;
+
+    // Generates the menus from the outputs again, keeps them and shows the
+    // only menu, or else the main menu.
+    QSharedPointer<MyVokenScreenLayout> createScreenLayout();
+    QSharedPointer<MyVokenScreenLayout> getScreenLayout() const { return m_screenLayout; }
 
     QList<MyZvEnum::pictureListData> getPictureImageList() const { return m_pictureList; }
     void setPictureImageList(const QList<MyZvEnum::pictureListData>& list);
@@ -113,4 +124,6 @@ protected:
     QList<MyZvEnum::pictureListData> m_pictureList;
     QString m_screenSaverPicture;
     QString m_themeName;
+    // Null until createScreenLayout runs, or when there is nothing to show.
+    QSharedPointer<MyVokenScreenLayout> m_screenLayout;
 };

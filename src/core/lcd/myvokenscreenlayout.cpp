@@ -1,0 +1,96 @@
+#include "core/lcd/myvokenscreenlayout.h"
+
+#include "core/lcd/myvokenmenu.h"
+
+#include <QDebug>
+
+void MyVokenScreenLayout::addMenu(QSharedPointer<MyVokenMenu> menu, QBaseIo* io, const int& frameCounter)
+{
+    if (!menu) {
+        qWarning() << "Unable to add a null menu";
+        return;
+    }
+    // A menu already stored for this type and I/O is replaced; its frames stay
+    // indexed by id.
+    m_menuListByType[MyVokenFrame::FunctionType(menu->getType())].insert(io, menu);
+    m_lastFrameId = frameCounter;
+    if (!m_currentMenu)
+        setCurrentMenuShown(menu);
+    const MyVokenMenu::FramePairList pairs = menu->getFramePairList();
+    for (const MyVokenMenu::FramePair& pair : pairs) {
+        m_frameById.insert(pair.first, pair.second);
+        if (QBaseIo* related = pair.second->getRelatedIo())
+            m_frameByIo.insert(related, pair.second);
+    }
+}
+
+QList<int> MyVokenScreenLayout::setCurrentMenuShown(const QSharedPointer<MyVokenMenu>& menu)
+{
+    if (!menu) {
+        qWarning() << "Given menu is null";
+        return m_currentFrameIds;
+    }
+    m_currentMenu = menu;
+    m_currentFrameIds = menu->getFrameList();
+    return m_currentFrameIds;
+}
+
+bool MyVokenScreenLayout::hasMenuFor(const QBaseIo* io) const
+{
+    for (const MenuByIo& menus : m_menuListByType) {
+        if (menus.contains(const_cast<QBaseIo*>(io)))
+            return true;
+    }
+    return false;
+}
+
+QSharedPointer<MyVokenMenu> MyVokenScreenLayout::getMenuBehindFrame(QSharedPointer<MyVokenFrame> frame) const
+{
+    if (!frame) {
+        qWarning() << "Given frame is null";
+        return {};
+    }
+    if (m_menuListByType.isEmpty()) {
+        qWarning() << "functionMenuList is empty";
+        return {};
+    }
+    switch (frame->getType()) {
+    case MyVokenFrame::TempTemperature:
+    case MyVokenFrame::AmpliBackground:
+    case MyVokenFrame::AmpliVolume:
+    case MyVokenFrame::XhumoTemperature:
+    case MyVokenFrame::XkolaSpeed:
+    case MyVokenFrame::HvacTemperature: {
+        // These frames lead back to the main menu.
+        const auto main = m_menuListByType.constFind(MyVokenFrame::FunctionMainMenu);
+        if (main == m_menuListByType.constEnd()) {
+            qInfo() << "Main menu not in functionMenuList ! One special menu only.";
+            return {};
+        }
+        if (main->isEmpty()) {
+            qWarning() << "Main menu not in menuList !";
+            return {};
+        }
+        return main->value(nullptr);
+    }
+    default:
+        break;
+    }
+    if (!MyVokenMenu::isMainTile(frame->getType()))
+        return {};
+    // A device tile opens the menu of the I/O it shows.
+    switch (frame->getFunctionType()) {
+    case MyVokenFrame::FunctionTemperature:
+    case MyVokenFrame::FunctionSound:
+    case MyVokenFrame::FunctionXhumo:
+    case MyVokenFrame::FunctionXkola:
+    case MyVokenFrame::FunctionHvac: {
+        const MenuByIo menus = m_menuListByType.value(frame->getFunctionType());
+        if (menus.isEmpty() || !frame->getRelatedIo())
+            return {};
+        return menus.value(frame->getRelatedIo());
+    }
+    default:
+        return {};
+    }
+}
