@@ -45,6 +45,11 @@ MyXseluIoStatusWidget::MyXseluIoStatusWidget(QWidget* parent, const MyZvObject* 
     : MyBaseStatusWidget(parent, object, showRefresh, showReset), ui(new Ui::MyXseluIoStatusWidget)
 {
     ui->setupUi(this);
+    // A level is at most "100%": sized for it once, the label changes its
+    // text without asking the whole list for a new layout each time.
+    QLabel* level = ui->lbLevelValue;
+    level->setFixedSize(level->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * level->margin() + 2,
+                        level->sizeHint().height());
     m_io = dynamic_cast<const QDaliIo*>(object);
     addBaseWidgetsToVerticalLayout(ui->verticalLayout);
     adjustSize();
