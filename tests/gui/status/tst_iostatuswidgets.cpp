@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QtTest>
 
@@ -161,6 +162,7 @@ private slots:
     void wind() { check(QBaseIoDefs::TypeWindIo); }
     void dimmerFlagsMirrored_data();
     void dimmerFlagsMirrored();
+    void relayWithoutStatusWarns();
 
 private:
     void check(QBaseIoDefs::TypeIo type);
@@ -551,6 +553,24 @@ void TestIoStatusWidgets::dimmerFlagsMirrored()
         QVERIFY(button->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
+}
+
+void TestIoStatusWidgets::relayWithoutStatusWarns()
+{
+    MyObxManager project;
+    QBaseIo* io = TestStatusIos::addIo(project, QBaseIoDefs::TypeTorIo);
+    QVERIFY(io);
+    io->setIoName(QStringLiteral("Porch light"));
+    QList<MyZvIoObject*> objects{io};
+    const QRegularExpression warning(QStringLiteral("^IO has not status \"Porch light\"$"));
+    // Once built, once refreshed; a status ends the warnings.
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    MyStatusListWidget list(nullptr, objects);
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    list.refresh();
+    TestStatusIos::push(project, *io, QVariant(true));
+    list.refresh();
+    QCOMPARE(StatusWidgetCheck::shown(list, "lbStateValue"), QStringLiteral("On"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestIoStatusWidgets)
