@@ -15,11 +15,13 @@
 #include "core/objects/myroomobject.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
-#include "gui/widgets/mymessageboxquestion.h"
+#include "gui/status/mystatuslistwidget.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
+#include "support/teststatusios.h"
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
@@ -137,6 +139,30 @@ QWidget* mainWindowWithTrees(bool roomSelected)
     return window;
 }
 
+// A status list over one I/O of every kind it shows, each with a pushed value.
+// The list owns the project its I/Os live in.
+QWidget* statusList(Context&)
+{
+    auto* project = new MyObxManager();
+    QList<MyZvIoObject*> objects;
+    quint32 serial = 1;
+    for (QBaseIoDefs::TypeIo type : TestStatusIos::handledTypes()) {
+        QBaseIo* io = TestStatusIos::addIo(*project, type, serial++);
+        TestStatusIos::push(*project, *io, TestStatusIos::sampleValue(type));
+        objects.append(io);
+    }
+    auto* list = new MyStatusListWidget(nullptr, objects);
+    project->setParent(list);
+    list->refresh();
+    // A size change climbs one level of boxes per turn of the event loop.
+    list->show();
+    for (int turn = 0; turn < 8; ++turn)
+        QApplication::processEvents();
+    auto* content = list->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
+    list->resize(560, content->sizeHint().height() + 40);
+    return list;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -167,6 +193,7 @@ const std::vector<Entry>& registry()
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
+        {"status-list", statusList},
     };
     return entries;
 }

@@ -1,0 +1,103 @@
+#include "gui/status/myxseluiostatuswidget.h"
+
+#include "core/io/qdaliio.h"
+#include "ui_myxseluiostatuswidget.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+
+namespace MyXseluIoStatusWidgetTexts {
+
+struct Fault
+{
+    quint32 bit;
+    const char* title;
+    // Up to three, unused ones null.
+    const char* hints[3];
+};
+
+// In the order the faults are listed; bits 0x04, 0x10 and 0x40 are no fault.
+const Fault faults[] = {
+    {0x01, QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "The slave/driver is faulty."),
+     {QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "Check the wiring on the DALI bus."),
+      QT_TRANSLATE_NOOP("MyXseluIoStatusWidget",
+                        "Check the DALI power supply on the DALI bus (must have around 16 VDC on DA lines)."),
+      QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "Replace the slave/driver.")}},
+    {0x02, QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "The lamp is faulty."),
+     {QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "Check the wiring of the lamp."),
+      QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "Replace the lamp.")}},
+    {0x08, QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "The requested level is not handled by the slave/driver."),
+     {QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "Check the min/max physical values.")}},
+    {0x20, QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "The requested level is resetting."), {}},
+    {0x80, QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "The slave/driver has an internal power failure."),
+     {QT_TRANSLATE_NOOP("MyXseluIoStatusWidget", "Check the main power or internal fuses of the slave/driver.")}},
+};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MyXseluIoStatusWidget", text);
+}
+
+} // namespace MyXseluIoStatusWidgetTexts
+
+MyXseluIoStatusWidget::MyXseluIoStatusWidget(QWidget* parent, const MyZvObject* object, bool showRefresh,
+                                             bool showReset)
+    : MyBaseStatusWidget(parent, object, showRefresh, showReset), ui(new Ui::MyXseluIoStatusWidget)
+{
+    ui->setupUi(this);
+    // A level is at most "100%": sized for it once, the label changes its
+    // text without asking the whole list for a new layout each time.
+    QLabel* level = ui->lbLevelValue;
+    level->setFixedSize(level->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * level->margin() + 2,
+                        level->sizeHint().height());
+    m_io = dynamic_cast<const QDaliIo*>(object);
+    addBaseWidgetsToVerticalLayout(ui->verticalLayout);
+    adjustSize();
+    refresh();
+}
+
+MyXseluIoStatusWidget::~MyXseluIoStatusWidget() = default;
+
+QString MyXseluIoStatusWidget::getHwStateText(quint32 hwState)
+{
+    using namespace MyXseluIoStatusWidgetTexts;
+    QString text;
+    for (const Fault& fault : faults) {
+        if (!(hwState & fault.bit))
+            continue;
+        if (!text.isEmpty())
+            text += QStringLiteral("<br>");
+        text += QStringLiteral("<font color=red>") + MyXseluIoStatusWidgetTexts::tr(fault.title)
+                + QStringLiteral("</font>");
+        for (const char* hint : fault.hints) {
+            if (hint)
+                text += QStringLiteral("<br>&nbsp;&nbsp;&nbsp;&nbsp;- ") + MyXseluIoStatusWidgetTexts::tr(hint);
+        }
+    }
+    return text;
+}
+
+void MyXseluIoStatusWidget::refresh()
+{
+    if (!m_io)
+        return;
+    if (!m_io->isInitialStatusReceived()) {
+        m_shownLevel.reset();
+        m_shownHwState.reset();
+        ui->lbLevelValue->setText(QStringLiteral("-"));
+        ui->lbStateValue->setText(QStringLiteral("-"));
+        return;
+    }
+    const MyXseluIoStatus& status = m_io->getStatus();
+    if (changedSinceShown(m_shownLevel, status.getValue()))
+        ui->lbLevelValue->setText(QStringLiteral("%1%").arg(int(*m_shownLevel)));
+    if (!changedSinceShown(m_shownHwState, quint32(status.getHwStat())))
+        return;
+    const QString text = getHwStateText(*m_shownHwState);
+    if (text.isEmpty()) {
+        ui->lbStateValue->setPixmap(QPixmap(QStringLiteral(":/Icons/YesVGreen")));
+    } else {
+        ui->lbStateValue->setTextFormat(Qt::RichText);
+        ui->lbStateValue->setText(text);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gui/status/mybasestatuswidget.h"
+
+#include <QFlags>
+
+#include <memory>
+#include <optional>
+
+class QDaliIo;
+
+namespace Ui {
+class MyXseluIoStatusWidget;
+}
+
+// Level of a DALI slave and its hardware faults, each with repair hints; a
+// green tick when there is none.
+class MyXseluIoStatusWidget : public MyBaseStatusWidget
+{
+    Q_OBJECT
+
+public:
+    MyXseluIoStatusWidget(QWidget* parent, const MyZvObject* object, bool showRefresh, bool showReset);
+    ~MyXseluIoStatusWidget() override;
+
+    void refresh() override;
+
+    // The fault list of a hardware-state byte, empty when it holds no fault.
+    static QString getHwStateText(quint32 hwState);
+
+private:
+    std::unique_ptr<Ui::MyXseluIoStatusWidget> ui;
+    const QDaliIo* m_io = nullptr;
+    // Level and hardware state last drawn, apart: the level moves often, and
+    // the state's picture or rich text costs far more to draw.
+    std::optional<quint8> m_shownLevel;
+    std::optional<quint32> m_shownHwState;
+};
