@@ -28,6 +28,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzObxFile {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzScanReplies {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -59,7 +62,7 @@ void init()
 const QList<Target>& all()
 {
     static const QList<Target> targets = FuzzRecords::targets() + FuzzIos::targets() + FuzzModules::targets() +
-                                          FuzzObxFile::targets();
+                                          FuzzObxFile::targets() + FuzzScanReplies::targets();
     return targets;
 }
 
