@@ -75,6 +75,8 @@ private slots:
     void pendingRequestFailures();
     void idleSenders_data();
     void idleSenders();
+    void idleHello_data();
+    void idleHello();
     void listeningTwice();
 
 private:
@@ -411,6 +413,41 @@ void TstMyFlasherFrameProcessor::idleSenders()
     m_rig.manager->treatNewFrame(replyDecoderTest(MyFrameDecEnum::COVERSION, from, "PROG C 4.2",
                                                   MyFrameDecEnum::HDR_AddressFormat(format)));
     QCOMPARE(xolm05->getOsVersion(), osVersion);
+    QVERIFY(m_order.isEmpty());
+}
+
+void TstMyFlasherFrameProcessor::idleHello_data()
+{
+    QTest::addColumn<quint32>("from");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("new version") << BusAdrDecoderTest << QByteArray::fromHex("00110009") << QVersionNumber(9) << true
+                                 << "Received COVERSION from .* version:9$";
+    QTest::newRow("same version") << BusAdrDecoderTest << QByteArray::fromHex("00110003") << QVersionNumber(3)
+                                  << false << "Received COVERSION from .* version:3$";
+    QTest::newRow("loader") << BusAdrDecoderTest << QByteArray::fromHex("00110009") + "LDR" << QVersionNumber(0)
+                            << true << "^Received COHELLO for loader mode from ";
+    QTest::newRow("module not in the project") << 0x29000099u << QByteArray::fromHex("00110009")
+                                               << QVersionNumber(3) << false << QString();
+}
+
+void TstMyFlasherFrameProcessor::idleHello()
+{
+    QFETCH(quint32, from);
+    QFETCH(QByteArray, data);
+    QFETCH(QVersionNumber, version);
+    QFETCH(bool, modified);
+    QFETCH(QString, line);
+    m_processor->cb_formEndOfTask(MyTreatComPc::TaskOk);
+    m_rig.project->setModified(false);
+    QTest::ignoreMessage(QtDebugMsg, "Received COHELLO");
+    if (!line.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(line));
+    m_rig.manager->treatNewFrame(replyDecoderTest(MyFrameDecEnum::COHELLO, from, data));
+    QCOMPARE(m_rig.project->getModuleFromAddress(BusAdrDecoderTest)->getVersion(), version);
+    QCOMPARE(m_rig.project->isModified(), modified);
     QVERIFY(m_order.isEmpty());
 }
 
