@@ -142,6 +142,8 @@ int main(int argc, char** argv)
         master.setAppHeader(streamedBenchScan(header, MyAppInformation::getSVAppRawSize()));
         master.setNtpRecord(streamedBenchScan(MyNtpInfo()));
         master.setCloudRecord(streamedBenchScan(MyCloudStatus()));
+        master.setTimeText("261214153000");
+        master.setEthAddressAnswer(QByteArray::fromHex("0301c0a80002ffffff00"));
         MyObxManager project;
         project.addModule(new MyJerv02Module(MasterAdrBenchScan, QVersionNumber(2)));
         for (int i = 0; i < modules; ++i) {

@@ -459,12 +459,6 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
             out.append(moduleAnswersFor(frame));
             break;
         }
-        if (isMasterAsModuleFrame(frame)) {
-            if (frame.ackRequested && m_autoAck)
-                out.append(ackFor(frame).toWire());
-            scanAnswersFor(frame, out);
-            break;
-        }
         if (frame.ackRequested && m_autoAck)
             out.append(ackFor(frame).toWire());
         out.append(answersFor(frame));

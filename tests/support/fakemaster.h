@@ -116,11 +116,12 @@ public:
     void setStatusPush(const MyStatusData& status) { m_statusPush = status; }
     // Whether frames asking for it are acknowledged (they are by default).
     void setAutoAck(bool on) { m_autoAck = on; }
-    // What the master tells a scan: COASKDATA (type, 1) gets CODATA (type, 2,
-    // header), (type, 5) gets (type, 6, NTP record), (type, 19) gets (type, 21,
-    // cloud record); COASKTIME gets COTIME with the time text (twelve digits
-    // yyMMddHHmmss); COETH 0x04 gets the address answer. The master answers
-    // the same when a frame reaches it as a module, at its absolute address.
+    // What the master tells a scan, each only once set: COASKDATA (type, 1)
+    // gets CODATA (type, 2, header), (type, 5) gets (type, 6, NTP record),
+    // (type, 19) gets (type, 21, cloud record); COASKTIME gets COTIME with the
+    // time text (twelve digits yyMMddHHmmss); COETH 0x04 gets the address
+    // answer. The master answers the same when a frame reaches it as a
+    // module, at its absolute address, and then answers COASKVERSION too.
     void setAppHeader(const QByteArray& header) { m_appHeader = header; }
     void setNtpRecord(const QByteArray& record) { m_ntpRecord = record; }
     void setCloudRecord(const QByteArray& record) { m_cloudRecord = record; }
@@ -334,11 +335,10 @@ private:
     // The answers to a scan's question to the master, addressed as the
     // master or as a module; false when the frame is no such question.
     bool scanAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>& out) const;
-    bool isMasterAsModuleFrame(const FakeMasterFrame& frame) const;
-    QByteArray m_appHeader = QByteArray(128, '\0');
+    QByteArray m_appHeader;
     QByteArray m_ntpRecord;
     QByteArray m_cloudRecord;
-    QByteArray m_timeText = "261214153000";
-    QByteArray m_ethAddressAnswer = QByteArray::fromHex("03017f000001ff000000");
+    QByteArray m_timeText;
+    QByteArray m_ethAddressAnswer;
     QSet<quint8> m_silentDataKinds;
 };

@@ -27,14 +27,9 @@ constexpr quint8 ScanEthAskAddress = 4;
 
 } // namespace
 
-bool FakeMaster::isMasterAsModuleFrame(const FakeMasterFrame& frame) const
-{
-    return frame.rxType == 3 && frame.addressFormat == 0x18 && frame.rxAddr == m_absoluteAddress
-        && !m_modules.contains(frame.rxAddr);
-}
-
 bool FakeMaster::scanAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>& out) const
 {
+    // An answer the test has not set is no answer: other tests count on that.
     const bool asModule = frame.rxType == 3;
     const auto reply = [&](quint8 command, const QByteArray& data) {
         out.append((asModule ? moduleReplyTo(frame, command, data) : replyTo(frame, command, data)).toWire());
@@ -48,21 +43,20 @@ bool FakeMaster::scanAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>&
         const QByteArray type = data.left(1);
         switch (quint8(data.at(1))) {
         case ScanAskHeader:
-            return reply(ScanCoData, type + char(ScanHeader) + m_appHeader);
+            return !m_appHeader.isEmpty() && reply(ScanCoData, type + char(ScanHeader) + m_appHeader);
         case ScanAskNtp:
-            return reply(ScanCoData, type + char(ScanNtp) + m_ntpRecord);
+            return !m_ntpRecord.isEmpty() && reply(ScanCoData, type + char(ScanNtp) + m_ntpRecord);
         case ScanAskCloud:
-            return reply(ScanCoData, type + char(ScanCloud) + m_cloudRecord);
+            return !m_cloudRecord.isEmpty() && reply(ScanCoData, type + char(ScanCloud) + m_cloudRecord);
         default:
             return false;
         }
     }
     case ScanCoAskTime:
-        return reply(ScanCoTime, m_timeText);
+        return !m_timeText.isEmpty() && reply(ScanCoTime, m_timeText);
     case ScanCoEth:
-        if (data != QByteArray(1, char(ScanEthAskAddress)))
-            return false;
-        return reply(ScanCoEth, m_ethAddressAnswer);
+        return data == QByteArray(1, char(ScanEthAskAddress)) && !m_ethAddressAnswer.isEmpty()
+            && reply(ScanCoEth, m_ethAddressAnswer);
     case ScanCoAskVersion:
         return asModule && reply(ScanCoVersion, m_versionText);
     default:

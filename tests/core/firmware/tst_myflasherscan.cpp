@@ -162,6 +162,7 @@ void TstMyFlasherScan::addFixture()
     fake.setNtpRecord(streamedScanTest(ntp));
     fake.setCloudRecord(streamedScanTest(cloudScanTest("cloud.zorvanis.com", true)));
     fake.setEthAddressAnswer(QByteArray::fromHex("0301c0a80002ffffff00"));
+    fake.setTimeText("261214153000");
 
     fake.addLightModule(BusAdrScanTest).helloVersion = 7;
     fake.addLightModule(ScreenAdrScanTest).ethAddressAnswer = QByteArray::fromHex("0301c0a80020ffff0000");
