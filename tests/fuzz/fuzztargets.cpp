@@ -31,6 +31,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzJsonDevice {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzScanReplies {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -62,7 +65,8 @@ void init()
 const QList<Target>& all()
 {
     static const QList<Target> targets = FuzzRecords::targets() + FuzzIos::targets() + FuzzModules::targets() +
-                                          FuzzObxFile::targets() + FuzzJsonDevice::targets();
+                                          FuzzObxFile::targets() + FuzzJsonDevice::targets()
+                                          + FuzzScanReplies::targets();
     return targets;
 }
 

@@ -431,7 +431,9 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
     const FakeMasterFrame& frame = received.frame;
     emit frameReceived(frame);
 
-    const Fault fault = faultFor(frame.command);
+    const bool silentKind = frame.command == 29 && frame.data.size() >= 2
+        && m_silentDataKinds.contains(quint8(frame.data.at(1)));
+    const Fault fault = silentKind ? drop() : faultFor(frame.command);
     QList<QByteArray> out;
     switch (fault.kind) {
     case Drop:
@@ -491,6 +493,10 @@ QList<QByteArray> FakeMaster::answersFor(const FakeMasterFrame& frame) const
     const auto script = m_scripts.constFind(frame.command);
     if (script != m_scripts.constEnd())
         return script.value();
+
+    QList<QByteArray> scanAnswers;
+    if (scanAnswersFor(frame, scanAnswers))
+        return scanAnswers;
 
     switch (frame.command) {
     case FakeCoAskVersion:

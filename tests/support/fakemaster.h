@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -115,6 +116,19 @@ public:
     void setStatusPush(const MyStatusData& status) { m_statusPush = status; }
     // Whether frames asking for it are acknowledged (they are by default).
     void setAutoAck(bool on) { m_autoAck = on; }
+    // What the master tells a scan, each only once set: COASKDATA (type, 1)
+    // gets CODATA (type, 2, header), (type, 5) gets (type, 6, NTP record),
+    // (type, 19) gets (type, 21, cloud record); COASKTIME gets COTIME with the
+    // time text (twelve digits yyMMddHHmmss); COETH 0x04 gets the address
+    // answer. The master answers the same when a frame reaches it as a
+    // module, at its absolute address, and then answers COASKVERSION too.
+    void setAppHeader(const QByteArray& header) { m_appHeader = header; }
+    void setNtpRecord(const QByteArray& record) { m_ntpRecord = record; }
+    void setCloudRecord(const QByteArray& record) { m_cloudRecord = record; }
+    void setTimeText(const QByteArray& text) { m_timeText = text; }
+    void setEthAddressAnswer(const QByteArray& answer) { m_ethAddressAnswer = answer; }
+    // COASKDATA of that kind (its second byte) gets neither acknowledge nor answer.
+    void setSilentDataKind(quint8 kind) { m_silentDataKinds.insert(kind); }
 
     // Items written, after any acknowledge, instead of the built-in answer.
     void setScript(quint8 command, const QList<QByteArray>& items) { m_scripts.insert(command, items); }
@@ -219,6 +233,20 @@ public:
         // the emulated module it names, which answers the program directly.
         bool gateway = false;
         int relayed = 0;
+        // A scan's questions: COREADABSOLADR gets the hello as COREADLOCALADR
+        // does, COASKVERSION the version text, COASKDATA (type, 19) and
+        // (85, 1) the cloud record after those two bytes (21 for 19).
+        QByteArray versionText = "PROG C 1.0";
+        QByteArray cloudRecord;
+        // Faults of this module alone: silent answers nothing, not even an
+        // acknowledge; nackCommand (when not 0) gets a CONACK with nackCode;
+        // the address answer to COETH 0x04 can be about IPv6 only, or be
+        // replaced by a frame of the same code carrying the guard word.
+        bool silent = false;
+        quint8 nackCommand = 0;
+        quint8 nackCode = 12;
+        bool ethIpv6Only = false;
+        bool ethGuardWord = false;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;
@@ -226,6 +254,9 @@ public:
 
     // Flash erased (0xFF), program and infrared memory zero.
     EmulatedModule& addModule(quint32 absoluteAddress, int checksumWidth = 2);
+    // A module without memories, cheap enough for hundreds: it answers the
+    // scan's questions, and refuses what needs memory.
+    EmulatedModule& addLightModule(quint32 absoluteAddress);
     EmulatedModule* emulatedModule(quint32 absoluteAddress);
     bool isEmulatedModuleFrame(const FakeMasterFrame& frame) const;
     // An answer from the module a frame was sent to, to its sender.
@@ -300,4 +331,14 @@ private:
     // ---- Emulated bus modules (fakemastermodules.cpp) ----
     QList<QByteArray> moduleAnswersFor(const FakeMasterFrame& frame);
     QHash<quint32, EmulatedModule> m_modules;
+    // ---- What the master tells a scan (fakemasterscan.cpp) ----
+    // The answers to a scan's question to the master, addressed as the
+    // master or as a module; false when the frame is no such question.
+    bool scanAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>& out) const;
+    QByteArray m_appHeader;
+    QByteArray m_ntpRecord;
+    QByteArray m_cloudRecord;
+    QByteArray m_timeText;
+    QByteArray m_ethAddressAnswer;
+    QSet<quint8> m_silentDataKinds;
 };

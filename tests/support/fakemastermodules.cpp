@@ -25,6 +25,10 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoModeProgram = 39,
     EmuCoHello = 50,
     EmuCoReadLocalAdr = 52,
+    EmuCoReadAbsolAdr = 54,
+    EmuCoData = 30,
+    EmuCoAskVersion = 34,
+    EmuCoVersion = 35,
     EmuCoParamIrCode = 73,
     EmuCoEth = 151,
     EmuCoEthStat = 152,
@@ -62,6 +66,15 @@ FakeMaster::EmulatedModule& FakeMaster::addModule(quint32 absoluteAddress, int c
     module.flash = QByteArray(EmulatedFlashSize, char(0xFF));
     module.program = QByteArray(EmulatedProgramSize, '\0');
     module.irMemory = QByteArray(EmulatedIrSize, '\0');
+    m_modules.insert(absoluteAddress, module);
+    return m_modules[absoluteAddress];
+}
+
+FakeMaster::EmulatedModule& FakeMaster::addLightModule(quint32 absoluteAddress)
+{
+    EmulatedModule module;
+    module.absoluteAddress = absoluteAddress;
+    module.localAddress = quint16(m_modules.size() + 10);
     m_modules.insert(absoluteAddress, module);
     return m_modules[absoluteAddress];
 }
@@ -137,6 +150,11 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return out + answers;
     };
 
+    if (module.silent)
+        return {};
+    if (module.nackCommand != 0 && frame.command == module.nackCommand)
+        return nack(module.nackCode);
+
     const auto scripted = m_scripts.constFind(frame.command);
     if (scripted != m_scripts.constEnd())
         return acked(scripted.value());
@@ -182,6 +200,20 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     }
 
     switch (frame.command) {
+    case EmuCoAskVersion:
+        return acked({moduleReplyTo(frame, EmuCoVersion, module.versionText).toWire()});
+    case EmuCoAskData: {
+        // The cloud state: (type, 19) answers with kind 21, a touch screen's (85, 1) with kind 1.
+        if (data.size() != 2)
+            return nack(EmuErrFormat);
+        const quint8 kind = quint8(data.at(1));
+        const bool touchScreen = quint8(data.at(0)) == 85 && kind == 1;
+        if (kind != 19 && !touchScreen)
+            return nack(EmuErrFormat);
+        const QByteArray answer = data.left(1) + char(touchScreen ? 1 : 21) + module.cloudRecord;
+        return acked({moduleReplyTo(frame, EmuCoData, answer).toWire()});
+    }
+    case EmuCoReadAbsolAdr:
     case EmuCoReadLocalAdr: {
         QByteArray hello;
         hello.append(char(module.localAddress >> 8)).append(char(module.localAddress)).append('\0');
@@ -244,6 +276,13 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     case EmuCoEth:
         if (data != QByteArray(1, char(0x04)))
             return nack(EmuErrFormat);
+        if (module.ethGuardWord)
+            return acked({moduleReplyTo(frame, EmuCoEth, QByteArray(1, char(0x03)) + MyFrameDecEnum::guardWord())
+                              .toWire()});
+        if (module.ethIpv6Only)
+            return acked({moduleReplyTo(frame, EmuCoEth,
+                                        QByteArray::fromHex("0304fd000000000000000000000000000001"))
+                              .toWire()});
         return acked({moduleReplyTo(frame, EmuCoEth, module.ethAddressAnswer).toWire()});
     case EmuCoModeLoader:
     case EmuCoModeProgram: {
