@@ -18,6 +18,8 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoDataMemExt = 26,
     EmuCoEraseMemExt = 27,
     EmuCoChecksumExt = 28,
+    EmuCoData = 30,
+    EmuCoSetData = 31,
     EmuCoAskData = 29,
     EmuCoResetSoft = 37,
     EmuCoModeLoader = 38,
@@ -29,6 +31,8 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoEth = 151,
     EmuCoEthStat = 152,
 };
+
+constexpr quint8 EmuDaliModuleType = 0x3F;
 
 // CONACK codes the modules give.
 constexpr quint8 EmuErrAddress = 1;
@@ -137,6 +141,8 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return out + answers;
     };
 
+    if (const QList<QByteArray>* byPrefix = prefixScriptFor(frame))
+        return acked(*byPrefix);
     const auto scripted = m_scripts.constFind(frame.command);
     if (scripted != m_scripts.constEnd())
         return acked(scripted.value());
@@ -179,6 +185,21 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         default:
             break;
         }
+    }
+
+    if (frame.command == EmuCoSetData && data.size() >= 2 && quint8(data.at(0)) == EmuDaliModuleType) {
+        if (quint8(data.at(1)) == 0x81 && data.size() == 6) {
+            module.daliStarts.append(data);
+            QList<QByteArray> reports;
+            for (const QByteArray& report : qAsConst(module.daliReports))
+                reports << moduleReplyTo(frame, EmuCoData, report).toWire();
+            return acked(reports);
+        }
+        if (quint8(data.at(1)) == 0x82 && data.size() == 2) {
+            ++module.daliStops;
+            return acked({});
+        }
+        return nack(EmuErrFormat);
     }
 
     switch (frame.command) {
