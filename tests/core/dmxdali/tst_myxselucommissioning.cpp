@@ -92,9 +92,11 @@ private slots:
     void startFrames_data();
     void startFrames();
     void cancelStopsAtOnce();
+    void okStopsAtNextReport();
     void reports_data();
     void reports();
     void foreignModuleReportIgnored();
+    void scriptedByDataPrefix();
     void failureEnds_data();
     void failureEnds();
     void decodeHardware_data();
@@ -317,6 +319,34 @@ void TstMyXseluCommissioning::cancelStopsAtOnce()
     QCOMPARE(starts, 1);
 }
 
+void TstMyXseluCommissioning::okStopsAtNextReport()
+{
+    m_rig.master->emulatedModule(SeluAdrCommissioning)->daliReports = {reportCommissioning(0x82, "\x01")};
+    QVERIFY(m_rig.open());
+    makeCommissioning();
+    QVERIFY(m_com->on_pushButtonComDali_clicked());
+    QVERIFY(waitForTreatComPc([this] { return m_com->getStatusStyle() == QStringLiteral("color: blue"); },
+                              WaitCommissioning));
+    m_com->requestCancel();
+    runForTreatComPc(50);
+    const FakeMaster::EmulatedModule* module = m_rig.master->emulatedModule(SeluAdrCommissioning);
+    QCOMPARE(module->daliStops, 0);
+    QCOMPARE(m_com->getStep(), int(MyXseluCommissioning::StepRunning));
+    FakeMasterFrame start;
+    for (const FakeMasterFrame& frame : m_rig.master->receivedFrames()) {
+        if (frame.command == MyFrameDecEnum::COSETDATA)
+            start = frame;
+    }
+    DaliHwCommissioning hw;
+    hw.shortAddress = 8;
+    m_rig.master->sendFrameToAll(FakeMaster::moduleReplyTo(start, MyFrameDecEnum::CODATA,
+                                                           reportCommissioning(0x86, hwBytesCommissioning(hw))));
+    QVERIFY(runUntilEnded());
+    QVERIFY(waitForTreatComPc([module] { return module->daliStops == 1; }, WaitCommissioning));
+    QCOMPARE(m_com->getStatusText(), QStringLiteral("DALI commissioning aborted"));
+    QVERIFY(m_com->scannedSlaves.contains(8));
+}
+
 void TstMyXseluCommissioning::reports_data()
 {
     QTest::addColumn<QList<QByteArray>>("reports");
@@ -410,6 +440,42 @@ void TstMyXseluCommissioning::foreignModuleReportIgnored()
     m_rig.master->sendFrameToAll(own);
     QVERIFY(runUntilEnded());
     QCOMPARE(m_com->slaves.first().getMode(), MyDaliSlaveData::ModePresent);
+}
+
+// A reply scripted for the start frame's leading bytes wins over the emulated
+// module, and the longest matching prefix over a shorter one.
+void TstMyXseluCommissioning::scriptedByDataPrefix()
+{
+    m_rig.master->emulatedModule(SeluAdrCommissioning)->daliReports = {reportCommissioning(0x88)};
+    QVERIFY(m_rig.open());
+    makeCommissioning();
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.txType = 2;
+    request.rxType = 3;
+    request.rxAddr = SeluAdrCommissioning;
+    const auto reportItem = [&request](const QByteArray& data) {
+        return FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA, data).toWire();
+    };
+    // The program's own type is learnt from the first frame it sends.
+    m_com->cb_HelloTaskManager(MyTreatComPc::TaskWip);
+    QVERIFY(waitForTreatComPc([this] { return m_com->getStep() == MyXseluCommissioning::StepHelloDone; },
+                              WaitCommissioning));
+    request.txType = m_rig.master->receivedFrames().first().txType;
+    request.txAddr = m_rig.master->receivedFrames().first().txAddr;
+    m_rig.master->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray(1, char(0x3F)),
+                               {reportItem(reportCommissioning(0x88, "\x05"))});
+    m_rig.master->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("3f81"),
+                               {reportItem(reportCommissioning(0x88, "\x07"))});
+    QVERIFY(m_com->on_pushButtonComDali_clicked());
+    QVERIFY(runUntilEnded());
+    QCOMPARE(m_com->getStatusText(), QStringLiteral("DALI commissioning done. 7 slave found."));
+    QVERIFY(m_rig.master->emulatedModule(SeluAdrCommissioning)->daliStarts.isEmpty());
+    m_rig.master->clearScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("3f81"));
+    m_com->setComButtonEnabled(true);
+    QVERIFY(m_com->on_pushButtonComDali_clicked());
+    QVERIFY(runUntilEnded());
+    QCOMPARE(m_com->getStatusText(), QStringLiteral("DALI commissioning done. 5 slave found."));
 }
 
 void TstMyXseluCommissioning::failureEnds_data()
