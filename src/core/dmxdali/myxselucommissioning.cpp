@@ -166,6 +166,9 @@ void MyXseluCommissioning::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus 
 void MyXseluCommissioning::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec& frame)
 {
     Q_UNUSED(frame)
+    // Only the hello's own failure: a commissioning may have started meanwhile.
+    if (m_step != StepHelloSent)
+        return;
     cb_HelloTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_step = StepHelloDone;
 }
@@ -223,6 +226,8 @@ bool MyXseluCommissioning::on_pushButtonComDali_clicked()
         if (askUser(m_question, asked) != MyUserQuestion::Yes)
             return false;
     }
+    // A hello still waiting would take the commissioning's replies and errors as its own.
+    HelloEndOfTask(MyTreatComPc::TaskAborted);
     m_tableEnabled = false;
     setStatus(trForm("Commissioning in progress. Please wait..."), QString());
     showCommissioning(true);
@@ -258,6 +263,7 @@ void MyXseluCommissioning::cb_scanDaliTaskManager(MyTreatComPc::returnOfTaskStat
         scannedSlaves.clear();
         m_cancelRequested = false;
         m_slavesBeforeScan = slaves;
+        m_haveSnapshot = true;
         if (!m_manager) {
             m_step = StepEnded;
             setStatus(trForm("The DALI commissioning can't be start!"), QStringLiteral("color: red"));
@@ -338,13 +344,14 @@ void MyXseluCommissioning::scanDaliEndOfTask(MyTreatComPc::returnOfTaskStatus st
     connectScan(false);
     m_step = StepEnded;
     const bool failed = status != MyTreatComPc::TaskOk;
-    if (failed) {
+    if (failed && m_haveSnapshot) {
         // Nothing read counts: the project slaves get their marks back.
         slaves = m_slavesBeforeScan;
         scannedSlaves.clear();
         collisionAddresses.clear();
     }
     m_slavesBeforeScan.clear();
+    m_haveSnapshot = false;
 
     if (!collisionAddresses.isEmpty())
         emit collisionsReported(collisionReportText());

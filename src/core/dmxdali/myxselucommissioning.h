@@ -210,6 +210,7 @@ private:
     // The project slaves as they were before the running commissioning, given
     // back when it fails.
     QMap<quint64, MyDaliSlaveData> m_slavesBeforeScan;
+    bool m_haveSnapshot = false;
 
     QList<ListItem> m_presentItems;
     QList<ListItem> m_awayItems;
