@@ -488,8 +488,43 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
         write(socket, bytes);
 }
 
+void FakeMaster::setScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items)
+{
+    clearScriptFor(command, prefix);
+    m_prefixScripts[command].append(qMakePair(prefix, items));
+}
+
+void FakeMaster::clearScriptFor(quint8 command, const QByteArray& prefix)
+{
+    auto it = m_prefixScripts.find(command);
+    if (it == m_prefixScripts.end())
+        return;
+    for (int i = it->size() - 1; i >= 0; --i) {
+        if (it->at(i).first == prefix)
+            it->removeAt(i);
+    }
+}
+
+const QList<QByteArray>* FakeMaster::prefixScriptFor(const FakeMasterFrame& frame) const
+{
+    const auto it = m_prefixScripts.constFind(frame.command);
+    if (it == m_prefixScripts.constEnd())
+        return nullptr;
+    const QList<QByteArray>* best = nullptr;
+    int bestLength = -1;
+    for (const auto& entry : *it) {
+        if (entry.first.size() > bestLength && frame.data.startsWith(entry.first)) {
+            best = &entry.second;
+            bestLength = entry.first.size();
+        }
+    }
+    return best;
+}
+
 QList<QByteArray> FakeMaster::answersFor(const FakeMasterFrame& frame) const
 {
+    if (const QList<QByteArray>* byPrefix = prefixScriptFor(frame))
+        return *byPrefix;
     const auto script = m_scripts.constFind(frame.command);
     if (script != m_scripts.constEnd())
         return script.value();

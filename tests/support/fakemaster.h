@@ -133,6 +133,10 @@ public:
     // Items written, after any acknowledge, instead of the built-in answer.
     void setScript(quint8 command, const QList<QByteArray>& items) { m_scripts.insert(command, items); }
     void clearScript(quint8 command) { m_scripts.remove(command); }
+    // The same for the frames of command whose data begin with prefix; the
+    // longest matching prefix wins, before any script of the whole command.
+    void setScriptFor(quint8 command, const QByteArray& prefix, const QList<QByteArray>& items);
+    void clearScriptFor(quint8 command, const QByteArray& prefix);
 
     void setCommandFault(quint8 command, const Fault& fault) { m_commandFaults.insert(command, fault); }
     // The next count frames received get the fault, before any per-command one.
@@ -247,6 +251,13 @@ public:
         quint8 nackCode = 12;
         bool ethIpv6Only = false;
         bool ethGuardWord = false;
+        // A DALI interface module: COSETDATA (0x3F, 0x81, reset, visual, 1,
+        // 1) starts a commissioning answered by daliReports, each the data
+        // of one CODATA report (0x3F, sub-command, ...); COSETDATA (0x3F,
+        // 0x82) stops it. Both are recorded.
+        QList<QByteArray> daliReports;
+        QList<QByteArray> daliStarts;
+        int daliStops = 0;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;
@@ -305,6 +316,8 @@ private:
     MyStatusData m_statusPush;
     bool m_autoAck = true;
     QHash<quint8, QList<QByteArray>> m_scripts;
+    QHash<quint8, QList<QPair<QByteArray, QList<QByteArray>>>> m_prefixScripts;
+    const QList<QByteArray>* prefixScriptFor(const FakeMasterFrame& frame) const;
     QHash<quint8, Fault> m_commandFaults;
     int m_nextFramesLeft = 0;
     Fault m_nextFramesFault;

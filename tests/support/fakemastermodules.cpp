@@ -18,6 +18,8 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoDataMemExt = 26,
     EmuCoEraseMemExt = 27,
     EmuCoChecksumExt = 28,
+    EmuCoData = 30,
+    EmuCoSetData = 31,
     EmuCoAskData = 29,
     EmuCoResetSoft = 37,
     EmuCoModeLoader = 38,
@@ -26,13 +28,14 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoHello = 50,
     EmuCoReadLocalAdr = 52,
     EmuCoReadAbsolAdr = 54,
-    EmuCoData = 30,
     EmuCoAskVersion = 34,
     EmuCoVersion = 35,
     EmuCoParamIrCode = 73,
     EmuCoEth = 151,
     EmuCoEthStat = 152,
 };
+
+constexpr quint8 EmuDaliModuleType = 0x3F;
 
 // CONACK codes the modules give.
 constexpr quint8 EmuErrAddress = 1;
@@ -155,6 +158,8 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     if (module.nackCommand != 0 && frame.command == module.nackCommand)
         return nack(module.nackCode);
 
+    if (const QList<QByteArray>* byPrefix = prefixScriptFor(frame))
+        return acked(*byPrefix);
     const auto scripted = m_scripts.constFind(frame.command);
     if (scripted != m_scripts.constEnd())
         return acked(scripted.value());
@@ -197,6 +202,21 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         default:
             break;
         }
+    }
+
+    if (frame.command == EmuCoSetData && data.size() >= 2 && quint8(data.at(0)) == EmuDaliModuleType) {
+        if (quint8(data.at(1)) == 0x81 && data.size() == 6) {
+            module.daliStarts.append(data);
+            QList<QByteArray> reports;
+            for (const QByteArray& report : qAsConst(module.daliReports))
+                reports << moduleReplyTo(frame, EmuCoData, report).toWire();
+            return acked(reports);
+        }
+        if (quint8(data.at(1)) == 0x82 && data.size() == 2) {
+            ++module.daliStops;
+            return acked({});
+        }
+        return nack(EmuErrFormat);
     }
 
     switch (frame.command) {
