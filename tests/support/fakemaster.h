@@ -258,6 +258,19 @@ public:
         QList<QByteArray> daliReports;
         QList<QByteArray> daliStarts;
         int daliStops = 0;
+        // An amplifier (type 35) and its tuner: COSOUND set source (0x11)
+        // answers a tuner report (byte 2 = 2, then source, volume and the
+        // frequency as whole MHz and 1/10000 MHz low byte first); set volume
+        // (0x14) and set frequency (0x18) store their values and answer the
+        // request's bytes; seek up (0x16) and down (0x17) are acknowledged and
+        // followed by a pushed report at the frequency moved by seekStep.
+        bool amplifier = false;
+        quint8 tunerSource = 0;
+        quint8 tunerVolume = 0;
+        quint32 tunerFrequency = 1017000; // 1/10000 MHz
+        quint32 seekStep = 3000;
+        int reportSource = -1; // the source a report gives; -1: the one set
+        int seeks = 0;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;
@@ -270,6 +283,8 @@ public:
     EmulatedModule& addLightModule(quint32 absoluteAddress);
     EmulatedModule* emulatedModule(quint32 absoluteAddress);
     bool isEmulatedModuleFrame(const FakeMasterFrame& frame) const;
+    // A tuner report of an emulated amplifier, as from the module to the program.
+    static FakeMasterFrame tunerReport(const FakeMasterFrame& request, const EmulatedModule& module);
     // An answer from the module a frame was sent to, to its sender.
     static FakeMasterFrame moduleReplyTo(const FakeMasterFrame& request, quint8 command, const QByteArray& data);
     // The checksums a module computes over an area.

@@ -31,6 +31,7 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoAskVersion = 34,
     EmuCoVersion = 35,
     EmuCoParamIrCode = 73,
+    EmuCoSound = 122,
     EmuCoEth = 151,
     EmuCoEthStat = 152,
 };
@@ -107,6 +108,17 @@ FakeMasterFrame FakeMaster::moduleReplyTo(const FakeMasterFrame& request, quint8
     reply.command = command;
     reply.data = data;
     return reply;
+}
+
+FakeMasterFrame FakeMaster::tunerReport(const FakeMasterFrame& request, const EmulatedModule& module)
+{
+    const quint32 whole = module.tunerFrequency / 10000;
+    const quint32 fraction = module.tunerFrequency % 10000;
+    QByteArray report = request.data.left(2);
+    report.append(char(2)).append('\0')
+        .append(char(module.reportSource >= 0 ? quint8(module.reportSource) : module.tunerSource)).append(char(module.tunerVolume));
+    report.append(char(whole)).append(char(fraction & 0xFF)).append(char(fraction >> 8));
+    return moduleReplyTo(request, EmuCoSound, report);
 }
 
 quint16 FakeMaster::emulatedFoldedSum(const QByteArray& bytes)
@@ -217,6 +229,38 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
             return acked({});
         }
         return nack(EmuErrFormat);
+    }
+    if (module.amplifier && frame.command == EmuCoSound) {
+        if (data.size() < 3)
+            return nack(EmuErrFormat);
+        switch (quint8(data.at(2))) {
+        case 0x11:
+            if (data.size() < 4)
+                return nack(EmuErrFormat);
+            module.tunerSource = quint8(data.at(3));
+            return acked({tunerReport(frame, module).toWire()});
+        case 0x14:
+            if (data.size() < 4)
+                return nack(EmuErrFormat);
+            module.tunerVolume = quint8(data.at(3));
+            return acked({moduleReplyTo(frame, EmuCoSound, data).toWire()});
+        case 0x18:
+            if (data.size() < 6)
+                return nack(EmuErrFormat);
+            module.tunerFrequency = quint32(quint8(data.at(3))) * 10000 + quint8(data.at(4))
+                + quint32(quint8(data.at(5))) * 256;
+            return acked({moduleReplyTo(frame, EmuCoSound, data).toWire()});
+        case 0x16:
+        case 0x17:
+            if (data.size() < 4)
+                return nack(EmuErrFormat);
+            ++module.seeks;
+            module.tunerFrequency = quint8(data.at(2)) == 0x16 ? module.tunerFrequency + module.seekStep
+                                                                : module.tunerFrequency - module.seekStep;
+            return acked({tunerReport(frame, module).toWire()});
+        default:
+            return nack(EmuErrFormat);
+        }
     }
 
     switch (frame.command) {

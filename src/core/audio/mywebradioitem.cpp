@@ -1,47 +1,16 @@
 #include "core/audio/mywebradioitem.h"
 
+#include "core/audio/myaudiostreams.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/myrecordlists.h"
 
 #include <QtDebug>
 
-#include <limits>
-
 namespace {
 
 // Version, then a text, three byte arrays (each at least its count).
 constexpr qint64 MinRecordSizeMyWebradioItem = 4 + 4 + 3 * 4;
-
-// The framework's byte-array form, whose all-ones count is a null array (an
-// empty URL, a cover never set); any other count is checked against what is
-// left before room is made for it.
-bool readWebradioBytes(QDataStream& in, QByteArray& bytes)
-{
-    quint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (count == 0xFFFFFFFFu) {
-        bytes = QByteArray();
-        return true;
-    }
-    if (count > quint32(std::numeric_limits<int>::max())) {
-        MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return false;
-    }
-    if (qint64(count) > MyStreamTools::bytesLeft(in)) {
-        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-        return false;
-    }
-    QByteArray read(int(count), '\0');
-    if (in.readRawData(read.data(), int(count)) != int(count)) {
-        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-        return false;
-    }
-    bytes = read;
-    return true;
-}
 
 } // namespace
 
@@ -133,8 +102,8 @@ QDataStream& operator>>(QDataStream& in, MyWebradioItem& item)
     QByteArray url;
     QByteArray cover;
     QByteArray cacheName;
-    if (!MyStreamTools::readQString(in, name) || !readWebradioBytes(in, url) || !readWebradioBytes(in, cover)
-        || !readWebradioBytes(in, cacheName))
+    if (!MyStreamTools::readQString(in, name) || !MyAudioStreams::readNullableBytes(in, url) || !MyAudioStreams::readNullableBytes(in, cover)
+        || !MyAudioStreams::readNullableBytes(in, cacheName))
         return in;
     item.setName(name);
     item.setUrl(QUrl(QString::fromLatin1(url)));
