@@ -18,7 +18,13 @@ void MyVokenScreenLayout::addMenu(QSharedPointer<MyVokenMenu> menu, QBaseIo* io,
         setCurrentMenuShown(menu);
     const MyVokenMenu::FramePairList pairs = menu->getFramePairList();
     for (const MyVokenMenu::FramePair& pair : pairs) {
-        m_frameById.insert(pair.first, pair.second);
+        if (pair.first < 0 || pair.first > MaxVectorFrameId) {
+            m_frameByOtherId.insert(pair.first, pair.second);
+        } else {
+            if (pair.first >= m_frameById.size())
+                m_frameById.resize(qMax(pair.first + 1, 2 * m_frameById.size()));
+            m_frameById[pair.first] = pair.second;
+        }
         if (QBaseIo* related = pair.second->getRelatedIo())
             m_frameByIo.insert(related, pair.second);
     }

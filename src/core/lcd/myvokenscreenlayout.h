@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVector>
 #include <QSharedPointer>
 
 class MyVokenMenu;
@@ -27,7 +28,10 @@ public:
     QList<int> getCurrentFrameIdShownList() const { return m_currentFrameIds; }
     bool isFrameShown(const int& id) const { return m_currentFrameIds.contains(id); }
 
-    QSharedPointer<MyVokenFrame> getFrame(int id) const { return m_frameById.value(id); }
+    QSharedPointer<MyVokenFrame> getFrame(int id) const
+    {
+        return id >= 0 && id < m_frameById.size() ? m_frameById.at(id) : m_frameByOtherId.value(id);
+    }
     // The frame relating to the I/O that was added last.
     QSharedPointer<MyVokenFrame> getFrame(QBaseIo* io) const { return m_frameByIo.value(io); }
     MenuListByType getMenuListByType() const { return m_menuListByType; }
@@ -42,7 +46,11 @@ public:
 
 private:
     MenuListByType m_menuListByType;
-    QHash<int, QSharedPointer<MyVokenFrame>> m_frameById;
+    // Ids come from the generator's counter: a vector indexed by id, so
+    // indexing a frame allocates nothing; any other id goes to the hash.
+    static constexpr int MaxVectorFrameId = 4095;
+    QVector<QSharedPointer<MyVokenFrame>> m_frameById;
+    QHash<int, QSharedPointer<MyVokenFrame>> m_frameByOtherId;
     QHash<QBaseIo*, QSharedPointer<MyVokenFrame>> m_frameByIo;
     QSharedPointer<MyVokenMenu> m_currentMenu;
     QList<int> m_currentFrameIds;
