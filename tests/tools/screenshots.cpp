@@ -18,6 +18,7 @@
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "tools/systemimages/mysystemimagesgenerator.h"
 
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
@@ -30,9 +31,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -163,6 +169,49 @@ QWidget* statusList(Context&)
     return list;
 }
 
+// The system images drawn for the images database, one row per category:
+// its first colour pictures (touch screen or colour LCD) and monochrome ones.
+QWidget* systemImagesByCategory(Context&)
+{
+    QTemporaryDir img;
+    QString error;
+    if (!img.isValid() || !MySystemImagesGenerator::writeSystemImages(img.path(), error))
+        return nullptr;
+    QStringList categories;
+    QHash<QString, QList<MySystemImagesGenerator::Picture>> colour;
+    QHash<QString, QList<MySystemImagesGenerator::Picture>> monochrome;
+    QSet<QString> shown;
+    for (const MySystemImagesGenerator::Picture& picture : MySystemImagesGenerator::pictureList()) {
+        if (!categories.contains(picture.category))
+            categories.append(picture.category);
+        // One picture per name and kind: the layouts only change its size.
+        const bool mono = picture.style == MySystemImagesGenerator::Style::Monochrome;
+        if (shown.contains(QFileInfo(picture.relativePath).fileName()))
+            continue;
+        shown.insert(QFileInfo(picture.relativePath).fileName());
+        auto& row = mono ? monochrome[picture.category] : colour[picture.category];
+        if (row.size() < (mono ? 3 : 6))
+            row.append(picture);
+    }
+    auto* widget = new QWidget();
+    widget->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(widget);
+    for (int line = 0; line < categories.size(); ++line) {
+        const QString& category = categories.at(line);
+        grid->addWidget(new QLabel(category), line, 0);
+        int column = 1;
+        for (const auto& picture : colour.value(category) + monochrome.value(category)) {
+            auto* label = new QLabel();
+            label->setPixmap(QPixmap(QDir(img.path()).filePath(picture.relativePath))
+                                 .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            label->setToolTip(picture.relativePath);
+            label->setStyleSheet(QStringLiteral("border: 1px solid #c0c0c0"));
+            grid->addWidget(label, line, column++);
+        }
+    }
+    return widget;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -194,6 +243,7 @@ const std::vector<Entry>& registry()
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
         {"status-list", statusList},
+        {"system-images", systemImagesByCategory},
     };
     return entries;
 }

@@ -6,19 +6,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace MySystemImagesGeneratorDetail {
 
 using MySystemImagesGenerator::Picture;
 using MySystemImagesGenerator::Style;
 
-// The names and sizes of every picture. Real pictograms replace the drawn ones
-// under the same names; sizes follow the LCD tiles a picture is meant for.
+// The names and sizes of every picture; sizes follow the LCD tiles a picture
+// is meant for. Each picture shows a pictogram of its category, drawn from the
+// glyphs of Material Design Icons (Debian package
+// fonts-materialdesignicons-webfont, an SVG font, CC-BY 4.0 / SIL OFL 1.1).
 
 struct Layout {
     const char* folder;
@@ -78,21 +83,29 @@ QString numberedName(int number)
     return QStringLiteral("%1.png").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-// The numbers of the category table, each once, in reading order.
-QList<int> listedTouchScreenNumbers()
+// The touch-screen pictures of the category table, each once, in reading
+// order, with the category that lists it first.
+struct ListedNumber {
+    int number;
+    QString category;
+    int rank;   // place within its category
+};
+
+QList<ListedNumber> listedTouchScreenNumbers()
 {
     initObxDbResources();
     QSettings ini(QStringLiteral(":/Sql/imageCategories.ini"), QSettings::IniFormat);
-    QList<int> numbers;
+    QList<ListedNumber> numbers;
     QSet<int> seen;
     for (const QString& group : ini.value(QStringLiteral("Imagecategory")).toString().split(QLatin1Char(';'))) {
         ini.beginGroup(group);
+        int rank = 0;
         for (const QString& name : ini.value(QStringLiteral("images")).toString().split(QLatin1Char(';'))) {
             bool ok = false;
             const int number = QFileInfo(name).completeBaseName().toInt(&ok);
             if (ok && !seen.contains(number)) {
                 seen.insert(number);
-                numbers.append(number);
+                numbers.append(ListedNumber{number, group, rank++});
             }
         }
         ini.endGroup();
@@ -100,41 +113,168 @@ QList<int> listedTouchScreenNumbers()
     return numbers;
 }
 
-void addPicture(QList<Picture>& list, const QString& path, const QSize& size, Style style)
+const char* const FontPath = "/usr/share/fonts/svg/materialdesignicons-webfont/materialdesignicons-webfont.svg";
+
+// The category of a named picture, by the start of its name (first match);
+// "off" names are drawn in grey or with their outline glyph.
+struct NamePrefix {
+    const char* prefix;
+    const char* category;
+};
+const NamePrefix NameCategories[] = {
+    {"light_off", "lights_off"}, {"bulb_off", "lights_off"},  {"light_", "lights"},
+    {"bulb_", "lights"},         {"shutter_up", "shutter_up"}, {"shutter_down", "shutter_down"},
+    {"scene_", "scenes"},        {"screensaver_", "screensaver"}, {"therm_", "heating"},
+    {"fan_", "ventilation"},     {"sound_", "audio"},          {"hvac_", "climate"},
+    {"0_voken_default_off", "default_off"}, {"0_jalen_default_off", "default_off"},
+    {"0_", "default_on"},        {"01-", "logo"},              {"02-", "logo"},
+    {"03-", "logo"},
+};
+
+// The glyphs and colour of each category. A category with several glyphs
+// hands them out in turn, so neighbouring pictures of a category differ.
+struct CategoryPictogram {
+    const char* category;
+    const char* glyphs;   // ';'-separated glyph names of the font
+    const char* colour;
+};
+const CategoryPictogram Pictograms[] = {
+    // Categories of the touch-screen category table.
+    {"output", "lightbulb;power-socket;blinds;flash;fan", "#f29e0c"},
+    {"input", "hand-pointing-right;toggle-switch;switch;radio-tower", "#1e78d2"},
+    {"floor", "home;sofa;stairs;window-closed;home-variant", "#8d6e63"},
+    {"temperature", "thermometer;radiator;air-conditioner", "#e4531b"},
+    {"audio", "speaker;volume-high;music-note", "#8e44ad"},
+    {"various", "star;clock;cellphone-link;format-list-bulleted;image-filter-hdr", "#5c6bc0"},
+    // Categories of the named pictures.
+    {"lights", "lightbulb", "#f29e0c"},
+    {"lights_off", "lightbulb-outline", "#8a8a8a"},
+    {"shutter_up", "arrow-up-bold", "#00897b"},
+    {"shutter_down", "arrow-down-bold", "#00897b"},
+    {"scenes", "movie", "#8e44ad"},
+    {"screensaver", "weather-night", "#455a64"},
+    {"heating", "thermometer", "#e4531b"},
+    {"ventilation", "fan", "#1aa3d9"},
+    {"climate", "air-conditioner", "#1aa3d9"},
+    {"logo", "home", "#2e9e3e"},
+    {"default_on", "checkbox-blank-circle", "#2e9e3e"},
+    {"default_off", "checkbox-blank-circle-outline", "#8a8a8a"},
+};
+const char* const UnlistedCategory = "various";
+
+// Device menu pictures ("fan_07_plus") show their action where one of these
+// words names it (first match), else their category's glyph.
+struct ActionGlyph {
+    const char* word;
+    const char* glyph;
+};
+const ActionGlyph ActionGlyphs[] = {
+    {"off", "power"},          {"plus", "plus"},        {"moins", "minus"},           {"volume_up", "volume-high"},
+    {"volume_down", "volume-low"}, {"prev", "skip-previous"}, {"next", "skip-next"}, {"heat", "fire"},
+    {"cool", "weather-snowy"}, {"dry", "water"},        {"auto", "autorenew"},        {"swing", "swap-vertical"},
+    {"toggle", "autorenew"},   {"mix", "weather-windy"}, {"menu", "menu"},
+};
+
+const CategoryPictogram* pictogramOf(const QString& category)
 {
-    list.append(Picture{path, size, style});
+    for (const CategoryPictogram& pictogram : Pictograms) {
+        if (category == QLatin1String(pictogram.category))
+            return &pictogram;
+    }
+    return nullptr;
 }
 
-QColor colourOf(const QString& name)
+QString categoryOfName(const QString& name)
 {
-    // A stable colour per name, so neighbouring pictures differ.
-    return QColor::fromHsv(int(qHash(name) % 360), 140, 200);
+    for (const NamePrefix& row : NameCategories) {
+        if (name.startsWith(QLatin1String(row.prefix)))
+            return QString::fromLatin1(row.category);
+    }
+    return QString::fromLatin1(UnlistedCategory);
+}
+
+// The path data of every glyph the pictograms use, read once from the font.
+const QHash<QString, QByteArray>& glyphPaths()
+{
+    static const QHash<QString, QByteArray> paths = [] {
+        QSet<QString> wanted;
+        for (const CategoryPictogram& pictogram : Pictograms) {
+            for (const QString& glyph : QString::fromLatin1(pictogram.glyphs).split(QLatin1Char(';')))
+                wanted.insert(glyph);
+        }
+        for (const ActionGlyph& action : ActionGlyphs)
+            wanted.insert(QString::fromLatin1(action.glyph));
+        QHash<QString, QByteArray> found;
+        QFile font(QString::fromLatin1(FontPath));
+        if (!font.open(QIODevice::ReadOnly))
+            return found;
+        QXmlStreamReader xml(&font);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("glyph"))
+                continue;
+            const QString name = xml.attributes().value(QLatin1String("glyph-name")).toString();
+            if (wanted.contains(name))
+                found.insert(name, xml.attributes().value(QLatin1String("d")).toLatin1());
+        }
+        return found;
+    }();
+    return paths;
+}
+
+// The font's em is 512 units, the baseline 448 units below the top, y upwards.
+QByteArray glyphSvg(const QByteArray& path, const QColor& colour)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\"><path transform=\"matrix(1 0 0 -1 0 "
+           "448)\" fill=\"" + colour.name().toLatin1() + "\" d=\"" + path + "\"/></svg>";
+}
+
+void addPicture(QList<Picture>& list, const QString& path, const QSize& size, Style style, const QString& category,
+                int rank)
+{
+    list.append(Picture{path, size, style, category, rank});
+}
+
+void addNamedPicture(QList<Picture>& list, const QString& path, const QSize& size, Style style)
+{
+    addPicture(list, path, size, style, categoryOfName(QFileInfo(path).completeBaseName()), 0);
+}
+
+QString glyphOf(const Picture& picture, const CategoryPictogram& pictogram)
+{
+    static const QRegularExpression menuName(QStringLiteral("^[a-z]+_\\d\\d_(.+)$"));
+    const QRegularExpressionMatch menu = menuName.match(QFileInfo(picture.relativePath).completeBaseName());
+    if (menu.hasMatch()) {
+        for (const ActionGlyph& action : ActionGlyphs) {
+            if (menu.captured(1).contains(QLatin1String(action.word)))
+                return QString::fromLatin1(action.glyph);
+        }
+    }
+    const QStringList glyphs = QString::fromLatin1(pictogram.glyphs).split(QLatin1Char(';'));
+    return glyphs.at(picture.rank % glyphs.size());
 }
 
 QImage drawPicture(const Picture& picture)
 {
-    const QString label = QFileInfo(picture.relativePath).completeBaseName();
-    QImage image(picture.size, QImage::Format_ARGB32);
-    const bool transparent = picture.style == Style::Colour;
-    image.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+    const CategoryPictogram* pictogram = pictogramOf(picture.category);
+    if (!pictogram)
+        return QImage();
+    const QByteArray path = glyphPaths().value(glyphOf(picture, *pictogram));
+    if (path.isEmpty())
+        return QImage();
 
+    QImage image(picture.size, QImage::Format_ARGB32);
+    image.fill(picture.style == Style::Colour ? QColor(Qt::transparent) : QColor(Qt::white));
+    const QColor colour = picture.style == Style::Monochrome ? QColor(Qt::black) : QColor(pictogram->colour);
+    QSvgRenderer renderer(glyphSvg(path, colour));
+    if (!renderer.isValid())
+        return QImage();
+    // A square pictogram centred with a small margin, the way the LCD tiles show it.
+    const int side = qMax(1, qMin(picture.size.width(), picture.size.height()) * 7 / 8);
+    QRect square(0, 0, side, side);
+    square.moveCenter(image.rect().center());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, picture.style != Style::Monochrome);
-    const QRect area = image.rect().adjusted(1, 1, -2, -2);
-    if (picture.style == Style::Monochrome) {
-        painter.setPen(QPen(Qt::black, 2));
-        painter.setBrush(Qt::NoBrush);
-    } else {
-        painter.setPen(QPen(colourOf(label).darker(150), 2));
-        painter.setBrush(colourOf(label));
-    }
-    painter.drawRoundedRect(area, 8, 8);
-
-    QFont font = painter.font();
-    font.setPixelSize(qBound(8, picture.size.height() / 6, 28));
-    painter.setFont(font);
-    painter.setPen(picture.style == Style::Monochrome ? Qt::black : Qt::white);
-    painter.drawText(area.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWrapAnywhere, label);
+    renderer.render(&painter, square);
     painter.end();
 
     if (picture.style == Style::Monochrome)
@@ -169,10 +309,13 @@ namespace MySystemImagesGenerator {
 QList<Picture> pictureList()
 {
     QList<Picture> list;
-    for (int number : listedTouchScreenNumbers())
-        addPicture(list, QStringLiteral("xolm0x/") + numberedName(number), TouchScreenSize, Style::TouchScreen);
+    for (const ListedNumber& listed : listedTouchScreenNumbers())
+        addPicture(list, QStringLiteral("xolm0x/") + numberedName(listed.number), TouchScreenSize,
+                   Style::TouchScreen, listed.category, listed.rank);
+    int rank = 0;
     for (int number : UnlistedTouchScreenNumbers)
-        addPicture(list, QStringLiteral("xolm0x/") + numberedName(number), TouchScreenSize, Style::TouchScreen);
+        addPicture(list, QStringLiteral("xolm0x/") + numberedName(number), TouchScreenSize, Style::TouchScreen,
+                   QString::fromLatin1(UnlistedCategory), rank++);
 
     struct Device {
         const char* folder;
@@ -188,26 +331,26 @@ QList<Picture> pictureList()
             const QString folder = root + QLatin1String(layout.folder) + QLatin1Char('/');
             const QSize size(layout.width, layout.height);
             for (const char* name : TilePictures)
-                addPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
+                addNamedPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
             if (!colour)
                 continue;
             // The colour model looks its menu and default pictures up by layout.
             for (const char* name : MenuPictures)
-                addPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
+                addNamedPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
             for (const char* name : JalenDefaults)
-                addPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
+                addNamedPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
         }
         const QString screen = root + QLatin1String(ScreenLayout.folder) + QLatin1Char('/');
         for (const char* name : ScreenPictures)
-            addPicture(list, screen + QLatin1String(name) + suffix, QSize(ScreenLayout.width, ScreenLayout.height),
+            addNamedPicture(list, screen + QLatin1String(name) + suffix, QSize(ScreenLayout.width, ScreenLayout.height),
                        device.style);
         for (const char* name : MenuPictures)
-            addPicture(list, root + QLatin1String(name) + suffix, MenuPictureSize, device.style);
+            addNamedPicture(list, root + QLatin1String(name) + suffix, MenuPictureSize, device.style);
         for (const Named& logo : LogoPictures)
-            addPicture(list, root + QLatin1String(logo.name) + suffix, QSize(logo.width, logo.height), device.style);
+            addNamedPicture(list, root + QLatin1String(logo.name) + suffix, QSize(logo.width, logo.height), device.style);
         if (!colour) {
             for (const Named& picture : VokenDefaults)
-                addPicture(list, root + QLatin1String(picture.name) + suffix, QSize(picture.width, picture.height),
+                addNamedPicture(list, root + QLatin1String(picture.name) + suffix, QSize(picture.width, picture.height),
                            device.style);
         }
     }
@@ -218,7 +361,8 @@ QList<Picture> numberedPictures(const QString& folder, int first, int count, con
 {
     QList<Picture> list;
     for (int number = first; number < first + count; ++number)
-        addPicture(list, folder + QLatin1Char('/') + numberedName(number), size, Style::TouchScreen);
+        addPicture(list, folder + QLatin1Char('/') + numberedName(number), size, Style::TouchScreen,
+                   QString::fromLatin1(UnlistedCategory), number - first);
     return list;
 }
 
@@ -244,6 +388,10 @@ bool writePictures(const QString& imgFolder, const QList<Picture>& pictures, QSt
 
 bool writeSystemImages(const QString& imgFolder, QString& error)
 {
+    if (glyphPaths().isEmpty()) {
+        error = QStringLiteral("Can't read the pictogram glyphs of %1").arg(QString::fromLatin1(FontPath));
+        return false;
+    }
     if (!removeDrawnFolder(imgFolder, error) || !QDir().mkpath(imgFolder))
         return false;
     if (!writePictures(imgFolder, pictureList(), error))

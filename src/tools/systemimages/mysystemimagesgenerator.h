@@ -5,8 +5,8 @@
 #include <QString>
 
 // Draws the system images folder ("Img") that the images database is filled
-// from: labelled placeholder pictures, named and sized by one table, so real
-// pictograms of the same names can replace them file for file.
+// from: pictograms chosen by each picture's category and drawn from the
+// Material Design Icons glyphs, named and sized by one table.
 namespace MySystemImagesGenerator {
 
 enum class Style {
@@ -19,6 +19,8 @@ struct Picture {
     QString relativePath;   // below the "Img" folder, with its extension
     QSize size;
     Style style;
+    QString category;   // picks the pictogram's glyphs and colour
+    int rank = 0;       // place within its category: picks one of its glyphs
 };
 
 // Every picture of the folder, in a fixed order.

@@ -1,0 +1,164 @@
+#include "support/testmain.h"
+#include "tools/systemimages/mysystemimagesgenerator.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace TstSystemImagePictogramsDetail {
+
+// Pixels that differ from the picture's background (its top left corner).
+int inkPixels(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != background ? 1 : 0;
+    }
+    return ink;
+}
+
+// True when every pixel of the outermost ring is the background.
+bool marginIsBlank(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        if (image.pixel(x, 0) != background || image.pixel(x, bottom) != background)
+            return false;
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (image.pixel(0, y) != background || image.pixel(right, y) != background)
+            return false;
+    }
+    return true;
+}
+
+// The most saturated ink of the picture.
+int strongestSaturation(const QImage& image)
+{
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = QColor::fromRgba(image.pixel(x, y));
+            if (colour.alpha() > 0)
+                strongest = qMax(strongest, colour.hsvSaturation());
+        }
+    }
+    return strongest;
+}
+
+} // namespace TstSystemImagePictogramsDetail
+
+using namespace TstSystemImagePictogramsDetail;
+
+// The drawn system images show a pictogram of their category in the format
+// of their device, and pictures that mean different things look different.
+class TstSystemImagePictograms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pictureIsAPictogramInItsFormat_data();
+    void pictureIsAPictogramInItsFormat();
+    void differentMeaningsLookDifferent_data();
+    void differentMeaningsLookDifferent();
+
+private:
+    QImage load(const QString& relativePath) const;
+
+    QTemporaryDir m_img;
+    QHash<QString, QSize> m_sizes;
+};
+
+void TstSystemImagePictograms::initTestCase()
+{
+    QVERIFY(m_img.isValid());
+    QString error;
+    QVERIFY2(MySystemImagesGenerator::writeSystemImages(m_img.path() + "/Img", error), qPrintable(error));
+    for (const MySystemImagesGenerator::Picture& picture : MySystemImagesGenerator::pictureList())
+        m_sizes.insert(picture.relativePath, picture.size);
+}
+
+QImage TstSystemImagePictograms::load(const QString& relativePath) const
+{
+    return QImage(m_img.path() + "/Img/" + relativePath);
+}
+
+void TstSystemImagePictograms::pictureIsAPictogramInItsFormat_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<bool>("coloured");
+
+    QTest::newRow("monochrome tile") << "voken/B6/light_on.bmp" << 1 << false << false;
+    QTest::newRow("monochrome screen") << "voken/Screen/screensaver_01.bmp" << 1 << false << false;
+    QTest::newRow("monochrome menu") << "voken/therm_03_heat.bmp" << 1 << false << false;
+    QTest::newRow("colour tile") << "jalen/B6/bulb_on.png" << 32 << true << true;
+    QTest::newRow("colour menu in a layout") << "jalen/B2/hvac_02_heat.png" << 32 << true << true;
+    QTest::newRow("colour logo") << "jalen/01-zorvlogo.png" << 32 << true << true;
+    QTest::newRow("touch screen output") << "xolm0x/0000.png" << 32 << false << true;
+    QTest::newRow("touch screen unlisted") << "xolm0x/0300.png" << 32 << false << true;
+    QTest::newRow("colour off is grey") << "jalen/B4/light_off.png" << 32 << true << false;
+}
+
+void TstSystemImagePictograms::pictureIsAPictogramInItsFormat()
+{
+    QFETCH(QString, path);
+    QFETCH(int, depth);
+    QFETCH(bool, alpha);
+    QFETCH(bool, coloured);
+
+    QVERIFY2(m_sizes.contains(path), qPrintable(path));
+    const QImage image = load(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), m_sizes.value(path));
+    QCOMPARE(image.depth(), depth);
+    QCOMPARE(image.hasAlphaChannel(), alpha);
+    if (alpha)
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    // A pictogram fills a good share of its picture and keeps clear of the edges.
+    const int ink = inkPixels(image);
+    QVERIFY2(ink > image.width() * image.height() / 20, qPrintable(QString::number(ink)));
+    QVERIFY(marginIsBlank(image));
+    QCOMPARE(strongestSaturation(image) > 80, coloured);
+}
+
+void TstSystemImagePictograms::differentMeaningsLookDifferent_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("monochrome light on/off") << "voken/B1/light_on.bmp" << "voken/B1/light_off.bmp";
+    QTest::newRow("colour light on/off") << "jalen/B4/light_on.png" << "jalen/B4/light_off.png";
+    QTest::newRow("shutter up/down") << "voken/B2/shutter_up.bmp" << "voken/B2/shutter_down.bmp";
+    QTest::newRow("default on/off") << "voken/0_voken_default_on.bmp" << "voken/0_voken_default_off.bmp";
+    QTest::newRow("colour default on/off") << "jalen/B6/0_jalen_default_on.png" << "jalen/B6/0_jalen_default_off.png";
+    QTest::newRow("menu on/off") << "voken/sound_00_menu_on.bmp" << "voken/sound_01_menu_off.bmp";
+    QTest::newRow("plus/minus") << "jalen/B6/fan_07_plus.png" << "jalen/B6/fan_08_moins.png";
+    QTest::newRow("heating/ventilation") << "voken/therm_00_maxi.bmp" << "voken/fan_00_speed0.bmp";
+    QTest::newRow("output/input") << "xolm0x/0000.png" << "xolm0x/0139.png";
+    QTest::newRow("temperature/audio") << "xolm0x/0032.png" << "xolm0x/0168.png";
+    QTest::newRow("floor/various") << "xolm0x/0074.png" << "xolm0x/0138.png";
+    QTest::newRow("neighbours in a category") << "xolm0x/0000.png" << "xolm0x/0023.png";
+}
+
+void TstSystemImagePictograms::differentMeaningsLookDifferent()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    const QImage one = load(first);
+    const QImage other = load(second);
+    QVERIFY(!one.isNull() && !other.isNull());
+    QCOMPARE(one.size(), other.size());
+    QVERIFY(one != other);
+}
+
+AMBERVAULT_TEST_WIDGETS(TstSystemImagePictograms)
+#include "tst_systemimagepictograms.moc"
