@@ -92,6 +92,8 @@ private slots:
     void notAnsweredCloudAsks();
     void multiMasterWithoutGatewayLocksCloud();
     void uidButtons();
+    void cancelChangesNothing();
+    void mainWindowFlow_data();
     void mainWindowFlow();
 
 private:
@@ -617,21 +619,81 @@ void TestMyRegionalSettingsForm::uidButtons()
     QVERIFY(!child<QLabel>(*altered, "lbObxUidOriData")->isVisible());
 }
 
+void TestMyRegionalSettingsForm::cancelChangesNothing()
+{
+    m_project->CreateModuleItem(QBaseModuleDefs::XJERV04, 5, QVersionNumber(2));
+    m_project->createSystemClocks(true);
+    m_project->setModified(false);
+    m_settings->setLocale(QLocale(QLocale::English));
+    MyParamGlobal& global = m_project->getParamGlobal();
+    global.setCityId(0);
+    global.setCharsetFromRaw(1252);
+    MyDynDnsItem dyn;
+    dyn.setAlias("home.example.net");
+    global.setDynDnsItem(dyn);
+    const MyParamGlobal before = global;
+
+    auto form = makeForm();
+    auto* cities = child<QComboBox>(*form, "comboBoxCity");
+    cities->setCurrentIndex(cities->count() - 1);
+    child<QComboBox>(*form, "comboCharset")->setCurrentIndex(0);
+    child<QLineEdit>(*form, "lineEditNtpServers")->setText("other.example.net");
+    child<QGroupBox>(*form, "groupBoxNtp")->setChecked(false);
+    child<QLineEdit>(*form, "leDynHostname")->setText("changed.example.net");
+    child<QCheckBox>(*form, "cbCloud")->click();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+
+    QVERIFY(global == before);
+    QCOMPARE(global.getCloudAllowed(), before.getCloudAllowed());
+    QCOMPARE(m_settings->getLocale(), QLocale(QLocale::English));
+    QVERIFY(!m_project->isModified());
+    for (MyHorlAstroObj* clock : m_project->searchAstroClock())
+        QCOMPARE(clock->getAstroCfg().getCityName(), QStringLiteral("Brussels"));
+}
+
+void TestMyRegionalSettingsForm::mainWindowFlow_data()
+{
+    QTest::addColumn<bool>("withModule");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("empty project, OK") << false << true << false;
+    QTest::newRow("project with modules, OK") << true << true << true;
+    QTest::newRow("project with modules, Cancel") << true << false << false;
+}
+
 void TestMyRegionalSettingsForm::mainWindowFlow()
 {
+    QFETCH(bool, withModule);
+    QFETCH(bool, ok);
+    QFETCH(bool, modified);
     TestUserQuestion answers;
     answers.install();
     int runs = 0;
-    answers.setDriver(QStringLiteral("MyRegionalSettingsForm"), [&runs](QObject* object) {
+    answers.setDriver(QStringLiteral("MyRegionalSettingsForm"), [&runs, ok](QObject* object) {
         ++runs;
         auto* dialog = qobject_cast<QDialog*>(object);
         // The cloud is not answered in a new project: answer it here.
-        auto* box = dialog->findChild<QCheckBox*>("cbCloud");
-        box->click();
-        RegionalFormTest::okButton(*dialog)->click();
+        dialog->findChild<QCheckBox*>("cbCloud")->click();
+        if (ok)
+            RegionalFormTest::okButton(*dialog)->click();
+        else
+            dialog->findChild<QDialogButtonBox*>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
         return dialog->result();
     });
     MainWindow window;
+    MyObxManager& project = *window.getObxManager();
+    // A lone master leaves a project empty: a bus module makes it not.
+    if (withModule) {
+        QVERIFY(project.CreateModuleItem(QBaseModuleDefs::XJERV04, 5, QVersionNumber(2)));
+        QVERIFY(project.CreateModuleItem(QBaseModuleDefs::XMIRE01, 6, QVersionNumber(1)));
+    }
+    project.setModified(false);
+    int modifiedSignals = 0;
+    connect(&project, &MyObxManager::modified, this, [&modifiedSignals](bool value) {
+        if (value)
+            ++modifiedSignals;
+    });
     auto* button = window.findChild<QToolBar*>("toolbarQuit")->findChild<QToolButton*>("tbRegionalPref");
     QVERIFY(button);
     QVERIFY(button->isEnabled());
@@ -640,8 +702,11 @@ void TestMyRegionalSettingsForm::mainWindowFlow()
     button->click();
     QCOMPARE(runs, 1);
     QCOMPARE(answers.dialogsRun, QStringList{"MyRegionalSettingsForm"});
-    // The warning follows the stored answer.
-    QCOMPARE(button->styleSheet(), QString());
+    QCOMPARE(project.isModified(), modified);
+    QCOMPARE(modifiedSignals, modified ? 1 : 0);
+    // The warning follows the stored answer; Cancel keeps it.
+    QCOMPARE(button->styleSheet(),
+             ok ? QString() : QStringLiteral("QToolButton { background: 'Light Salmon'; }"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyRegionalSettingsForm)
