@@ -21,8 +21,10 @@ char byteOf(QChar unit)
 } // namespace
 
 MyBaseTextIo::MyBaseTextIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number,
-                           const QString& name)
+                           const QString& name, const char* className, qint32 ownVersion)
     : QBaseIo(module, type, number)
+    , m_className(className)
+    , m_ownVersion(ownVersion)
 {
     setEnableForScreen(false);
     setEnableForMemo(false);
@@ -103,13 +105,22 @@ void MyBaseTextIo::resetStatus()
     setInitialStatus(false);
 }
 
+MyCondition::ConditionResult MyBaseTextIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                            const QVariant& value) const
+{
+    Q_UNUSED(action)
+    Q_UNUSED(value)
+    return MyCondition::CondNotApplicable;
+}
+
 void MyBaseTextIo::serializeParam(QDataStream& out) const
 {
+    out << m_ownVersion;
     out << ParamVersion;
     QBaseIo::serializeParam(out);
 }
 
-void MyBaseTextIo::deSerializeParam(QDataStream& in)
+void MyBaseTextIo::deSerializeTextRecord(QDataStream& in)
 {
     qint32 version = 0;
     if (!readParamVersion(in, "MyBaseTextIo", version, {ParamVersion}))
@@ -117,21 +128,21 @@ void MyBaseTextIo::deSerializeParam(QDataStream& in)
     QBaseIo::deSerializeParam(in);
 }
 
-void MyBaseTextIo::deSerializeVersionedParam(QDataStream& in, const char* className, qint32 ownVersion)
+void MyBaseTextIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;
     bool olderForm = false;
-    switch (MyStreamTools::readVersionOrOlderForm(in, version, {ownVersion}, quint32(ParamVersion), olderForm)) {
+    switch (MyStreamTools::readVersionOrOlderForm(in, version, {m_ownVersion}, quint32(ParamVersion), olderForm)) {
     case MyStreamTools::VersionKnown:
         if (olderForm)
-            qWarning().nospace() << className << "::deSerializeParam : unhandled old version. Rollback.";
-        MyBaseTextIo::deSerializeParam(in);
+            qWarning().nospace() << m_className << "::deSerializeParam : unhandled old version. Rollback.";
+        deSerializeTextRecord(in);
         return;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version" << version << "of" << className << getIoName(false) << "parameters not handled !!";
+        qWarning() << "Version" << version << "of" << m_className << getIoName(false) << "parameters not handled !!";
         return;
     case MyStreamTools::VersionUnreadable:
-        qWarning() << className << ": Unable to deSerializeParam version";
+        qWarning() << m_className << ": Unable to deSerializeParam version";
         return;
     }
 }

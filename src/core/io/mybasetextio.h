@@ -15,7 +15,6 @@ class MyBaseTextIo : public QBaseIo
     Q_DECLARE_TR_FUNCTIONS(MyBaseTextIo)
 
 public:
-    MyBaseTextIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number, const QString& name);
 
     const QList<QExplicitlySharedDataPointer<MyTextItem>>& getListTextItem() const { return m_textList; }
     QStringList getTextList() const;
@@ -26,6 +25,12 @@ public:
     // extended mode also "<nn>" for a control byte up to 31 and "<<" for "<".
     static QByteArray replaceExtendedTag(const QString& text, bool extended);
 
+    // Texts have no status to match.
+    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
+                                                 const QVariant& value) const override;
+    // The record of the subclass: its own version, then this class's record.
+    // Records written before the subclass had a version of their own start
+    // with this class's record; they are read from there.
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void resetStatus() override;
@@ -33,11 +38,15 @@ public:
     static constexpr qint32 ParamVersion = 1;
 
 protected:
-    // The record of a subclass: its own version, then this class's record.
-    // Records written before the subclass had a version of their own start
-    // with this class's record; they are read from there.
-    void deSerializeVersionedParam(QDataStream& in, const char* className, qint32 ownVersion);
+    // className names the subclass in the reader's warnings; ownVersion is
+    // the version of its record.
+    MyBaseTextIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number, const QString& name,
+                 const char* className, qint32 ownVersion);
 
 private:
+    void deSerializeTextRecord(QDataStream& in);
+
+    const char* m_className;
+    qint32 m_ownVersion;
     QList<QExplicitlySharedDataPointer<MyTextItem>> m_textList;
 };

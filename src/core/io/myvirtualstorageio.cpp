@@ -1,47 +1,8 @@
 #include "core/io/myvirtualstorageio.h"
 
 MyVirtualStorageIo::MyVirtualStorageIo(QBaseModule* module, int number)
-    : QBaseIo(module, QBaseIoDefs::TypeVirtualStorageIo, number)
+    : MyVirtualStatusIo(module, QBaseIoDefs::TypeVirtualStorageIo, number)
 {
-    setEnableForScreen(false);
-    setEnableForMemo(false);
-    setEnableForRestore(false);
-    setEnableForSimulation(false);
-    setEnableForCondition(false);
-    setEnableForAmbiance(false);
-    setSimulation(false);
-    setHiddenScreen(true);
-    setRestored(false);
-    setExpand(false);
-    setIsDynamicIo(false);
-    m_isFollowable = false;
-    m_ledAutoFollow = false;
-    m_onChangeEnabled = false;
 }
 
 MyVirtualStorageIo::~MyVirtualStorageIo() = default;
-
-bool MyVirtualStorageIo::setStatus(const MyEmmcStorageStatus& status)
-{
-    if (isInitialStatusReceived() && status == m_status)
-        return false;
-    m_status = status;
-    setInitialStatus(true);
-    return true;
-}
-
-MyCondition::ConditionResult MyVirtualStorageIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
-                                                                 const QVariant& value) const
-{
-    Q_UNUSED(action)
-    Q_UNUSED(value)
-    return MyCondition::CondNotApplicable;
-}
-
-void MyVirtualStorageIo::resetStatus()
-{
-    // The flag goes too, so the first record after a reset is reported even
-    // when it equals the cleared one.
-    m_status.clear();
-    setInitialStatus(false);
-}

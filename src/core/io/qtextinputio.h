@@ -11,12 +11,5 @@ public:
     QTextInputIo(QBaseModule* module, const int& number, const QString& name);
     ~QTextInputIo() override;
 
-    MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
-                                                 const QVariant& value) const override;
-    void serializeParam(QDataStream& out) const override;
-    // Records written before this class had its own version start with the
-    // base text record; they are read from there.
-    void deSerializeParam(QDataStream& in) override;
-
     static constexpr qint32 ParamVersion = 2;
 };

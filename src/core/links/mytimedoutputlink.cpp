@@ -1,5 +1,6 @@
 #include "core/links/mytimedoutputlink.h"
 
+#include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 
@@ -73,6 +74,47 @@ void MyTimedOutputLink::startTimedLink(const char* className, bool inputGiven, q
 QBaseLinkDefs::EnumCommand MyTimedOutputLink::defaultCommandOf(const QVarObj* output)
 {
     return output ? defaultVariableCommand(*output) : QBaseLinkDefs::CMDNOACTION;
+}
+
+QBaseLinkDefs::EnumCommand MyTimedOutputLink::defaultTimedMemoCommand(const QMemoObj& memo,
+                                                                    const MemoDefaults& defaults)
+{
+    switch (memo.getMemoType()) {
+    case QMemoObj::MemoMixed:
+    case QMemoObj::MemoDimmer:
+    case QMemoObj::MemoColorLed:
+    case QMemoObj::MemoDali:
+    case QMemoObj::MemoXbvok:
+        return QBaseLinkDefs::CMDON;
+    case QMemoObj::MemoShutter:
+        return QBaseLinkDefs::CMDNEPOUP;
+    case QMemoObj::MemoSound:
+        return QBaseLinkDefs::CMDSNDOFF;
+    case QMemoObj::MemoXhumo:
+        return QBaseLinkDefs::CMDOFF;
+    case QMemoObj::MemoDmx:
+        return defaults.dmx;
+    case QMemoObj::MemoRgbw:
+        if (defaults.rgbwAsDmxOn)
+            return QBaseLinkDefs::CMDDMXON;
+        break;
+    case QMemoObj::MemoVideo:
+        return QBaseLinkDefs::CMDSTARTCAMERA;
+    case QMemoObj::MemoFan:
+        return QBaseLinkDefs::CMDVALDIM;
+    default:
+        break;
+    }
+    if (defaults.unhandledLineNamesType)
+        qDebug() << defaults.unhandledLine << int(memo.getMemoType());
+    else
+        qDebug() << defaults.unhandledLine;
+    return defaults.unhandled;
+}
+
+QBaseLinkDefs::EnumCommand MyTimedOutputLink::defaultCommandOf(const QVarSysObj* output)
+{
+    return defaultCommandOf(static_cast<const QVarObj*>(output));
 }
 
 void MyTimedOutputLink::warnUnhandledOutput()

@@ -4,24 +4,14 @@
 
 // A link from a periodic object to a memo, a user variable, a system variable
 // or a cloud notification.
-class QLinkPeriodOutput : public MyTimedOutputLink
+class QLinkPeriodOutput : public MyTimedOutputLinkOf<QLinkPeriodOutput, QPeriodicObj>
 {
     Q_DECLARE_TR_FUNCTIONS(QLinkPeriodOutput)
 
 public:
+    using MyTimedOutputLinkOf::MyTimedOutputLinkOf;
+    // A link to a DMX group also gets the group's channels.
     QLinkPeriodOutput(MyObxManager* project, QPeriodicObj* input, QMemoObj* output);
-    QLinkPeriodOutput(MyObxManager* project, QPeriodicObj* input, QVarObj* output);
-    QLinkPeriodOutput(MyObxManager* project, QPeriodicObj* input, QVarSysObj* output);
-    QLinkPeriodOutput(MyObxManager* project, QPeriodicObj* input, MyCloudNotificationObj* output);
-    // Copies for other ends; a null end keeps the source's.
-    QLinkPeriodOutput(const QLinkPeriodOutput& other, QPeriodicObj* input, QMemoObj* output);
-    QLinkPeriodOutput(const QLinkPeriodOutput& other, QPeriodicObj* input, QVarObj* output);
-    QLinkPeriodOutput(const QLinkPeriodOutput& other, QPeriodicObj* input, QVarSysObj* output);
-
-    QBaseLink* duplicateLink(QBaseIo* input) const override;
-    QBaseLink* duplicateLink(QHorlObj* input) const override;
-    // Null with "Unhandled output" for a link to a cloud notification.
-    QBaseLink* duplicateLink(QPeriodicObj* input) const override;
 
     int zv2_getInputType() const override { return Zv2EndPeriodic; }
     QPeriodicObj* getInputPeriodic() const override { return m_input; }
@@ -29,6 +19,6 @@ public:
     // The command a new periodic link to the memo starts with.
     static QBaseLinkDefs::EnumCommand defaultMemoCommand(const QMemoObj& memo);
 
-private:
-    QPeriodicObj* m_input = nullptr;
+    static constexpr const char* ClassName = "QLinkPeriodOutput";
+    static constexpr qint32 InputKind = LinkObjPeriodic;
 };

@@ -7,16 +7,64 @@
 
 #include <QDataStream>
 
-MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
-                               const QTextCodec* codec)
-    : QBaseModule(type, record, codec)
+#include <QPair>
+
+namespace MyBaseBxModuleKeys {
+
+QString keyIcon(const char* stem, bool on)
 {
+    return QStringLiteral(":/Icons/%1%2").arg(QLatin1String(stem), on ? QLatin1String("IcoOn") : QLatin1String("IcoOff"));
+}
+
+const char* inputStem(const MyBaseBxModule::KeyModel& model, QBaseModuleDefs::ButtonFamily family)
+{
+    if (family == QBaseModuleDefs::FAMILY_XVAKO)
+        return model.ecoStem;
+    if (family == QBaseModuleDefs::FAMILY_XLERA && model.xleraStem)
+        return model.xleraStem;
+    return model.stem;
+}
+
+} // namespace MyBaseBxModuleKeys
+
+MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
+                               const QTextCodec* codec, const KeyModel& model)
+    : QBaseModule(type, record, codec)
+    , m_keyModel(model)
+{
+    MyBaseBxModule::createIos();
 }
 
 MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
-                               const QVersionNumber& version)
+                               const QVersionNumber& version, const KeyModel& model)
     : QBaseModule(type, absoluteAdr, version)
+    , m_keyModel(model)
 {
+    MyBaseBxModule::createIos();
+}
+
+void MyBaseBxModule::createIos()
+{
+    m_family = QBaseModuleDefs::xkep0xGetFamily(getVersion());
+    const char* stem = MyBaseBxModuleKeys::inputStem(m_keyModel, m_family);
+    const QString iconOff = MyBaseBxModuleKeys::keyIcon(stem, false);
+    const QString iconOn = MyBaseBxModuleKeys::keyIcon(stem, true);
+    const bool single = m_keyModel.keyCount == 1;
+    for (int k = 0; k < m_keyModel.keyCount; ++k) {
+        const QString name = single ? tr("Input %1").arg(getRefName())
+                                    : tr("Input %1 %2").arg(getRefName()).arg(k + 1);
+        addInput(name, iconOff, iconOn, m_keyModel.image0, m_keyModel.image1);
+    }
+    for (int k = 0; k < m_keyModel.keyCount; ++k)
+        addLed(single ? tr("Output %1").arg(getRefName()) : tr("Output %1 %2").arg(getRefName()).arg(k + 1));
+}
+
+QString MyBaseBxModule::keyModelMenuIcon(const KeyModel& model, const QVersionNumber& version)
+{
+    const QBaseModuleDefs::ButtonFamily family = QBaseModuleDefs::xkep0xGetFamily(version);
+    if (family == QBaseModuleDefs::FAMILY_XVAKO && !model.ecoNodeIcon)
+        return MyBaseBxModuleKeys::keyIcon(model.stem, false);
+    return MyBaseBxModuleKeys::keyIcon(MyBaseBxModuleKeys::inputStem(model, family), false);
 }
 
 MyBaseBxModule::~MyBaseBxModule()
@@ -56,9 +104,10 @@ bool MyBaseBxModule::isBaseIpModule() const
     return false;
 }
 
+// Follows the current version, unlike the input icons.
 QString MyBaseBxModule::getNodeIcon() const
 {
-    return QString();
+    return keyModelMenuIcon(m_keyModel, getVersion());
 }
 
 QString MyBaseBxModule::getMenuIcon(QVersionNumber version)
@@ -178,12 +227,16 @@ int MyBaseBxModule::getIoTypeIndex(const QBaseIo* io) const
     }
 }
 
+// The model's block wraps the family's.
 void MyBaseBxModule::serializeParam(QDataStream& stream) const
 {
+    stream << m_keyModel.paramVersion;
     MyBusModuleTools::serializeBaseOnly(stream, *this, ParamVersion);
 }
 
 void MyBaseBxModule::deSerializeParam(QDataStream& stream)
 {
-    MyBusModuleTools::deSerializeBaseOnly(stream, *this, QStringLiteral("MyBxBaseModule"), ParamVersion);
+    MyBusModuleTools::readModelBlock(stream, QString::fromLatin1(m_keyModel.blockName), m_keyModel.paramVersion, [&]() {
+        MyBusModuleTools::deSerializeBaseOnly(stream, *this, QStringLiteral("MyBxBaseModule"), ParamVersion);
+    });
 }

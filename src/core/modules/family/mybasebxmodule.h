@@ -16,6 +16,8 @@ class QInputIo;
 // Module-wide positions count the inputs first, then the LEDs.
 class MyBaseBxModule : public QBaseModule
 {
+    Q_DECLARE_TR_FUNCTIONS(MyBaseBxModule)
+
 public:
     ~MyBaseBxModule() override;
 
@@ -35,9 +37,9 @@ public:
     void serializeParam(QDataStream& stream) const override;
     void deSerializeParam(QDataStream& stream) override;
 
-    // Builds the model's keys into the two lists, family first; each model
-    // calls it at the end of its constructors.
-    virtual void createIos() = 0;
+    // Builds the model's keys into the two lists, family first; the
+    // constructors call it last.
+    virtual void createIos();
 
     // The backlight settings are kept in the master tables, not in the
     // parameter block.
@@ -56,10 +58,28 @@ public:
     static constexpr qint32 ParamVersion = 2;
     static constexpr int FirstVirtualVersion = 248;
 
+    // What the key-count models differ in. Key icons are
+    // ":/Icons/<stem>IcoOff" and "...IcoOn" by family.
+    struct KeyModel
+    {
+        const char* blockName; // the model's parameter block
+        qint32 paramVersion;
+        int keyCount;
+        quint16 image0;
+        quint16 image1;
+        const char* stem;      // standard keys
+        const char* ecoStem;   // FAMILY_XVAKO
+        const char* xleraStem; // FAMILY_XLERA, or null for the standard keys
+        bool ecoNodeIcon;      // the node shows the eco key too
+    };
+
 protected:
-    MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
+    MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec,
+                   const KeyModel& model);
     MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
-                   const QVersionNumber& version);
+                   const QVersionNumber& version, const KeyModel& model);
+
+    static QString keyModelMenuIcon(const KeyModel& model, const QVersionNumber& version);
 
     // A key input numbered after the inputs made before it, hidden on the
     // touch screens, with the model's images and the family's icons.
@@ -72,4 +92,7 @@ protected:
     QList<QInputIo*> m_inputs;
     QList<MyLedIndicatorIo*> m_leds;
     QBaseModuleDefs::ButtonFamily m_family = QBaseModuleDefs::FAMILY_XKLAU;
+
+private:
+    const KeyModel& m_keyModel;
 };
