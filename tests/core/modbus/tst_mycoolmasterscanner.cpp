@@ -8,22 +8,22 @@
 
 namespace TstCoolmasterScanner {
 
-using Unit = MyCoolmasterScanner::CoolMasterIndoorUnitData;
-using Units = QList<Unit>;
-using Chunks = QList<QByteArray>;
+using UnitScanner = MyCoolmasterScanner::CoolMasterIndoorUnitData;
+using UnitsScanner = QList<UnitScanner>;
+using ChunksScanner = QList<QByteArray>;
 
 // A unit line of 41 bytes with the four fields at their places, then CR LF.
-QByteArray unitLine(int line, int unit, int at11, int at36)
+QByteArray unitLineScanner(int line, int number, int at11, int at36)
 {
-    QByteArray text = QByteArray("L") + QByteArray::number(line) + "." + QByteArray::number(unit).rightJustified(3, '0');
+    QByteArray text = QByteArray("L") + QByteArray::number(line) + "." + QByteArray::number(number).rightJustified(3, '0');
     text = text.leftJustified(11, ' ') + QByteArray::number(at11).rightJustified(4, ' ');
     text = text.leftJustified(36, ' ') + QByteArray::number(at36).rightJustified(5, ' ');
     return text + "\r\n";
 }
 
-Unit unit(int line, int number, int at11, int at36)
+UnitScanner unitScanner(int line, int number, int at11, int at36)
 {
-    Unit data;
+    UnitScanner data;
     data.lineNo = quint8(line);
     data.unitNo = quint16(number);
     data.numberAt11 = quint16(at11);
@@ -31,11 +31,11 @@ Unit unit(int line, int number, int at11, int at36)
     return data;
 }
 
-const QByteArray Header = "va\r\nINDOORS\r\n";
-const QByteArray End = "OK\r\n>";
+const QByteArray HeaderScanner = "va\r\nINDOORS\r\n";
+const QByteArray EndScanner = "OK\r\n>";
 
 // A short connect time-out for the tests, put back afterwards.
-constexpr int ShortConnectTimeoutMs = 300;
+constexpr int ShortConnectTimeoutMsScanner = 300;
 
 } // namespace TstCoolmasterScanner
 
@@ -57,6 +57,7 @@ private slots:
     void stateTextsAndSentLines();
     void scanWhileNotConnectedSendsNothing();
     void silentPeerIsGivenUpWithoutBlocking();
+    void invalidUrlSignalsNothing();
 
 private:
     bool connectTo(MyCoolmasterScanner& scanner, TestCoolMasterGateway& gateway);
@@ -67,7 +68,7 @@ private:
 void TestMyCoolmasterScanner::initTestCase()
 {
     m_savedTimeout = MyCoolmasterScanner::connectTimeoutMs();
-    MyCoolmasterScanner::setConnectTimeoutMs(ShortConnectTimeoutMs);
+    MyCoolmasterScanner::setConnectTimeoutMs(ShortConnectTimeoutMsScanner);
 }
 
 void TestMyCoolmasterScanner::cleanupTestCase()
@@ -85,38 +86,38 @@ bool TestMyCoolmasterScanner::connectTo(MyCoolmasterScanner& scanner, TestCoolMa
 
 void TestMyCoolmasterScanner::scan_data()
 {
-    QTest::addColumn<Chunks>("chunks");
-    QTest::addColumn<Units>("expected");
+    QTest::addColumn<ChunksScanner>("chunks");
+    QTest::addColumn<UnitsScanner>("expected");
 
-    const QByteArray a = unitLine(1, 100, 24, 3);
-    const QByteArray b = unitLine(2, 201, 1234, 65535);
-    const QByteArray c = unitLine(3, 7, 0, 12345);
-    const Units three{unit(1, 100, 24, 3), unit(2, 201, 1234, 65535), unit(3, 7, 0, 12345)};
-    const QByteArray all = Header + a + b + c + End;
+    const QByteArray a = unitLineScanner(1, 100, 24, 3);
+    const QByteArray b = unitLineScanner(2, 201, 1234, 65535);
+    const QByteArray c = unitLineScanner(3, 7, 0, 12345);
+    const UnitsScanner three{unitScanner(1, 100, 24, 3), unitScanner(2, 201, 1234, 65535), unitScanner(3, 7, 0, 12345)};
+    const QByteArray all = HeaderScanner + a + b + c + EndScanner;
 
-    QTest::newRow("one read") << Chunks{all} << three;
-    QTest::newRow("a read per line") << Chunks{Header, a, b, c, End} << three;
+    QTest::newRow("one read") << ChunksScanner{all} << three;
+    QTest::newRow("a read per line") << ChunksScanner{HeaderScanner, a, b, c, EndScanner} << three;
     QTest::newRow("lines cut in the middle")
-        << Chunks{all.left(20), all.mid(20, 30), all.mid(50, 1), all.mid(51, 70), all.mid(121)} << three;
-    QTest::newRow("cut between CR and LF") << Chunks{Header + a.chopped(1), a.right(1) + b + c + "OK\r", "\n"}
-                                           << Units{three.at(0), three.at(1), three.at(2)};
+        << ChunksScanner{all.left(20), all.mid(20, 30), all.mid(50, 1), all.mid(51, 70), all.mid(121)} << three;
+    QTest::newRow("cut between CR and LF") << ChunksScanner{HeaderScanner + a.chopped(1), a.right(1) + b + c + "OK\r", "\n"}
+                                           << UnitsScanner{three.at(0), three.at(1), three.at(2)};
     QByteArray badField = b;
     badField.replace(11, 4, " 1x4");
     QTest::newRow("a non-numeric field between two good lines")
-        << Chunks{Header + a + badField + c + End} << Units{three.at(0), three.at(2)};
+        << ChunksScanner{HeaderScanner + a + badField + c + EndScanner} << UnitsScanner{three.at(0), three.at(2)};
     QByteArray noL = b;
     noL[0] = 'M';
-    QTest::newRow("a line not beginning with L") << Chunks{Header + a + noL + End} << Units{three.at(0)};
-    QTest::newRow("OK before INDOORS, same read") << Chunks{"OK\r\n" + Header + a + End} << Units{three.at(0)};
-    QTest::newRow("OK before INDOORS, reads apart") << Chunks{"OK\r\n", Header + a, End} << Units{three.at(0)};
-    QTest::newRow("a second INDOORS starts again") << Chunks{Header + a + Header + b + End} << Units{three.at(1)};
-    QTest::newRow("OK without CR goes on") << Chunks{Header + a + "OK\n" + b + End} << Units{three.at(0), three.at(1)};
+    QTest::newRow("a line not beginning with L") << ChunksScanner{HeaderScanner + a + noL + EndScanner} << UnitsScanner{three.at(0)};
+    QTest::newRow("OK before INDOORS, same read") << ChunksScanner{"OK\r\n" + HeaderScanner + a + EndScanner} << UnitsScanner{three.at(0)};
+    QTest::newRow("OK before INDOORS, reads apart") << ChunksScanner{"OK\r\n", HeaderScanner + a, EndScanner} << UnitsScanner{three.at(0)};
+    QTest::newRow("a second INDOORS starts again") << ChunksScanner{HeaderScanner + a + HeaderScanner + b + EndScanner} << UnitsScanner{three.at(1)};
+    QTest::newRow("OK without CR goes on") << ChunksScanner{HeaderScanner + a + "OK\n" + b + EndScanner} << UnitsScanner{three.at(0), three.at(1)};
 }
 
 void TestMyCoolmasterScanner::scan()
 {
-    QFETCH(Chunks, chunks);
-    QFETCH(Units, expected);
+    QFETCH(ChunksScanner, chunks);
+    QFETCH(UnitsScanner, expected);
 
     TestCoolMasterGateway gateway;
     QVERIFY(gateway.start());
@@ -127,7 +128,7 @@ void TestMyCoolmasterScanner::scan()
     QSignalSpy data(&scanner, &MyCoolmasterScanner::datareceived);
     QVERIFY(scanner.scanIndoorIo());
     QTRY_COMPARE(found.size(), 1);
-    QCOMPARE(found.at(0).at(0).value<Units>(), expected);
+    QCOMPARE(found.at(0).at(0).value<UnitsScanner>(), expected);
     QCOMPARE(data.size(), 0);
     QCOMPARE(gateway.received(), QByteArray("va\n"));
 
@@ -141,7 +142,7 @@ void TestMyCoolmasterScanner::unitLineLength_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("units");
 
-    const QByteArray line = unitLine(1, 100, 24, 3).chopped(2);
+    const QByteArray line = unitLineScanner(1, 100, 24, 3).chopped(2);
     QCOMPARE(line.size(), 41);
     QTest::newRow("41 bytes") << line << 1;
     QTest::newRow("40 bytes") << line.left(40) << 0;
@@ -154,7 +155,7 @@ void TestMyCoolmasterScanner::unitLineLength()
 
     TestCoolMasterGateway gateway;
     QVERIFY(gateway.start());
-    gateway.setVaReply({Header + line + "\n" + End});
+    gateway.setVaReply({HeaderScanner + line + "\n" + EndScanner});
     MyCoolmasterScanner scanner;
     QVERIFY(connectTo(scanner, gateway));
     QSignalSpy found(&scanner, &MyCoolmasterScanner::indoorUnitFound);
@@ -162,7 +163,7 @@ void TestMyCoolmasterScanner::unitLineLength()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^length too short \"L1.100")));
     QVERIFY(scanner.scanIndoorIo());
     QTRY_COMPARE(found.size(), 1);
-    QCOMPARE(found.at(0).at(0).value<Units>().size(), units);
+    QCOMPARE(found.at(0).at(0).value<UnitsScanner>().size(), units);
 }
 
 void TestMyCoolmasterScanner::overlongPartialLineIsDropped()
@@ -171,14 +172,14 @@ void TestMyCoolmasterScanner::overlongPartialLineIsDropped()
     const QByteArray flood(MyCoolmasterScanner::MaxPendingLine + 1, 'x');
     TestCoolMasterGateway gateway;
     QVERIFY(gateway.start());
-    gateway.setVaReply({Header + flood, "\r\n" + unitLine(1, 100, 24, 3) + End});
+    gateway.setVaReply({HeaderScanner + flood, "\r\n" + unitLineScanner(1, 100, 24, 3) + EndScanner});
     MyCoolmasterScanner scanner;
     QVERIFY(connectTo(scanner, gateway));
     QSignalSpy found(&scanner, &MyCoolmasterScanner::indoorUnitFound);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^CoolMaster line without end dropped")));
     QVERIFY(scanner.scanIndoorIo());
     QTRY_COMPARE(found.size(), 1);
-    QCOMPARE(found.at(0).at(0).value<Units>(), (Units{unit(1, 100, 24, 3)}));
+    QCOMPARE(found.at(0).at(0).value<UnitsScanner>(), (UnitsScanner{unitScanner(1, 100, 24, 3)}));
 }
 
 void TestMyCoolmasterScanner::outsideAScanChunksAreHandedOn()
@@ -256,14 +257,26 @@ void TestMyCoolmasterScanner::silentPeerIsGivenUpWithoutBlocking()
     QElapsedTimer clock;
     clock.start();
     scanner.connectTcp(peer.url());
-    QVERIFY(clock.elapsed() < ShortConnectTimeoutMs);
+    QVERIFY(clock.elapsed() < ShortConnectTimeoutMsScanner);
     QVERIFY(!timerFired);
     QTRY_VERIFY(timerFired);
     QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty() && states.last().at(1).value<QAbstractSocket::SocketState>()
                                                       == QAbstractSocket::UnconnectedState,
                              3000);
-    QVERIFY(clock.elapsed() >= ShortConnectTimeoutMs);
+    QVERIFY(clock.elapsed() >= ShortConnectTimeoutMsScanner);
     QVERIFY(!states.last().at(0).toBool());
+}
+
+void TestMyCoolmasterScanner::invalidUrlSignalsNothing()
+{
+    MyCoolmasterScanner scanner;
+    QSignalSpy states(&scanner, &MyCoolmasterScanner::connectStateChanged);
+    QTest::ignoreMessage(QtWarningMsg, "invalid url");
+    scanner.connectTcp(QUrl(QStringLiteral("tcp://[::1")));
+    QTest::qWait(50);
+    QCOMPARE(states.size(), 0);
+    QTest::ignoreMessage(QtDebugMsg, "CoolMaster not connected");
+    QVERIFY(!scanner.scanIndoorIo());
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyCoolmasterScanner)

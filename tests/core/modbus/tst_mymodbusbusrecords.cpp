@@ -10,7 +10,7 @@
 
 namespace TstModbusBusRecords {
 
-MyModbusSlaveAddrItem slave(quint32 address = 0xF1000005, quint16 id = 17)
+MyModbusSlaveAddrItem slaveBusRecords(quint32 address = 0xF1000005, quint16 id = 17)
 {
     MyModbusSlaveAddrItem item;
     item.setZvAbsAddr(address);
@@ -19,7 +19,7 @@ MyModbusSlaveAddrItem slave(quint32 address = 0xF1000005, quint16 id = 17)
 }
 
 // Holding register 0x10, read and write, 16 bits, named "T".
-MyModbusRegItemForBus reg(bool received = false, quint16 value = 7,
+MyModbusRegItemForBus regBusRecords(bool received = false, quint16 value = 7,
                           MyModbusRegItem::RegisterAccess access = MyModbusRegItem::RegisterAccessNormal)
 {
     MyModbusRegItemForBus item;
@@ -33,49 +33,49 @@ MyModbusRegItemForBus reg(bool received = false, quint16 value = 7,
 }
 
 // The same register by hand: the bus part, then the register's own form.
-const char* const RegHex = "00000001" "00" "0007"
+const char* const RegHexBusRecords = "00000001" "00" "0007"
                            "00000001" "00000001" "00000010" "00" "01" "0001" "00000001" "54" "00000000";
 
 template <typename T>
-T filled(T item)
+T filledBusRecords(T item)
 {
     item.setIo(QBaseIoDefs::TypeTempIo, 3);
-    item.setSlaveInfo(slave());
+    item.setSlaveInfo(slaveBusRecords());
     item.setZvRegType(MyZvEnum::EnumThirdPartySensorRegisterType(2));
-    item.addModbusReg(reg(true, 42));
+    item.addModbusReg(regBusRecords(true, 42));
     return item;
 }
 
-MyModbusZvConfigItem zvConfig()
+MyModbusZvConfigItem zvConfigBusRecords()
 {
-    MyModbusZvConfigItem item = filled(MyModbusZvConfigItem());
+    MyModbusZvConfigItem item = filledBusRecords(MyModbusZvConfigItem());
     item.setSendOnChange(true);
     return item;
 }
 
-MyModbusSlaveConfigItem slaveConfig()
+MyModbusSlaveConfigItem slaveConfigBusRecords()
 {
     MyModbusSlaveTcpConfigItem tcp;
     tcp.setIp(QHostAddress(QStringLiteral("192.168.1.20")));
     MyModbusComConfigItem link;
     link.setComConfig(tcp);
     MyModbusSlaveConfigItem item;
-    item.setSlaveInfo(slave());
-    item.addZvReg(zvConfig());
+    item.setSlaveInfo(slaveBusRecords());
+    item.addZvReg(zvConfigBusRecords());
     item.setComCfg(link);
     return item;
 }
 
 // Zv configuration of the sample by hand, with the register kind given.
-QByteArray zvConfigHex(const char* ioType = "00000008", const char* kind = "00000002")
+QByteArray zvConfigHexBusRecords(const char* ioType = "00000008", const char* kind = "00000002")
 {
     return QByteArray("00000001") + ioType + "00000003" + "00000001F10000050011" + "01" + kind + "00000001"
-           + "00000001" "01" "002A" + QByteArray(RegHex).mid(14);
+           + "00000001" "01" "002A" + QByteArray(RegHexBusRecords).mid(14);
 }
 
-const char* const TcpLinkHex = "00000001" "02" "00000001" "01F6" "0000000C" "3139322E3136382E312E3230";
+const char* const TcpLinkHexBusRecords = "00000001" "02" "00000001" "01F6" "0000000C" "3139322E3136382E312E3230";
 
-QByteArray hex(const QByteArray& text)
+QByteArray hexBusRecords(const QByteArray& text)
 {
     return QByteArray::fromHex(text);
 }
@@ -83,7 +83,7 @@ QByteArray hex(const QByteArray& text)
 // What reading bytes into a fresh T and writing it again gives; empty when the
 // read fails.
 template <typename T>
-QByteArray rewritten(const QByteArray& bytes)
+QByteArray rewrittenBusRecords(const QByteArray& bytes)
 {
     QDataStream::Status status = QDataStream::Ok;
     const T read = TestStreams::readInto(bytes, T(), status);
@@ -93,7 +93,7 @@ QByteArray rewritten(const QByteArray& bytes)
 // Reads bytes over original; true when the record came out unchanged (the
 // I/O included, which some records leave out of their comparison).
 template <typename T>
-bool readLeavesUnchanged(const QByteArray& bytes, const T& original, QDataStream::Status& status)
+bool readLeavesUnchangedBusRecords(const QByteArray& bytes, const T& original, QDataStream::Status& status)
 {
     const T read = TestStreams::readInto(bytes, original, status);
     return TestStreams::streamed(read) == TestStreams::streamed(original);
@@ -141,24 +141,24 @@ void TestMyModbusBusRecords::goldenBytes_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<QByteArray>("readAndWritten");
 
-    const QByteArray addr = hex("00000001F10000050011");
-    QTest::newRow("slave address") << TestStreams::streamed(slave()) << addr
-                                   << rewritten<MyModbusSlaveAddrItem>(addr);
-    const QByteArray regBytes = hex(RegHex);
-    QTest::newRow("register, not received, 7") << TestStreams::streamed(reg(false, 7)) << regBytes
-                                               << rewritten<MyModbusRegItemForBus>(regBytes);
-    const QByteArray zvBytes = hex("00000001" "00000008" "00000003" "00000001F10000050011" "00000002" "00000001"
+    const QByteArray addr = hexBusRecords("00000001F10000050011");
+    QTest::newRow("slave address") << TestStreams::streamed(slaveBusRecords()) << addr
+                                   << rewrittenBusRecords<MyModbusSlaveAddrItem>(addr);
+    const QByteArray regBytes = hexBusRecords(RegHexBusRecords);
+    QTest::newRow("register, not received, 7") << TestStreams::streamed(regBusRecords(false, 7)) << regBytes
+                                               << rewrittenBusRecords<MyModbusRegItemForBus>(regBytes);
+    const QByteArray zvBytes = hexBusRecords("00000001" "00000008" "00000003" "00000001F10000050011" "00000002" "00000001"
                                    "00000001" "01" "002A")
-                               + hex(RegHex).mid(7);
-    QTest::newRow("zv item for bus") << TestStreams::streamed(filled(MyModbusZvItemForBus())) << zvBytes
-                                     << rewritten<MyModbusZvItemForBus>(zvBytes);
-    const QByteArray zvConfigBytes = hex(zvConfigHex());
-    QTest::newRow("zv configuration") << TestStreams::streamed(zvConfig()) << zvConfigBytes
-                                      << rewritten<MyModbusZvConfigItem>(zvConfigBytes);
+                               + hexBusRecords(RegHexBusRecords).mid(7);
+    QTest::newRow("zv item for bus") << TestStreams::streamed(filledBusRecords(MyModbusZvItemForBus())) << zvBytes
+                                     << rewrittenBusRecords<MyModbusZvItemForBus>(zvBytes);
+    const QByteArray zvConfigBytes = hexBusRecords(zvConfigHexBusRecords());
+    QTest::newRow("zv configuration") << TestStreams::streamed(zvConfigBusRecords()) << zvConfigBytes
+                                      << rewrittenBusRecords<MyModbusZvConfigItem>(zvConfigBytes);
     const QByteArray slaveBytes =
-        hex(QByteArray("00000001" "00000001F10000050011" "00000001") + zvConfigHex() + TcpLinkHex);
+        hexBusRecords(QByteArray("00000001" "00000001F10000050011" "00000001") + zvConfigHexBusRecords() + TcpLinkHexBusRecords);
     QTest::newRow("slave with one zv configuration and a TCP link")
-        << TestStreams::streamed(slaveConfig()) << slaveBytes << rewritten<MyModbusSlaveConfigItem>(slaveBytes);
+        << TestStreams::streamed(slaveConfigBusRecords()) << slaveBytes << rewrittenBusRecords<MyModbusSlaveConfigItem>(slaveBytes);
 }
 
 void TestMyModbusBusRecords::goldenBytes()
@@ -175,50 +175,50 @@ void TestMyModbusBusRecords::equality_data()
     QTest::addColumn<bool>("same");
     QTest::addColumn<bool>("expected");
 
-    MyModbusRegItemForBus otherError = reg();
+    MyModbusRegItemForBus otherError = regBusRecords();
     otherError.setLastError(MyModbusRegItem::MbErrorNoReply);
-    QTest::newRow("register: last error") << (reg() == otherError) << true;
-    QTest::newRow("register: last value") << (reg(false, 7) == reg(false, 8)) << false;
-    QTest::newRow("register: received") << (reg(false, 7) == reg(true, 7)) << false;
-    MyModbusRegItemForBus renamed = reg();
+    QTest::newRow("register: last error") << (regBusRecords() == otherError) << true;
+    QTest::newRow("register: last value") << (regBusRecords(false, 7) == regBusRecords(false, 8)) << false;
+    QTest::newRow("register: received") << (regBusRecords(false, 7) == regBusRecords(true, 7)) << false;
+    MyModbusRegItemForBus renamed = regBusRecords();
     renamed.setRegisterName(QStringLiteral("U"));
-    QTest::newRow("register: definition") << (reg() == renamed) << false;
+    QTest::newRow("register: definition") << (regBusRecords() == renamed) << false;
 
-    MyModbusZvConfigItem config = zvConfig();
+    MyModbusZvConfigItem config = zvConfigBusRecords();
     config.setIo(QBaseIoDefs::TypeTempIo, 4);
-    QTest::newRow("zv configuration: I/O number") << (config == zvConfig()) << true;
+    QTest::newRow("zv configuration: I/O number") << (config == zvConfigBusRecords()) << true;
     config.setIo(QBaseIoDefs::TypeTorIo, 3);
-    QTest::newRow("zv configuration: I/O type") << (config == zvConfig()) << true;
-    MyModbusZvConfigItem quiet = zvConfig();
+    QTest::newRow("zv configuration: I/O type") << (config == zvConfigBusRecords()) << true;
+    MyModbusZvConfigItem quiet = zvConfigBusRecords();
     quiet.setSendOnChange(false);
-    QTest::newRow("zv configuration: send on change") << (quiet == zvConfig()) << false;
-    MyModbusZvConfigItem otherValue = zvConfig();
+    QTest::newRow("zv configuration: send on change") << (quiet == zvConfigBusRecords()) << false;
+    MyModbusZvConfigItem otherValue = zvConfigBusRecords();
     otherValue.getModbusRegs()[0].setLastValue(43);
-    QTest::newRow("zv configuration: a register's value") << (otherValue == zvConfig()) << false;
+    QTest::newRow("zv configuration: a register's value") << (otherValue == zvConfigBusRecords()) << false;
 
-    MyModbusZvItemForBus item = filled(MyModbusZvItemForBus());
+    MyModbusZvItemForBus item = filledBusRecords(MyModbusZvItemForBus());
     item.setIo(QBaseIoDefs::TypeTempIo, 4);
-    QTest::newRow("zv item for bus: I/O number") << (item == filled(MyModbusZvItemForBus())) << false;
-    MyModbusZvItemForBus otherSlave = filled(MyModbusZvItemForBus());
-    otherSlave.setSlaveInfo(slave(0xF1000005, 18));
-    QTest::newRow("zv item for bus: slave id") << (otherSlave == filled(MyModbusZvItemForBus())) << false;
-    MyModbusZvItemForBus longer = filled(MyModbusZvItemForBus());
-    longer.addModbusReg(reg());
-    QTest::newRow("zv item for bus: one register more") << (longer == filled(MyModbusZvItemForBus())) << false;
+    QTest::newRow("zv item for bus: I/O number") << (item == filledBusRecords(MyModbusZvItemForBus())) << false;
+    MyModbusZvItemForBus otherSlave = filledBusRecords(MyModbusZvItemForBus());
+    otherSlave.setSlaveInfo(slaveBusRecords(0xF1000005, 18));
+    QTest::newRow("zv item for bus: slave id") << (otherSlave == filledBusRecords(MyModbusZvItemForBus())) << false;
+    MyModbusZvItemForBus longer = filledBusRecords(MyModbusZvItemForBus());
+    longer.addModbusReg(regBusRecords());
+    QTest::newRow("zv item for bus: one register more") << (longer == filledBusRecords(MyModbusZvItemForBus())) << false;
 
-    MyModbusSlaveConfigItem otherLink = slaveConfig();
+    MyModbusSlaveConfigItem otherLink = slaveConfigBusRecords();
     MyModbusSlaveTcpConfigItem tcp = otherLink.getComCfg().getComTcpConfig();
     tcp.setPort(503);
     MyModbusComConfigItem link;
     link.setComConfig(tcp);
     otherLink.setComCfg(link);
-    QTest::newRow("slave: link port") << (otherLink == slaveConfig()) << false;
-    MyModbusSlaveConfigItem otherIo = slaveConfig();
+    QTest::newRow("slave: link port") << (otherLink == slaveConfigBusRecords()) << false;
+    MyModbusSlaveConfigItem otherIo = slaveConfigBusRecords();
     otherIo.getZvRegs()[0].setIo(QBaseIoDefs::TypeTorIo, 9);
-    QTest::newRow("slave: I/O of a configuration") << (otherIo == slaveConfig()) << true;
-    MyModbusSlaveConfigItem cleared = slaveConfig();
+    QTest::newRow("slave: I/O of a configuration") << (otherIo == slaveConfigBusRecords()) << true;
+    MyModbusSlaveConfigItem cleared = slaveConfigBusRecords();
     cleared.clearZvRegs();
-    QTest::newRow("slave: no configurations") << (cleared == slaveConfig()) << false;
+    QTest::newRow("slave: no configurations") << (cleared == slaveConfigBusRecords()) << false;
 }
 
 void TestMyModbusBusRecords::equality()
@@ -232,14 +232,14 @@ void TestMyModbusBusRecords::zvConfigAssignmentKeepsTheIo()
 {
     MyModbusZvConfigItem target;
     target.setIo(QBaseIoDefs::TypeTorIo, 9);
-    target = zvConfig();
+    target = zvConfigBusRecords();
     QCOMPARE(target.getIo().first, QBaseIoDefs::TypeTorIo);
     QCOMPARE(target.getIo().second, quint32(9));
-    QVERIFY(target == zvConfig());
+    QVERIFY(target == zvConfigBusRecords());
     QCOMPARE(target.getSendOnChange(), true);
 
     // A copy is a whole copy.
-    const MyModbusZvConfigItem copy(zvConfig());
+    const MyModbusZvConfigItem copy(zvConfigBusRecords());
     QCOMPARE(copy.getIo().first, QBaseIoDefs::TypeTempIo);
     QCOMPARE(copy.getIo().second, quint32(3));
 }
@@ -253,7 +253,7 @@ void TestMyModbusBusRecords::slaveConfigAssignsTheLinkByItsType()
     MyModbusSlaveConfigItem source;
     source.setComCfg(serialLink);
 
-    MyModbusSlaveConfigItem target = slaveConfig();
+    MyModbusSlaveConfigItem target = slaveConfigBusRecords();
     target = source;
     QVERIFY(target == source);
     QCOMPARE(target.getComCfg().getComSerialConfig().getBaudRate(), quint32(19200));
@@ -271,28 +271,28 @@ void TestMyModbusBusRecords::refusedReadsChangeNothing_data()
     // 0 slave address, 1 register, 2 zv item for bus, 3 zv configuration, 4 slave.
     const int corrupt = QDataStream::ReadCorruptData;
     const int pastEnd = QDataStream::ReadPastEnd;
-    QTest::newRow("slave address: version 2") << 0 << hex("00000002F10000050011") << corrupt;
-    QTest::newRow("slave address: cut") << 0 << hex("00000001F1000005") << pastEnd;
-    QTest::newRow("register: version 2") << 1 << hex(QByteArray(RegHex).replace(0, 8, "00000002")) << corrupt;
+    QTest::newRow("slave address: version 2") << 0 << hexBusRecords("00000002F10000050011") << corrupt;
+    QTest::newRow("slave address: cut") << 0 << hexBusRecords("00000001F1000005") << pastEnd;
+    QTest::newRow("register: version 2") << 1 << hexBusRecords(QByteArray(RegHexBusRecords).replace(0, 8, "00000002")) << corrupt;
     QTest::newRow("zv item for bus: I/O type 22")
-        << 2 << hex(QByteArray(zvConfigHex("00000016")).remove(44, 2)) << corrupt;
-    QTest::newRow("zv configuration: I/O type 22") << 3 << hex(zvConfigHex("00000016")) << corrupt;
-    QTest::newRow("zv configuration: kind 41") << 3 << hex(zvConfigHex("00000008", "00000029")) << corrupt;
-    QTest::newRow("zv configuration: kind -1") << 3 << hex(zvConfigHex("00000008", "FFFFFFFF")) << corrupt;
+        << 2 << hexBusRecords(QByteArray(zvConfigHexBusRecords("00000016")).remove(44, 2)) << corrupt;
+    QTest::newRow("zv configuration: I/O type 22") << 3 << hexBusRecords(zvConfigHexBusRecords("00000016")) << corrupt;
+    QTest::newRow("zv configuration: kind 41") << 3 << hexBusRecords(zvConfigHexBusRecords("00000008", "00000029")) << corrupt;
+    QTest::newRow("zv configuration: kind -1") << 3 << hexBusRecords(zvConfigHexBusRecords("00000008", "FFFFFFFF")) << corrupt;
     QTest::newRow("zv configuration: second register cut")
-        << 3 << hex(zvConfigHex().replace(54, 8, "00000002")) << pastEnd;
-    QTest::newRow("zv configuration: -1 registers") << 3 << hex(zvConfigHex().replace(54, 8, "FFFFFFFF")) << corrupt;
+        << 3 << hexBusRecords(zvConfigHexBusRecords().replace(54, 8, "00000002")) << pastEnd;
+    QTest::newRow("zv configuration: -1 registers") << 3 << hexBusRecords(zvConfigHexBusRecords().replace(54, 8, "FFFFFFFF")) << corrupt;
     QTest::newRow("zv configuration: 2^31-1 registers, one there")
-        << 3 << hex(zvConfigHex().replace(54, 8, "7FFFFFFF")) << pastEnd;
+        << 3 << hexBusRecords(zvConfigHexBusRecords().replace(54, 8, "7FFFFFFF")) << pastEnd;
     QTest::newRow("slave: 5 configurations announced, 2 there")
-        << 4 << hex(QByteArray("00000001" "00000001F10000050011" "00000005") + zvConfigHex() + zvConfigHex())
+        << 4 << hexBusRecords(QByteArray("00000001" "00000001F10000050011" "00000005") + zvConfigHexBusRecords() + zvConfigHexBusRecords())
         << pastEnd;
     QTest::newRow("slave: a configuration refused")
-        << 4 << hex(QByteArray("00000001" "00000001F10000050011" "00000002") + zvConfigHex()
-                    + zvConfigHex("00000016") + TcpLinkHex)
+        << 4 << hexBusRecords(QByteArray("00000001" "00000001F10000050011" "00000002") + zvConfigHexBusRecords()
+                    + zvConfigHexBusRecords("00000016") + TcpLinkHexBusRecords)
         << corrupt;
     QTest::newRow("slave: link settings cut")
-        << 4 << hex(QByteArray("00000001" "00000001F10000050011" "00000001") + zvConfigHex() + "0000000102")
+        << 4 << hexBusRecords(QByteArray("00000001" "00000001F10000050011" "00000001") + zvConfigHexBusRecords() + "0000000102")
         << pastEnd;
 }
 
@@ -304,23 +304,23 @@ void TestMyModbusBusRecords::refusedReadsChangeNothing()
 
     // Records with something in them, unlike anything the bytes hold.
     MyModbusSlaveConfigItem otherSlave;
-    otherSlave.setSlaveInfo(slave(1, 2));
+    otherSlave.setSlaveInfo(slaveBusRecords(1, 2));
     MyModbusZvConfigItem otherConfig;
     otherConfig.setIo(QBaseIoDefs::TypeTorIo, 9);
-    otherConfig.addModbusReg(reg(true, 1));
+    otherConfig.addModbusReg(regBusRecords(true, 1));
     otherSlave.addZvReg(otherConfig);
     MyModbusZvItemForBus otherItem;
     otherItem.setIo(QBaseIoDefs::TypeTorIo, 9);
-    otherItem.addModbusReg(reg(true, 1));
+    otherItem.addModbusReg(regBusRecords(true, 1));
 
     QDataStream::Status got = QDataStream::Ok;
     bool unchanged = false;
     switch (record) {
-    case 0: unchanged = readLeavesUnchanged(bytes, slave(1, 2), got); break;
-    case 1: unchanged = readLeavesUnchanged(bytes, reg(true, 1), got); break;
-    case 2: unchanged = readLeavesUnchanged(bytes, otherItem, got); break;
-    case 3: unchanged = readLeavesUnchanged(bytes, otherConfig, got); break;
-    case 4: unchanged = readLeavesUnchanged(bytes, otherSlave, got); break;
+    case 0: unchanged = readLeavesUnchangedBusRecords(bytes, slaveBusRecords(1, 2), got); break;
+    case 1: unchanged = readLeavesUnchangedBusRecords(bytes, regBusRecords(true, 1), got); break;
+    case 2: unchanged = readLeavesUnchangedBusRecords(bytes, otherItem, got); break;
+    case 3: unchanged = readLeavesUnchangedBusRecords(bytes, otherConfig, got); break;
+    case 4: unchanged = readLeavesUnchangedBusRecords(bytes, otherSlave, got); break;
     }
     QVERIFY(unchanged);
     QCOMPARE(int(got), status);
@@ -329,12 +329,12 @@ void TestMyModbusBusRecords::refusedReadsChangeNothing()
 void TestMyModbusBusRecords::registerReadFailureIsLogged()
 {
     // Register type 9 does not exist.
-    const QByteArray bytes = hex(QByteArray(RegHex).replace(22, 8, "00000009"));
+    const QByteArray bytes = hexBusRecords(QByteArray(RegHexBusRecords).replace(22, 8, "00000009"));
     QTest::ignoreMessage(QtWarningMsg, "Bad ModBusRegType 9");
     QTest::ignoreMessage(QtWarningMsg,
                          "Unable to perform MyModbusRegItemForBus::operator>>() for setUserDescription 2");
     QDataStream::Status status = QDataStream::Ok;
-    QVERIFY(readLeavesUnchanged(bytes, reg(true, 1), status));
+    QVERIFY(readLeavesUnchangedBusRecords(bytes, regBusRecords(true, 1), status));
     QCOMPARE(status, QDataStream::ReadCorruptData);
 }
 
@@ -360,7 +360,7 @@ void TestMyModbusBusRecords::registerQueries()
 {
     MyModbusZvItemForBus item;
     QVERIFY(item.isInitialValueReceived());
-    item.addModbusReg(QList<MyModbusRegItemForBus>{reg(true, 1), reg(false, 2)});
+    item.addModbusReg(QList<MyModbusRegItemForBus>{regBusRecords(true, 1), regBusRecords(false, 2)});
     item.getModbusRegs()[1].setAddressOffset(0x11);
     QVERIFY(item.hasRegister(MyModbusRegItem::ModbusRegTypeHolding, 0x11));
     QVERIFY(!item.hasRegister(MyModbusRegItem::ModbusRegTypeInput, 0x11));
@@ -396,8 +396,8 @@ void TestMyModbusBusRecords::setRegisterValue()
     QFETCH(int, secondValue);
 
     MyModbusZvConfigItem item;
-    item.addModbusReg(reg(false, 7, MyModbusRegItem::RegisterAccess(access)));
-    item.addModbusReg(reg(false, 7));
+    item.addModbusReg(regBusRecords(false, 7, MyModbusRegItem::RegisterAccess(access)));
+    item.addModbusReg(regBusRecords(false, 7));
     item.getModbusRegs()[0].setLastError(MyModbusRegItem::MbErrorNoReply);
     QCOMPARE(item.setRegisterValue(MyModbusRegItem::EnumModbusRegType(type), quint16(address), 99), result);
     const MyModbusRegItemForBus& first = item.getModbusRegsConst().at(0);
@@ -414,7 +414,7 @@ void TestMyModbusBusRecords::variantsStreamThroughTheRegisteredNames()
              QByteArray("MyModbusSlaveConfigItem"));
     QCOMPARE(QByteArray(QMetaType::typeName(qMetaTypeId<QList<MyModbusZvItemForBus>>())),
              QByteArray("QList<MyModbusZvItemForBus>"));
-    const QVariant value = QVariant::fromValue(slaveConfig());
+    const QVariant value = QVariant::fromValue(slaveConfigBusRecords());
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -426,7 +426,7 @@ void TestMyModbusBusRecords::variantsStreamThroughTheRegisteredNames()
     QVariant read;
     in >> read;
     QCOMPARE(in.status(), QDataStream::Ok);
-    QVERIFY(read.value<MyModbusSlaveConfigItem>() == slaveConfig());
+    QVERIFY(read.value<MyModbusSlaveConfigItem>() == slaveConfigBusRecords());
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyModbusBusRecords)

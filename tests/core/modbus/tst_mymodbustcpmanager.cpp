@@ -10,7 +10,7 @@
 namespace TstModBusTcpManager {
 
 // What the manager hands over, read while the reply is alive.
-struct Update
+struct UpdateTcpManager
 {
     QModbusDataUnit::RegisterType type = QModbusDataUnit::Invalid;
     int start = -1;
@@ -18,12 +18,12 @@ struct Update
     QModbusDevice::Error error = QModbusDevice::NoError;
 };
 
-struct Recorder
+struct RecorderTcpManager
 {
-    explicit Recorder(MyModBusTcpManager& manager)
+    explicit RecorderTcpManager(MyModBusTcpManager& manager)
     {
         QObject::connect(&manager, &MyModBusTcpManager::modBusUpdate, [this](QModbusReply* reply) {
-            Update update;
+            UpdateTcpManager update;
             update.type = reply->result().registerType();
             update.start = reply->result().startAddress();
             update.values = reply->result().values();
@@ -31,10 +31,10 @@ struct Recorder
             updates.append(update);
         });
     }
-    QList<Update> updates;
+    QList<UpdateTcpManager> updates;
 };
 
-using Values = QVector<quint16>;
+using ValuesTcpManager = QVector<quint16>;
 
 } // namespace TstModBusTcpManager
 
@@ -92,24 +92,24 @@ void TestMyModBusTcpManager::reads_data()
 {
     QTest::addColumn<QModbusDataUnit::RegisterType>("type");
     QTest::addColumn<int>("start");
-    QTest::addColumn<Values>("expected");
+    QTest::addColumn<ValuesTcpManager>("expected");
 
-    QTest::newRow("holding") << QModbusDataUnit::HoldingRegisters << 2 << Values{0x1234, 0, 0xFFFF};
-    QTest::newRow("input") << QModbusDataUnit::InputRegisters << 3 << Values{77, 78, 0};
-    QTest::newRow("coil") << QModbusDataUnit::Coils << 5 << Values{1, 0, 1};
-    QTest::newRow("discrete") << QModbusDataUnit::DiscreteInputs << 6 << Values{0, 1, 1};
+    QTest::newRow("holding") << QModbusDataUnit::HoldingRegisters << 2 << ValuesTcpManager{0x1234, 0, 0xFFFF};
+    QTest::newRow("input") << QModbusDataUnit::InputRegisters << 3 << ValuesTcpManager{77, 78, 0};
+    QTest::newRow("coil") << QModbusDataUnit::Coils << 5 << ValuesTcpManager{1, 0, 1};
+    QTest::newRow("discrete") << QModbusDataUnit::DiscreteInputs << 6 << ValuesTcpManager{0, 1, 1};
 }
 
 void TestMyModBusTcpManager::reads()
 {
     QFETCH(QModbusDataUnit::RegisterType, type);
     QFETCH(int, start);
-    QFETCH(Values, expected);
+    QFETCH(ValuesTcpManager, expected);
 
     for (int i = 0; i < expected.size(); ++i)
         m_slave->setValue(type, quint16(start + i), expected.at(i));
     QVERIFY(connectToSlave());
-    Recorder recorder(*m_manager);
+    RecorderTcpManager recorder(*m_manager);
     switch (type) {
     case QModbusDataUnit::HoldingRegisters: m_manager->readHoldingRegisterRequest(1, start, 3); break;
     case QModbusDataUnit::InputRegisters: m_manager->readInputRegisterRequest(1, start, 3); break;
@@ -126,14 +126,14 @@ void TestMyModBusTcpManager::reads()
 void TestMyModBusTcpManager::holdingWriteIsReadBack()
 {
     QVERIFY(connectToSlave());
-    Recorder recorder(*m_manager);
+    RecorderTcpManager recorder(*m_manager);
     m_manager->writeHoldingRegisterRequest(1, 4, {10, 11});
     QTRY_COMPARE(recorder.updates.size(), 2);
-    for (const Update& update : qAsConst(recorder.updates)) {
+    for (const UpdateTcpManager& update : qAsConst(recorder.updates)) {
         QCOMPARE(update.error, QModbusDevice::NoError);
         QCOMPARE(update.type, QModbusDataUnit::HoldingRegisters);
         QCOMPARE(update.start, 4);
-        QCOMPARE(update.values, (Values{10, 11}));
+        QCOMPARE(update.values, (ValuesTcpManager{10, 11}));
     }
     QCOMPARE(m_slave->value(QModbusDataUnit::HoldingRegisters, 5), quint16(11));
 }
@@ -143,14 +143,14 @@ void TestMyModBusTcpManager::coilsFromABitArray()
     // Coils beyond the 11 bits are written 0, whatever they held.
     m_slave->setValue(QModbusDataUnit::Coils, 13, 1);
     QVERIFY(connectToSlave());
-    Recorder recorder(*m_manager);
+    RecorderTcpManager recorder(*m_manager);
     QBitArray bits(11);
     bits.setBit(0);
     bits.setBit(3);
     bits.setBit(10);
     m_manager->writecoilRegisterRequest(1, 2, 16, bits);
     QTRY_COMPARE(recorder.updates.size(), 2);
-    const Values expected{1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    const ValuesTcpManager expected{1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
     QCOMPARE(recorder.updates.at(1).type, QModbusDataUnit::Coils);
     QCOMPARE(recorder.updates.at(1).values, expected);
     QCOMPARE(m_slave->value(QModbusDataUnit::Coils, 2 + 10), quint16(1));
@@ -161,13 +161,13 @@ void TestMyModBusTcpManager::discreteWriteIsRefusedAndTheReadSent()
 {
     m_slave->setValue(QModbusDataUnit::DiscreteInputs, 1, 1);
     QVERIFY(connectToSlave());
-    Recorder recorder(*m_manager);
+    RecorderTcpManager recorder(*m_manager);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Read Error: \".+\"$")));
     m_manager->writeDiscreteInputRegisterRequest(1, 0, {1, 0});
     QTRY_COMPARE(recorder.updates.size(), 1);
     QCOMPARE(recorder.updates.at(0).error, QModbusDevice::NoError);
     QCOMPARE(recorder.updates.at(0).type, QModbusDataUnit::DiscreteInputs);
-    QCOMPARE(recorder.updates.at(0).values, (Values{0, 1}));
+    QCOMPARE(recorder.updates.at(0).values, (ValuesTcpManager{0, 1}));
 }
 
 void TestMyModBusTcpManager::stateTextsInOrder()
@@ -247,7 +247,7 @@ void TestMyModBusTcpManager::invalidUrlSignalsNothing()
 
 void TestMyModBusTcpManager::nothingIsSentWithoutADevice()
 {
-    Recorder recorder(*m_manager);
+    RecorderTcpManager recorder(*m_manager);
     QSignalSpy states(m_manager, &MyModBusTcpManager::connectStateChanged);
     m_manager->readHoldingRegisterRequest(1, 0, 1);
     m_manager->writeHoldingRegisterRequest(1, 0, {1});
