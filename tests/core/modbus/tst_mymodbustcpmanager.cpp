@@ -4,6 +4,7 @@
 
 #include <QModbusReply>
 #include <QModbusTcpClient>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,9 +30,12 @@ struct RecorderTcpManager
             update.values = reply->result().values();
             update.error = reply->error();
             updates.append(update);
+            replies.append(reply);
         });
     }
     QList<UpdateTcpManager> updates;
+    // Each turns null once the manager has deleted its reply.
+    QList<QPointer<QModbusReply>> replies;
 };
 
 using ValuesTcpManager = QVector<quint16>;
@@ -136,6 +140,7 @@ void TestMyModBusTcpManager::holdingWriteIsReadBack()
         QCOMPARE(update.values, (ValuesTcpManager{10, 11}));
     }
     QCOMPARE(m_slave->value(QModbusDataUnit::HoldingRegisters, 5), quint16(11));
+    QTRY_VERIFY(recorder.replies.at(0).isNull() && recorder.replies.at(1).isNull());
 }
 
 void TestMyModBusTcpManager::coilsFromABitArray()
