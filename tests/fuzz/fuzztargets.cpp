@@ -34,6 +34,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzScanReplies {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzModbusBus {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -66,7 +69,8 @@ const QList<Target>& all()
 {
     static const QList<Target> targets = FuzzRecords::targets() + FuzzIos::targets() + FuzzModules::targets() +
                                           FuzzObxFile::targets() + FuzzJsonDevice::targets()
-                                          + FuzzScanReplies::targets();
+                                          + FuzzScanReplies::targets()
+                                          + FuzzModbusBus::targets();
     return targets;
 }
 

@@ -1,0 +1,179 @@
+#include "core/modbus/mymodbustcpmanager.h"
+
+#include <QDebug>
+#include <QModbusReply>
+#include <QModbusTcpClient>
+
+MyModBusTcpManager::MyModBusTcpManager() : QObject(nullptr)
+{
+    qRegisterMetaType<QModbusDevice::State>("QModbusDevice::State");
+    qRegisterMetaType<QModbusReply*>("QModbusReply*");
+}
+
+MyModBusTcpManager::~MyModBusTcpManager()
+{
+    if (m_device) {
+        m_device->disconnectDevice();
+        delete m_device;
+    }
+}
+
+bool MyModBusTcpManager::connectModBusDevice(const QUrl& url)
+{
+    if (m_device) {
+        m_device->disconnectDevice();
+        // Later, not now: this may run inside one of the old device's signals.
+        disconnect(m_device, nullptr, this, nullptr);
+        m_device->deleteLater();
+        m_device = nullptr;
+    }
+    m_url = url;
+    auto* client = new QModbusTcpClient();
+    m_device = client;
+    m_device->setConnectionParameter(QModbusDevice::NetworkPortParameter, url.port(DefaultPort));
+    m_device->setConnectionParameter(QModbusDevice::NetworkAddressParameter, url.host(QUrl::FullyDecoded));
+    client->setTimeout(RequestTimeoutMs);
+    client->setNumberOfRetries(RequestRetries);
+    connect(m_device, &QModbusDevice::stateChanged, this, &MyModBusTcpManager::cb_ModBusStateChange);
+    connect(m_device, &QModbusDevice::errorOccurred, this, &MyModBusTcpManager::cb_connectionError);
+    return m_device->connectDevice();
+}
+
+void MyModBusTcpManager::disConnectModBusDevice()
+{
+    if (!m_device)
+        return;
+    disconnect(m_device, &QModbusDevice::stateChanged, this, &MyModBusTcpManager::cb_ModBusStateChange);
+    disconnect(m_device, &QModbusDevice::errorOccurred, this, &MyModBusTcpManager::cb_connectionError);
+    m_device->disconnectDevice();
+}
+
+bool MyModBusTcpManager::isConnected() const
+{
+    return m_device && m_device->state() == QModbusDevice::ConnectedState;
+}
+
+void MyModBusTcpManager::readModBusRequest(QModbusDataUnit::RegisterType type, int serverAddress, int startAddress,
+                                           int count)
+{
+    if (!m_device)
+        return;
+    const QModbusDataUnit unit(type, startAddress, quint16(count));
+    sendRequest(client()->sendReadRequest(unit, serverAddress));
+}
+
+void MyModBusTcpManager::readHoldingRegisterRequest(int serverAddress, int startAddress, int count)
+{
+    readModBusRequest(QModbusDataUnit::HoldingRegisters, serverAddress, startAddress, count);
+}
+
+void MyModBusTcpManager::readInputRegisterRequest(int serverAddress, int startAddress, int count)
+{
+    readModBusRequest(QModbusDataUnit::InputRegisters, serverAddress, startAddress, count);
+}
+
+void MyModBusTcpManager::readCoilRequest(int serverAddress, int startAddress, int count)
+{
+    readModBusRequest(QModbusDataUnit::Coils, serverAddress, startAddress, count);
+}
+
+void MyModBusTcpManager::readDiscreteInputRequest(int serverAddress, int startAddress, int count)
+{
+    readModBusRequest(QModbusDataUnit::DiscreteInputs, serverAddress, startAddress, count);
+}
+
+void MyModBusTcpManager::writeHoldingRegisterRequest(int serverAddress, int startAddress,
+                                                     QVector<unsigned short> values)
+{
+    writeThenRead(QModbusDataUnit(QModbusDataUnit::HoldingRegisters, startAddress, values), serverAddress);
+}
+
+void MyModBusTcpManager::writeDiscreteInputRegisterRequest(int serverAddress, int startAddress,
+                                                           QVector<unsigned short> values)
+{
+    writeThenRead(QModbusDataUnit(QModbusDataUnit::DiscreteInputs, startAddress, values), serverAddress);
+}
+
+void MyModBusTcpManager::writecoilRegisterRequest(int serverAddress, int startAddress, int count, QBitArray bits)
+{
+    const quint16 coils = quint16(count);
+    QModbusDataUnit unit(QModbusDataUnit::Coils, startAddress, coils);
+    for (int i = 0; i < coils; ++i)
+        unit.setValue(i, i < bits.size() && bits.testBit(i) ? 1 : 0);
+    writeThenRead(unit, serverAddress);
+}
+
+void MyModBusTcpManager::writeThenRead(const QModbusDataUnit& unit, int serverAddress)
+{
+    if (!m_device)
+        return;
+    sendRequest(client()->sendWriteRequest(unit, serverAddress));
+    readModBusRequest(unit.registerType(), serverAddress, unit.startAddress(), int(unit.valueCount()));
+}
+
+QModbusClient* MyModBusTcpManager::client() const
+{
+    // Always the client connectModBusDevice made.
+    return static_cast<QModbusClient*>(m_device);
+}
+
+void MyModBusTcpManager::sendRequest(QModbusReply* reply)
+{
+    if (!reply) {
+        qDebug() << "Read Error:" << m_device->errorString();
+        return;
+    }
+    // A broadcast or a request refused at once: nobody waits for it.
+    if (reply->isFinished()) {
+        delete reply;
+        return;
+    }
+    connect(reply, &QModbusReply::finished, this, &MyModBusTcpManager::cb_readReady);
+}
+
+void MyModBusTcpManager::cb_readReady()
+{
+    auto* reply = qobject_cast<QModbusReply*>(sender());
+    if (!reply)
+        return;
+    emit modBusUpdate(reply);
+    reply->deleteLater();
+}
+
+void MyModBusTcpManager::cb_ModBusStateChange(QModbusDevice::State state)
+{
+    if (!m_url.isValid()) {
+        qWarning() << "invalid url";
+        return;
+    }
+    const QString url = m_url.toString();
+    QString message;
+    switch (state) {
+    case QModbusDevice::UnconnectedState:
+        message = tr("disconnect from %1").arg(url);
+        break;
+    case QModbusDevice::ConnectingState:
+        message = tr("connecting on %1 ...").arg(url);
+        break;
+    case QModbusDevice::ConnectedState:
+        message = tr("connected on %1").arg(url);
+        break;
+    case QModbusDevice::ClosingState:
+        message = tr("disconnecting from %1 ...").arg(url);
+        break;
+    }
+    emit connectStateChanged(isConnected(), state, message);
+    qDebug() << state;
+}
+
+void MyModBusTcpManager::cb_connectionError(QModbusDevice::Error error)
+{
+    qDebug() << error;
+    // Nothing to report about a device nobody can name, as for a state.
+    if (!m_url.isValid()) {
+        qWarning() << "invalid url";
+        return;
+    }
+    if (m_device)
+        emit connectStateChanged(isConnected(), m_device->state(), m_device->errorString());
+}

@@ -1,0 +1,161 @@
+#include "support/testmodbusslave.h"
+
+#include <QModbusTcpServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace TestModbusSlaveTools {
+
+QUrl localUrl(quint16 port)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("tcp"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(port);
+    return url;
+}
+
+// Between two scripted chunks, so that each arrives in a read of its own.
+constexpr int ChunkGapMs = 30;
+
+} // namespace TestModbusSlaveTools
+
+TestModbusSlave::TestModbusSlave(int serverAddress, quint16 size) : m_server(new QModbusTcpServer(this))
+{
+    QModbusDataUnitMap map;
+    for (const auto type : {QModbusDataUnit::HoldingRegisters, QModbusDataUnit::InputRegisters,
+                            QModbusDataUnit::Coils, QModbusDataUnit::DiscreteInputs})
+        map.insert(type, QModbusDataUnit(type, 0, size));
+    m_server->setMap(map);
+    m_server->setServerAddress(serverAddress);
+    m_server->setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
+    m_server->setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
+}
+
+TestModbusSlave::~TestModbusSlave() = default;
+
+bool TestModbusSlave::start()
+{
+    if (!m_server->connectDevice())
+        return false;
+    // The framework's server gives no port: its listening child knows it.
+    const auto* listener = m_server->findChild<QTcpServer*>();
+    m_port = listener ? listener->serverPort() : 0;
+    return m_port != 0;
+}
+
+void TestModbusSlave::stop()
+{
+    m_server->disconnectDevice();
+}
+
+QUrl TestModbusSlave::url() const
+{
+    return TestModbusSlaveTools::localUrl(m_port);
+}
+
+void TestModbusSlave::setValue(QModbusDataUnit::RegisterType type, quint16 address, quint16 value)
+{
+    m_server->setData(type, address, value);
+}
+
+quint16 TestModbusSlave::value(QModbusDataUnit::RegisterType type, quint16 address) const
+{
+    quint16 value = 0;
+    m_server->data(type, address, &value);
+    return value;
+}
+
+TestCoolMasterGateway::TestCoolMasterGateway() : m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+            ++m_connections;
+            connect(socket, &QIODevice::readyRead, this, [this, socket] {
+                const QByteArray bytes = socket->readAll();
+                m_received += bytes;
+                for (int i = bytes.indexOf("va\n"); i >= 0; i = bytes.indexOf("va\n", i + 1))
+                    sendChunks(socket, m_vaReply);
+            });
+        }
+    });
+}
+
+TestCoolMasterGateway::~TestCoolMasterGateway() = default;
+
+bool TestCoolMasterGateway::start()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 TestCoolMasterGateway::port() const
+{
+    return m_server->serverPort();
+}
+
+QUrl TestCoolMasterGateway::url() const
+{
+    return TestModbusSlaveTools::localUrl(port());
+}
+
+void TestCoolMasterGateway::sendChunks(QObject* socket, QList<QByteArray> chunks)
+{
+    if (chunks.isEmpty())
+        return;
+    auto* tcp = static_cast<QTcpSocket*>(socket);
+    tcp->write(chunks.takeFirst());
+    tcp->flush();
+    QTimer::singleShot(TestModbusSlaveTools::ChunkGapMs, tcp, [this, tcp, chunks] { sendChunks(tcp, chunks); });
+}
+
+TestSilentListener::TestSilentListener()
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
+        || ::listen(m_listener, 0) != 0
+        || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return;
+    m_port = ntohs(address.sin_port);
+    // Connections the kernel completes fill the queue; the first one that
+    // gets no answer shows it full.
+    for (int i = 0; i < 8 && !m_silent; ++i) {
+        const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (filler < 0)
+            return;
+        ::fcntl(filler, F_SETFL, O_NONBLOCK);
+        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        pollfd waiting {filler, POLLOUT, 0};
+        if (::poll(&waiting, 1, 200) == 1) {
+            m_fillers.append(filler);
+        } else {
+            ::close(filler);
+            m_silent = true;
+        }
+    }
+}
+
+TestSilentListener::~TestSilentListener()
+{
+    for (const int filler : qAsConst(m_fillers))
+        ::close(filler);
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+QUrl TestSilentListener::url() const
+{
+    return TestModbusSlaveTools::localUrl(m_port);
+}
