@@ -1040,7 +1040,12 @@ void MyFlasherFtpUpdater::requestVersionNumberAfterUpdate(MyModuleInfoModel& rec
 void MyFlasherFtpUpdater::requestVersionNumberAfterTcpUpdate(MyModuleInfoModel& record)
 {
     QBaseModule* module = record.getModule();
-    if (module && record.getLastStatusStep() == MyFlasherEnums::ModuleStateRunning && !module->isAway()
+    // Asked until a change is seen, not after: every refresh of a run would
+    // otherwise ask every module updated so far again.
+    const MyFlasherEnums::EnumUpdatedVersionState checked = record.getUpgradedVersionState();
+    const bool stillAsking =
+        checked == MyFlasherEnums::VersionStateWaiting || checked == MyFlasherEnums::VersionStateRequested;
+    if (module && stillAsking && record.getLastStatusStep() == MyFlasherEnums::ModuleStateRunning && !module->isAway()
         && getUpdateState() == MyFlasherEnums::UpdateStateDone)
         requestVersionNumber(module, record);
 }

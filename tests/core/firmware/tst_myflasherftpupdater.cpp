@@ -382,6 +382,19 @@ void TestMyFlasherFtpUpdater::espEndToEnd()
     QVERIFY(m_rig.waitVersionText(EspAdr, "Downgraded to version 2.1.0."));
     QCOMPARE(module->getVersion(), QVersionNumber(2, 1, 0));
     QVERIFY(m_rig.rig.project->isModified());
+    // Once the change is seen the module is not asked again.
+    const auto questions = [this] {
+        int count = 0;
+        for (const FakeMasterFrame& frame : m_rig.rig.master->receivedFrames())
+            count += frame.command == MyFrameDecEnum::COASKVERSION && frame.rxAddr == EspAdr ? 1 : 0;
+        return count;
+    };
+    runForTreatComPc(30);
+    const int asked = questions();
+    for (int i = 0; i < 3; ++i)
+        m_rig.updater->cb_timer_refreshVersion();
+    runForTreatComPc(30);
+    QCOMPARE(questions(), asked);
 }
 
 void TestMyFlasherFtpUpdater::ftpEndToEndWithNotices()
