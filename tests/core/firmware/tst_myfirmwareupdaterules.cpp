@@ -190,6 +190,50 @@ private slots:
             QCOMPARE(verdict.message, QString("Module not compatible with this version. Please use a newer version of "
                                               "Ambervault"));
     }
+
+    void oldMaster_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("foreground");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("offline") << false << "Master-v01_02_00.mhx" << int(Rules::OutcomeUpToDate)
+                                 << int(Rules::ForegroundUnchanged) << "";
+        QTest::newRow("no file") << true << "" << int(Rules::OutcomeUpToDate) << int(Rules::ForegroundOrange)
+                                 << "Firmware file not found !";
+        QTest::newRow("older file") << true << "Master-v01_01_00.mhx" << int(Rules::OutcomeNeedsUpdate)
+                                    << int(Rules::ForegroundRed) << "";
+        QTest::newRow("newer file") << true << "Master-v01_03_00.mhx" << int(Rules::OutcomeNeedsUpdate)
+                                    << int(Rules::ForegroundRed) << "";
+        QTest::newRow("equal") << true << "Master-v01_02_00.mhx" << int(Rules::OutcomeUpToDate)
+                               << int(Rules::ForegroundWindowText) << "";
+    }
+
+    // The old master is judged by its project's major version; it is never shown as away.
+    void oldMaster()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, file);
+        QFETCH(int, outcome);
+        QFETCH(int, foreground);
+        QFETCH(QString, toolTip);
+        QTemporaryDir folder;
+        if (!file.isEmpty())
+            QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
+        QJalen02Module master(0x29000001, QVersionNumber(1, 2, 0));
+        master.setAway(true);
+        Rules::Inputs inputs;
+        inputs.connected = connected;
+        inputs.firmwareFolder = folder.path();
+        inputs.projectVersion = QVersionNumber(1, 7);
+        const Rules::Verdict verdict = Rules::xjerv01Widget(&master, inputs);
+        QCOMPARE(int(verdict.outcome), outcome);
+        QCOMPARE(int(verdict.foreground), foreground);
+        QCOMPARE(verdict.toolTip, toolTip);
+        QVERIFY(verdict.expanded);
+        QCOMPARE(verdict.group, outcome == Rules::OutcomeNeedsUpdate ? Rules::GroupUpdateRequired : Rules::GroupUpToDate);
+    }
 };
 
 AMBERVAULT_TEST_GUILESS(TestMyFirmwareUpdateRules)

@@ -103,6 +103,8 @@ private slots:
     void interruptions_data();
     void interruptions();
     void moduleWithoutPathEndsItsTask();
+    void projectFileUpload_data();
+    void projectFileUpload();
 
 private:
     FlasherUpdateRig m_rig;
@@ -606,6 +608,40 @@ void TestMyFlasherFtpUpdater::moduleWithoutPathEndsItsTask()
     QVERIFY(m_rig.runAll());
     QCOMPARE(m_rig.errors.size(), 2);
     QCOMPARE(m_rig.errors.first(), "No firmware update path for " + screen->getModuleNameWithAdr(false, false));
+}
+
+void TestMyFlasherFtpUpdater::projectFileUpload_data()
+{
+    QTest::addColumn<bool>("withMd5");
+    QTest::newRow("project file and its .md5") << true;
+    QTest::newRow(".md5 missing") << false;
+}
+
+void TestMyFlasherFtpUpdater::projectFileUpload()
+{
+    QFETCH(bool, withMd5);
+    auto* upok = m_rig.add(new MyUpok02Module(Upok02Adr, QVersionNumber(1)));
+    m_rig.rig.master->addModule(Upok02Adr);
+    m_rig.build();
+    const QByteArray project = image(7000, 5);
+    const QString path = m_rig.writeFirmware("site.obx", project, withMd5);
+    m_rig.updater->setSourceFileList({{MyBaseIpModule::FileProject, path}, {MyBaseIpModule::FileProjectMd5, path + ".md5"}});
+    m_rig.updater->setDestFileList({{MyBaseIpModule::FileProject, qMakePair(QString("ftp://module"), QString("zv.obx"))},
+                                    {MyBaseIpModule::FileProjectMd5,
+                                     qMakePair(QString("ftp://module"), QString("zv.obx.md5"))}});
+    m_rig.updater->setModuleToUpdate(upok);
+    m_rig.updater->startProjectFileUpload();
+    QVERIFY(waitForTreatComPc([&] { return m_rig.taskEnds > 0; }, 20000));
+    QCOMPARE(m_rig.rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig.receiver->file("/public/zv.obx"), project);
+    if (withMd5) {
+        QCOMPARE(m_rig.receiver->file("/public/zv.obx.md5"), FlasherUpdateRig::md5Line(project, "site.obx"));
+        QCOMPARE(m_rig.errors, QStringList());
+    } else {
+        QCOMPARE(m_rig.warnings, QStringList{"Error|The OBX MD5 file was not found (" + path + ".md5)"});
+        QCOMPARE(m_rig.errors, QStringList{"Error when updating " + upok->getModuleNameWithAdr(false, false)});
+    }
+    QCOMPARE(m_rig.updater->getUpdateState(), MyFlasherEnums::UpdateStateDone);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFlasherFtpUpdater)
