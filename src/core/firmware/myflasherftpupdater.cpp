@@ -301,7 +301,10 @@ void MyFlasherFtpUpdater::startUpdate()
         qInfo().noquote() << "Error Module is null";
         return;
     }
-    recordFor(m_moduleToUpdate);
+    // A new update of a module starts a new version check.
+    MyModuleInfoModel& record = recordFor(m_moduleToUpdate);
+    if (record.getUpgradedVersionState() != MyFlasherEnums::VersionStateRequested)
+        record.setUpgradedVersionState(MyFlasherEnums::VersionStateWaiting);
     if (m_moduleToUpdate->isStm32Updatable()) {
         m_stm32Step = MyFlasherEnums::TaskStm32Begin;
         cb_stm32UpdateTaskManager(MyTreatComPc::TaskWip);
@@ -1012,7 +1015,7 @@ void MyFlasherFtpUpdater::cb_timer_refreshVersion()
                 requestVersionNumberAfterUpdate(stored.value());
             else if (module->isTcpUpdatable())
                 requestVersionNumberAfterTcpUpdate(stored.value());
-            else if (module->isStm32Updatable()) {
+            else if (module->isStm32Updatable() && stillAsking(stored.value())) {
                 // Asked on a copy: the stored record keeps its version-check state.
                 MyModuleInfoModel scratch = stored.value();
                 requestVersionNumberStm32(module, scratch);
@@ -1028,6 +1031,15 @@ void MyFlasherFtpUpdater::cb_timer_refreshVersion()
     }
 }
 
+bool MyFlasherFtpUpdater::stillAsking(const MyModuleInfoModel& record) const
+{
+    // A bus or ESP module is asked until its change is seen (each update
+    // starts a new check); asking every module updated so far at each end of
+    // a task would make a run of n modules send n * n / 2 questions.
+    const MyFlasherEnums::EnumUpdatedVersionState checked = record.getUpgradedVersionState();
+    return checked == MyFlasherEnums::VersionStateWaiting || checked == MyFlasherEnums::VersionStateRequested;
+}
+
 void MyFlasherFtpUpdater::requestVersionNumberAfterUpdate(MyModuleInfoModel& record)
 {
     QBaseModule* module = record.getModule();
@@ -1040,12 +1052,7 @@ void MyFlasherFtpUpdater::requestVersionNumberAfterUpdate(MyModuleInfoModel& rec
 void MyFlasherFtpUpdater::requestVersionNumberAfterTcpUpdate(MyModuleInfoModel& record)
 {
     QBaseModule* module = record.getModule();
-    // Asked until a change is seen, not after: every refresh of a run would
-    // otherwise ask every module updated so far again.
-    const MyFlasherEnums::EnumUpdatedVersionState checked = record.getUpgradedVersionState();
-    const bool stillAsking =
-        checked == MyFlasherEnums::VersionStateWaiting || checked == MyFlasherEnums::VersionStateRequested;
-    if (module && stillAsking && record.getLastStatusStep() == MyFlasherEnums::ModuleStateRunning && !module->isAway()
+    if (module && stillAsking(record) && record.getLastStatusStep() == MyFlasherEnums::ModuleStateRunning && !module->isAway()
         && getUpdateState() == MyFlasherEnums::UpdateStateDone)
         requestVersionNumber(module, record);
 }

@@ -186,6 +186,7 @@ private:
     QString nameWithAdr() const;
     void logTimeout() const;
     MyModuleInfoModel& recordFor(QBaseModule* module);
+    bool stillAsking(const MyModuleInfoModel& record) const;
     void showVersion(const MyModuleInfoModel& record, const QString& text, const QString& color);
     // The version row of a restarted network module or a running ESP module, by its version-check state.
     void showCheckedVersion(MyModuleInfoModel& record, const QVersionNumber& now, bool esp);

@@ -358,6 +358,14 @@ void TestMyFlasherFtpUpdater::stm32EndToEnd()
     QCOMPARE(module->getVersion(), QVersionNumber(7));
     QVERIFY(m_rig.rig.project->isModified());
     QCOMPARE(m_rig.updater->getLastStatus(address)->getUpgradedVersionState(), MyFlasherEnums::VersionStateUpgraded);
+
+    // Flashed again in the same opening: asked and shown again.
+    m_rig.writeFirmware(stm32Name(module->getRefName(), 8), image(3000, 8), false);
+    m_rig.rig.master->emulatedModule(address)->helloVersion = 8;
+    QVERIFY(m_rig.runAll());
+    QCOMPARE(m_rig.errors, QStringList());
+    QVERIFY(m_rig.waitVersionText(address, "Updated to version 8."));
+    QCOMPARE(module->getVersion(), QVersionNumber(8));
 }
 
 void TestMyFlasherFtpUpdater::espEndToEnd()
