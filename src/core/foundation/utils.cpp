@@ -248,6 +248,9 @@ QString getHighestFileVersionInPath(const QString& path, const QString& prefix, 
     version = QVersionNumber();
     const QFileInfoList files =
         dir.entryInfoList(QStringList{QStringLiteral("%1*%2").arg(prefix, suffix)}, QDir::Files, kGreatestNameFirst);
+    // The greatest version wins, not the greatest name: by name comes
+    // before. Of equal versions the first name in this order stays.
+    QString best;
     for (const QFileInfo& file : files) {
         const QString absolute = file.absoluteFilePath();
         if (absolute.endsWith(QLatin1String("md5")))
@@ -255,10 +258,13 @@ QString getHighestFileVersionInPath(const QString& path, const QString& prefix, 
         static const QRegularExpression versionPattern(QStringLiteral("-([0-9\\.]+)"));
         QString text = versionPattern.match(file.fileName()).captured(0);
         text.remove(QLatin1Char('-'));
-        version = QVersionNumber::fromString(text);
-        return absolute;
+        const QVersionNumber found = QVersionNumber::fromString(text);
+        if (best.isNull() || QVersionNumber::compare(found, version) > 0) {
+            best = absolute;
+            version = found;
+        }
     }
-    return QString();
+    return best;
 }
 
 QString getHighestMhxVersionInPath(const QString& path, QVersionNumber& version)

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(Utils::compareVersion(QVersionNumber(1, 2, 0), QVersionNumber(1, 2)), 0);
     }
 
-    void highestFileIsGreatestNameNotGreatestVersion()
+    void highestFileIsGreatestVersion()
     {
         QTemporaryDir dir;
         TestFiles::write(dir.path(), "XJERV04-1.9.bin", "a");
@@ -82,16 +82,45 @@ private slots:
         TestFiles::write(dir.path(), "XJERV04-1.9.bin.md5", "c");
         TestFiles::write(dir.path(), "OTHER-7.0.bin", "d");
 
+        // By name 1.9 comes first; the greater version is 1.10.
         QVersionNumber version(9, 9);
         QCOMPARE(Utils::getHighestFileVersionInPath(dir.path(), "XJERV04-", ".bin", version),
-                 absolute(dir, "XJERV04-1.9.bin"));
-        QCOMPARE(version, QVersionNumber(1, 9));
+                 absolute(dir, "XJERV04-1.10.bin"));
+        QCOMPARE(version, QVersionNumber(1, 10));
 
         // With no suffix the checksum companion matches, sorts first and is skipped.
         version = QVersionNumber();
         QCOMPARE(Utils::getHighestFileVersionInPath(dir.path(), "XJERV04-", "", version),
-                 absolute(dir, "XJERV04-1.9.bin"));
-        QCOMPARE(version, QVersionNumber(1, 9));
+                 absolute(dir, "XJERV04-1.10.bin"));
+        QCOMPARE(version, QVersionNumber(1, 10));
+    }
+
+    void highestFileVersionRows_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QVersionNumber>("version");
+        QTest::newRow("9.0.0 against 10.0.0") << QStringList{"X-9.0.0.tar", "X-10.0.0.tar"} << "X-10.0.0.tar"
+                                              << QVersionNumber(10, 0, 0);
+        QTest::newRow("10.0.0 against 9.9.9") << QStringList{"X-10.0.0", "X-9.9.9"} << "X-10.0.0"
+                                              << QVersionNumber(10, 0, 0);
+        QTest::newRow("equal versions: first name descending") << QStringList{"X-2.0.0-a", "X-2.0.0-b"} << "X-2.0.0-b"
+                                                                << QVersionNumber(2, 0, 0);
+        QTest::newRow("unversioned loses to a version") << QStringList{"X-zeta", "X-0.1"} << "X-0.1"
+                                                        << QVersionNumber(0, 1);
+    }
+
+    void highestFileVersionRows()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, expected);
+        QFETCH(QVersionNumber, version);
+        QTemporaryDir dir;
+        for (const QString& name : names)
+            TestFiles::write(dir.path(), name, "x");
+        QVersionNumber found;
+        QCOMPARE(Utils::getHighestFileVersionInPath(dir.path(), "X-", "", found), absolute(dir, expected));
+        QCOMPARE(found, version);
     }
 
     void highestFileIgnoresCase()
