@@ -94,7 +94,10 @@ void verticalResizeToContents(QTableView* view)
         height += view->horizontalScrollBar()->height();
     if (view->horizontalHeader()->isVisibleTo(view))
         height += view->horizontalHeader()->height();
+    // Also the least height: in a box whose items share its height by
+    // stretch, a table would otherwise be squeezed below its rows.
     view->setMaximumHeight(std::min(MaxTableHeight, height));
+    view->setMinimumHeight(view->maximumHeight());
     view->resizeColumnsToContents();
 }
 

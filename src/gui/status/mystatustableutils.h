@@ -31,8 +31,8 @@ QVBoxLayout* buildTableLayout(QWidget* owner, QAbstractItemModel* model, QTableV
 void setUpStatusTable(MyBaseStatusWidget& widget, const char* name, QAbstractItemModel& model, QTableView*& view,
                       bool showsModbusIo, const std::function<void()>& loadModel);
 
-// Limits the view's height to its visible rows (at most MaxTableHeight), then
-// fits the columns to their contents.
+// Sets the view's height to that of its visible rows (at most
+// MaxTableHeight), then fits the columns to their contents.
 void verticalResizeToContents(QTableView* view);
 
 // Decoration, font and foreground of a state cell; nothing for other roles.

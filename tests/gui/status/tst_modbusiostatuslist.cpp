@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -71,6 +72,7 @@ private slots:
     void boxOfAModbusIo_data();
     void boxOfAModbusIo();
     void pushReachesAllThree();
+    void tablesKeepTheirRowsInTheBox();
 };
 
 void TestModbusIoStatusList::initTestCase()
@@ -180,6 +182,30 @@ void TestModbusIoStatusList::pushReachesAllThree()
     // The same push again changes nothing, so nothing is refreshed.
     project.cb_moduleStatusUpDate(push, false);
     QCOMPARE(refreshes, 1);
+}
+
+void TestModbusIoStatusList::tablesKeepTheirRowsInTheBox()
+{
+    MyObxManager project;
+    MyTorModbusIo* relay = TestModbusStatusIo::addRelay(project, TestModbusStatusIo::sampleItems());
+    QList<MyZvIoObject*> objects{relay};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^IO has not status")));
+    MyStatusListWidget list(nullptr, objects);
+    list.resize(700, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // The relay's widget shares the box by stretch; the tables still show every row.
+    const QList<QTableView*> tables = list.findChildren<QTableView*>(QStringLiteral("tableView"));
+    QCOMPARE(tables.size(), 2);
+    for (const QTableView* table : tables) {
+        QTRY_COMPARE(table->height(), table->maximumHeight());
+        int rows = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            rows += table->rowHeight(row);
+        QVERIFY2(rows <= table->viewport()->height(), qPrintable(QStringLiteral("%1 rows in %2 pixels")
+                                                                      .arg(rows)
+                                                                      .arg(table->viewport()->height())));
+    }
 }
 
 AMBERVAULT_TEST_WIDGETS(TestModbusIoStatusList)
