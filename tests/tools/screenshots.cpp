@@ -22,6 +22,7 @@
 
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
+#include "support/testmodbusstatusio.h"
 #include "support/teststatusios.h"
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
@@ -169,6 +170,25 @@ QWidget* statusList(Context&)
     return list;
 }
 
+// The status list of a generic Modbus device whose relay broadcasts its
+// working values: the relay, register and script tables share one box.
+QWidget* modbusStatusList(Context&)
+{
+    auto* project = new MyObxManager();
+    MyTorModbusIo* relay = TestModbusStatusIo::addRelay(*project, TestModbusStatusIo::sampleItems());
+    TestStatusIos::push(*project, *relay, QVariant(true));
+    QList<MyZvIoObject*> objects{relay};
+    auto* list = new MyStatusListWidget(nullptr, objects);
+    project->setParent(list);
+    list->refresh();
+    list->show();
+    for (int turn = 0; turn < 8; ++turn)
+        QApplication::processEvents();
+    auto* content = list->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
+    list->resize(880, content->sizeHint().height() + 40);
+    return list;
+}
+
 // The system images drawn for the images database, one row per category:
 // its first colour pictures (touch screen or colour LCD) and monochrome ones.
 QWidget* systemImagesByCategory(Context&)
@@ -243,6 +263,7 @@ const std::vector<Entry>& registry()
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
         {"status-list", statusList},
+        {"status-list-modbus", modbusStatusList},
         {"system-images", systemImagesByCategory},
     };
     return entries;

@@ -1,5 +1,6 @@
 #include "gui/status/mystatuslistwidget.h"
 
+#include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "gui/status/mybvokiostatuswidget.h"
 #include "gui/status/myco2iostatuswidget.h"
@@ -8,7 +9,9 @@
 #include "gui/status/myfaniostatuswidget.h"
 #include "gui/status/myhumidityiostatuswidget.h"
 #include "gui/status/myinputiostatuswidget.h"
+#include "gui/status/myluascriptstatuswidget.h"
 #include "gui/status/myluxiostatuswidget.h"
+#include "gui/status/mymodbusiostatuswidget.h"
 #include "gui/status/mynepoiostatuswidget.h"
 #include "gui/status/myout10viostatuswidget.h"
 #include "gui/status/mypressureiostatuswidget.h"
@@ -68,6 +71,15 @@ const QHash<int, Factory>& factories()
         {QBaseIoDefs::TypeSwingIo, &make<MyVanesIoStatusWidget>},
     };
     return table;
+}
+
+// A generic Modbus I/O that broadcasts its working values also shows its
+// registers and its scripts.
+bool showsModbusTables(const MyZvIoObject* object)
+{
+    const auto* io = dynamic_cast<const QBaseIo*>(object);
+    const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(object);
+    return io && modbusIo && io->getSubTypeIo() == QBaseIoDefs::SubTypeModbus && modbusIo->getBcstWorkingValues();
 }
 
 QSpacerItem* columnEnd()
@@ -130,6 +142,17 @@ void MyStatusListWidget::buildStatusWidgets()
         box->adjustSize();
         box->hide();
 
+        QList<MyBaseStatusWidget*> widgets{widget};
+        if (MyStatusListWidgetTable::showsModbusTables(object)) {
+            widgets.append(new MyModbusIoStatusWidget(this, object, false, false));
+            widgets.append(new MyLuaScriptStatusWidget(this, object, false, false));
+            boxLayout->addWidget(widgets.at(1));
+            boxLayout->addWidget(widgets.at(2));
+            for (int item = 0; item < boxLayout->count(); ++item)
+                boxLayout->setStretch(item, item == boxLayout->count() - 1 ? 0 : 1);
+            box->adjustSize();
+        }
+
         auto* separator = new QFrame(this);
         separator->setObjectName(QStringLiteral("FrameStatusWidget"));
         separator->setFrameShape(QFrame::HLine);
@@ -137,9 +160,11 @@ void MyStatusListWidget::buildStatusWidgets()
         column->addWidget(separator);
         m_separators.insert(object, separator);
 
-        connect(widget, &MyBaseStatusWidget::askStatusRequested, this, &MyStatusListWidget::askStatusRequested);
-        connect(widget, &MyBaseStatusWidget::clearRequested, this, &MyStatusListWidget::clearRequested);
-        m_widgets.insert(object, widget);
+        for (MyBaseStatusWidget* shown : qAsConst(widgets)) {
+            connect(shown, &MyBaseStatusWidget::askStatusRequested, this, &MyStatusListWidget::askStatusRequested);
+            connect(shown, &MyBaseStatusWidget::clearRequested, this, &MyStatusListWidget::clearRequested);
+            m_widgets.insert(object, shown);
+        }
     }
     column->addItem(MyStatusListWidgetTable::columnEnd());
     ui->scrollArea->adjustSize();

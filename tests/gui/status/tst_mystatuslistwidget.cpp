@@ -1,3 +1,4 @@
+#include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdummyio.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
@@ -207,18 +208,26 @@ void TestMyStatusListWidget::everyHandledTypeHasItsBox()
 
     const QList<MyGroupBoxIcon*> boxes = StatusListTest::boxes(list);
     QCOMPARE(boxes.size(), fixture.ios.size());
+    int shownWidgets = 0;
     for (int n = 0; n < fixture.ios.size(); ++n) {
         const QBaseIo* io = fixture.ios.at(n);
         const auto* box = boxes.at(n);
         QCOMPARE(box->title(), TreeDisplayUtils::getNodeName(*io, false));
-        QCOMPARE(box->findChildren<MyBaseStatusWidget*>().size(), 1);
+        // A generic Modbus I/O broadcasting its values adds its register and script tables.
+        const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(io);
+        const int widgets = modbusIo && io->getSubTypeIo() == QBaseIoDefs::SubTypeModbus
+                                    && modbusIo->getBcstWorkingValues()
+                                ? 3
+                                : 1;
+        QCOMPARE(box->findChildren<MyBaseStatusWidget*>().size(), widgets);
+        shownWidgets += widgets;
         // A type without an icon gets a box without a picture.
         const QIcon icon(TreeDisplayUtils::getIconName(io->getQBaseIoType()));
         QCOMPARE(box->getPixmap().isNull(), icon.isNull());
     }
     // The status widgets of a list never offer their buttons.
     const QList<QPushButton*> buttons = list.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 2 * fixture.ios.size());
+    QCOMPARE(buttons.size(), 2 * shownWidgets);
     for (const QPushButton* button : buttons)
         QVERIFY(!button->isVisible());
 }
