@@ -30,7 +30,6 @@ public:
     void refresh() override;
 
     void setAvailableData(const QFlags<MyElecIoStatus::UpdateElecType>& availableData);
-    const QFlags<MyElecIoStatus::UpdateElecType>& getAvailableData() const { return m_availableData; }
     void setupPhasesLabels();
 
 private:

@@ -8,6 +8,7 @@
 #include "gui/status/statuswidgetrows.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -104,6 +105,8 @@ private slots:
     void gateway() { StatusWidgetRows::checkRow(QBaseIoDefs::TypeVirtualZvBusGwIo); }
     void partitions_data();
     void partitions();
+    void listChoosesWidgetByType_data();
+    void listChoosesWidgetByType();
     void masterTextsStayPlain();
     void cloudIndicatorsGreyWhenDisabled();
 };
@@ -320,6 +323,37 @@ void TestMasterStatusWidgets::partitions()
     TestStatusMaster::push(fixture.project, *fixture.object, storageValue(5, 0, 1, {partition(10, 5)}));
     fixture.list->refresh();
     QCOMPARE(tree->topLevelItemCount(), 1);
+}
+
+void TestMasterStatusWidgets::listChoosesWidgetByType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("18 sound output") << int(QBaseIoDefs::TypeSoundIo) << QStringLiteral("MySoundIoStatusWidget");
+    QTest::newRow("24 electric power sensor") << int(QBaseIoDefs::TypeElecIo) << QStringLiteral("MyElecIoStatusWidget");
+    QTest::newRow("45 clock") << int(QBaseIoDefs::TypeHorlObj) << QStringLiteral("MyClockStatusWidget");
+    QTest::newRow("51 power supply") << int(QBaseIoDefs::TypePowerSupplyIo)
+                                     << QStringLiteral("MyPowerSupplyIoStatusWidget");
+    QTest::newRow("62 cloud") << int(QBaseIoDefs::TypeVirtualCloudIo) << QStringLiteral("MyCloudStatusWidget");
+    QTest::newRow("64 memory") << int(QBaseIoDefs::TypeVirtualMemoryIo) << QStringLiteral("MyMemStatusWidget");
+    QTest::newRow("65 storage") << int(QBaseIoDefs::TypeVirtualStorageIo)
+                                << QStringLiteral("MyEmmcStorageStatusWidget");
+    QTest::newRow("66 CPU") << int(QBaseIoDefs::TypeVirtualCpuIo) << QStringLiteral("MyCpuStatusWidget");
+    QTest::newRow("67 bus gateway") << int(QBaseIoDefs::TypeVirtualZvBusGwIo)
+                                    << QStringLiteral("MyZvBusGwStatusWidget");
+}
+
+void TestMasterStatusWidgets::listChoosesWidgetByType()
+{
+    QFETCH(int, type);
+    QFETCH(QString, widget);
+    StatusWidgetRows::ListFixture fixture(QBaseIoDefs::TypeIo(type), {});
+    const QList<MyBaseStatusWidget*> widgets = fixture.list->findChildren<MyBaseStatusWidget*>();
+    QCOMPARE(widgets.size(), 1);
+    QCOMPARE(QString::fromLatin1(widgets.first()->metaObject()->className()), widget);
+    // The widgets of a list never show their buttons.
+    for (const QAbstractButton* button : widgets.first()->findChildren<QPushButton*>())
+        QVERIFY2(button->isHidden(), qPrintable(button->objectName()));
 }
 
 void TestMasterStatusWidgets::masterTextsStayPlain()

@@ -196,7 +196,6 @@ void TestMeterStatusWidgets::availableDataLayout()
     // Built with everything, then narrowed: setAvailableData both shows and hides.
     MyElecIoStatusWidget widget(nullptr, io, QFlags<E::UpdateElecType>(E::UpdateElecAll), false, false);
     widget.setAvailableData(QFlags<E::UpdateElecType>(available));
-    QCOMPARE(quint32(widget.getAvailableData()), available);
     for (const QString& name : shown) {
         const auto* child = widget.findChild<QWidget*>(name);
         QVERIFY2(child && !child->isHidden(), qPrintable(name));
