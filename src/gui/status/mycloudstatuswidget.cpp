@@ -7,8 +7,11 @@ MyCloudStatusWidget::MyCloudStatusWidget(QWidget* parent, const MyZvObject* obje
     : MyBaseStatusWidget(parent, object, showRefresh, showReset), ui(new Ui::MyCloudStatusWidget)
 {
     ui->setupUi(this);
-    for (MyCheckBoxRedGreen* box : {ui->cbEnabled, ui->cbRegistered, ui->cbConnected})
+    // Indicators of the master's state: a click must not flip them.
+    for (MyCheckBoxRedGreen* box : {ui->cbEnabled, ui->cbRegistered, ui->cbConnected}) {
         box->setGrayIconIfDisabled(true);
+        box->setReadOnly(true);
+    }
     m_io = dynamic_cast<const MyVirtualCloudIo*>(object);
     addBaseWidgetsToVerticalLayout(ui->verticalLayout);
     adjustSize();

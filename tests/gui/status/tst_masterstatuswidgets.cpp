@@ -108,7 +108,7 @@ private slots:
     void listChoosesWidgetByType_data();
     void listChoosesWidgetByType();
     void masterTextsStayPlain();
-    void cloudIndicatorsGreyWhenDisabled();
+    void cloudIndicatorsReadOnlyGreyWhenDisabled();
 };
 
 void TestMasterStatusWidgets::initTestCase()
@@ -383,7 +383,7 @@ void TestMasterStatusWidgets::masterTextsStayPlain()
     }
 }
 
-void TestMasterStatusWidgets::cloudIndicatorsGreyWhenDisabled()
+void TestMasterStatusWidgets::cloudIndicatorsReadOnlyGreyWhenDisabled()
 {
     StatusWidgetRows::ListFixture fixture(QBaseIoDefs::TypeVirtualCloudIo, {});
     for (const char* name : {"cbEnabled", "cbRegistered", "cbConnected"}) {
@@ -391,6 +391,9 @@ void TestMasterStatusWidgets::cloudIndicatorsGreyWhenDisabled()
         QVERIFY2(box, name);
         QVERIFY(box->getGrayIconIfDisabled());
         QVERIFY(box->styleSheet().contains(QLatin1String("NoXRedGray")));
+        // Read-only: a click leaves the master's state as shown.
+        box->click();
+        QVERIFY(!box->isChecked());
     }
 }
 
