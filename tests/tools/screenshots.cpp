@@ -15,6 +15,8 @@
 #include "core/objects/myroomobject.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "gui/status/mycloudstatuswidget2.h"
+#include "gui/status/myipstatuswidget.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -24,6 +26,7 @@
 #include "support/testobxproject.h"
 #include "support/testmodbusstatusio.h"
 #include "support/teststatusios.h"
+#include "support/teststatusmaster.h"
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
@@ -34,6 +37,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHash>
+#include <QHostAddress>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +150,22 @@ QWidget* mainWindowWithTrees(bool roomSelected)
     return window;
 }
 
+// A status list over objects, refreshed, shown and sized to its boxes; it owns
+// the project its objects live in.
+QWidget* shownStatusList(MyObxManager* project, QList<MyZvIoObject*>& objects)
+{
+    auto* list = new MyStatusListWidget(nullptr, objects);
+    project->setParent(list);
+    list->refresh();
+    // A size change climbs one level of boxes per turn of the event loop.
+    list->show();
+    for (int turn = 0; turn < 8; ++turn)
+        QApplication::processEvents();
+    auto* content = list->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
+    list->resize(560, content->sizeHint().height() + 40);
+    return list;
+}
+
 // A status list over one I/O of every kind it shows, each with a pushed value.
 // The list owns the project its I/Os live in.
 QWidget* statusList(Context&)
@@ -158,16 +178,57 @@ QWidget* statusList(Context&)
         TestStatusIos::push(*project, *io, TestStatusIos::sampleValue(type));
         objects.append(io);
     }
-    auto* list = new MyStatusListWidget(nullptr, objects);
-    project->setParent(list);
-    list->refresh();
-    // A size change climbs one level of boxes per turn of the event loop.
-    list->show();
-    for (int turn = 0; turn < 8; ++turn)
-        QApplication::processEvents();
-    auto* content = list->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
-    list->resize(560, content->sizeHint().height() + 40);
-    return list;
+    return shownStatusList(project, objects);
+}
+
+// A status list over a master's health, an energy meter, a power supply, an
+// amplifier output and two clocks (one with its shift), each with a pushed value.
+QWidget* statusListMaster(Context&)
+{
+    auto* project = new MyObxManager();
+    QList<MyZvIoObject*> objects;
+    quint32 serial = 1;
+    for (QBaseIoDefs::TypeIo type : TestStatusMaster::handledTypes()) {
+        MyZvIoObject* object = TestStatusMaster::addObject(*project, type, serial++);
+        TestStatusMaster::push(*project, *object, TestStatusMaster::sampleValue(type));
+        objects.append(object);
+    }
+    QHorlObj* sunset = TestStatusMaster::addClock(*project, MyZvEnum::ClockSunset, int(serial));
+    MyClockStatus shifted = TestStatusMaster::sampleValue(QBaseIoDefs::TypeHorlObj).value<MyClockStatus>();
+    shifted.setOffset(5400);
+    TestStatusMaster::push(*project, *sunset, QVariant::fromValue(shifted));
+    objects.append(sunset);
+    return shownStatusList(project, objects);
+}
+
+// The IP box as the master dialog shows it: every value, the DHCP-server row
+// and both buttons; beside it the Cloud box of the network master dialogs.
+QWidget* statusNetworkBoxes(Context&)
+{
+    auto* widget = new QWidget();
+    widget->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(widget);
+    auto* ip = new MyIpStatusWidget(widget);
+    ip->setMacAddress(QByteArray::fromHex("a1b2c3d4e5f6"));
+    ip->setLanState(true);
+    ip->setIpv4Address(QHostAddress(QStringLiteral("192.168.1.20")));
+    ip->setNetmaskIpAddress(QHostAddress(QStringLiteral("255.255.255.0")));
+    ip->setGatewayIpAddress(QHostAddress(QStringLiteral("192.168.1.1")));
+    ip->setDnsIpAddress(QHostAddress(QStringLiteral("192.168.1.1")));
+    ip->setIpv4llAddress(QHostAddress(QStringLiteral("169.254.12.34")));
+    ip->setIpv6Address(QHostAddress(QStringLiteral("2001:db8::20")));
+    ip->setIpv6llAddress(QHostAddress(QStringLiteral("fe80::a3b2:c3ff:fed4:e5f6")));
+    ip->setDhcp(1);
+    ip->setDhcpServer(-2, QStringLiteral("Restart the module to apply the DHCP server configuration"));
+    ip->setShowDhcpServerLabel(true);
+    ip->setShowDhcpServerPb(true);
+    ip->setShowSetAsConfigPb(true);
+    grid->addWidget(ip, 0, 0);
+    auto* cloud = new MyCloudStatusWidget2(widget);
+    cloud->setCloudStatus(TestStatusMaster::sampleValue(QBaseIoDefs::TypeVirtualCloudIo).value<MyCloudStatus>());
+    grid->addWidget(cloud, 0, 1, Qt::AlignTop);
+    widget->resize(widget->sizeHint());
+    return widget;
 }
 
 // The status list of a generic Modbus device whose relay broadcasts its
@@ -263,7 +324,9 @@ const std::vector<Entry>& registry()
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
         {"status-list", statusList},
+        {"status-list-master", statusListMaster},
         {"status-list-modbus", modbusStatusList},
+        {"status-network-boxes", statusNetworkBoxes},
         {"system-images", systemImagesByCategory},
     };
     return entries;

@@ -2,7 +2,17 @@
 
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qelecio.h"
 #include "gui/status/mybvokiostatuswidget.h"
+#include "gui/status/myclockstatuswidget.h"
+#include "gui/status/mycloudstatuswidget.h"
+#include "gui/status/mycpustatuswidget.h"
+#include "gui/status/myeleciostatuswidget.h"
+#include "gui/status/myemmcstoragestatuswidget.h"
+#include "gui/status/mymemstatuswidget.h"
+#include "gui/status/mypowersupplyiostatuswidget.h"
+#include "gui/status/mysoundiostatuswidget.h"
+#include "gui/status/myzvbusgwstatuswidget.h"
 #include "gui/status/myco2iostatuswidget.h"
 #include "gui/status/mydimiostatuswidget.h"
 #include "gui/status/mydmxiostatuswidget.h"
@@ -45,6 +55,14 @@ MyBaseStatusWidget* make(QWidget* parent, const MyZvIoObject* object)
     return new Widget(parent, object, false, false);
 }
 
+// A meter shows the measures its I/O handles from the start.
+MyBaseStatusWidget* makeElec(QWidget* parent, const MyZvIoObject* object)
+{
+    const auto* io = dynamic_cast<const QElecIo*>(object);
+    return new MyElecIoStatusWidget(parent, object, io ? io->getHandledValuesFlags() : QElecIo::ElecFlags(), false,
+                                    false);
+}
+
 // The status widget of each I/O type; the choice never depends on the module.
 const QHash<int, Factory>& factories()
 {
@@ -69,6 +87,15 @@ const QHash<int, Factory>& factories()
         {QBaseIoDefs::TypeWindIo, &make<MyWindIoStatusWidget>},
         {QBaseIoDefs::TypeBvokIo, &make<MyBvokIoStatusWidget>},
         {QBaseIoDefs::TypeSwingIo, &make<MyVanesIoStatusWidget>},
+        {QBaseIoDefs::TypeSoundIo, &make<MySoundIoStatusWidget>},
+        {QBaseIoDefs::TypeElecIo, &makeElec},
+        {QBaseIoDefs::TypeHorlObj, &make<MyClockStatusWidget>},
+        {QBaseIoDefs::TypePowerSupplyIo, &make<MyPowerSupplyIoStatusWidget>},
+        {QBaseIoDefs::TypeVirtualCloudIo, &make<MyCloudStatusWidget>},
+        {QBaseIoDefs::TypeVirtualMemoryIo, &make<MyMemStatusWidget>},
+        {QBaseIoDefs::TypeVirtualStorageIo, &make<MyEmmcStorageStatusWidget>},
+        {QBaseIoDefs::TypeVirtualCpuIo, &make<MyCpuStatusWidget>},
+        {QBaseIoDefs::TypeVirtualZvBusGwIo, &make<MyZvBusGwStatusWidget>},
     };
     return table;
 }
