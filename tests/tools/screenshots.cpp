@@ -152,7 +152,7 @@ QWidget* mainWindowWithTrees(bool roomSelected)
 
 // A status list over objects, refreshed, shown and sized to its boxes; it owns
 // the project its objects live in.
-QWidget* shownStatusList(MyObxManager* project, QList<MyZvIoObject*>& objects)
+QWidget* shownStatusList(MyObxManager* project, QList<MyZvIoObject*>& objects, int width = 560)
 {
     auto* list = new MyStatusListWidget(nullptr, objects);
     project->setParent(list);
@@ -162,7 +162,7 @@ QWidget* shownStatusList(MyObxManager* project, QList<MyZvIoObject*>& objects)
     for (int turn = 0; turn < 8; ++turn)
         QApplication::processEvents();
     auto* content = list->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
-    list->resize(560, content->sizeHint().height() + 40);
+    list->resize(width, content->sizeHint().height() + 40);
     return list;
 }
 
@@ -239,15 +239,7 @@ QWidget* modbusStatusList(Context&)
     MyTorModbusIo* relay = TestModbusStatusIo::addRelay(*project, TestModbusStatusIo::sampleItems());
     TestStatusIos::push(*project, *relay, QVariant(true));
     QList<MyZvIoObject*> objects{relay};
-    auto* list = new MyStatusListWidget(nullptr, objects);
-    project->setParent(list);
-    list->refresh();
-    list->show();
-    for (int turn = 0; turn < 8; ++turn)
-        QApplication::processEvents();
-    auto* content = list->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
-    list->resize(880, content->sizeHint().height() + 40);
-    return list;
+    return shownStatusList(project, objects, 880);
 }
 
 // The system images drawn for the images database, one row per category:
