@@ -20,7 +20,11 @@ FlatImagePixelSetterTask::FlatImagePixelSetterTask(QMutex& mutex, quint32 key, Q
 
 void FlatImagePixelSetterTask::run()
 {
-    const QImage colored = XjalenFlatManager::colorThisImage(m_image, m_mask, m_drawingColor, m_transparentColor);
+    QImage colored = XjalenFlatManager::colorThisImage(m_image, m_mask, m_drawingColor, m_transparentColor);
+    // The format pixmaps keep: the caller's conversion to a pixmap is then a
+    // plain hand-over instead of a pass over every pixel on its thread.
+    if (!colored.isNull() && colored.format() != QImage::Format_ARGB32_Premultiplied)
+        colored = colored.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QMutexLocker lock(&m_mutex);
     if (!colored.isNull())
         m_result.insert(m_key, colored);

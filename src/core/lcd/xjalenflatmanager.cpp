@@ -59,7 +59,9 @@ void XjalenFlatManager::copyRawImagesFromDatabase()
             qWarning().noquote() << name << "has no alpha channel, ignore it";
             continue;
         }
-        m_rawImages.insert(key, qMakePair(pixmap, alphaMask(pixmap.toImage())));
+        const QImage pixels = pixmap.toImage();
+        m_rawImages.insert(key, qMakePair(pixmap, alphaMask(pixels)));
+        m_rawPixels.insert(key, pixels);
         m_imageKeysByName[name].insert(size, key);
     }
 }
@@ -133,15 +135,15 @@ QHash<quint32, QPixmap> XjalenFlatManager::genPixmaps(const QColor& background, 
     {
         QThreadPool pool;
         for (auto it = m_rawImages.constBegin(); it != m_rawImages.constEnd(); ++it)
-            pool.start(new FlatImagePixelSetterTask(mutex, it.key(), colored, it->first.toImage(), it->second,
+            pool.start(new FlatImagePixelSetterTask(mutex, it.key(), colored, m_rawPixels.value(it.key()), it->second,
                                                     background, foreground),
                        0);
         pool.waitForDone();
     }
     QHash<quint32, QPixmap> pixmaps;
     pixmaps.reserve(colored.size());
-    for (auto it = colored.constBegin(); it != colored.constEnd(); ++it)
-        pixmaps.insert(it.key(), QPixmap::fromImage(it.value()));
+    for (auto it = colored.begin(); it != colored.end(); ++it)
+        pixmaps.insert(it.key(), QPixmap::fromImage(std::move(it.value())));
     return pixmaps;
 }
 
@@ -163,7 +165,10 @@ QImage XjalenFlatManager::colorThisImage(QImage image, QImage mask, QColor drawi
         qWarning().noquote() << "Mask is not valid. Abort colorizing!";
         return QImage();
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    // Opaque pixels read the same premultiplied or not, and only those are
+    // written: a premultiplied image (what pixmaps give) is coloured in place.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = qRgb(transparentColor.red(), transparentColor.green(), transparentColor.blue());
     // The colour under an opaque mask pixel for each alpha: the weight alpha/255
     // goes to the transparent-area colour, truncated toward zero.

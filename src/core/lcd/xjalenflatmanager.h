@@ -59,4 +59,7 @@ private:
     QHash<QString, QHash<XvokenDimensions::GridSize, quint32>> m_imageKeysByName;
     QHash<QString, QHash<quint32, QPixmap>> m_coloredPixmaps;
     QString m_currentColorName;
+    // The raw pixmaps as images, made once: recolouring runs on other threads
+    // and must not touch pixmaps.
+    QHash<quint32, QImage> m_rawPixels;
 };
