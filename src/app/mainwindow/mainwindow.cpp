@@ -535,6 +535,7 @@ void MainWindow::reportConversion(const QString& title, const QString& headline,
 
 void MainWindow::obxAfterReadStuff()
 {
+    obxAfterReadPictures();
     if (m_obx->getConversionInfoConst().hasError())
         reportConversion(QString(), tr("Warnings while opening the OBX file!"),
                          infoFilePath(m_obx->getAppName(), m_lastUsedPath));
@@ -559,6 +560,7 @@ void MainWindow::showMultiMasterWidgets(bool show)
 
 bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTables)
 {
+    prepareObxBeforeCreate();
     MyObxFileWriter writer(*m_obx);
     const bool written = writer.saveObxToDisk(path, stampDate, rebuildTables, true);
     if (!written) {

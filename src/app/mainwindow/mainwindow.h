@@ -65,6 +65,9 @@ public:
     bool clearObxStuff(bool removeTaskManagers);
     // Completes and shows a project that has just become current.
     void obxAfterReadStuff();
+    // Numbers the LCD push-buttons' pictures and writes image numbers back
+    // before the project is written; always true.
+    bool prepareObxBeforeCreate();
     // Builds the main toolbar and the second one, "toolbarQuit".
     void fillMainToolBar();
     // Re-applies the form's texts after a language change.
@@ -160,6 +163,9 @@ private:
     // Shows the load report box and writes the report file, one line per entry.
     void reportConversion(const QString& title, const QString& headline, const QString& infoPath);
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
+    // Theme names of the colour LCD push-buttons, their picture ids and the
+    // images-database keys of the objects' image numbers.
+    void obxAfterReadPictures();
     // Yes saves (false when that fails), No goes on, anything else stops.
     bool offerToSave(const QString& title);
     QHash<quint32, MyTreatComPc*>::iterator delComPortsFromIterator(const QHash<quint32, MyTreatComPc*>::iterator& it);

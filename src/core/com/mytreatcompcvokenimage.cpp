@@ -121,6 +121,14 @@ void MyTreatComPc::cb_treat_subTaskVokenImage(MyFrameDec reply)
         if (!expectSubTaskReply(reply, MyFrameDecEnum::COHELLO))
             return;
         emit taskInfo(tr("Checking images..."), SubTaskVokenImage, m_vokenStep, ComSuccess);
+        // No area could be built (too many pictures, none found): nothing to compare or write.
+        if (m_vokenData.isEmpty()) {
+            qWarning().noquote() << "No image area for" << m_vokenModule->getAbsoluteAdrInString(true);
+            emit taskInfo(tr("Images of the module could not be converted"), SubTaskVokenImage, m_vokenStep,
+                          ComTaskData);
+            queueCloseSubTask(TaskError);
+            return;
+        }
         // More than the room would be written over the screensaver area unerased.
         if (m_vokenData.size() > vokenImageRoom(m_vokenModule)) {
             qWarning().noquote() << "Image area of" << m_vokenData.size() << "bytes larger than its room of"

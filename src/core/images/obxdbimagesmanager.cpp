@@ -35,6 +35,7 @@ const char* const SelectImagesByDeviceAndFilter =
 const char* const SelectCategories = "   SELECT        pk_categoryId,       categoryName       from categories";
 const char* const SelectUserImagesCount =
     "    SELECT         COUNT(images.pk_imageId) AS total    FROM images    INNER JOIN categories_Images    ON categories_Images.fk_imageId = images.pk_imageId    WHERE categories_Images.fk_categoryId = :categoryId";
+const char* const SelectAnyImage = "SELECT pk_imageId FROM images LIMIT 1";
 const char* const SelectXjalenImageIndex =
     "    SELECT         images.pk_imageId AS id    FROM images    INNER JOIN imageFilters_Images       ON imageFilters_Images.fk_imageId = images.pk_imageId    WHERE images.imageName = :imageName    AND imageFilters_Images.fk_imageFilterId = :filterId";
 const char* const SelectExtensionKey = "SELECT pk_extensionId FROM imageExtensions WHERE extensionName = :extension";
@@ -215,6 +216,14 @@ int ObxDbImagesManager::selectUserImagesCount()
         runQuery(SelectUserImagesCount, {{":categoryId", keyValue(CATEGORY_USER_IMAGES)}},
                  [](const QString& error) { warnPieces("Can't select the count of user images: ", error); });
     return query.first() ? query.value(QStringLiteral("total")).toInt() : 0;
+}
+
+bool ObxDbImagesManager::hasImages()
+{
+    QSqlQuery query = runQuery(SelectAnyImage, {}, [](const QString& error) {
+        warnPieces("Can't select an image: ", error);
+    });
+    return query.first();
 }
 
 quint32 ObxDbImagesManager::selectXjalenImageIndex(const QString& imageName, const ImageFiltersPK& filter)

@@ -35,6 +35,8 @@ public:
 
     QSqlQuery selectCategories();
     int selectUserImagesCount();
+    // False when the database holds no image at all (not created, not reachable).
+    bool hasImages();
     // The key of the image of that name carrying the filter, 0 when none.
     quint32 selectXjalenImageIndex(const QString& imageName, const ImageFiltersPK& filter);
     // Extension names are stored in upper case and compared exactly.

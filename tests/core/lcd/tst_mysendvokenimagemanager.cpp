@@ -33,6 +33,8 @@ private slots:
     void veriFyCrc16();
     void veriFyCrc32();
     void veriFyOtherLength();
+    void veriFyVectors_data();
+    void veriFyVectors();
 };
 
 void TstMySendVokenImageManager::baseAddresses()
@@ -44,9 +46,9 @@ void TstMySendVokenImageManager::baseAddresses()
     QCOMPARE(MySendVokenImageManager::getImageBaseAdress(&jalen), 0);
     QCOMPARE(MySendVokenImageManager::getScreenSaverBaseAdress(&voken), 0x150000);
     QCOMPARE(MySendVokenImageManager::getScreenSaverBaseAdress(&jalen), 0x0A0000);
-    QTest::ignoreMessage(QtDebugMsg, "Invalid module type");
+    QTest::ignoreMessage(QtDebugMsg, "Invalid module type 37");
     QCOMPARE(MySendVokenImageManager::getImageBaseAdress(&fyro), -1);
-    QTest::ignoreMessage(QtDebugMsg, "Invalid module type");
+    QTest::ignoreMessage(QtDebugMsg, "Invalid module type 0");
     QCOMPARE(MySendVokenImageManager::getScreenSaverBaseAdress(nullptr), -1);
 }
 
@@ -56,6 +58,8 @@ void TstMySendVokenImageManager::calCrc16_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("three bytes") << QByteArray::fromHex("010203") << 6;
+    QTest::newRow("257 bytes 0xFF") << QByteArray(257, char(0xFF)) << 0xFFFF;
+    QTest::newRow("258 bytes 0xFF") << QByteArray(258, char(0xFF)) << 0x00FF;
     QTest::newRow("one carry") << QByteArray(300, char(0xFF)) << int(foldedSumImageManagerTest(QByteArray(300, char(0xFF))));
     // 0x10000 * 0xFF: s = 0xFF0000, t = 0xFF, folded 0xFF.
     QTest::newRow("large") << QByteArray(0x10000, char(0xFF)) << 0xFF;
@@ -95,6 +99,26 @@ void TstMySendVokenImageManager::veriFyOtherLength()
 {
     QTest::ignoreMessage(QtWarningMsg, "unexpected crc length  3");
     QVERIFY(!MySendVokenImageManager::veriFyCrc(QByteArray(3, '\0'), QByteArray()));
+}
+
+void TstMySendVokenImageManager::veriFyVectors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("checksum");
+    QTest::newRow("CRC-32 of 01 02 03 04") << QByteArray::fromHex("01020304") << QByteArray::fromHex("1DABE74F");
+    QTest::newRow("CRC-32 of four zeros") << QByteArray(4, '\0') << QByteArray::fromHex("C704DD7B");
+    QTest::newRow("CRC-32 of nothing") << QByteArray() << QByteArray::fromHex("FFFFFFFF");
+    QTest::newRow("folded sum of 01 02 03") << QByteArray::fromHex("010203") << QByteArray::fromHex("0006");
+}
+
+void TstMySendVokenImageManager::veriFyVectors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, checksum);
+    QVERIFY(MySendVokenImageManager::veriFyCrc(checksum, bytes));
+    QByteArray wrong = checksum;
+    wrong[wrong.size() - 1] = char(wrong.at(wrong.size() - 1) ^ 0x10);
+    QVERIFY(!MySendVokenImageManager::veriFyCrc(wrong, bytes));
 }
 
 AMBERVAULT_TEST_APPLESS(TstMySendVokenImageManager)

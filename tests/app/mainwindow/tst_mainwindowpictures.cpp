@@ -1,0 +1,184 @@
+#include "app/mainwindow/mainwindow.h"
+#include "core/images/imagesdbfixture.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/io/qvokenoutio.h"
+#include "core/modules/bus/qjalen02module.h"
+#include "core/modules/bus/qvoken01module.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+template <typename Module>
+Module* firstModuleMainWindowPicturesTest(const MyObxManager& project)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (auto* found = dynamic_cast<Module*>(module))
+            return found;
+    }
+    return nullptr;
+}
+
+QVokenOutIo* outputMainWindowPicturesTest(MyBaseVokenModule* module, int n)
+{
+    return dynamic_cast<QVokenOutIo*>(module->getOutIo(n));
+}
+
+MyZvEnum::pictureListData namedMainWindowPicturesTest(const QString& name, quint32 position)
+{
+    MyZvEnum::pictureListData picture;
+    picture.pictureName = name;
+    picture.fatOffset = position;
+    return picture;
+}
+
+} // namespace
+
+// The window's picture steps: after a project became current and before it
+// is written.
+class TestMainWindowPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void themeNamesAfterOpening_data();
+    void themeNamesAfterOpening();
+    void picturesResolvedOnOpeningAndListedOnSaving();
+    void emptyDatabaseKeepsThePictures();
+
+private:
+    // A project with one LCD push-button showing "red.png" and "blue.png" on
+    // its first output, written under the root.
+    QString writeLcdProject(const QString& name);
+    quint32 addPicture(const QString& name, QRgb colour);
+
+    std::unique_ptr<ImagesDbFixture> m_db;
+};
+
+void TestMainWindowPictures::init()
+{
+    m_db = std::make_unique<ImagesDbFixture>();
+}
+
+void TestMainWindowPictures::cleanup()
+{
+    m_db.reset();
+}
+
+quint32 TestMainWindowPictures::addPicture(const QString& name, QRgb colour)
+{
+    const QString path = m_db->root() + "/pictures/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path, "PNG");
+    return ObxDbImagesManager().insertImage(path, name);
+}
+
+QString TestMainWindowPictures::writeLcdProject(const QString& name)
+{
+    MyObxManager project;
+    auto* module = dynamic_cast<MyBaseVokenModule*>(
+        project.CreateModuleItem(QBaseModuleDefs::XVOKEN01, 0x71, QVersionNumber(1, 0)));
+    for (int n = 1; n < MyBaseVokenModule::KeyCount; ++n)
+        outputMainWindowPicturesTest(module, n)->setTypeOutput(QVokenOutIo::FunctionNone);
+    QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
+    output->setTypeOutput(QVokenOutIo::FunctionButton);
+    output->setPictureDataList({namedMainWindowPicturesTest("red.png", 1), namedMainWindowPicturesTest("blue.png", 2)});
+    module->setPictureImageList(output->getPictureDataList());
+    const QString file = m_db->root() + "/" + name;
+    return MyObxFileWriter(project).saveObxToDisk(file, true, true, true) ? file : QString();
+}
+
+void TestMainWindowPictures::themeNamesAfterOpening_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Homegrown reopens as Homegrown") << "Homegrown" << "#837A5B" << "#4C0E28" << "Homegrown";
+    QTest::newRow("the colours name the theme") << "Homegrown" << "#FFFFFF" << "#000000" << "Pure White";
+}
+
+void TestMainWindowPictures::themeNamesAfterOpening()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, background);
+    QFETCH(QString, border);
+    QFETCH(QString, expected);
+    MyObxManager project;
+    auto* module = dynamic_cast<QJalen02Module*>(
+        project.CreateModuleItem(QBaseModuleDefs::XJALEN02, 0x72, QVersionNumber(1, 0)));
+    QVERIFY(module);
+    module->setThemeName(stored);
+    module->getParamRef().setBackColor(QColor(background));
+    module->getParamRef().setBorderColor(QColor(border));
+    const QString file = m_db->root() + "/theme.obx";
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, true, true, true));
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    QJalen02Module* opened = firstModuleMainWindowPicturesTest<QJalen02Module>(*window.getObxManager());
+    QVERIFY(opened);
+    QCOMPARE(opened->getThemeName(), expected);
+}
+
+void TestMainWindowPictures::picturesResolvedOnOpeningAndListedOnSaving()
+{
+    m_db->connectWithDefaultRows();
+    const quint32 red = addPicture("red.png", qRgb(255, 0, 0));
+    const quint32 blue = addPicture("blue.png", qRgb(0, 0, 255));
+    QVERIFY(red && blue);
+    const QString file = writeLcdProject("lcd.obx");
+    QVERIFY(!file.isEmpty());
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVERIFY(module);
+    QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
+    QCOMPARE(output->getImageOnDbId(), red);
+    QCOMPARE(output->getImageOffDbId(), blue);
+
+    // Before writing, the lists are built again from the ids.
+    output->setImageOffDbId(red);
+    module->setPictureImageList({});
+    QVERIFY(window.prepareObxBeforeCreate());
+    QCOMPARE(module->getPictureImageList().size(), 1);
+    QCOMPARE(module->getPictureImageList().first().pictureName, QStringLiteral("red.png"));
+    QCOMPARE(output->getPictureDataList().size(), 2);
+    QCOMPARE(output->getPictureDataList().last().pictureId, red);
+}
+
+void TestMainWindowPictures::emptyDatabaseKeepsThePictures()
+{
+    const QString file = writeLcdProject("kept.obx");
+    QVERIFY(!file.isEmpty());
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVERIFY(module);
+    const QList<MyZvEnum::pictureListData> before = module->getPictureImageList();
+    QCOMPARE(before.size(), 2);
+    QTest::ignoreMessage(QtWarningMsg, "The images database holds no image: the pictures are saved as they are");
+    QVERIFY(window.prepareObxBeforeCreate());
+    QCOMPARE(module->getPictureImageList(), before);
+    QCOMPARE(outputMainWindowPicturesTest(module, 0)->getPictureDataList().size(), 2);
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMainWindowPictures)
+#include "tst_mainwindowpictures.moc"
