@@ -76,6 +76,19 @@ bool isUnsupportedMaster(quint32 address)
     return (type == QBaseModuleDefs::XJERV02 && serial <= 0x51) || (type == QBaseModuleDefs::XJERV04 && serial <= 0x6B);
 }
 
+// One box through the window's question seam.
+MyUserQuestion::Button askUser(MyUserQuestion::Icon icon, const QString& title, const QString& text,
+                               MyUserQuestion::Buttons buttons, bool richText = false)
+{
+    MyUserQuestion::Question question;
+    question.icon = icon;
+    question.title = title;
+    question.text = text;
+    question.buttons = buttons;
+    question.richText = richText;
+    return MyMessageBoxQuestion::current().ask(question);
+}
+
 } // namespace mainwindowconnect
 
 void MainWindow::setupConnections()
@@ -241,14 +254,9 @@ void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState 
                              .arg(connected ? tr("Connected") : tr("Not connected"), message,
                                   MyZvFtdi::getSessionStateName(state));
     const auto showError = [&]() {
-        if (!message.isEmpty() && message.startsWith(QLatin1String("ERROR:"))) {
-            MyUserQuestion::Question question;
-            question.icon = MyUserQuestion::IconCritical;
-            question.title = tr("Connection");
-            question.text = message.trimmed();
-            question.buttons = MyUserQuestion::Ok;
-            MyMessageBoxQuestion::current().ask(question);
-        }
+        if (!message.isEmpty() && message.startsWith(QLatin1String("ERROR:")))
+            mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Connection"), message.trimmed(),
+                                       MyUserQuestion::Ok);
     };
 
     switch (state) {
@@ -320,16 +328,13 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
             const QString link = QStringLiteral("<a href=\"mailto:%1?subject=%2\">%1</a>")
                                      .arg(mainwindowconnect::supportAddress,
                                           QString::fromLatin1(QUrl::toPercentEncoding(subject)));
-            MyUserQuestion::Question question;
-            question.icon = MyUserQuestion::IconCritical;
-            question.title = tr("Unsupported Master");
-            question.text = tr("Your %1 with serial number %2 is not supported by this version of %3.%4Please contact "
-                               "Zorvanis support at %5.%6")
-                                .arg(refName, QString::number(address & 0xFFFFFF), QStringLiteral("Ambervault"),
-                                     QStringLiteral("<br><font color=red>"), link, QStringLiteral("</font>"));
-            question.richText = true;
-            question.buttons = MyUserQuestion::Ok;
-            MyMessageBoxQuestion::current().ask(question);
+            mainwindowconnect::askUser(
+                MyUserQuestion::IconCritical, tr("Unsupported Master"),
+                tr("Your %1 with serial number %2 is not supported by this version of %3.%4Please contact "
+                   "Zorvanis support at %5.%6")
+                    .arg(refName, QString::number(address & 0xFFFFFF), QStringLiteral("Ambervault"),
+                         QStringLiteral("<br><font color=red>"), link, QStringLiteral("</font>")),
+                MyUserQuestion::Ok, true);
             disconnectFromPort(taskManager);
             stopIdentification(taskManager);
             return;
@@ -349,15 +354,14 @@ void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
                 QBaseModule* master = sameType.first();
                 const quint32 oldAddress = master->getAbsoluteAdr();
                 if (oldAddress != address && (oldAddress & 0xFFFFFF) != 0) {
-                    MyUserQuestion::Question question;
-                    question.icon = MyUserQuestion::IconQuestion;
-                    question.title = tr("Serial numbers mismatch");
-                    question.text = tr("The serial number of the Master in the currently opened application is not the "
-                                       "same than the Master you are connected to. Do you want to replace the serial "
-                                       "number of the Master in the application by the serial number of the "
-                                       "connected Master ?");
-                    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
-                    if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes)
+                    const MyUserQuestion::Button replace = mainwindowconnect::askUser(
+                        MyUserQuestion::IconQuestion, tr("Serial numbers mismatch"),
+                        tr("The serial number of the Master in the currently opened application is not the "
+                           "same than the Master you are connected to. Do you want to replace the serial "
+                           "number of the Master in the application by the serial number of the "
+                           "connected Master ?"),
+                        MyUserQuestion::Yes | MyUserQuestion::No);
+                    if (replace != MyUserQuestion::Yes)
                         return;
                     Utils::askNewObxUid(*m_obx, oldAddress, address, MyMessageBoxQuestion::current());
                     warningRegionalPref();
@@ -480,14 +484,11 @@ void MainWindow::cb_eraseApplication(MyFrameDec frame)
     disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
     const quint32 serial = taskManager->getComDevice().getSerial();
     const QBaseModule* module = m_obx->getModuleFromAddress(serial);
-    MyUserQuestion::Question question;
-    question.icon = MyUserQuestion::IconInformation;
-    question.title = QStringLiteral("Ambervault");
-    question.text = tr("Application erased from %1")
-                        .arg(module ? module->getModuleNameWithAdr(false, false)
-                                    : QBaseModuleDefs::getRefNameWithAdr(serial, QVersionNumber()));
-    question.buttons = MyUserQuestion::Ok;
-    MyMessageBoxQuestion::current().ask(question);
+    mainwindowconnect::askUser(MyUserQuestion::IconInformation, QStringLiteral("Ambervault"),
+                               tr("Application erased from %1")
+                                   .arg(module ? module->getModuleNameWithAdr(false, false)
+                                               : QBaseModuleDefs::getRefNameWithAdr(serial, QVersionNumber())),
+                               MyUserQuestion::Ok);
 }
 
 // ---- Credentials ----
@@ -619,13 +620,11 @@ void MainWindow::on_actionMulti_Master_triggered()
     MyParamGlobal& global = m_obx->getParamGlobal();
     if (action->isChecked()) {
         if (!m_obx->searchAllLinksWithAction(QBaseLinkDefs::CMDMAINT).isEmpty()) {
-            MyUserQuestion::Question question;
-            question.icon = MyUserQuestion::IconWarning;
-            question.title = tr("Multi-Master not available");
-            question.text = tr("The application contains at least one maintain link. The maintain action is not "
-                               "compatible with multi-Master mode. Please remove all maintain links to enable it !");
-            question.buttons = MyUserQuestion::Ok;
-            MyMessageBoxQuestion::current().ask(question);
+            mainwindowconnect::askUser(
+                MyUserQuestion::IconWarning, tr("Multi-Master not available"),
+                tr("The application contains at least one maintain link. The maintain action is not "
+                   "compatible with multi-Master mode. Please remove all maintain links to enable it !"),
+                MyUserQuestion::Ok);
             action->setChecked(false);
             on_actionMulti_Master_triggered();
             return;
@@ -737,20 +736,15 @@ void MainWindow::cb_multiMaster_requestDelXjerv(unsigned int serial)
         return;
     if (m_obx->isModuleUsed(key)) {
         qWarning().noquote() << "Can not remove in-use module:" << QString::number(key, 16);
-        MyUserQuestion::Question question;
-        question.icon = MyUserQuestion::IconCritical;
-        question.title = tr("Error");
-        question.text = tr("This module can not be removed as it is still used in application");
-        question.buttons = MyUserQuestion::Ok;
-        MyMessageBoxQuestion::current().ask(question);
+        mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Error"),
+                                   tr("This module can not be removed as it is still used in application"),
+                                   MyUserQuestion::Ok);
         return;
     }
-    MyUserQuestion::Question question;
-    question.icon = MyUserQuestion::IconQuestion;
-    question.title = tr("Confirmation");
-    question.text = tr("Do you really want to remove this module ?");
-    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
-    if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes)
+    if (mainwindowconnect::askUser(MyUserQuestion::IconQuestion, tr("Confirmation"),
+                                   tr("Do you really want to remove this module ?"),
+                                   MyUserQuestion::Yes | MyUserQuestion::No)
+        != MyUserQuestion::Yes)
         return;
     if (QBaseModule* master = m_obx->getModuleFromAddress(key)) {
         const QHash<quint32, QBaseModule*> children = Utils::getChildModulesRecursive(*master);
