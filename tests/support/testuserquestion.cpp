@@ -26,6 +26,7 @@ MyUserQuestion::Button TestUserQuestion::ask(const Question& question)
 
 MyUserQuestion::Button TestUserQuestion::askDontShowAgain(const Question& question, bool& dontShowAgain)
 {
+    dontShowAgainShown.append(dontShowAgain);
     dontShowAgain = m_dontShowAgain;
     return ask(question);
 }

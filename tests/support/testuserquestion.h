@@ -38,6 +38,8 @@ public:
     int exec(QObject* dialog) override;
 
     QList<Question> asked;
+    // The state each "Don't show this dialog again" box was shown in.
+    QList<bool> dontShowAgainShown;
     QList<FileQuestion> filesAsked;
     // Object names of the dialogs run, in order.
     QStringList dialogsRun;

@@ -7,6 +7,9 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
+#include "app/transfer/mycredentialprompt.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
@@ -30,6 +33,7 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -285,6 +289,49 @@ QWidget* systemImagesByCategory(Context&)
     return widget;
 }
 
+// The port editor on a master's port, with two ports found by a search.
+QWidget* portEditor(Context&)
+{
+    static QList<MyZvComDevice> scanned;
+    scanned.clear();
+    for (const char* url : {"ws://192.168.1.20:17481", "wss://192.168.1.21:17483"}) {
+        MyZvComDevice port;
+        port.setUrl(QUrl(QLatin1String(url)), MyZvComDevice::TargetLan, true);
+        scanned.append(port);
+    }
+    MyZvComDevice current;
+    current.setUrl(QUrl(QStringLiteral("ws://192.168.1.10:17481")), MyZvComDevice::TargetLan, true);
+    current.setUrl(QUrl(QStringLiteral("wss://home.example.org:17483")), MyZvComDevice::TargetWan, true);
+    current.setSerial(0x54000123);
+    current.setModType(MyZvComDevice::MODXJERV04);
+    return new MyCustomPortEditor(nullptr, {}, scanned, current);
+}
+
+// The box the window's last question showed, after run asked it.
+QWidget* boxAsked(Context& context, const std::function<void()>& run)
+{
+    context.answers.asked.clear();
+    run();
+    return context.answers.asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(context.answers.asked.last());
+}
+
+// The identification exchange meeting a master this version does not serve.
+QWidget* unsupportedMasterBox(Context& context)
+{
+    const QHash<quint32, MyTreatComPc*>& managers = context.window.getTaskManagers();
+    if (managers.isEmpty())
+        return nullptr;
+    MyTreatComPc* manager = managers.cbegin().value();
+    return boxAsked(context, [manager]() {
+        emit manager->connectStateChanged(true, MyZvFtdi::SessionOpened, QString());
+        MyFrameDec identity;
+        identity.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE, MyFrameDecEnum::ADR_NONE,
+                           MyFrameDecEnum::PRIORITY_2, MyFrameDecEnum::TXRX_MASTER, MyFrameDecEnum::TXRX_PC_NETWORK, 0,
+                           0, MyFrameDecEnum::COANSMASTERID, QByteArray::fromHex("52000040"));
+        emit manager->newFrameReceived(identity);
+    });
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -320,6 +367,15 @@ const std::vector<Entry>& registry()
         {"status-list-modbus", modbusStatusList},
         {"status-network-boxes", statusNetworkBoxes},
         {"system-images", systemImagesByCategory},
+        {"port-editor", portEditor},
+        {"credential-prompt", [](Context&) -> QWidget* { return new MyCredentialPrompt(nullptr); }},
+        {"connection-help-box", [](Context& c) {
+             return boxAsked(c, [&c]() {
+                 if (auto* help = c.window.findChild<QAction*>(QStringLiteral("actionHow_to_connect")))
+                     help->trigger();
+             });
+         }},
+        {"unsupported-master-box", unsupportedMasterBox},
     };
     return entries;
 }

@@ -6,6 +6,7 @@
 #include "app/master/myregionalsettingsform.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/myframedec.h"
+#include "core/com/mynetworkportsearcher.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/globalav.h"
@@ -99,10 +100,11 @@ MainWindow::MainWindow(QWidget* parent)
                             ui->actionRestoreSimulation, ui->actionVoice_assistant,
                             ui->actionRestartModule, ui->actionGet_log_file, ui->actionIPC_log,
                             ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
-                            ui->actionRegenerate_image_DB, ui->actionScanWithNetworkSearcher,
+                            ui->actionRegenerate_image_DB,
                             ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
     fillMainToolBar();
+    setupConnections();
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
@@ -128,6 +130,9 @@ MainWindow::MainWindow(QWidget* parent)
 
     ui->actionOpen_overview->setVisible(false);
     ui->menuWizard->menuAction()->setVisible(false);
+
+    if ((m_settings.getComSearchPortType() & MyZvFtdi::SearchEthernet) != 0)
+        m_portSearcher->startSearch(MyZvFtdi::SearchEthernet);
 }
 
 MainWindow::~MainWindow()
@@ -549,6 +554,7 @@ void MainWindow::obxAfterReadStuff()
     drawTrees(0, 0);
     drawHouseLayout();
     ui->roomTree->setCurrentItem(ui->roomTree->topLevelItem(0));
+    updateComPorts(m_obx->getMasterModuleList());
     warningRegionalPref();
 }
 
@@ -690,13 +696,16 @@ MainWindow::delComPortsFromIterator(const QHash<quint32, MyTreatComPc*>::iterato
     taskManager->disconnect();
     // It may be inside one of its own signals.
     taskManager->deleteLater();
-    return m_taskManagers.erase(it);
+    const auto next = m_taskManagers.erase(it);
+    applyMultiMasterRule();
+    return next;
 }
 
 void MainWindow::clearComPorts()
 {
     for (auto it = m_taskManagers.begin(); it != m_taskManagers.end();)
         it = delComPortsFromIterator(it);
+    applyMultiMasterRule();
 }
 
 void MainWindow::disconnectFromPorts()

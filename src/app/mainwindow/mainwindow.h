@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/com/myframedec.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/myabstractobject.h"
@@ -12,6 +14,9 @@
 #include <QSharedPointer>
 #include <QTimer>
 
+class MyBaseJervNgModule;
+class MyMultiMasterWidget;
+class MyNetworkPortSearcher;
 class MyObxManager;
 class MyStatusData;
 class QBaseIo;
@@ -120,6 +125,29 @@ public:
     // Rebuilds the room tree: the house, its floors, their rooms.
     void drawHouseLayout();
 
+    // ---- Master connections (mainwindowconnect.cpp) ----
+    // The new task manager of master; null, nothing changed, when it has one.
+    MyTreatComPc* addComPorts(const MyBaseJervNgModule& master);
+    void updateComPorts(const QHash<quint32, MyBaseJervNgModule*>& masters);
+    void delComPortsFromSerial(const quint32& key);
+    void connectToPort(MyTreatComPc* taskManager);
+    void connectToPort(const quint32& key);
+    void connectToPorts();
+    void disconnectFromPort(MyTreatComPc* taskManager);
+    void disconnectFromPort(const quint32& key);
+    void refreshConnectionIcons(MyTreatComPc* taskManager);
+    // Edits the port of the master at key; key becomes the edited address.
+    void performXjervReplacement(quint32& key, MyMultiMasterWidget* list);
+    void performEraseApplication(const quint32& key);
+    // The task manager of the master at key; null when it has none.
+    MyTreatComPc* getTaskManager(quint32 key) const { return m_taskManagers.value(key, nullptr); }
+    const QHash<quint32, MyTreatComPc*>& getTaskManagers() const { return m_taskManagers; }
+    MyNetworkPortSearcher* getPortSearcher() const { return m_portSearcher; }
+    const QList<MyZvComDevice>& getLastScannedPorts() const { return m_lastScannedPorts; }
+    // COSETDATA's data erasing the application of the master at address: its
+    // type byte, 3, the guard word.
+    static QByteArray eraseApplicationPayload(quint32 masterAddress);
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -142,6 +170,27 @@ public slots:
     void on_actionSave_size_of_panes_triggered(bool checked);
     void on_actionReset_size_of_panes_triggered();
     void on_actionHouseLayoutSwap_triggered();
+
+    // Master connections, port search and multi-master (mainwindowconnect.cpp).
+    void cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+    void cb_com_TreatFrame(MyFrameDec frame);
+    void cb_eraseApplication(MyFrameDec frame);
+    void cb_com_credentialRequired();
+    void cb_portSearcher_scannedPorts(QList<MyZvComDevice> ports);
+    void cb_portSearcher_presentPorts(QList<MyZvComDevice> ports);
+    void cb_portSearcher_newPorts(QList<MyZvComDevice> ports);
+    void cb_portSearcher_awayPorts(QList<MyZvComDevice> ports);
+    void on_actionScanWithNetworkSearcher_triggered();
+    void on_actionSearch_for_Ethernet_modules_toggled(bool checked);
+    void on_actionHow_to_connect_triggered();
+    void on_actionMulti_Master_triggered();
+    void cb_multiMaster_requestConnect(unsigned int serial, bool connect);
+    void cb_multiMaster_requestConnectMode(MyZvComDevice::TargetUrl target);
+    void cb_multiMaster_requestAddXjerv();
+    void cb_multiMaster_requestDelXjerv(unsigned int serial);
+    void cb_multiMaster_requestReplaceXjerv(unsigned int serial);
+    void cb_multiMaster_requestErase(unsigned int serial);
+    void cb_multiMaster_requestHouseLayoutRedraw();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -172,6 +221,14 @@ private:
     void clearComPorts();
     void disconnectFromPorts();
     void showMultiMasterWidgets(bool show);
+    // Connections of the port searcher and the masters list, made once.
+    void setupConnections();
+    // "Multi Master" can be switched only while fewer than two masters are configured.
+    void applyMultiMasterRule();
+    // The key of taskManager in the table; 0 when it is not there.
+    quint32 keyOfTaskManager(const MyTreatComPc* taskManager) const;
+    // Stops routing a task manager's frames to the identification exchange.
+    void stopIdentification(MyTreatComPc* taskManager);
     class QToolButton* addToolButton(QToolBar* bar, QAction* action, const QString& name);
     void showNotAvailable();
     // The tools that need a module of a given type.
@@ -200,6 +257,7 @@ private:
     bool m_pcActive = false;
     QList<QAction*> m_recentObxActions;
     QList<MyZvComDevice> m_lastScannedPorts;
+    MyNetworkPortSearcher* m_portSearcher = nullptr;
     QLocale m_locale;
     // Master's 32-bit absolute address -> its task manager.
     QHash<quint32, MyTreatComPc*> m_taskManagers;

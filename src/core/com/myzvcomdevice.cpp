@@ -125,6 +125,19 @@ void MyZvComDevice::setCurrentTargetUrl(const TargetUrl& target)
         m_currentTarget = target;
 }
 
+QString MyZvComDevice::getModName() const
+{
+    if (m_modType == MODUNKNOWN)
+        return QStringLiteral("Unknown");
+    return modTypeQueryName(m_modType).toUpper();
+}
+
+QString MyZvComDevice::getPortDescription() const
+{
+    const QString url = getUrl(false).toString(QUrl::RemoveUserInfo);
+    return m_alias.isEmpty() ? url : QStringLiteral("%1 (%2)").arg(m_alias, url);
+}
+
 QString MyZvComDevice::modTypeQueryName(ftModType modType)
 {
     const QMetaEnum meta = QMetaEnum::fromType<ftModType>();

@@ -77,6 +77,12 @@ public:
     bool getAutoReconnect() const { return m_autoReconnect; }
     void setAutoReconnect(bool autoReconnect) { m_autoReconnect = autoReconnect; }
 
+    // The master's model name ("XJERV04"), "Unknown" when not known.
+    QString getModName() const;
+    // The port as a reader names it: the alias, if any, then the current URL
+    // without user information.
+    QString getPortDescription() const;
+
     // The "type" query item of a model type, and back (MODUNKNOWN for a name
     // that is no known model; the comparison ignores case).
     static QString modTypeQueryName(ftModType modType);

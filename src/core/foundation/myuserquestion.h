@@ -17,6 +17,7 @@ public:
         No = 0x2,
         Cancel = 0x4,
         Ok = 0x8,
+        YesToAll = 0x10,
     };
     Q_DECLARE_FLAGS(Buttons, Button)
 

@@ -20,6 +20,8 @@ QMessageBox::StandardButton toStandardButton(MyUserQuestion::Button button)
         return QMessageBox::Cancel;
     case MyUserQuestion::Ok:
         return QMessageBox::Ok;
+    case MyUserQuestion::YesToAll:
+        return QMessageBox::YesToAll;
     case MyUserQuestion::NoButton:
         break;
     }
@@ -63,7 +65,7 @@ MyUserQuestion::Button MyMessageBoxQuestion::askDontShowAgain(const Question& qu
 QMessageBox* MyMessageBoxQuestion::createBox(const Question& question)
 {
     QMessageBox::StandardButtons buttons;
-    for (const Button button : {Yes, No, Cancel, Ok}) {
+    for (const Button button : {Yes, YesToAll, No, Cancel, Ok}) {
         if (question.buttons.testFlag(button))
             buttons |= messageboxquestion::toStandardButton(button);
     }
@@ -99,6 +101,8 @@ MyUserQuestion::Button MyMessageBoxQuestion::askBox(const Question& question, bo
         return Ok;
     case QMessageBox::Yes:
         return Yes;
+    case QMessageBox::YesToAll:
+        return YesToAll;
     case QMessageBox::No:
         return No;
     case QMessageBox::Cancel:

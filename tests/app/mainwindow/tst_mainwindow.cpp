@@ -4,6 +4,7 @@
 #include "core/project/myobxmanager.h"
 
 #include "support/testmain.h"
+#include "support/testuserquestion.h"
 
 #include <QAction>
 #include <QMenu>
@@ -380,6 +381,9 @@ void TestMainWindow::recentDropsDeletedFiles()
 
 void TestMainWindow::closingStoresPanesProportions()
 {
+    // The port search at start offers its help box while the window is shown.
+    TestUserQuestion answers;
+    answers.install();
     {
         MainWindow window;
         window.findChild<QAction*>("actionSave_size_of_panes")->setChecked(true);

@@ -1,0 +1,818 @@
+// The main window's side of the masters: their task managers, session states,
+// identification exchange, credentials, port search, multi-master commands
+// and the application erase.
+
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/mainwindow/myglobalobjects.h"
+#include "app/transfer/mycredentialprompt.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/mynetworkportsearcher.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/utils.h"
+#include "core/links/qbaselinkdefs.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtEndian>
+
+namespace mainwindowconnect {
+
+// Where a task manager keeps its key, so a reverse lookup is one hash find.
+constexpr char keyProperty[] = "ambervaultMasterKey";
+constexpr int statusTimeoutMs = 5000;
+const QString supportAddress = QStringLiteral("support@zorvanis.com");
+
+bool hasSerial(quint32 serial)
+{
+    return serial != 0 && serial != 0xFFFFFFFF;
+}
+
+// A master's stored port never holds credentials: they live only in its
+// task manager's record, for the session.
+MyZvComDevice portWithoutCredentials(const MyZvComDevice& port)
+{
+    MyZvComDevice copy(port);
+    for (const MyZvComDevice::TargetUrl target : {MyZvComDevice::TargetLan, MyZvComDevice::TargetWan}) {
+        QUrl url = copy.getUrl(target, false);
+        if (url.userInfo().isEmpty())
+            continue;
+        url.setUserInfo(QString());
+        copy.setUrl(url, target, true);
+    }
+    return copy;
+}
+
+// A URL as the log shows it: without user name and password.
+QString loggedUrl(const QUrl& url)
+{
+    return url.toString(QUrl::RemoveUserInfo);
+}
+
+MyTreatComPc::retryParams waitFor(MyFrameDecEnum::HDR_Command reply, qint32 ticks)
+{
+    MyTreatComPc::retryParams params;
+    params.retryInterval = ticks;
+    params.retryCount = 1;
+    MyTreatComPc::expectedData expected;
+    expected.command = reply;
+    params.expectedReplies.append(expected);
+    return params;
+}
+
+// Masters this version cannot serve: the first XJERV02 and XJERV04 made.
+bool isUnsupportedMaster(quint32 address)
+{
+    const quint32 type = address >> 24;
+    const quint32 serial = address & 0xFFFFFF;
+    return (type == QBaseModuleDefs::XJERV02 && serial <= 0x51) || (type == QBaseModuleDefs::XJERV04 && serial <= 0x6B);
+}
+
+// One box through the window's question seam.
+MyUserQuestion::Button askUser(MyUserQuestion::Icon icon, const QString& title, const QString& text,
+                               MyUserQuestion::Buttons buttons, bool richText = false)
+{
+    MyUserQuestion::Question question;
+    question.icon = icon;
+    question.title = title;
+    question.text = text;
+    question.buttons = buttons;
+    question.richText = richText;
+    return MyMessageBoxQuestion::current().ask(question);
+}
+
+} // namespace mainwindowconnect
+
+void MainWindow::setupConnections()
+{
+    m_portSearcher = new MyNetworkPortSearcher(m_settings, this);
+    connect(m_portSearcher, &MyNetworkPortSearcher::scannedPorts, this, &MainWindow::cb_portSearcher_scannedPorts);
+    connect(m_portSearcher, &MyNetworkPortSearcher::presentPorts, this, &MainWindow::cb_portSearcher_presentPorts);
+    connect(m_portSearcher, &MyNetworkPortSearcher::newPorts, this, &MainWindow::cb_portSearcher_newPorts);
+    connect(m_portSearcher, &MyNetworkPortSearcher::awayPorts, this, &MainWindow::cb_portSearcher_awayPorts);
+
+    MyMultiMasterWidget* list = ui->multimasterWidget;
+    connect(list, &MyMultiMasterWidget::requestConnect, this, &MainWindow::cb_multiMaster_requestConnect);
+    connect(list, &MyMultiMasterWidget::requestConnectMode, this, &MainWindow::cb_multiMaster_requestConnectMode);
+    connect(list, &MyMultiMasterWidget::requestDelXjerv, this, &MainWindow::cb_multiMaster_requestDelXjerv);
+    connect(list, &MyMultiMasterWidget::requestAddXjerv, this, &MainWindow::cb_multiMaster_requestAddXjerv);
+    connect(list, &MyMultiMasterWidget::requestReplaceXjerv, this, &MainWindow::cb_multiMaster_requestReplaceXjerv);
+    connect(list, &MyMultiMasterWidget::requestErase, this, &MainWindow::cb_multiMaster_requestErase);
+    connect(list, &MyMultiMasterWidget::requestHouseLayoutRedraw, this,
+            &MainWindow::cb_multiMaster_requestHouseLayoutRedraw);
+}
+
+// ---- The task-manager table ----
+
+void MainWindow::applyMultiMasterRule()
+{
+    ui->actionMulti_Master->setEnabled(m_taskManagers.size() < 2);
+}
+
+quint32 MainWindow::keyOfTaskManager(const MyTreatComPc* taskManager) const
+{
+    if (!taskManager)
+        return 0;
+    const quint32 key = taskManager->property(mainwindowconnect::keyProperty).toUInt();
+    // A task manager dropped from the table keeps its property.
+    return m_taskManagers.value(key, nullptr) == taskManager ? key : 0;
+}
+
+MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
+{
+    const quint32 key = master.getAbsoluteAdr();
+    if (m_taskManagers.contains(key))
+        return nullptr;
+    auto* taskManager = new MyTreatComPc(m_settings, m_obx);
+    connect(taskManager, &MyTreatComPc::credentialsRequired, this, &MainWindow::cb_com_credentialRequired);
+    connect(taskManager, &MyTreatComPc::connectStateChanged, this, &MainWindow::cb_connectStatusChanged);
+    taskManager->setComDevice(master.getAssociatedPort());
+    taskManager->setProperty(mainwindowconnect::keyProperty, key);
+    m_taskManagers.insert(key, taskManager);
+    ui->multimasterWidget->addXjerv(Utils::multiMasterDataFromModule(*taskManager, master));
+    applyMultiMasterRule();
+    return taskManager;
+}
+
+void MainWindow::updateComPorts(const QHash<quint32, MyBaseJervNgModule*>& masters)
+{
+    for (auto it = m_taskManagers.begin(); it != m_taskManagers.end();) {
+        if (!masters.contains(it.key())) {
+            // Left as it is, but owned by the window, so it goes at the latest with it.
+            it.value()->setParent(this);
+            it = m_taskManagers.erase(it);
+            continue;
+        }
+        if (it.value()->isConnected()) {
+            if (QBaseModule* module = m_obx->getModuleFromAddress(it.key()))
+                module->setOsVersion(it.value()->getComDeviceVersion());
+        }
+        ++it;
+    }
+    for (auto it = masters.cbegin(); it != masters.cend(); ++it) {
+        if (!it.value())
+            continue;
+        if (MyTreatComPc* taskManager = m_taskManagers.value(it.value()->getAbsoluteAdr(), nullptr))
+            taskManager->linkObx(m_obx);
+        else
+            addComPorts(*it.value());
+    }
+    applyMultiMasterRule();
+}
+
+void MainWindow::delComPortsFromSerial(const quint32& key)
+{
+    ui->multimasterWidget->delXjerv(key);
+    const auto it = m_taskManagers.find(key);
+    if (it != m_taskManagers.end())
+        delComPortsFromIterator(it);
+    applyMultiMasterRule();
+}
+
+// ---- Connecting ----
+
+void MainWindow::connectToPort(MyTreatComPc* taskManager)
+{
+    if (!taskManager || taskManager->isConnected())
+        return;
+    if (taskManager->joinUrl())
+        return;
+    qWarning().noquote() << "Unable to join URL" << mainwindowconnect::loggedUrl(taskManager->getUrl(false));
+    taskManager->disconnectPort(QString());
+}
+
+void MainWindow::connectToPort(const quint32& key)
+{
+    connectToPort(getTaskManager(key));
+}
+
+void MainWindow::connectToPorts()
+{
+    for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it) {
+        if (dynamic_cast<MyBaseJervNgModule*>(m_obx->getModuleFromAddress(it.key())))
+            connectToPort(it.value());
+    }
+}
+
+void MainWindow::disconnectFromPort(MyTreatComPc* taskManager)
+{
+    if (taskManager && taskManager->isConnected())
+        taskManager->disconnectPort(QString());
+}
+
+void MainWindow::disconnectFromPort(const quint32& key)
+{
+    disconnectFromPort(getTaskManager(key));
+}
+
+void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
+{
+    if (!taskManager)
+        return;
+    const quint32 key = keyOfTaskManager(taskManager);
+    if (key != 0)
+        ui->multimasterWidget->updateState(key, taskManager->getSessionState(), taskManager->getSessionLastError(),
+                                           taskManager->getSessionLastMessage());
+    if (!taskManager->isConnected())
+        return;
+    const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
+    if (masters.isEmpty())
+        return;
+    if (const MyTreatComPc* first = getTaskManager(masters.cbegin().key()))
+        m_settings.setComUri(mainwindowconnect::loggedUrl(first->getComDevice().getUrl(true)));
+}
+
+void MainWindow::stopIdentification(MyTreatComPc* taskManager)
+{
+    disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame);
+}
+
+void MainWindow::cb_connectStatusChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
+    if (!taskManager) {
+        qWarning() << "Sender is not a MyTreatComPc object";
+        return;
+    }
+    if (!connected) {
+        bool anyConnected = false;
+        for (const MyTreatComPc* other : qAsConst(m_taskManagers))
+            anyConnected = anyConnected || other->isConnected();
+        if (!anyConnected)
+            ui->actionPC_Active->setChecked(false);
+        stopIdentification(taskManager);
+    }
+    const QString text = tr("%1. %2 (%3)")
+                             .arg(connected ? tr("Connected") : tr("Not connected"), message,
+                                  MyZvFtdi::getSessionStateName(state));
+    const auto showError = [&]() {
+        if (!message.isEmpty() && message.startsWith(QLatin1String("ERROR:")))
+            mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Connection"), message.trimmed(),
+                                       MyUserQuestion::Ok);
+    };
+
+    switch (state) {
+    case MyZvFtdi::SessionClosed:
+        if (keyOfTaskManager(taskManager) == 0)
+            return;
+        stopIdentification(taskManager);
+        ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
+        ui->statusBar->show();
+        showError();
+        break;
+    case MyZvFtdi::SessionResolving:
+    case MyZvFtdi::SessionOpening:
+        ui->statusBar->showMessage(text);
+        ui->statusBar->show();
+        break;
+    case MyZvFtdi::SessionConnecting:
+        ui->multimasterWidget->updateHostname(taskManager->getComDevice().getSerial(),
+                                              taskManager->getComDevice().getUrl(false).host());
+        ui->statusBar->showMessage(text);
+        ui->statusBar->show();
+        break;
+    case MyZvFtdi::SessionOpened: {
+        ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
+        ui->statusBar->show();
+        connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_com_TreatFrame,
+                Qt::UniqueConnection);
+        MyFrameDec frame;
+        taskManager->SendCmdToMaster(MyFrameDecEnum::COASKMASTERID, QByteArray(),
+                                     mainwindowconnect::waitFor(MyFrameDecEnum::COANSMASTERID, 100), frame);
+        break;
+    }
+    case MyZvFtdi::SessionPswAlgoError:
+        stopIdentification(taskManager);
+        ui->statusBar->showMessage(text, mainwindowconnect::statusTimeoutMs);
+        ui->statusBar->show();
+        showError();
+        break;
+    default:
+        break;
+    }
+    refreshConnectionIcons(taskManager);
+}
+
+// ---- Identification exchange ----
+
+void MainWindow::cb_com_TreatFrame(MyFrameDec frame)
+{
+    auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
+    if (!taskManager) {
+        qWarning() << "sender object is not a MyTreatComPc";
+        return;
+    }
+    MyFrameDec sent;
+    switch (frame.getCommand()) {
+    case MyFrameDecEnum::COANSMASTERID: {
+        const QByteArray data = frame.getData();
+        if (data.size() < 4) {
+            qWarning() << "Incomplete MasterID" << int(frame.getCommand()) << data.toHex();
+            return;
+        }
+        const quint32 address = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData()));
+        if (mainwindowconnect::isUnsupportedMaster(address)) {
+            const QString refName = QBaseModuleDefs::getRefName(address, QVersionNumber());
+            const QString subject = QStringLiteral("Unsupported %1 with %2 v%3")
+                                        .arg(QBaseModuleDefs::getRefNameWithAdr(address, QVersionNumber()),
+                                             QStringLiteral("Ambervault"),
+                                             QLatin1String(MyGlobalObjects::programVersion));
+            const QString link = QStringLiteral("<a href=\"mailto:%1?subject=%2\">%1</a>")
+                                     .arg(mainwindowconnect::supportAddress,
+                                          QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+            mainwindowconnect::askUser(
+                MyUserQuestion::IconCritical, tr("Unsupported Master"),
+                tr("Your %1 with serial number %2 is not supported by this version of %3.%4Please contact "
+                   "Zorvanis support at %5.%6")
+                    .arg(refName, QString::number(address & 0xFFFFFF), QStringLiteral("Ambervault"),
+                         QStringLiteral("<br><font color=red>"), link, QStringLiteral("</font>")),
+                MyUserQuestion::Ok, true);
+            disconnectFromPort(taskManager);
+            stopIdentification(taskManager);
+            return;
+        }
+        if (m_obx->getModuleFromAddress(address)) {
+            const quint32 serial = taskManager->getComDevice().getSerial();
+            if (serial != address && !mainwindowconnect::hasSerial(serial))
+                taskManager->setComDeviceSerial(address);
+        } else {
+            QBaseModuleDefs::ModuleType type;
+            if (!QBaseModuleDefs::validateModuleType(quint8(address >> 24), type)) {
+                qWarning() << "Unable to convert modtype from" << (address >> 24);
+                return;
+            }
+            const QList<QBaseModule*> sameType = m_obx->getModuleListByModType(type);
+            if (!sameType.isEmpty()) {
+                QBaseModule* master = sameType.first();
+                const quint32 oldAddress = master->getAbsoluteAdr();
+                if (oldAddress != address && (oldAddress & 0xFFFFFF) != 0) {
+                    const MyUserQuestion::Button replace = mainwindowconnect::askUser(
+                        MyUserQuestion::IconQuestion, tr("Serial numbers mismatch"),
+                        tr("The serial number of the Master in the currently opened application is not the "
+                           "same than the Master you are connected to. Do you want to replace the serial "
+                           "number of the Master in the application by the serial number of the "
+                           "connected Master ?"),
+                        MyUserQuestion::Yes | MyUserQuestion::No);
+                    if (replace != MyUserQuestion::Yes)
+                        return;
+                    Utils::askNewObxUid(*m_obx, oldAddress, address, MyMessageBoxQuestion::current());
+                    warningRegionalPref();
+                }
+                master->setModuleAdress(address);
+                m_obx->reloadModuleHash();
+                // The rebuilt index leaves the masters' own hash under the old address.
+                m_obx->updateModuleAddress(oldAddress, 0);
+                master->setAway(false);
+                // The table, the row and the session follow the master, so
+                // that it keeps one task manager under its new address.
+                const quint32 key = keyOfTaskManager(taskManager);
+                if (key == oldAddress && key != address && !m_taskManagers.contains(address)) {
+                    m_taskManagers.remove(key);
+                    m_taskManagers.insert(address, taskManager);
+                    taskManager->setProperty(mainwindowconnect::keyProperty, address);
+                    ui->multimasterWidget->updateSerial(key, address);
+                    taskManager->setComDeviceSerial(address);
+                    if (auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master)) {
+                        MyZvComDevice port = jerv->getAssociatedPort();
+                        port.setSerial(address);
+                        jerv->setAssociatedPort(port);
+                    }
+                }
+                if (!m_obx->isEmpty(true))
+                    m_obx->setModified(true);
+                refreshTrees();
+            }
+        }
+        taskManager->SendCmdToMaster(MyFrameDecEnum::COASKVERSION, QByteArray(),
+                                     mainwindowconnect::waitFor(MyFrameDecEnum::COVERSION, 100), sent);
+        return;
+    }
+    case MyFrameDecEnum::COVERSION: {
+        if (frame.getTXType() != MyFrameDecEnum::TXRX_MASTER)
+            return;
+        const QVersionNumber version = MyTreatComPc::decodePrj4Version(frame.getData());
+        taskManager->setComDeviceVersion(version);
+        QBaseModule* module = m_obx->getModuleFromAddress(taskManager->getComDevice().getSerial());
+        if (!module)
+            return;
+        module->setOsVersion(version);
+        taskManager->SendCmdToMaster(MyFrameDecEnum::COREADABSOLADR, QByteArray(),
+                                     mainwindowconnect::waitFor(MyFrameDecEnum::COHELLO, 100), sent);
+        return;
+    }
+    case MyFrameDecEnum::COHELLO:
+        qDebug() << "ComDevice Master AbsAddr" << Qt::hex << taskManager->getComDevice().getSerial();
+        qDebug() << "Hello TX frame AbsAddr" << Qt::hex << frame.getAddrTX();
+        taskManager->SendCmdToMaster(MyFrameDecEnum::COREADSTATE, QByteArray(), MyTreatComPc::defaultRetryData(), sent);
+        stopIdentification(taskManager);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- Application erase ----
+
+QByteArray MainWindow::eraseApplicationPayload(quint32 masterAddress)
+{
+    QByteArray payload;
+    payload.append(char(masterAddress >> 24));
+    payload.append(char(3));
+    payload.append(MyFrameDecEnum::guardWord());
+    return payload;
+}
+
+void MainWindow::performEraseApplication(const quint32& key)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconQuestion;
+    MyTreatComPc* single = getTaskManager(key);
+    if (!single) {
+        question.buttons = MyUserQuestion::YesToAll | MyUserQuestion::No;
+        question.text = tr("Do you really want to erase the application from all connected Masters ?");
+    } else {
+        question.buttons = MyUserQuestion::Yes | MyUserQuestion::YesToAll | MyUserQuestion::No;
+        // The button's own text, as the box shows it.
+        QMessageBox box;
+        const QString yesToAll = box.addButton(QMessageBox::YesToAll)->text().remove(QLatin1Char('&'));
+        question.text = tr("Do you really want to erase the application from the Master '%1' ? To remove the "
+                           "application from all connected Masters, click on '%2'")
+                            .arg(QBaseModuleDefs::getRefNameWithAdr(key, QVersionNumber()), yesToAll);
+    }
+    question.defaultButton = MyUserQuestion::No;
+    const MyUserQuestion::Button answer = MyMessageBoxQuestion::current().ask(question);
+
+    // False when the command could not leave.
+    const auto erase = [this](quint32 masterKey, MyTreatComPc* taskManager) {
+        connect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication,
+                Qt::UniqueConnection);
+        MyFrameDec sent;
+        if (taskManager->SendCmdToMaster(MyFrameDecEnum::COSETDATA, eraseApplicationPayload(masterKey),
+                                         mainwindowconnect::waitFor(MyFrameDecEnum::COACKN, 50), sent)
+            == MyTreatComPc::ComSuccess)
+            return true;
+        disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
+        return false;
+    };
+    if (answer == MyUserQuestion::Yes && single) {
+        erase(key, single);
+    } else if (answer == MyUserQuestion::YesToAll) {
+        for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it) {
+            if (!erase(it.key(), it.value()))
+                break;
+        }
+    }
+}
+
+void MainWindow::cb_eraseApplication(MyFrameDec frame)
+{
+    auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
+    if (!taskManager) {
+        qWarning() << "Error sender is not a MyTreatComPc";
+        return;
+    }
+    if (frame.getCommand() != MyFrameDecEnum::COACKN)
+        return;
+    disconnect(taskManager, &MyTreatComPc::newFrameReceived, this, &MainWindow::cb_eraseApplication);
+    const quint32 serial = taskManager->getComDevice().getSerial();
+    const QBaseModule* module = m_obx->getModuleFromAddress(serial);
+    mainwindowconnect::askUser(MyUserQuestion::IconInformation, QStringLiteral("Ambervault"),
+                               tr("Application erased from %1")
+                                   .arg(module ? module->getModuleNameWithAdr(false, false)
+                                               : QBaseModuleDefs::getRefNameWithAdr(serial, QVersionNumber())),
+                               MyUserQuestion::Ok);
+}
+
+// ---- Credentials ----
+
+void MainWindow::cb_com_credentialRequired()
+{
+    auto* taskManager = qobject_cast<MyTreatComPc*>(sender());
+    if (!taskManager) {
+        qWarning() << "Error sender is not a MyTreatComPc";
+        return;
+    }
+    MyCredentialPrompt prompt(this);
+    prompt.adjustSize();
+    if (MyMessageBoxQuestion::current().exec(&prompt) != QDialog::Accepted)
+        return;
+    const MyZvComDevice device = MyCredentialPrompt::withCredentials(
+        taskManager->getComDevice(), prompt.getUsername(), prompt.getPassword(), prompt.isRememberChecked());
+    qInfo().noquote() << "Join" << mainwindowconnect::loggedUrl(device.getUrl(false));
+    taskManager->joinUrl(device);
+}
+
+// ---- Port search ----
+
+void MainWindow::cb_portSearcher_scannedPorts(QList<MyZvComDevice> ports)
+{
+    if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
+        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        return;
+    }
+    m_lastScannedPorts = ports;
+    if (!m_settings.getDontShow(QIniSettings::DialogWelcome))
+        on_actionHow_to_connect_triggered();
+}
+
+namespace mainwindowconnect {
+
+QStringList portTexts(const QList<MyZvComDevice>& ports)
+{
+    QStringList texts;
+    for (const MyZvComDevice& port : ports)
+        texts.append(port.getModName() + QLatin1Char(' ') + port.getPortDescription());
+    return texts;
+}
+
+} // namespace mainwindowconnect
+
+void MainWindow::cb_portSearcher_presentPorts(QList<MyZvComDevice> ports)
+{
+    if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
+        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        return;
+    }
+    qDebug() << "present:" << mainwindowconnect::portTexts(ports);
+}
+
+void MainWindow::cb_portSearcher_newPorts(QList<MyZvComDevice> ports)
+{
+    if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
+        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        return;
+    }
+    qDebug() << "new:" << mainwindowconnect::portTexts(ports);
+}
+
+void MainWindow::cb_portSearcher_awayPorts(QList<MyZvComDevice> ports)
+{
+    if (!qobject_cast<MyNetworkPortSearcher*>(sender())) {
+        qDebug() << "Sender is not a MyNetworkPortSearcher pointer";
+        return;
+    }
+    qDebug() << "away:" << mainwindowconnect::portTexts(ports);
+}
+
+void MainWindow::on_actionScanWithNetworkSearcher_triggered()
+{
+    qDebug() << "start searcher";
+    if (!m_portSearcher) {
+        qWarning() << "Error MyNetworkPortSearcher do not exist";
+        return;
+    }
+    m_portSearcher->startSearch(MyZvFtdi::SearchEthernet);
+}
+
+void MainWindow::on_actionSearch_for_Ethernet_modules_toggled(bool checked)
+{
+    int flags = m_settings.getComSearchPortType();
+    if (checked)
+        flags |= MyZvFtdi::SearchEthernet;
+    else
+        flags &= ~int(MyZvFtdi::SearchEthernet);
+    m_settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(flags)));
+}
+
+void MainWindow::on_actionHow_to_connect_triggered()
+{
+    const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
+    const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
+    const QString close = QStringLiteral("</span>");
+    const int count = m_lastScannedPorts.size() + m_settings.getCustomComPortList().size();
+
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconInformation;
+    question.title = tr("Help");
+    question.richText = true;
+    question.buttons = MyUserQuestion::Ok;
+    if (count == 0)
+        question.text = tr("No port has been found. Be sure that this computer is connected to the same network (LAN) "
+                           "than XJERV module (XJERV02, XJERV04, ...). Then click on the refresh button (currently "
+                           "highlighted in %1orange%2).")
+                            .arg(salmon, close);
+    else
+        question.text = tr("%n ports are available. Select the one you want to connect to in the list of the toolbar "
+                           "(currently highlighted in %1orange%2) and then click on the connect button (currently "
+                           "highlighted in %3green%2).",
+                           nullptr, count)
+                            .arg(salmon, close, green);
+    bool dontShow = m_settings.getDontShow(QIniSettings::DialogWelcome);
+    MyMessageBoxQuestion::current().askDontShowAgain(question, dontShow);
+    m_settings.setDontShow(QIniSettings::DialogWelcome, dontShow);
+}
+
+// ---- Multi-master ----
+
+void MainWindow::on_actionMulti_Master_triggered()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    MyParamGlobal& global = m_obx->getParamGlobal();
+    if (action->isChecked()) {
+        if (!m_obx->searchAllLinksWithAction(QBaseLinkDefs::CMDMAINT).isEmpty()) {
+            mainwindowconnect::askUser(
+                MyUserQuestion::IconWarning, tr("Multi-Master not available"),
+                tr("The application contains at least one maintain link. The maintain action is not "
+                   "compatible with multi-Master mode. Please remove all maintain links to enable it !"),
+                MyUserQuestion::Ok);
+            action->setChecked(false);
+            on_actionMulti_Master_triggered();
+            return;
+        }
+        for (MyBaseJervNgModule* master : m_obx->getMasterModuleList()) {
+            if (!master || !master->getXupokParam().getServiceOptions().testFlag(MyParamXupok::ServicePlainWireWss))
+                continue;
+            MyParamXupok param = master->getXupokParam();
+            param.setServiceOptions(param.getServiceOptions() & ~MyParamXupok::ServiceOptions(
+                                                                     MyParamXupok::ServicePlainWireWss));
+            master->setXupokParam(param);
+            m_obx->setModified(true);
+        }
+    }
+    if (global.getMultiMaster() != action->isChecked()) {
+        global.setMultiMaster(action->isChecked());
+        m_obx->setModified(true);
+    }
+    showMultiMasterWidgets(action->isChecked());
+    if (global.getMultiMaster() && m_obx->getModuleListByModType(QBaseModuleDefs::XUPOK02).isEmpty())
+        global.setCloudAllowed(0);
+}
+
+void MainWindow::cb_multiMaster_requestConnectMode(MyZvComDevice::TargetUrl target)
+{
+    if (sender() != ui->multimasterWidget)
+        return;
+    for (auto it = m_taskManagers.cbegin(); it != m_taskManagers.cend(); ++it) {
+        MyZvComDevice device = it.value()->getComDevice();
+        device.setCurrentTargetUrl(target);
+        it.value()->setComDevice(device);
+        const QString host = it.value()->getUrl(false).host();
+        if (!host.isEmpty())
+            ui->multimasterWidget->updateHostname(it.key(), host);
+        else
+            ui->multimasterWidget->updateHostname(
+                it.key(), tr("No %1 IP!").arg(target == MyZvComDevice::TargetWan ? tr("remote") : tr("local")));
+    }
+}
+
+void MainWindow::cb_multiMaster_requestConnect(unsigned int serial, bool connect)
+{
+    quint32 key = serial;
+    MyTreatComPc* taskManager = getTaskManager(key);
+    if (!taskManager)
+        return;
+    if (taskManager->isConnected() == connect) {
+        ui->multimasterWidget->updateState(key, taskManager->getSessionState(), taskManager->getSessionLastError(),
+                                           taskManager->getSessionLastMessage());
+        return;
+    }
+    if (!connect) {
+        taskManager->disconnectPort(QString());
+        return;
+    }
+    qInfo().noquote() << "Connect" << mainwindowconnect::loggedUrl(taskManager->getUrl(false));
+    if (!taskManager->getUrl(false).isValid()) {
+        auto* list = qobject_cast<MyMultiMasterWidget*>(sender());
+        if (!list)
+            return;
+        performXjervReplacement(key, list);
+        taskManager = getTaskManager(key);
+        if (!taskManager)
+            return;
+    }
+    qInfo().noquote() << "Join" << mainwindowconnect::loggedUrl(taskManager->getUrl(false));
+    taskManager->joinUrl();
+}
+
+void MainWindow::cb_multiMaster_requestAddXjerv()
+{
+    if (!m_obx->getParamGlobalConst().getMultiMaster() && !m_taskManagers.isEmpty())
+        return;
+    MyCustomPortEditor editor(this, QList<MyZvComDevice>(), m_lastScannedPorts, MyZvComDevice(), &m_settings);
+    if (MyMessageBoxQuestion::current().exec(&editor) != QDialog::Accepted)
+        return;
+    const MyZvComDevice device = editor.getZvComDevice();
+    const quint32 address = device.getSerial();
+    if (!mainwindowconnect::hasSerial(address))
+        return;
+    if (QBaseModule* existing = m_obx->getModuleFromAddress(address)) {
+        MyTreatComPc* taskManager = getTaskManager(address);
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(existing);
+        if (!taskManager || !master || device == taskManager->getComDevice())
+            return;
+        taskManager->setComDevice(device);
+        master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
+        ui->multimasterWidget->updateData(Utils::multiMasterDataFromModule(*taskManager, *master));
+        return;
+    }
+    QBaseModule* module =
+        m_obx->CreateModuleItem(static_cast<QBaseModuleDefs::ModuleType>(address >> 24), address, QVersionNumber());
+    if (!module)
+        return;
+    drawTrees(0, 0);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(module);
+    if (!master) {
+        delete m_obx->takeModule(module);
+        return;
+    }
+    master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
+    addComPorts(*master);
+}
+
+void MainWindow::cb_multiMaster_requestDelXjerv(unsigned int serial)
+{
+    const quint32 key = serial;
+    if (!getTaskManager(key))
+        return;
+    if (m_obx->isModuleUsed(key)) {
+        qWarning().noquote() << "Can not remove in-use module:" << QString::number(key, 16);
+        mainwindowconnect::askUser(MyUserQuestion::IconCritical, tr("Error"),
+                                   tr("This module can not be removed as it is still used in application"),
+                                   MyUserQuestion::Ok);
+        return;
+    }
+    if (mainwindowconnect::askUser(MyUserQuestion::IconQuestion, tr("Confirmation"),
+                                   tr("Do you really want to remove this module ?"),
+                                   MyUserQuestion::Yes | MyUserQuestion::No)
+        != MyUserQuestion::Yes)
+        return;
+    if (QBaseModule* master = m_obx->getModuleFromAddress(key)) {
+        const QHash<quint32, QBaseModule*> children = Utils::getChildModulesRecursive(*master);
+        for (QBaseModule* child : children)
+            delete m_obx->takeModule(child);
+    }
+    delComPortsFromSerial(key);
+    delete m_obx->takeModule(key);
+    m_obx->setModified(true);
+    drawTrees(0, 0);
+}
+
+void MainWindow::cb_multiMaster_requestReplaceXjerv(unsigned int serial)
+{
+    quint32 key = serial;
+    if (auto* list = qobject_cast<MyMultiMasterWidget*>(sender()))
+        performXjervReplacement(key, list);
+}
+
+void MainWindow::performXjervReplacement(quint32& key, MyMultiMasterWidget* list)
+{
+    MyTreatComPc* taskManager = getTaskManager(key);
+    MyBaseJervNgModule* master = m_obx->getMasterModuleList().value(key, nullptr);
+    if (!list || !taskManager || !master)
+        return;
+    const MyZvComDevice& held = taskManager->getComDevice();
+    if (!mainwindowconnect::hasSerial(held.getSerial()) || held.getModType() == MyZvComDevice::MODUNKNOWN) {
+        MyZvComDevice identified(held);
+        identified.setSerial(key);
+        identified.setModType(
+            MyCustomPortEditor::convertModTypeToFtModType(static_cast<QBaseModuleDefs::ModuleType>(key >> 24)));
+        taskManager->setComDevice(identified);
+    }
+    MyCustomPortEditor editor(this, QList<MyZvComDevice>(), m_lastScannedPorts, taskManager->getComDevice(),
+                              &m_settings);
+    if (MyMessageBoxQuestion::current().exec(&editor) != QDialog::Accepted)
+        return;
+    const MyZvComDevice device = editor.getZvComDevice();
+    const quint32 newKey = device.getSerial();
+    if (!mainwindowconnect::hasSerial(newKey) || device == taskManager->getComDevice())
+        return;
+    if (newKey != key) {
+        if (m_obx->getModuleFromAddress(newKey))
+            return;
+        m_taskManagers.remove(key);
+        master->setModuleAdress(newKey);
+        m_obx->updateModuleAddress(key, 0);
+        list->updateSerial(key, newKey);
+        m_taskManagers.insert(newKey, taskManager);
+        taskManager->setProperty(mainwindowconnect::keyProperty, newKey);
+        m_obx->setModified(true);
+    }
+    taskManager->setComDevice(device);
+    master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
+    m_obx->setModified(true);
+    MyMultiMasterData row = Utils::multiMasterDataFromModule(*taskManager, *master);
+    row.setHostname(device.getUrl(false).host());
+    list->updateData(row);
+    drawTrees(0, 0);
+    key = newKey;
+}
+
+void MainWindow::cb_multiMaster_requestErase(unsigned int serial)
+{
+    performEraseApplication(serial);
+}
+
+void MainWindow::cb_multiMaster_requestHouseLayoutRedraw()
+{
+    drawTrees(0, 0);
+}

@@ -1,0 +1,960 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/myconnectionmanager.h"
+#include "core/io/qbaseio.h"
+#include "core/links/qlinkioio.h"
+#include "core/com/mynetworkportsearcher.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+
+class TstMainWindowConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void identificationExchange_data();
+    void identificationExchange();
+    void unsupportedMasters_data();
+    void unsupportedMasters();
+    void identityAgainstTheProject_data();
+    void identityAgainstTheProject();
+    void versionOnlyFromTheMaster_data();
+    void versionOnlyFromTheMaster();
+    void stateChanges_data();
+    void stateChanges();
+    void stateChangeOfAStrayTaskManagerIsIgnored();
+    void closedByTheMasterAndPcActive();
+    void multiMasterRuleAndDelete();
+    void deletingAUsedMasterIsRefused();
+    void addAndReplaceMasters_data();
+    void addAndReplaceMasters();
+    void addWithoutMultiMasterModeDoesNothing();
+    void remoteModeWithoutRemoteHost();
+    void connectingAnInvalidUrlEditsThePortFirst();
+    void multiMasterSwitch_data();
+    void multiMasterSwitch();
+    void eraseOneMaster();
+    void eraseEveryMaster();
+    void eraseStopsAtTheFirstFailedSend();
+    void credentialsJoinAgain_data();
+    void credentialsJoinAgain();
+    void helpBox_data();
+    void helpBox();
+    void helpBoxDontShowAgain();
+    void startupSearchKeepsTheResult();
+    void ethernetToggleKeepsOtherFlags();
+
+private:
+    // Settings written before the window reads them.
+    void writeSettings(int searchFlags, const QStringList& customPorts = {});
+    std::unique_ptr<MainWindow> makeWindow();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<TestUserQuestion> m_answers;
+};
+
+namespace tstmainwindowconnect {
+
+constexpr quint8 ackCommand = 1;
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, reinterpret_cast<uchar*>(bytes.data()));
+    return bytes;
+}
+
+MyFrameDec frameFrom(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                     MyFrameDecEnum::HDR_TxRxType tx = MyFrameDecEnum::TXRX_MASTER, quint32 txAddress = 0)
+{
+    MyFrameDec frame;
+    frame.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE,
+                    tx == MyFrameDecEnum::TXRX_MODULE ? MyFrameDecEnum::ADR_ABSOLUTE : MyFrameDecEnum::ADR_NONE,
+                    MyFrameDecEnum::PRIORITY_2, tx, MyFrameDecEnum::TXRX_PC_NETWORK, txAddress, 0, command, data);
+    return frame;
+}
+
+MyBaseJervNgModule* addMaster(MainWindow& window, quint32 address, const QUrl& lan, const QUrl& wan = QUrl())
+{
+    const auto type = QBaseModuleDefs::ModuleType(address >> 24);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        window.getObxManager()->CreateModuleItem(type, address, QVersionNumber(2)));
+    if (!master)
+        return nullptr;
+    MyZvComDevice port;
+    if (!lan.isEmpty())
+        port.setUrl(lan, MyZvComDevice::TargetLan, true);
+    if (!wan.isEmpty())
+        port.setUrl(wan, MyZvComDevice::TargetWan, true);
+    port.setSerial(address);
+    port.setModType(MyCustomPortEditor::convertModTypeToFtModType(type));
+    master->setAssociatedPort(port);
+    return master;
+}
+
+// Commands the master received from the program, acknowledges left out.
+QList<int> commands(const FakeMaster& fake)
+{
+    QList<int> result;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        if (frame.command != ackCommand)
+            result.append(frame.command);
+    }
+    return result;
+}
+
+QList<FakeMasterFrame> framesOf(const FakeMaster& fake, int command)
+{
+    QList<FakeMasterFrame> result;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        if (frame.command == command)
+            result.append(frame);
+    }
+    return result;
+}
+
+MyMultiMasterWidget* mastersList(MainWindow& window)
+{
+    return window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
+
+bool hasRow(MainWindow& window, quint32 key)
+{
+    try {
+        mastersList(window)->getData(key);
+        return true;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+QStringList titles(const TestUserQuestion& answers)
+{
+    QStringList result;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        result.append(question.title);
+    return result;
+}
+
+// Fills the port editor and presses OK; the driver's result is the dialog's.
+TestUserQuestion::Driver portEditorDriver(const QString& lan, const QString& address)
+{
+    return [lan, address](QObject* object) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEditLanUrl"))->setText(lan);
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEditAddress"))->setText(address);
+        dialog->accept();
+        return dialog->result();
+    };
+}
+
+// Every log line while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    QString all() const { return m_lines.join(QLatin1Char('\n')); }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (s_lines)
+            s_lines->append(message);
+    }
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace tstmainwindowconnect
+
+using namespace tstmainwindowconnect;
+
+void TstMainWindowConnect::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    // No search at start unless a case asks for one.
+    writeSettings(0);
+}
+
+void TstMainWindowConnect::cleanup()
+{
+    m_answers.reset();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TstMainWindowConnect::writeSettings(int searchFlags, const QStringList& customPorts)
+{
+    QIniSettings settings;
+    settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(searchFlags)));
+    for (const QString& port : customPorts)
+        settings.addCustomComPort(port);
+}
+
+std::unique_ptr<MainWindow> TstMainWindowConnect::makeWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    m_answers->asked.clear();
+    return window;
+}
+
+void TstMainWindowConnect::identificationExchange_data()
+{
+    QTest::addColumn<bool>("webSocket");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("ws") << true;
+}
+
+void TstMainWindowConnect::identificationExchange()
+{
+    QFETCH(bool, webSocket);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x54000123);
+    fake.setVersionText("PROG C 28.13.1");
+    // Outlives the window, whose destructor still shows a state.
+    QStringList shown;
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, 0x54000123, webSocket ? fake.wsUrl() : fake.tcpUrl());
+    QVERIFY(master);
+    window->obxAfterReadStuff();
+    QVERIFY(window->getTaskManager(0x54000123));
+
+    connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
+            [&shown](const QString& text) { shown.append(text); });
+    emit mastersList(*window)->requestConnect(0x54000123, true);
+    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    QCOMPARE(commands(fake), QList<int>({41, 34, 54, 128}));
+
+    const FakeMasterFrame ask = framesOf(fake, 41).first();
+    QVERIFY(ask.data.isEmpty());
+    QVERIFY(ask.ackRequested);
+    QCOMPARE(int(ask.rxType), 0);
+    QCOMPARE(int(ask.priority), 0x20);
+    QVERIFY(framesOf(fake, 34).first().data.isEmpty());
+    QVERIFY(framesOf(fake, 54).first().data.isEmpty());
+    QVERIFY(framesOf(fake, 128).first().ackRequested);
+
+    QCOMPARE(master->getOsVersion(), QVersionNumber(28, 13, 1));
+    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
+        return text.startsWith("Not connected. ") && text.endsWith(" (SessionConnecting)");
+    }));
+    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
+        return text.startsWith("Connected. ") && text.endsWith(" (SessionOpened)");
+    }));
+    QCOMPARE(int(mastersList(*window)->getData(0x54000123).getCurrentSessionState()), int(MyZvFtdi::SessionOpened));
+    const QString uri = QIniSettings().getComUri();
+    QVERIFY2(uri.startsWith((webSocket ? fake.wsUrl() : fake.tcpUrl()).toString()), qPrintable(uri));
+    QVERIFY(uri.contains("serial=0x54000123"));
+
+    // The exchange is over: another identity brings no question.
+    emit window->getTaskManager(0x54000123)->newFrameReceived(
+        frameFrom(MyFrameDecEnum::COANSMASTERID, bigEndian(0x54000123)));
+    QTest::qWait(50);
+    QCOMPARE(framesOf(fake, 34).size(), 1);
+    QVERIFY(m_answers->asked.isEmpty());
+}
+
+void TstMainWindowConnect::unsupportedMasters_data()
+{
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("XJERV02 serial 81") << 0x52000051u << true;
+    QTest::newRow("XJERV02 serial 82") << 0x52000052u << false;
+    QTest::newRow("XJERV04 serial 107") << 0x5400006Bu << true;
+    QTest::newRow("XJERV04 serial 108") << 0x5400006Cu << false;
+    QTest::newRow("XJERV05 serial 1") << 0x67000001u << false;
+}
+
+void TstMainWindowConnect::unsupportedMasters()
+{
+    QFETCH(quint32, address);
+    QFETCH(bool, refused);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(address);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, address, fake.wsUrl()));
+    window->obxAfterReadStuff();
+    window->getObxManager()->setModified(false);
+    MyTreatComPc* taskManager = window->getTaskManager(address);
+    emit mastersList(*window)->requestConnect(address, true);
+    QVERIFY(QTest::qWaitFor([&]() { return !m_answers->asked.isEmpty() || commands(fake).contains(34); }, 5000));
+    if (!refused) {
+        QVERIFY(m_answers->asked.isEmpty());
+        return;
+    }
+    QCOMPARE(titles(*m_answers), QStringList({"Unsupported Master"}));
+    const MyUserQuestion::Question& box = m_answers->asked.first();
+    QVERIFY(box.richText);
+    QVERIFY2(box.text.contains(QStringLiteral("with serial number %1 is not supported by this version of Ambervault."
+                                              "<br><font color=red>Please contact Zorvanis support at <a href=\"mailto:")
+                                   .arg(address & 0xFFFFFF)),
+             qPrintable(box.text));
+    QVERIFY(box.text.contains("v21.12.0"));
+    QVERIFY(box.text.endsWith(".</font>"));
+    QTRY_VERIFY(!taskManager->isConnected());
+    QVERIFY(!commands(fake).contains(34));
+    QVERIFY(!window->getObxManager()->isModified());
+}
+
+void TstMainWindowConnect::identityAgainstTheProject_data()
+{
+    QTest::addColumn<quint32>("projectAddress");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<quint32>("finalAddress");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("versionAsked");
+
+    const int none = MyUserQuestion::NoButton;
+    QTest::newRow("serial 0 adopted") << 0x52000000u << none << false << 0x52000100u << true << true;
+    QTest::newRow("another serial, No") << 0x52000200u << int(MyUserQuestion::No) << true << 0x52000200u << false
+                                        << false;
+    QTest::newRow("another serial, Yes") << 0x52000200u << int(MyUserQuestion::Yes) << true << 0x52000100u << true
+                                         << true;
+    QTest::newRow("no module of the type") << 0x54000201u << none << false << 0x54000201u << false << true;
+}
+
+void TstMainWindowConnect::identityAgainstTheProject()
+{
+    QFETCH(quint32, projectAddress);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(quint32, finalAddress);
+    QFETCH(bool, modified);
+    QFETCH(bool, versionAsked);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x52000100);
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, projectAddress, fake.tcpUrl());
+    QVERIFY(master);
+    window->obxAfterReadStuff();
+    window->getObxManager()->setModified(false);
+    m_answers->addAnswer(MyUserQuestion::Button(answer));
+
+    emit mastersList(*window)->requestConnect(projectAddress, true);
+    if (versionAsked) {
+        QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    } else {
+        QVERIFY(QTest::qWaitFor([&]() { return !m_answers->asked.isEmpty(); }, 5000));
+        QTest::qWait(50);
+        QVERIFY(!commands(fake).contains(34));
+    }
+    QCOMPARE(titles(*m_answers), asked ? QStringList({"Serial numbers mismatch"}) : QStringList());
+    QCOMPARE(master->getAbsoluteAdr(), finalAddress);
+    QCOMPARE(window->getObxManager()->getModuleFromAddress(finalAddress), master);
+    QCOMPARE(window->getObxManager()->getMasterModuleList().value(finalAddress), master);
+    QCOMPARE(window->getObxManager()->isModified(), modified);
+    // The master keeps one task manager and one row, under its address.
+    QVERIFY(window->getTaskManager(finalAddress));
+    QVERIFY(hasRow(*window, finalAddress));
+    QCOMPARE(window->getTaskManagers().size(), 1);
+    if (finalAddress != projectAddress)
+        QCOMPARE(window->getTaskManager(finalAddress)->getComDevice().getSerial(), finalAddress);
+}
+
+void TstMainWindowConnect::versionOnlyFromTheMaster_data()
+{
+    QTest::addColumn<bool>("fromMaster");
+    QTest::newRow("from the master") << true;
+    QTest::newRow("from a module") << false;
+}
+
+void TstMainWindowConnect::versionOnlyFromTheMaster()
+{
+    QFETCH(bool, fromMaster);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("tcp://127.0.0.1:1")));
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
+    // Routes the frames to the exchange (the identity question itself cannot leave).
+    emit taskManager->connectStateChanged(true, MyZvFtdi::SessionOpened, QString());
+    emit taskManager->newFrameReceived(frameFrom(MyFrameDecEnum::COVERSION, "PROG C 28.13.1",
+                                                 fromMaster ? MyFrameDecEnum::TXRX_MASTER
+                                                            : MyFrameDecEnum::TXRX_MODULE,
+                                                 0x01000005));
+    QCOMPARE(taskManager->getComDeviceVersion(), fromMaster ? QVersionNumber(28, 13, 1) : QVersionNumber());
+    QCOMPARE(window->getObxManager()->getModuleFromAddress(quint32(0x54000201))->getOsVersion(),
+             fromMaster ? QVersionNumber(28, 13, 1) : QVersionNumber(2));
+}
+
+void TstMainWindowConnect::stateChanges_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("box");
+
+    const QString error = QStringLiteral("ERROR:Malformed URL:ERROR");
+    QTest::newRow("closed with an error") << int(MyZvFtdi::SessionClosed) << error
+                                          << "Not connected. ERROR:Malformed URL:ERROR (SessionClosed)" << true;
+    QTest::newRow("resolving with an error") << int(MyZvFtdi::SessionResolving) << error
+                                             << "Not connected. ERROR:Malformed URL:ERROR (SessionResolving)"
+                                             << false;
+    QTest::newRow("password algorithm error") << int(MyZvFtdi::SessionPswAlgoError) << error + "  "
+                                              << "Not connected. ERROR:Malformed URL:ERROR   (SessionPswAlgoError)"
+                                              << true;
+    QTest::newRow("closed with information") << int(MyZvFtdi::SessionClosed) << "INFO:Bye:INFO"
+                                             << "Not connected. INFO:Bye:INFO (SessionClosed)" << false;
+    QTest::newRow("error in lower case") << int(MyZvFtdi::SessionClosed) << "error:x"
+                                         << "Not connected. error:x (SessionClosed)" << false;
+    QTest::newRow("opening") << int(MyZvFtdi::SessionOpening) << "" << "Not connected.  (SessionOpening)" << false;
+    QTest::newRow("bad password shows nothing") << int(MyZvFtdi::SessionBadPsw) << error << "" << false;
+}
+
+void TstMainWindowConnect::stateChanges()
+{
+    QFETCH(int, state);
+    QFETCH(QString, message);
+    QFETCH(QString, status);
+    QFETCH(bool, box);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("tcp://127.0.0.1:1")));
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
+    emit taskManager->connectStateChanged(false, MyZvFtdi::SessionState(state), message);
+    QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(), status);
+    QCOMPARE(titles(*m_answers), box ? QStringList({"Connection"}) : QStringList());
+    if (box)
+        QCOMPARE(m_answers->asked.first().text, message.trimmed());
+}
+
+void TstMainWindowConnect::stateChangeOfAStrayTaskManagerIsIgnored()
+{
+    auto window = makeWindow();
+    QIniSettings settings;
+    MyTreatComPc stray(settings, window->getObxManager());
+    connect(&stray, &MyTreatComPc::connectStateChanged, window.get(), &MainWindow::cb_connectStatusChanged);
+    emit stray.connectStateChanged(false, MyZvFtdi::SessionClosed, "ERROR:x:ERROR");
+    QVERIFY(window->findChild<QStatusBar*>("statusBar")->currentMessage().isEmpty());
+    QVERIFY(m_answers->asked.isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, "Sender is not a MyTreatComPc object");
+    window->cb_connectStatusChanged(true, MyZvFtdi::SessionOpened, QString());
+}
+
+void TstMainWindowConnect::closedByTheMasterAndPcActive()
+{
+    FakeMaster first;
+    FakeMaster second;
+    QVERIFY(first.listen());
+    QVERIFY(second.listen());
+    first.setAbsoluteAddress(0x54000201);
+    second.setAbsoluteAddress(0x54000202);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, first.wsUrl()));
+    QVERIFY(addMaster(*window, 0x54000202, second.tcpUrl()));
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(0x54000201, true);
+    emit mastersList(*window)->requestConnect(0x54000202, true);
+    QVERIFY(QTest::qWaitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
+                            5000));
+    QAction* pcActive = action(*window, "actionPC_Active");
+    pcActive->setChecked(true);
+
+    first.closeAll();
+    QTRY_VERIFY(!window->getTaskManager(0x54000201)->isConnected());
+    QTRY_COMPARE(titles(*m_answers), QStringList({"Connection"}));
+    QVERIFY(m_answers->asked.first().text.startsWith("ERROR:"));
+    QVERIFY(pcActive->isChecked());
+
+    second.closeAll();
+    QTRY_VERIFY(!pcActive->isChecked());
+}
+
+void TstMainWindowConnect::multiMasterRuleAndDelete()
+{
+    auto window = makeWindow();
+    QAction* multiMaster = action(*window, "actionMulti_Master");
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("ws://10.0.0.1:1")));
+    MyBaseJervNgModule* xjerv05 = addMaster(*window, 0x67000002, QUrl("ws://10.0.0.2:1"));
+    QVERIFY(xjerv05);
+    QCOMPARE(xjerv05->getChildModules().size(), 1);
+    const quint32 builtIn = xjerv05->getChildModules().cbegin().value()->getAbsoluteAdr();
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    QCOMPARE(window->getTaskManagers().size(), 2);
+    QVERIFY(!multiMaster->isEnabled());
+
+    // Adding a master already in the table changes nothing.
+    QVERIFY(!window->addComPorts(*xjerv05));
+
+    m_answers->addAnswer(MyUserQuestion::No);
+    emit mastersList(*window)->requestDelXjerv(0x67000002);
+    QCOMPARE(titles(*m_answers), QStringList({"Confirmation"}));
+    QCOMPARE(window->getTaskManagers().size(), 2);
+
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    emit mastersList(*window)->requestDelXjerv(0x67000002);
+    QVERIFY(multiMaster->isEnabled());
+    QVERIFY(!window->getTaskManager(0x67000002));
+    QVERIFY(!hasRow(*window, 0x67000002));
+    QVERIFY(!window->getObxManager()->getModuleFromAddress(quint32(0x67000002)));
+    QVERIFY(!window->getObxManager()->getModuleFromAddress(builtIn));
+    QVERIFY(window->getObxManager()->isModified());
+
+    // A row without task manager still goes.
+    window->delComPortsFromSerial(0x12345678);
+    QVERIFY(hasRow(*window, 0x54000201));
+    window->delComPortsFromSerial(0x54000201);
+    QVERIFY(!hasRow(*window, 0x54000201));
+    QVERIFY(window->getTaskManagers().isEmpty());
+    QVERIFY(multiMaster->isEnabled());
+}
+
+void TstMainWindowConnect::deletingAUsedMasterIsRefused()
+{
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, 0x54000201, QUrl("ws://10.0.0.1:1"));
+    QBaseModule* child = window->getObxManager()->CreateModuleItem(QBaseModuleDefs::ModuleType(1), 5, QVersionNumber(2));
+    QVERIFY(child);
+    child->assignNewParentModule(master);
+    window->obxAfterReadStuff();
+    window->getObxManager()->setModified(false);
+    QTest::ignoreMessage(QtWarningMsg, "Can not remove in-use module: 54000201");
+    emit mastersList(*window)->requestDelXjerv(0x54000201);
+    QCOMPARE(titles(*m_answers), QStringList({"Error"}));
+    QCOMPARE(m_answers->asked.first().text, QString("This module can not be removed as it is still used in application"));
+    QVERIFY(window->getTaskManager(0x54000201));
+    QCOMPARE(window->getObxManager()->getModuleFromAddress(quint32(0x54000201)), master);
+    QVERIFY(!window->getObxManager()->isModified());
+}
+
+void TstMainWindowConnect::addAndReplaceMasters_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<quint32>("key");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<quint32>("urlAt");
+    QTest::addColumn<quint32>("gone");
+
+    QTest::newRow("replace, same serial") << false << 0x54000201u << "54000201" << 0x54000201u << 0u;
+    QTest::newRow("replace, new serial") << false << 0x54000201u << "54000009" << 0x54000009u << 0x54000201u;
+    QTest::newRow("replace, serial in use") << false << 0x54000201u << "54000202" << 0u << 0u;
+    QTest::newRow("replace, serial 0") << false << 0x54000201u << "00000000" << 0u << 0u;
+    QTest::newRow("add, new serial") << true << 0u << "54000009" << 0x54000009u << 0u;
+    QTest::newRow("add, serial of a master") << true << 0u << "54000202" << 0x54000202u << 0u;
+    QTest::newRow("add, serial 0") << true << 0u << "00000000" << 0u << 0u;
+}
+
+void TstMainWindowConnect::addAndReplaceMasters()
+{
+    QFETCH(bool, add);
+    QFETCH(quint32, key);
+    QFETCH(QString, edited);
+    QFETCH(quint32, urlAt);
+    QFETCH(quint32, gone);
+    const QUrl newUrl("ws://10.0.0.9:17481");
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("ws://10.0.0.1:1")));
+    QVERIFY(addMaster(*window, 0x54000202, QUrl("ws://10.0.0.2:1")));
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    window->getObxManager()->setModified(false);
+    m_answers->setDriver("MyCustomPortEditor", portEditorDriver(newUrl.toString(), edited));
+
+    if (add)
+        emit mastersList(*window)->requestAddXjerv();
+    else
+        emit mastersList(*window)->requestReplaceXjerv(key);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
+
+    MyObxManager& project = *window->getObxManager();
+    if (urlAt != 0) {
+        QVERIFY(window->getTaskManager(urlAt));
+        QCOMPARE(window->getTaskManager(urlAt)->getUrl(false), newUrl);
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(project.getModuleFromAddress(urlAt));
+        QVERIFY(master);
+        QCOMPARE(master->getAssociatedPort().getUrl(false), newUrl);
+        QCOMPARE(master->getAssociatedPort().getSerial(), urlAt);
+        QVERIFY(hasRow(*window, urlAt));
+        QVERIFY(project.isModified() || add);
+    } else {
+        QCOMPARE(window->getTaskManagers().size(), 2);
+        QCOMPARE(window->getTaskManager(0x54000201)->getUrl(false), QUrl("ws://10.0.0.1:1"));
+        QCOMPARE(window->getTaskManager(0x54000202)->getUrl(false), QUrl("ws://10.0.0.2:1"));
+        QVERIFY(!project.isModified());
+    }
+    if (gone != 0) {
+        QVERIFY(!project.getModuleFromAddress(gone));
+        QVERIFY(!window->getTaskManager(gone));
+        QVERIFY(!hasRow(*window, gone));
+    }
+    QCOMPARE(project.getMasterModuleList().size(), window->getTaskManagers().size());
+}
+
+void TstMainWindowConnect::addWithoutMultiMasterModeDoesNothing()
+{
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("ws://10.0.0.1:1")));
+    window->obxAfterReadStuff();
+    m_answers->setDriver("MyCustomPortEditor", portEditorDriver("ws://10.0.0.9:1", "54000009"));
+    emit mastersList(*window)->requestAddXjerv();
+    QVERIFY(m_answers->dialogsRun.isEmpty());
+    QCOMPARE(window->getTaskManagers().size(), 1);
+}
+
+void TstMainWindowConnect::remoteModeWithoutRemoteHost()
+{
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("ws://10.0.0.1:1"), QUrl("wss://home.example.org:17483")));
+    QVERIFY(addMaster(*window, 0x54000202, QUrl("ws://10.0.0.2:1")));
+    window->getObxManager()->getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnectMode(MyZvComDevice::TargetWan);
+    QCOMPARE(mastersList(*window)->getData(0x54000201).getHostname(), QString("home.example.org"));
+    QCOMPARE(mastersList(*window)->getData(0x54000202).getHostname(), QString("No remote IP!"));
+    QCOMPARE(int(window->getTaskManager(0x54000202)->getComDevice().getCurrentTargetUrl()),
+             int(MyZvComDevice::TargetWan));
+    emit mastersList(*window)->requestConnectMode(MyZvComDevice::TargetLan);
+    QCOMPARE(mastersList(*window)->getData(0x54000202).getHostname(), QString("10.0.0.2"));
+    QVERIFY(!window->getTaskManager(0x54000202)->isConnected());
+}
+
+void TstMainWindowConnect::connectingAnInvalidUrlEditsThePortFirst()
+{
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl()));
+    window->obxAfterReadStuff();
+    // Cancelled: the join is still tried, and fails.
+    emit mastersList(*window)->requestConnect(0x54000201, true);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
+    QVERIFY(!window->getTaskManager(0x54000201)->isConnected());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to join URL"));
+    window->connectToPort(0x54000201);
+    QCOMPARE(int(window->getTaskManager(0x54000201)->getSessionState()), int(MyZvFtdi::SessionClosed));
+}
+
+void TstMainWindowConnect::multiMasterSwitch_data()
+{
+    QTest::addColumn<bool>("maintainLink");
+    QTest::addColumn<bool>("withXupok");
+    QTest::newRow("maintain link refuses") << true << false;
+    QTest::newRow("without network master") << false << false;
+    QTest::newRow("with network master") << false << true;
+}
+
+void TstMainWindowConnect::multiMasterSwitch()
+{
+    QFETCH(bool, maintainLink);
+    QFETCH(bool, withXupok);
+    auto window = makeWindow();
+    MyObxManager& project = *window->getObxManager();
+    // An XJERV05 has inputs and relays of its own to link.
+    MyBaseJervNgModule* master = addMaster(*window, 0x67000201, QUrl("ws://10.0.0.1:1"));
+    QVERIFY(master);
+    MyParamXupok xupok = master->getXupokParam();
+    xupok.setServiceOptions(MyParamXupok::ServicePlainWireWss | MyParamXupok::ServiceConfigWss);
+    master->setXupokParam(xupok);
+    if (withXupok)
+        QVERIFY(project.CreateModuleItem(QBaseModuleDefs::XUPOK02, 3, QVersionNumber(2)));
+    if (maintainLink) {
+        const auto firstOf = [](QBaseModule* module, QBaseIoDefs::TypeIo type) -> QBaseIo* {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                if (module->getIo(i)->getQBaseIoType() == type)
+                    return module->getIo(i);
+            }
+            return nullptr;
+        };
+        QBaseIo* input = firstOf(master, QBaseIoDefs::TypeInputIo);
+        QBaseIo* output = firstOf(master, QBaseIoDefs::TypeTorIo);
+        QVERIFY(input && output);
+        QBaseLink* link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, input, output);
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::CMDMAINT);
+        QVERIFY(input->addLink(link));
+    }
+    project.getParamGlobal().setCloudAllowed(1);
+    window->obxAfterReadStuff();
+    project.setModified(false);
+    QAction* multiMaster = action(*window, "actionMulti_Master");
+    multiMaster->setVisible(true);
+    multiMaster->trigger();
+
+    QCOMPARE(multiMaster->isChecked(), !maintainLink);
+    QCOMPARE(project.getParamGlobalConst().getMultiMaster(), !maintainLink);
+    QCOMPARE(titles(*m_answers), maintainLink ? QStringList({"Multi-Master not available"}) : QStringList());
+    QCOMPARE(multiMaster->isVisible(), !maintainLink);
+    QCOMPARE(mastersList(*window)->isMultiMasterMode(), !maintainLink);
+    QCOMPARE(master->getXupokParam().getServiceOptions().testFlag(MyParamXupok::ServicePlainWireWss), maintainLink);
+    QVERIFY(master->getXupokParam().getServiceOptions().testFlag(MyParamXupok::ServiceConfigWss));
+    QCOMPARE(project.isModified(), !maintainLink);
+    QCOMPARE(int(project.getParamGlobalConst().getCloudAllowed()), maintainLink || withXupok ? 1 : 0);
+}
+
+void TstMainWindowConnect::eraseOneMaster()
+{
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x54000201);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, fake.wsUrl()));
+    window->obxAfterReadStuff();
+    emit mastersList(*window)->requestConnect(0x54000201, true);
+    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+
+    m_answers->addAnswer(MyUserQuestion::No);
+    emit mastersList(*window)->requestErase(0x54000201);
+    const MyUserQuestion::Question ask = m_answers->asked.first();
+    QCOMPARE(ask.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::YesToAll | MyUserQuestion::No));
+    QCOMPARE(ask.defaultButton, MyUserQuestion::No);
+    QVERIFY2(ask.text.startsWith("Do you really want to erase the application from the Master '"), qPrintable(ask.text));
+    QVERIFY2(ask.text.endsWith("To remove the application from all connected Masters, click on 'Yes to All'"),
+             qPrintable(ask.text));
+    QTest::qWait(20);
+    QVERIFY(framesOf(fake, 31).isEmpty());
+
+    m_answers->asked.clear();
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    emit mastersList(*window)->requestErase(0x54000201);
+    QTRY_COMPARE(titles(*m_answers), QStringList({"", "Ambervault"}));
+    QCOMPARE(framesOf(fake, 31).size(), 1);
+    QCOMPARE(framesOf(fake, 31).first().data, QByteArray("\x54\x03GUARD", 7));
+    QVERIFY2(m_answers->asked.last().text.startsWith("Application erased from "), qPrintable(m_answers->asked.last().text));
+    QCOMPARE(MainWindow::eraseApplicationPayload(0x67000001), QByteArray("\x67\x03GUARD", 7));
+}
+
+void TstMainWindowConnect::eraseEveryMaster()
+{
+    FakeMaster first;
+    FakeMaster second;
+    QVERIFY(first.listen());
+    QVERIFY(second.listen());
+    first.setAbsoluteAddress(0x54000201);
+    second.setAbsoluteAddress(0x52000202);
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, first.wsUrl()));
+    QVERIFY(addMaster(*window, 0x52000202, second.tcpUrl()));
+    window->obxAfterReadStuff();
+    window->connectToPorts();
+    QVERIFY(QTest::qWaitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
+                            5000));
+    m_answers->addAnswer(MyUserQuestion::YesToAll);
+    // Without a task manager the box offers "Yes to all" and No only.
+    window->performEraseApplication(0);
+    QCOMPARE(m_answers->asked.first().buttons,
+             MyUserQuestion::Buttons(MyUserQuestion::YesToAll | MyUserQuestion::No));
+    QCOMPARE(m_answers->asked.first().text,
+             QString("Do you really want to erase the application from all connected Masters ?"));
+    QTRY_COMPARE(m_answers->asked.size(), 3);
+    QCOMPARE(framesOf(first, 31).first().data, QByteArray("\x54\x03GUARD", 7));
+    QCOMPARE(framesOf(second, 31).first().data, QByteArray("\x52\x03GUARD", 7));
+}
+
+void TstMainWindowConnect::eraseStopsAtTheFirstFailedSend()
+{
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    auto window = makeWindow();
+    QVERIFY(addMaster(*window, 0x54000201, QUrl("tcp://127.0.0.1:1")));
+    QVERIFY(addMaster(*window, 0x54000202, QUrl("tcp://127.0.0.1:1")));
+    window->obxAfterReadStuff();
+    // The second master in table order is connected, the first is not.
+    const quint32 second = window->getTaskManagers().keys().at(1);
+    MyZvComDevice port = window->getTaskManager(second)->getComDevice();
+    port.setUrl(fake.tcpUrl(), MyZvComDevice::TargetLan, true);
+    QVERIFY(window->getTaskManager(second)->setComDevice(port));
+    fake.setAbsoluteAddress(second);
+    window->connectToPort(second);
+    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    m_answers->addAnswer(MyUserQuestion::YesToAll);
+    window->performEraseApplication(window->getTaskManagers().keys().at(0));
+    QTest::qWait(50);
+    QVERIFY(framesOf(fake, 31).isEmpty());
+    QCOMPARE(m_answers->asked.size(), 1);
+}
+
+void TstMainWindowConnect::credentialsJoinAgain_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("user and password") << "installer" << "Pa55-w0rd!";
+    QTest::newRow("empty fields") << "" << "";
+}
+
+void TstMainWindowConnect::credentialsJoinAgain()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    FakeMaster fake;
+    QVERIFY(fake.listen());
+    fake.setAbsoluteAddress(0x54000201);
+    LogCapture log;
+    auto window = makeWindow();
+    MyBaseJervNgModule* master = addMaster(*window, 0x54000201, fake.wsUrl(), QUrl("wss://home.example.org:17483"));
+    window->obxAfterReadStuff();
+    MyTreatComPc* taskManager = window->getTaskManager(0x54000201);
+    emit mastersList(*window)->requestConnect(0x54000201, true);
+    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+    fake.clearReceived();
+
+    bool remember = false;
+    m_answers->setDriver("MyCredentialPrompt", [&](QObject* object) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        remember = !dialog->findChild<QCheckBox*>("checkBoxRemember")->toolTip().isEmpty();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("lineEditUsername"), user);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("lineEditPassword"), password);
+        dialog->findChild<QCheckBox*>("checkBoxRemember")->setChecked(true);
+        dialog->accept();
+        return dialog->result();
+    });
+    QSignalSpy wanted(taskManager, &MyTreatComPc::credentialsRequired);
+    taskManager->disconnectPort(QString());
+    QTRY_VERIFY(!taskManager->isConnected());
+    MyZvFtdi* session = taskManager->connectionManagerForTest()->sessionForTest();
+    session->setStateForTest(MyZvFtdi::SessionClosed, MyZvFtdi::SessionBadPsw, "ERROR:Bad password:ERROR");
+    // After the state change, not inside it.
+    QCOMPARE(wanted.count(), 0);
+    QTRY_COMPARE(m_answers->dialogsRun, QStringList({"MyCredentialPrompt"}));
+    QVERIFY(remember);
+
+    for (const MyZvComDevice::TargetUrl target : {MyZvComDevice::TargetLan, MyZvComDevice::TargetWan}) {
+        const QUrl url = taskManager->getComDevice().getUrl(target, false);
+        QCOMPARE(url.userName(), user);
+        QCOMPARE(url.password(), password);
+    }
+    QVERIFY(taskManager->getComDevice().getCacheCredentials());
+    // The join ran again: the identification starts over.
+    QVERIFY(QTest::qWaitFor([&]() { return commands(fake).contains(128); }, 5000));
+
+    if (password.isEmpty())
+        return;
+    QVERIFY(!master->getAssociatedPort().getUrl(false).toString().contains(password));
+    QVERIFY(!log.all().contains(password));
+    QVERIFY(!window->findChild<QStatusBar*>("statusBar")->currentMessage().contains(password));
+    const QString saved = m_root->path() + "/saved.obx";
+    QVERIFY(MyObxFileWriter(*window->getObxManager()).saveObxToDisk(saved, true, true, true));
+    QDirIterator files(m_root->path(), QDir::Files, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(!bytes.contains(password.toUtf8()) && !bytes.contains(QUrl::toPercentEncoding(password)),
+                 qPrintable(file.fileName()));
+        ++read;
+    }
+    QVERIFY(read >= 2);
+}
+
+void TstMainWindowConnect::helpBox_data()
+{
+    QTest::addColumn<int>("scanned");
+    QTest::addColumn<QStringList>("custom");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("no port") << 0 << QStringList() << "No port has been found. Be sure that this computer";
+    QTest::newRow("two scanned and one custom") << 2 << QStringList({"ws://10.0.0.3:1"})
+                                                << "3 ports are available. Select the one";
+}
+
+void TstMainWindowConnect::helpBox()
+{
+    QFETCH(int, scanned);
+    QFETCH(QStringList, custom);
+    QFETCH(QString, start);
+    writeSettings(0, custom);
+    auto window = makeWindow();
+    QList<MyZvComDevice> ports;
+    for (int i = 0; i < scanned; ++i) {
+        MyZvComDevice port;
+        port.setUrl(QUrl(QStringLiteral("ws://10.0.1.%1:17481").arg(i + 1)), MyZvComDevice::TargetLan, true);
+        ports.append(port);
+    }
+    emit window->getPortSearcher()->scannedPorts(ports);
+    QCOMPARE(window->getLastScannedPorts().size(), scanned);
+    QCOMPARE(titles(*m_answers), QStringList({"Help"}));
+    const MyUserQuestion::Question& box = m_answers->asked.first();
+    QVERIFY2(box.text.startsWith(start), qPrintable(box.text));
+    QVERIFY(box.richText);
+    QVERIFY(box.text.contains("<span style=\"background-color:'Light Salmon';\">orange</span>"));
+    QCOMPARE(box.text.contains("<span style=\"background-color:'Green Yellow';\">green</span>"), scanned > 0);
+
+    // A call not from the searcher changes nothing.
+    QTest::ignoreMessage(QtDebugMsg, "Sender is not a MyNetworkPortSearcher pointer");
+    window->cb_portSearcher_scannedPorts({});
+    QCOMPARE(window->getLastScannedPorts().size(), scanned);
+}
+
+void TstMainWindowConnect::helpBoxDontShowAgain()
+{
+    auto window = makeWindow();
+    m_answers->setDontShowAgain(true);
+    emit window->getPortSearcher()->scannedPorts({});
+    QCOMPARE(m_answers->dontShowAgainShown, QList<bool>({false}));
+    emit window->getPortSearcher()->scannedPorts({});
+    QCOMPARE(m_answers->asked.size(), 1);
+    action(*window, "actionHow_to_connect")->trigger();
+    QCOMPARE(m_answers->asked.size(), 2);
+    QCOMPARE(m_answers->dontShowAgainShown, QList<bool>({false, true}));
+    QVERIFY(QIniSettings().getDontShow(QIniSettings::DialogWelcome));
+}
+
+void TstMainWindowConnect::startupSearchKeepsTheResult()
+{
+    writeSettings(MyZvFtdi::SearchEthernet, {"ws://10.0.0.3:17481"});
+    MainWindow window;
+    QVERIFY(window.getLastScannedPorts().isEmpty());
+    QTRY_COMPARE(window.getLastScannedPorts().size(), 1);
+    QCOMPARE(window.getLastScannedPorts().first().getUrl(false), QUrl("ws://10.0.0.3:17481"));
+    QVERIFY(titles(*m_answers).contains("Help"));
+}
+
+void TstMainWindowConnect::ethernetToggleKeepsOtherFlags()
+{
+    writeSettings(0x0B);
+    auto window = makeWindow();
+    QAction* ethernet = action(*window, "actionSearch_for_Ethernet_modules");
+    QVERIFY(!ethernet->isChecked());
+    ethernet->setChecked(true);
+    QCOMPARE(QIniSettings().getComSearchPortType(), 0x0F);
+    ethernet->setChecked(false);
+    QCOMPARE(QIniSettings().getComSearchPortType(), 0x0B);
+}
+
+AMBERVAULT_TEST_WIDGETS(TstMainWindowConnect)
+#include "tst_mainwindowconnect.moc"
