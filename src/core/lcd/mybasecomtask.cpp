@@ -72,6 +72,28 @@ void MyBaseComTask::reportComError(const QString& text)
     emit info(tr("Communication error : %1").arg(text), true);
 }
 
+void MyBaseComTask::reportOwnFailure(MyTreatComPc::ComError error, const MyFrameDec& frame)
+{
+    if (takeOwnFailure(frame))
+        reportComError(errorText(error));
+}
+
+bool MyBaseComTask::takeAcknowledge(const MyFrameDec& reply)
+{
+    if (!isOwnReply(reply))
+        return false;
+    logReply("Rx reply", reply);
+    QString refusal;
+    if (takeRefusal(reply, refusal)) {
+        reportComError(refusal);
+        return false;
+    }
+    if (reply.getCommand() != MyFrameDecEnum::COACKN)
+        return false;
+    endJob();
+    return true;
+}
+
 void MyBaseComTask::reportStepError(MyTreatComPc::ComError error)
 {
     if (error == MyTreatComPc::ComSuccess || m_failureTaken)

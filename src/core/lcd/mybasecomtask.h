@@ -46,6 +46,11 @@ protected:
     bool isWaiting() const { return m_waiting; }
     // "Communication error : %1" as info, as an error.
     void reportComError(const QString& text);
+    // The failure of this task's frame, reported as "Communication error : %1".
+    void reportOwnFailure(MyTreatComPc::ComError error, const MyFrameDec& frame);
+    // True for the acknowledge of this task's frame, which ends the step. A
+    // refusal reports its error; other frames are ignored.
+    bool takeAcknowledge(const MyFrameDec& reply);
     // After a next step's send: its error, unless the failure of its frame
     // has already been reported.
     void reportStepError(MyTreatComPc::ComError error);

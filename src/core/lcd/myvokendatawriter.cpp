@@ -59,23 +59,13 @@ MyTreatComPc::ComError MyVokenDataWriter::sendCommand()
 
 void MyVokenDataWriter::cb_com_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec const& frame)
 {
-    if (takeOwnFailure(frame))
-        reportComError(errorText(error));
+    reportOwnFailure(error, frame);
 }
 
 void MyVokenDataWriter::cb_com_newFrameReceived(MyFrameDec frame)
 {
-    if (!isOwnReply(frame))
+    if (!takeAcknowledge(frame))
         return;
-    logReply("Rx reply", frame);
-    QString refusal;
-    if (takeRefusal(frame, refusal)) {
-        reportComError(refusal);
-        return;
-    }
-    if (frame.getCommand() != MyFrameDecEnum::COACKN)
-        return;
-    endJob();
     m_bytesSent += m_chunkLength;
     const int size = m_data.size();
     if (m_bytesSent >= quint32(size)) {

@@ -64,23 +64,13 @@ MyTreatComPc::ComError MyVokenEraser::sendCommand()
 
 void MyVokenEraser::cb_com_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec const& frame)
 {
-    if (takeOwnFailure(frame))
-        reportComError(errorText(error));
+    reportOwnFailure(error, frame);
 }
 
 void MyVokenEraser::cb_com_newFrameReceived(MyFrameDec frame)
 {
-    if (!isOwnReply(frame))
+    if (!takeAcknowledge(frame))
         return;
-    logReply("Rx reply", frame);
-    QString refusal;
-    if (takeRefusal(frame, refusal)) {
-        reportComError(refusal);
-        return;
-    }
-    if (frame.getCommand() != MyFrameDecEnum::COACKN)
-        return;
-    endJob();
     ++m_position;
     ++m_erasedCount;
     emit progress(int(m_erasedCount), m_sectorList.size());
