@@ -209,6 +209,8 @@ public:
         int irFatInits = 0;
         int refusedWrites = 0;
         QList<QPair<quint32, quint32>> erases; // start address and KiB, in order
+        // CORESETSOFT carrying the guard word restarts the module: counted.
+        int softResets = 0;
         // Loader: COMODELOADER enters it, COMODEPROGRAM leaves it unless
         // staysInLoader; a hello from the loader ends with "LDR". In the
         // loader COERASEMEM erases the program memory (0xFF) and

@@ -380,7 +380,8 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
             answer.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
             return acked({moduleReplyTo(frame, EmuCoChecksumExt, answer).toWire()});
         }
-        if (data.size() != 8)
+        // Start and length, with or without the two trailing zero bytes.
+        if (data.size() != 8 && data.size() != 6)
             return nack(EmuErrFormat);
         const quint32 address = emuRead24(data, 0);
         const quint32 length = emuRead24(data, 3);
@@ -397,6 +398,11 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         }
         return acked({moduleReplyTo(frame, EmuCoChecksumExt, answer).toWire()});
     }
+    case EmuCoResetSoft:
+        if (data != MyFrameDecEnum::guardWord())
+            return nack(EmuErrFormat);
+        ++module.softResets;
+        return acked({});
     case EmuCoParamIrCode: {
         if (data.isEmpty())
             return nack(EmuErrFormat);

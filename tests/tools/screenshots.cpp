@@ -4,13 +4,18 @@
 //
 // Usage: ambervault_screenshots <output folder>   (run offscreen)
 
+#include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "core/com/mytreatcompc.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myzvcomdevice.h"
 #include "core/foundation/qinisettings.h"
+#include "core/lcd/myfontmanager.h"
+#include "core/modules/bus/qjalen02module.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
@@ -25,9 +30,11 @@
 #include "gui/widgets/mymessageboxquestion.h"
 #include "tools/systemimages/mysystemimagesgenerator.h"
 
+#include "support/fakemaster.h"
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
 #include "support/testmodbusstatusio.h"
+#include "support/testtreatcompc.h"
 #include "support/teststatusios.h"
 #include "support/teststatusmaster.h"
 #include "support/testuserquestion.h"
@@ -47,6 +54,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -330,6 +339,49 @@ QWidget* unsupportedMasterBox(Context& context)
                            0, MyFrameDecEnum::COANSMASTERID, QByteArray::fromHex("52000040"));
         emit manager->newFrameReceived(identity);
     });
+// The font tool of a colour LCD push button behind a fake master, after a
+// check of its medium font (in its flash) and of its big font (not written).
+QWidget* vokenFontChecker(Context& context)
+{
+    const quint32 address = 0x29000001;
+    auto master = std::make_unique<FakeMaster>();
+    auto manager = std::make_unique<MyTreatComPc>(context.window.getSettings(), nullptr);
+    auto module = std::make_unique<QJalen02Module>(address, QVersionNumber(1, 0));
+    FakeMaster::EmulatedModule& emulated = master->addModule(address, 4);
+    manager->setRetryTickMs(2);
+    if (!master->listen())
+        return nullptr;
+    MyZvComDevice device;
+    device.setUrl(master->tcpUrl(), MyZvComDevice::TargetLan, true);
+    MyTreatComPc* link = manager.get();
+    if (!manager->joinUrl(device)
+        || !waitForTreatComPc([link] { return link->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return nullptr;
+    for (const MyFontManager::FontSize size : {MyFontManager::FontMedium, MyFontManager::FontBig}) {
+        QFile file(MyFontManager::getFontFilename(MyFontManager::CodePage1252, size, QBaseModuleDefs::XJALEN02));
+        QByteArray font(4096, '\0');
+        for (int i = 0; i < font.size(); ++i)
+            font[i] = char(i * 7 + int(size));
+        if (!file.open(QIODevice::WriteOnly) || file.write(font) != font.size())
+            return nullptr;
+        if (size == MyFontManager::FontMedium)
+            emulated.flash.replace(0xE0000, font.size(), font);
+    }
+    auto tool = std::make_unique<MyVokenFontCheckerWidget>(nullptr, link, module.get(), MyFontManager::CodePage1252);
+    auto* check = tool->findChild<QPushButton*>(QStringLiteral("pbChecksum"));
+    for (const char* radio : {"radMedium", "radBig"}) {
+        tool->findChild<QRadioButton*>(QLatin1String(radio))->setChecked(true);
+        check->click();
+        if (!waitForTreatComPc([check] { return check->isEnabled(); }, 5000))
+            return nullptr;
+    }
+    // The task manager, the master and the module go with the tool, after it.
+    master->setParent(tool.get());
+    manager.release()->setParent(tool.get());
+    master.release();
+    QBaseModule* owned = module.release();
+    QObject::connect(tool.get(), &QObject::destroyed, [owned] { delete owned; });
+    return tool.release();
 }
 
 // One line per window; the PNG takes the entry's name.
@@ -376,6 +428,7 @@ const std::vector<Entry>& registry()
              });
          }},
         {"unsupported-master-box", unsupportedMasterBox},
+        {"voken-font-checker", vokenFontChecker},
     };
     return entries;
 }
