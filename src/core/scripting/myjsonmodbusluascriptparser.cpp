@@ -97,7 +97,7 @@ bool MyJsonModbusLuaScriptParser::extractFromJson(const QJsonObject& node,
         error += QStringLiteral("Unable to extract ") + regsKey + QStringLiteral(" node !\n");
         return false;
     }
-    qInfo() << regsKey << " extracted" << regs;
+    qInfo().noquote() << regsKey << " extracted" << regs;
 
     Direction direction;
     if (!readDirection(node, QStringLiteral("modbus2zv"), direction, error))

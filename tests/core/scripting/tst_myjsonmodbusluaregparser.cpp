@@ -1,4 +1,5 @@
 #include "core/scripting/myjsonmodbusluaregparser.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
@@ -41,6 +42,7 @@ private slots:
     void extract();
     void refusalLogsAWarning_data();
     void refusalLogsAWarning();
+    void logsEachKeyAndTheList();
 };
 
 void TestMyJsonModbusLuaRegParser::extract_data()
@@ -158,6 +160,25 @@ void TestMyJsonModbusLuaRegParser::refusalLogsAWarning()
     QList<MyJsonModbusReg> read;
     QString message;
     QVERIFY(!MyJsonModbusLuaRegParser::extractFromJson(TstLuaRegParser::nodeOf(json), read, message));
+}
+
+void TestMyJsonModbusLuaRegParser::logsEachKeyAndTheList()
+{
+    QList<MyJsonModbusReg> read;
+    QString message;
+    const TestLog::Lines log;
+    QVERIFY(MyJsonModbusLuaRegParser::extractFromJson(
+        TstLuaRegParser::nodeOf(R"({"regs":[{"name":"T1","type":"CoilReg","address":7}]})"), read, message));
+    QStringList heads;
+    for (const QString& line : log.lines())
+        heads << line.section(QLatin1Char(' '), 0, 0);
+    // Whether the node is an array, the element, each key in reading order,
+    // then the list.
+    QCOMPARE(heads, (QStringList{"true", "JSON", "\"name\"", "\"type\"", "\"address\"", "\"access\"",
+                                 "\"format\"", "\"nbrItem\"", "\"description\"", "ModBus"}));
+    QVERIFY(log.lines().at(1).startsWith(QLatin1String("JSON reg: ")));
+    QCOMPARE(log.lines().last(), QStringLiteral("ModBus Lua RegList: ((Name:T1, Type:3, Addr.:7, Desc.:, Value:0, "
+                                                "Range:QPair(0,65535)))"));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyJsonModbusLuaRegParser)

@@ -1,8 +1,10 @@
 #include "core/scripting/myjsonmodbusluascriptparser.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace TstLuaScriptParser {
@@ -44,6 +46,7 @@ private slots:
     void extract();
     void storesUnderItsOwnKey();
     void nodeOfAnIoNotAddedStoresNothing();
+    void informationLines();
 };
 
 void TestMyJsonModbusLuaScriptParser::extract_data()
@@ -191,6 +194,26 @@ void TestMyJsonModbusLuaScriptParser::nodeOfAnIoNotAddedStoresNothing()
     QVERIFY(MyJsonModbusLuaScriptParser::extractFromJson(node, MyJsonModbusDev::LuaScriptRelayState, dev,
                                                          MyJsonModbusDev::IoRelay, 0, text));
     QVERIFY(dev.getLuaMbRegs(MyJsonModbusDev::IoRelay, 0, MyJsonModbusDev::LuaScriptRelayState).isEmpty());
+}
+
+void TestMyJsonModbusLuaScriptParser::informationLines()
+{
+    const QJsonObject node = QJsonDocument::fromJson(R"({"modbusRegs":[],"modbus2zv":["a"],"modbus2zvConst":["c"],
+        "zv2modbus":["b"],"zv2modbusConst":["d"],"zv2modbusRetInfo":["r"]})")
+                                 .object();
+    MyJsonModbusDev dev;
+    dev.addIo(MyJsonModbusDev::IoRelay);
+    QString text;
+    QStringList lines;
+    {
+        const TestLog::Lines log;
+        QVERIFY(MyJsonModbusLuaScriptParser::extractFromJson(node, MyJsonModbusDev::LuaScriptRelayState, dev,
+                                                             MyJsonModbusDev::IoRelay, 0, text));
+        lines = log.lines().filter(QRegularExpression(QStringLiteral("extracted")));
+    }
+    // Only modbus2zv reports its return information.
+    QCOMPARE(lines, (QStringList{"modbusRegs  extracted ()", "modbus2zv Const  script extracted c\n",
+                                 "modbus2zv RetInfo  script extracted ", "zv2modbus Const  script extracted d\n"}));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyJsonModbusLuaScriptParser)
