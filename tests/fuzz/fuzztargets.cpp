@@ -31,6 +31,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzJsonDevice {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzJsonBuild {
+QList<FuzzTargets::Target> targets();
+}
 namespace FuzzScanReplies {
 QList<FuzzTargets::Target> targets();
 }
@@ -69,6 +72,7 @@ const QList<Target>& all()
 {
     static const QList<Target> targets = FuzzRecords::targets() + FuzzIos::targets() + FuzzModules::targets() +
                                           FuzzObxFile::targets() + FuzzJsonDevice::targets()
+                                          + FuzzJsonBuild::targets()
                                           + FuzzScanReplies::targets()
                                           + FuzzModbusBus::targets();
     return targets;
