@@ -339,6 +339,8 @@ QWidget* unsupportedMasterBox(Context& context)
                            0, MyFrameDecEnum::COANSMASTERID, QByteArray::fromHex("52000040"));
         emit manager->newFrameReceived(identity);
     });
+}
+
 // The font tool of a colour LCD push button behind a fake master, after a
 // check of its medium font (in its flash) and of its big font (not written).
 QWidget* vokenFontChecker(Context& context)

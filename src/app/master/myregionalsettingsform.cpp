@@ -4,6 +4,7 @@
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/qinisettings.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/objects/myhorlastroobj.h"
