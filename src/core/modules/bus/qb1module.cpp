@@ -3,7 +3,8 @@
 namespace {
 
 const MyBaseBxModule::KeyModel KeysQB1Module = {"QB1Module", QB1Module::ParamVersion, QB1Module::KeyCount, 147, 146,
-                                               "B1", "Eco1", nullptr, true};
+    {":/Icons/B1IcoOff", ":/Icons/B1IcoOn"}, {":/Icons/Eco1IcoOff", ":/Icons/Eco1IcoOn"},
+    {nullptr, nullptr}, true};
 
 } // namespace
 

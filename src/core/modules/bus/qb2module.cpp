@@ -3,7 +3,8 @@
 namespace {
 
 const MyBaseBxModule::KeyModel KeysQB2Module = {"QB2Module", QB2Module::ParamVersion, QB2Module::KeyCount, 149, 148,
-                                               "B2", "Eco2", nullptr, true};
+    {":/Icons/B2IcoOff", ":/Icons/B2IcoOn"}, {":/Icons/Eco2IcoOff", ":/Icons/Eco2IcoOn"},
+    {nullptr, nullptr}, true};
 
 } // namespace
 

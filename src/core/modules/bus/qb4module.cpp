@@ -3,7 +3,8 @@
 namespace {
 
 const MyBaseBxModule::KeyModel KeysQB4Module = {"QB4Module", QB4Module::ParamVersion, QB4Module::KeyCount, 151, 150,
-                                               "B4", "Eco4", "Xlera04", true};
+    {":/Icons/B4IcoOff", ":/Icons/B4IcoOn"}, {":/Icons/Eco4IcoOff", ":/Icons/Eco4IcoOn"},
+    {":/Icons/Xlera04IcoOff", ":/Icons/Xlera04IcoOn"}, true};
 
 } // namespace
 

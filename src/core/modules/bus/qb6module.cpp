@@ -4,7 +4,8 @@ namespace {
 
 // The eco family keeps the standard node icon, though its inputs show the eco key.
 const MyBaseBxModule::KeyModel KeysQB6Module = {"QB6Module", QB6Module::ParamVersion, QB6Module::KeyCount, 153, 152,
-                                               "B6", "Eco6", "Xlera06", false};
+    {":/Icons/B6IcoOff", ":/Icons/B6IcoOn"}, {":/Icons/Eco6IcoOff", ":/Icons/Eco6IcoOn"},
+    {":/Icons/Xlera06IcoOff", ":/Icons/Xlera06IcoOn"}, false};
 
 } // namespace
 

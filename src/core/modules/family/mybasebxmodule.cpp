@@ -7,22 +7,16 @@
 
 #include <QDataStream>
 
-#include <QPair>
-
 namespace MyBaseBxModuleKeys {
 
-QString keyIcon(const char* stem, bool on)
-{
-    return QStringLiteral(":/Icons/%1%2").arg(QLatin1String(stem), on ? QLatin1String("IcoOn") : QLatin1String("IcoOff"));
-}
-
-const char* inputStem(const MyBaseBxModule::KeyModel& model, QBaseModuleDefs::ButtonFamily family)
+const MyBaseBxModule::KeyIcons& inputIcons(const MyBaseBxModule::KeyModel& model,
+                                           QBaseModuleDefs::ButtonFamily family)
 {
     if (family == QBaseModuleDefs::FAMILY_XVAKO)
-        return model.ecoStem;
-    if (family == QBaseModuleDefs::FAMILY_XLERA && model.xleraStem)
-        return model.xleraStem;
-    return model.stem;
+        return model.eco;
+    if (family == QBaseModuleDefs::FAMILY_XLERA && model.xlera.off)
+        return model.xlera;
+    return model.standard;
 }
 
 } // namespace MyBaseBxModuleKeys
@@ -46,9 +40,9 @@ MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const qu
 void MyBaseBxModule::createIos()
 {
     m_family = QBaseModuleDefs::xkep0xGetFamily(getVersion());
-    const char* stem = MyBaseBxModuleKeys::inputStem(m_keyModel, m_family);
-    const QString iconOff = MyBaseBxModuleKeys::keyIcon(stem, false);
-    const QString iconOn = MyBaseBxModuleKeys::keyIcon(stem, true);
+    const KeyIcons& icons = MyBaseBxModuleKeys::inputIcons(m_keyModel, m_family);
+    const QString iconOff = QString::fromLatin1(icons.off);
+    const QString iconOn = QString::fromLatin1(icons.on);
     const bool single = m_keyModel.keyCount == 1;
     for (int k = 0; k < m_keyModel.keyCount; ++k) {
         const QString name = single ? tr("Input %1").arg(getRefName())
@@ -63,8 +57,8 @@ QString MyBaseBxModule::keyModelMenuIcon(const KeyModel& model, const QVersionNu
 {
     const QBaseModuleDefs::ButtonFamily family = QBaseModuleDefs::xkep0xGetFamily(version);
     if (family == QBaseModuleDefs::FAMILY_XVAKO && !model.ecoNodeIcon)
-        return MyBaseBxModuleKeys::keyIcon(model.stem, false);
-    return MyBaseBxModuleKeys::keyIcon(MyBaseBxModuleKeys::inputStem(model, family), false);
+        return QString::fromLatin1(model.standard.off);
+    return QString::fromLatin1(MyBaseBxModuleKeys::inputIcons(model, family).off);
 }
 
 MyBaseBxModule::~MyBaseBxModule()

@@ -58,8 +58,14 @@ public:
     static constexpr qint32 ParamVersion = 2;
     static constexpr int FirstVirtualVersion = 248;
 
-    // What the key-count models differ in. Key icons are
-    // ":/Icons/<stem>IcoOff" and "...IcoOn" by family.
+    // Off and on icons of the keys.
+    struct KeyIcons
+    {
+        const char* off;
+        const char* on;
+    };
+
+    // What the key-count models differ in.
     struct KeyModel
     {
         const char* blockName; // the model's parameter block
@@ -67,10 +73,10 @@ public:
         int keyCount;
         quint16 image0;
         quint16 image1;
-        const char* stem;      // standard keys
-        const char* ecoStem;   // FAMILY_XVAKO
-        const char* xleraStem; // FAMILY_XLERA, or null for the standard keys
-        bool ecoNodeIcon;      // the node shows the eco key too
+        KeyIcons standard;
+        KeyIcons eco;     // FAMILY_XVAKO
+        KeyIcons xlera;   // FAMILY_XLERA; null: the standard keys
+        bool ecoNodeIcon; // the node shows the eco key too
     };
 
 protected:
