@@ -2,14 +2,11 @@
 
 #include "core/io/myscalelevels.h"
 
-#include <QDebug>
 #include <QtMath>
 
 #include <limits>
 
 namespace {
-// Bytes 1 and 2 of the condition data are read.
-constexpr int ConditionBytesNeededMyAnalogInputIo = 3;
 constexpr float ValueDeadband = 0.001f;
 
 // Reads len raw bytes in bounded chunks, so a damaged length cannot make us
@@ -35,21 +32,6 @@ bool readRawBytesMyAnalogInputIo(QDataStream& in, qint32 len, QByteArray& out)
     return in.status() == QDataStream::Ok;
 }
 
-// Reads one range type; a bad one is stored as none and marks the stream corrupt.
-bool readRangeTypeMyAnalogInputIo(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
-{
-    qint8 raw = 0;
-    in >> raw;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    bool ok = false;
-    target = MyZvEnum::validateScreenScaleRangeType(quint8(raw), &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 MyAnalogInputIo::MyAnalogInputIo(QBaseModule* module, int number)
@@ -122,33 +104,7 @@ QString MyAnalogInputIo::getLabelStatus() const
 MyCondition::ConditionResult MyAnalogInputIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                               const QVariant& value) const
 {
-    if (value.userType() != QMetaType::QByteArray)
-        return MyCondition::CondNotApplicable;
-    const QByteArray bytes = value.toByteArray();
-    const bool complete = bytes.size() >= ConditionBytesNeededMyAnalogInputIo;
-    const float first = complete ? float(quint8(bytes.at(1))) : 0.0f;
-    const float second = complete ? float(quint8(bytes.at(2))) : 0.0f;
-    bool met = false;
-    switch (action) {
-    case MyCondition::CondActValueBetween:
-        met = first <= m_value && m_value <= second;
-        break;
-    case MyCondition::CondActValueHigher:
-        met = m_value > first;
-        break;
-    case MyCondition::CondActValueLower:
-        met = m_value < first;
-        break;
-    case MyCondition::CondActValueEqual:
-        met = m_value == first;
-        break;
-    default:
-        qWarning() << "Action" << int(action) << "not handled for MyAnalogInputIo";
-        return MyCondition::CondNotApplicable;
-    }
-    if (!complete)
-        return MyCondition::CondNotApplicable;
-    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+    return MyScaleLevels::matchCondition(action, value, m_value, "MyAnalogInputIo");
 }
 
 void MyAnalogInputIo::serializeParam(QDataStream& out) const
@@ -183,8 +139,8 @@ void MyAnalogInputIo::deSerializeParam(QDataStream& in)
     MyZvEnum::ScreenScaleRangeType lowRange = m_lowRangeType;
     MyZvEnum::ScreenScaleRangeType middleRange = m_middleRangeType;
     MyZvEnum::ScreenScaleRangeType highRange = m_highRangeType;
-    if (in.status() != QDataStream::Ok || !readRangeTypeMyAnalogInputIo(in, lowRange)
-        || !readRangeTypeMyAnalogInputIo(in, middleRange) || !readRangeTypeMyAnalogInputIo(in, highRange))
+    if (in.status() != QDataStream::Ok || !MyScaleLevels::readRangeType(in, lowRange)
+        || !MyScaleLevels::readRangeType(in, middleRange) || !MyScaleLevels::readRangeType(in, highRange))
         return;
     QBaseIo::deSerializeParam(in);
     if (in.status() != QDataStream::Ok)

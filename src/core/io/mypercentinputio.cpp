@@ -2,27 +2,7 @@
 
 #include "core/io/myscalelevels.h"
 
-#include <QDebug>
-
 namespace {
-// Bytes 1 and 2 of the condition data are read.
-constexpr int ConditionBytesNeededMyPercentInputIo = 3;
-
-// Reads one range type; a bad one is stored as none and marks the stream corrupt.
-bool readRangeTypeMyPercentInputIo(QDataStream& in, MyZvEnum::ScreenScaleRangeType& target)
-{
-    qint8 raw = 0;
-    in >> raw;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    bool ok = false;
-    target = MyZvEnum::validateScreenScaleRangeType(quint8(raw), &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    return true;
-}
 
 bool readLevel(QDataStream& in, quint8& target)
 {
@@ -83,33 +63,7 @@ QString MyPercentInputIo::getLabelStatus() const
 MyCondition::ConditionResult MyPercentInputIo::isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                                const QVariant& value) const
 {
-    if (value.userType() != QMetaType::QByteArray)
-        return MyCondition::CondNotApplicable;
-    const QByteArray bytes = value.toByteArray();
-    const bool complete = bytes.size() >= ConditionBytesNeededMyPercentInputIo;
-    const quint8 first = complete ? quint8(bytes.at(1)) : 0;
-    const quint8 second = complete ? quint8(bytes.at(2)) : 0;
-    bool met = false;
-    switch (action) {
-    case MyCondition::CondActValueBetween:
-        met = first <= m_value && m_value <= second;
-        break;
-    case MyCondition::CondActValueHigher:
-        met = m_value > first;
-        break;
-    case MyCondition::CondActValueLower:
-        met = m_value < first;
-        break;
-    case MyCondition::CondActValueEqual:
-        met = m_value == first;
-        break;
-    default:
-        qWarning() << "Action" << int(action) << "not handled for MyPercentInputIo";
-        return MyCondition::CondNotApplicable;
-    }
-    if (!complete)
-        return MyCondition::CondNotApplicable;
-    return met ? MyCondition::CondMet : MyCondition::CondNotMet;
+    return MyScaleLevels::matchCondition(action, value, m_value, "MyPercentInputIo");
 }
 
 void MyPercentInputIo::serializeParam(QDataStream& out) const
@@ -133,8 +87,8 @@ void MyPercentInputIo::deSerializeParam(QDataStream& in)
     MyZvEnum::ScreenScaleRangeType highRange = m_highRangeType;
     if (!readLevel(in, lowLevel) || !readLevel(in, highLevel))
         return;
-    if (!readRangeTypeMyPercentInputIo(in, lowRange) || !readRangeTypeMyPercentInputIo(in, middleRange)
-        || !readRangeTypeMyPercentInputIo(in, highRange))
+    if (!MyScaleLevels::readRangeType(in, lowRange) || !MyScaleLevels::readRangeType(in, middleRange)
+        || !MyScaleLevels::readRangeType(in, highRange))
         return;
     QBaseIo::deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
