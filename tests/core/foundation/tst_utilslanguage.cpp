@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 // Translations built from tests/data/translations into this folder.
@@ -21,6 +22,8 @@ private slots:
     void switchesBothTranslators();
     void missingFilesFallBackToSourceTexts();
     void localeWithoutCountry();
+    void englishCountsDaysAndYears_data();
+    void englishCountsDaysAndYears();
 
 private:
     static QString livingRoom() { return QCoreApplication::translate("TestLanguage", "Living room"); }
@@ -79,6 +82,32 @@ void TestUtilsLanguage::localeWithoutCountry()
     QTest::ignoreMessage(QtInfoMsg, "Current Language changed to C");
     Utils::loadLanguage(QLocale::c());
     QCOMPARE(livingRoom(), QStringLiteral("Living room"));
+}
+
+
+// The program's English translation gives the singular forms the source
+// texts cannot.
+void TestUtilsLanguage::englishCountsDaysAndYears_data()
+{
+    QTest::addColumn<quint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one day") << quint64(90061) << QStringLiteral("1 day 01:01:01");
+    QTest::newRow("two days") << quint64(2 * 86400 + 60) << QStringLiteral("2 days 00:01:00");
+    QTest::newRow("no day") << quint64(59) << QStringLiteral("0 days 00:00:59");
+    QTest::newRow("one year, one day") << quint64(366 * 86400) << QStringLiteral("1 year 1 day 00:00:00");
+    QTest::newRow("two years") << quint64(730 * 86400) << QStringLiteral("2 years 0 days 00:00:00");
+}
+
+void TestUtilsLanguage::englishCountsDaysAndYears()
+{
+    QFETCH(quint64, seconds);
+    QFETCH(QString, text);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(AMBERVAULT_PROGRAM_QM_DIR "/ambervault_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString shown = Utils::getHumanOperatingTimeFromSeconds(seconds);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(shown, text);
 }
 
 AMBERVAULT_TEST_GUILESS(TestUtilsLanguage)
