@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QHostAddress>
+#include <QMenu>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -229,6 +230,9 @@ void TstReadApplication::readBackAndSavedUnderAName()
     QCOMPARE(QFileInfo(proposed).fileName(), QString("villa"));
     QCOMPARE(QFileInfo(proposed).absolutePath(),
              QFileInfo(QIniSettings::getObxPath(m_window->getObxManager()->getVersion()) + "/x").absolutePath());
+    // The file saved leads the recent projects.
+    const QList<QAction*> recent = m_window->findChild<QMenu*>("menuRecent_projects")->actions();
+    QCOMPARE(recent.value(0)->data().toString(), target + ".obx");
     QVERIFY(followsModifications());
 }
 
