@@ -160,7 +160,7 @@ void MyReadAppForm::askApplication()
         postEndOfTask(MyTreatComPc::TaskError);
         return;
     }
-    if (m_masterVersion >= fileTransferVersion()) {
+    if (byFileTransfer()) {
         startFileTransfer();
         return;
     }
@@ -207,7 +207,7 @@ void MyReadAppForm::cb_formTreatFrame(MyFrameDec frame)
         // A refusal of our own request; during a file transfer the client
         // takes the refusals of its requests.
         const bool ownRequest =
-            m_step == StepVersionAsked || (m_step == StepApplicationAsked && !m_fileManager);
+            m_step == StepVersionAsked || (m_step == StepApplicationAsked && !byFileTransfer());
         if (ownRequest) {
             const QByteArray& data = frame.getConstData();
             endWithRefusal(data.isEmpty() ? -1 : int(quint8(data.at(0))));
@@ -300,7 +300,7 @@ void MyReadAppForm::cb_TimeoutReceived(MyFrameDec myFrame)
         return;
     case StepApplicationAsked:
         // The file transfer watches its own requests.
-        if (!m_fileManager)
+        if (!byFileTransfer())
             endWithRefusal(-1);
         return;
     default:

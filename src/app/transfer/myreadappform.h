@@ -76,6 +76,8 @@ private:
     void askVersion();
     void askApplication();
     void startFileTransfer();
+    // The master's version asks for the file transfer rather than COASKDATA.
+    bool byFileTransfer() const { return m_masterVersion >= fileTransferVersion(); }
     // An older master's CODATA: false when the frame is no answer to wait for.
     bool treatDataFrame(const MyFrameDec& frame);
     // The master refused (CONACK) or never answered the request of steps 1

@@ -111,6 +111,7 @@ private slots:
     void dataFramesThatAreNoApplication();
     void refusalsAndSilence_data();
     void refusalsAndSilence();
+    void aSecondTransferWhileOneRuns();
     void aNackIsOnlyLoggedOutsideOwnRequests();
     void anotherFrameThanTheVersion();
     void masterOfAnotherModel();
@@ -362,15 +363,17 @@ void TstMyReadAppForm::refusalsAndSilence_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("nackCode");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sends");
 
     QTest::newRow("COASKDATA refused: no application") << int(readRequestCommand) << 14
-                                                       << "No application in the XJERV !";
-    QTest::newRow("COASKDATA refused otherwise") << int(readRequestCommand) << 5 << "Unable to read OBX file !";
-    QTest::newRow("COASKDATA unanswered") << int(readRequestCommand) << -1 << "Unable to read OBX file !";
+                                                       << "No application in the XJERV !" << 1;
+    QTest::newRow("COASKDATA refused otherwise") << int(readRequestCommand) << 5 << "Unable to read OBX file !" << 1;
+    // Two retries.
+    QTest::newRow("COASKDATA unanswered") << int(readRequestCommand) << -1 << "Unable to read OBX file !" << 3;
     QTest::newRow("COASKVERSION refused: no application") << int(versionCommand) << 14
-                                                          << "No application in the XJERV !";
-    // Step 1 ends at its time-out without a word.
-    QTest::newRow("COASKVERSION unanswered") << int(versionCommand) << -1 << QString();
+                                                          << "No application in the XJERV !" << 1;
+    // Three retries; step 1 ends at its time-out without a word.
+    QTest::newRow("COASKVERSION unanswered") << int(versionCommand) << -1 << QString() << 4;
 }
 
 void TstMyReadAppForm::refusalsAndSilence()
@@ -378,6 +381,7 @@ void TstMyReadAppForm::refusalsAndSilence()
     QFETCH(int, command);
     QFETCH(int, nackCode);
     QFETCH(QString, text);
+    QFETCH(int, sends);
     m_rig.master->setVersionText("PROG C 17.6");
     m_rig.master->setCommandFault(quint8(command),
                                   nackCode < 0 ? FakeMaster::drop() : FakeMaster::nack(quint8(nackCode)));
@@ -391,10 +395,29 @@ void TstMyReadAppForm::refusalsAndSilence()
     if (!text.isEmpty())
         QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconCritical);
     QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepFinished));
+    QCOMPARE(framesOf(*m_rig.master, command).size(), sends);
     // Nothing is left pending: no retry goes out after the end.
     const int sent = m_rig.master->receivedFrames().size();
     runForTreatComPc(50);
     QCOMPARE(m_rig.master->receivedFrames().size(), sent);
+}
+
+void TstMyReadAppForm::aSecondTransferWhileOneRuns()
+{
+    // The master never answers the transfer request: the client keeps waiting.
+    m_rig.master->setVersionText("PROG C 28.13.1");
+    QVERIFY(openSession());
+    MyObxManager project;
+    auto dialog = makeDialog(project, freePort());
+    MyTreatComPc* manager = m_rig.manager.get();
+    QVERIFY(waitForTreatComPc([&] { return !framesOf(*m_rig.master, readRequestCommand).isEmpty(); }, 5000));
+    QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepApplicationAsked));
+    QTest::ignoreMessage(QtDebugMsg, "an instance of MyFileManagerClient already exist");
+    // Any sub-task's end drives the step machine on.
+    QTimer::singleShot(0, this, [manager] { emit manager->endofSubTask(MyTreatComPc::TaskOk); });
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(framesOf(*m_rig.master, readRequestCommand).size(), 1);
 }
 
 void TstMyReadAppForm::aNackIsOnlyLoggedOutsideOwnRequests()
