@@ -10,6 +10,7 @@
 #include "app/master/myregionalsettingsform.h"
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/myreadappform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
@@ -386,6 +387,40 @@ QWidget* vokenFontChecker(Context& context)
     return tool.release();
 }
 
+// The read dialog of a master of version 28.13 during its file transfer, its
+// bar at 40 %: the fake master serves no file, so the transfer stays open.
+QWidget* readApplication(Context& context)
+{
+    const quint32 address = 0x54000123;
+    auto master = std::make_unique<FakeMaster>();
+    master->setAbsoluteAddress(address);
+    master->setVersionText("PROG C 28.13.1");
+    auto manager = std::make_unique<MyTreatComPc>(context.window.getSettings(), nullptr);
+    manager->setRetryTickMs(2);
+    if (!master->listen())
+        return nullptr;
+    MyZvComDevice device;
+    device.setUrl(master->wsUrl(), MyZvComDevice::TargetLan, true);
+    device.setSerial(address);
+    device.setModType(MyZvComDevice::MODXJERV04);
+    MyTreatComPc* link = manager.get();
+    if (!manager->joinUrl(device)
+        || !waitForTreatComPc([link] { return link->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return nullptr;
+    auto* project = new MyObxManager();
+    auto dialog = std::make_unique<MyReadAppForm>(nullptr, *project, link);
+    MyReadAppForm* form = dialog.get();
+    if (!waitForTreatComPc([form] { return form->getStep() == MyReadAppForm::StepApplicationAsked; }, 5000))
+        return nullptr;
+    form->cb_fileManager_progress(2 * 1024 * 1024, 5 * 1024 * 1024);
+    // The project, the task manager and the master go with the dialog, after it.
+    project->setParent(form);
+    master->setParent(form);
+    manager.release()->setParent(form);
+    master.release();
+    return dialog.release();
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -430,6 +465,7 @@ const std::vector<Entry>& registry()
              });
          }},
         {"unsupported-master-box", unsupportedMasterBox},
+        {"read-application", readApplication},
         {"voken-font-checker", vokenFontChecker},
     };
     return entries;

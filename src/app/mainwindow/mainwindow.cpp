@@ -105,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
         action->setVisible(false);
     fillMainToolBar();
     setupConnections();
+    setupReadConnections();
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
@@ -518,7 +519,12 @@ bool MainWindow::openObxFile(const QString& path)
 
 void MainWindow::reportConversion(const QString& title, const QString& headline, const QString& infoPath)
 {
-    const myObxConversionInfo& report = m_obx->getConversionInfoConst();
+    reportConversion(m_obx->getConversionInfoConst(), title, headline, infoPath);
+}
+
+void MainWindow::reportConversion(const myObxConversionInfo& report, const QString& title, const QString& headline,
+                                  const QString& infoPath)
+{
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconWarning;
     question.title = title;

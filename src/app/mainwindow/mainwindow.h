@@ -18,6 +18,7 @@ class MyBaseJervNgModule;
 class MyMultiMasterWidget;
 class MyNetworkPortSearcher;
 class MyObxManager;
+class myObxConversionInfo;
 class MyStatusData;
 class QBaseIo;
 class QBaseModule;
@@ -148,6 +149,11 @@ public:
     // type byte, 3, the guard word.
     static QByteArray eraseApplicationPayload(quint32 masterAddress);
 
+    // ---- Reading the application back (mainwindowread.cpp) ----
+    // Runs the read dialog for the master at address and makes the project
+    // read back current; nothing when the master has no task manager.
+    void performReadApplication(const unsigned int& address);
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -191,6 +197,7 @@ public slots:
     void cb_multiMaster_requestReplaceXjerv(unsigned int serial);
     void cb_multiMaster_requestErase(unsigned int serial);
     void cb_multiMaster_requestHouseLayoutRedraw();
+    void cb_multiMaster_requestRead(unsigned int serial);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -211,6 +218,12 @@ private:
     MyObxManager* newCurrentProject();
     // Shows the load report box and writes the report file, one line per entry.
     void reportConversion(const QString& title, const QString& headline, const QString& infoPath);
+    void reportConversion(const myObxConversionInfo& report, const QString& title, const QString& headline,
+                          const QString& infoPath);
+    // The masters list's read request (mainwindowread.cpp).
+    void setupReadConnections();
+    // Makes an empty project current after a read that left none.
+    void newEmptyProjectAfterRead();
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
     // Theme names of the colour LCD push-buttons, their picture ids and the
     // images-database keys of the objects' image numbers.

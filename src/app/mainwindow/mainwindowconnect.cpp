@@ -80,13 +80,7 @@ bool isUnsupportedMaster(quint32 address)
 MyUserQuestion::Button askUser(MyUserQuestion::Icon icon, const QString& title, const QString& text,
                                MyUserQuestion::Buttons buttons, bool richText = false)
 {
-    MyUserQuestion::Question question;
-    question.icon = icon;
-    question.title = title;
-    question.text = text;
-    question.buttons = buttons;
-    question.richText = richText;
-    return MyMessageBoxQuestion::current().ask(question);
+    return MyMessageBoxQuestion::askCurrent(icon, title, text, buttons, richText);
 }
 
 } // namespace mainwindowconnect

@@ -52,6 +52,18 @@ MyUserQuestion& MyMessageBoxQuestion::current()
     return script != nullptr ? *script : boxes;
 }
 
+MyUserQuestion::Button MyMessageBoxQuestion::askCurrent(Icon icon, const QString& title, const QString& text,
+                                                        Buttons buttons, bool richText)
+{
+    Question question;
+    question.icon = icon;
+    question.title = title;
+    question.text = text;
+    question.buttons = buttons;
+    question.richText = richText;
+    return current().ask(question);
+}
+
 MyUserQuestion::Button MyMessageBoxQuestion::ask(const Question& question)
 {
     return askBox(question, nullptr);

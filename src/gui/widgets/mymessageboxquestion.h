@@ -18,6 +18,9 @@ public:
 
     // The installed answer, else the program's own boxes.
     static MyUserQuestion& current();
+    // One plain box through current().
+    static Button askCurrent(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                             bool richText = false);
     // The box a question is shown in, not yet run; the caller owns it.
     static QMessageBox* createBox(const Question& question);
 

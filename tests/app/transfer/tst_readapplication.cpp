@@ -1,0 +1,316 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "app/transfer/myreadappform.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+#include "core/transfer/myfilemanagerserver.h"
+
+#include "support/fakemaster.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "support/testobxfilelines.h"
+#include "support/testobxproject.h"
+#include "support/testtreatcompc.h"
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QHostAddress>
+#include <QMenu>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace tstreadapplication {
+
+constexpr quint32 readMasterAddress = 0x54000123; // an XJERV04
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+MyMultiMasterWidget* mastersList(MainWindow& window)
+{
+    return window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+}
+
+// The master at the fake's address with its WebSocket port, the bus modules
+// under it, every system object and the house.
+void buildProject(MyObxManager& project, const QUrl& url)
+{
+    project.setAppName(QStringLiteral("Villa"));
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project.CreateModuleItem(QBaseModuleDefs::XJERV04, readMasterAddress, QVersionNumber(28, 13)));
+    MyZvComDevice port;
+    port.setUrl(url, MyZvComDevice::TargetLan, true);
+    port.setSerial(readMasterAddress);
+    port.setModType(MyZvComDevice::MODXJERV04);
+    master->setAssociatedPort(port);
+    quint32 serial = 0x200;
+    for (int type : TestObxProject::handledModuleTypes()) {
+        if (QBaseModuleDefs::isXjerv(QBaseModuleDefs::ModuleType(type)))
+            continue;
+        QBaseModule* module = project.CreateModuleItem(QBaseModuleDefs::ModuleType(type), serial++, QVersionNumber(2));
+        // A serial module is named after its first I/O when it is read.
+        if (module && type == QBaseModuleDefs::XLINO01 && module->getIo(0))
+            module->getIo(0)->setIoName(module->getModuleName());
+    }
+    TestObxProject::addEverySystemObject(project);
+    TestObxProject::addHouseRooms(project);
+    // Answered, so that nothing but the read is reported.
+    project.getParamGlobal().setCloudAllowed(1);
+    TestObxProject::finishAsOpened(project);
+}
+
+} // namespace tstreadapplication
+
+using namespace tstreadapplication;
+
+class TstReadApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void readBackAndSavedUnderAName();
+    void cancelledSaveAsLeavesAnEmptyProject();
+    void rejectedRead_data();
+    void rejectedRead();
+    void masterWithoutTaskManager();
+
+private:
+    // The project saved, served by the fake as its application, opened in
+    // the window and its master connected through the masters list.
+    bool openAndConnect(const QByteArray& served = QByteArray());
+    // The read project's load report, then the check before saving: clear
+    // the old report, save despite what it finds.
+    void answerReportAndCheck();
+    // Runs the read dialog against the fake's file server.
+    void driveReadDialog(bool cancel = false);
+    // The window's project has its changes followed: a module makes the
+    // station tools available once the project says it was modified.
+    bool followsModifications();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<TestUserQuestion> m_answers;
+    std::unique_ptr<FakeMaster> m_fake;
+    std::unique_ptr<MyObxManager> m_original;
+    std::unique_ptr<MainWindow> m_window;
+    quint16 m_filePort = 0;
+};
+
+void TstReadApplication::initTestCase()
+{
+    TestTreatComPcRig::registerTypes();
+}
+
+void TstReadApplication::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    QIniSettings().setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>());
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    m_fake = std::make_unique<FakeMaster>();
+    m_fake->setAbsoluteAddress(readMasterAddress);
+    m_fake->setVersionText("PROG C 28.13.1");
+}
+
+void TstReadApplication::cleanup()
+{
+    m_window.reset();
+    m_fake.reset();
+    m_original.reset();
+    m_answers.reset();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+bool TstReadApplication::openAndConnect(const QByteArray& served)
+{
+    if (!m_fake->listen())
+        return false;
+    m_original = std::make_unique<MyObxManager>();
+    buildProject(*m_original, m_fake->wsUrl());
+    const QString saved = m_root->path() + "/saved/villa.obx";
+    QDir().mkpath(m_root->path() + "/saved");
+    if (!MyObxFileWriter(*m_original).saveObxToDisk(saved, true, true, true))
+        return false;
+    const QString folder = m_root->path() + "/master";
+    TestFiles::write(folder, "zorvapp.obx", served.isEmpty() ? TestFiles::read(saved) : served);
+    m_fake->enableFileTransfer(folder);
+    m_filePort = freeLoopbackPort();
+    m_fake->fileServer()->setPort(m_filePort);
+
+    m_window = std::make_unique<MainWindow>();
+    if (!m_window->openObxFile(saved))
+        return false;
+    MyTreatComPc* manager = m_window->getTaskManager(readMasterAddress);
+    if (!manager)
+        return false;
+    manager->setRetryTickMs(2);
+    emit mastersList(*m_window)->requestConnect(readMasterAddress, true);
+    // The identification exchange ends with COASKSTATUS (128).
+    const bool connected = waitForTreatComPc(
+        [this] {
+            for (const FakeMasterFrame& frame : m_fake->receivedFrames()) {
+                if (frame.command == 128)
+                    return true;
+            }
+            return false;
+        },
+        5000);
+    runForTreatComPc(20);
+    m_answers->asked.clear();
+    return connected;
+}
+
+void TstReadApplication::driveReadDialog(bool cancel)
+{
+    const quint16 port = m_filePort;
+    m_answers->setDriver(QStringLiteral("MyReadAppForm"), [port, cancel](QObject* object) {
+        auto* dialog = qobject_cast<MyReadAppForm*>(object);
+        dialog->setTransferPort(port);
+        if (cancel)
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        return dialog->exec();
+    });
+}
+
+void TstReadApplication::answerReportAndCheck()
+{
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    m_answers->addAnswer(MyUserQuestion::Yes);
+}
+
+bool TstReadApplication::followsModifications()
+{
+    MyObxManager& project = *m_window->getObxManager();
+    auto* stations = m_window->findChild<QAction*>(QStringLiteral("actionStation_management"));
+    project.CreateModuleItem(QBaseModuleDefs::XSONA01, 0x300, QVersionNumber(2));
+    project.setModified(false);
+    project.setModified(true);
+    return stations->isEnabled();
+}
+
+void TstReadApplication::readBackAndSavedUnderAName()
+{
+    QVERIFY(openAndConnect());
+    driveReadDialog();
+    const QString target = m_root->path() + "/chosen/readback";
+    QDir().mkpath(m_root->path() + "/chosen");
+    m_answers->addFileName(target);
+    answerReportAndCheck();
+
+    emit mastersList(*m_window)->requestRead(readMasterAddress);
+
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyReadAppForm"});
+    QCOMPARE(m_window->getCurrentOpenFile(), target + ".obx");
+    QVERIFY(QFile::exists(target + ".obx"));
+    QCOMPARE(TestObxProject::compareProjects(*m_original, *m_window->getObxManager()), QString());
+    QVERIFY(!QFile::exists(QIniSettings::getTmpPath() + "/readedzorvapp.obx"));
+    // The Save as started from the name the file carries (the one it was
+    // saved under), in the projects folder of the project's version.
+    QCOMPARE(m_answers->filesAsked.size(), 1);
+    const QString proposed = m_answers->filesAsked.first().directory;
+    QCOMPARE(QFileInfo(proposed).fileName(), QString("villa"));
+    QCOMPARE(QFileInfo(proposed).absolutePath(),
+             QFileInfo(QIniSettings::getObxPath(m_window->getObxManager()->getVersion()) + "/x").absolutePath());
+    // The file saved leads the recent projects.
+    const QList<QAction*> recent = m_window->findChild<QMenu*>("menuRecent_projects")->actions();
+    QCOMPARE(recent.value(0)->data().toString(), target + ".obx");
+    QVERIFY(followsModifications());
+}
+
+void TstReadApplication::cancelledSaveAsLeavesAnEmptyProject()
+{
+    QVERIFY(openAndConnect());
+    driveReadDialog();
+    answerReportAndCheck();
+    emit mastersList(*m_window)->requestRead(readMasterAddress);
+
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyReadAppForm"});
+    QCOMPARE(m_answers->filesAsked.size(), 1);
+    const MyObxManager& current = *m_window->getObxManager();
+    QCOMPARE(current.getAppName(), MyObxManager().getAppName());
+    QVERIFY(current.getModuleList().isEmpty());
+    QVERIFY(m_window->getCurrentOpenFile().isEmpty());
+    QVERIFY(!QFile::exists(QIniSettings::getTmpPath() + "/readedzorvapp.obx"));
+    QVERIFY(followsModifications());
+}
+
+void TstReadApplication::rejectedRead_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("unreadable file: its report is written") << true;
+    QTest::newRow("cancelled: nothing to report") << false;
+}
+
+void TstReadApplication::rejectedRead()
+{
+    QFETCH(bool, damaged);
+    QByteArray served;
+    if (damaged) {
+        MyObxManager other;
+        other.CreateModuleItem(QBaseModuleDefs::XJERV04, readMasterAddress, QVersionNumber(28, 13));
+        const QString path = m_root->path() + "/other.obx";
+        QVERIFY(MyObxFileWriter(other).saveObxToDisk(path, true, true, true));
+        served = TestObxFileLines::withFileVersionLine(TestFiles::read(path), "garbage");
+    }
+    QVERIFY(openAndConnect(served));
+    driveReadDialog(!damaged);
+    emit mastersList(*m_window)->requestRead(readMasterAddress);
+
+    const QString info = QIniSettings::getLogPath() + "/read_info.txt";
+    QCOMPARE(QFileInfo::exists(info), damaged);
+    QStringList texts;
+    for (const MyUserQuestion::Question& question : m_answers->asked)
+        texts << question.text.section('\n', 0, 0);
+    if (damaged) {
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(m_answers->asked.first().text.endsWith(
+            "\nUnable to read the application from the master due to errors !"));
+        const MyUserQuestion::Question& report = m_answers->asked.last();
+        QCOMPARE(report.icon, MyUserQuestion::IconWarning);
+        QCOMPARE(report.text, "Warnings while opening the OBX file!\nInformation are saved in " + info);
+        QCOMPARE(report.informativeText, QString("Please check your configuration!"));
+        QVERIFY(!report.detailedText.isEmpty());
+        const QByteArray lines = TestFiles::read(info);
+        QVERIFY(lines.endsWith("\r\n"));
+    } else {
+        QVERIFY(texts.isEmpty());
+    }
+    // The project that was open is gone either way.
+    const MyObxManager& current = *m_window->getObxManager();
+    QVERIFY(current.getModuleList().isEmpty());
+    QCOMPARE(current.getAppName(), MyObxManager().getAppName());
+    QVERIFY(m_window->getCurrentOpenFile().isEmpty());
+    QVERIFY(followsModifications());
+}
+
+void TstReadApplication::masterWithoutTaskManager()
+{
+    QVERIFY(openAndConnect());
+    driveReadDialog();
+    const MyObxManager* before = m_window->getObxManager();
+    emit mastersList(*m_window)->requestRead(0x54000999);
+    QVERIFY(m_answers->dialogsRun.isEmpty());
+    QCOMPARE(m_window->getObxManager(), before);
+}
+
+AMBERVAULT_TEST_WIDGETS(TstReadApplication)
+#include "tst_readapplication.moc"
