@@ -42,6 +42,7 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QHash>
 #include <QMetaEnum>
 #include <QTime>
 
@@ -87,6 +88,95 @@ bool isLinkFanIoType(int type)
     return type == QBaseIoDefs::TypeXhumoComboIo || type == QBaseIoDefs::TypeFanIo;
 }
 } // namespace
+
+namespace QBaseLinkHelpers {
+// What a family of commands brings of its own: the type of action
+// setAction() gives them, their class for isComplexAction(), and whether a
+// push-button input needs long push for them. Unlisted commands are simple,
+// keep the type of action they are given and need no long push.
+struct CommandFamily
+{
+    QBaseLink::EnumTypeAction typeAction;
+    int commandClass;
+    bool longPush;
+    QBaseLinkDefs::EnumCommand commands[8]; // up to the first CMDNOACTION
+};
+
+constexpr int Maintain = QBaseLink::CommandMaintain;
+constexpr int Function = QBaseLink::CommandFunction;
+
+const CommandFamily Families[] = {
+    {QBaseLink::TA_MAINTAIN, Maintain, false, {QBaseLinkDefs::CMDMAINT, QBaseLinkDefs::CMDDMXMAINT}},
+    {QBaseLink::TA_SHUTTER_HOLD, Maintain, true, {QBaseLinkDefs::CMDNEPOMAINTUP, QBaseLinkDefs::CMDNEPOMAINTDOWN}},
+    {QBaseLink::TA_DIM_FUNCTION, Function, true, {QBaseLinkDefs::CMDFCTDIM, QBaseLinkDefs::CMDDMXFCTDIM}},
+    {QBaseLink::TA_DIM_FUNCTION, Function, false, {QBaseLinkDefs::CMDFCTDIMWITHVAL}},
+    {QBaseLink::TA_SHUTTER_FUNCTION, Function, true, {QBaseLinkDefs::CMDNEPOFCT}},
+    {QBaseLink::TA_VOLUME_UP, Function, false, {QBaseLinkDefs::CMDSNDFCTVOLUP}},
+    {QBaseLink::TA_VOLUME_DOWN, Function, false, {QBaseLinkDefs::CMDSNDFCTVOLDOWN}},
+    {QBaseLink::TA_VOLUME_FUNCTION, Function, false, {QBaseLinkDefs::CMDSNDFUNCVOL}},
+    {QBaseLink::TA_IR_MAINTAIN, Function, true, {QBaseLinkDefs::CMDIRDIM}},
+    {QBaseLink::TA_US_SHUTTER_UP, Function, true, {QBaseLinkDefs::CMDUSSHUTUP}},
+    {QBaseLink::TA_US_SHUTTER_DOWN, Function, true, {QBaseLinkDefs::CMDUSSHUTDOWN}},
+    {QBaseLink::TA_US_SHUTTER_FUNCTION, Function, true, {QBaseLinkDefs::CMDFCTUSSHUT}},
+    {QBaseLink::TA_FUNCTION_UP, Function, true, {QBaseLinkDefs::CMDFCTDIMUP, QBaseLinkDefs::CMDDMXFCTDIMUP}},
+    {QBaseLink::TA_FUNCTION_DOWN, Function, true, {QBaseLinkDefs::CMDFCTDIMDOWN, QBaseLinkDefs::CMDDMXFCTDIMDOWN}},
+    {QBaseLink::TA_DIRECT, QBaseLink::CommandSimple, false,
+     {QBaseLinkDefs::CMDDIRECTE, QBaseLinkDefs::CMDINVERSE, QBaseLinkDefs::CMDPROPODIRECT,
+      QBaseLinkDefs::CMDPROPOINVERSE, QBaseLinkDefs::CMDREGULFAN, QBaseLinkDefs::CMDCOOLHEAT,
+      QBaseLinkDefs::CMDDIRECTMIX, QBaseLinkDefs::CMDPROPOMIX}},
+};
+
+// The family of a command; null for an unlisted one.
+const CommandFamily* familyOf(QBaseLinkDefs::EnumCommand command)
+{
+    static const QHash<int, const CommandFamily*> byCommand = [] {
+        QHash<int, const CommandFamily*> index;
+        for (const CommandFamily& family : Families) {
+            for (QBaseLinkDefs::EnumCommand member : family.commands) {
+                if (member != QBaseLinkDefs::CMDNOACTION)
+                    index.insert(int(member), &family);
+            }
+        }
+        return index;
+    }();
+    return byCommand.value(int(command), nullptr);
+}
+
+// The offset of an object in its master table, or 0 with the missing line.
+template <typename T>
+int offsetOrMissing(const T* object, const char* missingLine)
+{
+    if (object)
+        return object->zv2_getOffset();
+    qDebug() << missingLine;
+    return 0;
+}
+
+// The offset of the first record of a text link's item; -1 for an item
+// without one, 0 with a warning when the record is no text record.
+int textItemOffset(const QBaseParam* record)
+{
+    if (const auto* text = dynamic_cast<const MyParamLinkText*>(record))
+        return text->itemText() ? text->itemText()->getFirstZv2Offset() : -1;
+    qWarning() << "MyParamLinkText not found ";
+    return 0;
+}
+
+// Puts a record in the slot in place of the one held there, which it frees;
+// a record of the other side's kind is refused with the line given.
+bool replaceLinkRecord(QBaseParam*& held, QBaseParam* record, bool (*otherSide)(qint32), const char* refusal)
+{
+    if (record == held)
+        return true;
+    if (record && otherSide(record->getParamType())) {
+        qWarning() << "Link record of kind" << record->getParamType() << refusal;
+        return false;
+    }
+    delete held;
+    held = record;
+    return true;
+}
+} // namespace QBaseLinkHelpers
 
 QBaseLink::QBaseLink(MyObxManager* project, quint32 uniqueSerial)
     : MyZvIoObject(0, QBaseIoDefs::TypeLinkObj, uniqueSerial)
@@ -288,16 +378,8 @@ qint32 QBaseLink::getInputParamType() const
 
 bool QBaseLink::setParamLink(QBaseParam* record)
 {
-    if (record == m_paramLink)
-        return true;
-    if (record && isInputSideLinkKind(record->getParamType())) {
-        qWarning() << "Link record of kind" << record->getParamType()
-                   << "belongs to the input side, refused as output record";
-        return false;
-    }
-    delete m_paramLink;
-    m_paramLink = record;
-    return true;
+    return QBaseLinkHelpers::replaceLinkRecord(m_paramLink, record, isInputSideLinkKind,
+                                                "belongs to the input side, refused as output record");
 }
 
 void QBaseLink::deleteParamLink()
@@ -308,16 +390,8 @@ void QBaseLink::deleteParamLink()
 
 bool QBaseLink::setParamLinkInput(QBaseParam* record)
 {
-    if (record == m_paramLinkInput)
-        return true;
-    if (record && isOutputSideLinkKind(record->getParamType())) {
-        qWarning() << "Link record of kind" << record->getParamType()
-                   << "belongs to the output side, refused as input record";
-        return false;
-    }
-    delete m_paramLinkInput;
-    m_paramLinkInput = record;
-    return true;
+    return QBaseLinkHelpers::replaceLinkRecord(m_paramLinkInput, record, isOutputSideLinkKind,
+                                                "belongs to the output side, refused as input record");
 }
 
 QBaseParam* QBaseLink::duplicateParams(const QBaseParam* record)
@@ -466,62 +540,12 @@ bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type, QBaseLinkDefs::Enu
 
 void QBaseLink::setAction(QBaseLinkDefs::EnumCommand command)
 {
+    if (const QBaseLinkHelpers::CommandFamily* family = QBaseLinkHelpers::familyOf(command)) {
+        m_typeAction = family->typeAction;
+        m_command = command;
+        return;
+    }
     switch (command) {
-    case QBaseLinkDefs::CMDMAINT:
-    case QBaseLinkDefs::CMDDMXMAINT:
-        m_typeAction = TA_MAINTAIN;
-        break;
-    case QBaseLinkDefs::CMDFCTDIM:
-    case QBaseLinkDefs::CMDFCTDIMWITHVAL:
-    case QBaseLinkDefs::CMDDMXFCTDIM:
-        m_typeAction = TA_DIM_FUNCTION;
-        break;
-    case QBaseLinkDefs::CMDDIRECTE:
-    case QBaseLinkDefs::CMDINVERSE:
-    case QBaseLinkDefs::CMDPROPODIRECT:
-    case QBaseLinkDefs::CMDPROPOINVERSE:
-    case QBaseLinkDefs::CMDREGULFAN:
-    case QBaseLinkDefs::CMDCOOLHEAT:
-    case QBaseLinkDefs::CMDDIRECTMIX:
-    case QBaseLinkDefs::CMDPROPOMIX:
-        m_typeAction = TA_DIRECT;
-        break;
-    case QBaseLinkDefs::CMDNEPOMAINTUP:
-    case QBaseLinkDefs::CMDNEPOMAINTDOWN:
-        m_typeAction = TA_SHUTTER_HOLD;
-        break;
-    case QBaseLinkDefs::CMDNEPOFCT:
-        m_typeAction = TA_SHUTTER_FUNCTION;
-        break;
-    case QBaseLinkDefs::CMDSNDFCTVOLUP:
-        m_typeAction = TA_VOLUME_UP;
-        break;
-    case QBaseLinkDefs::CMDSNDFCTVOLDOWN:
-        m_typeAction = TA_VOLUME_DOWN;
-        break;
-    case QBaseLinkDefs::CMDSNDFUNCVOL:
-        m_typeAction = TA_VOLUME_FUNCTION;
-        break;
-    case QBaseLinkDefs::CMDIRDIM:
-        m_typeAction = TA_IR_MAINTAIN;
-        break;
-    case QBaseLinkDefs::CMDUSSHUTUP:
-        m_typeAction = TA_US_SHUTTER_UP;
-        break;
-    case QBaseLinkDefs::CMDUSSHUTDOWN:
-        m_typeAction = TA_US_SHUTTER_DOWN;
-        break;
-    case QBaseLinkDefs::CMDFCTUSSHUT:
-        m_typeAction = TA_US_SHUTTER_FUNCTION;
-        break;
-    case QBaseLinkDefs::CMDFCTDIMUP:
-    case QBaseLinkDefs::CMDDMXFCTDIMUP:
-        m_typeAction = TA_FUNCTION_UP;
-        break;
-    case QBaseLinkDefs::CMDFCTDIMDOWN:
-    case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
-        m_typeAction = TA_FUNCTION_DOWN;
-        break;
     // Commands of the master's own that a link never carries.
     case QBaseLinkDefs::CMDLPGETSTATUS:
     case QBaseLinkDefs::CMDLPSIMULPUSH:
@@ -547,31 +571,8 @@ void QBaseLink::setAction(QBaseLinkDefs::EnumCommand command)
 
 int QBaseLink::isComplexAction(QBaseLinkDefs::EnumCommand command)
 {
-    switch (command) {
-    case QBaseLinkDefs::CMDMAINT:
-    case QBaseLinkDefs::CMDNEPOMAINTUP:
-    case QBaseLinkDefs::CMDNEPOMAINTDOWN:
-    case QBaseLinkDefs::CMDDMXMAINT:
-        return CommandMaintain;
-    case QBaseLinkDefs::CMDFCTDIM:
-    case QBaseLinkDefs::CMDNEPOFCT:
-    case QBaseLinkDefs::CMDFCTDIMWITHVAL:
-    case QBaseLinkDefs::CMDSNDFCTVOLUP:
-    case QBaseLinkDefs::CMDSNDFCTVOLDOWN:
-    case QBaseLinkDefs::CMDSNDFUNCVOL:
-    case QBaseLinkDefs::CMDIRDIM:
-    case QBaseLinkDefs::CMDUSSHUTUP:
-    case QBaseLinkDefs::CMDUSSHUTDOWN:
-    case QBaseLinkDefs::CMDFCTUSSHUT:
-    case QBaseLinkDefs::CMDFCTDIMUP:
-    case QBaseLinkDefs::CMDFCTDIMDOWN:
-    case QBaseLinkDefs::CMDDMXFCTDIM:
-    case QBaseLinkDefs::CMDDMXFCTDIMUP:
-    case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
-        return CommandFunction;
-    default:
-        return CommandSimple;
-    }
+    const QBaseLinkHelpers::CommandFamily* family = QBaseLinkHelpers::familyOf(command);
+    return family ? family->commandClass : CommandSimple;
 }
 
 bool QBaseLink::validateTypeAction(quint8 raw, QBaseLink::EnumTypeAction& out)
@@ -1038,24 +1039,9 @@ void QBaseLink::checkInputPushConfiguration()
 {
     if (zv2_getInputType() != Zv2EndIo)
         return;
-    switch (m_command) {
-    case QBaseLinkDefs::CMDFCTDIM:
-    case QBaseLinkDefs::CMDNEPOMAINTUP:
-    case QBaseLinkDefs::CMDNEPOMAINTDOWN:
-    case QBaseLinkDefs::CMDNEPOFCT:
-    case QBaseLinkDefs::CMDIRDIM:
-    case QBaseLinkDefs::CMDUSSHUTUP:
-    case QBaseLinkDefs::CMDUSSHUTDOWN:
-    case QBaseLinkDefs::CMDFCTUSSHUT:
-    case QBaseLinkDefs::CMDFCTDIMUP:
-    case QBaseLinkDefs::CMDFCTDIMDOWN:
-    case QBaseLinkDefs::CMDDMXFCTDIM:
-    case QBaseLinkDefs::CMDDMXFCTDIMUP:
-    case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
-        break;
-    default:
+    const QBaseLinkHelpers::CommandFamily* family = QBaseLinkHelpers::familyOf(m_command);
+    if (!family || !family->longPush)
         return;
-    }
     QBaseIo* input = getInput();
     if (!input) {
         qDebug() << "[ERROR] Input not found";
@@ -1101,20 +1087,11 @@ int QBaseLink::zv2_getInputOffset() const
         qDebug() << "[ERROR] BaseIo not found";
         return 0;
     case Zv2EndClock:
-        if (const QHorlObj* clock = getInputHorloge())
-            return clock->zv2_getOffset();
-        qDebug() << "[ERROR] HorlogeIo not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing(getInputHorloge(), "[ERROR] HorlogeIo not found");
     case Zv2EndText:
-        if (const auto* record = dynamic_cast<const MyParamLinkText*>(getParamLinkInput()))
-            return record->itemText() ? record->itemText()->getFirstZv2Offset() : -1;
-        qWarning() << "MyParamLinkText not found ";
-        return 0;
+        return QBaseLinkHelpers::textItemOffset(getParamLinkInput());
     case Zv2EndPeriodic:
-        if (const QPeriodicObj* periodic = getInputPeriodic())
-            return periodic->zv2_getOffset();
-        qDebug() << "[ERROR] PeriodicIo not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing(getInputPeriodic(), "[ERROR] PeriodicIo not found");
     default:
         qDebug() << "[ERROR] type of input not handled" << type;
         return 0;
@@ -1126,35 +1103,17 @@ int QBaseLink::zv2_getOutputOffset() const
     const int type = zv2_getOutputType();
     switch (type) {
     case Zv2EndIo:
-        if (const QBaseIo* io = getOutputIo())
-            return io->zv2_getOffset();
-        qDebug() << "[ERROR] BaseIo not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing(getOutputIo(), "[ERROR] BaseIo not found");
     case Zv2EndMemo:
-        if (const QMemoObj* memo = getOutputMemo())
-            return memo->zv2_getOffset();
-        qDebug() << "[ERROR] Memo not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing(getOutputMemo(), "[ERROR] Memo not found");
     case Zv2EndScene:
-        if (const QAmbScene* scene = getOutputAmbScene())
-            return scene->zv2_getOffset();
-        qDebug() << "[ERROR] Scene not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing(getOutputAmbScene(), "[ERROR] Scene not found");
     case Zv2EndVariable:
-        if (const QBaseIo* variable = getOutputVariable())
-            return variable->zv2_getOffset();
-        qDebug() << "[ERROR] Variable not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing<QBaseIo>(getOutputVariable(), "[ERROR] Variable not found");
     case Zv2EndVarSys:
-        if (const QVarSysObj* varSys = getOutputVarSys())
-            return varSys->zv2_getOffset();
-        qDebug() << "[ERROR] System variable not found";
-        return 0;
+        return QBaseLinkHelpers::offsetOrMissing(getOutputVarSys(), "[ERROR] System variable not found");
     case Zv2EndText:
-        if (const auto* record = dynamic_cast<const MyParamLinkText*>(getParamLink()))
-            return record->itemText() ? record->itemText()->getFirstZv2Offset() : -1;
-        qWarning() << "MyParamLinkText not found ";
-        return 0;
+        return QBaseLinkHelpers::textItemOffset(getParamLink());
     case Zv2EndZone:
         // Zones have no table of their own: the offset is always 0.
         if (!getOutputZone())
@@ -1604,35 +1563,26 @@ QBaseLinkDefs::EnumCommand QBaseLink::defaultVariableCommand(const QVarObj& vari
 
 QString QBaseLink::outputObjectIcon(bool withStatus) const
 {
+    const QString fallback = QBaseLink::getNodeIcon(withStatus);
+    const auto iconOf = [&](const auto* object) { return object ? object->getNodeIcon(withStatus) : fallback; };
     switch (m_outputObjectType) {
     case LinkObjIo:
-        if (const QBaseIo* io = getOutputIo())
-            return io->getNodeIcon(withStatus);
-        break;
+        return iconOf(getOutputIo());
     case LinkObjMemo:
-        if (const QMemoObj* memo = getOutputMemo())
-            return memo->getNodeIcon(withStatus);
-        break;
+        return iconOf(getOutputMemo());
     case LinkObjScene:
-        if (const QAmbScene* scene = getOutputAmbScene())
-            return scene->getNodeIcon(withStatus);
-        break;
+        return iconOf(getOutputAmbScene());
     case LinkObjVariable:
-        if (const QVarObj* variable = getOutputVariable())
-            return variable->getNodeIcon(withStatus);
-        break;
+        return iconOf(getOutputVariable());
     case LinkObjVarSys:
-        if (const QVarSysObj* varSys = getOutputVarSys())
-            return varSys->getNodeIcon(withStatus);
-        break;
-    case LinkObjCloudNotif:
-        if (const MyCloudNotificationObj* notification = getCloudNotifOutput())
-            return notification->getNodeIcon();
-        break;
-    default:
-        break;
+        return iconOf(getOutputVarSys());
+    case LinkObjCloudNotif: {
+        const MyCloudNotificationObj* notification = getCloudNotifOutput();
+        return notification ? notification->getNodeIcon() : fallback;
     }
-    return QBaseLink::getNodeIcon(withStatus);
+    default:
+        return fallback;
+    }
 }
 
 int QBaseLink::outputObjectZv2Type() const

@@ -1,14 +1,14 @@
 #include "core/modules/bus/mypolutxmodule.h"
 
-#include "core/io/qinputio.h"
-#include "core/io/qpoluio.h"
-#include "core/io/qtempio.h"
-#include "core/modules/bus/mytempsensortools.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
+
+const MyPushButtonFamily MyPolutxModule::Family = {
+    QBaseIoDefs::TypePoluIo, QBaseIoDefs::TypeUnknown, ":/Icons/PolutTemp", -1, false, "No output selected", false,
+    "Type of Io not handled in MyPolutxModule", "MyBasePoluxModule"};
 
 MyPolutxModule::MyPolutxModule(const TModule* record, const QTextCodec* codec)
     : MyBasePoluxModule(QBaseModuleDefs::XPOLUT0X, record, codec)
@@ -26,10 +26,7 @@ MyPolutxModule::MyPolutxModule(const quint32& absoluteAdr, const QVersionNumber&
         setModuleName(getRefName());
 }
 
-MyPolutxModule::~MyPolutxModule()
-{
-    MyBusModuleTools::deleteIos(m_sensors);
-}
+MyPolutxModule::~MyPolutxModule() = default;
 
 const MyPushButtonModel* MyPolutxModule::faceModel(const QBaseModuleDefs::XpolutFaces& face)
 {
@@ -60,13 +57,8 @@ const MyPushButtonModel* MyPolutxModule::faceModel(const QBaseModuleDefs::Xpolut
 void MyPolutxModule::createIos()
 {
     const MyPushButtonModel* model = faceModel(m_currentFace);
-    if (!model)
-        return;
-    MyPushButtonTools::appendKeys(this, *model, m_inputs, m_leds);
-    auto* sensor = new QTempIo(this, 2 * model->keys);
-    m_sensors.append(sensor);
-    MyTempSensorTools::setUpSensor(*sensor, MyPushButtonTools::modelText(*model, model->sensorName).arg(getRefName()),
-                                   QStringLiteral(":/Icons/PolutTemp"));
+    if (model)
+        createModelIos(*model);
 }
 
 QString MyPolutxModule::getRefName(const QBaseModuleDefs::XpolutFaces& face)
@@ -114,84 +106,6 @@ bool MyPolutxModule::isStm32Updatable() const
 bool MyPolutxModule::isUpdatable() const
 {
     return !isVirtualModule() && isStm32Updatable();
-}
-
-MyStatusData MyPolutxModule::updateStatus(MyStatusData status)
-{
-    // Marked present like the rest of its family.
-    return MyPushButtonTools::applyPush(*this, status);
-}
-
-MyStatusData MyPolutxModule::getStatus(const MyZvEnum::StatusType& type) const
-{
-    return MyPushButtonTools::readOut(*this, type,
-                                      {{MyZvEnum::StatusInputs, QBaseIoDefs::TypeInputIo},
-                                       {MyZvEnum::StatusOutputs, QBaseIoDefs::TypePoluIo},
-                                       {MyZvEnum::StatusTempSensors, QBaseIoDefs::TypeTempIo}});
-}
-
-int MyPolutxModule::getNumberOfIo() const
-{
-    return m_inputs.size() + m_leds.size() + m_sensors.size();
-}
-
-int MyPolutxModule::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
-{
-    switch (type) {
-    case QBaseIoDefs::TypeUnknown:
-        return getNumberOfIo();
-    case QBaseIoDefs::TypeInputIo:
-        return m_inputs.size();
-    case QBaseIoDefs::TypeTempIo:
-        return m_sensors.size();
-    case QBaseIoDefs::TypePoluIo:
-        return m_leds.size();
-    default:
-        return -1;
-    }
-}
-
-QBaseIo* MyPolutxModule::getIo(int index) const
-{
-    return MyBusModuleTools::ioAt(index, m_inputs, m_leds, m_sensors);
-}
-
-QBaseIo* MyPolutxModule::getIo(const QBaseIoDefs::TypeIo& type, int index) const
-{
-    switch (type) {
-    case QBaseIoDefs::TypeUnknown:
-        return getIo(index);
-    case QBaseIoDefs::TypeInputIo:
-        return MyBusModuleTools::ioAt(index, m_inputs);
-    case QBaseIoDefs::TypeTempIo:
-        return MyBusModuleTools::ioAt(index, m_sensors);
-    case QBaseIoDefs::TypePoluIo:
-        return MyBusModuleTools::ioAt(index, m_leds);
-    default:
-        return nullptr;
-    }
-}
-
-QBaseIo* MyPolutxModule::getSensorIo(int index) const
-{
-    return MyBusModuleTools::ioAt(index, m_sensors);
-}
-
-int MyPolutxModule::getIoTypeIndex(const QBaseIo* io) const
-{
-    if (!io)
-        return -1;
-    switch (io->getQBaseIoType()) {
-    case QBaseIoDefs::TypeTempIo:
-        return MyBusModuleTools::indexOfIo(m_sensors, io);
-    case QBaseIoDefs::TypePoluIo:
-        return MyBusModuleTools::indexOfIo(m_leds, io);
-    case QBaseIoDefs::TypeInputIo:
-        return MyBusModuleTools::indexOfIo(m_inputs, io);
-    default:
-        qDebug() << "Type of Io not handled in MyPolutxModule" << int(io->getQBaseIoType());
-        return -1;
-    }
 }
 
 void MyPolutxModule::serializeParam(QDataStream& stream) const

@@ -2,11 +2,8 @@
 
 #include "core/modules/family/mybasepoluxmodule.h"
 
-#include <QList>
 #include <QString>
 #include <QVersionNumber>
-
-class QTempIo;
 
 // The touch push-button XPOLUT0x: one hardware type whose firmware version
 // codes its number of faces (two, four or six keys), each key with its RGB
@@ -37,15 +34,6 @@ public:
     QString getNodeIcon() const override;
     bool isUpdatable() const override;
     bool isStm32Updatable() const override;
-    MyStatusData updateStatus(MyStatusData status) override;
-    MyStatusData getStatus(const MyZvEnum::StatusType& type) const override;
-    int getNumberOfIo() const override;
-    // -1 for a type the module does not hold, 10 included.
-    int getNumberOfIo(const QBaseIoDefs::TypeIo& type) const override;
-    QBaseIo* getIo(int index) const override;
-    QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override;
-    QBaseIo* getSensorIo(int index) const override;
-    int getIoTypeIndex(const QBaseIo* io) const override;
     void serializeParam(QDataStream& stream) const override;
     void deSerializeParam(QDataStream& stream) override;
 
@@ -61,11 +49,18 @@ public:
 
     static constexpr qint32 ParamVersion = 2;
 
+    // The Polux family's data with the sensor, and without the LED type 10
+    // in the lookups: getNumberOfIo gives -1 for it as for any type the
+    // module does not hold.
+    static const MyPushButtonFamily Family;
+
+protected:
+    const MyPushButtonFamily& pushButtonFamily() const override { return Family; }
+
 private:
     // The model data of a face code with I/Os; null for the others.
     static const MyPushButtonModel* faceModel(const QBaseModuleDefs::XpolutFaces& face);
 
-    QList<QTempIo*> m_sensors;
     QBaseModuleDefs::XpolutFaces m_currentFace = QBaseModuleDefs::FACES_NOT_CODED;
     Xpolut0xTouchSensitivity m_touchSensitivity = TouchSensitivityLow;
 };

@@ -2,10 +2,6 @@
 
 #include "core/io/myledindicatorio.h"
 #include "core/io/qinputio.h"
-#include "core/modules/family/mypushbuttontools.h"
-#include "core/modules/mybusmoduletools.h"
-
-#include <QDataStream>
 
 namespace MyBaseBxModuleKeys {
 
@@ -21,9 +17,13 @@ const MyBaseBxModule::KeyIcons& inputIcons(const MyBaseBxModule::KeyModel& model
 
 } // namespace MyBaseBxModuleKeys
 
+const MyPushButtonFamily MyBaseBxModule::Family = {
+    QBaseIoDefs::TypeLedIo, QBaseIoDefs::TypeTorIo, nullptr, 0, false, "No output selected", false, nullptr,
+    "MyBxBaseModule"};
+
 MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
                                const QTextCodec* codec, const KeyModel& model)
-    : QBaseModule(type, record, codec)
+    : MyBacklitPushButtonModule(type, record, codec)
     , m_keyModel(model)
 {
     MyBaseBxModule::createIos();
@@ -31,7 +31,7 @@ MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const TM
 
 MyBaseBxModule::MyBaseBxModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                                const QVersionNumber& version, const KeyModel& model)
-    : QBaseModule(type, absoluteAdr, version)
+    : MyBacklitPushButtonModule(type, absoluteAdr, version)
     , m_keyModel(model)
 {
     MyBaseBxModule::createIos();
@@ -61,12 +61,6 @@ QString MyBaseBxModule::keyModelMenuIcon(const KeyModel& model, const QVersionNu
     return QString::fromLatin1(MyBaseBxModuleKeys::inputIcons(model, family).off);
 }
 
-MyBaseBxModule::~MyBaseBxModule()
-{
-    MyBusModuleTools::deleteIos(m_leds);
-    MyBusModuleTools::deleteIos(m_inputs);
-}
-
 QInputIo* MyBaseBxModule::addInput(const QString& name, const QString& iconOff, const QString& iconOn,
                                    quint16 image0, quint16 image1)
 {
@@ -91,11 +85,6 @@ MyLedIndicatorIo* MyBaseBxModule::addLed(const QString& name)
     led->setImage(115, 0);
     led->setImage(114, 1);
     return led;
-}
-
-bool MyBaseBxModule::isBaseIpModule() const
-{
-    return false;
 }
 
 // Follows the current version, unlike the input icons.
@@ -135,102 +124,12 @@ QVersionNumber MyBaseBxModule::getVirtualVersion(const QBaseModuleDefs::ButtonFa
     return QVersionNumber(FirstVirtualVersion + getPbFamilyOffset(family));
 }
 
-MyStatusData MyBaseBxModule::updateStatus(MyStatusData status)
-{
-    return MyPushButtonTools::applyPush(*this, status);
-}
-
-MyStatusData MyBaseBxModule::getStatus(const MyZvEnum::StatusType& type) const
-{
-    return MyPushButtonTools::readOut(*this, type,
-                                      {{MyZvEnum::StatusInputs, QBaseIoDefs::TypeInputIo},
-                                       {MyZvEnum::StatusOutputs, QBaseIoDefs::TypeLedIo}});
-}
-
-QBaseIo* MyBaseBxModule::getInputOfLedFollow(QBaseIo* io) const
-{
-    return MyPushButtonTools::inputOfLed(io, m_leds, m_inputs, "No output selected");
-}
-
-QBaseIo* MyBaseBxModule::getLedIOInput(QBaseIo* io) const
-{
-    return MyPushButtonTools::ledOfInput(io, m_inputs, m_leds, false);
-}
-
-int MyBaseBxModule::getNumberOfIo() const
-{
-    return m_inputs.size() + m_leds.size();
-}
-
-int MyBaseBxModule::getNumberOfIo(const QBaseIoDefs::TypeIo& type) const
-{
-    switch (type) {
-    case QBaseIoDefs::TypeUnknown:
-        return getNumberOfIo();
-    case QBaseIoDefs::TypeInputIo:
-        return m_inputs.size();
-    case QBaseIoDefs::TypeTorIo:
-    case QBaseIoDefs::TypeLedIo:
-        return m_leds.size();
-    default:
-        return 0;
-    }
-}
-
-QBaseIo* MyBaseBxModule::getIo(int index) const
-{
-    return MyBusModuleTools::ioAt(index, m_inputs, m_leds);
-}
-
-QBaseIo* MyBaseBxModule::getIo(const QBaseIoDefs::TypeIo& type, int index) const
-{
-    switch (type) {
-    case QBaseIoDefs::TypeUnknown:
-        return getIo(index);
-    case QBaseIoDefs::TypeInputIo:
-        return MyBusModuleTools::ioAt(index, m_inputs);
-    case QBaseIoDefs::TypeTorIo:
-    case QBaseIoDefs::TypeLedIo:
-        return MyBusModuleTools::ioAt(index, m_leds);
-    default:
-        return nullptr;
-    }
-}
-
-QBaseIo* MyBaseBxModule::getInIo(int index) const
-{
-    return MyBusModuleTools::ioAt(index, m_inputs);
-}
-
-QBaseIo* MyBaseBxModule::getOutIo(int index) const
-{
-    return MyBusModuleTools::ioAt(index, m_leds);
-}
-
-int MyBaseBxModule::getIoTypeIndex(const QBaseIo* io) const
-{
-    if (!io)
-        return -1;
-    switch (io->getQBaseIoType()) {
-    case QBaseIoDefs::TypeInputIo:
-        return MyBusModuleTools::indexOfIo(m_inputs, io);
-    case QBaseIoDefs::TypeLedIo:
-        return MyBusModuleTools::indexOfIo(m_leds, io);
-    default:
-        return -1;
-    }
-}
-
-// The model's block wraps the family's.
 void MyBaseBxModule::serializeParam(QDataStream& stream) const
 {
-    stream << m_keyModel.paramVersion;
-    MyBusModuleTools::serializeBaseOnly(stream, *this, ParamVersion);
+    serializeModelParam(stream, m_keyModel.paramVersion);
 }
 
 void MyBaseBxModule::deSerializeParam(QDataStream& stream)
 {
-    MyBusModuleTools::readModelBlock(stream, QString::fromLatin1(m_keyModel.blockName), m_keyModel.paramVersion, [&]() {
-        MyBusModuleTools::deSerializeBaseOnly(stream, *this, QStringLiteral("MyBxBaseModule"), ParamVersion);
-    });
+    deSerializeModelParam(stream, QString::fromLatin1(m_keyModel.blockName), m_keyModel.paramVersion);
 }
