@@ -148,6 +148,10 @@ public:
     // type byte, 3, the guard word.
     static QByteArray eraseApplicationPayload(quint32 masterAddress);
 
+    // ---- Application send and master log (mainwindowtransfer.cpp) ----
+    // Makes sure the project is saved, then sends its file to the masters.
+    void performWriteApplication();
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -191,6 +195,8 @@ public slots:
     void cb_multiMaster_requestReplaceXjerv(unsigned int serial);
     void cb_multiMaster_requestErase(unsigned int serial);
     void cb_multiMaster_requestHouseLayoutRedraw();
+    void cb_multiMaster_requestWrite();
+    void on_actionGet_log_file_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 
 int MyStartSplash::s_minimumShowMs = 1200;
 
