@@ -79,6 +79,7 @@ private slots:
     void masterReports();
     void closingDuringTheTransfer_data();
     void closingDuringTheTransfer();
+    void closingAnsweredNoKeepsTheTransferGoing();
     void sendFailures_data();
     void sendFailures();
     void otherSendFailureRunsTheStageOnceMore();
@@ -392,6 +393,26 @@ void TstMyDldLogFileForm::closingDuringTheTransfer()
     QVERIFY(!dialog->isVisible());
     runForTreatComPc(50);
     QCOMPARE(dialog->getStage(), int(MyTransferStageForm::StageFinished));
+}
+
+void TstMyDldLogFileForm::closingAnsweredNoKeepsTheTransferGoing()
+{
+    const QByteArray content = logPattern(4 * 1024 * 1024);
+    QFile log(m_rig->masterFolder + "/logstatus.db");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(content);
+    log.close();
+    auto dialog = makeDialog();
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).size() == 2; }, 5000));
+    m_answers->addAnswer(MyUserQuestion::No);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("Waiting end of initialization..."); },
+                              20000));
+    QFile stored(downloadedLogPath());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QVERIFY(stored.readAll() == content);
+    QVERIFY(!dialog->hasError());
 }
 
 void TstMyDldLogFileForm::sendFailures_data()
