@@ -191,6 +191,30 @@ public:
     // The address given to the file server as the requester's; the session
     // peer's while null.
     void setTransferRequester(const QHostAddress& address);
+    // ---- The master's application (fakemasterapplication.cpp) ----
+    // Maps the master's data folder "/usr/local/data/qxjerv02os" onto folder
+    // (file transfer enabled on it): a file sent to a path inside the data
+    // folder is stored at the same name in folder, reads of the application
+    // (file type 0) give folder/zorvapp.obx and of the status log (type 1)
+    // folder/logstatus.db, and the erase command (COSETDATA: the master's
+    // type, 3, the guard word) removes folder/zorvapp.obx. The file server
+    // listens on fileServerPort(), fixed here, so a client knows it before
+    // its request.
+    void setApplicationFolder(const QString& folder);
+    QString applicationFolder() const { return m_applicationFolder; }
+    quint16 fileServerPort() const { return m_fileServerPort; }
+    // What the master tells delayMs after it stored "zorvapp.obx": COSENDTASK
+    // 2 and 3, then with outcome 0 COSENDTASK 35 and COINITREPORT, with 18 (no
+    // application) or 33 (corrupted) a CONACK carrying it, with -1 nothing more.
+    void setInitReport(int outcome, int delayMs = 50)
+    {
+        m_initOutcome = outcome;
+        m_initDelayMs = delayMs;
+    }
+    int applicationErases() const { return m_applicationErases; }
+    // A frame from the master to the program (TX type 0, RX type 2), as its
+    // reports and its loading steps go out.
+    static FakeMasterFrame masterFrame(quint8 command, const QByteArray& data);
     // ---- Emulated bus modules behind the master (fakemastermodules.cpp) ----
     // A module answers the frames addressed to its absolute address: hello,
     // its external flash (an erase sets 0xFF; a write onto bytes that are not
@@ -358,6 +382,17 @@ private:
     int m_transferGatewayWaitMs = 20000;
     int m_gatewayDone = 0;
     QString m_transferRequester;
+    // ---- The master's application (fakemasterapplication.cpp) ----
+    // The path a send request's path is stored at.
+    QString applicationPathFor(const QString& remotePath) const;
+    // Removes the stored application when frame is the erase command.
+    void eraseApplicationFor(const FakeMasterFrame& frame);
+    void afterFileStored(int finishCode, const QString& path);
+    QString m_applicationFolder;
+    quint16 m_fileServerPort = 0;
+    int m_initOutcome = 0;
+    int m_initDelayMs = 50;
+    int m_applicationErases = 0;
     // ---- Emulated bus modules (fakemastermodules.cpp) ----
     QList<QByteArray> moduleAnswersFor(const FakeMasterFrame& frame);
     QHash<quint32, EmulatedModule> m_modules;

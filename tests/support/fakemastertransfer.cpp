@@ -74,7 +74,7 @@ void FakeMaster::enableFileTransfer(const QString& whiteListFolder)
         m_transferServer = new MyFileManagerServer(this);
         m_transferServer->setPort(0);
         connect(m_transferServer, &MyFileManagerServer::finished, this,
-                [this](MyFileManagerServer::MyFileManagerServerFinishCode code, const QString&, bool) {
+                [this](MyFileManagerServer::MyFileManagerServerFinishCode code, const QString& path, bool) {
                     FakeMasterFrame report;
                     report.sendMode = 1;
                     report.priority = 0x40;
@@ -84,6 +84,7 @@ void FakeMaster::enableFileTransfer(const QString& whiteListFolder)
                     report.data = P::encodeStatusReport(P::moduleTypeOf(m_absoluteAddress), quint8(code));
                     sendFrameToAll(report);
                     emit transferStatusSent(int(code));
+                    afterFileStored(int(code), path);
                 });
     }
     fakeTransferSetup(m_transferServer, m_transferFolder, m_transferFirstClientMs, m_transferNoDataMs);
@@ -123,6 +124,7 @@ void FakeMaster::setTransferRequester(const QHostAddress& address)
 
 bool FakeMaster::transferAnswersFor(QObject* socket, const FakeMasterFrame& frame, QList<QByteArray>& out)
 {
+    eraseApplicationFor(frame);
     if (!m_transferServer || (frame.command != FakeTransferSetData && frame.command != FakeTransferAskData)
         || frame.rxType != 3 || frame.addressFormat != 0x18 || m_scripts.contains(frame.command))
         return false;
@@ -146,6 +148,7 @@ bool FakeMaster::transferAnswersFor(QObject* socket, const FakeMasterFrame& fram
             out.append(fakeTransferNack(frame, MyFrameDecEnum::ERRPARAM));
             return true;
         }
+        request.remotePath = applicationPathFor(request.remotePath);
         const QString path = QDir::cleanPath(request.remotePath);
         if (path.startsWith(m_transferFolder + QLatin1Char('/'))) {
             auto whiteList = m_transferServer->getWhiteList();

@@ -11,6 +11,8 @@
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/myreadappform.h"
+#include "app/transfer/mydldlogfileform.h"
+#include "app/transfer/mysendform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
@@ -35,6 +37,7 @@
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
 #include "support/testmodbusstatusio.h"
+#include "support/testtransferdialog.h"
 #include "support/testtreatcompc.h"
 #include "support/teststatusios.h"
 #include "support/teststatusmaster.h"
@@ -421,6 +424,85 @@ QWidget* readApplication(Context& context)
     return dialog.release();
 }
 
+// A master's session to a fake master keeping its files beside the
+// screenshots' project, and a small project naming the master saved there;
+// everything belongs to the dialog made on it.
+struct TransferScene
+{
+    FakeMaster* fake = nullptr;
+    MyTreatComPc* manager = nullptr;
+    MyObxManager* project = nullptr;
+    QString path;
+};
+
+bool openTransferScene(Context& context, const QString& name, TransferScene& scene)
+{
+    constexpr quint32 address = 0x54000123;
+    const QString folder = QFileInfo(context.projectPath).dir().filePath(name);
+    QDir().mkpath(folder);
+    scene.fake = new FakeMaster();
+    scene.fake->setAbsoluteAddress(address);
+    scene.fake->setApplicationFolder(folder);
+    scene.fake->setInitReport(-1);
+    QFile log(folder + QStringLiteral("/logstatus.db"));
+    if (!scene.fake->listen() || !log.open(QIODevice::WriteOnly))
+        return false;
+    log.write(QByteArray(4096, 'l'));
+    log.close();
+    scene.project = new MyObxManager();
+    scene.project->CreateModuleItem(QBaseModuleDefs::XJERV04, address, QVersionNumber(2));
+    scene.project->CreateModuleItem(QBaseModuleDefs::ModuleType(6), 0x06000101, QVersionNumber(2));
+    scene.path = folder + QStringLiteral(".obx");
+    if (!MyObxFileWriter(*scene.project).saveObxToDisk(scene.path, true, true, true))
+        return false;
+    scene.project->setModified(false);
+    scene.manager = new MyTreatComPc(context.window.getSettings(), scene.project);
+    MyZvComDevice device;
+    device.setUrl(scene.fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+    scene.manager->joinUrl(device);
+    if (!waitForTreatComPc([&] { return scene.manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return false;
+    scene.manager->setComDeviceSerial(address);
+    const quint16 port = scene.fake->fileServerPort();
+    MyTransferStageForm::setStreamPortRule([port](const QUrl&) { return port; });
+    return true;
+}
+
+void adoptTransferScene(QWidget* dialog, const TransferScene& scene)
+{
+    scene.manager->setParent(dialog);
+    scene.project->setParent(dialog);
+    scene.fake->setParent(dialog);
+}
+
+// The send dialog once the file is stored, while the master configures its modules.
+QWidget* sendDialogDuringTransfer(Context& context)
+{
+    TransferScene scene;
+    if (!openTransferScene(context, QStringLiteral("send"), scene))
+        return nullptr;
+    auto* dialog = new MySendForm(nullptr, {{0x54000123u, scene.manager}}, scene.path);
+    adoptTransferScene(dialog, scene);
+    dialog->show();
+    waitForTreatComPc([dialog] { return transferLines(*dialog).contains(QStringLiteral("    Configuring modules...")); },
+                      10000);
+    return dialog;
+}
+
+// The log-file dialog while the master has not answered the read yet.
+QWidget* logFileDialogDuringTransfer(Context& context)
+{
+    TransferScene scene;
+    if (!openTransferScene(context, QStringLiteral("log"), scene))
+        return nullptr;
+    scene.fake->setCommandFault(29, FakeMaster::drop());
+    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
+    adoptTransferScene(dialog, scene);
+    dialog->show();
+    waitForTreatComPc([dialog] { return transferLines(*dialog).size() == 2; }, 5000);
+    return dialog;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -467,6 +549,8 @@ const std::vector<Entry>& registry()
         {"unsupported-master-box", unsupportedMasterBox},
         {"read-application", readApplication},
         {"voken-font-checker", vokenFontChecker},
+        {"send-dialog-transfer", sendDialogDuringTransfer},
+        {"log-file-dialog-transfer", logFileDialogDuringTransfer},
     };
     return entries;
 }

@@ -98,7 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The help documents stay too, so the Help menu is never empty.
     for (QAction* action : {ui->actionAbout, ui->actionCheck_for_new_version, ui->actionTableOfVersions,
                             ui->actionRestoreSimulation, ui->actionVoice_assistant,
-                            ui->actionRestartModule, ui->actionGet_log_file, ui->actionIPC_log,
+                            ui->actionRestartModule, ui->actionIPC_log,
                             ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
                             ui->actionRegenerate_image_DB,
                             ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
@@ -106,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     fillMainToolBar();
     setupConnections();
     setupReadConnections();
+    connect(ui->multimasterWidget, &MyMultiMasterWidget::requestWrite, this, &MainWindow::cb_multiMaster_requestWrite);
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();

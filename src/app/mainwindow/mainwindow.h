@@ -154,6 +154,10 @@ public:
     // read back current; nothing when the master has no task manager.
     void performReadApplication(const unsigned int& address);
 
+    // ---- Application send and master log (mainwindowtransfer.cpp) ----
+    // Makes sure the project is saved, then sends its file to the masters.
+    void performWriteApplication();
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -198,6 +202,8 @@ public slots:
     void cb_multiMaster_requestErase(unsigned int serial);
     void cb_multiMaster_requestHouseLayoutRedraw();
     void cb_multiMaster_requestRead(unsigned int serial);
+    void cb_multiMaster_requestWrite();
+    void on_actionGet_log_file_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

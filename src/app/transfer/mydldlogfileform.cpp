@@ -1,0 +1,68 @@
+#include "app/transfer/mydldlogfileform.h"
+
+#include "ui_mydldlogfileform.h"
+
+#include "core/foundation/qinisettings.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/project/myobxmanager.h"
+#include "core/transfer/myfilemanagerclient.h"
+
+#include <QDir>
+#include <QFile>
+
+MyDldLogFileForm::MyDldLogFileForm(QWidget* parent, MyTreatComPc* taskManager, QString projectFilePath)
+    : MyTransferStageForm(parent, taskManager, projectFilePath)
+    , ui(new Ui_MyDldLogFileForm)
+{
+    ui->setupUi(this);
+    attachWidgets(ui->progressBarRead, ui->listWidgetStatus, ui->buttonBox);
+    if (!runPreChecks())
+        return;
+    setCurrentIcon(IconSucceeded);
+    m_currentLine = nullptr;
+    m_stage = StageTransfer;
+    queueFormTaskManager(MyTreatComPc::TaskWip);
+}
+
+MyDldLogFileForm::~MyDldLogFileForm()
+{
+    delete ui;
+}
+
+bool MyDldLogFileForm::runPreChecks()
+{
+    if (!m_taskManager) {
+        refuseWithBox(tr("Please open a communication port."));
+        return false;
+    }
+    m_project = m_taskManager->getLinkedObx();
+    if (!m_project) {
+        refuseWithBox(tr("No OBX file opened."));
+        return false;
+    }
+    if (m_project->isModified()) {
+        refuseWithBox(tr("OBX file must be saved before being sent to Master !"));
+        return false;
+    }
+    if (!checkProjectFilePath())
+        return false;
+    m_master = findMaster(*m_project, *m_taskManager);
+    if (!m_master)
+        return false;
+    addStepLine(tr("Computing data..."));
+    return checkNotEmpty(*m_project);
+}
+
+bool MyDldLogFileForm::startTransfer(MyFileManagerClient* client, QFile* file)
+{
+    // The project file was opened only to prove that it can be read.
+    file->close();
+    file->setFileName(QIniSettings::getTmpPath() + QDir::separator() + QStringLiteral("logstatus.db"));
+    // The client reports a failed start through no signal: nothing more to wait for then.
+    const bool started = client->startRead(m_taskManager->getComDevice().getUrl(false),
+                                           MyFrameDecEnum::FILE_STATUS_LOG_DB, file->fileName(),
+                                           MyFrameDecEnum::TXRX_PC, m_master->getAbsoluteAdr());
+    if (!started)
+        qWarning() << "Unable to start reading" << file->fileName();
+    return started;
+}

@@ -1,0 +1,376 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "app/transfer/mysendform.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+#include "support/testtransferdialog.h"
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace tstwriteapplication {
+
+struct Master
+{
+    quint32 address;
+    FakeMaster* fake;
+    bool webSocket;
+};
+
+QByteArray writeFileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The masters as the project knows them, a module under each, every system
+// object and the house.
+bool writeProject(const QList<Master>& masters, const QString& path)
+{
+    MyObxManager project;
+    quint32 serial = 0x06000301;
+    for (const Master& master : masters) {
+        const auto type = QBaseModuleDefs::ModuleType(master.address >> 24);
+        auto* module = dynamic_cast<MyBaseJervNgModule*>(
+            project.CreateModuleItem(type, master.address, QVersionNumber(2)));
+        if (!module || !project.CreateModuleItem(QBaseModuleDefs::ModuleType(6), serial++, QVersionNumber(2)))
+            return false;
+        MyZvComDevice port;
+        port.setUrl(master.webSocket ? master.fake->wsUrl() : master.fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+        port.setSerial(master.address);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(type));
+        module->setAssociatedPort(port);
+    }
+    TestObxProject::addEverySystemObject(project);
+    TestObxProject::addHouseRooms(project);
+    TestObxProject::finishAsOpened(project);
+    MyObxFileWriter writer(project);
+    return writer.saveObxToDisk(path, true, true, true);
+}
+
+QList<int> writeCommandsOf(const FakeMaster& fake)
+{
+    QList<int> commands;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        if (frame.command != 1)
+            commands.append(frame.command);
+    }
+    return commands;
+}
+
+MyMultiMasterWidget* writeMastersList(MainWindow& window)
+{
+    return window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+}
+
+} // namespace tstwriteapplication
+
+using namespace tstwriteapplication;
+
+class TstWriteApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void writeThroughTheMastersList_data();
+    void writeThroughTheMastersList();
+    void twoMastersTwoFakes();
+    void nothingIsSent_data();
+    void nothingIsSent();
+    void neverSavedProjectIsRefusedByTheSendDialog();
+    void getLogFileReadsTheFirstMastersLog();
+
+private:
+    // A fake master keeping its application in a folder of the test.
+    std::unique_ptr<FakeMaster> makeFake(quint32 address);
+    // The window with the project at path open and every master connected.
+    std::unique_ptr<MainWindow> openAndConnect(const QString& path, const QList<FakeMaster*>& fakes);
+    // Runs the send dialog to its end and keeps its lines.
+    void driveSendDialog();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<TestUserQuestion> m_answers;
+    QStringList m_sendLines;
+};
+
+void TstWriteApplication::init()
+{
+    TestTreatComPcRig::registerTypes();
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    {
+        QIniSettings settings;
+        settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(0)));
+    }
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    m_sendLines.clear();
+    MyTransferStageForm::setInitWaitInterval(5000);
+}
+
+void TstWriteApplication::cleanup()
+{
+    MyTransferStageForm::setStreamPortRule(nullptr);
+    MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
+    m_answers.reset();
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address)
+{
+    auto fake = std::make_unique<FakeMaster>();
+    fake->setAbsoluteAddress(address);
+    fake->setVersionText("PROG C 28.13.1");
+    const QString folder = m_root->path() + QStringLiteral("/master%1").arg(address, 8, 16, QLatin1Char('0'));
+    QDir().mkpath(folder);
+    fake->setApplicationFolder(folder);
+    if (!fake->listen())
+        return nullptr;
+    return fake;
+}
+
+std::unique_ptr<MainWindow> TstWriteApplication::openAndConnect(const QString& path, const QList<FakeMaster*>& fakes)
+{
+    // Each session's file server is its own fake's.
+    MyTransferStageForm::setStreamPortRule([fakes](const QUrl& session) {
+        for (const FakeMaster* fake : fakes) {
+            if (session.port() == fake->wsPort() || session.port() == fake->tcpPort())
+                return fake->fileServerPort();
+        }
+        return quint16(0);
+    });
+    auto window = std::make_unique<MainWindow>();
+    if (!window->openObxFile(path))
+        return nullptr;
+    window->connectToPorts();
+    const bool identified = QTest::qWaitFor(
+        [&] {
+            return std::all_of(fakes.cbegin(), fakes.cend(),
+                               [](const FakeMaster* fake) { return writeCommandsOf(*fake).contains(128); });
+        },
+        5000);
+    m_answers->asked.clear();
+    for (FakeMaster* fake : fakes)
+        fake->clearReceived();
+    return identified ? std::move(window) : nullptr;
+}
+
+void TstWriteApplication::driveSendDialog()
+{
+    m_answers->setDriver("MySendForm", [this](QObject* object) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        // A dialog that stays open (an error) ends the run without a question.
+        QTimer::singleShot(15000, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+        QTimer lines;
+        connect(&lines, &QTimer::timeout, dialog, [this, dialog] {
+            m_sendLines = transferLines(*dialog);
+            if (m_sendLines.contains("    Error while sending application.")
+                || m_sendLines.contains("OBX file not specified !"))
+                dialog->done(QDialog::Rejected);
+        });
+        lines.start(10);
+        const int result = dialog->exec();
+        m_sendLines = transferLines(*dialog);
+        return result;
+    });
+}
+
+void TstWriteApplication::writeThroughTheMastersList_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("webSocket");
+    QTest::newRow("saved project, web socket") << false << true;
+    QTest::newRow("saved project, tcp") << false << false;
+    QTest::newRow("modified project saved as first") << true << true;
+}
+
+void TstWriteApplication::writeThroughTheMastersList()
+{
+    QFETCH(bool, modified);
+    QFETCH(bool, webSocket);
+    const quint32 address = 0x54000123;
+    auto fake = makeFake(address);
+    QVERIFY(fake);
+    const QString path = m_root->path() + "/house.obx";
+    QVERIFY(writeProject({{address, fake.get(), webSocket}}, path));
+    auto window = openAndConnect(path, {fake.get()});
+    QVERIFY(window);
+    QCOMPARE(window->getCurrentOpenFile(), path);
+
+    QString sent = path;
+    if (modified) {
+        window->getObxManager()->setModified(true);
+        sent = m_root->path() + "/renamed.obx";
+        m_answers->addFileName(sent);
+    }
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    // The project's load report asks before it is saved again.
+    if (modified)
+        m_answers->addAnswer(MyUserQuestion::Yes);
+    driveSendDialog();
+    emit writeMastersList(*window)->requestWrite();
+
+    const MyUserQuestion::Question question = m_answers->asked.first();
+    QCOMPARE(question.title, QString("Question"));
+    QCOMPARE(question.defaultButton, MyUserQuestion::No);
+    QCOMPARE(question.buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
+    QCOMPARE(question.text, modified ? QString("The application has been modified and it needs to be saved before "
+                                               "being written to the Master. <br><br>Do you want to continue ?")
+                                     : QString("Do you really want to write application to the Master ?"));
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MySendForm"}));
+    QVERIFY2(m_sendLines.contains("File transfered with success."), qPrintable(m_sendLines.join('\n')));
+    QCOMPARE(window->getCurrentOpenFile(), sent);
+    QVERIFY(!window->getObxManager()->isModified());
+    QCOMPARE(writeFileContent(fake->applicationFolder() + "/zorvapp.obx"), writeFileContent(sent));
+    QVERIFY(!writeFileContent(sent).isEmpty());
+    // The dialog goes once control is back in the event loop.
+    QTRY_VERIFY(!window->findChild<MySendForm*>());
+}
+
+void TstWriteApplication::twoMastersTwoFakes()
+{
+    auto first = makeFake(0x54000201);
+    auto second = makeFake(0x54000202);
+    QVERIFY(first && second);
+    const QString path = m_root->path() + "/two.obx";
+    QVERIFY(writeProject({{0x54000201, first.get(), true}, {0x54000202, second.get(), false}}, path));
+    auto window = openAndConnect(path, {first.get(), second.get()});
+    QVERIFY(window);
+    QCOMPARE(window->getTaskManagers().size(), 2);
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    driveSendDialog();
+    window->performWriteApplication();
+    QVERIFY2(m_sendLines.contains("File transfered with success."), qPrintable(m_sendLines.join('\n')));
+    QCOMPARE(m_sendLines.filter("Waiting end of initialization...").size(), 2);
+    QCOMPARE(writeFileContent(first->applicationFolder() + "/zorvapp.obx"), writeFileContent(path));
+    QCOMPARE(writeFileContent(second->applicationFolder() + "/zorvapp.obx"), writeFileContent(path));
+    QCOMPARE(first->applicationErases(), 1);
+    QCOMPARE(second->applicationErases(), 1);
+}
+
+void TstWriteApplication::nothingIsSent_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No") << false << int(MyUserQuestion::No);
+    QTest::newRow("modified, No") << true << int(MyUserQuestion::No);
+    QTest::newRow("modified, Save as cancelled") << true << int(MyUserQuestion::Yes);
+}
+
+void TstWriteApplication::nothingIsSent()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    const quint32 address = 0x54000123;
+    auto fake = makeFake(address);
+    QVERIFY(fake);
+    const QString path = m_root->path() + "/house.obx";
+    QVERIFY(writeProject({{address, fake.get(), true}}, path));
+    auto window = openAndConnect(path, {fake.get()});
+    QVERIFY(window);
+    window->getObxManager()->setModified(modified);
+    m_answers->addAnswer(MyUserQuestion::Button(answer));
+    // The project's load report asks before it is saved again.
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    window->performWriteApplication();
+    QTest::qWait(50);
+    QCOMPARE(m_answers->filesAsked.size(), modified && answer == MyUserQuestion::Yes ? 1 : 0);
+    QVERIFY(m_answers->dialogsRun.isEmpty());
+    QCOMPARE(writeCommandsOf(*fake), QList<int>());
+    QCOMPARE(window->getCurrentOpenFile(), path);
+    QCOMPARE(window->getObxManager()->isModified(), modified);
+    QVERIFY(!QFile::exists(fake->applicationFolder() + "/zorvapp.obx"));
+}
+
+void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
+{
+    const quint32 address = 0x54000123;
+    auto fake = makeFake(address);
+    QVERIFY(fake);
+    MyTransferStageForm::setStreamPortRule([&fake](const QUrl&) { return fake->fileServerPort(); });
+    MainWindow window;
+    QVERIFY(window.getCurrentOpenFile().isEmpty());
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        window.getObxManager()->CreateModuleItem(QBaseModuleDefs::XJERV04, address, QVersionNumber(2)));
+    QVERIFY(master);
+    MyZvComDevice port;
+    port.setUrl(fake->wsUrl(), MyZvComDevice::TargetLan, true);
+    port.setSerial(address);
+    master->setAssociatedPort(port);
+    window.obxAfterReadStuff();
+    window.getObxManager()->setModified(false);
+    emit writeMastersList(window)->requestConnect(address, true);
+    QVERIFY(QTest::qWaitFor([&] { return writeCommandsOf(*fake).contains(128); }, 5000));
+    fake->clearReceived();
+    m_answers->asked.clear();
+
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    driveSendDialog();
+    window.performWriteApplication();
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MySendForm"}));
+    QCOMPARE(m_sendLines, QStringList({"OBX file not specified !"}));
+    QCOMPARE(writeCommandsOf(*fake), QList<int>());
+}
+
+void TstWriteApplication::getLogFileReadsTheFirstMastersLog()
+{
+    const quint32 address = 0x54000123;
+    auto fake = makeFake(address);
+    QVERIFY(fake);
+    QFile log(fake->applicationFolder() + "/logstatus.db");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(QByteArray(30000, 'l'));
+    log.close();
+    const QString path = m_root->path() + "/house.obx";
+    QVERIFY(writeProject({{address, fake.get(), true}}, path));
+    auto window = openAndConnect(path, {fake.get()});
+    QVERIFY(window);
+    QAction* action = window->findChild<QAction*>("actionGet_log_file");
+    QVERIFY(action);
+    QVERIFY(action->isVisible());
+
+    QStringList lines;
+    m_answers->setDriver("MyDldLogFileForm", [&](QObject* object) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        QTimer::singleShot(15000, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+        QTimer poll;
+        bool told = false;
+        connect(&poll, &QTimer::timeout, dialog, [&] {
+            if (!told && transferLines(*dialog).contains("Waiting end of initialization...")) {
+                told = true;
+                fake->sendFrameToAll(FakeMaster::masterFrame(47, QByteArray()));
+            }
+        });
+        poll.start(10);
+        const int result = dialog->exec();
+        lines = transferLines(*dialog);
+        return result;
+    });
+    action->trigger();
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyDldLogFileForm"}));
+    QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
+    QCOMPARE(writeFileContent(QIniSettings::getTmpPath() + "/logstatus.db"), QByteArray(30000, 'l'));
+}
+
+AMBERVAULT_TEST_WIDGETS(TstWriteApplication)
+#include "tst_writeapplication.moc"

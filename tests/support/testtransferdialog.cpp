@@ -1,0 +1,118 @@
+#include "support/testtransferdialog.h"
+
+#include "app/transfer/mytransferstageform.h"
+#include "core/com/mytreatcompc.h"
+#include "core/modules/qbasemodule.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxmanager.h"
+#include "support/fakemaster.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace testtransferdialog {
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.isNull() ? QImage() : icon.pixmap(16, 16).toImage();
+}
+
+QListWidgetItem* lineOf(const QDialog& dialog, const QString& text)
+{
+    const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetStatus"));
+    const QList<QListWidgetItem*> found = list ? list->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+} // namespace testtransferdialog
+
+bool TestTransferRig::open(quint32 address, int waitMs)
+{
+    TestTreatComPcRig::registerTypes();
+    if (!com.create(true))
+        return false;
+    masterFolder = com.root->path() + QStringLiteral("/master");
+    projectPath = com.root->path() + QStringLiteral("/project.obx");
+    QDir().mkpath(masterFolder);
+    com.master->setAbsoluteAddress(address);
+    com.master->setApplicationFolder(masterFolder);
+    if (!com.open())
+        return false;
+    com.manager->setComDeviceSerial(address);
+    const QVersionNumber version(2);
+    if (!com.project->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address, version)
+        || !com.project->CreateModuleItem(QBaseModuleDefs::ModuleType(6), 0x06000101, version))
+        return false;
+    com.project->setModified(false);
+    const quint16 port = com.master->fileServerPort();
+    MyTransferStageForm::setStreamPortRule([port](const QUrl&) { return port; });
+    MyTransferStageForm::setInitWaitInterval(waitMs);
+    return true;
+}
+
+bool TestTransferRig::saveProject()
+{
+    MyObxFileWriter writer(*com.project);
+    const bool written = writer.saveObxToDisk(projectPath, true, true, true);
+    com.project->setModified(false);
+    return written;
+}
+
+TestTransferRig::~TestTransferRig()
+{
+    MyTransferStageForm::setStreamPortRule(nullptr);
+    MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
+}
+
+QStringList transferLines(const QDialog& dialog)
+{
+    QStringList lines;
+    if (const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetStatus"))) {
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+    }
+    return lines;
+}
+
+QString transferIcon(const QListWidgetItem* item)
+{
+    if (!item)
+        return QStringLiteral("?");
+    const QImage image = testtransferdialog::iconImage(item->icon());
+    if (image.isNull())
+        return QString();
+    if (image == testtransferdialog::iconImage(QIcon(QStringLiteral(":/Icons/EditCle"))))
+        return QStringLiteral("running");
+    if (image == testtransferdialog::iconImage(QIcon(QStringLiteral(":/Icons/YesVGreen"))))
+        return QStringLiteral("ok");
+    if (image == testtransferdialog::iconImage(QIcon(QStringLiteral(":/Icons/NoXRed"))))
+        return QStringLiteral("failed");
+    return QStringLiteral("other");
+}
+
+QString transferIconOf(const QDialog& dialog, const QString& text)
+{
+    return transferIcon(testtransferdialog::lineOf(dialog, text));
+}
+
+bool transferLineRed(const QDialog& dialog, const QString& text)
+{
+    const QListWidgetItem* item = testtransferdialog::lineOf(dialog, text);
+    return item && item->foreground().color() == QColor(Qt::red) && item->foreground().style() == Qt::SolidPattern;
+}
+
+QStringList transferButtons(const QDialog& dialog)
+{
+    QStringList texts;
+    if (const auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        for (QAbstractButton* button : box->buttons())
+            texts.append(button->text().remove(QLatin1Char('&')));
+    }
+    return texts;
+}
