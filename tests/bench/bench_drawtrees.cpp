@@ -13,6 +13,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "core/status/mystatusdata.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,6 +31,13 @@ constexpr int ModuleTypes[] = {1, 2, 6, 10};
 
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The window's About boxes at start are not run.
+class NoDialogRun : public MyMessageBoxQuestion
+{
+public:
+    int exec(QObject*) override { return 0; }
+};
+
 } // namespace BenchDrawTrees
 
 int main(int argc, char** argv)
@@ -43,6 +51,8 @@ int main(int argc, char** argv)
     QIniSettings::setTestRoots(root.filePath(QStringLiteral("docs")), root.filePath(QStringLiteral("prog")),
                                root.filePath(QStringLiteral("config")));
 
+    NoDialogRun noDialogRun;
+    MyUserQuestion::install(&noDialogRun);
     MainWindow window;
     MyObxManager& project = *window.getObxManager();
     QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::XJERV04, 1, QVersionNumber(2));

@@ -1,5 +1,8 @@
 #include "support/testmain.h"
 
+#include "gui/widgets/mymessageboxquestion.h"
+#include "support/testuserquestion.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QObject>
@@ -13,6 +16,19 @@
 namespace TestMain {
 
 namespace {
+
+// Windows run dialogs of their own (the main window its About boxes at
+// start); a test that scripts none must not wait on them. Boxes still go to
+// the program's own answer.
+class NoDialogRun : public MyMessageBoxQuestion
+{
+public:
+    int exec(QObject* dialog) override
+    {
+        Q_UNUSED(dialog)
+        return 0;
+    }
+};
 
 struct Entry {
     const char* className;
@@ -38,9 +54,20 @@ int runOne(const Entry& entry, int argc, char** argv)
     if (app)
         app->setAttribute(Qt::AA_Use96Dpi, true);
 
+    NoDialogRun noDialogRun;
+    if (entry.kind == AppKind::WidgetsApp) {
+        TestUserQuestion::setBase(&noDialogRun);
+        MyUserQuestion::install(&noDialogRun);
+    }
+
     std::unique_ptr<QObject> test(entry.factory());
     QTest::setMainSourcePath(entry.sourceFile);
-    return QTest::qExec(test.get(), argc, argv);
+    const int failures = QTest::qExec(test.get(), argc, argv);
+    test.reset();
+    TestUserQuestion::setBase(nullptr);
+    if (MyUserQuestion::installed() == &noDialogRun)
+        MyUserQuestion::install(nullptr);
+    return failures;
 }
 
 void printClasses(FILE* out)

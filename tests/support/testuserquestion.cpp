@@ -10,7 +10,7 @@ TestUserQuestion::TestUserQuestion(QList<Button> answers)
 TestUserQuestion::~TestUserQuestion()
 {
     if (MyUserQuestion::installed() == this)
-        MyUserQuestion::install(nullptr);
+        MyUserQuestion::install(s_base);
 }
 
 void TestUserQuestion::install()

@@ -21,8 +21,12 @@ public:
     explicit TestUserQuestion(QList<Button> answers = {});
     ~TestUserQuestion() override;
 
-    // Makes this script the answer the windows use, until it is destroyed.
+    // Makes this script the answer the windows use, until it is destroyed;
+    // then the base answer is installed again.
     void install();
+    // The answer between scripts (the test main's, which runs no dialog); null
+    // leaves the program's own boxes.
+    static void setBase(MyUserQuestion* base) { s_base = base; }
 
     void addAnswer(Button answer) { m_answers.append(answer); }
     // The state the "Don't show this dialog again" box is left in.
@@ -51,4 +55,5 @@ private:
     QStringList m_fileNames;
     QHash<QString, Driver> m_drivers;
     bool m_dontShowAgain = false;
+    static inline MyUserQuestion* s_base = nullptr;
 };

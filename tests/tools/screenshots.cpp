@@ -4,6 +4,9 @@
 //
 // Usage: ambervault_screenshots <output folder>   (run offscreen)
 
+#include "app/helpers/myaboutform.h"
+#include "app/helpers/mylicensesviewer.h"
+#include "app/helpers/myversionsummaryform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
@@ -30,6 +33,7 @@
 #include "gui/status/myipstatuswidget.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/widgets/mymarkdownviewer.h"
 #include "gui/widgets/mymessageboxquestion.h"
 #include "tools/systemimages/mysystemimagesgenerator.h"
 
@@ -63,6 +67,8 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTreeView>
 #include <QWidget>
 
 #include <cstdio>
@@ -503,6 +509,61 @@ QWidget* logFileDialogDuringTransfer(Context& context)
     return dialog;
 }
 
+// The About box on one of its tabs, with the debug and multi-master modes on
+// so the status line shows.
+QWidget* aboutBox(const char* tab)
+{
+    auto* about = new MyAboutForm(nullptr);
+    about->setDebugMenuOn(true);
+    about->setMultimasterModeOn(true);
+    if (auto* tabs = about->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+        tabs->setCurrentWidget(about->findChild<QWidget*>(QLatin1String(tab)));
+    return about;
+}
+
+// A Markdown document with a heading, a list, a link and a table, in its own window.
+QWidget* markdownViewer(Context&)
+{
+    const QByteArray notes = "# Ambervault 21.12.0\n\n"
+                             "- The About box shows the beta-test notice at every start.\n"
+                             "- Details on https://www.example.org/releases.\n\n"
+                             "| Module | Firmware |\n|---|---|\n| XJERV04 | 28.13.1 |\n| XOLM05 | 11.9.1 |\n";
+    return new MyMarkdownViewer(nullptr, Qt::Dialog, QStringLiteral("Changelog"),
+                                QStringLiteral("Revision history of Ambervault"), notes);
+}
+
+// A firmware package's licences: its manifest and a folder of licence texts.
+QWidget* licensesViewer(Context& context)
+{
+    const QDir folder(QFileInfo(context.projectPath).absolutePath() + QStringLiteral("/package"));
+    QDir().mkpath(folder.filePath(QStringLiteral("licenses")));
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } files[] = {
+        {"package.manifest", "busybox 1.36.1 GPL-2.0-only\nglibc 2.36 LGPL-2.1-or-later\nlinux 6.1 GPL-2.0-only\n"},
+        {"licenses/GPL-2.0-only.txt", "GNU GENERAL PUBLIC LICENSE\nVersion 2, June 1991\n"},
+        {"licenses/LGPL-2.1-or-later.txt", "GNU LESSER GENERAL PUBLIC LICENSE\nVersion 2.1, February 1999\n"},
+    };
+    for (const auto& entry : files) {
+        QFile file(folder.filePath(QLatin1String(entry.name)));
+        if (!file.open(QIODevice::WriteOnly))
+            return nullptr;
+        file.write(entry.text);
+    }
+    auto* viewer = new MyLicensesViewer(nullptr, QStringLiteral("Licenses"), QString(),
+                                        folder.filePath(QStringLiteral("package.manifest")));
+    // The tree fills as the file-system model reads the folders.
+    for (int turn = 0; turn < 20; ++turn) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    if (auto* tree = viewer->findChild<QTreeView*>(QStringLiteral("treeView")))
+        tree->expandAll();
+    return viewer;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -551,6 +612,13 @@ const std::vector<Entry>& registry()
         {"voken-font-checker", vokenFontChecker},
         {"send-dialog-transfer", sendDialogDuringTransfer},
         {"log-file-dialog-transfer", logFileDialogDuringTransfer},
+        {"about-info", [](Context&) { return aboutBox("tabInfo"); }},
+        {"about-zorvanis-license", [](Context&) { return aboutBox("tabZvLic"); }},
+        {"about-gpl", [](Context&) { return aboutBox("tabGpl"); }},
+        {"about-betatest", [](Context&) { return aboutBox("tabBetatest"); }},
+        {"version-table", [](Context&) -> QWidget* { return new MyVersionSummaryForm(nullptr); }},
+        {"markdown-viewer", markdownViewer},
+        {"licenses-viewer", licensesViewer},
     };
     return entries;
 }

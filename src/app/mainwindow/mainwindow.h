@@ -6,6 +6,7 @@
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/myabstractobject.h"
+#include "gui/widgets/mydocshelper.h"
 
 #include <QHash>
 #include <QList>
@@ -170,6 +171,9 @@ public slots:
     void on_actionSimulationlog_triggered();
     void on_menuVNC_session_aboutToShow();
     void on_actionRegionalPref_triggered();
+    // The About box with the project's hidden modes in and out (mainwindowabout.cpp).
+    void on_actionAbout_triggered();
+    void on_actionTableOfVersions_triggered();
     // Refresh of the first item of an object in the output, input and room trees.
     void cb_refreshNode(QNodeData::EnumDataType dataType, qintptr id);
     // Refresh of every item of an I/O (0), variable (2) or system variable (3).
@@ -215,6 +219,9 @@ private slots:
 
 private:
     void writeVersionBanner() const;
+    // The About box at start: once on its GPL statement at the first start,
+    // then on its beta-test notice at every start.
+    void showStartupAbout();
     void registerResourceFonts() const;
     void applyPanesRatio();
     void setupPanes();
@@ -285,4 +292,6 @@ private:
     bool m_tagMode = false;
     int m_tagCounter = 0;
     QString m_regionalTooltip;
+    // Opens the help documents of the menus.
+    MyDocsHelper m_docsHelper;
 };

@@ -236,6 +236,8 @@ std::unique_ptr<MainWindow> TstMainWindowConnect::makeWindow()
 {
     auto window = std::make_unique<MainWindow>();
     m_answers->asked.clear();
+    // The About boxes of the start are not the cases' dialogs.
+    m_answers->dialogsRun.clear();
     return window;
 }
 

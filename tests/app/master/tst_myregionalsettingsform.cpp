@@ -682,6 +682,8 @@ void TestMyRegionalSettingsForm::mainWindowFlow()
         return dialog->result();
     });
     MainWindow window;
+    // The About boxes of the start are not the case's dialogs.
+    answers.dialogsRun.clear();
     MyObxManager& project = *window.getObxManager();
     // A lone master leaves a project empty: a bus module makes it not.
     if (withModule) {

@@ -1,0 +1,59 @@
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/helpers/myaboutform.h"
+#include "app/helpers/myversionsummaryform.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+void MainWindow::on_actionAbout_triggered()
+{
+    auto* about = new MyAboutForm(this);
+    MyParamGlobal& global = m_obx->getParamGlobal();
+    about->setDebugMenuOn(global.getDebugUiMode());
+    about->setFairshowModeOn(global.getFairshowMode());
+    about->setMultimasterModeOn(m_obx->isMultiMasterObx());
+    about->setModal(true);
+    if (!m_settings.getDontShow(QIniSettings::GplShown))
+        about->selectGplTab();
+    MyMessageBoxQuestion::current().exec(about);
+
+    ui->menuDebug->menuAction()->setVisible(about->isDebugMenuOn());
+    ui->actionAssignSerial->setVisible(about->isDebugMenuOn());
+    if (about->isFairshowModeOn() != global.getFairshowMode()) {
+        global.setFairshowMode(about->isFairshowModeOn());
+        m_obx->setModified(true);
+        drawHouseLayout();
+    }
+    // A debug switch is the user's, not the project's: no save is asked for.
+    if (about->isDebugMenuOn() != global.getDebugUiMode())
+        global.setDebugUiMode(about->isDebugMenuOn());
+    if (about->isMultimasterModeOn()) {
+        ui->actionMulti_Master->setChecked(true);
+        // The signal, not trigger(): the action must stay checked.
+        emit ui->actionMulti_Master->triggered(true);
+    }
+    about->disconnect();
+    about->deleteLater();
+}
+
+void MainWindow::showStartupAbout()
+{
+    if (!m_settings.getDontShow(QIniSettings::GplShown)) {
+        on_actionAbout_triggered();
+        m_settings.setDontShow(QIniSettings::GplShown, true);
+    }
+    // Its switches are not read: only the About command changes the project.
+    MyAboutForm betatest(this);
+    betatest.selectBetatestTab();
+    betatest.setModal(true);
+    MyMessageBoxQuestion::current().exec(&betatest);
+}
+
+void MainWindow::on_actionTableOfVersions_triggered()
+{
+    MyVersionSummaryForm table(this);
+    MyMessageBoxQuestion::current().exec(&table);
+}
