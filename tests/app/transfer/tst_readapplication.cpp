@@ -156,6 +156,8 @@ bool TstReadApplication::openAndConnect(const QByteArray& served)
     m_fake->fileServer()->setPort(m_filePort);
 
     m_window = std::make_unique<MainWindow>();
+    // The About boxes of the start are not the cases' dialogs.
+    m_answers->dialogsRun.clear();
     if (!m_window->openObxFile(saved))
         return false;
     MyTreatComPc* manager = m_window->getTaskManager(readMasterAddress);

@@ -160,6 +160,8 @@ std::unique_ptr<MainWindow> TstWriteApplication::openAndConnect(const QString& p
         return quint16(0);
     });
     auto window = std::make_unique<MainWindow>();
+    // The About boxes of the start are not the cases' dialogs.
+    m_answers->dialogsRun.clear();
     if (!window->openObxFile(path))
         return nullptr;
     window->connectToPorts();
@@ -323,6 +325,7 @@ void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
     QVERIFY(QTest::qWaitFor([&] { return writeCommandsOf(*fake).contains(128); }, 5000));
     fake->clearReceived();
     m_answers->asked.clear();
+    m_answers->dialogsRun.clear();
 
     m_answers->addAnswer(MyUserQuestion::Yes);
     driveSendDialog();
