@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 const QStringList MyVokenMenu::m_systemImageList = {
     QStringLiteral("01-zorvlogo"),
     QStringLiteral("02-zorvlogo_bw_light"),
@@ -21,14 +23,29 @@ void MyVokenMenu::addFrame(QSharedPointer<MyVokenFrame> frame)
 {
     if (!frame)
         return;
-    const int id = frame->getId();
-    m_framePairs.append(FramePair(id, frame));
-    m_frameIds.append(id);
     if (QBaseIo* io = frame->getRelatedIo()) {
-        QList<int>& ids = m_relatedIoIndex[io];
-        if (!ids.contains(id))
-            ids.append(id);
+        if (!m_relatedIos.contains(io))
+            m_relatedIos.append(io);
     }
+    m_framePairs.append(FramePair(frame->getId(), std::move(frame)));
+}
+
+QList<int> MyVokenMenu::getFrameList() const
+{
+    QList<int> ids;
+    ids.reserve(m_framePairs.size());
+    for (const FramePair& pair : m_framePairs)
+        ids.append(pair.first);
+    return ids;
+}
+
+QList<QBaseIo*> MyVokenMenu::getRelatedIoList() const
+{
+    QList<QBaseIo*> ios;
+    ios.reserve(m_relatedIos.size());
+    for (QBaseIo* io : m_relatedIos)
+        ios.append(io);
+    return ios;
 }
 
 bool MyVokenMenu::operator==(const MyVokenMenu& other) const
@@ -40,7 +57,7 @@ bool MyVokenMenu::operator==(const MyVokenMenu& other) const
             || m_framePairs.at(i).second != other.m_framePairs.at(i).second)
             return false;
     }
-    return getRelatedIoList() == other.getRelatedIoList() && m_type == other.m_type;
+    return m_relatedIos == other.m_relatedIos && m_type == other.m_type;
 }
 
 bool MyVokenMenu::isMainTile(int frameType)
@@ -77,8 +94,6 @@ void MyVokenMenu::fillSystemImagesFileName(QList<MyZvEnum::pictureListData>& pic
 void MyVokenMenu::reserveFrames(int count)
 {
     m_framePairs.reserve(count);
-    m_frameIds.reserve(count);
-    m_relatedIoIndex.reserve(count);
 }
 
 QSharedPointer<MyVokenFrame> MyVokenMenu::addFrameFromSpec(int& frameCounter, const FrameSpec& spec,

@@ -3,7 +3,6 @@
 #include "core/foundation/myzvenum.h"
 #include "core/lcd/myvokenframe.h"
 
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSharedPointer>
@@ -46,12 +45,14 @@ public:
     virtual ~MyVokenMenu();
 
     int getType() const { return m_type; }
-    // A null frame is ignored; a frame added twice is listed twice but
-    // indexed once under its related I/O.
+    // A null frame is ignored; a frame added twice is listed twice but its
+    // related I/O is listed once.
     void addFrame(QSharedPointer<MyVokenFrame> frame);
     FramePairList getFramePairList() const { return m_framePairs; }
-    QList<int> getFrameList() const { return m_frameIds; }
-    QList<QBaseIo*> getRelatedIoList() const { return m_relatedIoIndex.keys(); }
+    // The frame ids in the order the frames were added.
+    QList<int> getFrameList() const;
+    // The I/Os the frames relate to, each once, in the order first met.
+    QList<QBaseIo*> getRelatedIoList() const;
 
     // Same frame objects (not contents) in the same order, same related I/Os
     // and same type.
@@ -85,9 +86,12 @@ protected:
     int m_type = MyVokenFrame::FunctionNone;
 
 private:
-    QHash<QBaseIo*, QList<int>> m_relatedIoIndex;
+    // A menu relates to a handful of I/Os at most (a tile per output, a
+    // device's few I/Os): a small inline array holds them without allocating,
+    // where a hash cost a node and a list per I/O for every menu built. The
+    // frame ids are read from m_framePairs when asked for.
+    QVarLengthArray<QBaseIo*, 8> m_relatedIos;
     FramePairList m_framePairs;
-    QList<int> m_frameIds;
 
     static const QStringList m_systemImageList;
 };

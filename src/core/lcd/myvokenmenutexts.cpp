@@ -5,22 +5,75 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace MyVokenMenuTextsLocal {
 
 const char* const ModeComment = "String can not exceed 7 characters (sometime 8 characters are possible)";
 const char* const DryComment =
     "This is the dry mode of an air conditioner. String can not exceed 7 characters (sometime 8 characters are possible)";
 
+// Longest text of the set points: "-999.9\u00B0C--999.9\u00B0C" and the like.
+constexpr int TextRoom = 24;
+
+// Appends value with one decimal exactly as QString::number(value, 'f', 1)
+// writes it (halves away from zero), in the room text already has: every
+// thermostat-like menu writes a few temperatures when it is built, and the
+// framework's general formatting costs two allocations each time.
+void appendOneDecimal(QString& text, float value)
+{
+    // A float times ten fits a double's mantissa: scaled and its fraction are
+    // exact, so the rounding below sees the true value.
+    const double scaled = std::fabs(double(value)) * 10.0;
+    const double whole = std::floor(scaled);
+    // Huge values, infinities and NaN (which fails the comparison) are left
+    // to the framework.
+    if (!(scaled < 1e9)) {
+        text += QString::number(double(value), 'f', 1);
+        return;
+    }
+    quint32 tenths = quint32(whole) + (scaled - whole >= 0.5 ? 1 : 0);
+    char digits[16];
+    int first = int(sizeof(digits));
+    digits[--first] = char('0' + tenths % 10);
+    digits[--first] = '.';
+    tenths /= 10;
+    do {
+        digits[--first] = char('0' + tenths % 10);
+        tenths /= 10;
+    } while (tenths != 0);
+    // The framework's sign rule: a negative value keeps its minus even when
+    // it rounds to zero ("-0.0"), a negative zero does not.
+    if (value < 0)
+        digits[--first] = '-';
+    text += QLatin1String(digits + first, int(sizeof(digits)) - first);
+}
+
 QString pair(float heat, float cool)
 {
-    return QStringLiteral("%1/%2").arg(heat, 0, 'f', 1).arg(cool, 0, 'f', 1);
+    QString text;
+    text.reserve(TextRoom);
+    appendOneDecimal(text, heat);
+    text += QLatin1Char('/');
+    appendOneDecimal(text, cool);
+    return text;
+}
+
+void appendDegrees(QString& text, float value)
+{
+    appendOneDecimal(text, value);
+    text += QChar(0x00B0);
+    text += QLatin1Char('C');
 }
 
 } // namespace MyVokenMenuTextsLocal
 
 QString MyVokenMenuTexts::degrees(float value)
 {
-    return QStringLiteral("%1\u00B0C").arg(value, 0, 'f', 1);
+    QString text;
+    text.reserve(MyVokenMenuTextsLocal::TextRoom);
+    MyVokenMenuTextsLocal::appendDegrees(text, value);
+    return text;
 }
 
 QString MyVokenMenuTexts::temperature(const QTempIo* io)
@@ -37,10 +90,14 @@ QString MyVokenMenuTexts::builtSetPoint(const QTempIo* io)
         return degrees(io->getCurrentHeatSetPoint());
     case MyZvEnum::ModeCool:
         return degrees(io->getCurrentCoolSetPoint());
-    case MyZvEnum::ModeMix:
-        return QStringLiteral("%1\u00B0C-%2\u00B0C")
-            .arg(io->getCurrentCoolSetPoint(), 0, 'f', 1)
-            .arg(io->getCurrentHeatSetPoint(), 0, 'f', 1);
+    case MyZvEnum::ModeMix: {
+        QString text;
+        text.reserve(MyVokenMenuTextsLocal::TextRoom);
+        MyVokenMenuTextsLocal::appendDegrees(text, io->getCurrentCoolSetPoint());
+        text += QLatin1Char('-');
+        MyVokenMenuTextsLocal::appendDegrees(text, io->getCurrentHeatSetPoint());
+        return text;
+    }
     default:
         return QStringLiteral("-.-\u00B0C");
     }

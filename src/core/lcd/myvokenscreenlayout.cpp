@@ -17,14 +17,23 @@ void MyVokenScreenLayout::addMenu(QSharedPointer<MyVokenMenu> menu, QBaseIo* io,
     if (!m_currentMenu)
         setCurrentMenuShown(menu);
     const MyVokenMenu::FramePairList pairs = menu->getFramePairList();
+    // Room for the menu's highest id at once; a layout's first menu takes the
+    // room most layouts need in whole, so later menus rarely move the vector.
+    int highestId = -1;
     for (const MyVokenMenu::FramePair& pair : pairs) {
-        if (pair.first < 0 || pair.first > MaxVectorFrameId) {
+        if (pair.first <= MaxVectorFrameId)
+            highestId = qMax(highestId, pair.first);
+    }
+    if (highestId >= m_frameById.size()) {
+        if (m_frameById.capacity() == 0)
+            m_frameById.reserve(qMax(highestId + 1, FirstFrameCapacity));
+        m_frameById.resize(highestId + 1);
+    }
+    for (const MyVokenMenu::FramePair& pair : pairs) {
+        if (pair.first < 0 || pair.first > MaxVectorFrameId)
             m_frameByOtherId.insert(pair.first, pair.second);
-        } else {
-            if (pair.first >= m_frameById.size())
-                m_frameById.resize(qMax(pair.first + 1, 2 * m_frameById.size()));
+        else
             m_frameById[pair.first] = pair.second;
-        }
         if (QBaseIo* related = pair.second->getRelatedIo())
             m_frameByIo.insert(related, pair.second);
     }

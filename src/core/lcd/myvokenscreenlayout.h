@@ -49,6 +49,8 @@ private:
     // Ids come from the generator's counter: a vector indexed by id, so
     // indexing a frame allocates nothing; any other id goes to the hash.
     static constexpr int MaxVectorFrameId = 4095;
+    // Ids a module's layout uses: the main menu and a few device menus.
+    static constexpr int FirstFrameCapacity = 64;
     QVector<QSharedPointer<MyVokenFrame>> m_frameById;
     QHash<int, QSharedPointer<MyVokenFrame>> m_frameByOtherId;
     QHash<QBaseIo*, QSharedPointer<MyVokenFrame>> m_frameByIo;

@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -80,4 +82,17 @@ void MyBaseStatusWidget::cb_pbReset_clicked(bool checked)
 {
     Q_UNUSED(checked)
     emit clearRequested(m_object ? m_object->getExtendedAddr() : 0);
+}
+
+QPixmap MyBaseStatusWidget::statusPicture(const QString& path)
+{
+    // A path that yields no picture is kept too (as a null pixmap), so it is
+    // not looked for again on the next change either.
+    const QString key = QStringLiteral("MyBaseStatusWidget:") + path;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(path);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }

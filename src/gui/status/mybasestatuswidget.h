@@ -7,6 +7,7 @@
 
 class MyZvObject;
 class QHBoxLayout;
+class QPixmap;
 class QPushButton;
 class QVBoxLayout;
 
@@ -51,6 +52,11 @@ protected:
         shown = key;
         return true;
     }
+
+    // The picture of a resource path, decoded once and then taken from the
+    // framework's pixmap cache: a state icon comes back on every change of a
+    // busy line's state.
+    static QPixmap statusPicture(const QString& path);
 
     const MyZvObject* m_object;
 

@@ -17,7 +17,7 @@ QString MyCo2IoStatusWidget::valueText() const
     return QStringLiteral("%1 ppm (%2)").arg(m_io->getCo2(), 0, 'f', 0).arg(m_io->getQualityString());
 }
 
-QVariant MyCo2IoStatusWidget::valueKey() const
+double MyCo2IoStatusWidget::valueKey() const
 {
-    return QVariant(m_io->getCo2());
+    return m_io->getCo2();
 }

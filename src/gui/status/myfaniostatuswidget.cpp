@@ -17,7 +17,7 @@ QString MyFanIoStatusWidget::valueText() const
     return MyFanIo::getSpeedText(m_io->getFanSpeed());
 }
 
-QVariant MyFanIoStatusWidget::valueKey() const
+double MyFanIoStatusWidget::valueKey() const
 {
-    return QVariant(int(m_io->getFanSpeed()));
+    return int(m_io->getFanSpeed());
 }

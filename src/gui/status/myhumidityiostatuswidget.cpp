@@ -17,7 +17,7 @@ QString MyHumidityIoStatusWidget::valueText() const
     return QStringLiteral("%1 %").arg(m_io->getHumidty(), 0, 'f', 1);
 }
 
-QVariant MyHumidityIoStatusWidget::valueKey() const
+double MyHumidityIoStatusWidget::valueKey() const
 {
-    return QVariant(m_io->getHumidty());
+    return m_io->getHumidty();
 }

@@ -33,7 +33,7 @@ QString MyInputIoStatusWidget::valueText() const
     return QString();
 }
 
-QVariant MyInputIoStatusWidget::valueKey() const
+double MyInputIoStatusWidget::valueKey() const
 {
-    return QVariant(int(m_io->getPushStatus()));
+    return int(m_io->getPushStatus());
 }

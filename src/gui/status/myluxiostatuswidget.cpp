@@ -17,7 +17,7 @@ QString MyLuxIoStatusWidget::valueText() const
     return QStringLiteral("%1 lx").arg(m_io->getCurrentLux());
 }
 
-QVariant MyLuxIoStatusWidget::valueKey() const
+double MyLuxIoStatusWidget::valueKey() const
 {
-    return QVariant(int(m_io->getCurrentLux()));
+    return int(m_io->getCurrentLux());
 }

@@ -30,7 +30,7 @@ QString MyNepoIoStatusWidget::valueText() const
     return QString();
 }
 
-QVariant MyNepoIoStatusWidget::valueKey() const
+double MyNepoIoStatusWidget::valueKey() const
 {
-    return QVariant(int(m_io->getNepoIoStatus()));
+    return int(m_io->getNepoIoStatus());
 }

@@ -17,7 +17,7 @@ QString MyPressureIoStatusWidget::valueText() const
     return QStringLiteral("%1 hpa").arg(m_io->getPressure(), 0, 'f', 1);
 }
 
-QVariant MyPressureIoStatusWidget::valueKey() const
+double MyPressureIoStatusWidget::valueKey() const
 {
-    return QVariant(m_io->getPressure());
+    return m_io->getPressure();
 }

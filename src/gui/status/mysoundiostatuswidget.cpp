@@ -57,7 +57,7 @@ void MySoundIoStatusWidget::refresh()
                                           .arg(status.getSignalQuality())
                                           .arg(signalQualityClass(status.getSignalQuality())));
     if (status.getAttenuation() == 0)
-        ui->lbStateValue->setPixmap(QPixmap(QStringLiteral(":/Icons/YesVGreen")));
+        ui->lbStateValue->setPixmap(statusPicture(QStringLiteral(":/Icons/YesVGreen")));
     else
         ui->lbStateValue->setText(protectionText());
 }

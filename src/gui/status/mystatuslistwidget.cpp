@@ -190,7 +190,7 @@ void MyStatusListWidget::buildStatusWidgets()
         for (MyBaseStatusWidget* shown : qAsConst(widgets)) {
             connect(shown, &MyBaseStatusWidget::askStatusRequested, this, &MyStatusListWidget::askStatusRequested);
             connect(shown, &MyBaseStatusWidget::clearRequested, this, &MyStatusListWidget::clearRequested);
-            m_widgets.insert(object, shown);
+            m_widgets.append(shown);
         }
     }
     column->addItem(MyStatusListWidgetTable::columnEnd());

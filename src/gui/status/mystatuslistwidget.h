@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHash>
-#include <QMultiHash>
 #include <QList>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -52,8 +52,10 @@ private:
     std::unique_ptr<Ui::MyStatusListWidget> ui;
     QList<MyZvIoObject*> m_objects;
     QHash<const MyZvIoObject*, QGroupBox*> m_boxes;
-    // Up to three widgets share one object's box.
-    QMultiHash<const MyZvIoObject*, MyBaseStatusWidget*> m_widgets;
+    // Every status widget, up to three per object's box, in the column's
+    // order: refresh() walks them all on each push of the module, so they sit
+    // in one flat array rather than in hash nodes.
+    QVector<MyBaseStatusWidget*> m_widgets;
     // The line under each box, kept so the filter finds it without a scan.
     QHash<const MyZvIoObject*, QFrame*> m_separators;
 };

@@ -2,8 +2,6 @@
 
 #include "gui/status/mybasestatuswidget.h"
 
-#include <QVariant>
-
 #include <memory>
 #include <optional>
 
@@ -34,11 +32,12 @@ protected:
     // The value of an I/O that has its first status; a null text leaves the
     // label as it is.
     virtual QString valueText() const = 0;
-    // The value valueText() shows, cheap to take and compare.
-    virtual QVariant valueKey() const = 0;
+    // The value valueText() shows as a number (a code or a measure): taken and
+    // compared on every refresh of the list, so a plain number, never a variant.
+    virtual double valueKey() const = 0;
 
 private:
     std::unique_ptr<Ui::MyValueStatusWidget> ui;
     const QBaseIo* m_baseIo;
-    std::optional<QVariant> m_shown;
+    std::optional<double> m_shown;
 };

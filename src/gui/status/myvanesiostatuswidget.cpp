@@ -17,7 +17,7 @@ QString MyVanesIoStatusWidget::valueText() const
     return MySwingIo::getPositionText(m_io->getPosition());
 }
 
-QVariant MyVanesIoStatusWidget::valueKey() const
+double MyVanesIoStatusWidget::valueKey() const
 {
-    return QVariant(int(m_io->getPosition()));
+    return int(m_io->getPosition());
 }

@@ -15,7 +15,7 @@ public:
 
 protected:
     QString valueText() const override;
-    QVariant valueKey() const override;
+    double valueKey() const override;
 
 private:
     const MySwingIo* m_io;

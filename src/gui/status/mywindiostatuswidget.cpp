@@ -37,7 +37,7 @@ void MyWindIoStatusWidget::refresh()
                                       ? MyZvEnum::getWindDirString(status.getDirection(), false)
                                       : QStringLiteral("-"));
     if (used.testFlag(MyWindIoStatus::UpdateWindType::UpdateWindSensError)) {
-        ui->lbSensorStateValue->setPixmap(QPixmap(status.getSensorError() ? QStringLiteral(":/Icons/NoXRed")
+        ui->lbSensorStateValue->setPixmap(statusPicture(status.getSensorError() ? QStringLiteral(":/Icons/NoXRed")
                                                                           : QStringLiteral(":/Icons/YesVGreen")));
     } else {
         ui->lbSensorStateValue->setText(QStringLiteral("-"));

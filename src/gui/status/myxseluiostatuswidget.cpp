@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <array>
+
 namespace MyXseluIoStatusWidgetTexts {
 
 struct Fault
@@ -36,6 +38,20 @@ const Fault faults[] = {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("MyXseluIoStatusWidget", text);
+}
+
+// "0%" to "255%", made once: a busy line changes some level on nearly every
+// push, and sharing a ready text spares the number's formatting and two
+// allocations each time.
+const QString& levelText(quint8 level)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> made;
+        for (int value = 0; value < int(made.size()); ++value)
+            made[size_t(value)] = QString::number(value) + QLatin1Char('%');
+        return made;
+    }();
+    return texts[level];
 }
 
 } // namespace MyXseluIoStatusWidgetTexts
@@ -81,6 +97,19 @@ void MyXseluIoStatusWidget::refresh()
 {
     if (!m_io)
         return;
+    // The list refreshes every widget on each push of its module, and all but
+    // one DALI output then show what they showed: answered here, before any
+    // drawing is set up.
+    if (m_io->isInitialStatusReceived()) {
+        const MyXseluIoStatus& status = m_io->getStatus();
+        if (m_shownLevel == status.getValue() && m_shownHwState == quint32(status.getHwStat()))
+            return;
+    }
+    drawStatus();
+}
+
+void MyXseluIoStatusWidget::drawStatus()
+{
     if (!m_io->isInitialStatusReceived()) {
         m_shownLevel.reset();
         m_shownHwState.reset();
@@ -90,12 +119,12 @@ void MyXseluIoStatusWidget::refresh()
     }
     const MyXseluIoStatus& status = m_io->getStatus();
     if (changedSinceShown(m_shownLevel, status.getValue()))
-        ui->lbLevelValue->setText(QStringLiteral("%1%").arg(int(*m_shownLevel)));
+        ui->lbLevelValue->setText(MyXseluIoStatusWidgetTexts::levelText(*m_shownLevel));
     if (!changedSinceShown(m_shownHwState, quint32(status.getHwStat())))
         return;
     const QString text = getHwStateText(*m_shownHwState);
     if (text.isEmpty()) {
-        ui->lbStateValue->setPixmap(QPixmap(QStringLiteral(":/Icons/YesVGreen")));
+        ui->lbStateValue->setPixmap(statusPicture(QStringLiteral(":/Icons/YesVGreen")));
     } else {
         ui->lbStateValue->setTextFormat(Qt::RichText);
         ui->lbStateValue->setText(text);

@@ -29,6 +29,9 @@ public:
     static QString getHwStateText(quint32 hwState);
 
 private:
+    // Sets the labels that differ from what was drawn last.
+    void drawStatus();
+
     std::unique_ptr<Ui::MyXseluIoStatusWidget> ui;
     const QDaliIo* m_io = nullptr;
     // Level and hardware state last drawn, apart: the level moves often, and

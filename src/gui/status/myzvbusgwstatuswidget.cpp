@@ -49,16 +49,16 @@ void MyZvBusGwStatusWidget::refresh()
     const QString description = QString::fromStdString(status.getDescription());
     ui->lbDescriptionValue->setText(description.isEmpty() ? QStringLiteral("-") : description);
     if (status.getOnline()) {
-        ui->lbOnlineValue->setPixmap(QPixmap(QStringLiteral(":/Icons/YesVGreen")));
+        ui->lbOnlineValue->setPixmap(statusPicture(QStringLiteral(":/Icons/YesVGreen")));
         ui->lbOnlineValue->setToolTip(tr("Messages from ZV bus are forwarded to O.S."));
     } else {
-        ui->lbOnlineValue->setPixmap(QPixmap(QStringLiteral(":/Icons/NoXRed")));
+        ui->lbOnlineValue->setPixmap(statusPicture(QStringLiteral(":/Icons/NoXRed")));
         ui->lbOnlineValue->setToolTip(tr("Messages from ZV bus are dropped"));
     }
     const int state = int(status.getState());
     if (state < 0 || state >= int(std::size(MyZvBusGwStatusWidgetTable::states)))
         return;
     const MyZvBusGwStatusWidgetTable::StatePicture& picture = MyZvBusGwStatusWidgetTable::states[state];
-    ui->lbStatusValue->setPixmap(QPixmap(QString::fromLatin1(picture.icon)));
+    ui->lbStatusValue->setPixmap(statusPicture(QString::fromLatin1(picture.icon)));
     ui->lbStatusValue->setToolTip(tr(picture.tooltip));
 }

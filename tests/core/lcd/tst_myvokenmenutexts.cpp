@@ -7,6 +7,7 @@
 #include "core/lcd/myvokenmenuhvac.h"
 #include "core/lcd/myvokenmenumain.h"
 #include "core/lcd/myvokenmenutemp.h"
+#include "core/lcd/myvokenmenutexts.h"
 #include "core/lcd/myvokenmenuxhumo01.h"
 #include "core/objects/qvarobj.h"
 #include "core/status/mysoundiostatus.h"
@@ -76,6 +77,8 @@ private slots:
     void modeTexts();
     void setPoints_data();
     void setPoints();
+    void temperatureDecimals_data();
+    void temperatureDecimals();
     void fanSpeeds_data();
     void fanSpeeds();
     void fanCoilSpeeds_data();
@@ -146,6 +149,33 @@ void TestMyVokenMenuTexts::modeTexts()
     QCOMPARE(modeRegul(&sensor), regulationText);
     QCOMPARE(modeTemp(nullptr), QStringLiteral("-"));
     QCOMPARE(modeRegul(nullptr), QStringLiteral("-"));
+}
+
+// One decimal as the framework writes it: halves of a tenth go away from
+// zero, a negative value that rounds to zero keeps its minus, a negative zero
+// does not; a float short of a tenth still shows it.
+void TestMyVokenMenuTexts::temperatureDecimals_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whole") << 20.0f << QStringLiteral("20.0°C");
+    QTest::newRow("float just below its tenth") << 21.3f << QStringLiteral("21.3°C");
+    QTest::newRow("below one") << 0.05f << QStringLiteral("0.1°C");
+    QTest::newRow("half up") << 0.25f << QStringLiteral("0.3°C");
+    QTest::newRow("negative half away from zero") << -2.75f << QStringLiteral("-2.8°C");
+    QTest::newRow("negative rounding to zero") << -0.04f << QStringLiteral("-0.0°C");
+    QTest::newRow("negative zero") << -0.0f << QStringLiteral("0.0°C");
+    QTest::newRow("zero") << 0.0f << QStringLiteral("0.0°C");
+    QTest::newRow("large") << 1e10f << QStringLiteral("10000000000.0°C");
+}
+
+void TestMyVokenMenuTexts::temperatureDecimals()
+{
+    QFETCH(float, value);
+    QFETCH(QString, expected);
+    QCOMPARE(MyVokenMenuTexts::degrees(value), expected);
+    QCOMPARE(MyVokenMenuTexts::degrees(value), QStringLiteral("%1°C").arg(value, 0, 'f', 1));
 }
 
 void TestMyVokenMenuTexts::setPoints_data()
