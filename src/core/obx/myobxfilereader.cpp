@@ -16,7 +16,9 @@
 #include <QIODevice>
 #include <QTextCodec>
 #include <QtDebug>
+#include <QtEndian>
 
+#include <cstring>
 #include <memory>
 
 const char* const MyObxFileReader::SupportEmail = "support@zorvanis.com";
@@ -117,15 +119,71 @@ QString obxReaderVersionText(const QVersionNumber& version)
     return QStringLiteral("%1.%2.%3").arg(version.segmentAt(0)).arg(version.segmentAt(1)).arg(version.segmentAt(2));
 }
 
-// A line of at most maxLength bytes without its line end; longer lines are
-// skipped whole and come back empty with tooLong set.
-QByteArray readObxReaderLine(QIODevice& device, int maxLength, bool& tooLong)
+// The lines of a whole project file read at once, taken as a device in
+// text mode gives them: each without its LF and the CR before it (and one
+// more CR left by the text mode's CR LF). A line of maxLength bytes or more
+// is skipped whole and comes back empty with tooLong set.
+class ObxReaderLines
 {
-    const QByteArray line = MyObxFileTools::readLineUpTo(device, maxLength, tooLong);
-    if (!tooLong)
-        return line;
-    MyObxFileTools::skipRestOfLine(device);
-    return QByteArray();
+public:
+    explicit ObxReaderLines(const QByteArray& content)
+        : m_at(content.constData())
+        , m_end(content.constData() + content.size())
+    {
+    }
+
+    bool atEnd() const { return m_at >= m_end; }
+
+    // The next line into line, whose room serves again.
+    void next(int maxLength, bool& tooLong, QByteArray& line)
+    {
+        const char* start = m_at;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', size_t(m_end - start)));
+        const char* lineEnd = newline ? newline : m_end;
+        m_at = newline ? newline + 1 : m_end;
+        const qint64 length = lineEnd - start;
+        // Read by pieces of at most maxLength - 1 bytes, line end included.
+        tooLong = newline ? length + 1 > qint64(maxLength) - 1 : length > qint64(maxLength) - 1;
+        if (tooLong) {
+            line.clear();
+            return;
+        }
+        int kept = int(length);
+        for (int cr = newline ? 2 : 1; cr > 0 && kept > 0 && start[kept - 1] == '\r'; --cr)
+            --kept;
+        line.resize(kept);
+        std::memcpy(line.data(), start, size_t(kept));
+    }
+
+private:
+    const char* m_at;
+    const char* m_end;
+};
+
+// The type id of each name MyObxFileReader::qtDataTypeNames() holds, for
+// the types registered when first asked.
+const QHash<QByteArray, int>& obxReaderQtDataTypeIds()
+{
+    static const QHash<QByteArray, int> ids = [] {
+        QHash<QByteArray, int> hash;
+        for (const QByteArray& name : MyObxFileReader::qtDataTypeNames()) {
+            const int id = QMetaType::type(name.constData());
+            if (id != QMetaType::UnknownType)
+                hash.insert(name, id);
+        }
+        return hash;
+    }();
+    return ids;
+}
+
+// The whole device from its start, its bytes as they stand.
+QByteArray readObxReaderContent(QIODevice& device)
+{
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
+    QByteArray content = device.readAll();
+    device.setTextModeEnabled(textMode);
+    return content;
 }
 
 } // namespace
@@ -436,7 +494,7 @@ bool MyObxFileReader::checkVersions()
 
 void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
 {
-    const QByteArray raw = QByteArray::fromHex(line.trimmed());
+    const QByteArray raw = MyObxFileTools::fromHex(line.trimmed());
     const QByteArray typeName = qtDataTypeName(raw);
     if (!qtDataTypeNames().contains(typeName)) {
         qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
@@ -445,10 +503,23 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
             ++m_unreadLines;
         return;
     }
-    QDataStream stream(raw);
+    QDataStream stream(m_qtDataDevice.open(raw));
     stream.setVersion(QDataStream::Qt_5_15);
     QVariant value;
-    stream >> value;
+    // A value of a known type, not null, whose name ends at its NUL: read as
+    // QVariant reads it, without looking its type up by name every line.
+    const int typeId = obxReaderQtDataTypeIds().value(typeName, QMetaType::UnknownType);
+    const int header = 9 + typeName.size() + 1;
+    if (typeId != QMetaType::UnknownType && raw.at(4) == 0 && raw.at(header - 1) == '\0') {
+        stream.skipRawData(header);
+        value = QVariant(typeId, nullptr);
+        if (!QMetaType::load(stream, typeId, value.data())) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            qWarning("QVariant::load: unable to load type %d.", typeId);
+        }
+    } else {
+        stream >> value;
+    }
     if (stream.status() != QDataStream::Ok || !value.isValid()) {
         qWarning() << "Unable to deserialize data";
         if (!paramGlobalOnly)
@@ -479,33 +550,26 @@ const QSet<QByteArray>& MyObxFileReader::qtDataTypeNames()
 QByteArray MyObxFileReader::qtDataTypeName(const QByteArray& raw)
 {
     // A value of the program's own types starts with the user type id, the
-    // null flag and the type name.
-    QDataStream stream(raw);
-    stream.setVersion(QDataStream::Qt_5_15);
-    quint32 typeId = 0;
-    qint8 isNull = 0;
-    stream >> typeId >> isNull;
-    if (stream.status() != QDataStream::Ok || typeId != QMetaType::User)
+    // null flag and the type name, big-endian.
+    const auto bigEndian32 = [&raw](int at) { return qFromBigEndian<quint32>(raw.constData() + at); };
+    if (raw.size() < 5 || bigEndian32(0) != QMetaType::User || raw.size() < 9)
         return QByteArray();
-    quint32 length = 0;
-    stream >> length;
-    if (stream.status() != QDataStream::Ok || length == 0 || length > 256 || int(length) > raw.size() - 9)
+    const quint32 length = bigEndian32(5);
+    if (length == 0 || length > 256 || int(length) > raw.size() - 9)
         return QByteArray();
-    QByteArray name(int(length), '\0');
-    if (stream.readRawData(name.data(), int(length)) != int(length))
-        return QByteArray();
-    name.chop(1);
-    return name;
+    return raw.mid(9, int(length) - 1);
 }
 
-void MyObxFileReader::readFirstPass(QIODevice& device)
+void MyObxFileReader::readFirstPass(const QByteArray& content)
 {
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
     bool found = false;
-    while (!found && !device.atEnd()) {
+    ObxReaderLines lines(content);
+    QByteArray bytes;
+    while (!found && !lines.atEnd()) {
         bool tooLong = false;
-        QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
+        lines.next(MaxObxLineLength, tooLong, bytes);
         if (tooLong)
             continue;
         if (ReadLineType(bytes, table, version) != LineRecord)
@@ -554,15 +618,17 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
     }
 }
 
-void MyObxFileReader::readSecondPass(QIODevice& device)
+void MyObxFileReader::readSecondPass(const QByteArray& content)
 {
     // Records keep the file's bytes: their texts are in the project's code
     // page, which the tables hold as such.
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
-    while (!device.atEnd()) {
+    ObxReaderLines lines(content);
+    QByteArray bytes;
+    while (!lines.atEnd()) {
         bool tooLong = false;
-        QByteArray bytes = readObxReaderLine(device, MaxObxLineLength, tooLong);
+        lines.next(MaxObxLineLength, tooLong, bytes);
         if (tooLong) {
             qWarning() << "Project file line too long, skipped";
             continue;
@@ -584,7 +650,28 @@ void MyObxFileReader::readSecondPass(QIODevice& device)
     }
 }
 
+QList<MyParamNgForObx> MyObxFileReader::paramNgBlocks()
+{
+    if (!m_opening)
+        return storedQtDataRecords<MyParamNgForObx>();
+    if (!m_openingParamNgBlocksTaken) {
+        m_openingParamNgBlocks = storedQtDataRecords<MyParamNgForObx>();
+        m_openingParamNgBlocksTaken = true;
+    }
+    return m_openingParamNgBlocks;
+}
+
 bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool removeUnhandled)
+{
+    m_opening = true;
+    const bool opened = openObxDevice(device, path, removeUnhandled);
+    m_opening = false;
+    m_openingParamNgBlocks.clear();
+    m_openingParamNgBlocksTaken = false;
+    return opened;
+}
+
+bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool removeUnhandled)
 {
     if (!device.isOpen())
         return false;
@@ -602,7 +689,9 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     if (!checkVersions())
         return false;
 
-    readFirstPass(device);
+    // Both passes read the file's lines from memory.
+    const QByteArray content = readObxReaderContent(device);
+    readFirstPass(content);
     runStep("createParamGlobalObject");
     if (m_project.getParamGlobalConst().getCloudAllowed() == MyParamGlobal::CloudNotAnswered) {
         const QString text = tr("The Zorvanis cloud is not yet configured ! Please go to regional settings dialog or "
@@ -619,7 +708,7 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
         return false;
     }
     m_unreadLines = 0;
-    readSecondPass(device);
+    readSecondPass(content);
     // A cut or damaged line is left out; the user must know the project
     // opened without it.
     if (m_unreadLines > 0) {

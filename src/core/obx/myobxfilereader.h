@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/foundation/mykeyring.h"
+#include "core/obx/myobxfiletools.h"
+#include "core/obx/myparamngforobx.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myappinformation.h"
 #include "core/project/qzv2tablemanager.h"
@@ -139,10 +141,18 @@ public:
 private:
     bool readFirstSection(QIODevice& device);
     bool checkVersions();
-    void readFirstPass(QIODevice& device);
-    void readSecondPass(QIODevice& device);
+    void readFirstPass(const QByteArray& content);
+    void readSecondPass(const QByteArray& content);
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
     void readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal);
+    // The device every QtData line is read through.
+    MyObxFileTools::BytesDevice m_qtDataDevice;
+    bool openObxDevice(QIODevice& device, const QString& path, bool removeUnhandled);
+    // While a file opens, its "MyParamNgForObx" blocks are taken from the
+    // QtData store once: the loaders walk them four times.
+    bool m_opening = false;
+    bool m_openingParamNgBlocksTaken = false;
+    QList<MyParamNgForObx> m_openingParamNgBlocks;
     bool runStep(const char* name);
 
 public:
@@ -272,6 +282,8 @@ public:
     bool loadParamFromOldStorage();
     // The QtData items of a record type, most recently stored first; an item
     // that is not of that type is skipped.
+    // The "MyParamNgForObx" items, most recently stored first.
+    QList<MyParamNgForObx> paramNgBlocks();
     template <typename Record>
     QList<Record> storedQtDataRecords() const
     {

@@ -12,6 +12,7 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
 #include "core/project/myobxmanager.h"
 
@@ -48,9 +49,10 @@ QBaseModule* paramNgModuleOf(const MyObxManager& project, const MyParamNgForObx&
     return module;
 }
 
-void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx& block, const char* context)
+void applyParamNgModuleBlock(MyObxFileTools::BytesDevice& device, QBaseModule& module, const MyParamNgForObx& block,
+                             const char* context)
 {
-    QDataStream in(block.getData());
+    QDataStream in(device.open(block.getData()));
     MyParamNgForObx::prepareBlockStream(in);
     module.deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
@@ -58,7 +60,8 @@ void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx& block, 
                              << module.getModuleNameWithAdr(false, false);
 }
 
-void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx& block, const char* context)
+void applyParamNgIoBlock(MyObxFileTools::BytesDevice& device, QBaseModule& module, const MyParamNgForObx& block,
+                         const char* context)
 {
     QBaseIo* io = module.getIo(block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
@@ -66,7 +69,7 @@ void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx& block, cons
                              << block.getOffsetIo() << "from module" << module.getModuleNameWithAdr(false, false);
         return;
     }
-    QDataStream in(block.getData());
+    QDataStream in(device.open(block.getData()));
     MyParamNgForObx::prepareBlockStream(in);
     io->deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
@@ -112,20 +115,21 @@ struct ParamNgObjectKeys
 };
 
 template <typename Object>
-void applyParamNgObjectBlock(Object& object, const MyParamNgForObx& block)
+void applyParamNgObjectBlock(MyObxFileTools::BytesDevice& device, Object& object, const MyParamNgForObx& block)
 {
-    QDataStream in(block.getData());
+    QDataStream in(device.open(block.getData()));
     MyParamNgForObx::prepareBlockStream(in);
     object.deSerializeParam(in);
 }
 
-void applyParamNgToObject(const ParamNgObjectKeys& keys, const MyParamNgForObx& block)
+void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObjectKeys& keys,
+                          const MyParamNgForObx& block)
 {
     const quint32 address = block.getModuleAdr();
     switch (address >> 24) {
     case QBaseModuleDefs::ROOM:
         if (MyRoomObject* room = keys.rooms.value(address))
-            applyParamNgObjectBlock(*room, block);
+            applyParamNgObjectBlock(device, *room, block);
         else
             qWarning().noquote() << "No room found with serial" << MyParamNgForObx::hexAddress(address);
         break;
@@ -133,7 +137,7 @@ void applyParamNgToObject(const ParamNgObjectKeys& keys, const MyParamNgForObx& 
         // Zone blocks are keyed by the zone's table offset; the warning shows
         // the zone's I/O form of that number.
         if (QZoneObj* zone = keys.zones.value(address))
-            applyParamNgObjectBlock(*zone, block);
+            applyParamNgObjectBlock(device, *zone, block);
         else
             qWarning().noquote() << "No zone found with serial"
                                  << MyParamNgForObx::hexAddress((address & 0x00FFFFFF)
@@ -141,19 +145,19 @@ void applyParamNgToObject(const ParamNgObjectKeys& keys, const MyParamNgForObx& 
         break;
     case QBaseModuleDefs::CLOCK:
         if (QHorlObj* clock = keys.clocks.value(address))
-            applyParamNgObjectBlock(*clock, block);
+            applyParamNgObjectBlock(device, *clock, block);
         else
             qWarning().noquote() << "No clock found with serial" << MyParamNgForObx::hexAddress(address);
         break;
     case QBaseModuleDefs::SCENE:
         if (QAmbScene* scene = keys.scenes.value(address))
-            applyParamNgObjectBlock(*scene, block);
+            applyParamNgObjectBlock(device, *scene, block);
         else
             qWarning().noquote() << "No scene found with serial" << MyParamNgForObx::hexAddress(address);
         break;
     case QBaseModuleDefs::GROUP:
         if (QMemoObj* memo = keys.memos.value(address))
-            applyParamNgObjectBlock(*memo, block);
+            applyParamNgObjectBlock(device, *memo, block);
         else
             qWarning().noquote() << "No memo found with serial" << MyParamNgForObx::hexAddress(address);
         break;
@@ -168,12 +172,13 @@ void applyParamNgToObject(const ParamNgObjectKeys& keys, const MyParamNgForObx& 
 bool MyObxFileReader::loadParamNgModule()
 {
     using namespace ObxReaderParamNgDetail;
-    for (const MyParamNgForObx& block : storedQtDataRecords<MyParamNgForObx>()) {
+    MyObxFileTools::BytesDevice device;
+    for (const MyParamNgForObx& block : paramNgBlocks()) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
         if (module && block.getTypeIo() == QBaseIoDefs::TypeUnknown)
-            applyParamNgModuleBlock(*module, block, "loadParamNgModule:");
+            applyParamNgModuleBlock(device, *module, block, "loadParamNgModule:");
     }
     return true;
 }
@@ -181,12 +186,13 @@ bool MyObxFileReader::loadParamNgModule()
 bool MyObxFileReader::loadParamNgIo()
 {
     using namespace ObxReaderParamNgDetail;
-    for (const MyParamNgForObx& block : storedQtDataRecords<MyParamNgForObx>()) {
+    MyObxFileTools::BytesDevice device;
+    for (const MyParamNgForObx& block : paramNgBlocks()) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
-            applyParamNgIoBlock(*module, block, "loadParamNgIo:");
+            applyParamNgIoBlock(device, *module, block, "loadParamNgIo:");
     }
     return true;
 }
@@ -194,29 +200,30 @@ bool MyObxFileReader::loadParamNgIo()
 bool MyObxFileReader::loadParamNg()
 {
     using namespace ObxReaderParamNgDetail;
+    MyObxFileTools::BytesDevice device;
     // Modules and objects first, every object now existing; then the I/Os.
     const ParamNgObjectKeys keys(m_project);
-    for (const MyParamNgForObx& block : storedQtDataRecords<MyParamNgForObx>()) {
+    for (const MyParamNgForObx& block : paramNgBlocks()) {
         switch (paramNgOwnerOf(block)) {
         case ParamNgOwner::Invalid:
             break;
         case ParamNgOwner::Module:
             if (QBaseModule* module = paramNgModuleOf(m_project, block)) {
                 if (block.getTypeIo() == QBaseIoDefs::TypeUnknown)
-                    applyParamNgModuleBlock(*module, block, "loadParamNg:");
+                    applyParamNgModuleBlock(device, *module, block, "loadParamNg:");
             }
             break;
         case ParamNgOwner::Object:
-            applyParamNgToObject(keys, block);
+            applyParamNgToObject(device, keys, block);
             break;
         }
     }
-    for (const MyParamNgForObx& block : storedQtDataRecords<MyParamNgForObx>()) {
+    for (const MyParamNgForObx& block : paramNgBlocks()) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
-            applyParamNgIoBlock(*module, block, "loadParamNg:");
+            applyParamNgIoBlock(device, *module, block, "loadParamNg:");
     }
     return true;
 }

@@ -4,6 +4,61 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+namespace ObxFileToolsDetail {
+
+// A hexadecimal digit's value, -1 for any other character.
+const qint8* hexDigitValues()
+{
+    static const struct Table
+    {
+        qint8 values[256];
+        Table()
+        {
+            for (int c = 0; c < 256; ++c)
+                values[c] = -1;
+            for (int d = 0; d < 10; ++d)
+                values['0' + d] = qint8(d);
+            for (int d = 0; d < 6; ++d) {
+                values['a' + d] = qint8(10 + d);
+                values['A' + d] = qint8(10 + d);
+            }
+        }
+    } table;
+    return table.values;
+}
+
+} // namespace ObxFileToolsDetail
+
+QIODevice* MyObxFileTools::BytesDevice::open(const QByteArray& bytes)
+{
+    // Opened once: reopening costs more than a small value's reading.
+    if (!m_buffer.isOpen())
+        m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    m_buffer.buffer() = bytes;
+    m_buffer.seek(0);
+    return &m_buffer;
+}
+
+QByteArray MyObxFileTools::fromHex(const QByteArray& text)
+{
+    const qint8* values = ObxFileToolsDetail::hexDigitValues();
+    const int length = text.size();
+    if (length % 2 != 0)
+        return QByteArray::fromHex(text);
+    QByteArray bytes(length / 2, Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const uchar*>(text.constData());
+    char* out = bytes.data();
+    for (int i = 0; i < length; i += 2) {
+        const int high = values[in[i]];
+        const int low = values[in[i + 1]];
+        // Anything but digit pairs is skipped there in its own way.
+        if ((high | low) < 0)
+            return QByteArray::fromHex(text);
+        *out++ = char((high << 4) | low);
+    }
+    return bytes;
+}
+
 bool MyObxFileTools::writeTableName(QIODevice& device, const QByteArray& name)
 {
     if (!device.isOpen() || !device.isWritable())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QHash>
 #include <QList>
 
@@ -58,4 +60,27 @@ public:
     // skipRestOfLine.
     static QByteArray readLineUpTo(QIODevice& device, qint64 maxLength, bool& cut);
     static void skipRestOfLine(QIODevice& device);
+
+    // A device reading bytes in place, for one stream after another.
+    // QDataStream(const QByteArray&) makes a buffered device per stream:
+    // each allocates a 16 KiB read chunk and copies through it, which costs
+    // more than the small values read here.
+    class BytesDevice
+    {
+    public:
+        BytesDevice() = default;
+        BytesDevice(const BytesDevice&) = delete;
+        BytesDevice& operator=(const BytesDevice&) = delete;
+
+        // The device, reading bytes from their start; a stream on it reads
+        // what a stream on the bytes themselves would.
+        QIODevice* open(const QByteArray& bytes);
+
+    private:
+        QBuffer m_buffer;
+    };
+
+    // The bytes of a hexadecimal text, as QByteArray::fromHex gives them;
+    // quicker for the usual text of only digit pairs.
+    static QByteArray fromHex(const QByteArray& text);
 };

@@ -155,13 +155,25 @@ QByteArray MyObxFileWriter::lineSafeText(QByteArray text)
 QByteArray MyObxFileWriter::qtDataLine(const QVariant& value)
 {
     QByteArray bytes;
+    // Most values fit: the stream then grows no buffer.
+    bytes.reserve(1024);
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_15);
     stream.setByteOrder(QDataStream::BigEndian);
     stream << value;
     if (stream.status() != QDataStream::Ok)
         return QByteArray();
-    return bytes.toHex() + "\r\n";
+    // Lower-case digit pairs and the line end, written in place.
+    static const char digits[] = "0123456789abcdef";
+    QByteArray line(bytes.size() * 2 + 2, Qt::Uninitialized);
+    char* out = line.data();
+    for (const char byte : qAsConst(bytes)) {
+        *out++ = digits[quint8(byte) >> 4];
+        *out++ = digits[quint8(byte) & 0x0F];
+    }
+    *out++ = '\r';
+    *out = '\n';
+    return line;
 }
 
 QVersionNumber MyObxFileWriter::getObxFileVersion() const
@@ -243,19 +255,31 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
     }
     const int hexChars = 2 * qZV2_TableManager::GetStructSize_NoText(table, static_cast<unsigned char>(version));
     const int count = m_tables.GetTableCount(table);
+    // Lines go to the device some tens of KiB at a time: one write per line
+    // costs more than the line.
+    constexpr int ChunkSize = 64 * 1024;
+    QByteArray chunk;
+    chunk.reserve(ChunkSize + 1024);
+    const auto writeChunk = [&device, &chunk, &name] {
+        if (chunk.isEmpty() || writeAllObxBytes(device, chunk)) {
+            chunk.resize(0);
+            return true;
+        }
+        qDebug().noquote() << "Failed to write data " << name;
+        return false;
+    };
     for (int offset = 0; offset < count; ++offset) {
         if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
             continue;
-        QByteArray line = m_tables.getRecordLine(table, offset);
-        if (line.size() > hexChars)
-            blankObxLineEnds(line.data() + hexChars, line.data() + line.size());
-        line.append("\r\n", 2);
-        if (!writeAllObxBytes(device, line)) {
-            qDebug().noquote() << "Failed to write data " << name;
+        const int start = chunk.size();
+        chunk.append(m_tables.getRecordLine(table, offset));
+        if (chunk.size() - start > hexChars)
+            blankObxLineEnds(chunk.data() + start + hexChars, chunk.data() + chunk.size());
+        chunk.append("\r\n", 2);
+        if (chunk.size() >= ChunkSize && !writeChunk())
             return false;
-        }
     }
-    return true;
+    return writeChunk();
 }
 
 void MyObxFileWriter::renumberModules(bool& rebuildTables)

@@ -29,12 +29,28 @@ namespace ObxWriterParamNgDetail {
 // The bytes of an object's parameter stream, written as the reader reads
 // them; false when the stream reports an error.
 template <typename Object>
-bool paramNgBytesOf(const Object& object, QByteArray& bytes)
+bool streamParamNgBytes(const Object& object, QByteArray& bytes)
 {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     MyParamNgForObx::prepareBlockStream(out);
     object.serializeParam(out);
     return out.status() == QDataStream::Ok;
+}
+
+template <typename Object>
+bool paramNgBytesOf(const Object& object, QByteArray& bytes)
+{
+    // Most blocks fit the room given first: the stream then grows no buffer.
+    QByteArray reserved;
+    reserved.reserve(512);
+    const bool ok = streamParamNgBytes(object, reserved);
+    if (!reserved.isEmpty()) {
+        bytes = reserved;
+        return ok;
+    }
+    // Nothing written: streamed again into a new array, whose null or empty
+    // form the block keeps.
+    return streamParamNgBytes(object, bytes);
 }
 
 enum class NgLineResult { Written, NotMade, DeviceFailed };

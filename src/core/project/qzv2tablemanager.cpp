@@ -95,14 +95,28 @@ int zv2HexDigit(char c)
 // False when a character is neither a hex digit nor a blank.
 bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
 {
+    // Each character's digit value (a blank counts 0), -1 for any other:
+    // record lines are most of a project file.
+    static const struct Zv2HexValues
+    {
+        qint8 values[256];
+        Zv2HexValues()
+        {
+            for (int c = 0; c < 256; ++c)
+                values[c] = isZv2HexOrBlank(char(c)) ? qint8(zv2HexDigit(char(c))) : qint8(-1);
+        }
+    } table;
+    const qint8* values = table.values;
+    const auto* in = reinterpret_cast<const uchar*>(line.constData());
     const int available = qMin(hexChars, line.size());
-    for (int i = 0; i < available; ++i) {
-        if (!isZv2HexOrBlank(line.at(i)))
-            return false;
-    }
+    int invalid = 0;
+    for (int i = 0; i < available; ++i)
+        invalid |= values[in[i]];
+    if (invalid < 0)
+        return false;
     const int pairs = qMin(available / 2, outBytes);
     for (int i = 0; i < pairs; ++i)
-        out[i] = quint8((zv2HexDigit(line.at(2 * i)) << 4) | zv2HexDigit(line.at(2 * i + 1)));
+        out[i] = quint8((values[in[2 * i]] << 4) | values[in[2 * i + 1]]);
     return true;
 }
 
