@@ -1,4 +1,5 @@
 #include "support/fakemaster.h"
+#include "support/testports.h"
 
 #include "core/com/myframedecenum.h"
 #include "core/transfer/myfilemanagerserver.h"
@@ -34,11 +35,8 @@ void FakeMaster::setApplicationFolder(const QString& folder)
 {
     m_applicationFolder = QDir::cleanPath(folder);
     enableFileTransfer(m_applicationFolder);
-    if (m_fileServerPort == 0) {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, 0))
-            m_fileServerPort = probe.serverPort();
-    }
+    if (m_fileServerPort == 0)
+        m_fileServerPort = testReservedLoopbackPort();
     m_transferServer->setPort(m_fileServerPort);
 }
 

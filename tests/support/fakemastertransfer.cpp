@@ -1,4 +1,5 @@
 #include "support/fakemaster.h"
+#include "support/testports.h"
 
 #include "core/com/myframedec.h"
 #include "core/transfer/myfilemanagergateway.h"
@@ -43,17 +44,6 @@ QByteArray fakeTransferNack(const FakeMasterFrame& request, quint8 code)
     return fakeTransferReply(request, FakeTransferNack, QByteArray(1, char(code))).toWire();
 }
 
-// A port free on the loopback now, for a device whose URL must be known before it listens.
-quint16 fakeTransferFreePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 void fakeTransferSetup(MyFileManagerServer* server, const QString& folder, int firstClientMs, int noDataMs)
 {
     server->setListenAddress(QHostAddress::LocalHost);
@@ -95,7 +85,7 @@ QUrl FakeMaster::addTransferDevice(quint32 absoluteAddress, bool silent)
     MyFileManagerServer* device = m_transferDevices.value(absoluteAddress);
     if (!device) {
         device = new MyFileManagerServer(this);
-        device->setPort(fakeTransferFreePort());
+        device->setPort(testReservedLoopbackPort());
         m_transferDevices.insert(absoluteAddress, device);
     }
     fakeTransferSetup(device, m_transferFolder, m_transferFirstClientMs, m_transferNoDataMs);

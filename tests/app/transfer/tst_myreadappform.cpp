@@ -17,6 +17,7 @@
 #include "support/testobxproject.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
+#include "support/testports.h"
 
 #include <QDataStream>
 #include <QDialogButtonBox>
@@ -40,15 +41,6 @@ constexpr quint8 readRequestCommand = 29;
 constexpr quint8 dataCommand = 30;
 constexpr quint8 nackCommand = 2;
 constexpr quint8 versionCommand = 34;
-
-// A port free on the loopback now, for the fake's file server to take.
-quint16 freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 // A master's frame to the program on a network session.
 MyFrameDec frameFromMaster(MyFrameDecEnum::HDR_Command command, const QByteArray& data)
@@ -190,7 +182,7 @@ quint16 TstMyReadAppForm::serveByTransfer(const QByteArray& file)
     const QString folder = m_rig.root->path() + "/master";
     TestFiles::write(folder, "zorvapp.obx", file);
     m_rig.master->enableFileTransfer(folder);
-    const quint16 port = freePort();
+    const quint16 port = testReservedLoopbackPort();
     m_rig.master->fileServer()->setPort(port);
     return port;
 }
@@ -408,7 +400,7 @@ void TstMyReadAppForm::aSecondTransferWhileOneRuns()
     m_rig.master->setVersionText("PROG C 28.13.1");
     QVERIFY(openSession());
     MyObxManager project;
-    auto dialog = makeDialog(project, freePort());
+    auto dialog = makeDialog(project, testReservedLoopbackPort());
     MyTreatComPc* manager = m_rig.manager.get();
     QVERIFY(waitForTreatComPc([&] { return !framesOf(*m_rig.master, readRequestCommand).isEmpty(); }, 5000));
     QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepApplicationAsked));

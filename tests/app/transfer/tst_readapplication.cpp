@@ -18,6 +18,7 @@
 #include "support/testobxproject.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
+#include "support/testports.h"
 
 #include <QAction>
 #include <QHostAddress>
@@ -31,14 +32,6 @@
 namespace tstreadapplication {
 
 constexpr quint32 readMasterAddress = 0x54000123; // an XJERV04
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 MyMultiMasterWidget* mastersList(MainWindow& window)
 {
@@ -152,7 +145,7 @@ bool TstReadApplication::openAndConnect(const QByteArray& served)
     const QString folder = m_root->path() + "/master";
     TestFiles::write(folder, "zorvapp.obx", served.isEmpty() ? TestFiles::read(saved) : served);
     m_fake->enableFileTransfer(folder);
-    m_filePort = freeLoopbackPort();
+    m_filePort = testReservedLoopbackPort();
     m_fake->fileServer()->setPort(m_filePort);
 
     m_window = std::make_unique<MainWindow>();

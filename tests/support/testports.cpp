@@ -1,0 +1,37 @@
+#include "support/testports.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QTcpServer>
+
+namespace testports {
+
+// The lowest ephemeral port of this host; Linux's default when unreadable.
+int ephemeralLow()
+{
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int low = QString::fromLatin1(range.readAll()).simplified().section(QLatin1Char(' '), 0, 0).toInt(&ok);
+        if (ok && low > 2048)
+            return low;
+    }
+    return 32768;
+}
+
+} // namespace testports
+
+quint16 testReservedLoopbackPort()
+{
+    const int high = testports::ephemeralLow();
+    const int low = qMax(1024, high - 20000);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(low, high));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : quint16(0);
+}
