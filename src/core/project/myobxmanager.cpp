@@ -221,6 +221,8 @@ bool MyObxManager::addModule(QBaseModule* module)
     }
     m_modules.append(module);
     m_listed.insert(module);
+    if (holdsScreenLayout(module))
+        m_screenModules.append(module);
     insertInModuleHashes(module);
     emit moduleAddedToObx(module->getAbsoluteAdr());
     return true;
@@ -237,6 +239,7 @@ QBaseModule* MyObxManager::takeModule(QBaseModule* module)
     m_moduleLocalHash.remove(module->getLocalAdr());
     m_modules.removeOne(module);
     m_listed.remove(module);
+    m_screenModules.removeOne(module);
     if (m_masters.remove(address) > 0)
         updateMainMaster();
 

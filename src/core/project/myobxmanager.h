@@ -360,6 +360,7 @@ private:
     template <typename Remove>
     void forEachCustomScreenLayout(Remove remove);
     QList<MyBaseTouchScreenModule*> touchScreens() const;
+    static bool holdsScreenLayout(const QBaseModule* module);
     void updateMainMaster();
     void insertInModuleHashes(QBaseModule* module);
     MyHorlAstroObj* appendSystemClock(MyZvEnum::ClockType type);
@@ -399,6 +400,9 @@ private:
     // Which modules the list holds, so a second registration is refused
     // without scanning the list.
     QSet<const QBaseModule*> m_listed;
+    // The listed modules that hold a sensor or screen layout, in list order:
+    // removing an object walks only these.
+    QList<QBaseModule*> m_screenModules;
     // Cursor of GetNextBaseIo().
     bool m_nextIoStarted = false;
     int m_nextIoModule = 0;

@@ -166,10 +166,16 @@ bool MyObxManager::isModuleUsed(const quint32& absoluteAddress) const
     return isModuleUsed(getModuleFromAddress(absoluteAddress));
 }
 
+bool MyObxManager::holdsScreenLayout(const QBaseModule* module)
+{
+    const quint32 type = quint32(module->getModuleType());
+    return type == 50 || type == 55 || type == 85 || dynamic_cast<const MyBaseTouchScreenModule*>(module);
+}
+
 QList<MyBaseTouchScreenModule*> MyObxManager::touchScreens() const
 {
     QList<MyBaseTouchScreenModule*> screens;
-    for (QBaseModule* module : qAsConst(m_modules)) {
+    for (QBaseModule* module : qAsConst(m_screenModules)) {
         if (auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module))
             screens.append(screen);
     }
@@ -179,7 +185,7 @@ QList<MyBaseTouchScreenModule*> MyObxManager::touchScreens() const
 template <typename Remove>
 void MyObxManager::forEachCustomScreenLayout(Remove remove)
 {
-    for (QBaseModule* module : qAsConst(m_modules)) {
+    for (QBaseModule* module : qAsConst(m_screenModules)) {
         const quint32 type = quint32(module->getModuleType());
         if (type == 50 || type == 55) {
             auto* screen = dynamic_cast<QXolm02Module*>(module);
