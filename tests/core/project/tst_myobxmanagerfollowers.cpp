@@ -27,6 +27,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 quint32 adrFollowers(quint32 type, quint32 serial)
@@ -84,6 +86,7 @@ private slots:
     void followerStillTargetedIsKept_data();
     void followerStillTargetedIsKept();
     void sensorOnTouchScreens();
+    void screensFollowTheModuleList();
     void nextBaseIoCursor();
     void onChangeQueries();
     void onChangeQueriesFindTheEvent();
@@ -437,6 +440,31 @@ void TestMyObxManagerFollowers::sensorOnTouchScreens()
     QVERIFY(screen->getTemperatureLayout().isEmpty());
     QCOMPARE(large->getDisplayedSensor(), nullptr);
     QCOMPARE(large->getParamXolm().getDisplaySensorAdr(), 0u);
+}
+
+// Only screens in the project are cleaned when an object goes: one taken out
+// keeps its page, one added after the sensor's module is cleaned.
+void TestMyObxManagerFollowers::screensFollowTheModuleList()
+{
+    FollowersFixture f;
+    auto* sensors = new QRula01Module(adrFollowers(QBaseModuleDefs::XRULA01, 9), QVersionNumber(3));
+    f.project.addModule(sensors);
+    auto* sensor = dynamic_cast<QTempIo*>(sensors->getSensorIo(0));
+    QVERIFY(sensor);
+    auto* inside = new MyXolm05Module(adrFollowers(QBaseModuleDefs::XOLM05, 8), QVersionNumber(3), QVersionNumber(3));
+    auto* outside = new MyXolm05Module(adrFollowers(QBaseModuleDefs::XOLM05, 7), QVersionNumber(3), QVersionNumber(3));
+    f.project.addModule(outside);
+    f.project.addModule(inside);
+    QCOMPARE(f.project.takeModule(outside), outside);
+    std::unique_ptr<MyXolm05Module> keptOut(outside);
+    inside->setDisplayedSensor(sensor);
+    outside->setDisplayedSensor(sensor);
+
+    QCOMPARE(f.project.takeModule(sensors), sensors);
+    delete sensors;
+    QCOMPARE(inside->getDisplayedSensor(), nullptr);
+    QVERIFY(outside->getDisplayedSensor() != nullptr);
+    outside->setDisplayedSensor(nullptr);
 }
 
 void TestMyObxManagerFollowers::nextBaseIoCursor()
