@@ -89,8 +89,10 @@ bool MyObxFileTablesFiller56::fillTable(MyObxFileTables56::SParamVOKEN01V4& reco
 
 bool MyObxFileTablesFiller56::fillObject(MyBaseVokenModule& module, const MyObxFileTables56::SParamVOKEN01V4& record)
 {
-    QByteArray bytes = vokenRecordBytesFiller(record);
-    auto* b = reinterpret_cast<quint8*>(bytes.data());
+    // Mended in a buffer of the record's own size, so every index is checked
+    // against it when compiled.
+    quint8 b[sizeof(record)];
+    std::memcpy(b, &record, sizeof(record));
     QParamVoken& param = module.getParamRef();
     // Readers take the layout from the owner, not from the kind byte.
     b[1] = VokenModuleKindFiller;
@@ -110,6 +112,7 @@ bool MyObxFileTablesFiller56::fillObject(MyBaseVokenModule& module, const MyObxF
                  int(storedCollection));
         b[VokenCollectionAtFiller] = quint8(param.getCollectionValue());
     }
+    QByteArray bytes(reinterpret_cast<const char*>(b), int(sizeof(b)));
     keepValidVokenTimeFiller(bytes, VokenNightStartAtFiller, param.getParamBl().getStartNight());
     keepValidVokenTimeFiller(bytes, VokenNightEndAtFiller, param.getParamBl().getEndNight());
 

@@ -97,9 +97,7 @@ void MyAppInformation::setBlobSize(const quint32& size, bool rawSize)
 
 void MyAppInformation::filltoRaw(QByteArray& raw) const
 {
-    raw.clear();
-    raw.fill('\0', RawSize);
-    char* data = raw.data();
+    char data[RawSize] = {};
 
     std::memcpy(data, AppInfoTag, sizeof AppInfoTag);
     const QByteArray name = m_appName.toLatin1().left(AppInfoNameSize);
@@ -129,6 +127,7 @@ void MyAppInformation::filltoRaw(QByteArray& raw) const
     // A missing or short digest leaves zeros, so the block keeps its size.
     std::memcpy(data + AppInfoMd5At, m_md5.constData(), size_t(qMin(m_md5.size(), AppInfoMd5Size)));
     qToLittleEndian<quint16>(quint16(BlockVersion), data + AppInfoBlockVersionAt);
+    raw = QByteArray(data, RawSize);
 }
 
 bool MyAppInformation::fillFromRaw(const QByteArray& raw)
