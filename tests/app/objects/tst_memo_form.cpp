@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -141,6 +142,7 @@ private slots:
     void dropReordersAndRemoves();
     void removedItemsReturnToTheirList();
     void contextMenuDeletesSelection();
+    void moveWithoutSourceRecordRefused();
     void dmxGenerationsDoNotMix();
     void withoutProjectCloses();
     void hwGroupForcedNeverOnSeveralModules();
@@ -377,7 +379,12 @@ void TestMemo_Form::removedItemsReturnToTheirList()
     MyTreeWidget* members = tree(form, "memoTree");
     QVERIFY(!namesOf(tree(form, "ledTree")).contains("Lcd out"));
     QVERIFY(!namesOf(tree(form, "variableTree")).contains("Var 1"));
-    selectNamed(members, {"Lcd out", "Var 1", "Relay 1"});
+    // A variable member dropped on the Outputs page goes to the Variables list.
+    selectNamed(members, {"Var 1"});
+    drop(tree(form, "outputTree"), members->currentItem(), nullptr);
+    QVERIFY(namesOf(tree(form, "variableTree")).contains("Var 1"));
+    QVERIFY(!namesOf(tree(form, "outputTree")).contains("Var 1"));
+    selectNamed(members, {"Lcd out", "Relay 1"});
     pressKey(members, Qt::Key_Delete);
     QVERIFY(namesOf(tree(form, "ledTree")).contains("Lcd out"));
     QVERIFY(namesOf(tree(form, "variableTree")).contains("Var 1"));
@@ -395,6 +402,18 @@ void TestMemo_Form::contextMenuDeletesSelection()
     selectNamed(members, {"Dim 1", "Dim 3"});
     QCOMPARE(chooseMenuEntry(members, itemNamed(members, "Dim 3"), "Delete"), QStringList{"Delete"});
     QCOMPARE(namesOf(members), QStringList{"Dim 2"});
+}
+
+void TestMemo_Form::moveWithoutSourceRecordRefused()
+{
+    MemoInstallation install;
+    Memo_Form form(nullptr, install.project.get(), nullptr, QMemoObj::MemoMixed);
+    QMimeData mime;
+    QDragMoveEvent event(QPoint(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    event.accept();
+    QTest::ignoreMessage(QtDebugMsg, "no data for source node ");
+    emit tree(form, "outputTree")->dragMoveSignal(nullptr, &event);
+    QVERIFY(!event.isAccepted());
 }
 
 void TestMemo_Form::dmxGenerationsDoNotMix()
@@ -545,6 +564,10 @@ void TestMemo_Form::atmosphereNewGroup()
     // Taken out again before OK: no trace.
     selectNamed(members, {"Relay 1"});
     pressKey(members, Qt::Key_Delete);
+    // The candidate lists take no drop in this mode.
+    selectNamed(members, {"Dim 2"});
+    drop(outputs, members->currentItem(), nullptr);
+    QCOMPARE(namesOf(members), QStringList{"Dim 2"});
     pressOk(form);
     QAmbGroupObj* group = form.getEditedAmbGroup();
     QVERIFY(group);

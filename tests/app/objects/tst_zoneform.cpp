@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void namesAndPriorities();
     void newZoneAndSensorLists();
     void insertKeyAndDropPositions();
+    void nothingDropsOnSensors();
     void removedSensorReturnsSorted();
     void zoneKeysAndMenu();
     void okWritesAndCancelDoesNot();
@@ -134,7 +136,13 @@ void TestZoneForm::newZoneAndSensorLists()
     ZoneInstallation install;
     install.zone("Other", {"Sensor B"});
     install.zone("Third", {});
+    // The name is made in the installation's language; the user's is back after.
+    install.project->getParamGlobal().setLanguage(QLocale::English);
+    const QLocale user = QLocale();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ZoneForm form(nullptr, install.project.get(), nullptr);
+    QCOMPARE(QLocale().language(), QLocale::French);
+    QLocale::setDefault(user);
     QCOMPARE(form.windowTitle(), QString("Modification of the zone"));
     QCOMPARE(child<QTabWidget>(form, "tabSensors")->tabText(0), QString("Temperature sensors"));
     QCOMPARE(child<QLineEdit>(form, "edZoneName")->text(), QString("Zone #3"));
@@ -170,6 +178,18 @@ void TestZoneForm::insertKeyAndDropPositions()
     pressKey(sensors, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(namesOf(members), (QStringList{"Sensor D", "Sensor A", "Sensor B", "Sensor C"}));
     QCOMPARE(sensors->topLevelItemCount(), 0);
+}
+
+void TestZoneForm::nothingDropsOnSensors()
+{
+    ZoneInstallation install;
+    ZoneForm form(nullptr, install.project.get(), nullptr);
+    QMimeData mime;
+    QDragMoveEvent event(QPoint(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    event.accept();
+    QTest::ignoreMessage(QtDebugMsg, "no data for source node ");
+    emit tree(form, "sensorTree")->dragMoveSignal(nullptr, &event);
+    QVERIFY(!event.isAccepted());
 }
 
 void TestZoneForm::removedSensorReturnsSorted()

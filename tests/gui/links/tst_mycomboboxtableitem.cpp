@@ -89,6 +89,7 @@ private slots:
     void longTextIsCut();
     void soundStationsAndSources();
     void soundWithoutStations();
+    void soundOutsideAmplifier();
     void emptyCell();
 
 private:
@@ -313,6 +314,20 @@ void TestMyComboBoxTableItem::soundWithoutStations()
     Scene scene(sound);
     auto cell = scene.cell(sound, *m_project);
     QCOMPARE(entries(actionCombo(*cell)), (QStringList{"None 0", "On 79", "Off 28", "Volume 31", "Source selection 25"}));
+}
+
+void TestMyComboBoxTableItem::soundOutsideAmplifier()
+{
+    QSoundIo sound(m_module.get(), 0);
+    Scene scene(&sound);
+    QTest::ignoreMessage(QtWarningMsg, "Unable to convert QBaseModule to QAmpliModule");
+    auto cell = scene.cell(&sound, *m_project);
+    QCOMPARE(actionCombo(*cell)->count(), 5);
+    QVERIFY(!cell->findChild<QComboBox*>("comboSource"));
+    QVERIFY(!cell->findChild<QComboBox*>("comboStation"));
+    // Not joined to the combo: choosing an entry changes nothing.
+    choose(*cell, 31);
+    QCOMPARE(int(cell->getData().getAction()), 0);
 }
 
 void TestMyComboBoxTableItem::emptyCell()
