@@ -261,17 +261,12 @@ void Memo_Form::drawMemoTrees()
         ui->memoTree->addRootNode(newRecord(QNodeData::NodeOutput, io, false, 0), QString(), false, false, false);
 
     const QSet<QBaseIo*> initial(m_initialMembers.cbegin(), m_initialMembers.cend());
-    for (QBaseModule* module : m_project->getModuleList()) {
-        if (!module)
-            continue;
-        for (int index = 0; index < module->getNumberOfIo(); ++index) {
-            QBaseIo* io = module->getIo(index);
-            if (!io || !isCandidate(m_type, *io) || initial.contains(io))
-                continue;
-            MyTreeWidget* tree = isLedKind(*io) ? ui->ledTree : ui->outputTree;
-            tree->addRootNode(newRecord(QNodeData::NodeOutput, io, false, 0), QString(), false, false, false);
-        }
-    }
+    MyObjectFormTools::forEachIo(*m_project, [this, &initial](QBaseIo* io) {
+        if (!isCandidate(m_type, *io) || initial.contains(io))
+            return;
+        MyTreeWidget* tree = isLedKind(*io) ? ui->ledTree : ui->outputTree;
+        tree->addRootNode(newRecord(QNodeData::NodeOutput, io, false, 0), QString(), false, false, false);
+    });
 
     if (m_type == QMemoObj::MemoColorLed) {
         ui->tabMemo->removeTab(ui->tabMemo->indexOf(ui->tabOutput));
@@ -311,17 +306,12 @@ void Memo_Form::drawAmbianceTrees()
                                       false);
         }
     }
-    for (QBaseModule* module : m_project->getModuleList()) {
-        if (!module)
-            continue;
-        for (int index = 0; index < module->getNumberOfIo(); ++index) {
-            QBaseIo* io = module->getIo(index);
-            if (!io || !io->isEnableForAmbiance() || stored.contains(io))
-                continue;
-            MyTreeWidget* tree = isLedKind(*io) ? ui->ledTree : ui->outputTree;
-            tree->addRootNode(newRecord(QNodeData::NodeOutput, io, true, -1), QString(), false, false, false);
-        }
-    }
+    MyObjectFormTools::forEachIo(*m_project, [this, &stored](QBaseIo* io) {
+        if (!io->isEnableForAmbiance() || stored.contains(io))
+            return;
+        MyTreeWidget* tree = isLedKind(*io) ? ui->ledTree : ui->outputTree;
+        tree->addRootNode(newRecord(QNodeData::NodeOutput, io, true, -1), QString(), false, false, false);
+    });
 
     if (m_project->getVariableList().isEmpty()) {
         ui->tabMemo->removeTab(ui->tabMemo->indexOf(ui->tabVariable));

@@ -2,6 +2,7 @@
 
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/utils.h"
+#include "core/modules/qbasemodule.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
@@ -52,6 +53,18 @@ QBaseIo* MyObjectFormTools::ioOf(const QTreeWidgetItem* item)
     if (data)
         data->getData(&io);
     return io;
+}
+
+void MyObjectFormTools::forEachIo(const MyObxManager& project, const std::function<void(QBaseIo*)>& visit)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
+        for (int index = 0; index < module->getNumberOfIo(); ++index) {
+            if (QBaseIo* io = module->getIo(index))
+                visit(io);
+        }
+    }
 }
 
 void MyObjectFormTools::showError(const QString& text)

@@ -34,6 +34,9 @@ QString inProjectLanguage(const MyObxManager& project, const std::function<QStri
 QNodeData* recordOf(const QTreeWidgetItem* item);
 QBaseIo* ioOf(const QTreeWidgetItem* item);
 
+// Every non-null I/O of the project's modules, in module order then I/O order.
+void forEachIo(const MyObxManager& project, const std::function<void(QBaseIo*)>& visit);
+
 // One information box titled "Error" (the refusals of OK).
 void showError(const QString& text);
 

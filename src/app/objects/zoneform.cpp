@@ -8,7 +8,6 @@
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qtempio.h"
-#include "core/modules/qbasemodule.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/qparamsensor.h"
 #include "core/project/myobxmanager.h"
@@ -202,17 +201,12 @@ ZoneForm::ZoneForm(QWidget* parent, MyObxManager* project, QZoneObj* zone)
     initAllRegulModesSet();
 
     QList<QTempIo*> sensors;
-    for (QBaseModule* module : project->getModuleList()) {
-        if (!module)
-            continue;
-        for (int index = 0; index < module->getNumberOfIo(); ++index) {
-            QBaseIo* io = module->getIo(index);
-            if (io && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
-                if (auto* sensor = dynamic_cast<QTempIo*>(io))
-                    sensors.append(sensor);
-            }
+    MyObjectFormTools::forEachIo(*project, [&sensors](QBaseIo* io) {
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
+            if (auto* sensor = dynamic_cast<QTempIo*>(io))
+                sensors.append(sensor);
         }
-    }
+    });
 
     if (zone) {
         m_tempIos = zone->getTempIoList();
