@@ -11,6 +11,9 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
+#include "app/objects/ambiance_form.h"
+#include "app/objects/memo_form.h"
+#include "app/objects/zoneform.h"
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/myreadappform.h"
@@ -26,6 +29,11 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
+#include "core/objects/mysceneitemdata.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qzoneobj.h"
 #include "core/objects/myroomobject.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
@@ -565,6 +573,71 @@ QWidget* licensesViewer(Context& context)
 }
 
 // One line per window; the PNG takes the entry's name.
+// The group editor on the window's first group of that type, else on a new one.
+QWidget* groupEditor(Context& context, QMemoObj::EnumMemoType type)
+{
+    MyObxManager* project = context.window.getObxManager();
+    for (QMemoObj* memo : project->getMemoList()) {
+        if (memo->getMemoType() == type)
+            return new Memo_Form(nullptr, project, memo, type);
+    }
+    return new Memo_Form(nullptr, project, nullptr, type);
+}
+
+// An atmosphere of one output of each kind the scene cells show differently,
+// with one scene whose items use their value editors.
+QAmbScene* sceneOfEveryCell(MyObxManager& project)
+{
+    auto* group = new QAmbGroupObj();
+    group->setName(QStringLiteral("Evening"));
+    project.getAmbGroupList().append(group);
+    QSet<int> kinds;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            const int kind = io ? int(io->getQBaseIoType()) : 0;
+            if (io && io->isEnableForAmbiance() && !kinds.contains(kind)
+                && QList<int>{1, 3, 5, 6, 18, 25, 46}.contains(kind)) {
+                kinds.insert(kind);
+                group->addIoInList(io);
+            }
+        }
+    }
+    QAmbScene* scene = group->createZv2AmbianceScene();
+    scene->setName(QStringLiteral("Movie#night"));
+    const QHash<int, int> actions{{1, 2}, {3, 5}, {5, 18}, {6, 11}, {18, 31}, {25, 71}, {46, 71}};
+    for (int i = 0; i < scene->getAmbianceDataCount(); ++i) {
+        MySceneItemData* item = scene->getSceneItemData(i);
+        item->setAction(quint8(actions.value(int(scene->getAmbianceOutput(i)->getQBaseIoType()))));
+        item->setParam(60, 0);
+        item->setParam(30, 1);
+        item->setDmxMask(0x05);
+        item->setDmxValue(QByteArray::fromHex("06c8409010"));
+    }
+    return scene;
+}
+
+QWidget* sceneEditor(Context& context)
+{
+    MyObxManager* project = context.window.getObxManager();
+    return new ambiance_form(nullptr, sceneOfEveryCell(*project), project);
+}
+
+QWidget* atmosphereGroupEditor(Context& context)
+{
+    MyObxManager* project = context.window.getObxManager();
+    if (project->getAmbGroupList().isEmpty())
+        sceneOfEveryCell(*project);
+    return new Memo_Form(nullptr, project, project->getAmbGroupList().first());
+}
+
+QWidget* zoneEditor(Context& context)
+{
+    MyObxManager* project = context.window.getObxManager();
+    QZoneObj* zone = project->getZoneList().isEmpty() ? nullptr : *project->getZoneList().cbegin();
+    return new ZoneForm(nullptr, project, zone);
+}
+
 const std::vector<Entry>& registry()
 {
     static const std::vector<Entry> entries = {
@@ -619,6 +692,15 @@ const std::vector<Entry>& registry()
         {"version-table", [](Context&) -> QWidget* { return new MyVersionSummaryForm(nullptr); }},
         {"markdown-viewer", markdownViewer},
         {"licenses-viewer", licensesViewer},
+        {"group-editor-dali", [](Context& c) { return groupEditor(c, QMemoObj::MemoDali); }},
+        {"group-editor-mixed", [](Context& c) { return groupEditor(c, QMemoObj::MemoMixed); }},
+        {"group-editor-new-dimmers", [](Context& c) -> QWidget* {
+             return new Memo_Form(nullptr, c.window.getObxManager(), nullptr, QMemoObj::MemoDimmer);
+         }},
+        {"atmosphere-group-editor", atmosphereGroupEditor},
+        {"scene-editor", sceneEditor},
+        {"zone-editor", zoneEditor},
+        {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
     };
     return entries;
 }

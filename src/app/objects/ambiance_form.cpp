@@ -1,0 +1,149 @@
+#include "app/objects/ambiance_form.h"
+
+#include "ui_ambiance_form.h"
+
+#include "core/foundation/myuserquestion.h"
+#include "core/foundation/myzvenum.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/mysceneitemdata.h"
+#include "core/objects/qambscene.h"
+#include "core/params/myparamvoicecontrol.h"
+#include "core/project/myobxmanager.h"
+#include "gui/links/mycomboboxtableitem.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QMetaObject>
+#include <QTableWidgetItem>
+
+ambiance_form::ambiance_form(QWidget* parent, QAmbScene* scene, MyObxManager* project)
+    : QDialog(parent)
+    , ui(new Ui::ambiance_form)
+    , m_project(project)
+    , m_scene(scene)
+{
+    ui->setupUi(this);
+    if (!scene || !project) {
+        qWarning() << "Atmosphere scene editor opened without scene or project";
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    fillAmbianceTable();
+
+    // Voice assistants are served by the XUPOK02 network module.
+    if (project->getModuleListByModType(QBaseModuleDefs::XUPOK02).isEmpty()) {
+        const QString tip = tr("XUPOK02 module is required to enable voice control");
+        ui->checkBoxAlexaEnable->setEnabled(false);
+        ui->lineEditFriendlyName->setEnabled(false);
+        ui->checkBoxAlexaEnable->setToolTip(tip);
+        ui->lineEditFriendlyName->setToolTip(tip);
+    } else {
+        const MyParamVoiceControl& voice = scene->getParamVoiceControl();
+        ui->checkBoxAlexaEnable->setChecked(voice.getUseVoiceControl());
+        ui->lineEditFriendlyName->setText(voice.getFriendlyName());
+        const QString spoken = scene->getName().replace(QLatin1Char('#'), QLatin1Char(' '));
+        if (!voice.getUseVoiceControl())
+            ui->lineEditFriendlyName->setText(spoken);
+        if (ui->lineEditFriendlyName->text().isEmpty())
+            ui->lineEditFriendlyName->setText(spoken);
+        ui->lineEditFriendlyName->setEnabled(voice.getUseVoiceControl());
+    }
+    ui->tableAmbiance->resizeColumnsToContents();
+    ui->tableAmbiance->resizeRowsToContents();
+}
+
+ambiance_form::~ambiance_form()
+{
+    delete ui;
+}
+
+void ambiance_form::fillAmbianceTable()
+{
+    QTableWidget* table = ui->tableAmbiance;
+    table->clear();
+    table->setRowCount(0);
+    table->setHorizontalHeaderLabels({tr("Action")});
+    table->setColumnWidth(0, 150);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->lineEditName->setText(m_scene->getName());
+
+    for (int index = 0; index < m_scene->getAmbianceDataCount(); ++index) {
+        QBaseIo* output = m_scene->getAmbianceOutput(index);
+        if (!output) {
+            qDebug() << "[ERROR] QBaseIo not found in ambiance";
+            continue;
+        }
+        const MySceneItemData* item = m_scene->getSceneItemData(index);
+        if (!item) {
+            qDebug() << "[ERROR] ambiance data not found in ambiance";
+            continue;
+        }
+        // A skipped index leaves no gap: the table row follows the rows
+        // shown, the cell keeps its item index.
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(QIcon(output->getNodeIcon(false)), output->getIoName()));
+        auto* cell = new MyComboBoxTableItem(this, output, m_scene, index, 1, m_project);
+        connect(cell, &MyComboBoxTableItem::geometryChanged, this, &ambiance_form::refreshCell);
+        table->setCellWidget(row, 0, cell);
+        table->resizeRowsToContents();
+        cell->currentComboChanged(item->getAction());
+    }
+}
+
+void ambiance_form::refreshCell(int row, int col, int h, int w)
+{
+    // Cells report their item index; find the table row that shows it.
+    QTableWidget* table = ui->tableAmbiance;
+    for (int tableRow = qMin(row, table->rowCount() - 1); tableRow >= 0; --tableRow) {
+        auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(tableRow, 0));
+        if (cell && cell->getRow() == row) {
+            table->setRowHeight(tableRow, h);
+            break;
+        }
+    }
+    // Cells report column 1, which the one-column table does not have: only
+    // row heights follow the cells.
+    if (col < table->columnCount())
+        table->setColumnWidth(col, w);
+}
+
+void ambiance_form::on_lineEditName_textChanged(const QString& text)
+{
+    if (!ui->checkBoxAlexaEnable->isChecked())
+        ui->lineEditFriendlyName->setText(text);
+}
+
+void ambiance_form::on_checkBoxAlexaEnable_clicked()
+{
+    ui->lineEditFriendlyName->setEnabled(ui->checkBoxAlexaEnable->isChecked());
+}
+
+void ambiance_form::on_buttonBox_accepted()
+{
+    if (ui->checkBoxAlexaEnable->isChecked() && ui->lineEditFriendlyName->text().isEmpty()) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Voice control"),
+                                         tr("Please enter a friendly name for voice control !"), MyUserQuestion::Ok);
+        ui->lineEditFriendlyName->setFocus();
+        return;
+    }
+    m_scene->setName(ui->lineEditName->text());
+    QTableWidget* table = ui->tableAmbiance;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(row, 0)))
+            m_scene->setAmbianceData(cell->getRow(), cell->getData());
+    }
+    MyParamVoiceControl voice = m_scene->getParamVoiceControl();
+    voice.setUseVoiceControl(ui->checkBoxAlexaEnable->isChecked());
+    voice.setFriendlyName(ui->lineEditFriendlyName->text());
+    voice.setVoiceAssistantType(MyZvEnum::VA_SCENE);
+    m_scene->setParamVoiceControl(voice);
+    accept();
+}
+
+void ambiance_form::on_buttonBox_rejected()
+{
+    reject();
+}

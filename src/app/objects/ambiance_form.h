@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class MyObxManager;
+class QAmbScene;
+
+namespace Ui {
+class ambiance_form;
+}
+
+// Edits one atmosphere scene: its name, what each output of its group does
+// when the scene runs (one scene value cell per output), and its offer to
+// voice assistants. The scene is written only on OK.
+class ambiance_form : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ambiance_form(QWidget* parent, QAmbScene* scene, MyObxManager* project);
+    ~ambiance_form() override;
+
+    void fillAmbianceTable();
+
+public slots:
+    void refreshCell(int row, int col, int h, int w);
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+    void on_checkBoxAlexaEnable_clicked();
+    void on_lineEditName_textChanged(const QString& text);
+
+private:
+    Ui::ambiance_form* ui;
+    MyObxManager* m_project;
+    QAmbScene* m_scene;
+};
