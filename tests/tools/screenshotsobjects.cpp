@@ -19,6 +19,7 @@
 #include "support/testobxproject.h"
 
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QVersionNumber>
 
 namespace ObjectEditorShots {
@@ -57,6 +58,8 @@ QWidget* clockEditor(MainWindow& window, bool sunrise)
         MyTreatComPc* manager = newTaskManager(window);
         auto* dialog = new horloge_form(nullptr, clock, manager, global.getCity().cityName, global.getTimeZone());
         manager->setParent(dialog);
+        // The offscreen screen is 800 x 600: adjustSize() stops at its height.
+        dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
         return dialog;
     }
     return nullptr;
@@ -119,6 +122,9 @@ QWidget* restoreSelection(MainWindow& window, bool byModule)
     if (byModule) {
         if (auto* radio = dialog->findChild<QRadioButton*>(QStringLiteral("byModule")))
             radio->click();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("treeRestored"));
+        if (tree && tree->topLevelItemCount() > 0)
+            tree->topLevelItem(0)->setExpanded(true);
     }
     return dialog;
 }

@@ -1,6 +1,8 @@
 #include "app/objects/horloge_form.h"
 #include "ui_horloge_form.h"
 
+#include "app/objects/myobjecteditortools.h"
+
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/mydatetime.h"
 #include "core/objects/myhorlastroobj.h"
@@ -49,15 +51,9 @@ horloge_form::horloge_form(QWidget* parent, QHorlObj* clock, MyTreatComPc* taskM
         return;
     }
     ui->setupUi(this);
-    // Bold group titles over contents in normal weight.
     for (QGroupBox* box : {ui->groupBoxStartupInfo, ui->groupBoxClockTime, ui->groupBoxClockAstro,
-                           ui->groupBoxClockDate, ui->groupBoxClockWeekDay}) {
-        for (QWidget* child : box->findChildren<QWidget*>()) {
-            QFont font = child->font();
-            font.setBold(false);
-            child->setFont(font);
-        }
-    }
+                           ui->groupBoxClockDate, ui->groupBoxClockWeekDay})
+        MyObjectEditorTools::unboldGroupContents(box);
     if (!m_taskManager) {
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
                                          tr("Please open a communication port."), MyUserQuestion::Ok);
@@ -114,6 +110,8 @@ bool horloge_form::loadType(const QString& cityName, const QTimeZone& timeZone)
         const bool ownCity = !cityName.isEmpty() && timeZone.isValid();
         const QSun sun(ownCity ? cityName : QStringLiteral("Brussels"),
                        ownCity ? timeZone : QTimeZone(QByteArrayLiteral("Europe/Brussels")));
+        // The summary breaks its own lines; wrapping would hide its height from the layout.
+        ui->label->setWordWrap(false);
         ui->label->setText(sun.getCityFullResume());
         ui->groupBoxClockTime->hide();
         ui->groupBoxClockAstro->show();

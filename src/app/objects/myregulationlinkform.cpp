@@ -2,6 +2,7 @@
 #include "ui_myregulationlinkform.h"
 
 #include "app/links/condition_form.h"
+#include "app/objects/myobjecteditortools.h"
 #include "app/tempprofiles/mytemperaturesensorwindow.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qtempio.h"
@@ -26,16 +27,6 @@ enum Preset { Fast = 0, Medium = 1, Slow = 2 };
 // The output kinds of QRegulationLink::getOutputTypeObject().
 enum OutputKind { OutputIo = 1, OutputMemo = 3, OutputVariable = 5, OutputVarSys = 8 };
 
-// Bold group titles over contents in normal weight.
-void unboldContents(QGroupBox* box)
-{
-    for (QWidget* child : box->findChildren<QWidget*>()) {
-        QFont font = child->font();
-        font.setBold(false);
-        child->setFont(font);
-    }
-}
-
 } // namespace RegulationLinkFormPrivate
 
 using namespace RegulationLinkFormPrivate;
@@ -48,8 +39,8 @@ MyRegulationLinkForm::MyRegulationLinkForm(QWidget* parent, QRegulationLink* lin
     , m_taskManager(taskManager)
 {
     ui->setupUi(this);
-    unboldContents(ui->groupBox);
-    unboldContents(ui->groupBoxRegulationData);
+    MyObjectEditorTools::unboldGroupContents(ui->groupBox);
+    MyObjectEditorTools::unboldGroupContents(ui->groupBoxRegulationData);
 
     if (!m_taskManager) {
         failAndClose(tr("Error"), tr("Please open a communication port."));

@@ -74,7 +74,8 @@ MyRestoreForm::MyRestoreForm(QWidget* parent, MyObxManager* project)
     ui->treeRestored->header()->resizeSections(QHeaderView::ResizeToContents);
     for (int column = 0; column < 3; ++column)
         ui->treeRestored->resizeColumnToContents(column);
-    adjustSize();
+    // Grown to the contents, never below the form's own size.
+    resize(size().expandedTo(sizeHint()));
 }
 
 MyRestoreForm::~MyRestoreForm()
@@ -190,6 +191,8 @@ void MyRestoreForm::onLoadByModule()
         }
         shown->setExpanded(false);
     }
+    // Module names are longer than the I/O names the list by name was fitted to.
+    ui->treeRestored->resizeColumnToContents(0);
 }
 
 void MyRestoreForm::setIconLabel(QTreeWidgetItem* item, QTreeWidget* tree, QBaseIo* io)

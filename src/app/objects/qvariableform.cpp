@@ -1,6 +1,8 @@
 #include "app/objects/qvariableform.h"
 #include "ui_qvariableform.h"
 
+#include "app/objects/myobjecteditortools.h"
+
 #include "core/foundation/utils.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/objects/qvarobj.h"
@@ -17,6 +19,8 @@ qvariableform::qvariableform(QWidget* parent, QVarObj* variable, MyObxManager* p
     , m_variable(variable)
 {
     ui->setupUi(this);
+    MyObjectEditorTools::unboldGroupContents(ui->groupBox);
+    MyObjectEditorTools::unboldGroupContents(ui->groupBox_2);
     ui->comboBoxDefaultTrueFalse->addItem(tr("False"), 0);
     ui->comboBoxDefaultTrueFalse->addItem(tr("True"), 1);
     if (!m_project || m_project->getMasterModuleList().isEmpty()) {
