@@ -3,6 +3,7 @@
 #include "core/objects/myhorlastroobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qsun.h"
+#include "core/status/myclockstatus.h"
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "objecteditorsrig.h"
@@ -389,8 +390,22 @@ void TestHorlogeForm::liveStatus()
     QCOMPARE(list->toolTip(), QString());
     emit m_rig->manager->connectStateChanged(false, MyZvFtdi::SessionState(0), QString());
     QVERIFY(!list->isEnabled());
-    // A null push or one for another address is ignored without harm.
+    // A push refreshes the tab only when it is the clock's own.
+    auto* enabled = list->findChild<QAbstractButton*>("cbEnabled");
+    QVERIFY(enabled);
+    QVERIFY(!enabled->isChecked());
+    MyClockStatus live;
+    live.setEnable(true);
+    clock.setClockStatus(live);
     emit m_rig->project->moduleStatusChanged(QSharedPointer<MyStatusData>(), false);
+    auto other = QSharedPointer<MyStatusData>::create();
+    other->setAdrAbsolue(clock.getAbsoluteAdr() + 1);
+    emit m_rig->project->moduleStatusChanged(other, false);
+    QVERIFY(!enabled->isChecked());
+    auto own = QSharedPointer<MyStatusData>::create();
+    own->setAdrAbsolue(clock.getAbsoluteAdr());
+    emit m_rig->project->moduleStatusChanged(own, false);
+    QVERIFY(enabled->isChecked());
 }
 
 void TestHorlogeForm::cancelWritesNothing()
