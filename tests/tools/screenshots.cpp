@@ -56,6 +56,8 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include "screenshotsobjects.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -701,6 +703,15 @@ const std::vector<Entry>& registry()
         {"scene-editor", sceneEditor},
         {"zone-editor", zoneEditor},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
+        {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
+        {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},
+        {"periodic-editor", [](Context& c) { return ObjectEditorShots::periodicEditor(c.window); }},
+        {"variable-editor", [](Context& c) { return ObjectEditorShots::variableEditor(c.window, false); }},
+        {"variable-editor-numeric", [](Context& c) { return ObjectEditorShots::variableEditor(c.window, true); }},
+        {"regulation-link-editor", [](Context& c) { return ObjectEditorShots::regulationLinkEditor(c.window); }},
+        {"restore-by-name", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, false); }},
+        {"restore-by-module", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, true); }},
+        {"follower-selection", [](Context& c) { return ObjectEditorShots::followerSelection(c.window); }},
     };
     return entries;
 }

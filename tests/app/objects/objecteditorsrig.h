@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/project/myobxmanager.h"
+#include "support/testuserquestion.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVersionNumber>
+#include <QtTest>
+
+#include <memory>
+
+// What the object editor tests share: settings in a temporary folder, a
+// project, a task manager linked to it (never connected) and a script
+// answering every box.
+struct ObjectEditorsRig
+{
+    ObjectEditorsRig()
+    {
+        QIniSettings::setTestRoots(root.path() + "/docs", root.path() + "/prog", root.path() + "/config");
+        settings = std::make_unique<QIniSettings>();
+        project = std::make_unique<MyObxManager>();
+        manager = std::make_unique<MyTreatComPc>(*settings, project.get());
+        answers.install();
+    }
+    ~ObjectEditorsRig()
+    {
+        manager.reset();
+        project.reset();
+        settings.reset();
+        QIniSettings::setTestRoots(QString(), QString());
+    }
+
+    QBaseModule* addModule(QBaseModuleDefs::ModuleType type, quint32 serial)
+    {
+        return project->CreateModuleItem(type, serial, QVersionNumber(1));
+    }
+    // The first I/O of the type on the module.
+    template <typename T>
+    static T* io(QBaseModule* module, QBaseIoDefs::TypeIo type, int index = 0)
+    {
+        return module ? dynamic_cast<T*>(module->getIo(type, index)) : nullptr;
+    }
+
+    QTemporaryDir root;
+    std::unique_ptr<QIniSettings> settings;
+    std::unique_ptr<MyObxManager> project;
+    std::unique_ptr<MyTreatComPc> manager;
+    TestUserQuestion answers;
+};
+
+namespace ObjectEditorsTest {
+
+template <typename T>
+T* child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qWarning() << "no widget" << name;
+    return found;
+}
+
+inline void press(QDialog& dialog, QDialogButtonBox::StandardButton which)
+{
+    auto* box = child<QDialogButtonBox>(dialog, "buttonBox");
+    QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+// The rows of the two refusals of editors that need a task manager linked to a project.
+inline void taskManagerRefusalRows()
+{
+    QTest::addColumn<bool>("withManager");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no task manager") << false << "Please open a communication port.";
+    QTest::newRow("no project") << true << "No OBX file opened.";
+}
+
+// One box with the title and text was shown, and the dialog closed itself.
+inline bool refusedWith(ObjectEditorsRig& rig, QDialog& dialog, const QString& title, const QString& text)
+{
+    if (rig.answers.asked.size() != 1 || rig.answers.asked.first().title != title
+        || rig.answers.asked.first().text != text) {
+        qWarning() << "boxes asked:" << rig.answers.asked.size();
+        return false;
+    }
+    return QTest::qWaitFor([&]() { return !dialog.isVisible(); }) && dialog.result() == QDialog::Rejected;
+}
+
+} // namespace ObjectEditorsTest

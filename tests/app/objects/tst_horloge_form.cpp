@@ -1,0 +1,429 @@
+#include "app/objects/horloge_form.h"
+#include "core/foundation/mydatetime.h"
+#include "core/objects/myhorlastroobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qsun.h"
+#include "core/status/myclockstatus.h"
+#include "core/status/mystatusdata.h"
+#include "gui/status/mystatuslistwidget.h"
+#include "objecteditorsrig.h"
+#include "support/testmain.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QTimeZone>
+
+using namespace ObjectEditorsTest;
+
+namespace HorlogeFormTest {
+
+const char* const dayBoxes[7] = {"checkBox_7", "checkBox_1", "checkBox_2", "checkBox_3",
+                                 "checkBox_4", "checkBox_5", "checkBox_6"};
+
+// The week-day byte the boxes show, bit 0 Sunday.
+int shownDays(QDialog& dialog)
+{
+    int days = 0;
+    for (int bit = 0; bit < 7; ++bit) {
+        if (child<QCheckBox>(dialog, dayBoxes[bit])->isChecked())
+            days |= 1 << bit;
+    }
+    return days;
+}
+
+void click(QDialog& dialog, const char* name)
+{
+    QTest::mouseClick(child<QAbstractButton>(dialog, name), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+}
+
+bool okEnabled(QDialog& dialog)
+{
+    return child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled();
+}
+
+} // namespace HorlogeFormTest
+
+using namespace HorlogeFormTest;
+
+class TestHorlogeForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void noClock();
+    void refusals_data();
+    void refusals();
+    void layoutByType_data();
+    void layoutByType();
+    void weekDayZeroBecomesEveryDay();
+    void disabledClockIsEnabledByOk();
+    void noDayStoresZero();
+    void everyDaysFollowsTheDays();
+    void writesTimeNameAndFilters();
+    void yearMask_data();
+    void yearMask();
+    void impossibleDate_data();
+    void impossibleDate();
+    void sunriseShift();
+    void anticipatedShiftLoads();
+    void systemSunsetClock();
+    void sunSummaryFallsBackToBrussels();
+    void liveStatus();
+    void cancelWritesNothing();
+
+private:
+    std::unique_ptr<horloge_form> open(QHorlObj* clock, const QString& city = QString(),
+                                       const QTimeZone& zone = QTimeZone());
+
+    std::unique_ptr<ObjectEditorsRig> m_rig;
+};
+
+void TestHorlogeForm::init()
+{
+    m_rig = std::make_unique<ObjectEditorsRig>();
+    MyDateTime::setFixed(QDateTime(QDate(2023, 6, 15), QTime(12, 0)));
+}
+
+void TestHorlogeForm::cleanup()
+{
+    MyDateTime::clearFixed();
+    m_rig.reset();
+}
+
+std::unique_ptr<horloge_form> TestHorlogeForm::open(QHorlObj* clock, const QString& city, const QTimeZone& zone)
+{
+    auto dialog = std::make_unique<horloge_form>(nullptr, clock, m_rig->manager.get(), city, zone);
+    dialog->show();
+    return dialog;
+}
+
+void TestHorlogeForm::noClock()
+{
+    QTest::ignoreMessage(QtCriticalMsg, "[ERRO] myHorloge == NULL");
+    horloge_form dialog(nullptr, nullptr, m_rig->manager.get(), QString(), QTimeZone());
+    dialog.show();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(m_rig->answers.asked.isEmpty());
+}
+
+void TestHorlogeForm::refusals_data()
+{
+    taskManagerRefusalRows();
+}
+
+void TestHorlogeForm::refusals()
+{
+    QFETCH(bool, withManager);
+    QFETCH(QString, text);
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    MyTreatComPc lone(*m_rig->settings, nullptr);
+    horloge_form dialog(nullptr, &clock, withManager ? &lone : nullptr, QString(), QTimeZone());
+    dialog.show();
+    QVERIFY(refusedWith(*m_rig, dialog, "Error", text));
+}
+
+void TestHorlogeForm::layoutByType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("time");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<bool>("filters");
+    QTest::newRow("ordinary") << int(MyZvEnum::ClockStandard) << true << false << false << true;
+    QTest::newRow("legacy") << int(MyZvEnum::ClockLegacy) << true << false << false << true;
+    QTest::newRow("startup") << int(MyZvEnum::ClockStartup) << false << false << true << false;
+    QTest::newRow("sunrise") << int(MyZvEnum::ClockSunrise) << false << true << true << true;
+}
+
+void TestHorlogeForm::layoutByType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, time);
+    QFETCH(bool, shift);
+    QFETCH(bool, info);
+    QFETCH(bool, filters);
+    std::unique_ptr<QHorlObj> clock;
+    if (type == MyZvEnum::ClockSunrise)
+        clock = std::make_unique<MyHorlAstroObj>(MyZvEnum::ClockSunrise, "Brussels", QTimeZone("Europe/Brussels"),
+                                                 false);
+    else
+        clock = std::make_unique<QHorlObj>(MyZvEnum::ClockType(type));
+    auto dialog = open(clock.get());
+    QCOMPARE(dialog->windowTitle(), QString("Clock management"));
+    QCOMPARE(child<QWidget>(*dialog, "groupBoxClockTime")->isVisible(), time);
+    QCOMPARE(child<QWidget>(*dialog, "groupBoxClockAstro")->isVisible(), shift);
+    QCOMPARE(child<QWidget>(*dialog, "groupBoxStartupInfo")->isVisible(), info);
+    QCOMPARE(child<QWidget>(*dialog, "groupBoxClockWeekDay")->isVisible(), filters);
+    QCOMPARE(child<QWidget>(*dialog, "groupBoxClockDate")->isVisible(), filters);
+    if (type == MyZvEnum::ClockStartup)
+        QVERIFY(child<QLabel>(*dialog, "label")->text().startsWith("'Startup clock' is running"));
+    QVERIFY(dialog->width() >= 426 && dialog->height() >= 614);
+}
+
+void TestHorlogeForm::weekDayZeroBecomesEveryDay()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.setWeekDay(0);
+    auto dialog = open(&clock);
+    QCOMPARE(shownDays(*dialog), 127);
+    QVERIFY(child<QCheckBox>(*dialog, "checkBox_8")->isChecked());
+    press(*dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(int(clock.getWeekDay()), 127);
+}
+
+void TestHorlogeForm::disabledClockIsEnabledByOk()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.setWeekDay(128);
+    auto dialog = open(&clock);
+    QCOMPARE(shownDays(*dialog), 0);
+    QVERIFY(!child<QCheckBox>(*dialog, "checkBox_8")->isChecked());
+    click(*dialog, "checkBox_1");
+    click(*dialog, "checkBox_7");
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(clock.getWeekDay()), 0x03);
+}
+
+void TestHorlogeForm::noDayStoresZero()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.setWeekDay(0x7F);
+    auto dialog = open(&clock);
+    click(*dialog, "checkBox_8");
+    QCOMPARE(shownDays(*dialog), 0);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(int(clock.getWeekDay()), 0);
+    // The next opening shows every day.
+    auto again = open(&clock);
+    QCOMPARE(shownDays(*again), 127);
+}
+
+void TestHorlogeForm::everyDaysFollowsTheDays()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.setWeekDay(0x7F);
+    auto dialog = open(&clock);
+    click(*dialog, "checkBox_2");
+    QCOMPARE(shownDays(*dialog), 0x7F & ~0x04);
+    QVERIFY(!child<QCheckBox>(*dialog, "checkBox_8")->isChecked());
+    // Checking the last day by hand does not check "Every days".
+    click(*dialog, "checkBox_2");
+    QCOMPARE(shownDays(*dialog), 0x7F);
+    QVERIFY(!child<QCheckBox>(*dialog, "checkBox_8")->isChecked());
+    click(*dialog, "checkBox_3");
+    click(*dialog, "checkBox_8");
+    QCOMPARE(shownDays(*dialog), 0x7F);
+    QVERIFY(child<QCheckBox>(*dialog, "checkBox_8")->isChecked());
+}
+
+void TestHorlogeForm::writesTimeNameAndFilters()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.setName("Morning");
+    clock.setTime(7 * 3600 * 1000);
+    clock.setMaskDay(12);
+    clock.setMaskMonth(0);
+    auto dialog = open(&clock);
+    QCOMPARE(child<QLineEdit>(*dialog, "lineEditName")->text(), QString("Morning"));
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditClock")->time(), QTime(7, 0));
+    QVERIFY(child<QCheckBox>(*dialog, "checkBoxDay")->isChecked());
+    QCOMPARE(child<QDateEdit>(*dialog, "dateEditDay")->date(), QDate(2023, 1, 12));
+    QVERIFY(!child<QDateEdit>(*dialog, "dateEditMonth")->isEnabled());
+    QCOMPARE(child<QDateEdit>(*dialog, "dateEditMonth")->date(), QDate(2023, 1, 1));
+    click(*dialog, "checkBoxMonth");
+    QVERIFY(child<QDateEdit>(*dialog, "dateEditMonth")->isEnabled());
+    child<QDateEdit>(*dialog, "dateEditMonth")->setDate(QDate(2023, 9, 1));
+    click(*dialog, "checkBoxDay");
+    QVERIFY(!child<QDateEdit>(*dialog, "dateEditDay")->isEnabled());
+    child<QTimeEdit>(*dialog, "timeEditClock")->setTime(QTime(21, 30, 15));
+    child<QLineEdit>(*dialog, "lineEditName")->setText("Evening");
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(clock.getName(), QString("Evening"));
+    QCOMPARE(clock.getTime(), unsigned((21 * 3600 + 30 * 60 + 15) * 1000));
+    QCOMPARE(int(clock.getMaskDay()), 0);
+    QCOMPARE(int(clock.getMaskMonth()), 9);
+    QCOMPARE(int(clock.getMaskYear()), 0);
+}
+
+void TestHorlogeForm::yearMask_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("2024") << 2024 << 24;
+    QTest::newRow("2099") << 2099 << 99;
+    QTest::newRow("2000 is no filter") << 2000 << 0;
+    QTest::newRow("2100 is no filter") << 2100 << 0;
+    QTest::newRow("1999 is no filter") << 1999 << 0;
+}
+
+void TestHorlogeForm::yearMask()
+{
+    QFETCH(int, year);
+    QFETCH(int, mask);
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    auto dialog = open(&clock);
+    click(*dialog, "checkBoxYear");
+    child<QDateEdit>(*dialog, "dateEditYear")->setDate(QDate(year, 1, 1));
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(int(clock.getMaskYear()), mask);
+}
+
+void TestHorlogeForm::impossibleDate_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("31 April") << 2024 << 4 << 31 << false;
+    QTest::newRow("29 February 2023") << 2023 << 2 << 29 << false;
+    QTest::newRow("29 February 2024") << 2024 << 2 << 29 << true;
+    QTest::newRow("30 April") << 2023 << 4 << 30 << true;
+}
+
+void TestHorlogeForm::impossibleDate()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(bool, valid);
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    auto dialog = open(&clock);
+    // The filters stay unchecked: the check covers all three edits anyway.
+    child<QDateEdit>(*dialog, "dateEditYear")->setDate(QDate(year, 1, 1));
+    child<QDateEdit>(*dialog, "dateEditDay")->setDate(QDate(2023, 1, day));
+    child<QDateEdit>(*dialog, "dateEditMonth")->setDate(QDate(2023, month, 1));
+    const QString style = valid ? QString() : QString("QDateEdit {background-color:#FFA07A;}");
+    for (const char* edit : {"dateEditYear", "dateEditMonth", "dateEditDay"})
+        QCOMPARE(child<QDateEdit>(*dialog, edit)->styleSheet(), style);
+    QCOMPARE(okEnabled(*dialog), valid);
+    // Back to a real date.
+    child<QDateEdit>(*dialog, "dateEditDay")->setDate(QDate(2023, 1, 1));
+    QVERIFY(okEnabled(*dialog));
+    QCOMPARE(child<QDateEdit>(*dialog, "dateEditDay")->styleSheet(), QString());
+}
+
+void TestHorlogeForm::sunriseShift()
+{
+    MyHorlAstroObj clock(MyZvEnum::ClockSunrise, "Brussels", QTimeZone("Europe/Brussels"), false);
+    clock.setName("Dawn");
+    const uchar days = clock.getWeekDay();
+    auto dialog = open(&clock);
+    QVERIFY(!child<QRadioButton>(*dialog, "radioButtonRetard")->isChecked());
+    QVERIFY(!child<QRadioButton>(*dialog, "radioButtonAvance")->isChecked());
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditSunOffset")->maximumTime(), QTime(8, 0));
+    child<QTimeEdit>(*dialog, "timeEditSunOffset")->setTime(QTime(0, 30));
+    click(*dialog, "checkBox_1");
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(int(clock.getOffset()), 1800);
+    QVERIFY(!clock.getAnticipate());
+    // The sun clock keeps its own week days.
+    QCOMPARE(clock.getWeekDay(), days);
+}
+
+void TestHorlogeForm::anticipatedShiftLoads()
+{
+    MyHorlAstroObj clock(MyZvEnum::ClockSunset, "Brussels", QTimeZone("Europe/Brussels"), false);
+    clock.setOffset(3600 + 120);
+    clock.setAnticipate(true);
+    auto dialog = open(&clock);
+    QVERIFY(child<QRadioButton>(*dialog, "radioButtonAvance")->isChecked());
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditSunOffset")->time(), QTime(1, 2));
+    click(*dialog, "radioButtonRetard");
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(int(clock.getOffset()), 3720);
+    QVERIFY(!clock.getAnticipate());
+}
+
+void TestHorlogeForm::systemSunsetClock()
+{
+    MyHorlAstroObj clock(MyZvEnum::ClockSunset, "Brussels", QTimeZone("Europe/Brussels"), true);
+    clock.setName("Sunset");
+    const unsigned time = clock.getTime();
+    auto dialog = open(&clock);
+    for (const char* disabled : {"groupBoxClockAstro", "groupBoxClockTime", "groupBoxClockWeekDay",
+                                 "groupBoxClockDate", "lineEditName"})
+        QVERIFY2(!child<QWidget>(*dialog, disabled)->isEnabled(), disabled);
+    for (const char* tipped : {"groupBoxClockAstro", "groupBoxClockWeekDay", "groupBoxClockDate"})
+        QCOMPARE(child<QWidget>(*dialog, tipped)->toolTip(),
+                 QString("This is a system clock! It can't be edited or removed!"));
+    child<QTimeEdit>(*dialog, "timeEditSunOffset")->setTime(QTime(0, 10));
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(clock.getName(), QString("Sunset"));
+    QCOMPARE(int(clock.getOffset()), 0);
+    QCOMPARE(clock.getTime(), time);
+}
+
+void TestHorlogeForm::sunSummaryFallsBackToBrussels()
+{
+    const QString brussels = QSun("Brussels", QTimeZone("Europe/Brussels")).getCityFullResume();
+    QVERIFY(!brussels.isEmpty());
+    MyHorlAstroObj clock(MyZvEnum::ClockSunrise, "Brussels", QTimeZone("Europe/Brussels"), false);
+    auto noCity = open(&clock, QString(), QTimeZone("Europe/Paris"));
+    QCOMPARE(child<QLabel>(*noCity, "label")->text(), brussels);
+    auto badZone = open(&clock, "Paris", QTimeZone());
+    QCOMPARE(child<QLabel>(*badZone, "label")->text(), brussels);
+    auto paris = open(&clock, "Paris", QTimeZone("Europe/Paris"));
+    QCOMPARE(child<QLabel>(*paris, "label")->text(),
+             QSun("Paris", QTimeZone("Europe/Paris")).getCityFullResume());
+}
+
+void TestHorlogeForm::liveStatus()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    auto dialog = open(&clock);
+    auto* list = dialog->findChild<MyStatusListWidget*>();
+    QVERIFY(list);
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(list->toolTip(), QString("<font color=red>Ambervault is not connected to your installation.</font>"));
+    emit m_rig->manager->connectStateChanged(true, MyZvFtdi::SessionState(0), QString());
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->toolTip(), QString());
+    emit m_rig->manager->connectStateChanged(false, MyZvFtdi::SessionState(0), QString());
+    QVERIFY(!list->isEnabled());
+    // A push refreshes the tab only when it is the clock's own.
+    auto* enabled = list->findChild<QAbstractButton*>("cbEnabled");
+    QVERIFY(enabled);
+    QVERIFY(!enabled->isChecked());
+    MyClockStatus live;
+    live.setEnable(true);
+    clock.setClockStatus(live);
+    emit m_rig->project->moduleStatusChanged(QSharedPointer<MyStatusData>(), false);
+    auto other = QSharedPointer<MyStatusData>::create();
+    other->setAdrAbsolue(clock.getAbsoluteAdr() + 1);
+    emit m_rig->project->moduleStatusChanged(other, false);
+    QVERIFY(!enabled->isChecked());
+    auto own = QSharedPointer<MyStatusData>::create();
+    own->setAdrAbsolue(clock.getAbsoluteAdr());
+    emit m_rig->project->moduleStatusChanged(own, false);
+    QVERIFY(enabled->isChecked());
+}
+
+void TestHorlogeForm::cancelWritesNothing()
+{
+    QHorlObj clock(MyZvEnum::ClockStandard);
+    clock.setName("Kept");
+    clock.setWeekDay(0x05);
+    clock.setMaskMonth(3);
+    auto dialog = open(&clock);
+    child<QLineEdit>(*dialog, "lineEditName")->setText("Changed");
+    click(*dialog, "checkBox_8");
+    click(*dialog, "checkBoxMonth");
+    press(*dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(clock.getName(), QString("Kept"));
+    QCOMPARE(int(clock.getWeekDay()), 0x05);
+    QCOMPARE(int(clock.getMaskMonth()), 3);
+}
+
+AMBERVAULT_TEST_WIDGETS(TestHorlogeForm)
+#include "tst_horloge_form.moc"

@@ -1,0 +1,451 @@
+#include "app/links/condition_form.h"
+#include "app/objects/myregulationlinkform.h"
+#include "app/tempprofiles/mytemperaturesensorwindow.h"
+#include "core/io/qtempio.h"
+#include "core/links/mycondition.h"
+#include "core/links/qbaselinkdefs.h"
+#include "core/links/qregulationlink.h"
+#include "core/project/myglobaldata.h"
+#include "core/tempprofiles/mytempprofileitem.h"
+#include "objecteditorsrig.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace ObjectEditorsTest;
+
+namespace RegulationFormTest {
+
+bool checked(QDialog& dialog, const char* name)
+{
+    return child<QAbstractButton>(dialog, name)->isChecked();
+}
+
+void check(QDialog& dialog, const char* name)
+{
+    QTest::mouseClick(child<QAbstractButton>(dialog, name), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+}
+
+// Opens the condition table's menu and triggers one of its two entries.
+void triggerMenuEntry(QDialog& dialog, const char* action)
+{
+    auto* table = child<QTableWidget>(dialog, "tableCondition");
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = dialog.findChildren<QMenu*>().last();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), QString("Add/Edit condition"));
+    QCOMPARE(menu->actions().at(1)->text(), QString("Delete condition"));
+    child<QAction>(*menu, action)->trigger();
+    menu->close();
+}
+
+} // namespace RegulationFormTest
+
+using namespace RegulationFormTest;
+
+class TestMyRegulationLinkForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refusals_data();
+    void refusals();
+    void missingOutput();
+    void loadsTheCommand_data();
+    void loadsTheCommand();
+    void newProportionalLinkShowsFast();
+    void unmatchedSpeedIsUserDefined();
+    void speedPresetsFillAndLock();
+    void fanCoilLink();
+    void switchingToOnOffKeepsTheDeltas();
+    void okWritesEverything();
+    void missingProfiles_data();
+    void missingProfiles();
+    void unknownCommandOpensAsProportionalHeating();
+    void deleteConditionThenCancel();
+    void conditionEditor_data();
+    void conditionEditor();
+    void editSensorMarksTheProject();
+
+private:
+    std::unique_ptr<QRegulationLink> link(QBaseIo* output);
+    void giveProfiles(bool heating, bool cooling);
+
+    std::unique_ptr<ObjectEditorsRig> m_rig;
+    QTempIo* m_sensor = nullptr;
+    QBaseIo* m_relay = nullptr;
+    QBaseModule* m_fans = nullptr;
+};
+
+void TestMyRegulationLinkForm::init()
+{
+    m_rig = std::make_unique<ObjectEditorsRig>();
+    QBaseModule* sensors = m_rig->addModule(QBaseModuleDefs::XRULA01, 2);
+    QBaseModule* relays = m_rig->addModule(QBaseModuleDefs::XMIRE01, 1);
+    m_fans = m_rig->addModule(QBaseModuleDefs::XHUMO01, 3);
+    QVERIFY(sensors && relays && m_fans);
+    m_sensor = ObjectEditorsRig::io<QTempIo>(sensors, QBaseIoDefs::TypeTempIo);
+    m_relay = relays->getIo(QBaseIoDefs::TypeTorIo, 0);
+    QVERIFY(m_sensor && m_relay);
+    m_rig->project->getGlobalData().addProfile(TestObxProject::newProfile("Day", {{QTime(6, 0), 21.0}}));
+    giveProfiles(true, true);
+    m_rig->project->setModified(false);
+}
+
+void TestMyRegulationLinkForm::cleanup()
+{
+    m_rig.reset();
+}
+
+std::unique_ptr<QRegulationLink> TestMyRegulationLinkForm::link(QBaseIo* output)
+{
+    return std::make_unique<QRegulationLink>(m_rig->project.get(), m_sensor, output);
+}
+
+void TestMyRegulationLinkForm::giveProfiles(bool heating, bool cooling)
+{
+    const auto profile = m_rig->project->getGlobalData().getProfiles().first();
+    for (int slot = 0; slot < MyTemperatureSensorWindow::SlotCount; ++slot) {
+        const auto entry = MyZvEnum::OneWeekOfProfile(slot);
+        if (heating)
+            m_sensor->assignHeatingProfile(entry, profile);
+        else
+            m_sensor->unsetHeatingProfile(entry);
+        if (cooling)
+            m_sensor->assignCoolingProfile(entry, profile);
+        else
+            m_sensor->unsetCoolingProfile(entry);
+    }
+}
+
+void TestMyRegulationLinkForm::refusals_data()
+{
+    taskManagerRefusalRows();
+}
+
+void TestMyRegulationLinkForm::refusals()
+{
+    QFETCH(bool, withManager);
+    QFETCH(QString, text);
+    MyTreatComPc lone(*m_rig->settings, nullptr);
+    auto regulation = link(m_relay);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), withManager ? &lone : nullptr);
+    dialog.show();
+    QVERIFY(refusedWith(*m_rig, dialog, "Error", text));
+}
+
+void TestMyRegulationLinkForm::missingOutput()
+{
+    auto regulation = link(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "Unable to extract BaseIo output from regulation link");
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(refusedWith(*m_rig, dialog, "Error with regulation link", "Please contact the support"));
+}
+
+void TestMyRegulationLinkForm::loadsTheCommand_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("onOff");
+    QTest::addColumn<bool>("heating");
+    QTest::addColumn<bool>("cooling");
+    QTest::newRow("on/off heating") << int(QBaseLinkDefs::CMDDIRECTE) << true << true << false;
+    QTest::newRow("on/off cooling") << int(QBaseLinkDefs::CMDINVERSE) << true << false << true;
+    QTest::newRow("on/off both") << int(QBaseLinkDefs::CMDDIRECTMIX) << true << true << true;
+    QTest::newRow("proportional heating") << int(QBaseLinkDefs::CMDPROPODIRECT) << false << true << false;
+    QTest::newRow("proportional cooling") << int(QBaseLinkDefs::CMDPROPOINVERSE) << false << false << true;
+    QTest::newRow("proportional both") << int(QBaseLinkDefs::CMDPROPOMIX) << false << true << true;
+}
+
+void TestMyRegulationLinkForm::loadsTheCommand()
+{
+    QFETCH(int, command);
+    QFETCH(bool, onOff);
+    QFETCH(bool, heating);
+    QFETCH(bool, cooling);
+    auto regulation = link(m_relay);
+    regulation->setAction(QBaseLinkDefs::EnumCommand(command));
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QString("Regulation creation"));
+    QVERIFY(!child<QWidget>(dialog, "radioButtonFan")->isVisible());
+    QCOMPARE(checked(dialog, "radioButtonOnOff"), onOff);
+    QCOMPARE(checked(dialog, "radioButtonProportional"), !onOff);
+    QCOMPARE(checked(dialog, "checkBoxHeating"), heating);
+    QCOMPARE(checked(dialog, "checkBoxCooling"), cooling);
+    QCOMPARE(child<QWidget>(dialog, "groupBoxRegulationData")->isVisible(), !onOff);
+    QVERIFY(checked(dialog, "radioButtonFast"));
+    // OK gives the same command back.
+    regulation->setAction(QBaseLinkDefs::CMDNOACTION);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(int(regulation->getAction()), command);
+}
+
+void TestMyRegulationLinkForm::newProportionalLinkShowsFast()
+{
+    auto regulation = link(m_relay);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(checked(dialog, "radioButtonProportional"));
+    QVERIFY(checked(dialog, "checkBoxHeating"));
+    QVERIFY(checked(dialog, "radioButtonFast"));
+    auto* period = child<QSpinBox>(dialog, "spinBoxPeriod");
+    auto* negative = child<QDoubleSpinBox>(dialog, "doubleSpinBoxNegValue");
+    auto* positive = child<QDoubleSpinBox>(dialog, "doubleSpinBoxPosValue");
+    QCOMPARE(period->value(), 5);
+    QCOMPARE(negative->value(), 1.0);
+    QCOMPARE(positive->value(), 0.5);
+    QVERIFY(!period->isEnabled() && !negative->isEnabled() && !positive->isEnabled());
+    QCOMPARE(period->suffix(), QString("min."));
+}
+
+void TestMyRegulationLinkForm::unmatchedSpeedIsUserDefined()
+{
+    auto regulation = link(m_relay);
+    regulation->setMaxRegulationTemp(1.0f);
+    regulation->setMinRegulationTemp(1.5f);
+    regulation->setRegulationPeriod(900);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    QVERIFY(checked(dialog, "radioButtonUser"));
+    QCOMPARE(child<QSpinBox>(dialog, "spinBoxPeriod")->value(), 15);
+    QCOMPARE(child<QDoubleSpinBox>(dialog, "doubleSpinBoxNegValue")->value(), 1.5);
+    QCOMPARE(child<QDoubleSpinBox>(dialog, "doubleSpinBoxPosValue")->value(), 1.0);
+    QVERIFY(child<QSpinBox>(dialog, "spinBoxPeriod")->isEnabled());
+
+    // A value outside a box's range shows at its nearest limit.
+    regulation->setRegulationPeriod(30);
+    MyRegulationLinkForm shortPeriod(nullptr, regulation.get(), m_rig->manager.get());
+    QVERIFY(checked(shortPeriod, "radioButtonUser"));
+    QCOMPARE(child<QSpinBox>(shortPeriod, "spinBoxPeriod")->value(), 1);
+}
+
+void TestMyRegulationLinkForm::speedPresetsFillAndLock()
+{
+    auto regulation = link(m_relay);
+    // The medium preset itself is recognised.
+    regulation->setMaxRegulationTemp(1.0f);
+    regulation->setMinRegulationTemp(1.5f);
+    regulation->setRegulationPeriod(600);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(checked(dialog, "radioButtonMedium"));
+    check(dialog, "radioButtonSlow");
+    QCOMPARE(child<QSpinBox>(dialog, "spinBoxPeriod")->value(), 20);
+    QCOMPARE(child<QDoubleSpinBox>(dialog, "doubleSpinBoxNegValue")->value(), 2.0);
+    QCOMPARE(child<QDoubleSpinBox>(dialog, "doubleSpinBoxPosValue")->value(), 1.5);
+    QVERIFY(!child<QSpinBox>(dialog, "spinBoxPeriod")->isEnabled());
+    check(dialog, "radioButtonUser");
+    QVERIFY(child<QSpinBox>(dialog, "spinBoxPeriod")->isEnabled());
+    QCOMPARE(child<QSpinBox>(dialog, "spinBoxPeriod")->value(), 20);
+    child<QSpinBox>(dialog, "spinBoxPeriod")->setValue(7);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(int(regulation->getRegulationPeriod()), 420);
+    QCOMPARE(regulation->getMinRegulationTemp(), 2.0f);
+    QCOMPARE(regulation->getMaxRegulationTemp(), 1.5f);
+}
+
+void TestMyRegulationLinkForm::fanCoilLink()
+{
+    auto regulation = link(m_fans->getIo(0));
+    QCOMPARE(regulation->getAction(), QBaseLinkDefs::CMDREGULFAN);
+    regulation->setRegulationOffset(2.5f);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(child<QWidget>(dialog, "radioButtonFan")->isVisible());
+    QVERIFY(checked(dialog, "radioButtonFan"));
+    for (const char* hidden : {"radioButtonOnOff", "radioButtonProportional", "checkBoxHeating", "checkBoxCooling",
+                               "groupBoxRegulationData"})
+        QVERIFY2(!child<QWidget>(dialog, hidden)->isVisible(), hidden);
+    QVERIFY(child<QWidget>(dialog, "checkBoxInvert")->isVisible());
+    QVERIFY(child<QWidget>(dialog, "pushButtonEditSensor")->isVisible());
+    child<QDoubleSpinBox>(dialog, "doubleSpinBoxOffset")->setValue(-3.0);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(regulation->getAction(), QBaseLinkDefs::CMDREGULFAN);
+    QCOMPARE(regulation->getMaxRegulationTemp(), 0.5f);
+    QCOMPARE(regulation->getMinRegulationTemp(), 1.0f);
+    QCOMPARE(int(regulation->getRegulationPeriod()), 300);
+    QCOMPARE(regulation->getRegulationOffset(), 2.5f);
+}
+
+void TestMyRegulationLinkForm::switchingToOnOffKeepsTheDeltas()
+{
+    auto regulation = link(m_relay);
+    regulation->setMaxRegulationTemp(1.0f);
+    regulation->setMinRegulationTemp(1.5f);
+    regulation->setRegulationPeriod(900);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    check(dialog, "radioButtonOnOff");
+    QVERIFY(!child<QWidget>(dialog, "groupBoxRegulationData")->isVisible());
+    check(dialog, "radioButtonProportional");
+    QVERIFY(child<QWidget>(dialog, "groupBoxRegulationData")->isVisible());
+    check(dialog, "radioButtonOnOff");
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(regulation->getAction(), QBaseLinkDefs::CMDDIRECTE);
+    QCOMPARE(regulation->getMaxRegulationTemp(), 1.0f);
+    QCOMPARE(regulation->getMinRegulationTemp(), 1.5f);
+    QCOMPARE(int(regulation->getRegulationPeriod()), 900);
+}
+
+void TestMyRegulationLinkForm::okWritesEverything()
+{
+    auto regulation = link(m_relay);
+    regulation->setListOfCondition(TestObxProject::conditionOfEveryKind(*m_rig->project).mid(0, 1));
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QCOMPARE(child<QTableWidget>(dialog, "tableCondition")->rowCount(), 1);
+    QCOMPARE(child<QTableWidget>(dialog, "tableCondition")->horizontalHeaderItem(2)->text(), QString("Setting"));
+    check(dialog, "checkBoxCooling");
+    check(dialog, "checkBoxInvert");
+    child<QDoubleSpinBox>(dialog, "doubleSpinBoxOffset")->setValue(-1.5);
+    QCOMPARE(child<QDoubleSpinBox>(dialog, "doubleSpinBoxOffset")->suffix(), QString("°C"));
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(regulation->getAction(), QBaseLinkDefs::CMDPROPOMIX);
+    QVERIFY(regulation->getInvertOutput());
+    QCOMPARE(regulation->getRegulationOffset(), -1.5f);
+    QCOMPARE(regulation->getConditionCount(), 1);
+    // The dialog itself never marks the project.
+    QVERIFY(!m_rig->project->isModified());
+}
+
+void TestMyRegulationLinkForm::missingProfiles_data()
+{
+    QTest::addColumn<bool>("heating");
+    QTest::addColumn<bool>("cooling");
+    QTest::addColumn<int>("command");
+    QTest::newRow("no heating, proportional") << false << true << int(QBaseLinkDefs::CMDPROPODIRECT);
+    QTest::newRow("no heating, on/off") << false << true << int(QBaseLinkDefs::CMDDIRECTE);
+    QTest::newRow("none, proportional") << false << false << int(QBaseLinkDefs::CMDPROPOMIX);
+    QTest::newRow("none, on/off") << false << false << int(QBaseLinkDefs::CMDDIRECTMIX);
+}
+
+void TestMyRegulationLinkForm::missingProfiles()
+{
+    QFETCH(bool, heating);
+    QFETCH(bool, cooling);
+    QFETCH(int, command);
+    giveProfiles(heating, cooling);
+    auto regulation = link(m_relay);
+    regulation->setAction(QBaseLinkDefs::EnumCommand(command));
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    auto* heatingBox = child<QCheckBox>(dialog, "checkBoxHeating");
+    auto* coolingBox = child<QCheckBox>(dialog, "checkBoxCooling");
+    QVERIFY(!heatingBox->isEnabled());
+    QVERIFY(!heatingBox->isChecked());
+    QCOMPARE(heatingBox->toolTip(), QString("There are some missing heating profiles"));
+    QCOMPARE(coolingBox->isEnabled(), cooling);
+    QCOMPARE(coolingBox->toolTip(), cooling ? QString("If checked, the sensor handles cooling")
+                                            : QString("There are some missing cooling profiles"));
+    const QString red = cooling ? QString() : QString("QCheckBox {color: red}");
+    QCOMPARE(heatingBox->styleSheet(), red);
+    QCOMPARE(coolingBox->styleSheet(), red);
+    if (cooling)
+        coolingBox->setChecked(false);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(m_rig->answers.asked.size(), 1);
+    QCOMPARE(m_rig->answers.asked.first().title, QString("Error with regulation link"));
+    QCOMPARE(m_rig->answers.asked.first().text, QString("Please select heating and/or cooling regulation"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(int(regulation->getAction()), command);
+}
+
+void TestMyRegulationLinkForm::unknownCommandOpensAsProportionalHeating()
+{
+    auto regulation = link(m_relay);
+    regulation->setAction(QBaseLinkDefs::CMDNOACTION);
+    regulation->setRegulationPeriod(900);
+    QTest::ignoreMessage(QtDebugMsg, "Invalid regulation set default propotionnal heat  CMDNOACTION");
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    QVERIFY(checked(dialog, "radioButtonProportional"));
+    QVERIFY(checked(dialog, "checkBoxHeating"));
+    QVERIFY(checked(dialog, "radioButtonFast"));
+    QCOMPARE(child<QSpinBox>(dialog, "spinBoxPeriod")->value(), 5);
+}
+
+void TestMyRegulationLinkForm::deleteConditionThenCancel()
+{
+    auto regulation = link(m_relay);
+    const QList<MyCondition> conditions = TestObxProject::conditionOfEveryKind(*m_rig->project).mid(0, 2);
+    regulation->setListOfCondition(conditions);
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QCOMPARE(child<QTableWidget>(dialog, "tableCondition")->rowCount(), 2);
+    triggerMenuEntry(dialog, "actionDeleteCondition");
+    QCOMPARE(child<QTableWidget>(dialog, "tableCondition")->rowCount(), 0);
+    press(dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(regulation->getConditionCount(), 2);
+}
+
+void TestMyRegulationLinkForm::conditionEditor_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("accepted without the first") << true << 1;
+    QTest::newRow("cancelled") << false << 2;
+}
+
+void TestMyRegulationLinkForm::conditionEditor()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, expected);
+    auto regulation = link(m_relay);
+    regulation->setListOfCondition(TestObxProject::conditionOfEveryKind(*m_rig->project).mid(0, 2));
+    int loaded = -1;
+    m_rig->answers.setDriver("condition_form", [&](QObject* object) {
+        auto* editor = qobject_cast<condition_form*>(object);
+        loaded = editor->getConditionCount();
+        auto* table = editor->findChild<QTableWidget*>("tableConditions");
+        table->selectRow(0);
+        QTest::mouseClick(editor->findChild<QPushButton*>("pushButtonDelete"), Qt::LeftButton);
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    triggerMenuEntry(dialog, "actionAddCondition");
+    QCOMPARE(loaded, 2);
+    QCOMPARE(child<QTableWidget>(dialog, "tableCondition")->rowCount(), expected);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(regulation->getConditionCount(), expected);
+}
+
+void TestMyRegulationLinkForm::editSensorMarksTheProject()
+{
+    giveProfiles(false, true);
+    auto regulation = link(m_relay);
+    m_rig->answers.setDriver("MyTemperatureSensorWindow", [](QObject* object) {
+        auto* window = qobject_cast<QDialog*>(object);
+        auto* table = window->findChild<QTableWidget*>("tableWeek");
+        for (int row = 0; row < table->rowCount(); ++row)
+            qobject_cast<QComboBox*>(table->cellWidget(row, 0))->setCurrentIndex(1);
+        window->accept();
+        return window->result();
+    });
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(!child<QCheckBox>(dialog, "checkBoxHeating")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(dialog, "pushButtonEditSensor"), Qt::LeftButton);
+    QVERIFY(m_sensor->hasAllHeatingProfiles());
+    QVERIFY(m_rig->project->isModified());
+    QVERIFY(child<QCheckBox>(dialog, "checkBoxHeating")->isEnabled());
+    press(dialog, QDialogButtonBox::Cancel);
+    QVERIFY(m_rig->project->isModified());
+    QVERIFY(m_sensor->hasAllHeatingProfiles());
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMyRegulationLinkForm)
+#include "tst_myregulationlinkform.moc"
