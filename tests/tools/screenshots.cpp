@@ -19,6 +19,7 @@
 #include "app/transfer/myreadappform.h"
 #include "app/transfer/mydldlogfileform.h"
 #include "app/transfer/mysendform.h"
+#include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
@@ -35,6 +36,7 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/objects/myroomobject.h"
+#include "core/params/myparamglobal.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "gui/status/mycloudstatuswidget2.h"
@@ -60,6 +62,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -79,6 +82,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -638,6 +642,42 @@ QWidget* zoneEditor(Context& context)
     MyObxManager* project = context.window.getObxManager();
     QZoneObj* zone = project->getZoneList().isEmpty() ? nullptr : *project->getZoneList().cbegin();
     return new ZoneForm(nullptr, project, zone);
+// The voice-assistant settings of the window's project, with the cloud
+// allowed or refused while the dialog reads it.
+QWidget* voiceAssistant(Context& context, bool cloudAllowed)
+{
+    MyParamGlobal& global = context.window.getObxManager()->getParamGlobal();
+    const int stored = global.getCloudAllowed();
+    global.setCloudAllowed(cloudAllowed ? 1 : 0);
+    auto* dialog = new MyVoiceAssistantIoConfigForm(nullptr, *context.window.getObxManager(),
+                                                    Qt::Window | Qt::Dialog);
+    global.setCloudAllowed(stored);
+    return dialog;
+}
+
+// The dialog without its buttons in a plain host dialog, over the I/Os of
+// the project's first relay module, as a module dialog's tab shows it.
+QWidget* voiceAssistantEmbedded(Context& context)
+{
+    MyObxManager& project = *context.window.getObxManager();
+    MyParamGlobal& global = project.getParamGlobal();
+    const int stored = global.getCloudAllowed();
+    global.setCloudAllowed(1);
+    QList<QBaseIo*> ios;
+    for (QBaseModule* module : project.getModuleListByModType(QBaseModuleDefs::XMIRE01)) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i)
+            ios.append(module->getIo(i));
+        break;
+    }
+    auto* host = new QDialog();
+    host->setWindowTitle(QStringLiteral("XMIRE01"));
+    auto* layout = new QVBoxLayout(host);
+    layout->addWidget(new MyVoiceAssistantIoConfigForm(host, project, ios, Qt::WindowFlags()));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, host);
+    layout->addWidget(buttons);
+    host->resize(820, 420);
+    global.setCloudAllowed(stored);
+    return host;
 }
 
 const std::vector<Entry>& registry()
@@ -712,6 +752,9 @@ const std::vector<Entry>& registry()
         {"restore-by-name", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, false); }},
         {"restore-by-module", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, true); }},
         {"follower-selection", [](Context& c) { return ObjectEditorShots::followerSelection(c.window); }},
+        {"voice-assistant-ready", [](Context& c) { return voiceAssistant(c, true); }},
+        {"voice-assistant-not-ready", [](Context& c) { return voiceAssistant(c, false); }},
+        {"voice-assistant-embedded", voiceAssistantEmbedded},
     };
     return entries;
 }

@@ -174,6 +174,8 @@ public slots:
     // The About box with the project's hidden modes in and out (mainwindowabout.cpp).
     void on_actionAbout_triggered();
     void on_actionTableOfVersions_triggered();
+    // The voice-assistant settings of the whole project (mainwindowvoice.cpp).
+    void on_actionVoice_assistant_triggered();
     // Refresh of the first item of an object in the output, input and room trees.
     void cb_refreshNode(QNodeData::EnumDataType dataType, qintptr id);
     // Refresh of every item of an I/O (0), variable (2) or system variable (3).

@@ -1,6 +1,7 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
