@@ -32,6 +32,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
+#include "core/params/myparamlinkaccessctrl.h"
 #include "core/params/myparamlinkenv.h"
 #include "core/params/myparamlinktext.h"
 #include "core/project/myglobaldata.h"
@@ -1079,6 +1080,12 @@ bool link_form::saveAccessCard()
     const QSharedPointer<MyCardAccessItem> card = data.value<QSharedPointer<MyCardAccessItem>>();
     if (!card)
         return false;
+    // A new link has no card record yet: without one the chosen card would be lost.
+    if (!dynamic_cast<MyParamLinkAccessCtrl*>(m_link->getParamLinkInput())) {
+        auto* record = new MyParamLinkAccessCtrl();
+        if (!m_link->setParamLinkInput(record))
+            delete record;
+    }
     m_link->setAccessCardUuid(card->getUuid());
     return true;
 }

@@ -4,12 +4,18 @@
 #include "core/links/mycondition.h"
 #include "core/links/mylinkiodaliio.h"
 #include "core/links/qbaselink.h"
+#include "core/objects/qcameraobj.h"
 #include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/qparamlinkcamera.h"
+#include "core/params/qparamlinkdmx.h"
 #include "core/params/myparamlinkenv.h"
 #include "core/params/myparamlinktext.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/myradiobuttonlistwidget.h"
+#include "gui/widgets/qcolorshape.h"
 #include "support/testlinks.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
@@ -133,6 +139,18 @@ private slots:
     void conditionsReachLinkOnlyOnOk();
     void daliBroadcastDisablesActions();
     void plainDmxHidesUnusedChannels();
+    void infraredKey();
+    void fairshowCardAddedOnce();
+    void textInputOfOtherModuleRefused();
+    void tenVoltsWithoutComparisonNeedsFunction();
+    void windUnitFollowsChoice();
+    void periodicShowsItsPeriod();
+    void ventilationSpeedList();
+    void luxa02SwitchingMask_data();
+    void luxa02SwitchingMask();
+    void rgbwValueRecord();
+    void setpointOnWrongLinkClosesDialog();
+    void cameraChoice();
 };
 
 void TestLinkForm::refused_data()
@@ -545,6 +563,261 @@ void TestLinkForm::plainDmxHidesUnusedChannels()
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(rig.link->getDmxMask(), quint8(0x02));
+}
+
+void TestLinkForm::infraredKey()
+{
+    Rig rig(QBaseIoDefs::TypeIrIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* keys = child<QComboBox>(form, "comboIrKey");
+    QCOMPARE(keys->count(), 32);
+    QCOMPARE(keys->itemText(4), QStringLiteral("Key5"));
+    // A link on no key opens on key 1.
+    QCOMPARE(keys->currentData().toInt(), 1);
+    keys->setCurrentIndex(4);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getTouche(), quint8(5));
+}
+
+void TestLinkForm::fairshowCardAddedOnce()
+{
+    Rig rig(QBaseIoDefs::TypeAccessCtrlIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    rig.project.getParamGlobal().setFairshowMode(true);
+    const int before = rig.project.getCardAccessItems().size();
+    for (int opening = 0; opening < 2; ++opening) {
+        link_form form(nullptr, rig.link.get(), &rig.project);
+        QCOMPARE(rig.project.getCardAccessItems().size(), before + 1);
+        auto* cards = child<QComboBox>(form, "comboAccessCard");
+        QVERIFY(cards->findText(QStringLiteral("Any (0)")) >= 0);
+        if (opening == 1) {
+            cards->setCurrentIndex(cards->findText(QStringLiteral("Any (0)")));
+            press(form, QDialogButtonBox::Ok);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+    }
+    QCOMPARE(rig.link->getAccessCardUuid(), rig.project.getCardAccessItems().begin().value()->getUuid());
+}
+
+void TestLinkForm::textInputOfOtherModuleRefused()
+{
+    Rig rig(QBaseIoDefs::TypeStringInputIo, QBaseIoDefs::TypeTorIo, 0, 6);
+    QVERIFY(rig.link);
+    QTest::ignoreMessage(QtWarningMsg, "Error while setup link parameters, abort opening");
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QSignalSpy finished(&form, &QDialog::finished);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestLinkForm::tenVoltsWithoutComparisonNeedsFunction()
+{
+    Rig rig(QBaseIoDefs::TypeIn10VIo, QBaseIoDefs::TypeDimIo);
+    QVERIFY(rig.link);
+    rig.link->setTypeAction(QBaseLink::TA_VALUE_BETWEEN);
+    rig.link->setInputValue1(20);
+    rig.link->setInputValue2(70);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QVERIFY(child<QRadioButton>(form, "rbFunction")->isHidden());
+    QCOMPARE(child<QComboBox>(form, "comboValue1")->count(), 101);
+    QCOMPARE(child<QComboBox>(form, "comboValue1")->currentIndex(), 20);
+    QCOMPARE(child<QComboBox>(form, "comboValue2")->currentIndex(), 70);
+    QVERIFY(!child<QComboBox>(form, "comboBoxFunction")->isHidden());
+    // With no comparison chosen the link becomes a function link, which needs a function.
+    child<QRadioButton>(form, "rbBetween")->setAutoExclusive(false);
+    child<QRadioButton>(form, "rbBetween")->setChecked(false);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(rig.link->getAction(), QBaseLinkDefs::CMDFUNCTION);
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_FUNCTION);
+    QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Please select a function"));
+}
+
+void TestLinkForm::windUnitFollowsChoice()
+{
+    Rig rig(QBaseIoDefs::TypeWindIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    auto* env = dynamic_cast<MyParamLinkEnv*>(rig.link->getParamLinkInput());
+    QVERIFY(env);
+    env->setUseWindAngle(true);
+    env->setAnalogDoubleFrom(270.0);
+    rig.link->setTypeAction(QBaseLink::TA_VALUE_ABOVE);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* first = child<QDoubleSpinBox>(form, "doubleValue1");
+    QCOMPARE(first->suffix(), QString::fromUtf8(" \u00b0"));
+    QCOMPARE(first->maximum(), 360.0);
+    QCOMPARE(first->value(), 270.0);
+    child<QRadioButton>(form, "rbSpeed")->click();
+    QCOMPARE(first->suffix(), QStringLiteral(" km/h"));
+    QCOMPARE(first->value(), 100.0);
+    press(form, QDialogButtonBox::Ok);
+    QVERIFY(!env->getUseWindAngle());
+    QCOMPARE(env->analogDoubleFrom(), 100.0);
+}
+
+void TestLinkForm::periodicShowsItsPeriod()
+{
+    MyObxManager project;
+    QPeriodicObj periodic;
+    periodic.setName(QStringLiteral("Every minute and a half"));
+    periodic.setPeriod(90);
+    auto relay = TestLinks::ioOfType(QBaseIoDefs::TypeTorIo, nullptr, 1);
+    std::unique_ptr<QBaseLink> link(project.CreateNewLinkItem(&periodic, relay.get()));
+    QVERIFY(link);
+    TestUserQuestion answers;
+    answers.install();
+    link_form form(nullptr, link.get(), &project);
+    QStringList texts;
+    for (QLabel* label : child<QWidget>(form, "tabInput")->findChildren<QLabel*>())
+        texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("Every minute and a half")));
+    QVERIFY(texts.contains(QStringLiteral("00:01:30")));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(link->getTypeAction(), QBaseLink::DEBCOURT);
+}
+
+void TestLinkForm::ventilationSpeedList()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeFanIo);
+    auto* fan = dynamic_cast<MyFanIo*>(rig.output.get());
+    fan->setNumberOfSpeed(3);
+    fan->setFeatureOffEnabled(true);
+    fan->setFeatureAutoEnabled(true);
+    rig.link->setAction(QBaseLinkDefs::CMDVALDIM);
+    rig.link->setValDimmerRaw(254);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* speeds = child<QComboBox>(form, "comboBoxSpeed");
+    QStringList texts;
+    for (int i = 0; i < speeds->count(); ++i)
+        texts << speeds->itemText(i);
+    QCOMPARE(texts, QStringList({"Auto", "Off", "Speed 1", "Speed 2", "Speed 3"}));
+    QCOMPARE(speeds->currentText(), QStringLiteral("Auto"));
+    speeds->setCurrentText(QStringLiteral("Speed 2"));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getValDimmer(), quint8(2));
+}
+
+void TestLinkForm::luxa02SwitchingMask_data()
+{
+    QTest::addColumn<bool>("withIntensity");
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<bool>("white");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("RGBW white only") << false << false << true << 8;
+    QTest::newRow("RGBW both") << false << true << true << 15;
+    QTest::newRow("RGBWI both") << true << true << true << 24;
+    QTest::newRow("RGBWI colour only") << true << true << false << 16;
+    QTest::newRow("RGBW neither is refused") << false << false << false << -1;
+}
+
+void TestLinkForm::luxa02SwitchingMask()
+{
+    QFETCH(bool, withIntensity);
+    QFETCH(bool, colour);
+    QFETCH(bool, white);
+    QFETCH(int, mask);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDmxIo, 74);
+    auto* dmx = dynamic_cast<QDmxIo*>(rig.output.get());
+    QList<QDmxIo::structDmxChannel> channels = {
+        TestLinks::dmxChannel(QDmxIo::DMX_CH_RED), TestLinks::dmxChannel(QDmxIo::DMX_CH_GREEN),
+        TestLinks::dmxChannel(QDmxIo::DMX_CH_BLUE), TestLinks::dmxChannel(QDmxIo::DMX_CH_WHITE)};
+    if (withIntensity)
+        channels.append(TestLinks::dmxChannel(QDmxIo::DMX_CH_INTENSITY));
+    dmx->setChannels(channels);
+    rig.link->setAction(QBaseLinkDefs::CMDDMXONOFF);
+    rig.link->setDmxMask(0);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("DMX value"));
+    auto* rgb = child<QCheckBox>(form, "cbLuxa02RgbChannel");
+    // A mask of 0 opens with the colour part chosen.
+    QCOMPARE(rgb->isChecked(), !withIntensity);
+    rgb->setChecked(colour);
+    child<QCheckBox>(form, "cbLuxa02WhiteChannel")->setChecked(white);
+    press(form, QDialogButtonBox::Ok);
+    if (mask < 0) {
+        QCOMPARE(form.result(), 0);
+        QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Select RGB or white channel"));
+        return;
+    }
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(rig.link->getDmxMask()), mask);
+}
+
+void TestLinkForm::rgbwValueRecord()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeRgbwIo);
+    QVERIFY(rig.link);
+    rig.link->setAction(QBaseLinkDefs::CMDDMXVALDIM);
+    auto* initial = new QParamLinkDmx();
+    QVERIFY(rig.link->setParamLink(initial));
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("RGBW config"));
+    child<QCheckBox>(form, "cbColor")->setChecked(true);
+    child<QColorShape>(form, "csLuxa02Color")->setColor(Qt::red);
+    child<QCheckBox>(form, "cbWhiteChannel")->setChecked(true);
+    child<QSpinBox>(form, "spWhiteValue")->setValue(40);
+    child<QCheckBox>(form, "cbRgbValue")->setChecked(true);
+    child<QSpinBox>(form, "spRgbValue")->setValue(80);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    auto* record = dynamic_cast<QParamLinkDmx*>(rig.link->getParamLink());
+    QVERIFY(record);
+    QCOMPARE(record->getDmxMask(), quint8(7));
+    const QList<int> expected = {255, 0, 0, 40, 80};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(int(record->getChannelValue(i)), expected.at(i));
+}
+
+void TestLinkForm::setpointOnWrongLinkClosesDialog()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    rig.link->setAction(QBaseLinkDefs::CMDSETORDER);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QSignalSpy finished(&form, &QDialog::finished);
+    QTest::ignoreMessage(QtWarningMsg, "myLink is not a QLinkIoTemperatureZone");
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(rig.answers.asked.last().title, QStringLiteral("Error"));
+    QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Unhandled link. Please contact support."));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestLinkForm::cameraChoice()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeVideoIo, 55);
+    QVERIFY(rig.link);
+    rig.link->setAction(QBaseLinkDefs::CMDSTARTCAMERA);
+    {
+        // No camera in the project: the choice is empty and refused.
+        link_form form(nullptr, rig.link.get(), &rig.project);
+        QCOMPARE(child<QComboBox>(form, "comboBoxSelectCamera")->count(), 0);
+        press(form, QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), 0);
+        QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Please select a camera"));
+    }
+    const QList<QCameraObj::VideoType> types = {QCameraObj::VideoTypeLegacyIpCamera, QCameraObj::VideoTypeDoorStation,
+                                                QCameraObj::VideoTypeIpCamera};
+    std::vector<std::unique_ptr<QCameraObj>> cameras;
+    for (int i = 0; i < types.size(); ++i) {
+        cameras.push_back(std::make_unique<QCameraObj>());
+        cameras.back()->setName(QStringLiteral("Camera %1").arg(i + 1));
+        cameras.back()->setDeviceType(types.at(i));
+        rig.project.getCameraList().append(cameras.back().get());
+    }
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* choice = child<QComboBox>(form, "comboBoxSelectCamera");
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(1), QStringLiteral("Camera 3"));
+    choice->setCurrentIndex(1);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    auto* record = dynamic_cast<QParamLinkCamera*>(rig.link->getParamLink());
+    QVERIFY(record);
+    QCOMPARE(record->getCamera(), cameras.at(2).get());
+    rig.project.getCameraList().clear();
 }
 
 AMBERVAULT_TEST_WIDGETS(TestLinkForm)
