@@ -7,6 +7,8 @@
 #include "core/objects/qcameraobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/links/mybaselinktemperature.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/qparamlinkcamera.h"
 #include "core/params/qparamlinkdmx.h"
@@ -151,6 +153,8 @@ private slots:
     void rgbwValueRecord();
     void setpointOnWrongLinkClosesDialog();
     void cameraChoice();
+    void unhandledInputCloses();
+    void zoneSetpoints();
 };
 
 void TestLinkForm::refused_data()
@@ -818,6 +822,49 @@ void TestLinkForm::cameraChoice()
     QVERIFY(record);
     QCOMPARE(record->getCamera(), cameras.at(2).get());
     rig.project.getCameraList().clear();
+}
+
+void TestLinkForm::unhandledInputCloses()
+{
+    MyObxManager project;
+    TestOutputLink link;
+    QTest::ignoreMessage(QtWarningMsg, "Input not handled for this link");
+    link_form form(nullptr, &link, &project);
+    // The opener's wait: the queued close rejects the shown dialog.
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.open();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestLinkForm::zoneSetpoints()
+{
+    MyObxManager project;
+    auto button = TestLinks::ioOfType(QBaseIoDefs::TypeInputIo, nullptr, 1);
+    QZoneObj* zone = project.createNewZone();
+    std::unique_ptr<QBaseLink> link(project.CreateNewLinkItem(button.get(), zone));
+    auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(link.get());
+    QVERIFY(temperature);
+    temperature->setSetpointHeat(20.5);
+    temperature->setSetpointCold(25.0);
+    temperature->setSetpointIsHeat(true);
+    temperature->setSetpointIsCold(false);
+    link->setAction(QBaseLinkDefs::CMDSETORDER);
+    TestUserQuestion answers;
+    answers.install();
+    link_form form(nullptr, link.get(), &project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("Setpoint value"));
+    QCOMPARE(child<QDoubleSpinBox>(form, "doubleSpinBoxHeat")->value(), 20.5);
+    QVERIFY(child<QCheckBox>(form, "checkBoxSetpointValueHeat")->isChecked());
+    QVERIFY(!child<QCheckBox>(form, "checkBoxSetpointValueCool")->isChecked());
+    child<QDoubleSpinBox>(form, "doubleSpinBoxCool")->setValue(26.5);
+    child<QCheckBox>(form, "checkBoxSetpointValueCool")->setChecked(true);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(temperature->getSetpointCold(), 26.5);
+    QCOMPARE(temperature->getSetpointHeat(), 20.5);
+    QVERIFY(temperature->getSetpointIsCold());
+    QVERIFY(temperature->getSetpointIsHeat());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestLinkForm)
