@@ -172,6 +172,8 @@ private:
     void showLongPushSetting(bool forced, bool on);
     // Refuses a text the master cannot hold, with the box and the focus.
     bool isTextTooLong(const QString& text, QWidget* focus);
+    // Codes the editor refuses to store (the checks also refuse 89).
+    static bool isCommandNotInList(int command);
     // Commands the editor cannot store yet.
     static bool isCommandNotYetHandled(int command);
 

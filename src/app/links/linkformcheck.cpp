@@ -19,34 +19,6 @@
 #include <QComboBox>
 #include <QDebug>
 
-namespace LinkFormCheckDetail {
-
-
-// Codes the editor never stores, whatever saving would do with them.
-bool isNotInList(int command)
-{
-    if (command > QBaseLinkDefs::CMDSTARTVIDEONEXTFILE)
-        return true;
-    switch (command) {
-    case 0:
-    case 19:
-    case 21:
-    case 22:
-    case 59:
-    case 99:
-    case 100:
-    case 101:
-        return true;
-    default:
-        return (command >= 64 && command <= 66) || (command >= 89 && command <= 97);
-    }
-}
-
-
-} // namespace LinkFormCheckDetail
-
-using namespace LinkFormCheckDetail;
-
 bool link_form::checkLinkIntegrity()
 {
     switch (m_link->getInputObjectType()) {
@@ -102,7 +74,7 @@ bool link_form::checkLinkIntegrity()
         return false;
     }
     const int command = m_currentAction;
-    if (isNotInList(command)) {
+    if (isCommandNotInList(command)) {
         qDebug() << "[ERROR] action not in list " << command;
         return false;
     }
@@ -206,5 +178,24 @@ bool link_form::isCommandNotYetHandled(int command)
         return true;
     default:
         return command >= 50 && command <= 53;
+    }
+}
+
+bool link_form::isCommandNotInList(int command)
+{
+    if (command > QBaseLinkDefs::CMDSTARTVIDEONEXTFILE)
+        return true;
+    switch (command) {
+    case 0:
+    case 19:
+    case 21:
+    case 22:
+    case 59:
+    case 99:
+    case 100:
+    case 101:
+        return true;
+    default:
+        return (command >= 64 && command <= 66) || (command >= 89 && command <= 97);
     }
 }

@@ -231,14 +231,13 @@ void link_form::setPushButtonsFromTypeAction()
         m_cbEndOfPush->setChecked(true);
         break;
     case QBaseLink::DEBLONG:
-        m_cbHandleLongPush->setChecked(true);
-        m_rbLongPush->setChecked(true);
-        m_cbEndOfPush->setChecked(false);
-        break;
     case QBaseLink::FINLONG:
+        // The motion form has no long push: it keeps its buttons.
+        if (!m_rbLongPush || !m_cbHandleLongPush)
+            break;
         m_cbHandleLongPush->setChecked(true);
         m_rbLongPush->setChecked(true);
-        m_cbEndOfPush->setChecked(true);
+        m_cbEndOfPush->setChecked(m_link->getTypeAction() == QBaseLink::FINLONG);
         break;
     default:
         break;
@@ -342,13 +341,7 @@ bool link_form::handleMotionInput()
     m_rbShortPush->setChecked(true);
     connect(m_rbShortPush, &QAbstractButton::clicked, this, &link_form::cb_InputGroup_clicked);
     connect(m_cbEndOfPush, &QAbstractButton::clicked, this, &link_form::cb_InputGroup_clicked);
-    if (m_link->getTypeAction() == QBaseLink::DEBCOURT) {
-        m_rbShortPush->setChecked(true);
-        m_cbEndOfPush->setChecked(false);
-    } else if (m_link->getTypeAction() == QBaseLink::FINCOURT) {
-        m_rbShortPush->setChecked(true);
-        m_cbEndOfPush->setChecked(true);
-    }
+    setPushButtonsFromTypeAction();
     checkAppui(m_link->getAction());
     closingStep();
     return true;

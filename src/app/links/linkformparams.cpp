@@ -99,34 +99,6 @@ void checkNewPress(QBaseLink::EnumModeTempo mode, QRadioButton* reload, QRadioBu
     }
 }
 
-bool isRefusedNotInList(int command)
-{
-    switch (command) {
-    case 0:
-    case 19:
-    case 21:
-    case 22:
-    case 59:
-    case 64:
-    case 65:
-    case 66:
-    case 90:
-    case 91:
-    case 92:
-    case 93:
-    case 94:
-    case 95:
-    case 96:
-    case 97:
-    case 99:
-    case 100:
-    case 101:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isDmxCommand(int command)
 {
     return (command >= QBaseLinkDefs::CMDDMXONOFF && command <= QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF) || command == QBaseLinkDefs::CMDCOLORCYCLEONOFF;
@@ -532,7 +504,8 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
         qDebug() << "[ERROR] action not yet handled" << int(command);
         return false;
     }
-    if (isRefusedNotInList(command)) {
+    // Saving would store 89; only the checks refuse it.
+    if (command != QBaseLinkDefs::CMDSNDPLAYPAUSE && isCommandNotInList(command)) {
         qDebug() << "[ERROR] action not in list " << int(command);
         return false;
     }
