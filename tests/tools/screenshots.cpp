@@ -8,6 +8,7 @@
 #include "app/helpers/mylicensesviewer.h"
 #include "app/helpers/myversionsummaryform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
+#include "app/links/linkform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
@@ -28,6 +29,7 @@
 #include "core/modules/bus/qjalen02module.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
+#include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/mysceneitemdata.h"
@@ -578,6 +580,38 @@ QWidget* licensesViewer(Context& context)
     return viewer;
 }
 
+// The link editor on a new link between the first I/Os of the window's
+// project of the two types, opened on the command given; the link goes
+// with the dialog.
+QWidget* linkEditor(Context& context, int inputType, int outputType, QBaseLinkDefs::EnumCommand command)
+{
+    MyObxManager* project = context.window.getObxManager();
+    const auto firstOfType = [project](int type) -> QBaseIo* {
+        for (QBaseModule* module : project->getModuleList()) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                QBaseIo* io = module->getIo(i);
+                if (io && io->getQBaseIoType() == type)
+                    return io;
+            }
+        }
+        return nullptr;
+    };
+    QBaseIo* input = firstOfType(inputType);
+    QBaseIo* output = firstOfType(outputType);
+    if (!input || !output)
+        return nullptr;
+    QBaseLink* link = project->CreateNewLinkItem(input, output);
+    if (!link)
+        return nullptr;
+    link->setAction(command);
+    auto* dialog = new link_form(nullptr, link, project);
+    // The link lives as long as the dialog.
+    auto* owner = new QObject(dialog);
+    QObject::connect(owner, &QObject::destroyed, [link]() { delete link; });
+    dialog->resize(820, 560);
+    return dialog;
+}
+
 // One line per window; the PNG takes the entry's name.
 // The group editor on the window's first group of that type, else on a new one.
 QWidget* groupEditor(Context& context, QMemoObj::EnumMemoType type)
@@ -755,6 +789,10 @@ const std::vector<Entry>& registry()
         {"voice-assistant-ready", [](Context& c) { return voiceAssistant(c, true); }},
         {"voice-assistant-not-ready", [](Context& c) { return voiceAssistant(c, false); }},
         {"voice-assistant-embedded", voiceAssistantEmbedded},
+        {"link-editor-timer", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDTEMPO); }},
+        {"link-editor-dimmer", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDVALDIM); }},
+        {"link-editor-humidity", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeHumidityIo, QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON); }},
+        {"link-editor-blinking", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeLedIo, QBaseLinkDefs::CMDCLIGNO); }},
     };
     return entries;
 }

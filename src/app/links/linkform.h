@@ -1,0 +1,247 @@
+#pragma once
+
+#include "core/links/mycondition.h"
+#include "core/links/qbaselinkdefs.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class MyCloudNotificationObj;
+class MyFunctionClass;
+class MyBaseTextIo;
+class MyObxManager;
+class MyParamLinkText;
+class MyRadioButtonListWidget;
+class QAbstractButton;
+class QAmbScene;
+class QBaseParam;
+class QBaseIo;
+class QBaseLink;
+class QButtonGroup;
+class QCameraObj;
+class QCheckBox;
+class QColorShape;
+class QComboBox;
+class QDmxIo;
+class QDoubleSpinBox;
+class QHorlObj;
+class QLabel;
+class QMemoObj;
+class QMouseEvent;
+class QPeriodicObj;
+class QPoint;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidgetItem;
+class QVBoxLayout;
+class QVarObj;
+class QZoneObj;
+
+namespace Ui {
+class link_form;
+}
+
+// Edits one link: how its input triggers it, the command and its values on
+// the output, the delay and the conditions. The link is written only on OK,
+// apart from the few settings the opening itself corrects; the opener keeps
+// the link, attaching or deleting it as the dialog ends.
+class link_form : public QDialog
+{
+    Q_OBJECT
+
+public:
+    link_form(QWidget* parent, QBaseLink* link, MyObxManager* project);
+    ~link_form() override;
+
+    QBaseLink* getBaseLink() const { return m_link; }
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+    void cb_actionList_radioButtonChanged(const QVariant& value);
+
+    // Input side.
+    void cb_InputGroup_clicked();
+    void cb_IrKeyChanged();
+    void cb_RbShortPush_clicked();
+    void cb_RadioAnalog_clicked(bool checked);
+    void cb_RadioWind_clicked(bool checked);
+
+    // Output tabs.
+    void on_comboBoxTimeRaise_currentIndexChanged(int index);
+    void on_comboBoxPeriod_currentIndexChanged(int index);
+    void on_checkBoxDaliBroadcast_toggled(bool checked);
+    void selectedColorPbl_clicked(QColorShape* shape, QMouseEvent* event);
+    void selectedColorPbr_clicked(QColorShape* shape, QMouseEvent* event);
+    void on_pushButtonModifyColor_clicked();
+    void on_cbRgbValue_clicked();
+    void on_cbWhiteChannel_clicked();
+    void on_cbColor_clicked();
+    void on_pbColorLuxa02_clicked();
+
+    // Conditions.
+    void on_tableCondition_customContextMenuRequested(const QPoint& position);
+    void DeleteCondition();
+
+private:
+    // Construction and the spine.
+    void scheduleEnd(const char* method);
+    bool resolveInput();
+    bool resolveOutput();
+    void createTabType();
+    void addPage(QWidget* page, const QString& title);
+    void removeTabsAfterFixed();
+
+    // Input side (widgets built at run time on gbInputInfo).
+    bool handleInputType();
+    bool handlePushInput();
+    bool handleIrInput();
+    bool handleMotionInput();
+    bool handleAccessInput();
+    bool handleGestureInput();
+    bool handleTextInput();
+    bool handleAnalogInput(int ioType);
+    void handleOnChangeInputTab();
+    bool readOnChangeInputTab();
+    void closingStep();
+    void checkAppui(QBaseLinkDefs::EnumCommand action);
+    bool getGestureInputData();
+    void setPushButtonsFromTypeAction();
+    void CreateFirstTab();
+    bool saveInputSide();
+    bool saveAnalogInput(int ioType);
+    bool saveAccessCard();
+
+    // Output tabs.
+    void handleTabs(QBaseLinkDefs::EnumCommand command);
+    void initBlinkingMap();
+    void initSpeedMap();
+    void fillDaliRiseTimeCombo(QComboBox* combo);
+    bool isLuxa02output();
+    bool isRgbwoutput();
+    QAbstractButton* getDmxCheckBox(int index);
+    QSpinBox* getDmxSpinBox(int index);
+    void setDmxSpinBoxVisible(bool visible);
+    void setDmxCheckBoxEnable(bool enable);
+    bool dmxChannelSelected();
+    QDmxIo* dmxIoOfOutput(bool warn);
+    void fillComboFunction();
+    bool handleSetpointTab(QBaseLinkDefs::EnumCommand command);
+    bool handleModeTab();
+    bool handleRegulationTab();
+    bool handleSourceTab();
+    void handleStationTab();
+    bool handleDmxTabs(QBaseLinkDefs::EnumCommand command);
+    void applyChannelLayout();
+
+    // Load and save.
+    bool loadLinkParameters();
+    bool saveAction();
+    bool saveDelay();
+    bool loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimmable);
+    bool saveOutputCommand(QBaseLinkDefs::EnumCommand command);
+    void fillCameraChoice(QBaseIo* videoIo);
+    void prepareDmxOutput(QDmxIo* io);
+    bool loadDmxCommand(QBaseLinkDefs::EnumCommand command);
+    bool saveDmxCommand(QBaseLinkDefs::EnumCommand command);
+    bool saveDmxValueRecord(bool refuseWithoutChannel);
+    bool saveColorCycle();
+    bool saveTextOutput();
+    bool saveSourceSelection();
+    void showWarning(const QString& text, QWidget* focus = nullptr);
+    void showCritical(const QString& text);
+    // Takes the record as the link's output record (a refused one is freed).
+    void setOutputRecord(QBaseParam* record);
+    // A text record on the project's shared text item of that text, the item
+    // also listed by the text I/O when there is one.
+    MyParamLinkText* newTextRecord(const QString& text, MyBaseTextIo* io);
+    // The chosen camera's place in the camera list, or -1 after telling the user.
+    int chosenCameraPosition();
+    // The chosen analogue function's place, or -1 after telling the user.
+    int chosenFunctionPosition();
+    // The DMX I/O a colour cycle acts on (the output or the DMX group's first
+    // I/O); null after the warning, the missing-I/O one given.
+    QDmxIo* colourCycleDmxIo(const char* notDmxWarning);
+    // Builds the two rows of push modes on the layout, connected to the push rules.
+    void buildPushRows(QVBoxLayout* layout);
+    // Long push handling shown as the input's setting, locked when another link forces it.
+    void showLongPushSetting(bool forced, bool on);
+    // Refuses a text the master cannot hold, with the box and the focus.
+    bool isTextTooLong(const QString& text, QWidget* focus);
+    // Codes the editor refuses to store (the checks also refuse 89).
+    static bool isCommandNotInList(int command);
+    // Commands the editor cannot store yet.
+    static bool isCommandNotYetHandled(int command);
+
+    // Checks before saving.
+    bool checkLinkIntegrity();
+
+    // Conditions.
+    void refreshConditionList();
+
+    Ui::link_form* ui = nullptr;
+    QBaseLink* m_link = nullptr;
+    MyObxManager* m_project = nullptr;
+
+    QBaseIo* m_inputIo = nullptr;
+    QHorlObj* m_inputClock = nullptr;
+    QPeriodicObj* m_inputPeriodic = nullptr;
+
+    QBaseIo* m_outputIo = nullptr;
+    QMemoObj* m_outputMemo = nullptr;
+    QAmbScene* m_outputScene = nullptr;
+    QVarObj* m_outputVariable = nullptr;
+    QZoneObj* m_outputZone = nullptr;
+    QVarObj* m_outputVarSys = nullptr;
+    MyCloudNotificationObj* m_outputNotification = nullptr;
+
+    QList<QWidget*> m_pages;
+    MyRadioButtonListWidget* m_actionList = nullptr;
+    QBaseLinkDefs::EnumCommand m_currentAction = QBaseLinkDefs::CMDNOACTION;
+    QBaseLinkDefs::EnumCommand m_previousAction = QBaseLinkDefs::CMDNOACTION;
+    QList<MyCondition> m_conditions;
+    bool m_daliRiseTimeDimmer = false;
+    bool m_daliRiseTimeTempo = false;
+
+    QMap<QString, int> m_blinkingMap;
+    QMap<QString, int> m_speedMap;
+    QDmxIo* m_dmxIo = nullptr;
+    QList<MyFunctionClass*> m_functions;
+    QComboBox* m_comboFunction = nullptr;
+    QLabel* m_labelFunction = nullptr;
+    QList<QCameraObj*> m_cameras;
+
+    // Input side, null while not built.
+    QRadioButton* m_rbShortPush = nullptr;
+    QRadioButton* m_rbLongPush = nullptr;
+    QCheckBox* m_cbEndOfPush = nullptr;
+    QCheckBox* m_cbHandleLongPush = nullptr;
+    QComboBox* m_irKeyList = nullptr;
+    QComboBox* m_accessCardList = nullptr;
+    QComboBox* m_gestureList = nullptr;
+    QLabel* m_gestureLabel = nullptr;
+    QComboBox* m_textList = nullptr;
+    QRadioButton* m_rbAbove = nullptr;
+    QRadioButton* m_rbUnder = nullptr;
+    QRadioButton* m_rbEqual = nullptr;
+    QRadioButton* m_rbBetween = nullptr;
+    QRadioButton* m_rbFunction = nullptr;
+    QLabel* m_lbFrom = nullptr;
+    QLabel* m_lbTo = nullptr;
+    QComboBox* m_analogList1 = nullptr;
+    QComboBox* m_analogList2 = nullptr;
+    QSpinBox* m_spinValue1 = nullptr;
+    QSpinBox* m_spinValue2 = nullptr;
+    QDoubleSpinBox* m_doubleValue1 = nullptr;
+    QDoubleSpinBox* m_doubleValue2 = nullptr;
+    QRadioButton* m_rbSpeed = nullptr;
+    QRadioButton* m_rbAngle = nullptr;
+    QButtonGroup* m_windGroup = nullptr;
+    QRadioButton* m_rbOn = nullptr;
+    QRadioButton* m_rbOff = nullptr;
+    QRadioButton* m_rbStateChange = nullptr;
+};

@@ -1,0 +1,1084 @@
+// The input side of the link editor: how the input triggers the link (push
+// modes, keys, cards, gestures, texts, comparisons, on-change events), the
+// push rules that keep those choices consistent, the information tabs, and
+// the writing of the input side on OK.
+
+#include "app/links/linkform.h"
+
+#include "ui_linkform.h"
+
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/myzvenum.h"
+#include "core/io/mybasetextio.h"
+#include "core/io/mygestureio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qin10vio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qirio.h"
+#include "core/io/qtextinputio.h"
+#include "core/links/qbaselink.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "core/modules/family/mybasedoorstationmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/mysuncomp.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qsun.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/params/mycardaccessitem.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/myparamlinkaccessctrl.h"
+#include "core/params/myparamlinkenv.h"
+#include "core/params/myparamlinktext.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
+#include "core/project/mytextitem.h"
+#include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/myradiobuttonlistwidget.h"
+#include "gui/widgets/widgetutils.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+namespace LinkFormInputDetail {
+
+constexpr int IrKeyCount = 32;
+
+QRadioButton* inputRadio(QWidget* parent, const QString& text, const char* name)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+QCheckBox* inputCheck(QWidget* parent, const QString& text, const char* name)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QComboBox* inputCombo(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+bool isOnChangeInput(int type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeTorIo:
+    case QBaseIoDefs::TypeDimIo:
+    case QBaseIoDefs::TypeLedIo:
+    case QBaseIoDefs::TypeOutputC8Io:
+    case QBaseIoDefs::TypeVarObj:
+    case QBaseIoDefs::TypeVarSysObj:
+    case QBaseIoDefs::TypeVokenOutIo:
+    case QBaseIoDefs::TypeOut10VIo:
+    case QBaseIoDefs::TypeDmxIo:
+    case QBaseIoDefs::TypeDaliIo:
+    case QBaseIoDefs::TypeBvokIo:
+    case QBaseIoDefs::TypeRgbwIo:
+    case QBaseIoDefs::TypePoluIo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAnalogInput(int type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeIn10VIo:
+    case QBaseIoDefs::TypeLuxIo:
+    case QBaseIoDefs::TypeHumidityIo:
+    case QBaseIoDefs::TypePressureIo:
+    case QBaseIoDefs::TypeCo2Io:
+    case QBaseIoDefs::TypeWindIo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Suffix and maximum of the decimal comparison values.
+struct DecimalForm
+{
+    const char* suffix;
+    double maximum;
+};
+
+DecimalForm decimalFormOf(int type)
+{
+    switch (type) {
+    case QBaseIoDefs::TypeHumidityIo:
+        return {" %rH", 100.0};
+    case QBaseIoDefs::TypePressureIo:
+        return {" hPa", 1100.0};
+    case QBaseIoDefs::TypeCo2Io:
+        return {" ppm", 40000.0};
+    default:
+        return {" km/h", 100.0};
+    }
+}
+
+void addInfoRow(QGridLayout* grid, const QString& label, const QString& value)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(label), row, 0);
+    grid->addWidget(new QLabel(value), row, 1);
+}
+
+void closeInfoGrid(QGridLayout* grid)
+{
+    grid->setColumnStretch(0, 25);
+    grid->setColumnStretch(1, 75);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0);
+}
+
+void addIoRows(QGridLayout* grid, const QBaseIo* io)
+{
+    const QBaseModule* module = io->getModule();
+    addInfoRow(grid, link_form::tr("Name"), io->getIoName());
+    addInfoRow(grid, link_form::tr("Type"), module->getRefName());
+    addInfoRow(grid, link_form::tr("Version"), module->getVersionInString());
+    addInfoRow(grid, link_form::tr("Address"), module->getAbsoluteAdrInString(false));
+}
+
+QString timeOfDay(qint64 seconds)
+{
+    return QTime(0, 0).addSecs(int(seconds % 86400)).toString(QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace LinkFormInputDetail
+
+using namespace LinkFormInputDetail;
+
+bool link_form::handleInputType()
+{
+    switch (m_link->getInputObjectType()) {
+    case QBaseLink::LinkObjClock:
+        ui->gbNewPress->hide();
+        closingStep();
+        return true;
+    case QBaseLink::LinkObjPeriodic:
+        ui->gbNewPress->show();
+        closingStep();
+        return true;
+    case QBaseLink::LinkObjIo:
+    case QBaseLink::LinkObjVariable:
+    case QBaseLink::LinkObjVarSys:
+        break;
+    default:
+        closingStep();
+        return true;
+    }
+    if (!m_inputIo)
+        return false;
+    const int type = m_inputIo->getQBaseIoType();
+    if (isOnChangeInput(type)) {
+        handleOnChangeInputTab();
+        closingStep();
+        return true;
+    }
+    if (isAnalogInput(type))
+        return handleAnalogInput(type);
+    switch (type) {
+    case QBaseIoDefs::TypeStringInputIo:
+        return handleTextInput();
+    case QBaseIoDefs::TypeIrIo:
+        return handleIrInput();
+    case QBaseIoDefs::TypeMovIo:
+        return handleMotionInput();
+    case QBaseIoDefs::TypeAccessCtrlIo:
+        return handleAccessInput();
+    case QBaseIoDefs::TypeGestureIo:
+        return handleGestureInput();
+    case QBaseIoDefs::TypeTorBasicTempoIo:
+        return false;
+    default:
+        return handlePushInput();
+    }
+}
+
+void link_form::setPushButtonsFromTypeAction()
+{
+    switch (m_link->getTypeAction()) {
+    case QBaseLink::DEBCOURT:
+        m_rbShortPush->setChecked(true);
+        m_cbEndOfPush->setChecked(false);
+        break;
+    case QBaseLink::FINCOURT:
+        m_rbShortPush->setChecked(true);
+        m_cbEndOfPush->setChecked(true);
+        break;
+    case QBaseLink::DEBLONG:
+    case QBaseLink::FINLONG:
+        // The motion form has no long push: it keeps its buttons.
+        if (!m_rbLongPush || !m_cbHandleLongPush)
+            break;
+        m_cbHandleLongPush->setChecked(true);
+        m_rbLongPush->setChecked(true);
+        m_cbEndOfPush->setChecked(m_link->getTypeAction() == QBaseLink::FINLONG);
+        break;
+    default:
+        break;
+    }
+}
+
+bool link_form::handlePushInput()
+{
+    buildPushRows(new QVBoxLayout(ui->gbInputInfo));
+
+    auto* input = dynamic_cast<QInputIo*>(m_inputIo);
+    if (!input) {
+        qWarning() << "[Fatal error] no input baseIo Found";
+        return false;
+    }
+    showLongPushSetting(input->isLongPushForced(m_link), input->getLongPush() != 0);
+    if (!input->getStartShortPushAllowed() && m_link->getTypeAction() == QBaseLink::DEBCOURT) {
+        qWarning() << "myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input"
+                   << input->getNameWithAddress(false, false, false);
+        m_link->setTypeAction(QBaseLink::FINCOURT);
+    }
+    setPushButtonsFromTypeAction();
+    checkAppui(m_link->getAction());
+    closingStep();
+    return true;
+}
+
+void link_form::buildPushRows(QVBoxLayout* layout)
+{
+    auto* pushRow = new QHBoxLayout();
+    auto* optionRow = new QHBoxLayout();
+    m_rbShortPush = inputRadio(ui->gbInputInfo, tr("Short push"), "rbShortPush");
+    m_rbLongPush = inputRadio(ui->gbInputInfo, tr("Long push"), "rbLongPush");
+    m_cbEndOfPush = inputCheck(ui->gbInputInfo, tr("Action on end of push"), "cbEndOfPush");
+    m_cbHandleLongPush = inputCheck(ui->gbInputInfo, tr("Handle long push"), "cbHandleLongPush");
+    pushRow->addWidget(m_rbShortPush);
+    pushRow->addWidget(m_rbLongPush);
+    optionRow->addWidget(m_cbEndOfPush);
+    optionRow->addWidget(m_cbHandleLongPush);
+    layout->addLayout(pushRow);
+    layout->addLayout(optionRow);
+    m_rbShortPush->setChecked(true);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_rbShortPush), static_cast<QAbstractButton*>(m_rbLongPush),
+                                    static_cast<QAbstractButton*>(m_cbEndOfPush),
+                                    static_cast<QAbstractButton*>(m_cbHandleLongPush)})
+        connect(button, &QAbstractButton::clicked, this, &link_form::cb_InputGroup_clicked);
+}
+
+void link_form::showLongPushSetting(bool forced, bool on)
+{
+    if (forced) {
+        m_cbHandleLongPush->setEnabled(false);
+        m_cbHandleLongPush->setText(tr("configuration forced by another link"));
+    } else {
+        m_cbHandleLongPush->setChecked(false);
+        m_cbHandleLongPush->setEnabled(true);
+    }
+    m_cbHandleLongPush->setChecked(on);
+}
+
+bool link_form::handleIrInput()
+{
+    auto* ir = dynamic_cast<QIrIo*>(m_inputIo);
+    if (!ir) {
+        qDebug() << "[Fatal error] no input baseIo Found";
+        return false;
+    }
+    auto* layout = new QVBoxLayout(ui->gbInputInfo);
+    auto* keyRow = new QHBoxLayout();
+    auto* label = new QLabel(tr("Select key"), ui->gbInputInfo);
+    label->setMinimumWidth(100);
+    m_irKeyList = inputCombo(ui->gbInputInfo, "comboIrKey");
+    m_irKeyList->setMinimumWidth(100);
+    keyRow->addWidget(label);
+    keyRow->addWidget(m_irKeyList);
+    keyRow->addStretch();
+    layout->addLayout(keyRow);
+    buildPushRows(layout);
+
+    for (int key = 1; key <= IrKeyCount; ++key)
+        m_irKeyList->addItem(tr("Key") + QString::number(key), key);
+    const int key = m_link->getTouche() == 0 ? 1 : m_link->getTouche();
+    setComboVal(m_irKeyList, key);
+
+    connect(m_irKeyList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &link_form::cb_IrKeyChanged);
+
+    showLongPushSetting(ir->isLongPushForced(m_link, quint8(key)), ir->getLongPush(key) != 0);
+    setPushButtonsFromTypeAction();
+    checkAppui(m_link->getAction());
+    closingStep();
+    return true;
+}
+
+bool link_form::handleMotionInput()
+{
+    auto* layout = new QVBoxLayout(ui->gbInputInfo);
+    m_rbShortPush = inputRadio(ui->gbInputInfo, tr("Short push"), "rbShortPush");
+    m_cbEndOfPush = inputCheck(ui->gbInputInfo, tr("Action on end of push"), "cbEndOfPush");
+    layout->addWidget(m_rbShortPush);
+    layout->addWidget(m_cbEndOfPush);
+    m_rbShortPush->setChecked(true);
+    connect(m_rbShortPush, &QAbstractButton::clicked, this, &link_form::cb_InputGroup_clicked);
+    connect(m_cbEndOfPush, &QAbstractButton::clicked, this, &link_form::cb_InputGroup_clicked);
+    setPushButtonsFromTypeAction();
+    checkAppui(m_link->getAction());
+    closingStep();
+    return true;
+}
+
+bool link_form::handleAccessInput()
+{
+    auto* layout = new QVBoxLayout(ui->gbInputInfo);
+    auto* row = new QHBoxLayout();
+    m_rbShortPush = inputRadio(ui->gbInputInfo, tr("Access ID"), "rbAccessId");
+    m_rbShortPush->setChecked(true);
+    connect(m_rbShortPush, &QAbstractButton::clicked, this, &link_form::cb_InputGroup_clicked);
+    m_accessCardList = inputCombo(ui->gbInputInfo, "comboAccessCard");
+    row->addWidget(m_rbShortPush);
+    row->addWidget(m_accessCardList, 1);
+    layout->addLayout(row);
+    // Made like the other forms' but never shown: an access input has no push end.
+    m_cbEndOfPush = inputCheck(ui->gbInputInfo, tr("Action on end of push"), "cbEndOfPush");
+    m_cbEndOfPush->hide();
+
+    if (m_project->getParamGlobalConst().getFairshowMode()) {
+        auto demo = QSharedPointer<MyCardAccessItem>::create();
+        demo->setName(QStringLiteral("Any"));
+        demo->setBusSource(MyCardAccessItem::BusSource(0));
+        demo->setId(QByteArray("0"));
+        if (!m_project->getCardAccessItems().contains(demo->getUuid()))
+            m_project->addCardAccessItem(demo->getUuid(), demo);
+    }
+    const QByteArray linkCard = m_link->getAccessCardUuid();
+    int selected = -1;
+    const MyObxManager::CardHash cards = m_project->getCardAccessItems();
+    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
+        const QSharedPointer<MyCardAccessItem>& card = it.value();
+        if (!card)
+            continue;
+        QByteArray id = card->getId();
+        const int zero = id.indexOf('\0');
+        if (zero >= 0)
+            id.truncate(zero);
+        m_accessCardList->addItem(QStringLiteral("%1 (%2)").arg(card->getName(), QString::fromLatin1(id)),
+                                  QVariant::fromValue(card));
+        if (!linkCard.isEmpty() && card->getUuid() == linkCard)
+            selected = m_accessCardList->count() - 1;
+    }
+    if (selected >= 0)
+        m_accessCardList->setCurrentIndex(selected);
+    if (m_link->getTypeAction() == QBaseLink::DEBCOURT)
+        m_rbShortPush->setChecked(true);
+    checkAppui(m_link->getAction());
+    closingStep();
+    return true;
+}
+
+bool link_form::handleGestureInput()
+{
+    auto* layout = new QVBoxLayout(ui->gbInputInfo);
+    auto* row = new QHBoxLayout();
+    m_gestureLabel = new QLabel(tr("Gesture"), ui->gbInputInfo);
+    m_gestureList = inputCombo(ui->gbInputInfo, "comboGesture");
+    row->addWidget(m_gestureLabel);
+    row->addWidget(m_gestureList, 1);
+    row->addStretch();
+    layout->addLayout(row);
+    if (m_link->isValid()) {
+        for (const auto& gesture : MyGestureIo::getGestureHandledList())
+            m_gestureList->addItem(gesture.first, int(gesture.second));
+        setComboVal(m_gestureList, int(m_link->getGesture()));
+    }
+    closingStep();
+    return true;
+}
+
+bool link_form::handleTextInput()
+{
+    auto* layout = new QHBoxLayout(ui->gbInputInfo);
+    layout->addWidget(new QLabel(tr("Input text"), ui->gbInputInfo));
+    m_textList = inputCombo(ui->gbInputInfo, "comboInputText");
+    m_textList->setEditable(true);
+    m_textList->setMinimumWidth(250);
+    layout->addWidget(m_textList);
+    layout->addStretch();
+    if (!m_inputIo) {
+        qDebug() << " base Io not found";
+        return false;
+    }
+    QBaseModule* module = m_inputIo->getModule();
+    if (!module) {
+        qDebug() << " module not found";
+        return false;
+    }
+    switch (module->getModuleType()) {
+    case QBaseModuleDefs::XLINO01:
+        if (!dynamic_cast<QLino_01Module*>(module)) {
+            qWarning() << "Unable to convert QBaseModule to QLino_01Module";
+            return false;
+        }
+        break;
+    case QBaseModuleDefs::XLINO02:
+    case QBaseModuleDefs::XAKU02:
+        break;
+    default:
+        qDebug() << "Type of module not handled for string input type";
+        return false;
+    }
+    auto* textInput = dynamic_cast<QTextInputIo*>(m_inputIo);
+    if (!textInput) {
+        qWarning() << "Given linkIoInput is not a QTextInputIo";
+        return false;
+    }
+    m_textList->addItems(textInput->getTextList());
+    if (auto* text = dynamic_cast<MyParamLinkText*>(m_link->getParamLinkInput()))
+        m_textList->setCurrentText(text->getText());
+    closingStep();
+    return true;
+}
+
+bool link_form::handleAnalogInput(int ioType)
+{
+    const bool tenVolts = ioType == QBaseIoDefs::TypeIn10VIo;
+    const bool lux = ioType == QBaseIoDefs::TypeLuxIo;
+    const bool wind = ioType == QBaseIoDefs::TypeWindIo;
+    QWidget* group = ui->gbInputInfo;
+    auto* grid = new QGridLayout(group);
+    m_rbAbove = inputRadio(group, tr("Above"), "rbAbove");
+    m_rbUnder = inputRadio(group, tr("Under"), "rbUnder");
+    m_rbEqual = inputRadio(group, tr("Equal"), "rbEqual");
+    m_rbBetween = inputRadio(group, tr("Between"), "rbBetween");
+    m_rbFunction = inputRadio(group, tr("Function"), "rbFunction");
+    m_lbFrom = new QLabel(tr("From"), group);
+    m_lbTo = new QLabel(tr("to"), group);
+    QWidget* first = nullptr;
+    QWidget* second = nullptr;
+    if (tenVolts) {
+        m_analogList1 = inputCombo(group, "comboValue1");
+        m_analogList2 = inputCombo(group, "comboValue2");
+        first = m_analogList1;
+        second = m_analogList2;
+    } else if (lux) {
+        m_spinValue1 = new QSpinBox(group);
+        m_spinValue2 = new QSpinBox(group);
+        m_spinValue1->setObjectName(QStringLiteral("spinValue1"));
+        m_spinValue2->setObjectName(QStringLiteral("spinValue2"));
+        for (QSpinBox* box : {m_spinValue1, m_spinValue2}) {
+            box->setSuffix(QStringLiteral(" Lux"));
+            box->setRange(0, 16000);
+        }
+        first = m_spinValue1;
+        second = m_spinValue2;
+    } else {
+        const DecimalForm form = decimalFormOf(ioType);
+        m_doubleValue1 = new QDoubleSpinBox(group);
+        m_doubleValue2 = new QDoubleSpinBox(group);
+        m_doubleValue1->setObjectName(QStringLiteral("doubleValue1"));
+        m_doubleValue2->setObjectName(QStringLiteral("doubleValue2"));
+        for (QDoubleSpinBox* box : {m_doubleValue1, m_doubleValue2}) {
+            box->setDecimals(1);
+            box->setRange(0.0, form.maximum);
+            box->setSuffix(QString::fromUtf8(form.suffix));
+        }
+        first = m_doubleValue1;
+        second = m_doubleValue2;
+    }
+    grid->addWidget(m_rbAbove, 0, 0);
+    grid->addWidget(m_rbUnder, 1, 0);
+    grid->addWidget(m_rbEqual, 2, 0);
+    grid->addWidget(m_rbBetween, 3, 0);
+    grid->addWidget(m_rbFunction, 4, 0);
+    grid->addWidget(m_lbFrom, 0, 1);
+    grid->addWidget(m_lbTo, 1, 1);
+    grid->addWidget(first, 0, 2);
+    grid->addWidget(second, 1, 2);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
+    if (wind) {
+        m_rbSpeed = inputRadio(group, tr("Speed"), "rbSpeed");
+        m_rbAngle = inputRadio(group, tr("Angle"), "rbAngle");
+        m_windGroup = new QButtonGroup(this);
+        m_windGroup->addButton(m_rbSpeed);
+        m_windGroup->addButton(m_rbAngle);
+        grid->addWidget(m_rbSpeed, 0, 4);
+        grid->addWidget(m_rbAngle, 1, 4);
+    }
+    if (tenVolts) {
+        m_rbAbove->setToolTip(tr("strictly above"));
+        m_rbUnder->setToolTip(tr("strictly under"));
+        m_rbBetween->setToolTip(tr("greater or equal than 'value1' and less or equal than 'value2'"));
+    }
+    for (QRadioButton* button : {m_rbAbove, m_rbUnder, m_rbEqual, m_rbBetween})
+        connect(button, &QAbstractButton::clicked, this, &link_form::cb_RadioAnalog_clicked);
+    if (wind) {
+        connect(m_rbSpeed, &QAbstractButton::clicked, this, &link_form::cb_RadioWind_clicked);
+        connect(m_rbAngle, &QAbstractButton::clicked, this, &link_form::cb_RadioWind_clicked);
+    }
+
+    MyParamLinkEnv* env = nullptr;
+    if (tenVolts) {
+        const auto* in10 = dynamic_cast<const QIn10VIo*>(m_inputIo);
+        for (int i = 0; i <= 100; ++i) {
+            const QString text = in10 ? in10->getInputValueinString(i) : QString::number(i);
+            m_analogList1->addItem(text, i);
+            m_analogList2->addItem(text, i);
+        }
+    } else {
+        env = dynamic_cast<MyParamLinkEnv*>(m_link->getParamLinkInput());
+        if (!env) {
+            qWarning() << "Can't cast myLink param into MyParamEnv";
+            return false;
+        }
+        if (wind) {
+            if (env->getUseWindAngle())
+                m_rbAngle->setChecked(true);
+            else
+                m_rbSpeed->setChecked(true);
+            cb_RadioWind_clicked(true);
+        }
+    }
+
+    const auto setFirst = [&]() {
+        if (tenVolts)
+            m_analogList1->setCurrentIndex(m_link->getInputValue1());
+        else if (lux)
+            m_spinValue1->setValue(env->analogUintFrom());
+        else
+            m_doubleValue1->setValue(env->analogDoubleFrom());
+    };
+    switch (m_link->getTypeAction()) {
+    case QBaseLink::TA_VALUE_ABOVE:
+        m_rbAbove->setChecked(true);
+        setFirst();
+        break;
+    case QBaseLink::TA_VALUE_UNDER:
+        m_rbUnder->setChecked(true);
+        setFirst();
+        break;
+    case QBaseLink::TA_VALUE_EQUAL:
+        m_rbEqual->setChecked(true);
+        setFirst();
+        break;
+    case QBaseLink::TA_VALUE_BETWEEN:
+        m_rbBetween->setChecked(true);
+        setFirst();
+        if (tenVolts)
+            m_analogList2->setCurrentIndex(m_link->getInputValue2());
+        else if (lux)
+            m_spinValue2->setValue(env->analogUintTo());
+        else
+            m_doubleValue2->setValue(env->analogDoubleTo());
+        break;
+    case QBaseLink::TA_FUNCTION:
+        if (!tenVolts) {
+            m_rbFunction->setChecked(true);
+            break;
+        }
+        qDebug() << "Bad type action in" << m_link->getTypeAction();
+        break;
+    default:
+        qDebug() << "Bad type action in" << m_link->getTypeAction();
+        break;
+    }
+    const bool functionShown = ioType == QBaseIoDefs::TypeCo2Io && m_link->zv2_getOutputType() == QBaseLink::Zv2EndIo
+                               && m_outputIo && m_outputIo->getQBaseIoType() == QBaseIoDefs::TypeDimIo;
+    m_rbFunction->setVisible(functionShown);
+    cb_RadioAnalog_clicked(true);
+    closingStep();
+    return true;
+}
+
+void link_form::cb_RadioAnalog_clicked(bool)
+{
+    const bool between = m_rbBetween && m_rbBetween->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(m_lbFrom), static_cast<QWidget*>(m_lbTo)}) {
+        if (widget)
+            widget->setVisible(between);
+    }
+    QWidget* second = m_analogList2;
+    if (!second)
+        second = m_spinValue2;
+    if (!second)
+        second = m_doubleValue2;
+    if (second)
+        second->setVisible(between);
+    if (!m_actionList)
+        return;
+    if (m_rbFunction && m_rbFunction->isChecked())
+        m_actionList->setEnabled(false, tr("This action is not available with the analog function!"));
+    else
+        m_actionList->setEnabled(true, QString());
+}
+
+void link_form::cb_RadioWind_clicked(bool)
+{
+    if (!m_rbSpeed || !m_rbAngle || !m_doubleValue1 || !m_doubleValue2)
+        return;
+    for (QDoubleSpinBox* box : {m_doubleValue1, m_doubleValue2}) {
+        if (m_rbSpeed->isChecked()) {
+            box->setSuffix(QStringLiteral(" km/h"));
+            box->setMaximum(100.0);
+        } else if (m_rbAngle->isChecked()) {
+            box->setSuffix(QStringLiteral(" \u00b0"));
+            box->setMaximum(360.0);
+        }
+    }
+}
+
+void link_form::handleOnChangeInputTab()
+{
+    auto* grid = new QGridLayout(ui->gbInputInfo);
+    m_rbOn = inputRadio(ui->gbInputInfo, tr("On"), "rbOn");
+    m_rbOff = inputRadio(ui->gbInputInfo, tr("Off"), "rbOff");
+    m_rbStateChange = inputRadio(ui->gbInputInfo, tr("State change"), "rbStateChange");
+    grid->addWidget(m_rbOn, 0, 0);
+    grid->addWidget(m_rbOff, 0, 1);
+    grid->addWidget(m_rbStateChange, 1, 0);
+    switch (m_link->getTypeAction()) {
+    case QBaseLink::TA_OUTPUT_SET:
+        m_rbOn->setChecked(true);
+        break;
+    case QBaseLink::TA_OUTPUT_RESET:
+        m_rbOff->setChecked(true);
+        break;
+    case QBaseLink::TA_OUTPUT_CHANGE:
+        m_rbStateChange->setChecked(true);
+        break;
+    default:
+        qDebug() << "unexpected Type action in link, reset to TA_OUTPUT_SET " << m_link->getTypeAction();
+        m_rbOn->setChecked(true);
+        break;
+    }
+}
+
+bool link_form::readOnChangeInputTab()
+{
+    if (m_rbOn && m_rbOn->isChecked())
+        return m_link->setTypeAction(QBaseLink::TA_OUTPUT_SET);
+    if (m_rbOff && m_rbOff->isChecked())
+        return m_link->setTypeAction(QBaseLink::TA_OUTPUT_RESET);
+    return m_link->setTypeAction(QBaseLink::TA_OUTPUT_CHANGE);
+}
+
+void link_form::closingStep()
+{
+    if (!m_outputIo || m_outputIo->getQBaseIoType() != QBaseIoDefs::TypeTorIo
+        || !dynamic_cast<MyBaseDoorStationModule*>(m_outputIo->getModule()))
+        return;
+    QLayout* layout = ui->gbInputInfo->layout();
+    auto* label = new QLabel(tr("%1Warning: some doorstations only support 'On' action !%2")
+                                 .arg(QStringLiteral("<b>"), QStringLiteral("</b>")));
+    label->setObjectName(QStringLiteral("labelDoorStationWarning"));
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout)) {
+        box->addWidget(label, 2);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    } else {
+        delete label;
+    }
+}
+
+void link_form::checkAppui(QBaseLinkDefs::EnumCommand action)
+{
+    if (m_link->getInputObjectType() != QBaseLink::LinkObjIo || !m_inputIo)
+        return;
+    if (!m_rbShortPush || !m_rbLongPush || !m_cbEndOfPush || !m_cbHandleLongPush)
+        return;
+    QInputIo* push = nullptr;
+    bool longPushSetting = false;
+    switch (m_inputIo->getQBaseIoType()) {
+    case QBaseIoDefs::TypeIrIo: {
+        auto* ir = dynamic_cast<QIrIo*>(m_inputIo);
+        if (!ir) {
+            qWarning() << "Unable to convert QBaseIo to QIrIo";
+            return;
+        }
+        const int key = m_irKeyList ? m_irKeyList->currentData().toInt() : 0;
+        if (ir->isLongPushForced(m_link, quint8(key))) {
+            m_cbHandleLongPush->setEnabled(false);
+            m_cbHandleLongPush->setChecked(true);
+        } else {
+            m_cbHandleLongPush->setEnabled(true);
+        }
+        longPushSetting = ir->getLongPush(key) != 0;
+        push = ir;
+        break;
+    }
+    case QBaseIoDefs::TypeInputTriggerIo:
+        m_cbEndOfPush->setEnabled(false);
+        m_cbHandleLongPush->setEnabled(false);
+        m_cbHandleLongPush->setChecked(false);
+        push = dynamic_cast<QInputIo*>(m_inputIo);
+        break;
+    case QBaseIoDefs::TypeInputIo:
+        push = dynamic_cast<QInputIo*>(m_inputIo);
+        if (!push) {
+            qWarning() << "Unable to convert QBaseIo to QInputIo";
+            return;
+        }
+        m_cbHandleLongPush->setEnabled(!push->isLongPushForced(m_link));
+        longPushSetting = push->getLongPush() != 0;
+        break;
+    default:
+        return;
+    }
+
+    switch (QBaseLink::isComplexAction(action)) {
+    case QBaseLink::CommandMaintain:
+        m_cbEndOfPush->setEnabled(false);
+        if (longPushSetting || m_cbHandleLongPush->isChecked()) {
+            if (longPushSetting)
+                m_cbHandleLongPush->setChecked(true);
+            m_rbShortPush->setEnabled(false);
+            m_rbLongPush->setEnabled(true);
+            m_rbLongPush->setChecked(true);
+        } else {
+            m_rbShortPush->setEnabled(true);
+            m_rbShortPush->setChecked(true);
+            m_rbLongPush->setEnabled(false);
+        }
+        break;
+    case QBaseLink::CommandFunction:
+        m_rbShortPush->setEnabled(false);
+        m_rbLongPush->setEnabled(false);
+        m_cbEndOfPush->setEnabled(false);
+        m_cbHandleLongPush->setEnabled(false);
+        m_cbHandleLongPush->setChecked(true);
+        break;
+    default:
+        m_cbEndOfPush->setEnabled(true);
+        if (QBaseLink::isComplexAction(m_previousAction) == QBaseLink::CommandFunction && !longPushSetting) {
+            m_cbHandleLongPush->setChecked(false);
+            m_cbEndOfPush->setChecked(false);
+            m_previousAction = QBaseLinkDefs::CMDNOACTION;
+        }
+        if (m_cbHandleLongPush->isChecked()) {
+            m_rbShortPush->setEnabled(true);
+            m_rbLongPush->setEnabled(true);
+            if (m_rbShortPush->isChecked()) {
+                // A short push is told from a long one only when the button is released.
+                m_cbEndOfPush->setChecked(true);
+                m_cbEndOfPush->setEnabled(false);
+            }
+        } else {
+            m_rbShortPush->setEnabled(true);
+            m_rbLongPush->setEnabled(false);
+            m_rbShortPush->setChecked(true);
+        }
+        break;
+    }
+
+    if (push && !push->getStartShortPushAllowed()) {
+        if (m_rbShortPush->isChecked()) {
+            m_cbEndOfPush->setChecked(true);
+            m_cbEndOfPush->setEnabled(false);
+        } else {
+            m_cbEndOfPush->setEnabled(true);
+        }
+    }
+}
+
+void link_form::cb_InputGroup_clicked()
+{
+    checkAppui(m_currentAction);
+}
+
+void link_form::cb_IrKeyChanged()
+{
+    if (m_link->getInputObjectType() == QBaseLink::LinkObjIo && m_inputIo
+        && m_inputIo->getQBaseIoType() == QBaseIoDefs::TypeIrIo)
+        checkAppui(m_currentAction);
+}
+
+void link_form::cb_RbShortPush_clicked()
+{
+}
+
+bool link_form::getGestureInputData()
+{
+    if (!m_gestureList) {
+        qWarning() << "combobox for gesture is null";
+        return false;
+    }
+    const quint8 code = m_gestureList->count() == 0 ? 0 : quint8(m_gestureList->currentData().toInt());
+    bool ok = false;
+    const MyZvEnum::GestureType gesture = MyZvEnum::validateGestureType(code, &ok);
+    if (!ok) {
+        showWarning(tr("Please select a gesture"), m_gestureList);
+        return false;
+    }
+    m_link->setGesture(gesture);
+    m_link->setTypeAction(QBaseLink::TA_NONE);
+    return true;
+}
+
+void link_form::CreateFirstTab()
+{
+    removeTabsAfterFixed();
+    auto* inputGrid = new QGridLayout(ui->tabInput);
+    switch (m_link->getInputObjectType()) {
+    case QBaseLink::LinkObjIo:
+        if (m_inputIo && m_inputIo->getModule())
+            addIoRows(inputGrid, m_inputIo);
+        break;
+    case QBaseLink::LinkObjVariable:
+    case QBaseLink::LinkObjVarSys:
+        if (auto* variable = dynamic_cast<QVarObj*>(m_inputIo))
+            addInfoRow(inputGrid, tr("Name"), variable->getName(false));
+        break;
+    case QBaseLink::LinkObjClock: {
+        addInfoRow(inputGrid, tr("Name"), m_inputClock->getName());
+        const int type = m_inputClock->getType();
+        if (type == MyZvEnum::ClockSunrise || type == MyZvEnum::ClockSunset) {
+            const MyParamGlobal& global = m_project->getParamGlobalConst();
+            const sCity city = global.getCity();
+            const QDateTime now = MyDateTime::currentDateTime();
+            const qint32 offset = global.getTimeZone().standardTimeOffset(now);
+            quint32 sunrise = 0;
+            quint32 sunset = 0;
+            if (MySunComp::getSunDataTz(MyDateTime::currentDate().toJulianDay(), city.latitude, city.longitude,
+                                        offset, sunrise, sunset)) {
+                const bool rise = type == MyZvEnum::ClockSunrise;
+                addInfoRow(inputGrid, rise ? tr("Sunrise time") : tr("Sunset time"),
+                           QStringLiteral("%1 (%2)").arg(timeOfDay(rise ? sunrise : sunset),
+                                                         MyDateTime::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
+            }
+        } else if (type != MyZvEnum::ClockStartup) {
+            addInfoRow(inputGrid, tr("Time"),
+                       QTime(0, 0).addMSecs(int(m_inputClock->getTime())).toString(QStringLiteral("HH:mm:ss")));
+        }
+        break;
+    }
+    case QBaseLink::LinkObjPeriodic:
+        addInfoRow(inputGrid, tr("Name"), m_inputPeriodic->getName());
+        addInfoRow(inputGrid, tr("Time"), timeOfDay(m_inputPeriodic->getPeriod()));
+        break;
+    default:
+        break;
+    }
+    closeInfoGrid(inputGrid);
+
+    auto* outputGrid = new QGridLayout(ui->tabOutput);
+    switch (m_link->getOutputObjectType()) {
+    case QBaseLink::LinkObjIo:
+        if (m_outputIo && m_outputIo->getModule()) {
+            addIoRows(outputGrid, m_outputIo);
+            closeInfoGrid(outputGrid);
+        }
+        break;
+    case QBaseLink::LinkObjMemo:
+        addInfoRow(outputGrid, tr("Name"), m_outputMemo->getName());
+        break;
+    case QBaseLink::LinkObjScene:
+        addInfoRow(outputGrid, tr("Name"), m_outputScene->getName());
+        break;
+    case QBaseLink::LinkObjVariable:
+        addInfoRow(outputGrid, tr("Name"), m_outputVariable->getName(false));
+        break;
+    case QBaseLink::LinkObjZone:
+        addInfoRow(outputGrid, tr("Name"), m_outputZone->getName());
+        break;
+    case QBaseLink::LinkObjVarSys:
+        addInfoRow(outputGrid, tr("Name"), m_outputVarSys->getName(false));
+        break;
+    case QBaseLink::LinkObjCloudNotif:
+        addInfoRow(outputGrid, tr("Name"), m_outputNotification ? m_outputNotification->getName() : QString());
+        break;
+    default:
+        qDebug() << "Type Not handled";
+        break;
+    }
+}
+
+bool link_form::saveInputSide()
+{
+    switch (m_link->getInputObjectType()) {
+    case QBaseLink::LinkObjClock:
+    case QBaseLink::LinkObjPeriodic:
+        m_link->setTypeAction(QBaseLink::DEBCOURT);
+        return true;
+    case QBaseLink::LinkObjIo:
+    case QBaseLink::LinkObjVariable:
+    case QBaseLink::LinkObjVarSys:
+        break;
+    default:
+        qDebug() << "input type not handled";
+        return true;
+    }
+    if (!m_inputIo)
+        return false;
+    const int type = m_inputIo->getQBaseIoType();
+    if (isOnChangeInput(type))
+        return readOnChangeInputTab();
+    if (isAnalogInput(type))
+        return saveAnalogInput(type);
+
+    const auto pushType = [this]() {
+        const bool end = m_cbEndOfPush && m_cbEndOfPush->isChecked();
+        if (m_rbLongPush && m_rbLongPush->isChecked())
+            return end ? QBaseLink::FINLONG : QBaseLink::DEBLONG;
+        return end ? QBaseLink::FINCOURT : QBaseLink::DEBCOURT;
+    };
+    const bool function = QBaseLink::isComplexAction(m_currentAction) == QBaseLink::CommandFunction;
+    switch (type) {
+    case QBaseIoDefs::TypeStringInputIo: {
+        QBaseModule* module = m_inputIo->getModule();
+        if (!module) {
+            qDebug() << "module not found";
+            return false;
+        }
+        m_link->setTypeAction(QBaseLink::DEBCOURT);
+        const int moduleType = module->getModuleType();
+        if (moduleType != QBaseModuleDefs::XLINO01 && moduleType != QBaseModuleDefs::XLINO02
+            && moduleType != QBaseModuleDefs::XAKU02) {
+            qDebug() << "Type module not handled in TypeStringInputIo saveAction";
+            return false;
+        }
+        const QString text = m_textList ? m_textList->currentText() : QString();
+        if (isTextTooLong(text, m_textList))
+            return false;
+        if (text.isEmpty()) {
+            showWarning(tr("Please select or write a text in text combo"));
+            return false;
+        }
+        auto* textInput = dynamic_cast<QTextInputIo*>(m_inputIo);
+        MyParamLinkText* record = newTextRecord(text, textInput);
+        if (!m_link->setParamLinkInput(record))
+            delete record;
+        if (!textInput)
+            qWarning() << "linkIoInput is not a QTextInputIo";
+        return true;
+    }
+    case QBaseIoDefs::TypeIrIo: {
+        auto* ir = dynamic_cast<QIrIo*>(m_inputIo);
+        if (!ir) {
+            qWarning() << "linkIoInput is not a QIrIo";
+            return false;
+        }
+        m_link->setTypeAction(pushType(), m_currentAction);
+        const int key = m_irKeyList ? m_irKeyList->currentData().toInt() : 0;
+        ir->setLongPush(key, function || (m_cbHandleLongPush && m_cbHandleLongPush->isChecked()));
+        m_link->setTouche(quint8(key));
+        return true;
+    }
+    case QBaseIoDefs::TypeMovIo:
+        m_link->setTypeAction(m_cbEndOfPush && m_cbEndOfPush->isChecked() ? QBaseLink::FINCOURT
+                                                                          : QBaseLink::DEBCOURT,
+                              m_currentAction);
+        return true;
+    case QBaseIoDefs::TypeAccessCtrlIo:
+        if (!m_accessCardList || m_accessCardList->currentIndex() < 0)
+            return false;
+        m_link->setTypeAction(QBaseLink::DEBCOURT, m_currentAction);
+        return true;
+    case QBaseIoDefs::TypeGestureIo:
+        return getGestureInputData();
+    case QBaseIoDefs::TypeTorBasicTempoIo:
+        return false;
+    default: {
+        auto* push = dynamic_cast<QInputIo*>(m_inputIo);
+        if (!push) {
+            qWarning() << "linkIoInput is not a QInputIo";
+            return false;
+        }
+        m_link->setTypeAction(pushType(), m_currentAction);
+        push->setLongPush(function || (m_cbHandleLongPush && m_cbHandleLongPush->isChecked()));
+        m_link->checkInputPushConfiguration();
+        return true;
+    }
+    }
+}
+
+bool link_form::saveAnalogInput(int ioType)
+{
+    QBaseLink::EnumTypeAction type = QBaseLink::TA_FUNCTION;
+    if (m_rbAbove && m_rbAbove->isChecked())
+        type = QBaseLink::TA_VALUE_ABOVE;
+    else if (m_rbUnder && m_rbUnder->isChecked())
+        type = QBaseLink::TA_VALUE_UNDER;
+    else if (m_rbEqual && m_rbEqual->isChecked())
+        type = QBaseLink::TA_VALUE_EQUAL;
+    else if (m_rbBetween && m_rbBetween->isChecked())
+        type = QBaseLink::TA_VALUE_BETWEEN;
+    const bool between = type == QBaseLink::TA_VALUE_BETWEEN;
+
+    if (ioType == QBaseIoDefs::TypeIn10VIo) {
+        if (type == QBaseLink::TA_FUNCTION) {
+            m_currentAction = QBaseLinkDefs::CMDFUNCTION;
+            m_link->setAction(QBaseLinkDefs::CMDFUNCTION);
+            m_link->setTypeAction(type);
+            return true;
+        }
+        m_link->setTypeAction(type);
+        m_link->setInputValue1(qint8(m_analogList1->currentIndex()));
+        if (between)
+            m_link->setInputValue2(qint8(m_analogList2->currentIndex()));
+        return true;
+    }
+    auto* env = dynamic_cast<MyParamLinkEnv*>(m_link->getParamLinkInput());
+    if (!env) {
+        qWarning() << "Unable to convert myLink to QLinkAnalogIo";
+        return false;
+    }
+    m_link->setTypeAction(type);
+    if (type == QBaseLink::TA_FUNCTION) {
+        m_currentAction = QBaseLinkDefs::CMDFUNCTION;
+        m_link->setAction(QBaseLinkDefs::CMDFUNCTION);
+        m_link->setTypeAction(type);
+    } else if (ioType == QBaseIoDefs::TypeLuxIo) {
+        env->setAnalogUintFrom(quint16(m_spinValue1->value()));
+        if (between)
+            env->setAnalogUintTo(quint16(m_spinValue2->value()));
+    } else {
+        env->setAnalogDoubleFrom(m_doubleValue1->value());
+        if (between)
+            env->setAnalogDoubleTo(m_doubleValue2->value());
+    }
+    if (ioType == QBaseIoDefs::TypeWindIo) {
+        if (m_rbSpeed && m_rbSpeed->isChecked())
+            env->setUseWindAngle(false);
+        else if (m_rbAngle && m_rbAngle->isChecked())
+            env->setUseWindAngle(true);
+    }
+    return true;
+}
+
+bool link_form::saveAccessCard()
+{
+    if (!m_accessCardList)
+        return false;
+    const QVariant data = m_accessCardList->currentData();
+    if (!data.canConvert<QSharedPointer<MyCardAccessItem>>())
+        return false;
+    const QSharedPointer<MyCardAccessItem> card = data.value<QSharedPointer<MyCardAccessItem>>();
+    if (!card)
+        return false;
+    // A new link has no card record yet: without one the chosen card would be lost.
+    if (!dynamic_cast<MyParamLinkAccessCtrl*>(m_link->getParamLinkInput())) {
+        auto* record = new MyParamLinkAccessCtrl();
+        if (!m_link->setParamLinkInput(record))
+            delete record;
+    }
+    m_link->setAccessCardUuid(card->getUuid());
+    return true;
+}

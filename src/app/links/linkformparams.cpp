@@ -1,0 +1,1072 @@
+// Moving values between the link and the editor's widgets: the load when the
+// editor opens, the save of the command and its values on OK, and the delay.
+
+#include "app/links/linkform.h"
+
+#include "ui_linkform.h"
+
+#include "core/io/mybasetextio.h"
+#include "core/io/mytorbasictempoio.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qcamio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qfyroio.h"
+#include "core/io/qtextoutputio.h"
+#include "core/io/qvideoio.h"
+#include "core/links/mybaselinktemperature.h"
+#include "core/links/mylinkiodaliio.h"
+#include "core/links/qbaselink.h"
+#include "core/links/qlinkanalogio.h"
+#include "core/links/qlinkiotemperaturezone.h"
+#include "core/modules/bus/qamplimodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/mycodeirclass.h"
+#include "core/objects/qcameraobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/params/myparamlinktext.h"
+#include "core/params/qbaseparam.h"
+#include "core/params/qparamlinkcamera.h"
+#include "core/params/qparamlinkdmx.h"
+#include "core/params/qparamlinkir.h"
+#include "core/params/qparamlinkstation.h"
+#include "core/params/qparamlinkxpolu.h"
+#include "core/params/qparamsound.h"
+#include "core/project/myfunctionclass.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
+#include "core/project/mytextitem.h"
+#include "core/audio/mystationclass.h"
+#include "core/tempprofiles/myioextractor.h"
+#include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/qcolorshape.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTime>
+#include <QVersionNumber>
+
+namespace LinkFormParamsDetail {
+
+
+QTime secondsToTime(int seconds)
+{
+    return QTime(0, 0).addSecs(seconds);
+}
+
+quint16 timeToSeconds(const QTimeEdit* edit)
+{
+    return quint16(QTime(0, 0).secsTo(edit->time()));
+}
+
+bool isFanOutput(const QBaseIo* io, const QMemoObj* memo)
+{
+    if (io)
+        return io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo || io->getQBaseIoType() == QBaseIoDefs::TypeFanIo;
+    return memo && (memo->getMemoType() == QMemoObj::MemoXhumo || memo->getMemoType() == QMemoObj::MemoFan);
+}
+
+// Timer modes of the three "Action on new press" groups: 4 when the group is
+// hidden, else the checked button; -1 leaves the mode as it was.
+int newPressMode(const QWidget* group, const QRadioButton* noAction, const QRadioButton* reload,
+                 const QRadioButton* exec)
+{
+    if (group->isHidden() || noAction->isChecked())
+        return QBaseLink::TempoMode4;
+    if (reload->isChecked())
+        return QBaseLink::TempoMode1;
+    if (exec->isChecked())
+        return QBaseLink::TempoMode0;
+    return -1;
+}
+
+void checkNewPress(QBaseLink::EnumModeTempo mode, QRadioButton* reload, QRadioButton* exec, QRadioButton* noAction)
+{
+    switch (mode) {
+    case QBaseLink::TempoMode1:
+        reload->setChecked(true);
+        break;
+    case QBaseLink::TempoMode0:
+        exec->setChecked(true);
+        break;
+    case QBaseLink::TempoMode4:
+        noAction->setChecked(true);
+        break;
+    }
+}
+
+bool isDmxCommand(int command)
+{
+    return (command >= QBaseLinkDefs::CMDDMXONOFF && command <= QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF) || command == QBaseLinkDefs::CMDCOLORCYCLEONOFF;
+}
+
+} // namespace LinkFormParamsDetail
+
+using namespace LinkFormParamsDetail;
+
+bool link_form::loadLinkParameters()
+{
+    ui->teDelayTime->setTime(secondsToTime(m_link->getTimeDelay()));
+    switch (m_link->getModeDelay()) {
+    case QBaseLink::DelayMode1:
+        ui->rbDelayStop->setChecked(true);
+        break;
+    case QBaseLink::DelayMode2:
+        ui->rbDelayExec->setChecked(true);
+        break;
+    case QBaseLink::DelayMode3:
+        ui->rbDelayNoAction->setChecked(true);
+        break;
+    default:
+        ui->rbDelayReload->setChecked(true);
+        break;
+    }
+
+    bool dimmable = false;
+    switch (m_link->getOutputObjectType()) {
+    case QBaseLink::LinkObjIo:
+        if (!m_outputIo)
+            break;
+        switch (m_outputIo->getQBaseIoType()) {
+        case QBaseIoDefs::TypeDimIo:
+        case QBaseIoDefs::TypeOut10VIo:
+        case QBaseIoDefs::TypeDaliIo:
+        case QBaseIoDefs::TypeBvokIo:
+            dimmable = true;
+            break;
+        case QBaseIoDefs::TypeStringOutputIo:
+            if (auto* text = dynamic_cast<MyBaseTextIo*>(m_outputIo))
+                ui->comboBoxHandleOfText->addItems(text->getTextList());
+            break;
+        case QBaseIoDefs::TypeSoundIo:
+            ui->comboSation->clear();
+            ui->comboSation->addItems(m_project->getGlobalData().getListStationName());
+            break;
+        case QBaseIoDefs::TypeFyroIo: {
+            auto* emitter = dynamic_cast<QFyroIo*>(m_outputIo);
+            if (!emitter) {
+                qWarning() << "Unable to convert QBaseIo to QFyroIo";
+                return false;
+            }
+            for (int i = 0; i < emitter->getIrCodeItemsCount(); ++i) {
+                MyCodeIrClass code;
+                if (m_project->getGlobalData().getIrCode(code, emitter->getItemIdByOffset(i)))
+                    ui->comboBoxIRCode->addItem(code.getName(), code.getId());
+            }
+            break;
+        }
+        case QBaseIoDefs::TypeDmxIo:
+            if (!isLuxa02output()) {
+                auto* dmx = dynamic_cast<QDmxIo*>(m_outputIo);
+                if (!dmx) {
+                    qWarning() << "Unable to convert QBaseIo to QDmxIo";
+                    return false;
+                }
+                prepareDmxOutput(dmx);
+            }
+            break;
+        case QBaseIoDefs::TypeVideoIo:
+            fillCameraChoice(m_outputIo);
+            break;
+        default:
+            ui->gbTempoDimmer->hide();
+            break;
+        }
+        break;
+    case QBaseLink::LinkObjMemo:
+        switch (m_outputMemo->getMemoType()) {
+        case QMemoObj::MemoDimmer:
+        case QMemoObj::MemoDali:
+            dimmable = true;
+            break;
+        case QMemoObj::MemoSound:
+            ui->comboSation->clear();
+            ui->comboSation->addItems(m_project->getGlobalData().getListStationName());
+            break;
+        case QMemoObj::MemoDmx:
+            if (auto* dmx = dynamic_cast<QDmxIo*>(m_outputMemo->getItemCount() > 0 ? m_outputMemo->getItem(0) : nullptr))
+                prepareDmxOutput(dmx);
+            break;
+        case QMemoObj::MemoVideo:
+            m_outputIo = dynamic_cast<QVideoIo*>(m_outputMemo->getItemCount() > 0 ? m_outputMemo->getItem(0) : nullptr);
+            fillCameraChoice(m_outputIo);
+            break;
+        default:
+            ui->gbTempoDimmer->hide();
+            break;
+        }
+        break;
+    case QBaseLink::LinkObjVariable:
+    case QBaseLink::LinkObjVarSys: {
+        QVarObj* variable = m_outputVariable ? m_outputVariable : m_outputVarSys;
+        if (variable->getTypeofVariable() != 0)
+            ui->spinBoxValue->setMaximum(variable->getMaxi());
+        else
+            ui->gbTempoDimmer->hide();
+        break;
+    }
+    default:
+        break;
+    }
+
+    const QBaseLinkDefs::EnumCommand command = m_link->getAction();
+    if (!loadOutputCommand(command, dimmable))
+        return false;
+    handleTabs(command);
+    return true;
+}
+
+void link_form::fillCameraChoice(QBaseIo* videoIo)
+{
+    if (!videoIo)
+        return;
+    const int moduleType = videoIo->getTypeModuleOfParent();
+    if (moduleType == QBaseModuleDefs::XOLM04) {
+        ui->comboBoxSelectCamera->setToolTip(tr("Only camera compatible with %1 are shown")
+                                                 .arg(QBaseModuleDefs::getRefName(QBaseModuleDefs::XOLM04,
+                                                                                  QVersionNumber(1))));
+        for (QCameraObj* camera : qAsConst(m_project->getCameraList())) {
+            if (camera && (camera->getDeviceType() == QCameraObj::VideoTypeLegacyIpCamera
+                           || camera->getDeviceType() == QCameraObj::VideoTypeIpCamera)) {
+                ui->comboBoxSelectCamera->addItem(camera->getName(), m_cameras.size());
+                m_cameras.append(camera);
+            }
+        }
+    } else if (moduleType == QBaseModuleDefs::XOLM05) {
+        ui->comboBoxSelectCamera->setToolTip(tr("Only camera compatible with %1 are shown")
+                                                 .arg(QBaseModuleDefs::getRefName(QBaseModuleDefs::XOLM05,
+                                                                                  QVersionNumber(1))));
+        const MyIoExtractor<QCamIo, QBaseIoDefs::TypeCamIo> extractor(m_project);
+        for (QCamIo* io : extractor.getIos()) {
+            QCameraObj* camera = io->getCamObject();
+            if (camera && camera->getDeviceType() == QCameraObj::VideoTypeDoorStation) {
+                ui->comboBoxSelectCamera->addItem(camera->getName(), m_cameras.size());
+                m_cameras.append(camera);
+            }
+        }
+    }
+}
+
+void link_form::prepareDmxOutput(QDmxIo* io)
+{
+    const int count = qMin(8, io->getNumberOfChannel());
+    for (int i = 7; i >= count; --i) {
+        getDmxCheckBox(i)->hide();
+        getDmxSpinBox(i)->hide();
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        getDmxCheckBox(i)->setText(io->getChannelName(i));
+        QSpinBox* box = getDmxSpinBox(i);
+        box->setMaximum(io->getChannelMaxValue(i));
+        box->setMinimum(io->getChannelMinValue(i));
+        box->setValue(io->getChannelMaxValue(i));
+    }
+}
+
+bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimmable)
+{
+    switch (command) {
+    case QBaseLinkDefs::CMDVALDIM:
+    case QBaseLinkDefs::CMDVALDIMOFF:
+        if (isFanOutput(m_outputIo, m_outputMemo)) {
+            ui->comboBoxSpeed->setCurrentText(m_speedMap.key(m_link->getValDimmer()));
+        } else if (m_daliRiseTimeDimmer || (m_outputMemo && m_outputMemo->getMemoType() == QMemoObj::MemoDali)) {
+            ui->comboBoxRiseTimeDali->setCurrentIndex(m_link->getRiseTime());
+            ui->spinBoxDimmerValue->setValue(m_link->getValDimmer());
+        } else if (m_outputVariable || m_outputVarSys) {
+            QVarObj* variable = m_outputVariable ? m_outputVariable : m_outputVarSys;
+            ui->spinBoxValue->setMaximum(variable->getMaxi());
+            ui->spinBoxValue->setValue(m_link->getValDimmer());
+        } else {
+            ui->teRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+            ui->spinBoxDimmerValue->setValue(m_link->getValDimmer());
+        }
+        return true;
+    case QBaseLinkDefs::CMDTEMPO:
+    case QBaseLinkDefs::CMDTEMPOVAL:
+        if (auto* basic = dynamic_cast<MyTorBasicTempoIo*>(m_outputIo);
+            basic && m_outputIo->getQBaseIoType() == QBaseIoDefs::TypeTorBasicTempoIo) {
+            ui->teTempoTime->setTime(secondsToTime(basic->getFixedTempoVal()));
+            ui->tabTempo->setEnabled(false);
+            ui->tabTempo->setToolTip(tr("Timer is not editable for this output."));
+            return true;
+        }
+        ui->teTempoTime->setTime(secondsToTime(m_link->getTimeTempo()));
+        checkNewPress(m_link->getModeTempo(), ui->rbNewPressReload, ui->rbNewPressExec, ui->rbNewPressNoAction);
+        if (m_link->getInvertedTempo())
+            ui->rbStartTempoOff->setChecked(true);
+        else
+            ui->rbStartTempoOn->setChecked(true);
+        if (dimmable) {
+            if (m_daliRiseTimeTempo)
+                ui->comboBoxTabTempoRiseTimeDali->setCurrentIndex(m_link->getRiseTime());
+            else
+                ui->teTempoRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+            ui->spinBoxTempoDimmerValue->setValue(m_link->getValDimmer());
+        }
+        return true;
+    case QBaseLinkDefs::CMDNEPOUP:
+    case QBaseLinkDefs::CMDNEPODOWN:
+        ui->timeEditVolet->setTime(secondsToTime(m_link->getTimeTempo()));
+        return true;
+    case QBaseLinkDefs::CMDINC:
+    case QBaseLinkDefs::CMDDEC:
+        if (isFanOutput(m_outputIo, m_outputMemo))
+            ui->checkBoxSpeedBox->setChecked(m_link->getValDimmer() != 0);
+        return true;
+    case QBaseLinkDefs::CMDSENDSTR:
+        if (m_outputIo) {
+            if (!dynamic_cast<QTextOutputIo*>(m_outputIo)) {
+                qWarning() << "Unable to convert QBaseIo to QTextOutputIo";
+                return false;
+            }
+            if (auto* text = dynamic_cast<MyParamLinkText*>(m_link->getParamLink()))
+                ui->comboBoxHandleOfText->setCurrentText(text->getText());
+        }
+        return true;
+    case QBaseLinkDefs::CMDSNDOFF:
+        ui->teRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+        return true;
+    case QBaseLinkDefs::CMDSNDSETVOL:
+    case QBaseLinkDefs::CMDSNDSETVOLMUTE:
+        ui->spinBoxDimmerValue->setValue(m_link->getValDimmer());
+        ui->teRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+        return true;
+    case QBaseLinkDefs::CMDSNDFMSETSTAT: {
+        auto* station = dynamic_cast<QParamLinkStation*>(m_link->getParamLink());
+        if (!station) {
+            qWarning() << "Unable to cast paramLink to QParamLinkStation";
+            return false;
+        }
+        ui->comboSation->setCurrentIndex(ui->comboSation->findText(station->getStation().getNameWithFreq()));
+        return true;
+    }
+    case QBaseLinkDefs::CMDIRSENDCODE:
+    case QBaseLinkDefs::CMDIRDIM: {
+        if (m_link->getOutputObjectType() != QBaseLink::LinkObjIo || !m_outputIo) {
+            qDebug() << "ERROR output is not a Io";
+            return false;
+        }
+        auto* emitter = dynamic_cast<QFyroIo*>(m_outputIo);
+        if (m_outputIo->getQBaseIoType() != QBaseIoDefs::TypeFyroIo || !emitter) {
+            qDebug() << "ERROR output is not a FYRO";
+            return false;
+        }
+        auto* record = dynamic_cast<QParamLinkIr*>(m_link->getParamLink());
+        if (!record) {
+            qDebug() << "Ir code not found";
+            return false;
+        }
+        if (emitter->getIrCodeItemsCount() == 0) {
+            qDebug() << "No ir Codes for this Io";
+            showWarning(tr("Please add some ir codes to this emitter"));
+            return false;
+        }
+        MyCodeIrClass code;
+        if (m_project->getGlobalData().getIrCode(code, record->getLinkIdCode()))
+            ui->comboBoxIRCode->setCurrentIndex(ui->comboBoxIRCode->findData(code.getId()));
+        ui->spinBoxPauseBetween2Code->setValue(m_link->getRiseTime());
+        return true;
+    }
+    case QBaseLinkDefs::CMDUSSHUTUP:
+    case QBaseLinkDefs::CMDUSSHUTDOWN:
+    case QBaseLinkDefs::CMDFCTUSSHUT:
+    case QBaseLinkDefs::CMDPULSEUP:
+    case QBaseLinkDefs::CMDPULSEDOWN: {
+        const int pulse = m_link->getData1();
+        const int pause = m_link->getData2();
+        if (pulse == 0 && pause == 0) {
+            ui->spinBoxPulseRaise->setValue(200);
+            ui->spinBoxPulsePause->setValue(800);
+            ui->spinBoxPulseNumber->setValue(1);
+        } else {
+            // Pulse and pause are stored in units of 10 ms.
+            ui->spinBoxPulseRaise->setValue(pulse * 10);
+            ui->spinBoxPulsePause->setValue(pause * 10);
+            ui->spinBoxPulseNumber->setValue(m_link->getRiseTime() / (pulse + pause));
+        }
+        return true;
+    }
+    case QBaseLinkDefs::CMDCLIGNO:
+        ui->comboBoxPeriod->setCurrentText(m_blinkingMap.key(m_link->getData1()));
+        ui->comboBoxTimeRaise->setCurrentText(m_blinkingMap.key(m_link->getData2()));
+        return true;
+    case QBaseLinkDefs::CMDFUNCTION:
+        if (m_link->getTypeOfLink() == QBaseLink::TL_ANALOG_INPUT) {
+            if (auto* analog = dynamic_cast<QLinkAnalogIo*>(m_link)) {
+                MyFunctionClass* function = m_project->getGlobalData().getFunctionPointerbyId(analog->getFunctionId());
+                const int index = function ? m_functions.indexOf(function) : -1;
+                if (index < 0)
+                    qDebug() << "function not found";
+                else
+                    m_comboFunction->setCurrentIndex(index);
+            }
+        }
+        return true;
+    case QBaseLinkDefs::CMDSTARTCAMERA: {
+        if (m_link->getOutputObjectType() == QBaseLink::LinkObjIo) {
+            if (!m_outputIo || m_outputIo->getQBaseIoType() != QBaseIoDefs::TypeVideoIo) {
+                qDebug() << "ERROR output is not a video output";
+                return false;
+            }
+        } else if (m_link->getOutputObjectType() == QBaseLink::LinkObjMemo) {
+            if (m_outputMemo->getMemoType() != QMemoObj::MemoVideo) {
+                qDebug() << "ERROR memo is not screenMemo";
+                return false;
+            }
+        } else {
+            return false;
+        }
+        QBaseParam* record = m_link->getParamLink();
+        if (!record) {
+            ui->comboBoxSelectCamera->setCurrentIndex(-1);
+            handleTabs(command);
+            qDebug() << "ERROR param link not found or new link (no error)";
+            return true;
+        }
+        auto* cameraRecord = dynamic_cast<QParamLinkCamera*>(record);
+        if (record->getParamType() != QBaseParam::ParamKindLinkCamera || !cameraRecord) {
+            qDebug() << "ERROr not a param link camera ";
+            return false;
+        }
+        ui->comboBoxSelectCamera->setCurrentIndex(m_cameras.indexOf(cameraRecord->getCamera()));
+        ui->timeEditTimeDisconnectCam->setTime(secondsToTime(m_link->getTimeTempo()));
+        return true;
+    }
+    case QBaseLinkDefs::CMDSETCOLOR: {
+        QBaseParam* record = m_link->getParamLink();
+        if (record && record->getParamType() == QBaseParam::ParamKindLinkXpolu) {
+            auto* color = dynamic_cast<QParamLinkXpolu*>(record);
+            if (!color) {
+                qWarning() << "Unable to convert QBaseParam to QParamLinkXpolu";
+                return false;
+            }
+            ui->colorShapeSelect->setColor(color->getSelectedColor());
+        }
+        return true;
+    }
+    default:
+        if (isDmxCommand(command))
+            return loadDmxCommand(command);
+        return true;
+    }
+}
+
+bool link_form::saveDelay()
+{
+    m_link->setTimeDelay(timeToSeconds(ui->teDelayTime));
+    if (ui->rbDelayExec->isChecked())
+        m_link->setModeDelay(QBaseLink::DelayMode2);
+    else if (ui->rbDelayReload->isChecked())
+        m_link->setModeDelay(QBaseLink::DelayMode0);
+    else if (ui->rbDelayStop->isChecked())
+        m_link->setModeDelay(QBaseLink::DelayMode1);
+    else if (ui->rbDelayNoAction->isChecked())
+        m_link->setModeDelay(QBaseLink::DelayMode3);
+    return true;
+}
+
+bool link_form::saveAction()
+{
+    m_link->setAction(m_currentAction);
+    if (!saveInputSide())
+        return false;
+    m_link->setData1(0);
+    m_link->setData2(0);
+    m_link->deleteParamLink();
+    if (m_link->getOutputObjectType() == QBaseLink::LinkObjIo) {
+        if (!m_outputIo) {
+            qDebug() << " Output QbaseIo * not found";
+        } else if (m_outputIo->getQBaseIoType() == QBaseIoDefs::TypeDaliIo
+                   && ui->checkBoxDaliBroadcast->isVisibleTo(this)) {
+            if (auto* dali = dynamic_cast<MyLinkIoDaliIo*>(m_link))
+                dali->setBroadcast(ui->checkBoxDaliBroadcast->isChecked());
+            else
+                qDebug() << " Error: link is not a MyLinkIoDaliIo*";
+        }
+    }
+    if (m_inputIo && m_inputIo->getQBaseIoType() == QBaseIoDefs::TypeAccessCtrlIo && !saveAccessCard())
+        return false;
+    if (m_currentAction > QBaseLinkDefs::CMDSTARTVIDEONEXTFILE) {
+        qDebug() << "[ERROR] action not in list " << int(m_currentAction);
+        return false;
+    }
+    return saveOutputCommand(m_currentAction);
+}
+
+bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
+{
+    if (isCommandNotYetHandled(command)) {
+        qDebug() << "[ERROR] action not yet handled" << int(command);
+        return false;
+    }
+    // Saving would store 89; only the checks refuse it.
+    if (command != QBaseLinkDefs::CMDSNDPLAYPAUSE && isCommandNotInList(command)) {
+        qDebug() << "[ERROR] action not in list " << int(command);
+        return false;
+    }
+    if (isDmxCommand(command))
+        return saveDmxCommand(command);
+    const int outputKind = m_link->getOutputObjectType();
+    switch (command) {
+    case QBaseLinkDefs::CMDVALDIM:
+    case QBaseLinkDefs::CMDVALDIMOFF:
+        if (outputKind == QBaseLink::LinkObjIo || outputKind == QBaseLink::LinkObjMemo) {
+            if (isFanOutput(m_outputIo, m_outputMemo)) {
+                m_link->setSpeed(quint8(m_speedMap.value(ui->comboBoxSpeed->currentText(), 0)));
+                m_link->setRiseTime(0);
+                return true;
+            }
+            int percent = ui->spinBoxDimmerValue->value();
+            if (percent == 0 && command == QBaseLinkDefs::CMDVALDIMOFF)
+                percent = 100;
+            m_link->setValDimmerPercent(quint8(percent));
+            const bool daliGroup = m_outputMemo && m_outputMemo->getMemoType() == QMemoObj::MemoDali;
+            if (m_daliRiseTimeDimmer || daliGroup)
+                m_link->setRiseTime(quint16(ui->comboBoxRiseTimeDali->currentData().toUInt()));
+            else
+                m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
+        } else if (outputKind == QBaseLink::LinkObjVariable || outputKind == QBaseLink::LinkObjVarSys) {
+            m_link->setValDimmerPercent(quint8(ui->spinBoxValue->value()));
+            m_link->setRiseTime(0);
+        } else {
+            qDebug() << "ERROR: unexepected output type" << outputKind;
+        }
+        return true;
+    case QBaseLinkDefs::CMDTEMPO:
+    case QBaseLinkDefs::CMDTEMPOVAL: {
+        m_link->setTimeTempo(timeToSeconds(ui->teTempoTime));
+        m_link->setInvertedTempo(!ui->rbStartTempoOn->isChecked());
+        const int mode = newPressMode(ui->gbNewPress, ui->rbNewPressNoAction, ui->rbNewPressReload, ui->rbNewPressExec);
+        if (mode >= 0)
+            m_link->setModeTempo(QBaseLink::EnumModeTempo(mode));
+        if (!ui->gbTempoDimmer->isHidden()) {
+            if (m_daliRiseTimeTempo)
+                m_link->setRiseTime(quint16(qMax(0, ui->comboBoxTabTempoRiseTimeDali->currentIndex())));
+            else
+                m_link->setRiseTime(timeToSeconds(ui->teTempoRiseTime));
+            m_link->setValDimmerPercent(quint8(ui->spinBoxTempoDimmerValue->value()));
+        }
+        return true;
+    }
+    case QBaseLinkDefs::CMDNEPOUP:
+    case QBaseLinkDefs::CMDNEPODOWN:
+        m_link->setTimeTempo(timeToSeconds(ui->timeEditVolet));
+        return true;
+    case QBaseLinkDefs::CMDINC:
+    case QBaseLinkDefs::CMDDEC:
+        if (outputKind == QBaseLink::LinkObjIo && !m_outputIo) {
+            qDebug() << "Error output io not found";
+            return false;
+        }
+        if (isFanOutput(m_outputIo, m_outputMemo))
+            m_link->setValDimmerRaw(ui->checkBoxSpeedBox->isChecked() ? 1 : 0);
+        if (outputKind == QBaseLink::LinkObjZone) {
+            auto* zoneLink = dynamic_cast<QLinkIoTemperatureZone*>(m_link);
+            if (!zoneLink) {
+                qWarning() << "myLink is not a QLinkIoTemperatureZone";
+                return false;
+            }
+            zoneLink->setSetpointIsCold(ui->checkBoxSetpointValueCool->isChecked());
+            zoneLink->setSetpointIsHeat(ui->checkBoxSetpointValueHeat->isChecked());
+        }
+        return true;
+    case QBaseLinkDefs::CMDSENDSTR:
+        if (outputKind == QBaseLink::LinkObjCloudNotif)
+            return true;
+        return saveTextOutput();
+    case QBaseLinkDefs::CMDSNDSRC:
+        return saveSourceSelection();
+    case QBaseLinkDefs::CMDSNDOFF:
+        m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
+        return true;
+    case QBaseLinkDefs::CMDSNDSETVOL:
+    case QBaseLinkDefs::CMDSNDSETVOLMUTE:
+        m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
+        m_link->setValDimmerPercent(quint8(ui->spinBoxDimmerValue->value()));
+        return true;
+    case QBaseLinkDefs::CMDSNDFMSETFREQ:
+        m_link->setFrequency(ui->doubleSpinBoxFreq->value());
+        return true;
+    case QBaseLinkDefs::CMDSNDFMSETSTAT: {
+        MyStationClass station;
+        const int offset = ui->comboSation->currentIndex();
+        if (m_project->getGlobalData().getStationByOffset(station, offset))
+            m_link->setStation(station);
+        else
+            qDebug() << "Unable to find the station at offset" << offset;
+        return true;
+    }
+    case QBaseLinkDefs::CMDIRSENDCODE:
+    case QBaseLinkDefs::CMDIRDIM: {
+        auto* record = new QParamLinkIr();
+        record->setLinkIdCode(ui->comboBoxIRCode->currentData().toInt());
+        setOutputRecord(record);
+        // The pause box reaches far beyond 16 bits: bound it before the link caps it.
+        m_link->setRiseTime(quint16(qMin(ui->spinBoxPauseBetween2Code->value(), 0xFFFF)));
+        return true;
+    }
+    case QBaseLinkDefs::CMDUSSHUTUP:
+    case QBaseLinkDefs::CMDUSSHUTDOWN:
+    case QBaseLinkDefs::CMDFCTUSSHUT:
+    case QBaseLinkDefs::CMDPULSEUP:
+    case QBaseLinkDefs::CMDPULSEDOWN: {
+        // Times have a resolution of 10 ms.
+        const quint8 pulse = quint8(ui->spinBoxPulseRaise->value() / 10);
+        const quint8 pause = quint8(ui->spinBoxPulsePause->value() / 10);
+        m_link->setData1(pulse);
+        m_link->setData2(pause);
+        m_link->setRiseTime(quint16(ui->spinBoxPulseNumber->value() * (pulse + pause)));
+        return true;
+    }
+    case QBaseLinkDefs::CMDSETORDER:
+    case QBaseLinkDefs::CMDSETMODETEMP:
+    case QBaseLinkDefs::CMDSETMODEREGUL: {
+        auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(m_link);
+        if (!temperature) {
+            qWarning() << "myLink is not a QLinkIoTemperatureZone";
+            return false;
+        }
+        if (command == QBaseLinkDefs::CMDSETORDER) {
+            temperature->setSetpointIsCold(ui->checkBoxSetpointValueCool->isChecked());
+            temperature->setSetpointIsHeat(ui->checkBoxSetpointValueHeat->isChecked());
+            temperature->setSetpointCold(ui->doubleSpinBoxCool->value());
+            temperature->setSetpointHeat(ui->doubleSpinBoxHeat->value());
+        } else if (command == QBaseLinkDefs::CMDSETMODETEMP) {
+            MyZvEnum::ModeTemperature mode = MyZvEnum::ModeFrost;
+            if (ui->radioButtonAbsence->isChecked())
+                mode = MyZvEnum::ModeAbsence;
+            else if (ui->radioButtonAutomatic->isChecked())
+                mode = MyZvEnum::ModeAuto;
+            else if (ui->radioButtonComfort->isChecked())
+                mode = MyZvEnum::ModeComfort;
+            temperature->setModeTemperature(mode);
+        } else {
+            MyZvEnum::ModeRegulation mode = MyZvEnum::ModeOff;
+            if (ui->radioButtonMixed->isChecked())
+                mode = MyZvEnum::ModeMix;
+            else if (ui->radioButtonHeating->isChecked())
+                mode = MyZvEnum::ModeHeat;
+            else if (ui->radioButtonCooling->isChecked())
+                mode = MyZvEnum::ModeCool;
+            else if (ui->radioButtonAutoHvac->isChecked())
+                mode = MyZvEnum::ModeAutoHvac;
+            else if (ui->radioButtonDry->isChecked())
+                mode = MyZvEnum::ModeDry;
+            else if (ui->radioButtonFan->isChecked())
+                mode = MyZvEnum::ModeFan;
+            temperature->setModeRegulation(mode);
+        }
+        return true;
+    }
+    case QBaseLinkDefs::CMDFANMODE:
+        m_link->setFanModeAuto(true);
+        return true;
+    case QBaseLinkDefs::CMDCLIGNO:
+        m_link->setData1(quint8(m_blinkingMap.value(ui->comboBoxPeriod->currentText(), 0)));
+        m_link->setData2(quint8(m_blinkingMap.value(ui->comboBoxTimeRaise->currentText(), 0)));
+        return true;
+    case QBaseLinkDefs::CMDFUNCTION: {
+        const int index = chosenFunctionPosition();
+        if (index < 0)
+            return false;
+        if (auto* analog = dynamic_cast<QLinkAnalogIo*>(m_link))
+            analog->setFunctionId(m_functions.at(index)->getId());
+        return true;
+    }
+    case QBaseLinkDefs::CMDSTARTCAMERA: {
+        auto* record = new QParamLinkCamera();
+        if (!m_link->setParamLink(record)) {
+            delete record;
+            record = nullptr;
+        }
+        const int position = chosenCameraPosition();
+        if (position < 0)
+            return false;
+        if (record)
+            record->setCamera(m_cameras.at(position));
+        m_link->setDisconnectCamTime(timeToSeconds(ui->timeEditTimeDisconnectCam));
+        return true;
+    }
+    case QBaseLinkDefs::CMDSETCOLOR: {
+        auto* record = new QParamLinkXpolu();
+        record->setSelectedColor(ui->colorShapeSelect->getColor());
+        setOutputRecord(record);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool link_form::saveTextOutput()
+{
+    const QString text = ui->comboBoxHandleOfText->currentText();
+    if (text.isEmpty()) {
+        showWarning(tr("Please select or type a text in text combo"), ui->comboBoxHandleOfText);
+        return false;
+    }
+    if (!m_outputIo) {
+        qDebug() << "error with Output Io";
+        return true;
+    }
+    if (!m_outputIo->getModule()) {
+        qDebug() << "output module not found";
+        return true;
+    }
+    auto* textOutput = dynamic_cast<QTextOutputIo*>(m_outputIo);
+    if (!textOutput) {
+        qDebug() << "Error can't create texte output with Output Io";
+        return false;
+    }
+    if (isTextTooLong(text, ui->comboBoxHandleOfText))
+        return false;
+    setOutputRecord(newTextRecord(text, textOutput));
+    return true;
+}
+
+bool link_form::saveSourceSelection()
+{
+    QBaseIo* io = nullptr;
+    switch (m_link->getOutputObjectType()) {
+    case QBaseLink::LinkObjIo:
+        io = m_outputIo;
+        if (!io) {
+            qDebug() << "Error link has no output io ";
+            return false;
+        }
+        break;
+    case QBaseLink::LinkObjMemo:
+        io = m_outputMemo && m_outputMemo->getItemCount() > 0 ? m_outputMemo->getItem(0) : nullptr;
+        break;
+    default:
+        qDebug() << "output type: " << m_link->getOutputObjectType() << " not handeled";
+        break;
+    }
+    auto* amplifier = io ? dynamic_cast<QAmpliModule*>(io->getModule()) : nullptr;
+    if (!amplifier) {
+        qDebug() << "Can't validate action for this link type";
+        return false;
+    }
+    m_link->setData1(quint8(amplifier->getParamConst().getAuxOffset(ui->comboSation->currentText())));
+    return true;
+}
+
+bool link_form::loadDmxCommand(QBaseLinkDefs::EnumCommand command)
+{
+    const bool luxa02 = isLuxa02output();
+    const bool rgbw = !luxa02 && isRgbwoutput();
+    const int dmxType = m_dmxIo ? m_dmxIo->getDmxType() : -1;
+    if (command == QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF || command == QBaseLinkDefs::CMDCOLORCYCLEONOFF) {
+        const QTime cycle = secondsToTime(m_link->getRiseTime());
+        if (command == QBaseLinkDefs::CMDCOLORCYCLEONOFF || luxa02)
+            ui->teTempoCycleLuxa02->setTime(cycle);
+        else
+            ui->teTempoCycle->setTime(cycle);
+        return true;
+    }
+    if (command != QBaseLinkDefs::CMDDMXVALDIM && command != QBaseLinkDefs::CMDDMXVALDIMOFF && command != QBaseLinkDefs::CMDDMXTEMPOVAL) {
+        const quint8 mask = m_link->getDmxMask();
+        if (luxa02) {
+            if (dmxType == MyZvEnum::DMX_TYPE_RGBW) {
+                ui->cbLuxa02RgbChannel->setChecked((mask & 0x07) != 0 || mask == 0);
+                ui->cbLuxa02WhiteChannel->setChecked((mask & 0x08) != 0);
+            } else if (dmxType == MyZvEnum::DMX_TYPE_RGBWI) {
+                ui->cbLuxa02WhiteChannel->setChecked((mask & 0x08) != 0);
+                ui->cbLuxa02RgbChannel->setChecked((mask & 0x10) != 0);
+            }
+        } else if (rgbw) {
+            ui->cbLuxa02RgbChannel->setChecked((mask & 0x01) != 0);
+            ui->cbLuxa02WhiteChannel->setChecked((mask & 0x02) != 0);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                getDmxCheckBox(i)->setChecked((mask & (1 << i)) != 0);
+        }
+        return true;
+    }
+
+    QBaseParam* param = m_link->getParamLink();
+    if (!param) {
+        qDebug() << "Error param dmx not found";
+        return false;
+    }
+    if (param->getParamType() != QBaseParam::ParamKindLinkDmx) {
+        qDebug() << "Error  parameters is not dmx parameters";
+        return false;
+    }
+    auto* record = dynamic_cast<QParamLinkDmx*>(param);
+    if (!record) {
+        qWarning() << "Unable to convert QBaseParam to QParamLinkDmx";
+        return false;
+    }
+    const quint8 mask = record->getDmxMask();
+    const bool timed = command == QBaseLinkDefs::CMDDMXTEMPOVAL;
+    const auto showColor = [&]() {
+        ui->cbColor->setChecked(true);
+        ui->csLuxa02Color->setColor(
+            QColor(record->getChannelValue(0), record->getChannelValue(1), record->getChannelValue(2), 255));
+    };
+    const auto loadValue = [&](QCheckBox* box, QSpinBox* spin, int bit, int channel) {
+        if (mask & (1 << bit)) {
+            box->setChecked(true);
+            spin->setValue(record->getChannelValue(channel));
+        } else {
+            spin->setEnabled(false);
+        }
+    };
+    if (luxa02 || rgbw) {
+        if (luxa02) {
+            if (!m_dmxIo) {
+                qWarning() << "DmxIo not found";
+                return false;
+            }
+            switch (dmxType) {
+            case MyZvEnum::DMX_TYPE_CHANNEL:
+                ui->spRgbValue->setValue(record->getChannelValue(0));
+                break;
+            case MyZvEnum::DMX_TYPE_RGBW:
+            case MyZvEnum::DMX_TYPE_RGBWI:
+                if ((mask & 0x07) == 0x07)
+                    showColor();
+                loadValue(ui->cbWhiteChannel, ui->spWhiteValue, 3, 3);
+                loadValue(ui->cbRgbValue, ui->spRgbValue, 4, 4);
+                break;
+            case MyZvEnum::DMX_TYPE_RGB:
+            case MyZvEnum::DMX_TYPE_RGBI:
+                if ((mask & 0x07) == 0x07)
+                    showColor();
+                loadValue(ui->cbRgbValue, ui->spRgbValue, 3, 3);
+                break;
+            default:
+                break;
+            }
+            if (timed && dmxType != MyZvEnum::DMX_TYPE_CHANNEL && dmxType != MyZvEnum::DMX_TYPE_UNKNOWN
+                && dmxType != MyZvEnum::DMX_TYPE_MULTICHANNEL && (mask & 0x07) != 0x07)
+                ui->pbColorLuxa02->setEnabled(false);
+        } else {
+            if (mask & 0x04)
+                showColor();
+            loadValue(ui->cbWhiteChannel, ui->spWhiteValue, 1, 3);
+            loadValue(ui->cbRgbValue, ui->spRgbValue, 0, 4);
+            if (timed && !(mask & 0x04))
+                ui->pbColorLuxa02->setEnabled(false);
+        }
+        ui->teRgbRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+        if (timed) {
+            ui->teTempoTimeLuxa02->setTime(secondsToTime(m_link->getTimeTempo()));
+            checkNewPress(m_link->getModeTempo(), ui->rbNewPressReloadLuxa02, ui->rbNewPressExecLuxa02,
+                          ui->rbNewPressNoActionLuxa02);
+            if (m_link->getInvertedTempo())
+                ui->rbStartTempoOffLuxa02->setChecked(true);
+            else
+                ui->rbStartTempoOnLuxa02->setChecked(true);
+        }
+        return true;
+    }
+    for (int i = 0; i < 8; ++i) {
+        getDmxCheckBox(i)->setChecked((mask & (1 << i)) != 0);
+        getDmxSpinBox(i)->setValue(record->getChannelValue(i));
+    }
+    ui->teTempoRiseTimeDmx->setTime(secondsToTime(m_link->getRiseTime()));
+    if (timed) {
+        ui->teTempoTimeDmx->setTime(secondsToTime(m_link->getTimeTempo()));
+        checkNewPress(m_link->getModeTempo(), ui->rbNewPressReloadDmx, ui->rbNewPressExecDmx, ui->rbNewPressNoActionDmx);
+        if (m_link->getInvertedTempo())
+            ui->rbStartTempoOffDmx->setChecked(true);
+        else
+            ui->rbStartTempoOnDmx->setChecked(true);
+    }
+    return true;
+}
+
+bool link_form::saveDmxCommand(QBaseLinkDefs::EnumCommand command)
+{
+    const bool luxa02 = isLuxa02output();
+    const bool rgbw = !luxa02 && isRgbwoutput();
+    if (command == QBaseLinkDefs::CMDCOLORCYCLEONOFF) {
+        m_link->setRiseTime(timeToSeconds(ui->teTempoCycleLuxa02));
+        return true;
+    }
+    if (command == QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF) {
+        if (luxa02) {
+            if (!m_dmxIo)
+                qWarning() << "DmxIo not found";
+            m_link->setRiseTime(timeToSeconds(ui->teTempoCycleLuxa02));
+            return true;
+        }
+        return saveColorCycle();
+    }
+    if (command == QBaseLinkDefs::CMDDMXVALDIM || command == QBaseLinkDefs::CMDDMXVALDIMOFF)
+        return saveDmxValueRecord(true);
+    if (command == QBaseLinkDefs::CMDDMXTEMPOVAL) {
+        if (!saveDmxValueRecord(false))
+            return false;
+        int mode = -1;
+        if (luxa02 || rgbw) {
+            m_link->setTimeTempo(timeToSeconds(ui->teTempoTimeLuxa02));
+            m_link->setInvertedTempo(!ui->rbStartTempoOnLuxa02->isChecked());
+            mode = newPressMode(ui->gbNewPressLuxa02, ui->rbNewPressNoActionLuxa02, ui->rbNewPressReloadLuxa02,
+                                ui->rbNewPressExecLuxa02);
+        } else {
+            m_link->setTimeTempo(timeToSeconds(ui->teTempoTimeDmx));
+            m_link->setInvertedTempo(!ui->rbStartTempoOnDmx->isChecked());
+            mode = newPressMode(ui->gbNewPressDmx, ui->rbNewPressNoActionDmx, ui->rbNewPressReloadDmx,
+                                ui->rbNewPressExecDmx);
+        }
+        if (mode >= 0)
+            m_link->setModeTempo(QBaseLink::EnumModeTempo(mode));
+        return true;
+    }
+
+    // Switching and dimming commands: the link's own channel mask.
+    const bool colour = ui->cbLuxa02RgbChannel->isChecked();
+    const bool white = ui->cbLuxa02WhiteChannel->isChecked();
+    quint8 mask = 0;
+    if (luxa02) {
+        if (!m_dmxIo) {
+            showWarning(tr("The output is not from a XLUXA02 module."));
+            return false;
+        }
+        const int type = m_dmxIo->getDmxType();
+        if (type == MyZvEnum::DMX_TYPE_RGBW || type == MyZvEnum::DMX_TYPE_RGBWI) {
+            if (!colour && !white) {
+                showWarning(tr("Select RGB or white channel"), ui->cbLuxa02RgbChannel);
+                return false;
+            }
+            if (colour)
+                mask |= type == MyZvEnum::DMX_TYPE_RGBW ? 0x07 : 0x10;
+            if (white)
+                mask |= 0x08;
+        } else if (type == MyZvEnum::DMX_TYPE_RGB) {
+            mask = 0x07;
+        } else if (type == MyZvEnum::DMX_TYPE_RGBI) {
+            mask = 0x08;
+        } else if (type == MyZvEnum::DMX_TYPE_CHANNEL) {
+            mask = 0x01;
+        }
+    } else if (rgbw) {
+        if (!colour && !white) {
+            showWarning(tr("Select RGB or white channel"), ui->cbLuxa02RgbChannel);
+            return false;
+        }
+        mask = quint8((colour ? 0x01 : 0) | (white ? 0x02 : 0));
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            QAbstractButton* box = getDmxCheckBox(i);
+            if (!box->isHidden() && box->isChecked())
+                mask |= quint8(1 << i);
+        }
+    }
+    m_link->setDmxMask(mask);
+    return true;
+}
+
+bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
+{
+    const bool luxa02 = isLuxa02output();
+    const bool rgbw = !luxa02 && isRgbwoutput();
+    const bool colour = ui->cbColor->isChecked();
+    const bool white = ui->cbWhiteChannel->isChecked();
+    const bool value = ui->cbRgbValue->isChecked();
+    const QColor rgb = ui->csLuxa02Color->getColor();
+    auto* record = new QParamLinkDmx();
+    quint8 mask = 0;
+    const auto setColour = [&](quint8 bits) {
+        mask |= bits;
+        record->setChannelValue(0, quint8(rgb.red()));
+        record->setChannelValue(1, quint8(rgb.green()));
+        record->setChannelValue(2, quint8(rgb.blue()));
+    };
+    const auto setChannel = [&](int bit, int channel, const QSpinBox* spin) {
+        mask |= quint8(1 << bit);
+        record->setChannelValue(channel, quint8(spin->value()));
+    };
+    bool withRecord = true;
+    if (luxa02) {
+        if (!m_dmxIo) {
+            delete record;
+            showWarning(tr("The output is not from a XLUXA02 module."));
+            return false;
+        }
+        if (!colour && !white && !value) {
+            delete record;
+            showWarning(tr("Please select a DMX channel"));
+            return false;
+        }
+        switch (m_dmxIo->getDmxType()) {
+        case MyZvEnum::DMX_TYPE_RGB:
+        case MyZvEnum::DMX_TYPE_RGBI:
+            if (colour)
+                setColour(0x07);
+            if (value)
+                setChannel(3, 3, ui->spRgbValue);
+            break;
+        case MyZvEnum::DMX_TYPE_RGBW:
+        case MyZvEnum::DMX_TYPE_RGBWI:
+            if (colour)
+                setColour(0x07);
+            if (white)
+                setChannel(3, 3, ui->spWhiteValue);
+            if (value)
+                setChannel(4, 4, ui->spRgbValue);
+            break;
+        case MyZvEnum::DMX_TYPE_CHANNEL:
+            if (value)
+                setChannel(0, 0, ui->spRgbValue);
+            break;
+        default:
+            withRecord = false;
+            break;
+        }
+        m_link->setRiseTime(timeToSeconds(ui->teRgbRiseTime));
+    } else if (rgbw) {
+        if (colour)
+            setColour(0x04);
+        if (white)
+            setChannel(1, 3, ui->spWhiteValue);
+        if (value)
+            setChannel(0, 4, ui->spRgbValue);
+        m_link->setRiseTime(timeToSeconds(ui->teRgbRiseTime));
+    } else {
+        if (refuseWithoutChannel && !dmxChannelSelected()) {
+            delete record;
+            showWarning(tr("Please select a least one DMX channel"));
+            return false;
+        }
+        for (int i = 0; i < 8; ++i) {
+            QAbstractButton* box = getDmxCheckBox(i);
+            if (box->isHidden()) {
+                record->setChannelValue(i, 0);
+                continue;
+            }
+            record->setChannelValue(i, quint8(getDmxSpinBox(i)->value()));
+            if (box->isChecked())
+                mask |= quint8(1 << i);
+        }
+        m_link->setRiseTime(timeToSeconds(ui->teTempoRiseTimeDmx));
+    }
+    if (!withRecord) {
+        delete record;
+        return true;
+    }
+    record->setDmxMask(mask);
+    setOutputRecord(record);
+    return true;
+}
+
+bool link_form::saveColorCycle()
+{
+    QDmxIo* dmx = colourCycleDmxIo("getOutputIo is not a QDmxIo");
+    if (!dmx)
+        return false;
+    if (!dmx->isColorCycleAllowed()) {
+        showCritical(tr("The color cycle is not allowed!%1Please check DMX channels!").arg(QStringLiteral("\n")));
+        return false;
+    }
+    m_link->setRiseTime(timeToSeconds(ui->teTempoCycle));
+    return true;
+}

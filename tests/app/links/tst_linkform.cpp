@@ -1,0 +1,871 @@
+#include "app/links/linkform.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qdmxio.h"
+#include "core/links/mycondition.h"
+#include "core/links/mylinkiodaliio.h"
+#include "core/links/qbaselink.h"
+#include "core/objects/qcameraobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/links/mybaselinktemperature.h"
+#include "core/params/myparamglobal.h"
+#include "core/params/qparamlinkcamera.h"
+#include "core/params/qparamlinkdmx.h"
+#include "core/params/myparamlinkenv.h"
+#include "core/params/myparamlinktext.h"
+#include "core/project/myglobaldata.h"
+#include "core/project/myobxmanager.h"
+#include "gui/widgets/myradiobuttonlistwidget.h"
+#include "gui/widgets/qcolorshape.h"
+#include "support/testlinks.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace LinkFormTest {
+
+template <typename T>
+T* child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qWarning() << "no widget" << name;
+    return found;
+}
+
+QStringList tabTitles(link_form& form)
+{
+    auto* tabs = child<QTabWidget>(form, "tabLink");
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+void press(link_form& form, QDialogButtonBox::StandardButton which)
+{
+    child<QDialogButtonBox>(form, "buttonBox")->button(which)->click();
+}
+
+// The radio button of one command in the action list; null when not offered.
+QRadioButton* actionButton(link_form& form, QBaseLinkDefs::EnumCommand command)
+{
+    auto* list = child<MyRadioButtonListWidget>(form, "actionList");
+    for (QRadioButton* button : list->radioButtons()) {
+        if (button->property("data") == QVariant::fromValue(command))
+            return button;
+    }
+    return nullptr;
+}
+
+void choose(link_form& form, QBaseLinkDefs::EnumCommand command)
+{
+    QRadioButton* button = actionButton(form, command);
+    QVERIFY2(button, "command not offered");
+    button->click();
+}
+
+// An input I/O linked to an output I/O by a new link of the project, each on
+// a module of the type given (0: no module). The link is never attached.
+struct Rig
+{
+    MyObxManager project;
+    std::unique_ptr<QDummyModule> inModule;
+    std::unique_ptr<QDummyModule> outModule;
+    std::unique_ptr<QBaseIo> input;
+    std::unique_ptr<QBaseIo> output;
+    std::unique_ptr<QBaseLink> link;
+    TestUserQuestion answers;
+
+    Rig(int inputType, int outputType, int outputModuleType = 0, int inputModuleType = 0)
+    {
+        if (inputModuleType)
+            inModule = TestLinks::moduleOfType(quint16(inputModuleType));
+        if (outputModuleType)
+            outModule = TestLinks::moduleOfType(quint16(outputModuleType));
+        input = TestLinks::ioOfType(inputType, inModule.get(), 1);
+        output = TestLinks::ioOfType(outputType, outModule.get(), 2);
+        link.reset(project.CreateNewLinkItem(input.get(), output.get()));
+        answers.install();
+    }
+};
+
+} // namespace LinkFormTest
+
+using namespace LinkFormTest;
+
+class TestLinkForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refused_data();
+    void refused();
+    void acceptWritesTheLink();
+    void cancelWritesNothing();
+    void tabsOfCommand_data();
+    void tabsOfCommand();
+    void clockLinkHasNoDelay();
+    void integrityErrorKeepsDialogOpen();
+    void functionCommandLocksPushModes();
+    void blinkingPeriodStaysLonger_data();
+    void blinkingPeriodStaysLonger();
+    void dimmerValueOff_data();
+    void dimmerValueOff();
+    void shutterPulses();
+    void textOutputLength_data();
+    void textOutputLength();
+    void humidityBetween();
+    void onChangeInputSaved();
+    void conditionsReachLinkOnlyOnOk_data();
+    void conditionsReachLinkOnlyOnOk();
+    void daliBroadcastDisablesActions();
+    void plainDmxHidesUnusedChannels();
+    void infraredKey();
+    void fairshowCardAddedOnce();
+    void textInputOfOtherModuleRefused();
+    void tenVoltsWithoutComparisonNeedsFunction();
+    void windUnitFollowsChoice();
+    void periodicShowsItsPeriod();
+    void ventilationSpeedList();
+    void luxa02SwitchingMask_data();
+    void luxa02SwitchingMask();
+    void rgbwValueRecord();
+    void setpointOnWrongLinkClosesDialog();
+    void cameraChoice();
+    void unhandledInputCloses();
+    void zoneSetpoints();
+};
+
+void TestLinkForm::refused_data()
+{
+    QTest::addColumn<bool>("withProject");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("no project") << false << "No Obx provided, abort opening";
+    QTest::newRow("no link") << true << "No Link provided, abort opening";
+}
+
+void TestLinkForm::refused()
+{
+    QFETCH(bool, withProject);
+    QFETCH(QString, logLine);
+    MyObxManager project;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logLine));
+    link_form form(nullptr, nullptr, withProject ? &project : nullptr);
+    QSignalSpy finished(&form, &QDialog::finished);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+    QCOMPARE(form.getBaseLink(), nullptr);
+}
+
+void TestLinkForm::acceptWritesTheLink()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    choose(form, QBaseLinkDefs::CMDTEMPO);
+    QCOMPARE(tabTitles(form), QStringList({"Input", "Output", "Condition", "Delay", "Timer"}));
+    child<QTimeEdit>(form, "teTempoTime")->setTime(QTime(0, 2, 0));
+    child<QRadioButton>(form, "rbNewPressExec")->setChecked(true);
+    child<QRadioButton>(form, "rbStartTempoOff")->setChecked(true);
+    child<QTimeEdit>(form, "teDelayTime")->setTime(QTime(0, 0, 30));
+    child<QRadioButton>(form, "rbDelayStop")->setChecked(true);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(form.getBaseLink(), rig.link.get());
+    QCOMPARE(rig.link->getAction(), QBaseLinkDefs::CMDTEMPO);
+    QCOMPARE(rig.link->getTimeTempo(), quint16(120));
+    QCOMPARE(rig.link->getModeTempo(), QBaseLink::TempoMode0);
+    QCOMPARE(rig.link->getInvertedTempo(), true);
+    QCOMPARE(rig.link->getTimeDelay(), quint16(30));
+    QCOMPARE(rig.link->getModeDelay(), QBaseLink::DelayMode1);
+    // The opener attaches a new link, never the dialog.
+    QCOMPARE(rig.input->getNumberOfLink(), 0);
+}
+
+void TestLinkForm::cancelWritesNothing()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    const QBaseLinkDefs::EnumCommand command = rig.link->getAction();
+    const quint16 tempo = rig.link->getTimeTempo();
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    choose(form, QBaseLinkDefs::CMDTEMPO);
+    child<QTimeEdit>(form, "teTempoTime")->setTime(QTime(0, 2, 0));
+    child<QTimeEdit>(form, "teDelayTime")->setTime(QTime(0, 0, 30));
+    press(form, QDialogButtonBox::Cancel);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(rig.link->getAction(), command);
+    QCOMPARE(rig.link->getTimeTempo(), tempo);
+    QCOMPARE(rig.link->getTimeDelay(), quint16(0));
+}
+
+void TestLinkForm::tabsOfCommand_data()
+{
+    QTest::addColumn<int>("outputType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("tabs");
+    const QStringList fixed = {"Input", "Output", "Condition"};
+    const QStringList delayed = fixed + QStringList{"Delay"};
+    QTest::newRow("maintain removes the delay") << int(QBaseIoDefs::TypeTorIo) << int(QBaseLinkDefs::CMDMAINT) << fixed;
+    QTest::newRow("on adds no page") << int(QBaseIoDefs::TypeTorIo) << int(QBaseLinkDefs::CMDON) << delayed;
+    QTest::newRow("dimmer value") << int(QBaseIoDefs::TypeDimIo) << int(QBaseLinkDefs::CMDVALDIM)
+                                  << delayed + QStringList{"Dimmer value"};
+    QTest::newRow("fan speed value") << int(QBaseIoDefs::TypeFanIo) << int(QBaseLinkDefs::CMDVALDIM)
+                                     << delayed + QStringList{"Speed value"};
+    QTest::newRow("shutter pulse") << int(QBaseIoDefs::TypeNepoIo) << int(QBaseLinkDefs::CMDNEPOUP)
+                                   << delayed + QStringList{"Pulse"};
+    QTest::newRow("blinking") << int(QBaseIoDefs::TypeLedIo) << int(QBaseLinkDefs::CMDCLIGNO)
+                              << delayed + QStringList{"Blinking"};
+    QTest::newRow("colour") << int(QBaseIoDefs::TypePoluIo) << int(QBaseLinkDefs::CMDSETCOLOR)
+                            << delayed + QStringList{"Color selection"};
+    QTest::newRow("volume") << int(QBaseIoDefs::TypeSoundIo) << int(QBaseLinkDefs::CMDSNDSETVOL)
+                            << delayed + QStringList{"Volume"};
+}
+
+void TestLinkForm::tabsOfCommand()
+{
+    QFETCH(int, outputType);
+    QFETCH(int, command);
+    QFETCH(QStringList, tabs);
+    Rig rig(QBaseIoDefs::TypeInputIo, outputType);
+    QVERIFY(rig.link);
+    rig.link->setAction(QBaseLinkDefs::EnumCommand(command));
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(tabTitles(form), tabs);
+    auto* tabWidget = child<QTabWidget>(form, "tabLink");
+    if (tabs.size() > 4)
+        QCOMPARE(tabWidget->currentIndex(), tabs.size() - 1);
+}
+
+void TestLinkForm::clockLinkHasNoDelay()
+{
+    MyObxManager project;
+    QHorlObj clock(MyZvEnum::ClockType(0));
+    auto relay = TestLinks::ioOfType(QBaseIoDefs::TypeTorIo, nullptr, 1);
+    std::unique_ptr<QBaseLink> link(project.CreateNewLinkItem(&clock, relay.get()));
+    QVERIFY(link);
+    link->setAction(QBaseLinkDefs::CMDTEMPO);
+    TestUserQuestion answers;
+    answers.install();
+    link_form form(nullptr, link.get(), &project);
+    QCOMPARE(tabTitles(form), QStringList({"Input", "Output", "Condition", "Timer"}));
+    QVERIFY(child<QWidget>(form, "gbInputInfo")->isHidden());
+    QVERIFY(child<QWidget>(form, "gbNewPress")->isHidden());
+}
+
+void TestLinkForm::integrityErrorKeepsDialogOpen()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    rig.link->setAction(QBaseLinkDefs::CMDTEMPO);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    // A command the editor cannot store: nothing is written, the dialog stays.
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] action not yet handled 44");
+    QMetaObject::invokeMethod(&form, "cb_actionList_radioButtonChanged",
+                              Q_ARG(QVariant, QVariant::fromValue(QBaseLinkDefs::CMDPULSE)));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(rig.link->getAction(), QBaseLinkDefs::CMDTEMPO);
+    choose(form, QBaseLinkDefs::CMDTEMPO);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TestLinkForm::functionCommandLocksPushModes()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    choose(form, QBaseLinkDefs::CMDFCTDIM);
+    for (const char* name : {"rbShortPush", "rbLongPush", "cbEndOfPush", "cbHandleLongPush"})
+        QVERIFY2(!child<QAbstractButton>(form, name)->isEnabled(), name);
+    QVERIFY(child<QCheckBox>(form, "cbHandleLongPush")->isChecked());
+    // An ordinary command after a function one, long push off: both boxes cleared once.
+    choose(form, QBaseLinkDefs::CMDONOFF);
+    QVERIFY(!child<QCheckBox>(form, "cbHandleLongPush")->isChecked());
+    QVERIFY(!child<QCheckBox>(form, "cbEndOfPush")->isChecked());
+    QVERIFY(!child<QRadioButton>(form, "rbLongPush")->isEnabled());
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::DEBCOURT);
+}
+
+void TestLinkForm::blinkingPeriodStaysLonger_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("highTime");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("high time pushes the period") << "comboBoxTimeRaise" << "100ms" << "500ms" << "500ms" << "550ms";
+    QTest::newRow("period pulls the high time") << "comboBoxPeriod" << "500ms" << "100ms" << "50ms" << "100ms";
+    QTest::newRow("9s forces 10s") << "comboBoxTimeRaise" << "100ms" << "9s" << "9s" << "10s";
+}
+
+void TestLinkForm::blinkingPeriodStaysLonger()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, first);
+    QFETCH(QString, chosen);
+    QFETCH(QString, highTime);
+    QFETCH(QString, period);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeLedIo);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* high = child<QComboBox>(form, "comboBoxTimeRaise");
+    auto* periodBox = child<QComboBox>(form, "comboBoxPeriod");
+    QCOMPARE(high->count(), 28);
+    QCOMPARE(periodBox->count(), 28);
+    QCOMPARE(high->currentText(), QStringLiteral("500ms"));
+    QCOMPARE(periodBox->currentText(), QStringLiteral("1s"));
+    // Start from the other combo's first value, then choose.
+    if (combo == QLatin1String("comboBoxTimeRaise"))
+        periodBox->setCurrentText(first);
+    else
+        high->setCurrentText(first);
+    child<QComboBox>(form, qPrintable(combo))->setCurrentText(chosen);
+    QCOMPARE(high->currentText(), highTime);
+    QCOMPARE(periodBox->currentText(), period);
+}
+
+void TestLinkForm::dimmerValueOff_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("value off at 0 stores 100") << int(QBaseLinkDefs::CMDVALDIMOFF) << 0 << 100;
+    QTest::newRow("value at 0 stores 0") << int(QBaseLinkDefs::CMDVALDIM) << 0 << 0;
+    QTest::newRow("value at 40") << int(QBaseLinkDefs::CMDVALDIM) << 40 << 40;
+}
+
+void TestLinkForm::dimmerValueOff()
+{
+    QFETCH(int, command);
+    QFETCH(int, shown);
+    QFETCH(int, stored);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo);
+    rig.link->setAction(QBaseLinkDefs::EnumCommand(command));
+    rig.link->setValDimmerRaw(77);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(child<QSpinBox>(form, "spinBoxDimmerValue")->value(), 77);
+    child<QSpinBox>(form, "spinBoxDimmerValue")->setValue(shown);
+    child<QTimeEdit>(form, "teRiseTime")->setTime(QTime(0, 0, 5));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(rig.link->getValDimmer()), stored);
+    QCOMPARE(rig.link->getRiseTime(), quint16(5));
+}
+
+void TestLinkForm::shutterPulses()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeNepoIo);
+    rig.link->setAction(QBaseLinkDefs::CMDPULSEUP);
+    {
+        link_form form(nullptr, rig.link.get(), &rig.project);
+        // A new link shows the defaults.
+        QCOMPARE(child<QSpinBox>(form, "spinBoxPulseRaise")->value(), 200);
+        QCOMPARE(child<QSpinBox>(form, "spinBoxPulsePause")->value(), 800);
+        QCOMPARE(child<QSpinBox>(form, "spinBoxPulseNumber")->value(), 1);
+        child<QSpinBox>(form, "spinBoxPulseRaise")->setValue(205);
+        child<QSpinBox>(form, "spinBoxPulsePause")->setValue(795);
+        child<QSpinBox>(form, "spinBoxPulseNumber")->setValue(3);
+        press(form, QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(rig.link->getData1(), quint8(20));
+    QCOMPARE(rig.link->getData2(), quint8(79));
+    QCOMPARE(rig.link->getRiseTime(), quint16(297));
+    link_form again(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(child<QSpinBox>(again, "spinBoxPulseRaise")->value(), 200);
+    QCOMPARE(child<QSpinBox>(again, "spinBoxPulsePause")->value(), 790);
+    QCOMPARE(child<QSpinBox>(again, "spinBoxPulseNumber")->value(), 3);
+}
+
+void TestLinkForm::textOutputLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("124 characters") << 124 << true;
+    QTest::newRow("125 characters") << 125 << false;
+}
+
+void TestLinkForm::textOutputLength()
+{
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeStringOutputIo, 22);
+    QVERIFY(rig.link);
+    rig.link->setAction(QBaseLinkDefs::CMDSENDSTR);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QVERIFY(tabTitles(form).contains(QStringLiteral("Text")));
+    const QString text(length, QLatin1Char('a'));
+    child<QComboBox>(form, "comboBoxHandleOfText")->setCurrentText(text);
+    const int textsBefore = rig.project.getGlobalData().getItemCount(MyGlobalData::TableText);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result() == QDialog::Accepted, accepted);
+    if (accepted) {
+        auto* record = dynamic_cast<MyParamLinkText*>(rig.link->getParamLink());
+        QVERIFY(record);
+        QCOMPARE(record->getText(), text);
+        QCOMPARE(rig.project.getGlobalData().getItemCount(MyGlobalData::TableText), textsBefore + 1);
+    } else {
+        QCOMPARE(rig.answers.asked.size(), 1);
+        QCOMPARE(rig.answers.asked.at(0).title, QStringLiteral("Error"));
+        QCOMPARE(rig.answers.asked.at(0).text, QStringLiteral("The text is too long. Maximum 124 characters allowed!"));
+    }
+}
+
+void TestLinkForm::humidityBetween()
+{
+    Rig rig(QBaseIoDefs::TypeHumidityIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    auto* env = dynamic_cast<MyParamLinkEnv*>(rig.link->getParamLinkInput());
+    QVERIFY(env);
+    env->setAnalogDoubleFrom(40.0);
+    env->setAnalogDoubleTo(60.0);
+    rig.link->setTypeAction(QBaseLink::TA_VALUE_BETWEEN);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QVERIFY(child<QRadioButton>(form, "rbBetween")->isChecked());
+    auto* second = child<QDoubleSpinBox>(form, "doubleValue2");
+    QVERIFY(!second->isHidden());
+    QCOMPARE(second->value(), 60.0);
+    QCOMPARE(child<QDoubleSpinBox>(form, "doubleValue1")->value(), 40.0);
+    QCOMPARE(second->suffix(), QStringLiteral(" %rH"));
+    QVERIFY(child<QRadioButton>(form, "rbFunction")->isHidden());
+    child<QRadioButton>(form, "rbAbove")->click();
+    QVERIFY(second->isHidden());
+    child<QDoubleSpinBox>(form, "doubleValue1")->setValue(55.5);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_VALUE_ABOVE);
+    QCOMPARE(env->analogDoubleFrom(), 55.5);
+    QCOMPARE(env->analogDoubleTo(), 60.0);
+}
+
+void TestLinkForm::onChangeInputSaved()
+{
+    Rig rig(QBaseIoDefs::TypeTorIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    rig.link->setTypeAction(QBaseLink::TA_OUTPUT_CHANGE);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QVERIFY(child<QRadioButton>(form, "rbStateChange")->isChecked());
+    child<QRadioButton>(form, "rbOff")->click();
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_OUTPUT_RESET);
+}
+
+void TestLinkForm::conditionsReachLinkOnlyOnOk_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestLinkForm::conditionsReachLinkOnlyOnOk()
+{
+    QFETCH(bool, accept);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    auto first = TestLinks::ioOfType(QBaseIoDefs::TypeTorIo, nullptr, 5);
+    auto second = TestLinks::ioOfType(QBaseIoDefs::TypeDimIo, nullptr, 6);
+    first->setIoName(QStringLiteral("First"));
+    second->setIoName(QStringLiteral("Second"));
+    rig.link->addToCondition(MyCondition(first.get()));
+    rig.link->addToCondition(MyCondition(second.get()));
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* table = child<QTableWidget>(form, "tableCondition");
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Setting"));
+    QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEditable));
+    // Delete the first row through the context menu.
+    QTimer::singleShot(0, [&]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->findChild<QAction*>(QStringLiteral("actionDeleteCondition"))->trigger();
+        menu->close();
+    });
+    QMetaObject::invokeMethod(&form, "on_tableCondition_customContextMenuRequested",
+                              Q_ARG(QPoint, table->visualItemRect(table->item(0, 0)).center()));
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(table->item(0, 0)->text().contains(QStringLiteral("Second")));
+    QCOMPARE(rig.link->getConditionCount(), 2);
+    press(form, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    QCOMPARE(rig.link->getConditionCount(), accept ? 1 : 2);
+    QCOMPARE(rig.link->getCondition(0)->getQBaseIo(), accept ? second.get() : first.get());
+}
+
+void TestLinkForm::daliBroadcastDisablesActions()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDaliIo, 63);
+    auto* dali = dynamic_cast<MyLinkIoDaliIo*>(rig.link.get());
+    QVERIFY(dali);
+    dali->setBroadcast(true);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* broadcast = child<QCheckBox>(form, "checkBoxDaliBroadcast");
+    QVERIFY(!broadcast->isHidden());
+    QVERIFY(broadcast->isChecked());
+    for (const char* name : {"comboBoxRiseTimeDali", "comboBoxTabTempoRiseTimeDali"}) {
+        QCOMPARE(child<QComboBox>(form, name)->count(), 16);
+        QCOMPARE(child<QComboBox>(form, name)->currentText(), QStringLiteral("0.0"));
+        QVERIFY(!child<QComboBox>(form, name)->isEnabled());
+    }
+    QVERIFY(child<QWidget>(form, "teRiseTime")->isHidden());
+    QRadioButton* function = actionButton(form, QBaseLinkDefs::CMDFCTDIM);
+    QVERIFY(function);
+    QVERIFY(!function->isEnabled());
+    QCOMPARE(function->toolTip(), QStringLiteral("This action is not available for the DALI broadcast."));
+    broadcast->setChecked(false);
+    QVERIFY(function->isEnabled());
+    QVERIFY(function->toolTip().isEmpty());
+    QVERIFY(child<QComboBox>(form, "comboBoxRiseTimeDali")->isEnabled());
+    // Checking again while the function is chosen falls back to on/off.
+    function->click();
+    broadcast->setChecked(true);
+    QVERIFY(actionButton(form, QBaseLinkDefs::CMDONOFF)->isChecked());
+    QCOMPARE(tabTitles(form), QStringList({"Input", "Output", "Condition", "Delay"}));
+    broadcast->setChecked(false);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(!dali->getBroadcast());
+}
+
+void TestLinkForm::plainDmxHidesUnusedChannels()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDmxIo, 52);
+    auto* dmx = dynamic_cast<QDmxIo*>(rig.output.get());
+    QVERIFY(dmx);
+    dmx->setChannels({TestLinks::dmxChannel(QDmxIo::DMX_CH_RED), TestLinks::dmxChannel(QDmxIo::DMX_CH_GREEN),
+                      TestLinks::dmxChannel(QDmxIo::DMX_CH_BLUE)});
+    rig.link->setAction(QBaseLinkDefs::CMDDMXONOFF);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("DMX value"));
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray box = "checkBoxChannel" + QByteArray::number(i);
+        QCOMPARE(child<QWidget>(form, box.constData())->isHidden(), i > 3);
+    }
+    // No channel chosen is refused before anything is written.
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Please select a least one DMX channel"));
+    child<QCheckBox>(form, "checkBoxChannel2")->setChecked(true);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getDmxMask(), quint8(0x02));
+}
+
+void TestLinkForm::infraredKey()
+{
+    Rig rig(QBaseIoDefs::TypeIrIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* keys = child<QComboBox>(form, "comboIrKey");
+    QCOMPARE(keys->count(), 32);
+    QCOMPARE(keys->itemText(4), QStringLiteral("Key5"));
+    // A link on no key opens on key 1.
+    QCOMPARE(keys->currentData().toInt(), 1);
+    keys->setCurrentIndex(4);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getTouche(), quint8(5));
+}
+
+void TestLinkForm::fairshowCardAddedOnce()
+{
+    Rig rig(QBaseIoDefs::TypeAccessCtrlIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    rig.project.getParamGlobal().setFairshowMode(true);
+    const int before = rig.project.getCardAccessItems().size();
+    for (int opening = 0; opening < 2; ++opening) {
+        link_form form(nullptr, rig.link.get(), &rig.project);
+        QCOMPARE(rig.project.getCardAccessItems().size(), before + 1);
+        auto* cards = child<QComboBox>(form, "comboAccessCard");
+        QVERIFY(cards->findText(QStringLiteral("Any (0)")) >= 0);
+        if (opening == 1) {
+            cards->setCurrentIndex(cards->findText(QStringLiteral("Any (0)")));
+            press(form, QDialogButtonBox::Ok);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+    }
+    QCOMPARE(rig.link->getAccessCardUuid(), rig.project.getCardAccessItems().begin().value()->getUuid());
+}
+
+void TestLinkForm::textInputOfOtherModuleRefused()
+{
+    Rig rig(QBaseIoDefs::TypeStringInputIo, QBaseIoDefs::TypeTorIo, 0, 6);
+    QVERIFY(rig.link);
+    QTest::ignoreMessage(QtWarningMsg, "Error while setup link parameters, abort opening");
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QSignalSpy finished(&form, &QDialog::finished);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestLinkForm::tenVoltsWithoutComparisonNeedsFunction()
+{
+    Rig rig(QBaseIoDefs::TypeIn10VIo, QBaseIoDefs::TypeDimIo);
+    QVERIFY(rig.link);
+    rig.link->setTypeAction(QBaseLink::TA_VALUE_BETWEEN);
+    rig.link->setInputValue1(20);
+    rig.link->setInputValue2(70);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QVERIFY(child<QRadioButton>(form, "rbFunction")->isHidden());
+    QCOMPARE(child<QComboBox>(form, "comboValue1")->count(), 101);
+    QCOMPARE(child<QComboBox>(form, "comboValue1")->currentIndex(), 20);
+    QCOMPARE(child<QComboBox>(form, "comboValue2")->currentIndex(), 70);
+    QVERIFY(!child<QComboBox>(form, "comboBoxFunction")->isHidden());
+    // With no comparison chosen the link becomes a function link, which needs a function.
+    child<QRadioButton>(form, "rbBetween")->setAutoExclusive(false);
+    child<QRadioButton>(form, "rbBetween")->setChecked(false);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(rig.link->getAction(), QBaseLinkDefs::CMDFUNCTION);
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_FUNCTION);
+    QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Please select a function"));
+}
+
+void TestLinkForm::windUnitFollowsChoice()
+{
+    Rig rig(QBaseIoDefs::TypeWindIo, QBaseIoDefs::TypeTorIo);
+    QVERIFY(rig.link);
+    auto* env = dynamic_cast<MyParamLinkEnv*>(rig.link->getParamLinkInput());
+    QVERIFY(env);
+    env->setUseWindAngle(true);
+    env->setAnalogDoubleFrom(270.0);
+    rig.link->setTypeAction(QBaseLink::TA_VALUE_ABOVE);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* first = child<QDoubleSpinBox>(form, "doubleValue1");
+    QCOMPARE(first->suffix(), QString::fromUtf8(" \u00b0"));
+    QCOMPARE(first->maximum(), 360.0);
+    QCOMPARE(first->value(), 270.0);
+    child<QRadioButton>(form, "rbSpeed")->click();
+    QCOMPARE(first->suffix(), QStringLiteral(" km/h"));
+    QCOMPARE(first->value(), 100.0);
+    press(form, QDialogButtonBox::Ok);
+    QVERIFY(!env->getUseWindAngle());
+    QCOMPARE(env->analogDoubleFrom(), 100.0);
+}
+
+void TestLinkForm::periodicShowsItsPeriod()
+{
+    MyObxManager project;
+    QPeriodicObj periodic;
+    periodic.setName(QStringLiteral("Every minute and a half"));
+    periodic.setPeriod(90);
+    auto relay = TestLinks::ioOfType(QBaseIoDefs::TypeTorIo, nullptr, 1);
+    std::unique_ptr<QBaseLink> link(project.CreateNewLinkItem(&periodic, relay.get()));
+    QVERIFY(link);
+    TestUserQuestion answers;
+    answers.install();
+    link_form form(nullptr, link.get(), &project);
+    QStringList texts;
+    for (QLabel* label : child<QWidget>(form, "tabInput")->findChildren<QLabel*>())
+        texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("Every minute and a half")));
+    QVERIFY(texts.contains(QStringLiteral("00:01:30")));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(link->getTypeAction(), QBaseLink::DEBCOURT);
+}
+
+void TestLinkForm::ventilationSpeedList()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeFanIo);
+    auto* fan = dynamic_cast<MyFanIo*>(rig.output.get());
+    fan->setNumberOfSpeed(3);
+    fan->setFeatureOffEnabled(true);
+    fan->setFeatureAutoEnabled(true);
+    rig.link->setAction(QBaseLinkDefs::CMDVALDIM);
+    rig.link->setValDimmerRaw(254);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* speeds = child<QComboBox>(form, "comboBoxSpeed");
+    QStringList texts;
+    for (int i = 0; i < speeds->count(); ++i)
+        texts << speeds->itemText(i);
+    QCOMPARE(texts, QStringList({"Auto", "Off", "Speed 1", "Speed 2", "Speed 3"}));
+    QCOMPARE(speeds->currentText(), QStringLiteral("Auto"));
+    speeds->setCurrentText(QStringLiteral("Speed 2"));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.link->getValDimmer(), quint8(2));
+}
+
+void TestLinkForm::luxa02SwitchingMask_data()
+{
+    QTest::addColumn<bool>("withIntensity");
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<bool>("white");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("RGBW white only") << false << false << true << 8;
+    QTest::newRow("RGBW both") << false << true << true << 15;
+    QTest::newRow("RGBWI both") << true << true << true << 24;
+    QTest::newRow("RGBWI colour only") << true << true << false << 16;
+    QTest::newRow("RGBW neither is refused") << false << false << false << -1;
+}
+
+void TestLinkForm::luxa02SwitchingMask()
+{
+    QFETCH(bool, withIntensity);
+    QFETCH(bool, colour);
+    QFETCH(bool, white);
+    QFETCH(int, mask);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDmxIo, 74);
+    auto* dmx = dynamic_cast<QDmxIo*>(rig.output.get());
+    QList<QDmxIo::structDmxChannel> channels = {
+        TestLinks::dmxChannel(QDmxIo::DMX_CH_RED), TestLinks::dmxChannel(QDmxIo::DMX_CH_GREEN),
+        TestLinks::dmxChannel(QDmxIo::DMX_CH_BLUE), TestLinks::dmxChannel(QDmxIo::DMX_CH_WHITE)};
+    if (withIntensity)
+        channels.append(TestLinks::dmxChannel(QDmxIo::DMX_CH_INTENSITY));
+    dmx->setChannels(channels);
+    rig.link->setAction(QBaseLinkDefs::CMDDMXONOFF);
+    rig.link->setDmxMask(0);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("DMX value"));
+    auto* rgb = child<QCheckBox>(form, "cbLuxa02RgbChannel");
+    // A mask of 0 opens with the colour part chosen.
+    QCOMPARE(rgb->isChecked(), !withIntensity);
+    rgb->setChecked(colour);
+    child<QCheckBox>(form, "cbLuxa02WhiteChannel")->setChecked(white);
+    press(form, QDialogButtonBox::Ok);
+    if (mask < 0) {
+        QCOMPARE(form.result(), 0);
+        QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Select RGB or white channel"));
+        return;
+    }
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(rig.link->getDmxMask()), mask);
+}
+
+void TestLinkForm::rgbwValueRecord()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeRgbwIo);
+    QVERIFY(rig.link);
+    rig.link->setAction(QBaseLinkDefs::CMDDMXVALDIM);
+    auto* initial = new QParamLinkDmx();
+    QVERIFY(rig.link->setParamLink(initial));
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("RGBW config"));
+    child<QCheckBox>(form, "cbColor")->setChecked(true);
+    child<QColorShape>(form, "csLuxa02Color")->setColor(Qt::red);
+    child<QCheckBox>(form, "cbWhiteChannel")->setChecked(true);
+    child<QSpinBox>(form, "spWhiteValue")->setValue(40);
+    child<QCheckBox>(form, "cbRgbValue")->setChecked(true);
+    child<QSpinBox>(form, "spRgbValue")->setValue(80);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    auto* record = dynamic_cast<QParamLinkDmx*>(rig.link->getParamLink());
+    QVERIFY(record);
+    QCOMPARE(record->getDmxMask(), quint8(7));
+    const QList<int> expected = {255, 0, 0, 40, 80};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(int(record->getChannelValue(i)), expected.at(i));
+}
+
+void TestLinkForm::setpointOnWrongLinkClosesDialog()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    rig.link->setAction(QBaseLinkDefs::CMDSETORDER);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    QSignalSpy finished(&form, &QDialog::finished);
+    QTest::ignoreMessage(QtWarningMsg, "myLink is not a QLinkIoTemperatureZone");
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(rig.answers.asked.last().title, QStringLiteral("Error"));
+    QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Unhandled link. Please contact support."));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestLinkForm::cameraChoice()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeVideoIo, 55);
+    QVERIFY(rig.link);
+    rig.link->setAction(QBaseLinkDefs::CMDSTARTCAMERA);
+    {
+        // No camera in the project: the choice is empty and refused.
+        link_form form(nullptr, rig.link.get(), &rig.project);
+        QCOMPARE(child<QComboBox>(form, "comboBoxSelectCamera")->count(), 0);
+        press(form, QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), 0);
+        QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Please select a camera"));
+    }
+    const QList<QCameraObj::VideoType> types = {QCameraObj::VideoTypeLegacyIpCamera, QCameraObj::VideoTypeDoorStation,
+                                                QCameraObj::VideoTypeIpCamera};
+    std::vector<std::unique_ptr<QCameraObj>> cameras;
+    for (int i = 0; i < types.size(); ++i) {
+        cameras.push_back(std::make_unique<QCameraObj>());
+        cameras.back()->setName(QStringLiteral("Camera %1").arg(i + 1));
+        cameras.back()->setDeviceType(types.at(i));
+        rig.project.getCameraList().append(cameras.back().get());
+    }
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* choice = child<QComboBox>(form, "comboBoxSelectCamera");
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(1), QStringLiteral("Camera 3"));
+    choice->setCurrentIndex(1);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    auto* record = dynamic_cast<QParamLinkCamera*>(rig.link->getParamLink());
+    QVERIFY(record);
+    QCOMPARE(record->getCamera(), cameras.at(2).get());
+    rig.project.getCameraList().clear();
+}
+
+void TestLinkForm::unhandledInputCloses()
+{
+    MyObxManager project;
+    TestOutputLink link;
+    QTest::ignoreMessage(QtWarningMsg, "Input not handled for this link");
+    link_form form(nullptr, &link, &project);
+    // The opener's wait: the queued close rejects the shown dialog.
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.open();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+}
+
+void TestLinkForm::zoneSetpoints()
+{
+    MyObxManager project;
+    auto button = TestLinks::ioOfType(QBaseIoDefs::TypeInputIo, nullptr, 1);
+    QZoneObj* zone = project.createNewZone();
+    std::unique_ptr<QBaseLink> link(project.CreateNewLinkItem(button.get(), zone));
+    auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(link.get());
+    QVERIFY(temperature);
+    temperature->setSetpointHeat(20.5);
+    temperature->setSetpointCold(25.0);
+    temperature->setSetpointIsHeat(true);
+    temperature->setSetpointIsCold(false);
+    link->setAction(QBaseLinkDefs::CMDSETORDER);
+    TestUserQuestion answers;
+    answers.install();
+    link_form form(nullptr, link.get(), &project);
+    QCOMPARE(tabTitles(form).last(), QStringLiteral("Setpoint value"));
+    QCOMPARE(child<QDoubleSpinBox>(form, "doubleSpinBoxHeat")->value(), 20.5);
+    QVERIFY(child<QCheckBox>(form, "checkBoxSetpointValueHeat")->isChecked());
+    QVERIFY(!child<QCheckBox>(form, "checkBoxSetpointValueCool")->isChecked());
+    child<QDoubleSpinBox>(form, "doubleSpinBoxCool")->setValue(26.5);
+    child<QCheckBox>(form, "checkBoxSetpointValueCool")->setChecked(true);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(temperature->getSetpointCold(), 26.5);
+    QCOMPARE(temperature->getSetpointHeat(), 20.5);
+    QVERIFY(temperature->getSetpointIsCold());
+    QVERIFY(temperature->getSetpointIsHeat());
+}
+
+AMBERVAULT_TEST_WIDGETS(TestLinkForm)
+#include "tst_linkform.moc"
