@@ -612,7 +612,6 @@ QWidget* linkEditor(Context& context, int inputType, int outputType, QBaseLinkDe
     return dialog;
 }
 
-// One line per window; the PNG takes the entry's name.
 // The group editor on the window's first group of that type, else on a new one.
 QWidget* groupEditor(Context& context, QMemoObj::EnumMemoType type)
 {
@@ -676,6 +675,8 @@ QWidget* zoneEditor(Context& context)
     MyObxManager* project = context.window.getObxManager();
     QZoneObj* zone = project->getZoneList().isEmpty() ? nullptr : *project->getZoneList().cbegin();
     return new ZoneForm(nullptr, project, zone);
+}
+
 // The voice-assistant settings of the window's project, with the cloud
 // allowed or refused while the dialog reads it.
 QWidget* voiceAssistant(Context& context, bool cloudAllowed)
@@ -714,6 +715,7 @@ QWidget* voiceAssistantEmbedded(Context& context)
     return host;
 }
 
+// One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
     static const std::vector<Entry> entries = {

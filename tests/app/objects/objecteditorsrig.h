@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objectformfixture.h"
+
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
@@ -58,14 +60,7 @@ struct ObjectEditorsRig
 
 namespace ObjectEditorsTest {
 
-template <typename T>
-T* child(QObject& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qWarning() << "no widget" << name;
-    return found;
-}
+using ObjectFormFixture::child;
 
 inline void press(QDialog& dialog, QDialogButtonBox::StandardButton which)
 {
