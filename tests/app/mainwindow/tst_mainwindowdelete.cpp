@@ -64,6 +64,7 @@ private slots:
     void groupUsedByLink();
     void followerGroupAndFollowerNode();
     void atmosphereWithSceneIsSilent();
+    void hardwareGroupRecomputesTheOthers();
     void lastSceneEnablesAtmosphereDelete();
     void clocks_data();
     void clocks();
@@ -169,6 +170,33 @@ void TestMainWindowDelete::atmosphereWithSceneIsSilent()
     QVERIFY(!rig.window->deleteTreeItem(rig.tree("outputTree"), rig.item("outputTree", QNodeData::NodeAmbGroup, group)));
     QVERIFY(rig.question.asked.isEmpty());
     QCOMPARE(rig.project.getAmbGroupList().size(), 1);
+}
+
+void TestMainWindowDelete::hardwareGroupRecomputesTheOthers()
+{
+    Rig rig;
+    QBaseModule* selu = rig.create(QBaseModuleDefs::XSELU01);
+    for (int i = 0; i < 2; ++i)
+        selu->createDynamicIo(QBaseIoDefs::TypeDaliIo, quint32(selu->getNumberOfIo()));
+    QCOMPARE(selu->getNumberOfIo(), 2);
+    QList<QMemoObj*> memos;
+    for (int i = 0; i < 2; ++i) {
+        QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoDali);
+        memo->setIsHardwareMemo(true);
+        memo->addIo(selu->getIo(i));
+        memos.append(memo);
+    }
+    rig.project.applyHwGroupForAllMemos();
+    const int firstGroup = memos.at(0)->getHardwareGroup().value(selu).first;
+    const int secondGroup = memos.at(1)->getHardwareGroup().value(selu).first;
+    QVERIFY(firstGroup != 0);
+    QVERIFY(secondGroup > firstGroup);
+    rig.draw();
+    QVERIFY(rig.window->deleteTreeItem(rig.tree("outputTree"), rig.item("outputTree", QNodeData::NodeMemo, memos.at(0))));
+    QCOMPARE(rig.project.getMemoList(), QList<QMemoObj*>{memos.at(1)});
+    // The groups are handed out again from the first free one.
+    QCOMPARE(memos.at(1)->getHardwareGroup().value(selu).first, firstGroup);
+    delete memos.at(0);
 }
 
 void TestMainWindowDelete::lastSceneEnablesAtmosphereDelete()

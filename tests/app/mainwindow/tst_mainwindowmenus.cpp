@@ -132,6 +132,15 @@ QTreeWidgetItem* scenario(Rig& rig, const QString& name)
         rig.draw();
         return rig.item("inputTree", QNodeData::NodeClock, clock);
     }
+    if (name == "clock link") {
+        auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+        project.getClockList().append(clock);
+        QBaseIo* relay = rig.module(QBaseModuleDefs::XQUMA04)->addIo<QTorIo>(QBaseIoDefs::TypeTorIo, 0);
+        QBaseLink* link = project.CreateNewLinkItem(clock, relay);
+        clock->addLink(link);
+        rig.draw();
+        return rig.item("inputTree", QNodeData::NodeLink, link);
+    }
     if (name == "infrared input") {
         QBaseIo* ir = rig.module(QBaseModuleDefs::XQUMA04)->addIo<QIrIo>(0);
         rig.draw();
@@ -166,7 +175,7 @@ const char* treeOf(const QString& name)
     if (name.startsWith("room") || name == "house")
         return "roomTree";
     static const QStringList inputs = {"title 24", "title 28", "title 33", "title 20", "title 31", "title 27",
-                                       "system clock", "clock with link", "clock", "infrared input",
+                                       "system clock", "clock with link", "clock", "clock link", "infrared input",
                                        "touch-screen input", "input", "XJENT02 sensor", "relay module sensor",
                                        "touch-screen sensor"};
     return inputs.contains(name) ? "inputTree" : "outputTree";
@@ -265,6 +274,7 @@ void TestMainWindowMenus::entries_data()
     QTest::newRow("system clock") << "system clock" << QStringList{"-Rename", "Edit", "-Delete"};
     QTest::newRow("clock with link") << "clock with link" << QStringList{"Rename", "Edit", "-Delete"};
     QTest::newRow("clock") << "clock" << QStringList{"Rename", "Edit", "Delete"};
+    QTest::newRow("clock link") << "clock link" << QStringList{"Edit", "Delete", "Jump to the output"};
     QTest::newRow("infrared input") << "infrared input" << QStringList{"Rename", "Edit", "Search module"};
     QTest::newRow("input") << "input" << QStringList{"Rename", "Edit", "Search", "Search module"};
     QTest::newRow("touch-screen input") << "touch-screen input"
