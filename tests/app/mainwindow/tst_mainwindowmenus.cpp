@@ -208,6 +208,7 @@ private slots:
     void testModeTooltips();
     void entriesCarryTheirNode();
     void unsetEditorsHideTheirEntries();
+    void jumpsBetweenInputAndLed();
     void multipleSelection_data();
     void multipleSelection();
     void logLines();
@@ -344,6 +345,40 @@ void TestMainWindowMenus::entriesCarryTheirNode()
     rig.rightClick("outputTree", item);
     QCOMPARE(rig.commandsRun, QStringList{"searchModule"});
     QVERIFY(rig.commandNodes.first() == clicked);
+}
+
+void TestMainWindowMenus::jumpsBetweenInputAndLed()
+{
+    Rig rig;
+    QBaseModule* pushButton = rig.create(QBaseModuleDefs::XPOLU02);
+    QBaseIo* input = nullptr;
+    QBaseIo* led = nullptr;
+    for (int i = 0; i < pushButton->getNumberOfIo() && !led; ++i) {
+        QBaseIo* io = pushButton->getIo(i);
+        if (io && io->getQBaseIoType() == QBaseIoDefs::TypeInputIo)
+            input = pushButton->getLedIOInput(io) ? io : input;
+        if (input)
+            led = pushButton->getLedIOInput(input);
+    }
+    QVERIFY(input && led);
+    rig.draw();
+
+    rig.choose = QStringLiteral("Jump to the LED indicator");
+    rig.rightClick("inputTree", rig.item("inputTree", QNodeData::NodeInput, input));
+    QCOMPARE(rig.commandsRun, QStringList{"jumpToNode"});
+    QBaseIo* target = nullptr;
+    QCOMPARE(rig.commandNodes.last().getNodeType(), qint32(QNodeData::NodeOutput));
+    QVERIFY(rig.commandNodes.last().getData(&target));
+    QCOMPARE(target, led);
+
+    QTreeWidgetItem* ledItem = rig.item("outputTree", QNodeData::NodeOutput, led);
+    QVERIFY(ledItem);
+    rig.choose = QStringLiteral("Jump to the input");
+    rig.rightClick("outputTree", ledItem);
+    QCOMPARE(rig.commandsRun.size(), 2);
+    QCOMPARE(rig.commandNodes.last().getNodeType(), qint32(QNodeData::NodeInput));
+    QVERIFY(rig.commandNodes.last().getData(&target));
+    QCOMPARE(target, pushButton->getInputOfLedFollow(led));
 }
 
 void TestMainWindowMenus::unsetEditorsHideTheirEntries()
