@@ -33,6 +33,9 @@ constexpr qint32 FollowerNode = 24;
 constexpr qint32 OnChangeNode = 26;
 
 const char* const noXRed = ":/Icons/NoXRed";
+const char* const notAllowed = QT_TRANSLATE_NOOP("MainWindow", "Multiple selection of these items is not allowed.");
+const char* const notCompatible =
+    QT_TRANSLATE_NOOP("MainWindow", "Selected items are not compatible with the multiple selection.");
 
 QString text(const char* source)
 {
@@ -199,7 +202,10 @@ public:
         return command(run, QLatin1String(icon), text(source), m_node);
     }
 
-    QAction* rename() { return entry(":/Icons/RenamePen", QT_TRANSLATE_NOOP("MainWindow", "Rename"), &MainWindow::cb_renameNode); }
+    QAction* rename()
+    {
+        return entry(":/Icons/RenamePen", QT_TRANSLATE_NOOP("MainWindow", "Rename"), &MainWindow::cb_renameNode);
+    }
     QAction* edit()
     {
         return command(m_window.getTreeCommands().edit, ":/Icons/EditCle", QT_TRANSLATE_NOOP("MainWindow", "Edit"));
@@ -343,8 +349,7 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
         const QList<QTreeWidgetItem*> selected = owner->selectedItems();
         const QNodeData* first = recordOf(selected.first());
         if (!first || first->getDataType() != QNodeData::DataIo) {
-            runTreeMenu(refusalMenu(nullptr, QT_TRANSLATE_NOOP("MainWindow", "Multiple selection of these items is not allowed.")).get(),
-                        globalPos);
+            runTreeMenu(refusalMenu(nullptr, notAllowed).get(), globalPos);
             return;
         }
         QBaseIo* firstIo = nullptr;
@@ -361,10 +366,7 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
             if (!record)
                 return;
             if (record->getDataType() != first->getDataType()) {
-                runTreeMenu(refusalMenu(nullptr, QT_TRANSLATE_NOOP("MainWindow",
-                                                                   "Selected items are not compatible with the multiple selection."))
-                                .get(),
-                            globalPos);
+                runTreeMenu(refusalMenu(nullptr, notCompatible).get(), globalPos);
                 return;
             }
             if (!sameType)
@@ -573,7 +575,8 @@ void MainWindow::on_inputTree_customContextMenuRequested(const QPoint& pos)
                 const char* label;
                 void (MainWindow::*slot)();
             } clocks[] = {
-                {MyZvEnum::ClockStandard, QT_TRANSLATE_NOOP("MainWindow", "Add a clock"), &MainWindow::cb_popupAddClassicClock},
+                {MyZvEnum::ClockStandard, QT_TRANSLATE_NOOP("MainWindow", "Add a clock"),
+                 &MainWindow::cb_popupAddClassicClock},
                 {MyZvEnum::ClockSunrise, QT_TRANSLATE_NOOP("MainWindow", "Add a sunrise clock"),
                  &MainWindow::cb_popupAddSunriseClock},
                 {MyZvEnum::ClockSunset, QT_TRANSLATE_NOOP("MainWindow", "Add a sunset clock"),

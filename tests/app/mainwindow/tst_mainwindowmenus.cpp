@@ -324,9 +324,7 @@ void TestMainWindowMenus::groupsTitle()
 void TestMainWindowMenus::testModeTooltips()
 {
     Rig rig;
-    MainWindowMenusFixtures::scenario(rig, "XRAMQ02");
-    rig.rightClick("outputTree", rig.tree("outputTree")->findTreewidgetItem(QNodeData::NodeModule,
-                                                                             idOf(rig.project.getModuleListByModType(QBaseModuleDefs::XRAMQ02).first())));
+    rig.rightClick("outputTree", MainWindowMenusFixtures::scenario(rig, "XRAMQ02"));
     QCOMPARE(rig.toolTips.last(), QStringLiteral("Ambervault is not connected to your installation."));
 
     Rig dmx;
