@@ -206,6 +206,7 @@ private slots:
     void entries();
     void groupsTitle();
     void testModeTooltips();
+    void helpCarriesDocumentSix();
     void entriesCarryTheirNode();
     void unsetEditorsHideTheirEntries();
     void jumpsBetweenInputAndLed();
@@ -332,6 +333,15 @@ void TestMainWindowMenus::testModeTooltips()
     dmx.rightClick("outputTree", output);
     QCOMPARE(dmx.entries.last(), QStringLiteral("-Test mode"));
     QCOMPARE(dmx.toolTips.last(), QString());
+}
+
+void TestMainWindowMenus::helpCarriesDocumentSix()
+{
+    Rig rig;
+    rig.draw();
+    rig.choose = QStringLiteral("Help");
+    rig.rightClick("outputTree", rig.title("outputTree", MyTreeWidget::NodeTypeTitleNotifications));
+    QCOMPARE(rig.chosenData.toUInt(), 6u);
 }
 
 void TestMainWindowMenus::entriesCarryTheirNode()
