@@ -47,6 +47,7 @@
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymarkdownviewer.h"
 #include "gui/widgets/mymessageboxquestion.h"
+#include "gui/widgets/myinputcheckdialog.h"
 #include "tools/systemimages/mysystemimagesgenerator.h"
 
 #include "support/fakemaster.h"
@@ -74,6 +75,8 @@
 #include <QHostAddress>
 #include <QImage>
 #include <QLabel>
+#include <QTimeZone>
+#include <QTreeWidgetItemIterator>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -715,6 +718,127 @@ QWidget* voiceAssistantEmbedded(Context& context)
     return host;
 }
 
+// The tree menu of the first item match accepts in the named tree (with
+// select more items of the same kind selected too), copied before it closes;
+// every editor and window command is set, so every entry shows.
+QWidget* treeMenu(Context& context, const char* treeName, const std::function<bool(const QNodeData&)>& match,
+                  int select = 1)
+{
+    MainWindow& window = context.window;
+    window.drawTrees(0, 0);
+    window.drawHouseLayout();
+    MainWindow::TreeEditors& editors = window.getTreeEditors();
+    editors.clock = [](QHorlObj*, MyTreatComPc*, const QString&, const QTimeZone&) { return false; };
+    editors.periodic = [](QPeriodicObj*) { return false; };
+    editors.memo = [](QMemoObj*, int, QMemoObj**) { return false; };
+    editors.atmosphere = []() { return false; };
+    editors.scene = [](QAmbScene*) { return false; };
+    editors.variable = [](QVarObj**) { return false; };
+    editors.zone = [](QZoneObj**) { return false; };
+    editors.notification = []() { return false; };
+    editors.houseLayout = [](MyHouseLayout&) { return false; };
+    editors.dmxOutput = [](QDmxIo*, MyTreatComPc*) { return false; };
+    editors.luxa02Output = [](MyLuxa02Module*, MyTreatComPc*) { return false; };
+    MainWindow::TreeCommands& commands = window.getTreeCommands();
+    for (auto* command : {&commands.edit, &commands.editModuleSettings, &commands.search, &commands.searchModule,
+                          &commands.jumpToNode, &commands.dmxTestMode, &commands.modbusTestMode,
+                          &commands.screenLayout})
+        *command = [](QNodeData*) {};
+
+    auto* tree = window.findChild<MyTreeWidget*>(QLatin1String(treeName));
+    tree->expandAll();
+    tree->clearSelection();
+    QTreeWidgetItem* clicked = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && select > 0; ++it) {
+        const QNodeData* record = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        if (!record || !match(*record))
+            continue;
+        if (!clicked)
+            clicked = *it;
+        (*it)->setSelected(true);
+        --select;
+    }
+    if (!clicked)
+        return nullptr;
+    tree->scrollToItem(clicked);
+    QMenu* copy = nullptr;
+    window.setTreeMenuRunner([&copy](QMenu* menu, const QPoint&) -> QAction* {
+        copy = new QMenu();
+        copy->setStyleSheet(menu->styleSheet());
+        for (QAction* action : menu->actions()) {
+            QAction* shown = copy->addAction(action->icon(), action->text());
+            shown->setEnabled(action->isEnabled());
+        }
+        return nullptr;
+    });
+    const QPoint pos = tree->visualItemRect(clicked).center();
+    if (QLatin1String(treeName) == QLatin1String("outputTree"))
+        window.on_outputTree_customContextMenuRequested(pos);
+    else if (QLatin1String(treeName) == QLatin1String("inputTree"))
+        window.on_inputTree_customContextMenuRequested(pos);
+    else
+        window.on_roomTree_customContextMenuRequested(pos);
+    window.setTreeMenuRunner(nullptr);
+    tree->clearSelection();
+    return copy;
+}
+
+std::function<bool(const QNodeData&)> nodeOfType(qint32 nodeType)
+{
+    return [nodeType](const QNodeData& node) { return node.getNodeType() == nodeType; };
+}
+
+std::function<bool(const QNodeData&)> titleOfKind(MyTreeWidget::NodeType kind)
+{
+    return [kind](const QNodeData& node) {
+        signed char shown = 0;
+        return node.getNodeType() == 1 && node.getExtraData(shown) && shown == kind;
+    };
+}
+
+std::function<bool(const QNodeData&)> moduleOfType(QBaseModuleDefs::ModuleType type)
+{
+    return [type](const QNodeData& node) {
+        QBaseModule* module = nullptr;
+        return node.getNodeType() == QNodeData::NodeModule && node.getData(&module) && module->getModuleType() == type;
+    };
+}
+
+std::function<bool(const QNodeData&)> outputOfType(QBaseIoDefs::TypeIo type)
+{
+    return [type](const QNodeData& node) {
+        QBaseIo* io = nullptr;
+        return node.getNodeType() == QNodeData::NodeOutput && node.getData(&io) && io->getQBaseIoType() == type;
+    };
+}
+
+// The rename dialog as the window shows it for the first node match accepts.
+QWidget* renameDialog(Context& context, const char* treeName, const std::function<bool(const QNodeData&)>& match)
+{
+    MainWindow& window = context.window;
+    window.drawTrees(0, 0);
+    window.drawHouseLayout();
+    auto* tree = window.findChild<MyTreeWidget*>(QLatin1String(treeName));
+    QNodeData* node = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !node; ++it) {
+        QNodeData* record = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        if (record && match(*record))
+            node = record;
+    }
+    if (!node)
+        return nullptr;
+    auto* shot = new QLabel();
+    context.answers.setDriver(QStringLiteral("renameDialog"), [shot](QObject* dialog) {
+        auto* widget = static_cast<QWidget*>(dialog);
+        widget->show();
+        QApplication::processEvents();
+        shot->setPixmap(widget->grab());
+        return 0;
+    });
+    window.renameNode(node);
+    return shot;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -795,6 +919,39 @@ const std::vector<Entry>& registry()
         {"link-editor-dimmer", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDVALDIM); }},
         {"link-editor-humidity", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeHumidityIo, QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON); }},
         {"link-editor-blinking", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeLedIo, QBaseLinkDefs::CMDCLIGNO); }},
+        {"tree-menu-groups-title",
+         [](Context& c) { return treeMenu(c, "outputTree", titleOfKind(MyTreeWidget::NodeTypeTitleGroups)); }},
+        {"tree-menu-notifications-title",
+         [](Context& c) { return treeMenu(c, "outputTree", titleOfKind(MyTreeWidget::NodeTypeTitleNotifications)); }},
+        {"tree-menu-group", [](Context& c) { return treeMenu(c, "outputTree", nodeOfType(QNodeData::NodeMemo)); }},
+        {"tree-menu-zone", [](Context& c) { return treeMenu(c, "outputTree", nodeOfType(QNodeData::NodeZone)); }},
+        {"tree-menu-variable", [](Context& c) { return treeMenu(c, "outputTree", nodeOfType(QNodeData::NodeVariable)); }},
+        {"tree-menu-dmx-module",
+         [](Context& c) { return treeMenu(c, "outputTree", moduleOfType(QBaseModuleDefs::XLUXA02)); }},
+        {"tree-menu-output", [](Context& c) { return treeMenu(c, "outputTree", nodeOfType(QNodeData::NodeOutput)); }},
+        {"tree-menu-notification",
+         [](Context& c) { return treeMenu(c, "outputTree", nodeOfType(QNodeData::NodeCloudNotification)); }},
+        {"tree-menu-selection",
+         [](Context& c) { return treeMenu(c, "outputTree", outputOfType(QBaseIoDefs::TypeDimIo), 3); }},
+        {"tree-menu-selection-refused",
+         [](Context& c) { return treeMenu(c, "outputTree", nodeOfType(QNodeData::NodeMemo), 2); }},
+        {"tree-menu-clocks-title",
+         [](Context& c) { return treeMenu(c, "inputTree", titleOfKind(MyTreeWidget::NodeTypeTitleClocks)); }},
+        {"tree-menu-followers-title",
+         [](Context& c) { return treeMenu(c, "inputTree", titleOfKind(MyTreeWidget::NodeTypeTitleFollowers)); }},
+        {"tree-menu-clock", [](Context& c) { return treeMenu(c, "inputTree", nodeOfType(QNodeData::NodeClock)); }},
+        {"tree-menu-input", [](Context& c) { return treeMenu(c, "inputTree", nodeOfType(QNodeData::NodeInput)); }},
+        {"tree-menu-temperature-sensor",
+         [](Context& c) { return treeMenu(c, "inputTree", nodeOfType(QNodeData::NodeTempSensor)); }},
+        {"tree-menu-periodic", [](Context& c) { return treeMenu(c, "inputTree", nodeOfType(QNodeData::NodePeriodic)); }},
+        {"tree-menu-room", [](Context& c) { return treeMenu(c, "roomTree", nodeOfType(23)); }},
+        {"rename-dialog", [](Context& c) { return renameDialog(c, "outputTree", nodeOfType(QNodeData::NodeMemo)); }},
+        {"rename-input-check-dialog", [](Context&) -> QWidget* {
+             return new MyInputCheckDialog(nullptr, QCoreApplication::translate("MainWindow", "Rename item"),
+                                           QCoreApplication::translate("MainWindow", "New name:"),
+                                           QLineEdit::Normal, QStringLiteral("Output 3"),
+                                           QCoreApplication::translate("MainWindow", "Also apply to input"), true);
+         }},
     };
     return entries;
 }

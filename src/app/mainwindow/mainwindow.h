@@ -15,7 +15,21 @@
 #include <QSharedPointer>
 #include <QTimer>
 
+#include <functional>
+
 class MyBaseJervNgModule;
+class MyHouseLayout;
+class MyLuxa02Module;
+class MyTreeWidget;
+class QAmbScene;
+class QDmxIo;
+class QHorlObj;
+class QMemoObj;
+class QMenu;
+class QPeriodicObj;
+class QTimeZone;
+class QVarObj;
+class QZoneObj;
 class MyMultiMasterWidget;
 class MyNetworkPortSearcher;
 class MyObxManager;
@@ -159,6 +173,64 @@ public:
     // Makes sure the project is saved, then sends its file to the masters.
     void performWriteApplication();
 
+    // ---- Tree menus and the commands they run (mainwindowmenus.cpp,
+    // mainwindowadd.cpp, mainwindowdelete.cpp) ----
+    // The object editors the add commands open, modal with this window as
+    // parent; each answers true when accepted. An unset editor hides the menu
+    // entries that would open it. An editor given no object creates it and
+    // adds it to the project on acceptance, handing it back through edited.
+    struct TreeEditors
+    {
+        std::function<bool(QHorlObj* clock, MyTreatComPc* taskManager, const QString& city,
+                           const QTimeZone& timeZone)>
+            clock;
+        std::function<bool(QPeriodicObj* periodic)> periodic;
+        // memo is null for a group made from a title; type is a QMemoObj::EnumMemoType.
+        std::function<bool(QMemoObj* memo, int type, QMemoObj** edited)> memo;
+        std::function<bool()> atmosphere;
+        std::function<bool(QAmbScene* scene)> scene;
+        std::function<bool(QVarObj** edited)> variable;
+        std::function<bool(QZoneObj** edited)> zone;
+        std::function<bool()> notification;
+        std::function<bool(MyHouseLayout& layout)> houseLayout;
+        std::function<bool(QDmxIo* output, MyTreatComPc* taskManager)> dmxOutput;
+        // Adds the module's new DMX item itself.
+        std::function<bool(MyLuxa02Module* module, MyTreatComPc* taskManager)> luxa02Output;
+    };
+    TreeEditors& getTreeEditors() { return m_treeEditors; }
+    // Menu entries whose windows other parts of the window provide; each gets
+    // the node its entry carries. An unset command hides its entries.
+    struct TreeCommands
+    {
+        std::function<void(QNodeData* node)> edit;
+        std::function<void(QNodeData* node)> editModuleSettings;
+        std::function<void(QNodeData* node)> search;
+        std::function<void(QNodeData* node)> searchModule;
+        std::function<void(QNodeData* node)> jumpToNode;
+        std::function<void(QNodeData* node)> dmxTestMode;
+        std::function<void(QNodeData* node)> modbusTestMode;
+        std::function<void(QNodeData* node)> screenLayout;
+    };
+    TreeCommands& getTreeCommands() { return m_treeCommands; }
+    // Runs a tree menu at a global position and gives the chosen entry (whose
+    // command has run by then); null when nothing was chosen.
+    using TreeMenuRunner = std::function<QAction*(QMenu* menu, const QPoint& globalPos)>;
+    void setTreeMenuRunner(TreeMenuRunner runner) { m_runTreeMenu = std::move(runner); }
+    // Opens the where-used search tab of a node; unset, a refused deletion
+    // shows its box only.
+    void setWhereUsedTab(std::function<void(const QNodeData& node)> show) { m_whereUsedTab = std::move(show); }
+
+    bool deleteTreeItem(MyTreeWidget* tree, QTreeWidgetItem* item);
+    bool deleteLink(QNodeData* node);
+    bool deleteRegulationLink(QNodeData* node);
+    // The Delete key: the tree's current item through deleteTreeItem.
+    bool deleteCurrentNode(MyTreeWidget* tree);
+    void renameNode(QNodeData* node);
+    // The F2 key: renameNode on the tree's current item.
+    void renameCurrentNode(MyTreeWidget* tree);
+    // "Add a DMX slave" of an XLUXA01 or XLUXA02 module.
+    void addDmxSlave(QBaseModule* module);
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -210,6 +282,36 @@ public slots:
     void cb_multiMaster_requestRead(unsigned int serial);
     void cb_multiMaster_requestWrite();
     void on_actionGet_log_file_triggered();
+
+    // Tree menus (mainwindowmenus.cpp) and their commands (mainwindowadd.cpp,
+    // mainwindowdelete.cpp); the commands read their node from the sending entry.
+    void on_outputTree_customContextMenuRequested(const QPoint& pos);
+    void on_inputTree_customContextMenuRequested(const QPoint& pos);
+    void on_roomTree_customContextMenuRequested(const QPoint& pos);
+    void cb_renameNode();
+    void cb_popupAddClassicClock();
+    void cb_popupAddSunriseClock();
+    void cb_popupAddSunsetClock();
+    void cb_popupAddStartupClock();
+    void cb_addPeriodicItem();
+    void cb_createFollower();
+    void cb_AddMemoItem();
+    void cb_AddMemoListItem();
+    void cb_AddAmbianceGroupItem();
+    void cb_addNewScene();
+    void cb_AddVariableItem();
+    void cb_AddZoneItem();
+    void cb_AddNotificationItem();
+    void cb_editRoomStage();
+    void cb_convertMemoFollowToMixedNode();
+    void cb_popupDeleteLink();
+    void cb_deleteScene();
+    void cb_deleteAmbGroup();
+    void cb_deleteVariableItem();
+    void cb_deleteZone();
+    void cb_deleteCloudNotif();
+    void cb_deleteFollower();
+    void cb_removeNode();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -271,6 +373,19 @@ private:
     void jumpToTriggeredInput(QTreeWidgetItem* item);
     void refreshItems(const QList<QTreeWidgetItem*>& items);
 
+    // Tree menus and commands.
+    QAction* runTreeMenu(QMenu* menu, const QPoint& globalPos);
+    void addClock(int clockType);
+    // Under the installation's language the default names are made in.
+    template<typename Build> void inInstallationLanguage(Build build);
+    void indexNewImages();
+    // The "Delete Impossible" box, then the node's where-used tab when asked.
+    void refuseInUse(const QString& text, const QNodeData& node, bool searchTab);
+    // The item made current, then deleted with its record; marks the project modified.
+    void removeNode(MyTreeWidget* tree, QTreeWidgetItem* item);
+    void makeCurrent(MyTreeWidget* tree, qint32 nodeType, long long id);
+    bool deleteFromOutputTree(qint32 nodeType);
+
     QIniSettings m_settings;
     // Handed to the software-update dialog.
     const QString m_updateKey = QStringLiteral("xthszi");
@@ -296,4 +411,10 @@ private:
     QString m_regionalTooltip;
     // Opens the help documents of the menus.
     MyDocsHelper m_docsHelper;
+
+    // Tree menus and commands.
+    TreeEditors m_treeEditors;
+    TreeCommands m_treeCommands;
+    TreeMenuRunner m_runTreeMenu;
+    std::function<void(const QNodeData& node)> m_whereUsedTab;
 };

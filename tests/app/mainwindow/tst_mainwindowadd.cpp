@@ -1,0 +1,403 @@
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/qdimio.h"
+#include "core/io/qdmxio.h"
+#include "core/modules/bus/qdmxmodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qsun.h"
+#include "core/objects/qzoneobj.h"
+
+#include "support/testmain.h"
+#include "treemenurig.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace TreeMenuRig;
+
+namespace MainWindowAddFixtures {
+
+// Names every "Clock" after the locale that is the default while it is made.
+class LocaleNamingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (QLatin1String(context) == QLatin1String("QHorlObj") && QLatin1String(source) == QLatin1String("Clock"))
+            return QLocale().name();
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace MainWindowAddFixtures
+
+class TestMainWindowAdd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(ambervault); }
+    void init();
+    void cleanup();
+    void periodicEvent_data();
+    void periodicEvent();
+    void clocks_data();
+    void clocks();
+    void clockNamedInInstallationLanguage();
+    void groupFromTitleLandsInFilteredRoom();
+    void groupFromSelection_data();
+    void groupFromSelection();
+    void dmxSlave_data();
+    void dmxSlave();
+    void fullXluxa01();
+    void followersWithoutFollowedIo();
+    void notificationExpandsItsTitle();
+    void variableAndZoneInFilteredRoom();
+    void rejectedSceneStillMarks();
+    void roomsRebuildAndClearFilter();
+    void conversion_data();
+    void conversion();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestMainWindowAdd::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+}
+
+void TestMainWindowAdd::cleanup()
+{
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TestMainWindowAdd::periodicEvent_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("rejected") << false;
+}
+
+void TestMainWindowAdd::periodicEvent()
+{
+    QFETCH(bool, accept);
+    Rig rig;
+    for (int i = 0; i < 3; ++i)
+        rig.project.getPeriodicList().append(new QPeriodicObj);
+    rig.draw();
+    rig.project.setModified(false);
+    rig.accept = accept;
+    rig.choose = QStringLiteral("Add a periodic event");
+    rig.rightClick("inputTree", rig.title("inputTree", MyTreeWidget::NodeTypeTitlePeriodics));
+    QCOMPARE(rig.editorsRun, QStringList{"periodic"});
+    QCOMPARE(rig.editorName, QStringLiteral("Event #4"));
+    QCOMPARE(rig.project.getPeriodicList().size(), accept ? 4 : 3);
+    QCOMPARE(rig.project.isModified(), accept);
+    if (accept) {
+        QCOMPARE(rig.project.getPeriodicList().last(), rig.editorPeriodic);
+        QVERIFY(rig.title("inputTree", MyTreeWidget::NodeTypeTitlePeriodics)->isExpanded());
+        QVERIFY(rig.item("inputTree", QNodeData::NodePeriodic, rig.editorPeriodic));
+    }
+}
+
+void TestMainWindowAdd::clocks_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("classic") << "Add a clock" << int(MyZvEnum::ClockStandard) << true;
+    QTest::newRow("sunrise") << "Add a sunrise clock" << int(MyZvEnum::ClockSunrise) << true;
+    QTest::newRow("sunset") << "Add a sunset clock" << int(MyZvEnum::ClockSunset) << true;
+    QTest::newRow("startup") << "Add a startup clock" << int(MyZvEnum::ClockStartup) << true;
+    QTest::newRow("rejected") << "Add a clock" << int(MyZvEnum::ClockStandard) << false;
+}
+
+void TestMainWindowAdd::clocks()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, type);
+    QFETCH(bool, accept);
+    Rig rig;
+    rig.draw();
+    const int before = rig.project.getClockList().size();
+    rig.project.setModified(false);
+    rig.accept = accept;
+    rig.choose = entry;
+    rig.rightClick("inputTree", rig.title("inputTree", MyTreeWidget::NodeTypeTitleClocks));
+    QCOMPARE(rig.editorsRun, QStringList{"clock"});
+    QCOMPARE(rig.editorClockType, type);
+    // Astronomical clocks get the installation's city, the others none.
+    const bool astronomical = type == MyZvEnum::ClockSunrise || type == MyZvEnum::ClockSunset;
+    QCOMPARE(rig.editorCity, astronomical ? rig.project.getParamGlobalConst().getCity().cityName : QString());
+    QCOMPARE(rig.project.getClockList().size(), before + (accept ? 1 : 0));
+    QCOMPARE(rig.project.isModified(), accept);
+    if (accept)
+        QVERIFY(rig.item("inputTree", QNodeData::NodeClock, rig.editorClock));
+}
+
+void TestMainWindowAdd::clockNamedInInstallationLanguage()
+{
+    Rig rig;
+    rig.project.getParamGlobal().setLanguage(QLocale::German);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    MainWindowAddFixtures::LocaleNamingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    rig.draw();
+    rig.choose = QStringLiteral("Add a clock");
+    rig.rightClick("inputTree", rig.title("inputTree", MyTreeWidget::NodeTypeTitleClocks));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(rig.editorName, QStringLiteral("de_DE"));
+    QCOMPARE(rig.localeAtEditor.name(), QStringLiteral("fr_FR"));
+    QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestMainWindowAdd::groupFromTitleLandsInFilteredRoom()
+{
+    Rig rig;
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+    rig.choose = QStringLiteral("Add: Mixed group");
+    rig.rightClick("outputTree", rig.title("outputTree", MyTreeWidget::NodeTypeTitleGroups));
+    QCOMPARE(rig.project.getMemoList().size(), 1);
+    QCOMPARE(rig.project.getMemoList().first()->getRoomId(), floor->getRoomId());
+    QVERIFY(rig.project.isModified());
+    QVERIFY(rig.title("outputTree", MyTreeWidget::NodeTypeTitleGroups)->isExpanded());
+}
+
+void TestMainWindowAdd::groupFromSelection_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("accepted") << true << false;
+    QTest::newRow("accepted, room filter") << true << true;
+    QTest::newRow("cancelled") << false << false;
+}
+
+void TestMainWindowAdd::groupFromSelection()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, filtered);
+    Rig rig;
+    IoModule* module = rig.module(QBaseModuleDefs::XQUMA04);
+    QList<QBaseIo*> dimmers;
+    for (int i = 0; i < 3; ++i)
+        dimmers.append(module->addIo<QDimIo>(i));
+    QMemoObj* existing = rig.project.createNewMemo(QMemoObj::MemoMixed);
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    rig.window->setRoomFilter(0);
+    rig.draw();
+    for (QBaseIo* dimmer : dimmers)
+        rig.item("outputTree", QNodeData::NodeOutput, dimmer)->setSelected(true);
+    if (filtered)
+        rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.project.setModified(false);
+    rig.accept = accept;
+    rig.choose = QStringLiteral("Create: Mixed group");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeOutput, dimmers.first()));
+
+    QCOMPARE(rig.editorsRun, QStringList{"memo 0"});
+    QVERIFY(rig.editorMemo);
+    // The group is in the project while its editor runs.
+    QCOMPARE(rig.editorMemoCount, 2);
+    if (!accept) {
+        QCOMPARE(rig.project.getMemoList(), QList<QMemoObj*>{existing});
+        QVERIFY(!rig.project.isModified());
+        return;
+    }
+    QCOMPARE(rig.project.getMemoList().size(), 2);
+    QMemoObj* made = rig.project.getMemoList().last();
+    QCOMPARE(made->getName(), QStringLiteral("Group #2"));
+    QCOMPARE(made->getItems(), dimmers);
+    // A selection keeps no room filter.
+    QCOMPARE(made->getRoomId(), 0);
+    QVERIFY(rig.project.isModified());
+    // Outside the filtered room, the new group is not drawn.
+    QTreeWidgetItem* node = rig.item("outputTree", QNodeData::NodeMemo, made);
+    QCOMPARE(node == nullptr, filtered);
+    if (!filtered)
+        QCOMPARE(rig.tree("outputTree")->currentItem(), node);
+}
+
+void TestMainWindowAdd::dmxSlave_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestMainWindowAdd::dmxSlave()
+{
+    QFETCH(bool, accept);
+    Rig rig;
+    QBaseModule* module = rig.create(QBaseModuleDefs::XLUXA01);
+    dynamic_cast<QDmxModule*>(module)->appendIo(new QDmxIo(module, 0));
+    rig.draw();
+    rig.project.setModified(false);
+    rig.accept = accept;
+    rig.choose = QStringLiteral("Add a DMX slave");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeModule, module));
+    QCOMPARE(rig.editorsRun, QStringList{"dmxOutput"});
+    QVERIFY(rig.editorDmx);
+    QCOMPARE(module->getNumberOfIo(), accept ? 2 : 1);
+    QCOMPARE(rig.project.isModified(), accept);
+    if (accept)
+        QCOMPARE(module->getIo(1), static_cast<QBaseIo*>(rig.editorDmx));
+}
+
+void TestMainWindowAdd::fullXluxa01()
+{
+    Rig rig;
+    QBaseModule* module = rig.create(QBaseModuleDefs::XLUXA01);
+    for (int i = 0; i < QDmxModule::MaxOutputs; ++i)
+        dynamic_cast<QDmxModule*>(module)->appendIo(new QDmxIo(module, i));
+    QList<QBaseIo*> outputs;
+    for (int i = 0; i < module->getNumberOfIo(); ++i)
+        outputs.append(module->getIo(i));
+    rig.draw();
+    rig.choose = QStringLiteral("Add a DMX slave");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeModule, module));
+    QVERIFY(rig.editorsRun.isEmpty());
+    QCOMPARE(rig.question.asked.size(), 1);
+    QCOMPARE(rig.question.asked.first().icon, MyUserQuestion::IconInformation);
+    QList<QBaseIo*> after;
+    for (int i = 0; i < module->getNumberOfIo(); ++i)
+        after.append(module->getIo(i));
+    QCOMPARE(after, outputs);
+}
+
+void TestMainWindowAdd::followersWithoutFollowedIo()
+{
+    Rig rig;
+    rig.draw();
+    rig.project.setModified(false);
+    rig.choose = QStringLiteral("Create following group");
+    rig.rightClick("inputTree", rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers));
+    QVERIFY(rig.project.isModified());
+    QVERIFY(!rig.title("inputTree", MyTreeWidget::NodeTypeTitleFollowers)->isExpanded());
+    QVERIFY(!rig.title("outputTree", MyTreeWidget::NodeTypeTitleFollowerGroups)->isExpanded());
+}
+
+void TestMainWindowAdd::notificationExpandsItsTitle()
+{
+    Rig rig;
+    rig.draw();
+    QVERIFY(!rig.title("outputTree", MyTreeWidget::NodeTypeTitleNotifications)->isExpanded());
+    rig.choose = QStringLiteral("Add a notification");
+    rig.rightClick("outputTree", rig.title("outputTree", MyTreeWidget::NodeTypeTitleNotifications));
+    QCOMPARE(rig.project.getCloudNotifs().size(), 1);
+    QTreeWidgetItem* title = rig.title("outputTree", MyTreeWidget::NodeTypeTitleNotifications);
+    QVERIFY(title->isExpanded());
+    QCOMPARE(title->childCount(), 1);
+}
+
+void TestMainWindowAdd::variableAndZoneInFilteredRoom()
+{
+    Rig rig;
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+    rig.choose = QStringLiteral("Add a variable");
+    rig.rightClick("outputTree", rig.title("outputTree", MyTreeWidget::NodeTypeTitleVariables));
+    QCOMPARE(rig.project.getVariableList().size(), 1);
+    QCOMPARE(rig.project.getVariableList().first()->getRoomId(), floor->getRoomId());
+    QVERIFY(rig.project.getVariableList().first()->isExpand());
+    rig.choose = QStringLiteral("Add a temperature zone");
+    rig.rightClick("outputTree", rig.title("outputTree", MyTreeWidget::NodeTypeTitleZones));
+    QCOMPARE(rig.project.getZoneList().size(), 1);
+    QCOMPARE(rig.project.getZoneList().begin().value()->getRoomId(), floor->getRoomId());
+    QVERIFY(rig.title("outputTree", MyTreeWidget::NodeTypeTitleZones)->isExpanded());
+}
+
+void TestMainWindowAdd::rejectedSceneStillMarks()
+{
+    Rig rig;
+    auto* group = new QAmbGroupObj;
+    rig.project.getAmbGroupList().append(group);
+    rig.draw();
+    rig.project.setModified(false);
+    rig.accept = false;
+    rig.choose = QStringLiteral("Add a scene");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeAmbGroup, group));
+    QCOMPARE(rig.editorsRun, QStringList{"scene"});
+    QCOMPARE(group->getAmbianceCount(), 0);
+    QVERIFY(rig.project.isModified());
+
+    rig.accept = true;
+    rig.choose = QStringLiteral("Add a scene");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeAmbGroup, group));
+    QCOMPARE(group->getAmbianceCount(), 1);
+    QVERIFY(group->isExpand());
+    QVERIFY(rig.item("outputTree", QNodeData::NodeScene, group->getAmbianceListItem(0)));
+}
+
+void TestMainWindowAdd::roomsRebuildAndClearFilter()
+{
+    Rig rig;
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    rig.window->setRoomFilter(quint32(floor->getRoomId()));
+    rig.draw();
+    rig.window->getTreeEditors().houseLayout = [&rig](MyHouseLayout& layout) {
+        layout.getFloorByOffset(0)->setName(QStringLiteral("Basement"));
+        rig.editorsRun.append(QStringLiteral("houseLayout"));
+        return true;
+    };
+    rig.choose = QStringLiteral("Add a floor/room");
+    rig.rightClick("roomTree", nullptr);
+    QCOMPARE(rig.editorsRun, QStringList{"houseLayout"});
+    QCOMPARE(rig.window->getRoomFilter(), 0u);
+    QCOMPARE(rig.tree("roomTree")->topLevelItem(0)->child(0)->text(0), QStringLiteral("Basement"));
+    QVERIFY(rig.project.isModified());
+}
+
+void TestMainWindowAdd::conversion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("type");
+    QTest::newRow("yes") << int(MyUserQuestion::Yes) << int(QMemoObj::MemoMixed);
+    QTest::newRow("no") << int(MyUserQuestion::No) << int(QMemoObj::MemoFollow);
+}
+
+void TestMainWindowAdd::conversion()
+{
+    QFETCH(int, answer);
+    QFETCH(int, type);
+    Rig rig;
+    QMemoObj* follower = rig.project.createNewMemo(QMemoObj::MemoFollow);
+    follower->setName(QStringLiteral("Hall LEDs"));
+    rig.draw();
+    rig.project.setModified(false);
+    rig.question.addAnswer(MyUserQuestion::Button(answer));
+    rig.choose = QStringLiteral("Convert to Mixed group");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeFollowMemo, follower));
+    QCOMPARE(int(follower->getMemoType()), type);
+    const bool yes = answer == MyUserQuestion::Yes;
+    QCOMPARE(rig.question.asked.size(), yes ? 2 : 1);
+    QCOMPARE(rig.question.asked.first().title, QStringLiteral("Confirmation"));
+    QCOMPARE(rig.question.asked.first().text,
+             QStringLiteral("Do you really want to convert the follower group 'Hall LEDs' to mixed group ? This can not "
+                            "be undone !"));
+    QCOMPARE(rig.project.isModified(), yes);
+    if (yes) {
+        QCOMPARE(rig.question.asked.last().text,
+                 QStringLiteral("The follower group 'Hall LEDs' has been converted to a mixed group"));
+        QVERIFY(rig.item("outputTree", QNodeData::NodeMemo, follower));
+    }
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMainWindowAdd)
+#include "tst_mainwindowadd.moc"

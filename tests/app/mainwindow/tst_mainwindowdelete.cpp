@@ -1,0 +1,529 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/qdimio.h"
+#include "core/io/qdmxio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qtorio.h"
+#include "core/links/qbaselink.h"
+#include "core/modules/bus/qdmxmodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/transfer/mymultimasterdata.h"
+#include "gui/widgets/myinputcheckdialog.h"
+
+#include "support/testmain.h"
+#include "treemenurig.h"
+
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace TreeMenuRig;
+
+namespace MainWindowDeleteFixtures {
+
+// Answers the rename dialog with text, accepted.
+void answerRename(Rig& rig, const QString& text)
+{
+    rig.question.setDriver(QStringLiteral("renameDialog"), [text](QObject* object) {
+        auto* dialog = static_cast<QInputDialog*>(object);
+        if (dialog->windowTitle() != QStringLiteral("Rename item") || dialog->labelText() != QStringLiteral("New name:"))
+            return int(QDialog::Rejected);
+        dialog->setTextValue(text);
+        return int(QDialog::Accepted);
+    });
+}
+
+// A link from a new input to target, attached to the input.
+template<typename Target> QBaseLink* linkTo(Rig& rig, Target* target)
+{
+    QBaseIo* input = rig.module(QBaseModuleDefs::XQUMA04)->addIo<QInputIo>(0);
+    QBaseLink* link = rig.project.CreateNewLinkItem(input, target);
+    input->addLink(link);
+    return link;
+}
+
+} // namespace MainWindowDeleteFixtures
+
+class TestMainWindowDelete : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(ambervault); }
+    void init();
+    void cleanup();
+    // Deleting
+    void groupUsedByLink();
+    void followerGroupAndFollowerNode();
+    void atmosphereWithSceneIsSilent();
+    void hardwareGroupRecomputesTheOthers();
+    void lastSceneEnablesAtmosphereDelete();
+    void clocks_data();
+    void clocks();
+    void relayOutputRefused();
+    void variableWithOnChangeNode();
+    void dmxOutput_data();
+    void dmxOutput();
+    void notificationWithoutNode();
+    void zoneFromMenu_data();
+    void zoneFromMenu();
+    void linkOfClock();
+    // Renaming
+    void masterNameInMastersList();
+    void f2OnSystemClock();
+    void emptiedFieldKeepsName();
+    void zoneKeepsOtherItems();
+    void roomIsCurrentAgain();
+    void houseNameSavedAndReopened();
+    void unknownModuleIo_data();
+    void unknownModuleIo();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestMainWindowDelete::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+}
+
+void TestMainWindowDelete::cleanup()
+{
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TestMainWindowDelete::groupUsedByLink()
+{
+    Rig rig;
+    QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoMixed);
+    memo->setName(QStringLiteral("Kitchen"));
+    MainWindowDeleteFixtures::linkTo(rig, memo);
+    rig.draw();
+    QTest::ignoreMessage(QtWarningMsg, "Error Memo is used in application");
+    rig.choose = QStringLiteral("Delete");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeMemo, memo));
+    QCOMPARE(rig.question.asked.size(), 1);
+    QCOMPARE(rig.question.asked.first().title, QStringLiteral("Delete Impossible"));
+    QCOMPARE(rig.question.asked.first().text, QStringLiteral("Kitchen is used in links!\nPlease delete link first"));
+    QCOMPARE(rig.whereUsed.size(), 1);
+    QMemoObj* shown = nullptr;
+    QVERIFY(rig.whereUsed.first().getData(&shown));
+    QCOMPARE(shown, memo);
+    QCOMPARE(rig.project.getMemoList(), QList<QMemoObj*>{memo});
+    QVERIFY(rig.item("outputTree", QNodeData::NodeMemo, memo));
+
+    // Unused, it goes: out of the list and the tree, the project marked.
+    QMemoObj* spare = rig.project.createNewMemo(QMemoObj::MemoMixed);
+    rig.draw();
+    rig.project.setModified(false);
+    QVERIFY(rig.window->deleteTreeItem(rig.tree("outputTree"), rig.item("outputTree", QNodeData::NodeMemo, spare)));
+    QCOMPARE(rig.project.getMemoList(), QList<QMemoObj*>{memo});
+    QVERIFY(!rig.item("outputTree", QNodeData::NodeMemo, spare));
+    QVERIFY(rig.project.isModified());
+    delete spare;
+}
+
+void TestMainWindowDelete::followerGroupAndFollowerNode()
+{
+    Rig rig;
+    QBaseIo* relay = rig.module(QBaseModuleDefs::XQUMA04)->addIo<QTorIo>(QBaseIoDefs::TypeTorIo, 0);
+    QMemoObj* follower = rig.project.createNewMemo(QMemoObj::MemoFollow);
+    follower->setName(QStringLiteral("Relay LEDs"));
+    QVERIFY(relay->setFollower(follower));
+    rig.draw();
+    QVERIFY(rig.item("inputTree", 24, relay));
+
+    QTest::ignoreMessage(QtWarningMsg, "Error Memo is used in application");
+    QVERIFY(!rig.window->deleteTreeItem(rig.tree("outputTree"),
+                                        rig.item("outputTree", QNodeData::NodeFollowMemo, follower)));
+    QCOMPARE(rig.question.asked.first().text,
+             QStringLiteral("Relay LEDs is used in a follower!\nPlease delete follower first"));
+
+    // From the follower node the group goes, with its nodes.
+    MyTreeWidget* inputs = rig.tree("inputTree");
+    inputs->setCurrentItem(rig.item("inputTree", 24, relay));
+    QVERIFY(rig.window->deleteCurrentNode(inputs));
+    QVERIFY(!rig.item("inputTree", 24, relay));
+    QVERIFY(!rig.tree("outputTree")->findItemWithData(QNodeData::NodeFollowMemo, idOf(follower)));
+    QVERIFY(rig.project.getMemoList().isEmpty());
+    QVERIFY(!relay->isFollowed());
+}
+
+void TestMainWindowDelete::atmosphereWithSceneIsSilent()
+{
+    Rig rig;
+    auto* group = new QAmbGroupObj;
+    rig.project.getAmbGroupList().append(group);
+    group->createZv2AmbianceScene();
+    rig.draw();
+    QTest::ignoreMessage(QtWarningMsg, "Warning still scene in group");
+    QVERIFY(!rig.window->deleteTreeItem(rig.tree("outputTree"), rig.item("outputTree", QNodeData::NodeAmbGroup, group)));
+    QVERIFY(rig.question.asked.isEmpty());
+    QCOMPARE(rig.project.getAmbGroupList().size(), 1);
+}
+
+void TestMainWindowDelete::hardwareGroupRecomputesTheOthers()
+{
+    Rig rig;
+    QBaseModule* selu = rig.create(QBaseModuleDefs::XSELU01);
+    for (int i = 0; i < 2; ++i)
+        selu->createDynamicIo(QBaseIoDefs::TypeDaliIo, quint32(selu->getNumberOfIo()));
+    QCOMPARE(selu->getNumberOfIo(), 2);
+    QList<QMemoObj*> memos;
+    for (int i = 0; i < 2; ++i) {
+        QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoDali);
+        memo->setIsHardwareMemo(true);
+        memo->addIo(selu->getIo(i));
+        memos.append(memo);
+    }
+    rig.project.applyHwGroupForAllMemos();
+    const int firstGroup = memos.at(0)->getHardwareGroup().value(selu).first;
+    const int secondGroup = memos.at(1)->getHardwareGroup().value(selu).first;
+    QVERIFY(firstGroup != 0);
+    QVERIFY(secondGroup > firstGroup);
+    rig.draw();
+    QVERIFY(rig.window->deleteTreeItem(rig.tree("outputTree"), rig.item("outputTree", QNodeData::NodeMemo, memos.at(0))));
+    QCOMPARE(rig.project.getMemoList(), QList<QMemoObj*>{memos.at(1)});
+    // The groups are handed out again from the first free one.
+    QCOMPARE(memos.at(1)->getHardwareGroup().value(selu).first, firstGroup);
+    delete memos.at(0);
+}
+
+void TestMainWindowDelete::lastSceneEnablesAtmosphereDelete()
+{
+    Rig rig;
+    auto* group = new QAmbGroupObj;
+    rig.project.getAmbGroupList().append(group);
+    QAmbScene* scene = group->createZv2AmbianceScene();
+    rig.draw();
+    rig.choose = QStringLiteral("Delete scene");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeScene, scene));
+    QCOMPARE(group->getAmbianceCount(), 0);
+    QVERIFY(!rig.item("outputTree", QNodeData::NodeScene, scene));
+    rig.choose = QStringLiteral("Delete atmosphere");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeAmbGroup, group));
+    QVERIFY(rig.entries.contains(QStringLiteral("Delete atmosphere")));
+    QVERIFY(rig.project.getAmbGroupList().isEmpty());
+}
+
+void TestMainWindowDelete::clocks_data()
+{
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("system clock") << true << false << false << false;
+    QTest::newRow("clock with links") << false << true << true << false;
+    QTest::newRow("plain clock") << false << false << true << true;
+}
+
+void TestMainWindowDelete::clocks()
+{
+    QFETCH(bool, system);
+    QFETCH(bool, linked);
+    QFETCH(bool, result);
+    QFETCH(bool, gone);
+    Rig rig;
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    clock->setSystem(system);
+    rig.project.getClockList().append(clock);
+    if (linked) {
+        QBaseIo* relay = rig.module(QBaseModuleDefs::XQUMA04)->addIo<QTorIo>(QBaseIoDefs::TypeTorIo, 0);
+        clock->addLink(rig.project.CreateNewLinkItem(clock, relay));
+    }
+    rig.draw();
+    rig.project.setModified(false);
+    if (system)
+        QTest::ignoreMessage(QtInfoMsg, "Cannot delete system clock");
+    MyTreeWidget* inputs = rig.tree("inputTree");
+    inputs->setCurrentItem(rig.item("inputTree", QNodeData::NodeClock, clock));
+    QCOMPARE(rig.window->deleteCurrentNode(inputs), result);
+    QCOMPARE(rig.project.getClockList().contains(clock), !gone);
+    QCOMPARE(rig.item("inputTree", QNodeData::NodeClock, clock) == nullptr, gone);
+    QCOMPARE(rig.project.isModified(), gone);
+}
+
+void TestMainWindowDelete::relayOutputRefused()
+{
+    Rig rig;
+    IoModule* module = rig.module(QBaseModuleDefs::XQUMA04);
+    QBaseIo* relay = module->addIo<QTorIo>(QBaseIoDefs::TypeTorIo, 0);
+    rig.draw();
+    MyTreeWidget* outputs = rig.tree("outputTree");
+    outputs->setCurrentItem(rig.item("outputTree", QNodeData::NodeOutput, relay));
+    QTest::ignoreMessage(QtDebugMsg, "Io cannot be delete with delete key or contextmenu");
+    QVERIFY(!rig.window->deleteCurrentNode(outputs));
+    QCOMPARE(module->getIo(0), relay);
+    QVERIFY(rig.item("outputTree", QNodeData::NodeOutput, relay));
+}
+
+void TestMainWindowDelete::variableWithOnChangeNode()
+{
+    Rig rig;
+    QVarObj* variable = rig.variable(QStringLiteral("Mode"));
+    variable->setOnChangeStatus(true);
+    rig.draw();
+    QVERIFY(rig.item("inputTree", 26, variable));
+    rig.choose = QStringLiteral("Delete");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeVariable, variable));
+    QVERIFY(!rig.item("inputTree", 26, variable));
+    QVERIFY(!rig.item("outputTree", QNodeData::NodeVariable, variable));
+    QVERIFY(rig.project.getVariableList().isEmpty());
+    delete variable;
+}
+
+void TestMainWindowDelete::dmxOutput_data()
+{
+    QTest::addColumn<bool>("used");
+    QTest::newRow("in use") << true;
+    QTest::newRow("free") << false;
+}
+
+void TestMainWindowDelete::dmxOutput()
+{
+    QFETCH(bool, used);
+    Rig rig;
+    QBaseModule* module = rig.create(QBaseModuleDefs::XLUXA01);
+    auto* output = new QDmxIo(module, 0);
+    dynamic_cast<QDmxModule*>(module)->appendIo(output);
+    output->setIoName(QStringLiteral("Stage"));
+    QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoMixed);
+    if (used)
+        memo->addIo(output);
+    rig.draw();
+    rig.project.setModified(false);
+    if (used)
+        QTest::ignoreMessage(QtWarningMsg, "Error Io is used in application");
+    rig.choose = QStringLiteral("Remove");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeOutput, output));
+    QCOMPARE(module->getNumberOfIo(), used ? 1 : 0);
+    QCOMPARE(rig.question.asked.size(), used ? 1 : 0);
+    QCOMPARE(rig.whereUsed.size(), used ? 1 : 0);
+    if (used)
+        QCOMPARE(rig.question.asked.first().text, QStringLiteral("Stage is used in links!\nPlease delete link first"));
+    QCOMPARE(rig.project.isModified(), !used);
+}
+
+void TestMainWindowDelete::notificationWithoutNode()
+{
+    Rig rig;
+    rig.draw();
+    MyCloudNotificationObj* notification = rig.project.createNewCloudNotification();
+    // Not drawn: the command falls back on a redraw.
+    QNodeData record(notification);
+    QAction action(nullptr);
+    action.setData(QVariant::fromValue(&record));
+    QObject::connect(&action, &QAction::triggered, rig.window.get(), &MainWindow::cb_deleteCloudNotif);
+    QTest::ignoreMessage(QtWarningMsg, "FALLBACK Unable to find node that holds this notification");
+    action.trigger();
+    QVERIFY(rig.project.getCloudNotifs().isEmpty());
+    QVERIFY(rig.project.isModified());
+    QCOMPARE(rig.title("outputTree", MyTreeWidget::NodeTypeTitleNotifications)->childCount(), 0);
+}
+
+void TestMainWindowDelete::zoneFromMenu_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("linked") << true;
+    QTest::newRow("free") << false;
+}
+
+void TestMainWindowDelete::zoneFromMenu()
+{
+    QFETCH(bool, linked);
+    Rig rig;
+    QZoneObj* zone = rig.project.createNewZone();
+    zone->setName(QStringLiteral("Living"));
+    if (linked)
+        MainWindowDeleteFixtures::linkTo(rig, zone);
+    rig.draw();
+    if (linked)
+        QTest::ignoreMessage(QtDebugMsg, "Error Zone is used in links");
+    rig.choose = QStringLiteral("Delete");
+    rig.rightClick("outputTree", rig.item("outputTree", QNodeData::NodeZone, zone));
+    QCOMPARE(rig.project.getZoneList().size(), linked ? 1 : 0);
+    QCOMPARE(rig.question.asked.size(), linked ? 1 : 0);
+    // The zone's own menu opens no where-used tab.
+    QVERIFY(rig.whereUsed.isEmpty());
+}
+
+void TestMainWindowDelete::linkOfClock()
+{
+    Rig rig;
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    rig.project.getClockList().append(clock);
+    QBaseIo* relay = rig.module(QBaseModuleDefs::XQUMA04)->addIo<QTorIo>(QBaseIoDefs::TypeTorIo, 0);
+    QBaseLink* link = rig.project.CreateNewLinkItem(clock, relay);
+    clock->addLink(link);
+    rig.draw();
+    rig.choose = QStringLiteral("Delete");
+    rig.rightClick("inputTree", rig.item("inputTree", QNodeData::NodeLink, link));
+    QCOMPARE(clock->getLinkCount(), 0);
+    QCOMPARE(rig.item("inputTree", QNodeData::NodeClock, clock)->childCount(), 0);
+}
+
+void TestMainWindowDelete::masterNameInMastersList()
+{
+    Rig rig;
+    auto* masters = rig.window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    MyMultiMasterData row;
+    row.setSerial(rig.master->getAbsoluteAdr());
+    row.setChecked(true);
+    masters->addXjerv(row);
+    rig.draw();
+    MainWindowDeleteFixtures::answerRename(rig, QStringLiteral("Main house"));
+    rig.choose = QStringLiteral("Rename");
+    rig.rightClick("inputTree", rig.item("inputTree", QNodeData::NodeModule, rig.master));
+    QCOMPARE(rig.master->getModuleName(), QStringLiteral("Main house"));
+    QCOMPARE(masters->getData(rig.master->getAbsoluteAdr()).getName(), QStringLiteral("Main house"));
+    QVERIFY(rig.project.isModified());
+    QCOMPARE(recordOf(rig.tree("inputTree")->currentItem())->getNodeType(), qint32(QNodeData::NodeModule));
+}
+
+void TestMainWindowDelete::f2OnSystemClock()
+{
+    Rig rig;
+    auto* clock = new QHorlObj(MyZvEnum::ClockStandard);
+    clock->setSystem(true);
+    clock->setName(QStringLiteral("Sun"));
+    rig.project.getClockList().append(clock);
+    rig.draw();
+    MyTreeWidget* inputs = rig.tree("inputTree");
+    inputs->setCurrentItem(rig.item("inputTree", QNodeData::NodeClock, clock));
+    QTest::ignoreMessage(QtInfoMsg, "Cannot rename system clock");
+    rig.window->renameCurrentNode(inputs);
+    QVERIFY(rig.question.dialogsRun.isEmpty());
+    QCOMPARE(clock->getName(), QStringLiteral("Sun"));
+}
+
+void TestMainWindowDelete::emptiedFieldKeepsName()
+{
+    Rig rig;
+    QMemoObj* memo = rig.project.createNewMemo(QMemoObj::MemoMixed);
+    memo->setName(QStringLiteral("Kitchen"));
+    rig.draw();
+    rig.project.setModified(false);
+    MainWindowDeleteFixtures::answerRename(rig, QString());
+    QTreeWidgetItem* item = rig.item("outputTree", QNodeData::NodeMemo, memo);
+    rig.window->renameNode(recordOf(item));
+    QCOMPARE(rig.question.dialogsRun, QStringList{"renameDialog"});
+    QCOMPARE(memo->getName(), QStringLiteral("Kitchen"));
+    QVERIFY(!rig.project.isModified());
+    QCOMPARE(rig.tree("outputTree")->currentItem(), item);
+}
+
+void TestMainWindowDelete::zoneKeepsOtherItems()
+{
+    Rig rig;
+    QZoneObj* zone = rig.project.createNewZone();
+    QVarObj* variable = rig.variable(QStringLiteral("Mode"));
+    rig.draw();
+    MyTreeWidget* outputs = rig.tree("outputTree");
+    QTreeWidgetItem* variableItem = rig.item("outputTree", QNodeData::NodeVariable, variable);
+    QTreeWidgetItem* groups = rig.title("outputTree", MyTreeWidget::NodeTypeTitleGroups);
+    groups->setExpanded(true);
+    rig.title("outputTree", MyTreeWidget::NodeTypeTitleVariables)->setExpanded(true);
+    variableItem->setSelected(true);
+    QTreeWidgetItem* zoneItem = rig.item("outputTree", QNodeData::NodeZone, zone);
+    MainWindowDeleteFixtures::answerRename(rig, QStringLiteral("Living room"));
+    rig.window->renameNode(recordOf(zoneItem));
+    QCOMPARE(zone->getName(), QStringLiteral("Living room"));
+    // Not redrawn: the same items, in the same state.
+    QCOMPARE(rig.item("outputTree", QNodeData::NodeZone, zone), zoneItem);
+    QVERIFY(zoneItem->text(0).contains(QStringLiteral("Living room")));
+    QCOMPARE(rig.item("outputTree", QNodeData::NodeVariable, variable), variableItem);
+    QVERIFY(variableItem->isSelected());
+    QVERIFY(groups->isExpanded());
+    QCOMPARE(outputs->currentItem(), zoneItem);
+    QVERIFY(rig.project.isModified());
+}
+
+void TestMainWindowDelete::roomIsCurrentAgain()
+{
+    Rig rig;
+    MyRoomObject* floor = rig.project.getHouseLayoutRef().addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject* room = rig.project.getHouseLayoutRef().addnewRoom(QStringLiteral("Hall"), floor->getRoomId());
+    rig.draw();
+    MainWindowDeleteFixtures::answerRename(rig, QStringLiteral("Entrance"));
+    rig.choose = QStringLiteral("Rename");
+    rig.rightClick("roomTree", rig.item("roomTree", 23, room));
+    QCOMPARE(room->getName(), QStringLiteral("Entrance"));
+    QTreeWidgetItem* current = rig.tree("roomTree")->currentItem();
+    QVERIFY(current);
+    MyRoomObject* shown = nullptr;
+    QVERIFY(recordOf(current)->getData(&shown));
+    QCOMPARE(shown, room);
+    QCOMPARE(current->text(0), QStringLiteral("Entrance"));
+}
+
+void TestMainWindowDelete::houseNameSavedAndReopened()
+{
+    Rig rig;
+    rig.draw();
+    MainWindowDeleteFixtures::answerRename(rig, QStringLiteral("Villa"));
+    rig.choose = QStringLiteral("Rename");
+    rig.rightClick("roomTree", rig.tree("roomTree")->topLevelItem(0));
+    QCOMPARE(rig.project.getHouseLayoutName(), QStringLiteral("Villa"));
+    QCOMPARE(rig.tree("roomTree")->topLevelItem(0)->text(0), QStringLiteral("Villa"));
+
+    const QString path = m_root->path() + QStringLiteral("/villa.obx");
+    rig.question.addFileName(path);
+    QVERIFY(rig.window->saveAs(false, false));
+    rig.window->on_actionNew_triggered();
+    QVERIFY(rig.window->getObxManager()->getHouseLayoutName() != QStringLiteral("Villa"));
+    QVERIFY(rig.window->openObxFile(path));
+    QCOMPARE(rig.window->getObxManager()->getHouseLayoutName(), QStringLiteral("Villa"));
+}
+
+void TestMainWindowDelete::unknownModuleIo_data()
+{
+    QTest::addColumn<bool>("dimmer");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("relay") << false << true << false;
+    QTest::newRow("dimmer") << true << true << true;
+    QTest::newRow("rejected") << false << false << false;
+}
+
+void TestMainWindowDelete::unknownModuleIo()
+{
+    QFETCH(bool, dimmer);
+    QFETCH(bool, accept);
+    QFETCH(bool, warned);
+    Rig rig;
+    IoModule* module = rig.module(QBaseModuleDefs::NO_MODULE_TYPE);
+    QBaseIo* io = dimmer ? static_cast<QBaseIo*>(module->addIo<QDimIo>(0))
+                         : module->addIo<QTorIo>(QBaseIoDefs::TypeTorIo, 0);
+    io->setIoName(QStringLiteral("Old"));
+    rig.draw();
+    QString shownText;
+    bool shownChecked = false;
+    rig.question.setDriver(QStringLiteral("inputCheckDialog"), [&](QObject* object) {
+        auto* dialog = static_cast<MyInputCheckDialog*>(object);
+        shownText = dialog->getText();
+        shownChecked = dialog->getChecked();
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("New"));
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, "QBaseIo type not handled to use with copyNameToLed 3");
+    rig.window->renameNode(recordOf(rig.item("outputTree", QNodeData::NodeOutput, io)));
+    QCOMPARE(rig.question.dialogsRun, QStringList{"inputCheckDialog"});
+    QCOMPARE(shownText, QStringLiteral("Old"));
+    QVERIFY(shownChecked);
+    QCOMPARE(io->getIoName(), accept ? QStringLiteral("New") : QStringLiteral("Old"));
+    QCOMPARE(rig.project.isModified(), accept);
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMainWindowDelete)
+#include "tst_mainwindowdelete.moc"
