@@ -121,7 +121,17 @@ public:
     quint8 getGraph() const;
     void setGraph(quint8 graph);
     bool isInitialStatusReceived() const { return m_initialStatusReceived; }
-    void setInitialStatus(bool received) { m_initialStatusReceived = received; }
+    void setInitialStatus(bool received)
+    {
+        if (m_initialStatusReceived != received)
+            ++m_statusSerial;
+        m_initialStatusReceived = received;
+    }
+    // Grows on each change of the status, in a class whose every status write
+    // counts (countsStatusChanges()): a view that drew an I/O at one serial can
+    // skip it while the serial stays, without reading the status itself.
+    quint32 getStatusSerial() const { return m_statusSerial; }
+    bool countsStatusChanges() const { return m_countsStatusChanges; }
     bool getLedAutoFollow() const { return m_ledAutoFollow; }
     bool getIsFollowable() const { return m_isFollowable; }
     bool getOnChangeEnabled() const { return m_onChangeEnabled; }
@@ -179,6 +189,9 @@ public:
     QBaseIo* getFirstFollowableIoinLink() const;
 
 protected:
+    // Called by every write of a counting class's status.
+    void countStatusChange() { ++m_statusSerial; }
+    bool m_countsStatusChanges = false;
     // For objects that take their module after construction (variables):
     // the pointer only, the identity stays as built.
     void setOwnerModule(QBaseModule* module) { m_module = module; }
@@ -233,6 +246,7 @@ private:
     QHash<const QBaseLink*, int> m_linkCount;
     MyAbstractObject m_followItem;
     bool m_initialStatusReceived = false;
+    quint32 m_statusSerial = 0;
     MyParamVoiceControl m_paramVoiceControl;
     QBaseIoDefs::TypeIo m_typeIo;
     int m_holdLastActionIndex = -1;

@@ -7,6 +7,7 @@ QDaliIo::QDaliIo(QBaseModule* module, int number)
 {
     m_isFollowable = true;
     m_onChangeEnabled = true;
+    m_countsStatusChanges = true;
     const int ioType = int(getQBaseIoType());
     for (const auto action : {MyCondition::CondActOn, MyCondition::CondActOff, MyCondition::CondActLevelHigher,
                               MyCondition::CondActLevelLower})
@@ -59,14 +60,17 @@ bool QDaliIo::setStatus(const MyXseluIoStatus& status)
     if (status == m_status && isInitialStatusReceived())
         return false;
     m_status = status;
+    countStatusChange();
     setInitialStatus(true);
     return true;
 }
 
 void QDaliIo::setDimIoStatus(quint8 level)
 {
-    if (level != m_status.getValue())
+    if (level != m_status.getValue()) {
         m_status.setValue(level);
+        countStatusChange();
+    }
 }
 
 QString QDaliIo::getRiseTimeValue(int code)
@@ -86,6 +90,7 @@ void QDaliIo::resetStatus()
     zero.setDimStat(MyXseluIoStatus::DimStates());
     zero.setHwStat(QFlags<MyXseluIoStatus::HwState>());
     m_status = zero;
+    countStatusChange();
 }
 
 void QDaliIo::serializeParam(QDataStream& out) const

@@ -7,6 +7,7 @@
 QDimIo::QDimIo(QBaseModule* module, int number)
     : QBaseIo(module, QBaseIoDefs::TypeDimIo, number)
 {
+    m_countsStatusChanges = true;
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
@@ -43,6 +44,7 @@ bool QDimIo::setDimIoStatus(unsigned char level)
     if (level == m_dimIoStatus.getValue() && isInitialStatusReceived())
         return false;
     m_dimIoStatus.setValue(level);
+    countStatusChange();
     if (!m_iconOnPattern.isEmpty())
         setIconOn(MyDimLevel::getIconOn(m_iconOnPattern, level));
     setInitialStatus(true);
@@ -64,6 +66,7 @@ bool QDimIo::setDimIoStatus(const MyDimIoStatus& status)
     if (status == m_dimIoStatus && isInitialStatusReceived())
         return false;
     m_dimIoStatus = status;
+    countStatusChange();
     setInitialStatus(true);
     return true;
 }
@@ -78,12 +81,14 @@ void QDimIo::setDimSide(bool up)
     MyDimIoStatus::DimStates state = m_dimIoStatus.getDimStat();
     state.setFlag(MyDimIoStatus::DimStateUp, up);
     m_dimIoStatus.setDimStat(state);
+    countStatusChange();
 }
 
 void QDimIo::resetStatus()
 {
     setInitialStatus(false);
     m_dimIoStatus.clear();
+    countStatusChange();
 }
 
 void QDimIo::serializeParam(QDataStream& out) const

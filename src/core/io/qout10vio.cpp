@@ -11,6 +11,7 @@ constexpr quint8 MaxLevel = 100;
 QOut10VIo::QOut10VIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& number)
     : QBaseIo(module, type, number)
 {
+    m_countsStatusChanges = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
     for (const auto action : {MyCondition::CondActOn, MyCondition::CondActOff, MyCondition::CondActLevelHigher,
@@ -53,6 +54,7 @@ bool QOut10VIo::setStatus(const unsigned char& level)
     if (stored == m_status.getValue() && isInitialStatusReceived())
         return false;
     m_status.setValue(stored);
+    countStatusChange();
     if (!m_iconOnPattern.isEmpty())
         setIconOn(MyDimLevel::getIconOn(m_iconOnPattern, stored));
     setInitialStatus(true);
@@ -64,6 +66,7 @@ bool QOut10VIo::setDimStatus(const MyDimIoStatus& status)
     if (status == m_status && isInitialStatusReceived())
         return false;
     m_status = status;
+    countStatusChange();
     setInitialStatus(true);
     return true;
 }
@@ -78,6 +81,7 @@ void QOut10VIo::setDimSide(bool up)
     MyDimIoStatus::DimStates state = m_status.getDimStat();
     state.setFlag(MyDimIoStatus::DimStateUp, up);
     m_status.setDimStat(state);
+    countStatusChange();
 }
 
 void QOut10VIo::resetStatus()
@@ -85,6 +89,7 @@ void QOut10VIo::resetStatus()
     setInitialStatus(false);
     // Assigned rather than cleared, so the change flag tells whether the output was on.
     m_status = MyDimIoStatus();
+    countStatusChange();
 }
 
 void QOut10VIo::serializeParam(QDataStream& out) const

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <cstring>
+
 namespace ObxFileToolsDetail {
 
 // A hexadecimal digit's value, -1 for any other character.
@@ -27,16 +29,92 @@ const qint8* hexDigitValues()
     return table.values;
 }
 
+// Appends what is written to its bytes; reads nothing.
+class ScratchDevice : public QIODevice
+{
+public:
+    QByteArray bytes;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        bytes.append(data, int(length));
+        return length;
+    }
+};
+
+// The device ScratchStream reuses on this thread, and whether a stream has it.
+struct ScratchBuffer
+{
+    ScratchDevice device;
+    bool taken = false;
+};
+
+ScratchBuffer& scratchBuffer()
+{
+    thread_local ScratchBuffer scratch;
+    return scratch;
+}
+
+// Room kept between uses; a larger value's room is given back after it.
+constexpr int ScratchRoom = 4096;
+constexpr int ScratchRoomKept = 64 * 1024;
+
 } // namespace ObxFileToolsDetail
 
 QIODevice* MyObxFileTools::BytesDevice::open(const QByteArray& bytes)
 {
     // Opened once: reopening costs more than a small value's reading.
-    if (!m_buffer.isOpen())
-        m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    m_buffer.buffer() = bytes;
-    m_buffer.seek(0);
-    return &m_buffer;
+    if (!m_reader.isOpen())
+        m_reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    m_reader.bytes = bytes;
+    m_reader.seek(0);
+    return &m_reader;
+}
+
+qint64 MyObxFileTools::BytesDevice::Reader::readData(char* data, qint64 maxLength)
+{
+    const qint64 at = pos();
+    const qint64 length = qMin(maxLength, qint64(bytes.size()) - at);
+    if (length <= 0)
+        return 0;
+    std::memcpy(data, bytes.constData() + at, size_t(length));
+    return length;
+}
+
+MyObxFileTools::ScratchStream::ScratchStream()
+{
+    ObxFileToolsDetail::ScratchBuffer& scratch = ObxFileToolsDetail::scratchBuffer();
+    ObxFileToolsDetail::ScratchDevice* device = &scratch.device;
+    if (scratch.taken) {
+        device = new ObxFileToolsDetail::ScratchDevice();
+        m_ownDevice = true;
+    } else {
+        scratch.taken = true;
+    }
+    QByteArray& bytes = device->bytes;
+    if (bytes.capacity() > ObxFileToolsDetail::ScratchRoomKept)
+        bytes = QByteArray();
+    // Reserved room stays with the bytes when they are emptied.
+    if (bytes.capacity() < ObxFileToolsDetail::ScratchRoom)
+        bytes.reserve(ObxFileToolsDetail::ScratchRoom);
+    bytes.resize(0);
+    if (!device->isOpen())
+        device->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    device->seek(0);
+    m_device = device;
+    m_bytes = &bytes;
+    m_stream.setDevice(device);
+}
+
+MyObxFileTools::ScratchStream::~ScratchStream()
+{
+    m_stream.setDevice(nullptr);
+    if (m_ownDevice)
+        delete m_device;
+    else
+        ObxFileToolsDetail::scratchBuffer().taken = false;
 }
 
 QByteArray MyObxFileTools::fromHex(const QByteArray& text)

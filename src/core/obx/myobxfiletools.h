@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
-
-class QIODevice;
 
 // Locating, dumping and writing the named, versioned sections of a project
 // file. Every function reports failure by its result and never throws.
@@ -77,7 +75,45 @@ public:
         QIODevice* open(const QByteArray& bytes);
 
     private:
-        QBuffer m_buffer;
+        // Reads its bytes from the position, as QBuffer does with more calls
+        // per read: a project's values are many reads of a few bytes.
+        class Reader : public QIODevice
+        {
+        public:
+            QByteArray bytes;
+            qint64 size() const override { return bytes.size(); }
+
+        protected:
+            qint64 readData(char* data, qint64 maxLength) override;
+            qint64 writeData(const char*, qint64) override { return -1; }
+        };
+
+        Reader m_reader;
+    };
+
+    // A stream writing into bytes kept from one use to the next, for the many
+    // small values a save writes: QDataStream(QByteArray*) makes and opens a
+    // buffer device per stream, which costs more than such a value, and the
+    // buffer's own writing costs more than the append its device does. The
+    // stream starts as a new QDataStream does, on no bytes; a use inside
+    // another gets a device of its own.
+    class ScratchStream
+    {
+    public:
+        ScratchStream();
+        ~ScratchStream();
+        ScratchStream(const ScratchStream&) = delete;
+        ScratchStream& operator=(const ScratchStream&) = delete;
+
+        QDataStream& stream() { return m_stream; }
+        // Every byte written so far.
+        const QByteArray& bytes() const { return *m_bytes; }
+
+    private:
+        QIODevice* m_device = nullptr;
+        const QByteArray* m_bytes = nullptr;
+        bool m_ownDevice = false;
+        QDataStream m_stream;
     };
 
     // The bytes of a hexadecimal text, as QByteArray::fromHex gives them;

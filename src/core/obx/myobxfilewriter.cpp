@@ -154,15 +154,14 @@ QByteArray MyObxFileWriter::lineSafeText(QByteArray text)
 
 QByteArray MyObxFileWriter::qtDataLine(const QVariant& value)
 {
-    QByteArray bytes;
-    // Most values fit: the stream then grows no buffer.
-    bytes.reserve(1024);
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    MyObxFileTools::ScratchStream scratch;
+    QDataStream& stream = scratch.stream();
     stream.setVersion(QDataStream::Qt_5_15);
     stream.setByteOrder(QDataStream::BigEndian);
     stream << value;
     if (stream.status() != QDataStream::Ok)
         return QByteArray();
+    const QByteArray& bytes = scratch.bytes();
     // Lower-case digit pairs and the line end, written in place.
     static const char digits[] = "0123456789abcdef";
     QByteArray line(bytes.size() * 2 + 2, Qt::Uninitialized);

@@ -14,6 +14,7 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
 #include "core/project/myobxmanager.h"
 
@@ -40,13 +41,16 @@ bool streamParamNgBytes(const Object& object, QByteArray& bytes)
 template <typename Object>
 bool paramNgBytesOf(const Object& object, QByteArray& bytes)
 {
-    // Most blocks fit the room given first: the stream then grows no buffer.
-    QByteArray reserved;
-    reserved.reserve(512);
-    const bool ok = streamParamNgBytes(object, reserved);
-    if (!reserved.isEmpty()) {
-        bytes = reserved;
-        return ok;
+    {
+        MyObxFileTools::ScratchStream scratch;
+        QDataStream& out = scratch.stream();
+        MyParamNgForObx::prepareBlockStream(out);
+        object.serializeParam(out);
+        const QByteArray& written = scratch.bytes();
+        if (!written.isEmpty()) {
+            bytes = QByteArray(written.constData(), written.size());
+            return out.status() == QDataStream::Ok;
+        }
     }
     // Nothing written: streamed again into a new array, whose null or empty
     // form the block keeps.

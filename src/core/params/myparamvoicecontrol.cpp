@@ -26,12 +26,12 @@ bool textFits(QDataStream& in)
     QIODevice* device = in.device();
     if (!device)
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
-    const QByteArray head = device->peek(4);
-    if (head.size() < 4)
+    // Into a local array: every I/O's parameters hold such a text.
+    char head[4];
+    if (device->peek(head, sizeof(head)) < qint64(sizeof(head)))
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
-    const quint32 length = in.byteOrder() == QDataStream::BigEndian
-        ? qFromBigEndian<quint32>(head.constData())
-        : qFromLittleEndian<quint32>(head.constData());
+    const quint32 length = in.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
+                                                                    : qFromLittleEndian<quint32>(head);
     if (length == 0xFFFFFFFFu) // null text
         return true;
     if (qint64(length) > device->bytesAvailable() - 4)

@@ -524,14 +524,24 @@ QByteArray qZV2_TableManager::getRecordLine(ZvTable56 table, int offset) const
         const void* nul = std::memchr(bytes + hex, '\0', size_t(textLength));
         text = nul ? int(static_cast<const quint8*>(nul) - (bytes + hex)) : textLength;
     }
-    // Written in place: lines are most of a project file.
-    static const char digits[] = "0123456789abcdef";
+    // Written in place, two characters a byte from a table: lines are most of
+    // a project file. A leading zero digit is written as a blank.
+    static const struct HexPairs
+    {
+        char pair[256][2];
+        HexPairs()
+        {
+            static const char digits[] = "0123456789abcdef";
+            for (int value = 0; value < 256; ++value) {
+                pair[value][0] = value < 0x10 ? ' ' : digits[value >> 4];
+                pair[value][1] = digits[value & 0x0F];
+            }
+        }
+    } hexPairs;
     QByteArray line(hex * 2 + text, Qt::Uninitialized);
     char* out = line.data();
-    for (int i = 0; i < hex; ++i) {
-        *out++ = bytes[i] < 0x10 ? ' ' : digits[bytes[i] >> 4];
-        *out++ = digits[bytes[i] & 0x0F];
-    }
+    for (int i = 0; i < hex; ++i, out += 2)
+        std::memcpy(out, hexPairs.pair[bytes[i]], 2);
     std::memcpy(out, bytes + hex, size_t(text));
     return line;
 }

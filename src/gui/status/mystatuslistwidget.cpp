@@ -170,6 +170,10 @@ void MyStatusListWidget::buildStatusWidgets()
         box->hide();
 
         QList<MyBaseStatusWidget*> widgets{widget};
+        // The type's widget shows the status alone and drew it when it was
+        // made; the Modbus tables show more and are always asked.
+        const auto* io = dynamic_cast<const QBaseIo*>(object);
+        const QBaseIo* counted = io && io->countsStatusChanges() ? io : nullptr;
         if (MyStatusListWidgetTable::showsModbusTables(object)) {
             widgets.append(new MyModbusIoStatusWidget(this, object, false, false));
             widgets.append(new MyLuaScriptStatusWidget(this, object, false, false));
@@ -190,7 +194,8 @@ void MyStatusListWidget::buildStatusWidgets()
         for (MyBaseStatusWidget* shown : qAsConst(widgets)) {
             connect(shown, &MyBaseStatusWidget::askStatusRequested, this, &MyStatusListWidget::askStatusRequested);
             connect(shown, &MyBaseStatusWidget::clearRequested, this, &MyStatusListWidget::clearRequested);
-            m_widgets.append(shown);
+            const QBaseIo* skippable = shown == widget ? counted : nullptr;
+            m_widgets.append(Shown{shown, skippable, skippable ? skippable->getStatusSerial() : 0});
         }
     }
     column->addItem(MyStatusListWidgetTable::columnEnd());
@@ -250,6 +255,13 @@ void MyStatusListWidget::setMessage(const QString& text, const QColor& colour)
 
 void MyStatusListWidget::refresh()
 {
-    for (MyBaseStatusWidget* widget : qAsConst(m_widgets))
-        widget->refresh();
+    for (Shown& shown : m_widgets) {
+        if (shown.counted) {
+            const quint32 serial = shown.counted->getStatusSerial();
+            if (serial == shown.serial)
+                continue;
+            shown.serial = serial;
+        }
+        shown.widget->refresh();
+    }
 }

@@ -10,6 +10,7 @@
 
 class MyBaseStatusWidget;
 class MyZvIoObject;
+class QBaseIo;
 class QColor;
 class QFrame;
 class QGroupBox;
@@ -52,10 +53,19 @@ private:
     std::unique_ptr<Ui::MyStatusListWidget> ui;
     QList<MyZvIoObject*> m_objects;
     QHash<const MyZvIoObject*, QGroupBox*> m_boxes;
+    // A status widget and, when its I/O counts its status changes, that I/O
+    // and the serial the widget last drew: refresh() then passes over a widget
+    // whose I/O has not changed with one read, without calling it.
+    struct Shown
+    {
+        MyBaseStatusWidget* widget = nullptr;
+        const QBaseIo* counted = nullptr;
+        quint32 serial = 0;
+    };
     // Every status widget, up to three per object's box, in the column's
     // order: refresh() walks them all on each push of the module, so they sit
     // in one flat array rather than in hash nodes.
-    QVector<MyBaseStatusWidget*> m_widgets;
+    QVector<Shown> m_widgets;
     // The line under each box, kept so the filter finds it without a scan.
     QHash<const MyZvIoObject*, QFrame*> m_separators;
 };

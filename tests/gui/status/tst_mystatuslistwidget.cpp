@@ -1,5 +1,8 @@
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qdaliio.h"
+#include "core/io/qdimio.h"
+#include "core/io/qout10vio.h"
 #include "core/io/qdummyio.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "gui/status/mybasestatuswidget.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -118,6 +122,8 @@ private slots:
     void setMessage_data();
     void setMessage();
     void refreshReachesHiddenBoxes();
+    void refreshShowsEveryStatusWrite_data();
+    void refreshShowsEveryStatusWrite();
     void buttonsRelayedWithTheAddress();
     void markupInNamesShowsLiterally();
 };
@@ -306,6 +312,110 @@ void TestMyStatusListWidget::refreshReachesHiddenBoxes()
     list.refresh();
     QCOMPARE(StatusWidgetCheck::shown(*StatusListTest::boxes(list).at(1), "lbValueValue"), QStringLiteral("35%"));
     QCOMPARE(StatusWidgetCheck::shown(*StatusListTest::boxes(list).at(0), "lbStateValue"), QStringLiteral("On"));
+}
+
+namespace StatusListTest {
+
+// The ways a status changes outside a push, besides the push itself.
+enum StatusWrite { WritePush, WriteLevelInPlace, WriteSideInPlace, WriteReset, WriteInitialCleared };
+
+void writeStatus(MyObxManager& project, QBaseIo& io, StatusWrite write)
+{
+    auto* dali = dynamic_cast<QDaliIo*>(&io);
+    auto* dimmer = dynamic_cast<QDimIo*>(&io);
+    auto* out10v = dynamic_cast<QOut10VIo*>(&io);
+    const quint8 next = quint8((dali ? dali->getStatus().getValue()
+                                     : dimmer ? dimmer->getDimValue() : out10v->getStatus()) + 7);
+    switch (write) {
+    case WritePush:
+        if (dali) {
+            MyXseluIoStatus status = dali->getStatus();
+            status.setValue(next);
+            TestStatusIos::push(project, io, QVariant::fromValue(status));
+        } else {
+            MyDimIoStatus status = dimmer ? dimmer->getDimIoStatus() : out10v->getDimStatus();
+            status.setValue(next);
+            TestStatusIos::push(project, io, QVariant::fromValue(status));
+        }
+        return;
+    case WriteLevelInPlace:
+        if (dali)
+            dali->setDimIoStatus(next);
+        else if (dimmer)
+            dimmer->setDimIoStatus(next);
+        else
+            out10v->setStatus(next);
+        return;
+    case WriteSideInPlace:
+        if (dimmer)
+            dimmer->setDimSide(!dimmer->getDimSide());
+        else
+            out10v->setDimSide(!out10v->getDimSide());
+        return;
+    case WriteReset:
+        io.resetStatus();
+        return;
+    case WriteInitialCleared:
+        io.setInitialStatus(false);
+        return;
+    }
+}
+
+} // namespace StatusListTest
+
+// The list passes over widgets whose I/O has not changed since they drew it:
+// every way of changing such an I/O's status must still reach the widget.
+void TestMyStatusListWidget::refreshShowsEveryStatusWrite_data()
+{
+    using namespace StatusListTest;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("write");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("DALI push") << int(QBaseIoDefs::TypeDaliIo) << int(WritePush) << "lbLevelValue" << "47%";
+    QTest::newRow("DALI level set in place")
+        << int(QBaseIoDefs::TypeDaliIo) << int(WriteLevelInPlace) << "lbLevelValue" << "47%";
+    QTest::newRow("DALI reset") << int(QBaseIoDefs::TypeDaliIo) << int(WriteReset) << "lbLevelValue" << "-";
+    QTest::newRow("DALI first status forgotten")
+        << int(QBaseIoDefs::TypeDaliIo) << int(WriteInitialCleared) << "lbStateValue" << "-";
+    QTest::newRow("dimmer push") << int(QBaseIoDefs::TypeDimIo) << int(WritePush) << "lbValueValue" << "72%";
+    QTest::newRow("dimmer level set in place")
+        << int(QBaseIoDefs::TypeDimIo) << int(WriteLevelInPlace) << "lbValueValue" << "72%";
+    QTest::newRow("dimmer side set in place") << int(QBaseIoDefs::TypeDimIo) << int(WriteSideInPlace) << "rbUp"
+                                              << "unchecked";
+    QTest::newRow("dimmer reset") << int(QBaseIoDefs::TypeDimIo) << int(WriteReset) << "lbValueValue" << "-";
+    QTest::newRow("0-10 V push") << int(QBaseIoDefs::TypeOut10VIo) << int(WritePush) << "lbValueValue" << "72%";
+    QTest::newRow("0-10 V level set in place")
+        << int(QBaseIoDefs::TypeOut10VIo) << int(WriteLevelInPlace) << "lbValueValue" << "72%";
+    QTest::newRow("0-10 V side set in place")
+        << int(QBaseIoDefs::TypeOut10VIo) << int(WriteSideInPlace) << "rbUp" << "unchecked";
+    QTest::newRow("0-10 V reset") << int(QBaseIoDefs::TypeOut10VIo) << int(WriteReset) << "lbValueValue" << "-";
+}
+
+void TestMyStatusListWidget::refreshShowsEveryStatusWrite()
+{
+    QFETCH(int, type);
+    QFETCH(int, write);
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+    const auto ioType = QBaseIoDefs::TypeIo(type);
+    StatusListTest::Fixture fixture({ioType, QBaseIoDefs::TypeTorIo});
+    QBaseIo& io = *fixture.ios.at(0);
+    TestStatusIos::push(fixture.project, io, TestStatusIos::sampleValue(ioType));
+    QList<MyZvIoObject*> objects = fixture.objects();
+    MyStatusListWidget list(nullptr, objects);
+    // A refresh after a push to another I/O leaves this one as it was.
+    TestStatusIos::push(fixture.project, *fixture.ios.at(1), QVariant(true));
+    list.refresh();
+
+    StatusListTest::writeStatus(fixture.project, io, StatusListTest::StatusWrite(write));
+    list.refresh();
+    const QWidget& box = *StatusListTest::boxes(list).at(0);
+    if (const auto* button = box.findChild<QRadioButton*>(label))
+        QCOMPARE(button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"), expected);
+    else
+        QCOMPARE(StatusWidgetCheck::shown(box, label), expected);
 }
 
 void TestMyStatusListWidget::buttonsRelayedWithTheAddress()
