@@ -5,6 +5,7 @@
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "app/mainwindow/mynodeeditors.h"
 #include "core/io/myabstractobject.h"
 #include "gui/widgets/mydocshelper.h"
 
@@ -29,6 +30,7 @@ class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
 class QNodeData;
 class QToolBar;
 class Ui_MainWindow;
@@ -159,6 +161,16 @@ public:
     // Makes sure the project is saved, then sends its file to the masters.
     void performWriteApplication();
 
+    // ---- Node editing (mainwindowedit.cpp) ----
+    // Opens the editor of the node's object, modally; an accepted edit marks
+    // the project and brings the trees up to date. A node without an editor
+    // is refused with a debug line. The record is not kept.
+    void editNodeIo(QNodeData* node);
+    // Edits the module of a special input node through a temporary input copy.
+    void editNodeBaseIoFromSpecialIo(QNodeData* node);
+    // The editor dialogs the dispatch opens; tests put their own factories in.
+    MyNodeEditorRegistry& getNodeEditors() { return m_nodeEditors; }
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -208,6 +220,27 @@ public slots:
     void cb_multiMaster_requestRead(unsigned int serial);
     void cb_multiMaster_requestWrite();
     void on_actionGet_log_file_triggered();
+
+    // Node editing and the trees' keys (mainwindowedit.cpp).
+    void cb_qaction_editNodeIo_requested();
+    void cb_editNodeIo_invoked(QNodeData* node);
+    void cb_qaction_editNodeBaseIoFromTempIo_requested();
+    void on_outputTree_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void cb_myTreeWidgetKeyPress(QKeyEvent* event, QTreeWidgetItem* item);
+
+    // Tree view commands (mainwindowexpand.cpp).
+    void on_actionExpand_all_nodes_triggered();
+    void on_actionCollapse_all_nodes_triggered();
+    void on_actionExpand_useful_nodes_triggered();
+    void on_inputTree_itemExpanded(QTreeWidgetItem* item);
+    void on_inputTree_itemCollapsed(QTreeWidgetItem* item);
+    void on_outputTree_itemExpanded(QTreeWidgetItem* item);
+    void on_outputTree_itemCollapsed(QTreeWidgetItem* item);
+    void on_roomTree_itemSelectionChanged();
+    void on_actionSortVariables_toggled(bool checked);
+    void on_actionSortMemos_toggled(bool checked);
+    void on_actionSerialHexa_toggled(bool checked);
+    void on_actionShowLocaleAddress_toggled(bool checked);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -269,6 +302,28 @@ private:
     void jumpToTriggeredInput(QTreeWidgetItem* item);
     void refreshItems(const QList<QTreeWidgetItem*>& items);
 
+    // Node editing (mainwindowedit.cpp).
+    // The trees' keys go to cb_myTreeWidgetKeyPress.
+    void setupTreeKeys();
+    // The task manager of the module's master; null without one.
+    MyTreatComPc* taskManagerOfModule(const QBaseModule* module) const;
+    void editModuleNode(QNodeData* node);
+    void editIoNode(QNodeData* node);
+    void editObjectNode(QNodeData* node);
+    // Runs the row's dialog (the face's with FaceSwitch) and does the row's
+    // work after it; false when the registry lacks the dialog.
+    bool runNodeEditor(const MyNodeEditorRow& row, const QString& dialog, const MyNodeEditContext& context,
+                       const QList<long long>& ioIds);
+    void afterNodeEdit(const MyNodeEditorRow& row, const MyNodeEditContext& context, const QList<long long>& ioIds,
+                       const QNodeData& record);
+    // Edits the node, or for a group or zone member the record of the parent.
+    bool editNodeOrParent(QTreeWidgetItem* item, QNodeData* node);
+    // Escape: closes the current where-used page, hiding the tabs after the last.
+    void closeCurrentSearchPage();
+    // Tree view commands (mainwindowexpand.cpp): keeps a node's expansion for
+    // the next redraw.
+    void recordTreeExpansion(QTreeWidgetItem* item, bool expanded, bool inputTree);
+
     QIniSettings m_settings;
     // Handed to the software-update dialog.
     const QString m_updateKey = QStringLiteral("xthszi");
@@ -294,4 +349,5 @@ private:
     QString m_regionalTooltip;
     // Opens the help documents of the menus.
     MyDocsHelper m_docsHelper;
+    MyNodeEditorRegistry m_nodeEditors = MyNodeEditorRegistry::programEditors();
 };
