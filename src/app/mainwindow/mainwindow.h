@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/mainwindow/mynodeeditors.h"
 #include "core/com/myframedec.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
-#include "app/mainwindow/mynodeeditors.h"
 #include "core/io/myabstractobject.h"
 #include "gui/widgets/mydocshelper.h"
 

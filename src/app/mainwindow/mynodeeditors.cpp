@@ -2,11 +2,10 @@
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
 {
-    // An editor joins the dispatch with one line here, keyed by the class
-    // name the dispatch tables of mainwindowedit.cpp use, for example
-    // registry.setFactory(QStringLiteral("ZoneForm"), {[](const MyNodeEditContext& c) -> QDialog* {
-    //     return new ZoneForm(c.parent, c.project, c.zone); }, {}});
-    // and an LCD designer through MyNodeEditorRegistry::designer.
+    // An editor joins the dispatch with one setFactory line here, under the
+    // class name the dispatch tables of mainwindowedit.cpp give it: a lambda
+    // that builds the dialog from the context in its constructor's argument
+    // order; an LCD designer's through MyNodeEditorRegistry::designer.
     MyNodeEditorRegistry registry;
     return registry;
 }

@@ -470,8 +470,20 @@ void TestMainWindowEdit::ioNodes()
     const QBaseModule* master = MyObxManager::getParentXjerv(module);
     QVERIFY(master || standInModule);
 
+    // The trees in the order their items change.
+    QStringList order;
+    QList<QMetaObject::Connection> connections;
+    for (const char* name : {"outputTree", "inputTree"}) {
+        connections.append(QObject::connect(treeOf(*m_window, name)->model(), &QAbstractItemModel::dataChanged,
+                                            [&order, name] {
+                                                if (order.isEmpty() || order.last() != QLatin1String(name))
+                                                    order.append(QLatin1String(name));
+                                            }));
+    }
     QNodeData record(QNodeData::NodeOutput, io, QNodeData::ExtraNone);
     edit(&record, answer);
+    for (const QMetaObject::Connection& connection : qAsConst(connections))
+        QObject::disconnect(connection);
 
     QCOMPARE(m_recorder.runs.size(), 1);
     const Run& run = m_recorder.runs.first();
@@ -501,6 +513,12 @@ void TestMainWindowEdit::ioNodes()
         expectedInputs = inputItems;
     QCOMPARE(refreshedItems(*m_window, "outputTree"), expectedOutputs);
     QCOMPARE(refreshedItems(*m_window, "inputTree"), expectedInputs);
+    QStringList expectedOrder;
+    if (!expectedOutputs.isEmpty())
+        expectedOrder.append(QStringLiteral("outputTree"));
+    if (!expectedInputs.isEmpty())
+        expectedOrder.append(QStringLiteral("inputTree"));
+    QCOMPARE(order, expectedOrder);
 }
 
 void TestMainWindowEdit::moduleNodes_data()
