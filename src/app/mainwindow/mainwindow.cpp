@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->actionSearch_for_Ethernet_modules->setChecked((m_settings.getComSearchPortType() & 4) != 0);
     applyPanesRatio();
     setupPanes();
+    setupTreeKeys();
 
     for (const auto& title : mainwindow::titleExpandDefaults)
         m_titleExpanded.insert(title.kind, title.expanded);

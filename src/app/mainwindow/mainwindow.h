@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/mynodeeditors.h"
 #include "core/com/myframedec.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/com/myzvftdi.h"
@@ -43,6 +44,7 @@ class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
 class QNodeData;
 class QToolBar;
 class Ui_MainWindow;
@@ -230,6 +232,15 @@ public:
     void renameCurrentNode(MyTreeWidget* tree);
     // "Add a DMX slave" of an XLUXA01 or XLUXA02 module.
     void addDmxSlave(QBaseModule* module);
+    // ---- Node editing (mainwindowedit.cpp) ----
+    // Opens the editor of the node's object, modally; an accepted edit marks
+    // the project and brings the trees up to date. A node without an editor
+    // is refused with a debug line. The record is not kept.
+    void editNodeIo(QNodeData* node);
+    // Edits the module of a special input node through a temporary input copy.
+    void editNodeBaseIoFromSpecialIo(QNodeData* node);
+    // The editor dialogs the dispatch opens; tests put their own factories in.
+    MyNodeEditorRegistry& getNodeEditors() { return m_nodeEditors; }
 
 public slots:
     void cb_obxModified(bool modified);
@@ -312,6 +323,26 @@ public slots:
     void cb_deleteCloudNotif();
     void cb_deleteFollower();
     void cb_removeNode();
+    // Node editing and the trees' keys (mainwindowedit.cpp).
+    void cb_qaction_editNodeIo_requested();
+    void cb_editNodeIo_invoked(QNodeData* node);
+    void cb_qaction_editNodeBaseIoFromTempIo_requested();
+    void on_outputTree_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void cb_myTreeWidgetKeyPress(QKeyEvent* event, QTreeWidgetItem* item);
+
+    // Tree view commands (mainwindowexpand.cpp).
+    void on_actionExpand_all_nodes_triggered();
+    void on_actionCollapse_all_nodes_triggered();
+    void on_actionExpand_useful_nodes_triggered();
+    void on_inputTree_itemExpanded(QTreeWidgetItem* item);
+    void on_inputTree_itemCollapsed(QTreeWidgetItem* item);
+    void on_outputTree_itemExpanded(QTreeWidgetItem* item);
+    void on_outputTree_itemCollapsed(QTreeWidgetItem* item);
+    void on_roomTree_itemSelectionChanged();
+    void on_actionSortVariables_toggled(bool checked);
+    void on_actionSortMemos_toggled(bool checked);
+    void on_actionSerialHexa_toggled(bool checked);
+    void on_actionShowLocaleAddress_toggled(bool checked);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -385,6 +416,27 @@ private:
     void removeNode(MyTreeWidget* tree, QTreeWidgetItem* item);
     void makeCurrent(MyTreeWidget* tree, qint32 nodeType, long long id);
     bool deleteFromOutputTree(qint32 nodeType);
+    // Node editing (mainwindowedit.cpp).
+    // The trees' keys go to cb_myTreeWidgetKeyPress.
+    void setupTreeKeys();
+    // The task manager of the module's master; null without one.
+    MyTreatComPc* taskManagerOfModule(const QBaseModule* module) const;
+    void editModuleNode(QNodeData* node);
+    void editIoNode(QNodeData* node);
+    void editObjectNode(QNodeData* node);
+    // Runs the row's dialog (the face's with FaceSwitch) and does the row's
+    // work after it; false when the registry lacks the dialog.
+    bool runNodeEditor(const MyNodeEditorRow& row, const QString& dialog, const MyNodeEditContext& context,
+                       const QList<long long>& ioIds);
+    void afterNodeEdit(const MyNodeEditorRow& row, const MyNodeEditContext& context, const QList<long long>& ioIds,
+                       const QNodeData& record);
+    // Edits the node, or for a group or zone member the record of the parent.
+    bool editNodeOrParent(QTreeWidgetItem* item, QNodeData* node);
+    // Escape: closes the current where-used page, hiding the tabs after the last.
+    void closeCurrentSearchPage();
+    // Tree view commands (mainwindowexpand.cpp): keeps a node's expansion for
+    // the next redraw.
+    void recordTreeExpansion(QTreeWidgetItem* item, bool expanded, bool inputTree);
 
     QIniSettings m_settings;
     // Handed to the software-update dialog.
@@ -417,4 +469,5 @@ private:
     TreeCommands m_treeCommands;
     TreeMenuRunner m_runTreeMenu;
     std::function<void(const QNodeData& node)> m_whereUsedTab;
+    MyNodeEditorRegistry m_nodeEditors = MyNodeEditorRegistry::programEditors();
 };

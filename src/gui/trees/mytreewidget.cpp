@@ -19,9 +19,22 @@
 #include "core/status/myclockstatus.h"
 #include "gui/trees/treedisplayutils.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QTreeWidgetItemIterator>
 
 #include <type_traits>
@@ -408,6 +421,8 @@ QNodeData outputRecordOf(const Link* link)
 
 using namespace MyTreeWidgetNodes;
 
+int MyTreeWidget::s_hoverDelayMs = 1000;
+
 MyTreeWidget::MyTreeWidget(QWidget* parent)
     : QTreeWidget(parent)
 {
@@ -538,6 +553,146 @@ void MyTreeWidget::expandLastHoveredItem()
     qDebug("Timer ended");
     if (m_lastHoveredItem)
         m_lastHoveredItem->setExpanded(true);
+}
+
+// ---- Mouse, keys, drags and tooltips ------------------------------------------------
+
+void MyTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->pos();
+    if (!indexAt(pos).isValid()) {
+        setCurrentItem(nullptr);
+        clearSelection();
+    }
+    if (event->button() == Qt::LeftButton)
+        m_dragStartPosition = pos;
+    if (m_emitMousePressEvent)
+        emit mousePressed(event);
+    QTreeWidget::mousePressEvent(event);
+}
+
+void MyTreeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_emitMousePressEvent)
+        emit mousePressed(event);
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void MyTreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Blocked, the event gets no standard handling: no expansion and no
+    // double-click signals.
+    if (m_doubleClickBlocked)
+        return;
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+QImage MyTreeWidget::dragPicture(const QTreeWidgetItem& item)
+{
+    QImage picture(dragPictureWidth, dragPictureHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(QRect(0, 0, 16, 16), item.icon(0).pixmap(16, 16, QIcon::Normal, QIcon::Off));
+    painter.drawText(QRect(20, 0, 170, 20), item.text(0));
+    return picture;
+}
+
+void MyTreeWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (!dragEnabled() || (event->pos() - m_dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    QTreeWidgetItem* item = itemAt(m_dragStartPosition);
+    if (!item || !(item->flags() & Qt::ItemIsDragEnabled))
+        return;
+    QTreeWidget* tree = item->treeWidget();
+    if (!tree)
+        return;
+    if (tree->selectedItems().size() >= 2 && !m_multiSelectionDragAllowed)
+        return;
+    if (tree->currentItem() != item)
+        return;
+
+    // The payload stays empty: a receiver takes the source tree's current item.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->setPixmap(QPixmap::fromImage(dragPicture(*item)));
+    // The framework deletes the drag once it is over.
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void MyTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrlAlt = event->modifiers() == (Qt::ControlModifier | Qt::AltModifier);
+    if (ctrlAlt && (event->key() == Qt::Key_F || event->key() == Qt::Key_U)) {
+        if (event->key() == Qt::Key_F)
+            collapseAll();
+        else
+            expandAll();
+        event->accept();
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    emit keyPressSignal(event, currentItem());
+    if (event->isAccepted())
+        return;
+    QTreeWidget::keyPressEvent(event);
+}
+
+bool MyTreeWidget::viewportEvent(QEvent* event)
+{
+    if (!m_useLegacyToolTip) {
+        if (event->type() == QEvent::ToolTip) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            emit tooltipRequested(move->globalPos(), itemAt(move->pos()));
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+void MyTreeWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Only drags of this program: a drag carries no data of its own.
+    if (qobject_cast<QWidget*>(event->source()))
+        emit dragEnterSignal(event);
+}
+
+void MyTreeWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeWidgetItem* item = itemAt(event->pos());
+    if (acceptDrops() && item != m_lastHoveredItem) {
+        m_lastHoveredItem = item;
+        if (item)
+            m_hoverTimer.start(s_hoverDelayMs);
+        else
+            m_hoverTimer.stop();
+    }
+    emit dragMoveSignal(item, event);
+}
+
+void MyTreeWidget::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Q_UNUSED(event)
+    m_lastHoveredItem = nullptr;
+    m_hoverTimer.stop();
+}
+
+void MyTreeWidget::dropEvent(QDropEvent* event)
+{
+    QTreeWidgetItem* destItem = itemAt(event->pos());
+    auto* source = qobject_cast<QWidget*>(event->source());
+    if (!source)
+        return;
+    auto* sourceTree = qobject_cast<QTreeWidget*>(source);
+    QTreeWidgetItem* sourceItem = sourceTree ? sourceTree->currentItem() : nullptr;
+    m_lastHoveredItem = nullptr;
+    m_hoverTimer.stop();
+    emit dragDropSignal(event, sourceItem, destItem);
 }
 
 // ---- Finders ------------------------------------------------------------------------
@@ -1039,4 +1194,15 @@ QNodeData MyTreeWidget::extractInputFromLinkNode(const QNodeData& data)
             return ioRecord(link->getInput());
     }
     return QNodeData();
+}
+
+QListWidgetItem* addListItem(QListWidget* list, QNodeData* data)
+{
+    if (!data)
+        return nullptr;
+    auto* item = new QListWidgetItem(list, 0);
+    item->setData(MyTreeWidget::NodeDataRole, QVariant::fromValue(data));
+    item->setData(Qt::DecorationRole, QIcon(MyTreeWidget::getQNodeDataIconName(*data, false)));
+    item->setData(Qt::DisplayRole, data->getNodeText(false, false, false));
+    return item;
 }

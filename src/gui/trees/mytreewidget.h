@@ -13,9 +13,13 @@
 #include <QTreeWidget>
 
 class QDragEnterEvent;
+class QDragLeaveEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QImage;
 class QKeyEvent;
+class QListWidget;
+class QListWidgetItem;
 class QMouseEvent;
 
 // The tree view of every project tree. Each item holds a tree-node record
@@ -79,6 +83,13 @@ public:
 
     explicit MyTreeWidget(QWidget* parent = nullptr);
     ~MyTreeWidget() override;
+
+    // How long a drag rests on an item before the item opens; tests shorten it.
+    static int getHoverDelayMs() { return s_hoverDelayMs; }
+    static void setHoverDelayMs(int ms) { s_hoverDelayMs = ms; }
+    // Size of the picture a drag carries.
+    static constexpr int dragPictureWidth = 186;
+    static constexpr int dragPictureHeight = 20;
 
     // ---- Option flags ----
     void setUseLegacyToolTip(bool use) { m_useLegacyToolTip = use; }
@@ -147,9 +158,33 @@ signals:
     void mousePressed(QMouseEvent* event);
 
 public slots:
+    // Opens the item a drag rests on; it stays the hovered item, so one pause
+    // opens it once.
     void expandLastHoveredItem();
 
+protected:
+    // The widget reports and never decides: drags go to the owner, which
+    // accepts or refuses them and performs the drop; keys go to the owner
+    // first (Ctrl+Alt+F and Ctrl+Alt+U excepted) and get the standard handling
+    // only when it leaves them ignored; a move with the left button held
+    // starts a drag and never a drag-selection.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Without the legacy flag the owner shows the tooltips: the items' own
+    // tooltip role is never shown and each move over the viewport is reported.
+    bool viewportEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    // The dragged item's icon and text on a transparent strip.
+    static QImage dragPicture(const QTreeWidgetItem& item);
+
     static QNodeData* nodeDataOf(const QTreeWidgetItem* item);
     // The text, icon, colour and tooltip rule of the record's node type.
     static void applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, bool pcActive, bool serialHexa,
@@ -176,9 +211,15 @@ private:
     bool m_useLegacyToolTip = false;
     QTreeWidgetItem* m_lastHoveredItem = nullptr;
     QTimer m_hoverTimer;
+    static int s_hoverDelayMs;
     // Several items per id, the newest found first.
     QMultiHash<long long, QTreeWidgetItem*> m_itemIndex;
     // The ids each indexed item was entered under, so removing an item's
     // entries does not scan the whole index.
     QHash<QTreeWidgetItem*, QList<long long>> m_itemIds;
 };
+
+// A line of a list widget showing the record as the trees do (its icon, and
+// its text with absolute address and decimal serial number, without status).
+// The record stays the caller's; null adds nothing.
+QListWidgetItem* addListItem(QListWidget* list, QNodeData* data);

@@ -1049,13 +1049,14 @@ void TestMainWindowTrees::dmxMixWarning()
     QCOMPARE(singleItem->foreground(0), QBrush());
     QCOMPARE(singleItem->toolTip(0), QString());
 
-    // Mended: the default colour, no tooltip, and "Groups" as its flag says.
+    // Mended: the default colour and no tooltip. "Groups" stays open: the
+    // window keeps every title's expansion, the one the warning made too.
     QVERIFY(mixed->deleteIo(first));
     house.draw();
     mixedItem = tree->findItemWithData(QNodeData::NodeMemo, idOf(mixed));
     QCOMPARE(mixedItem->foreground(0), QBrush());
     QCOMPARE(mixedItem->toolTip(0), QString());
-    QVERIFY(!mixedItem->parent()->isExpanded());
+    QVERIFY(mixedItem->parent()->isExpanded());
 }
 
 void TestMainWindowTrees::moduleRecordOfAnIo()
