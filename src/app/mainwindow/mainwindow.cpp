@@ -111,6 +111,8 @@ MainWindow::MainWindow(QWidget* parent)
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
 
     ui->menuDebug->menuAction()->setVisible(false);
+    // Resetting the tags comes with the tagged inputs' reset in the model.
+    ui->actionReset_tag_on_triggered_inputs->setVisible(false);
     ui->actionAssignSerial->setVisible(false);
     ui->menuSupport->menuAction()->setVisible(true);
 
@@ -353,6 +355,7 @@ void MainWindow::cb_obxModified(bool modified)
             return;
         }
     }
+    rerunSearchTabs();
     enableActionSave(modified);
     setCurrentOpenFile(m_currentFile);
 
@@ -800,6 +803,8 @@ void MainWindow::fillMainToolBar()
     hold->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(hold, &QToolButton::toggled, ui->actionTag_triggered_inputs, &QAction::setChecked);
     connect(ui->actionTag_triggered_inputs, &QAction::toggled, hold, &QToolButton::setChecked);
+    connect(hold, &QToolButton::customContextMenuRequested, this,
+            &MainWindow::cb_actionTag_triggered_inputs_customContextMenuRequested);
     m_secondToolBar->addSeparator();
 
     m_regionalTooltip = toolTipWithShortcut(ui->actionRegionalPref);

@@ -1,0 +1,192 @@
+#include "core/project/mywhereusedsearch.h"
+
+#include "core/foundation/qnodedata.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qtempio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/project/myobxmanager.h"
+
+#include <QDebug>
+
+void MyWhereUsedSearch::clearLists()
+{
+    m_links.clear();
+    m_regulationLinks.clear();
+    m_memos.clear();
+    m_ambianceGroups.clear();
+    m_conditionLinks.clear();
+    m_zones.clear();
+    m_followers.clear();
+    m_ioWithLinks.clear();
+    m_slaveSensors.clear();
+    m_relatedModules.clear();
+}
+
+void MyWhereUsedSearch::setRoomOf(int roomId)
+{
+    m_room = m_manager->getHouseLayoutRef().getRoomFloor(roomId);
+}
+
+void MyWhereUsedSearch::addFollowerEntry(QBaseIo* io)
+{
+    if (m_manager->isBaseIoFollowed(io))
+        m_followers.append(io);
+    else
+        m_followers.append(m_manager->getBaseIoFollowed(io));
+}
+
+void MyWhereUsedSearch::addLinkOwner(QBaseIo* io)
+{
+    if (io->getNumberOfLink() > 0)
+        m_ioWithLinks.append(io);
+}
+
+void MyWhereUsedSearch::searchOutput(QBaseIo* io, bool fromObjectAlone)
+{
+    m_links += m_manager->searchAllLinksWithIo(io);
+    m_regulationLinks += m_manager->searchAllRegulLinksWithIo(io);
+    m_memos += m_manager->searchIoInMemo(io);
+    m_ambianceGroups += m_manager->searchIoInAmbianceGrp(io);
+    m_conditionLinks += m_manager->searchIoInCondition(io);
+    if (fromObjectAlone)
+        m_zones += m_manager->searchTempIoInZone(io);
+    addFollowerEntry(io);
+    addLinkOwner(io);
+    if (fromObjectAlone && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+        m_slaveSensors += m_manager->searchInDependencySlave(dynamic_cast<QTempIo*>(io));
+    m_relatedModules += m_manager->searchInModuleParameter(io);
+}
+
+void MyWhereUsedSearch::searchTempSensor(QBaseIo* io)
+{
+    m_conditionLinks += m_manager->searchIoInCondition(io);
+    m_zones += m_manager->searchTempIoInZone(io);
+    m_slaveSensors += m_manager->searchInDependencySlave(dynamic_cast<QTempIo*>(io));
+    m_relatedModules += m_manager->searchInModuleParameter(io);
+}
+
+bool MyWhereUsedSearch::searchNode(const QNodeData& node, bool clear)
+{
+    if (clear)
+        clearLists();
+    m_isValidSearch = true;
+
+    QBaseIo* io = nullptr;
+    switch (node.getNodeType()) {
+    case QNodeData::NodeModule: {
+        QBaseModule* module = nullptr;
+        if (!node.getData(&module))
+            return false;
+        // The per-I/O searches add up; the room left is that of the last I/O.
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            if (QBaseIo* child = module->getIo(i))
+                searchNode(QNodeData(child), false);
+        }
+        return true;
+    }
+    case QNodeData::NodeInput:
+        if (!node.getData(&io))
+            return false;
+        setRoomOf(io->getRoomId());
+        m_conditionLinks += m_manager->searchIoInCondition(io);
+        return true;
+    case QNodeData::NodeOutput:
+    case QNodeData::NodeIo:
+        if (!node.getData(&io))
+            return false;
+        setRoomOf(io->getRoomId());
+        searchOutput(io, node.getNodeType() == QNodeData::NodeIo);
+        return true;
+    case QNodeData::NodeMemo:
+    case QNodeData::NodeFollowMemo: {
+        QMemoObj* memo = nullptr;
+        if (!node.getData(&memo))
+            return false;
+        setRoomOf(memo->getRoomId());
+        m_links += m_manager->searchAllLinksWithMemo(memo);
+        m_regulationLinks += m_manager->searchAllRegulLinksWithMemo(memo);
+        m_conditionLinks += m_manager->searchMemoInCondition(memo);
+        m_followers.append(m_manager->getBaseIoFollowed(memo));
+        return true;
+    }
+    case QNodeData::NodeTempSensor:
+        if (!node.getData(&io))
+            return false;
+        setRoomOf(io->getRoomId());
+        searchTempSensor(io);
+        return true;
+    case QNodeData::NodeScene: {
+        QAmbScene* scene = nullptr;
+        if (!node.getData(&scene))
+            return false;
+        setRoomOf(scene->getRoomId());
+        m_links += m_manager->searchAllLinksWithAmbScene(scene);
+        return true;
+    }
+    case QNodeData::NodeVariable: {
+        QVarObj* variable = nullptr;
+        if (!node.getData(&variable))
+            return false;
+        setRoomOf(variable->getRoomId());
+        m_links += m_manager->searchAllLinksWithVariable(variable);
+        m_regulationLinks += m_manager->searchAllRegulLinksWithVariable(variable);
+        m_memos += m_manager->searchIoInMemo(variable);
+        m_ambianceGroups += m_manager->searchIoInAmbianceGrp(variable);
+        m_conditionLinks += m_manager->searchVarInCondition(variable);
+        addFollowerEntry(variable);
+        addLinkOwner(variable);
+        return true;
+    }
+    case QNodeData::NodeZone: {
+        QZoneObj* zone = nullptr;
+        if (!node.getData(&zone))
+            return false;
+        setRoomOf(zone->getRoomId());
+        m_links += m_manager->searchAllLinksWithTempZone(zone);
+        return true;
+    }
+    case QNodeData::NodeSystemVariable: {
+        QVarSysObj* varSys = nullptr;
+        if (!node.getData(&varSys))
+            return false;
+        setRoomOf(varSys->getRoomId());
+        m_links += m_manager->searchAllLinksWithVariable(varSys);
+        m_memos += m_manager->searchIoInMemo(varSys);
+        m_conditionLinks += m_manager->searchVarInCondition(varSys);
+        addFollowerEntry(varSys);
+        addLinkOwner(varSys);
+        return true;
+    }
+    case QNodeData::NodeCloudNotification: {
+        MyCloudNotificationObj* notification = nullptr;
+        if (!node.getData(&notification))
+            return false;
+        m_links += m_manager->searchAllLinksWithCloudNotif(notification);
+        return true;
+    }
+    default:
+        m_isValidSearch = false;
+        qDebug() << "Node Error: Not Handled" << node.getNodeType();
+        return false;
+    }
+}
+
+bool MyWhereUsedSearch::searchCommand(QBaseLinkDefs::EnumCommand command, bool clear)
+{
+    if (clear)
+        clearLists();
+    if (command != QBaseLinkDefs::CMDNOACTION)
+        m_linkAction = command;
+    if (m_linkAction == QBaseLinkDefs::CMDNOACTION)
+        return false;
+    m_isValidSearch = true;
+    m_links += m_manager->searchAllLinksWithAction(m_linkAction);
+    return true;
+}
