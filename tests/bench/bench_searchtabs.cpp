@@ -1,9 +1,11 @@
 // The where-used search tabs after a change: with ten tabs open on a project
 // of 2,000 modules (one master and input, push-button, relay and temperature
-// modules in turn, every relay output switched by a push-button), the
+// modules in turn, every relay output switched by a push-button, one link in
+// fifty a maintain link), the
 // re-run of every tab that one modification causes must cost no more than
 // one drawTrees of the project. The tabs: four modules (two relay and two
-// push-button modules), four relay outputs, a group and the links of a command.
+// push-button modules), four relay outputs, a group and the maintain links
+// (the command the window searches, when multi-master mode is refused).
 // The program prints both costs and their ratio, and fails above 1.
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_searchtabs
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
     QList<QBaseModule*> relays;
     QList<QBaseModule*> buttons;
     QBaseModule* lastButtons = nullptr;
+    int links = 0;
     for (int i = 1; i < ModuleCount; ++i) {
         const auto type = QBaseModuleDefs::ModuleType(ModuleTypes[i % 4]);
         QBaseModule* module = project.CreateModuleItem(type, quint32(0x100 + i), QVersionNumber(2));
@@ -80,7 +83,11 @@ int main(int argc, char** argv)
                 QBaseIo* button = lastButtons->getIo(out % lastButtons->getNumberOfIo());
                 QBaseIo* output = module->getIo(out);
                 QBaseLink* link = button && output ? project.CreateNewLinkItem(button, output) : nullptr;
-                if (link && !button->addLink(link))
+                if (!link)
+                    continue;
+                if (++links % 50 == 0)
+                    link->setAction(QBaseLinkDefs::CMDMAINT);
+                if (!button->addLink(link))
                     delete link;
             }
         }
@@ -99,7 +106,7 @@ int main(int argc, char** argv)
                                   QNodeData::ExtraNone));
     for (QNodeData& node : searched)
         window.showSearchWidgetForData(&node, false);
-    window.showSearchWidgetForCommand(QBaseLinkDefs::CMDONOFF);
+    window.showSearchWidgetForCommand(QBaseLinkDefs::CMDMAINT);
     const int tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch"))->count();
     if (tabs != 10) {
         std::fprintf(stderr, "%d tabs open instead of 10\n", tabs);

@@ -13,6 +13,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
+#include "core/project/mywhereusedsearch.h"
 #include "gui/trees/mytreewidget.h"
 
 #include <QAction>
@@ -211,6 +212,8 @@ bool MainWindow::searchedObjectExists(const QNodeData& node)
 
 void MainWindow::rerunSearchTabs()
 {
+    // One walk over the project serves every node page.
+    std::unique_ptr<MyWhereUsedIndex> index;
     for (int i = ui->tabWidgetSearch->count() - 1; i >= 0; --i) {
         auto* form = qobject_cast<MySearchForm*>(ui->tabWidgetSearch->widget(i));
         if (!form)
@@ -226,7 +229,11 @@ void MainWindow::rerunSearchTabs()
             delete form;
             continue;
         }
+        if (!index)
+            index = std::make_unique<MyWhereUsedIndex>(*m_obx);
+        form->setSearchIndex(index.get());
         form->performSearch(nullptr, true);
+        form->setSearchIndex(nullptr);
         labelSearchTab(i, *node);
     }
     if (ui->tabWidgetSearch->count() == 0)

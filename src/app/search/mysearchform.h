@@ -37,6 +37,9 @@ public:
     // The form's own copy (null for a command form): compare, never delete.
     QNodeData* getNodeData() const { return m_nodeData; }
     const QBaseLinkDefs::EnumCommand& getLinkAction() const { return m_search.getLinkAction(); }
+    // Node searches answered from index while it is set; null goes back to the
+    // project's own searches.
+    void setSearchIndex(const MyWhereUsedIndex* index) { m_search.setIndex(index); }
     // The gathered lists the tree was drawn from.
     const MyWhereUsedSearch& getResults() const { return m_search; }
 

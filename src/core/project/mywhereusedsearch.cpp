@@ -3,17 +3,112 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
+#include "core/links/mycondition.h"
+#include "core/links/qbaselink.h"
+#include "core/links/qregulationlink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
+
+#include <memory>
+
+// The walk follows the project's searches: the links of the modules' I/Os,
+// then of the clocks, the periodic objects, the variables and the system
+// variables; conditions and regulation links only in modules; followers
+// among the modules' I/Os, then the variables and the system variables.
+MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project)
+{
+    for (const QBaseModule* module : project.getModuleList()) {
+        const int count = module->getNumberOfIo();
+        for (int i = 0; i < count; ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (!io)
+                continue;
+            addFollower(io);
+            for (int l = 0; l < io->getNumberOfLink(); ++l) {
+                QBaseLink* link = io->getLink(l);
+                if (!link)
+                    continue;
+                addLink(link);
+                // A link is listed once per I/O its conditions name.
+                QVarLengthArray<const QBaseIo*, 4> named;
+                for (int c = 0; c < link->getConditionCount(); ++c) {
+                    const QBaseIo* conditionIo = link->getConditionConst(c).getQBaseIo();
+                    if (conditionIo && !named.contains(conditionIo)) {
+                        named.append(conditionIo);
+                        m_conditionLinks[conditionIo].append(link);
+                    }
+                }
+            }
+            const auto* sensor = io->getQBaseIoType() == QBaseIoDefs::TypeTempIo ? dynamic_cast<const QTempIo*>(io)
+                                                                                  : nullptr;
+            for (int r = 0; sensor && r < sensor->getRegulationLinkCount(); ++r) {
+                QRegulationLink* link = sensor->getRegulationLink(r);
+                if (link && link->getOutputIo())
+                    m_regulationLinks[link->getOutputIo()].append(link);
+            }
+        }
+    }
+    for (const QHorlObj* clock : project.getClockList()) {
+        for (QBaseLink* link : clock->getLinks())
+            addLink(link);
+    }
+    for (const QPeriodicObj* periodic : project.getPeriodicList()) {
+        for (QBaseLink* link : periodic->getLinks())
+            addLink(link);
+    }
+    for (QVarObj* variable : project.getVariableList()) {
+        for (QBaseLink* link : variable->getLinksConst())
+            addLink(link);
+    }
+    for (QVarSysObj* varSys : project.getVariableSysList()) {
+        for (QBaseLink* link : varSys->getLinksConst())
+            addLink(link);
+    }
+    for (QVarObj* variable : project.getVariableList())
+        addFollower(variable);
+    for (QVarSysObj* varSys : project.getVariableSysList())
+        addFollower(varSys);
+}
+
+void MyWhereUsedIndex::addLink(QBaseLink* link)
+{
+    if (!link)
+        return;
+    if (const QBaseIo* output = link->getOutputIo())
+        m_links[output].append(link);
+}
+
+void MyWhereUsedIndex::addFollower(QBaseIo* io)
+{
+    if (!io || !io->isFollowed())
+        return;
+    const MyAbstractObject item = io->getFollowItem();
+    const QBaseIo* followed = item.getType() == MyAbstractObject::AbstractIo ? item.getIoData() : nullptr;
+    if (followed && !m_firstFollower.contains(followed))
+        m_firstFollower.insert(followed, io);
+}
+
+QList<QBaseLink*> MyWhereUsedSearch::linksWithIo(QBaseIo* io) const
+{
+    return m_index ? m_index->linksWithIo(io) : m_manager->searchAllLinksWithIo(io);
+}
+
+QList<QBaseLink*> MyWhereUsedSearch::conditionLinksOn(QBaseIo* io) const
+{
+    return m_index ? m_index->linksWithConditionOn(io) : m_manager->searchIoInCondition(io);
+}
 
 void MyWhereUsedSearch::clearLists()
 {
@@ -39,7 +134,7 @@ void MyWhereUsedSearch::addFollowerEntry(QBaseIo* io)
     if (m_manager->isBaseIoFollowed(io))
         m_followers.append(io);
     else
-        m_followers.append(m_manager->getBaseIoFollowed(io));
+        m_followers.append(m_index ? m_index->firstFollowerOf(io) : m_manager->getBaseIoFollowed(io));
 }
 
 void MyWhereUsedSearch::addLinkOwner(QBaseIo* io)
@@ -50,11 +145,11 @@ void MyWhereUsedSearch::addLinkOwner(QBaseIo* io)
 
 void MyWhereUsedSearch::searchOutput(QBaseIo* io, bool fromObjectAlone)
 {
-    m_links += m_manager->searchAllLinksWithIo(io);
-    m_regulationLinks += m_manager->searchAllRegulLinksWithIo(io);
+    m_links += linksWithIo(io);
+    m_regulationLinks += m_index ? m_index->regulationLinksWithIo(io) : m_manager->searchAllRegulLinksWithIo(io);
     m_memos += m_manager->searchIoInMemo(io);
     m_ambianceGroups += m_manager->searchIoInAmbianceGrp(io);
-    m_conditionLinks += m_manager->searchIoInCondition(io);
+    m_conditionLinks += conditionLinksOn(io);
     if (fromObjectAlone)
         m_zones += m_manager->searchTempIoInZone(io);
     addFollowerEntry(io);
@@ -66,7 +161,7 @@ void MyWhereUsedSearch::searchOutput(QBaseIo* io, bool fromObjectAlone)
 
 void MyWhereUsedSearch::searchTempSensor(QBaseIo* io)
 {
-    m_conditionLinks += m_manager->searchIoInCondition(io);
+    m_conditionLinks += conditionLinksOn(io);
     m_zones += m_manager->searchTempIoInZone(io);
     m_slaveSensors += m_manager->searchInDependencySlave(dynamic_cast<QTempIo*>(io));
     m_relatedModules += m_manager->searchInModuleParameter(io);
@@ -85,17 +180,25 @@ bool MyWhereUsedSearch::searchNode(const QNodeData& node, bool clear)
         if (!node.getData(&module))
             return false;
         // The per-I/O searches add up; the room left is that of the last I/O.
+        // Without an index, one made here walks the project once for them all.
+        std::unique_ptr<MyWhereUsedIndex> ownIndex;
+        if (!m_index && module->getNumberOfIo() > 1) {
+            ownIndex = std::make_unique<MyWhereUsedIndex>(*m_manager);
+            m_index = ownIndex.get();
+        }
         for (int i = 0; i < module->getNumberOfIo(); ++i) {
             if (QBaseIo* child = module->getIo(i))
                 searchNode(QNodeData(child), false);
         }
+        if (ownIndex)
+            m_index = nullptr;
         return true;
     }
     case QNodeData::NodeInput:
         if (!node.getData(&io))
             return false;
         setRoomOf(io->getRoomId());
-        m_conditionLinks += m_manager->searchIoInCondition(io);
+        m_conditionLinks += conditionLinksOn(io);
         return true;
     case QNodeData::NodeOutput:
     case QNodeData::NodeIo:

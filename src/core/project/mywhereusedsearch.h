@@ -2,6 +2,7 @@
 
 #include "core/links/qbaselinkdefs.h"
 
+#include <QHash>
 #include <QList>
 
 class MyObxManager;
@@ -15,6 +16,31 @@ class QNodeData;
 class QRegulationLink;
 class QTempIo;
 class QZoneObj;
+
+// The searches that a search of many I/Os repeats for each of them, answered
+// for every I/O at once from one walk over the project: the links and the
+// regulation links acting on an I/O, the links with a condition on it and the
+// first I/O following it. Each list keeps the order of the project's own
+// searches. Valid until the project changes.
+class MyWhereUsedIndex
+{
+public:
+    explicit MyWhereUsedIndex(const MyObxManager& project);
+
+    QList<QBaseLink*> linksWithIo(const QBaseIo* io) const { return m_links.value(io); }
+    QList<QRegulationLink*> regulationLinksWithIo(const QBaseIo* io) const { return m_regulationLinks.value(io); }
+    QList<QBaseLink*> linksWithConditionOn(const QBaseIo* io) const { return m_conditionLinks.value(io); }
+    QBaseIo* firstFollowerOf(const QBaseIo* io) const { return m_firstFollower.value(io, nullptr); }
+
+private:
+    void addLink(QBaseLink* link);
+    void addFollower(QBaseIo* io);
+
+    QHash<const QBaseIo*, QList<QBaseLink*>> m_links;
+    QHash<const QBaseIo*, QList<QRegulationLink*>> m_regulationLinks;
+    QHash<const QBaseIo*, QList<QBaseLink*>> m_conditionLinks;
+    QHash<const QBaseIo*, QBaseIo*> m_firstFollower;
+};
 
 // Where an object of the project is used, or which links run an action
 // command: runs the project's searches that fit the kind of tree node and
@@ -42,6 +68,9 @@ public:
     // The room or floor of the last object searched; null for the house.
     MyRoomObject* getRoom() const { return m_room; }
     const MyObxManager* getManager() const { return m_manager; }
+    // Searches answered from index while it is set (null: the project's own
+    // searches); the index must describe the project as it is.
+    void setIndex(const MyWhereUsedIndex* index) { m_index = index; }
 
     const QList<QBaseLink*>& getLinks() const { return m_links; }
     const QList<QRegulationLink*>& getRegulationLinks() const { return m_regulationLinks; }
@@ -65,7 +94,11 @@ private:
     void addFollowerEntry(QBaseIo* io);
     void addLinkOwner(QBaseIo* io);
 
+    QList<QBaseLink*> linksWithIo(QBaseIo* io) const;
+    QList<QBaseLink*> conditionLinksOn(QBaseIo* io) const;
+
     const MyObxManager* m_manager;
+    const MyWhereUsedIndex* m_index = nullptr;
     QBaseLinkDefs::EnumCommand m_linkAction = QBaseLinkDefs::CMDNOACTION;
     MyRoomObject* m_room = nullptr;
     bool m_isValidSearch = true;

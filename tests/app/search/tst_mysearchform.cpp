@@ -6,6 +6,7 @@
 
 #include "app/search/searchtestproject.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 
 #include <QDialogButtonBox>
 #include <QPalette>
@@ -69,6 +70,29 @@ long long idOf(const void* object)
     return reinterpret_cast<long long>(object);
 }
 
+// The first list two searches gathered apart; empty when all ten agree.
+QString differenceOf(const MyWhereUsedSearch& a, const MyWhereUsedSearch& b)
+{
+    const QList<QPair<const char*, bool>> lists = {
+        {"links", a.getLinks() == b.getLinks()},
+        {"regulation links", a.getRegulationLinks() == b.getRegulationLinks()},
+        {"memos", a.getMemos() == b.getMemos()},
+        {"atmospheres", a.getAmbianceGroups() == b.getAmbianceGroups()},
+        {"conditions", a.getConditionLinks() == b.getConditionLinks()},
+        {"zones", a.getZones() == b.getZones()},
+        {"followers", a.getFollowers() == b.getFollowers()},
+        {"I/Os with links", a.getIoWithLinks() == b.getIoWithLinks()},
+        {"slave sensors", a.getSlaveSensors() == b.getSlaveSensors()},
+        {"related modules", a.getRelatedModules() == b.getRelatedModules()},
+        {"room", a.getRoom() == b.getRoom()},
+    };
+    for (const auto& list : lists) {
+        if (!list.second)
+            return QLatin1String(list.first);
+    }
+    return QString();
+}
+
 const QStringList emptySections = {"Clocks-1",     "Periodic events-1",   "Links-1", "Regulation Links-1",
                                    "Groups for followers-1", "Groups-1", "Temperature zones-1", "Followers-1",
                                    "On-change events-1", "Condition-1", "Atmospheres-1"};
@@ -83,6 +107,7 @@ private slots:
     void initTestCase();
     void outputUsedEverywhere();
     void moduleIsTheUnionOfItsIos();
+    void indexAnswersAsTheProject();
     void unhandledNodes_data();
     void unhandledNodes();
     void nodeOfTheWrongObject();
@@ -180,6 +205,47 @@ void TestMySearchForm::moduleIsTheUnionOfItsIos()
     QVERIFY(root->isExpanded());
     QCOMPARE(root->childCount(), 1);
     QCOMPARE(recordOf(root->child(0)), inGarage.getNodeData());
+}
+
+void TestMySearchForm::indexAnswersAsTheProject()
+{
+    using namespace SearchFormFixtures;
+    MyObxManager project;
+    TestObxProject::addEverything(project, true);
+    const MyWhereUsedIndex index(project);
+    int withLinks = 0;
+    int withConditions = 0;
+    int withFollowers = 0;
+    int withRegulation = 0;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            if (!io)
+                continue;
+            for (qint32 type : {3, 4, 9, 17}) {
+                const QNodeData node(type, io, QNodeData::ExtraNone);
+                MyWhereUsedSearch plain(&project);
+                MyWhereUsedSearch indexed(&project);
+                indexed.setIndex(&index);
+                QCOMPARE(indexed.searchNode(node, true), plain.searchNode(node, true));
+                QVERIFY2(differenceOf(indexed, plain).isEmpty(),
+                         qPrintable(QStringLiteral("%1 of %2 (node type %3)")
+                                        .arg(differenceOf(indexed, plain), io->getIoName())
+                                        .arg(type)));
+                if (type != 17)
+                    continue;
+                withLinks += plain.getLinks().isEmpty() ? 0 : 1;
+                withConditions += plain.getConditionLinks().isEmpty() ? 0 : 1;
+                withFollowers += plain.getFollowers().value(0) ? 1 : 0;
+                withRegulation += plain.getRegulationLinks().isEmpty() ? 0 : 1;
+            }
+        }
+    }
+    // The project exercises every list the index answers.
+    QVERIFY(withLinks > 5);
+    QVERIFY(withConditions > 0);
+    QVERIFY(withFollowers > 0);
+    QVERIFY(withRegulation > 0);
 }
 
 void TestMySearchForm::unhandledNodes_data()
