@@ -207,8 +207,10 @@ QWidget* mainWindowWithSearchTab(bool command)
     QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
     group->setName(QStringLiteral("Living room lights"));
     group->addIo(output);
-    if (QAmbGroupObj* atmosphere = project.getAmbGroupList().value(0))
-        atmosphere->addIoInList(output);
+    auto* atmosphere = new QAmbGroupObj();
+    atmosphere->setName(QStringLiteral("Evening"));
+    project.getAmbGroupList().append(atmosphere);
+    atmosphere->addIoInList(output);
     window->drawTrees(0, 0);
     if (command) {
         window->showSearchWidgetForCommand(QBaseLinkDefs::CMDMAINT);
