@@ -57,20 +57,18 @@ QTreeWidgetItem* newSection(const QString& text, MyTreeWidget::NodeType kind, My
     return newItem(text, MyTreeWidget::getTitleIconName(iconKind), titleRecord(kind));
 }
 
-// The objects already shown in one section: each is listed once.
-class Repeats
+// Hands each object of the list to add once, in list order: repeats (the
+// same pointer again) and null entries are skipped.
+template<typename List, typename Add> void addOnce(const List& list, Add add)
 {
-public:
-    bool firstTime(const void* object)
-    {
-        const int before = m_shown.size();
-        m_shown.insert(object);
-        return m_shown.size() != before;
+    QSet<const void*> shown;
+    for (auto* object : list) {
+        const int before = shown.size();
+        shown.insert(object);
+        if (object && shown.size() != before)
+            add(object);
     }
-
-private:
-    QSet<const void*> m_shown;
-};
+}
 
 void addLink(QTreeWidgetItem* section, QBaseLink* link)
 {
@@ -193,88 +191,46 @@ void MySearchForm::drawTrees()
     QTreeWidgetItem* groups = newSection(tr("Groups"), Kind::NodeTypeTitleGroups, Kind::NodeTypeTitleGroups);
     QTreeWidgetItem* followerGroups = newSection(tr("Groups for followers"), Kind::NodeTypeTitleFollowerGroups,
                                                  Kind::NodeTypeTitleFollowerGroups);
-    {
-        Repeats repeats;
-        for (QMemoObj* memo : m_search.getMemos()) {
-            if (repeats.firstTime(memo))
-                addNamed(memo->getMemoType() == QMemoObj::MemoFollow ? followerGroups : groups, memo);
-        }
-    }
+    addOnce(m_search.getMemos(), [&](QMemoObj* memo) {
+        addNamed(memo->getMemoType() == QMemoObj::MemoFollow ? followerGroups : groups, memo);
+    });
     QTreeWidgetItem* zones = newSection(tr("Temperature zones"), Kind::NodeTypeTitleZones, Kind::NodeTypeTitleZones);
-    {
-        Repeats repeats;
-        for (QZoneObj* zone : m_search.getZones()) {
-            if (repeats.firstTime(zone))
-                addNamed(zones, zone);
-        }
-    }
+    addOnce(m_search.getZones(), [&](QZoneObj* zone) { addNamed(zones, zone); });
     QTreeWidgetItem* atmospheres =
         newSection(tr("Atmospheres"), Kind::NodeTypeTitleAtmospheres, Kind::NodeTypeTitleAtmospheres);
-    {
-        Repeats repeats;
-        for (QAmbGroupObj* group : m_search.getAmbianceGroups()) {
-            if (repeats.firstTime(group))
-                addNamed(atmospheres, group);
-        }
-    }
+    addOnce(m_search.getAmbianceGroups(), [&](QAmbGroupObj* group) { addNamed(atmospheres, group); });
     QTreeWidgetItem* conditions =
         newSection(tr("Condition"), Kind::NodeTypeTitleConditions, Kind::NodeTypeTitleConditions);
-    {
-        Repeats repeats;
-        for (QBaseLink* link : m_search.getConditionLinks()) {
-            if (repeats.firstTime(link))
-                addLink(conditions, link);
-        }
-    }
+    addOnce(m_search.getConditionLinks(), [&](QBaseLink* link) { addLink(conditions, link); });
     QTreeWidgetItem* clocks = newSection(tr("Clocks"), Kind::NodeTypeTitleClocks, Kind::NodeTypeTitleClocks);
     QTreeWidgetItem* periodics =
         newSection(tr("Periodic events"), Kind::NodeTypeTitlePeriodics, Kind::NodeTypeTitlePeriodics);
     QTreeWidgetItem* links = newSection(tr("Links"), Kind::NodeTypeOutputList, Kind::NodeTypeOutputList);
-    {
-        Repeats repeats;
-        for (QBaseLink* link : m_search.getLinks()) {
-            if (!repeats.firstTime(link))
-                continue;
-            if (link->getInputObjectType() == QBaseLink::LinkObjClock)
-                addLink(clocks, link);
-            else if (link->getInputObjectType() == QBaseLink::LinkObjPeriodic)
-                addLink(periodics, link);
-            else
-                addLink(links, link);
-        }
-    }
+    addOnce(m_search.getLinks(), [&](QBaseLink* link) {
+        if (link->getInputObjectType() == QBaseLink::LinkObjClock)
+            addLink(clocks, link);
+        else if (link->getInputObjectType() == QBaseLink::LinkObjPeriodic)
+            addLink(periodics, link);
+        else
+            addLink(links, link);
+    });
     QTreeWidgetItem* regulation =
         newSection(tr("Regulation Links"), Kind::NodeTypeTitleTempSensors, Kind::NodeTypeTitleTempSensors);
-    {
-        Repeats repeats;
-        for (QRegulationLink* link : m_search.getRegulationLinks()) {
-            if (repeats.firstTime(link))
-                regulation->addChild(
-                    newItem(link->getDescription(false, false), link->getNodeIcon(false), new QNodeData(link)));
-        }
-    }
+    addOnce(m_search.getRegulationLinks(), [&](QRegulationLink* link) {
+        regulation->addChild(newItem(link->getDescription(false, false), link->getNodeIcon(false), new QNodeData(link)));
+    });
     QTreeWidgetItem* followers =
         newSection(tr("Followers"), Kind::NodeTypeTitleFollowers, Kind::NodeTypeTitleFollowers);
-    {
-        Repeats repeats;
-        for (QBaseIo* io : m_search.getFollowers()) {
-            if (io && repeats.firstTime(io))
-                addIo(followers, io, new QNodeData(24, io, QNodeData::ExtraNone));
-        }
-    }
+    addOnce(m_search.getFollowers(),
+            [&](QBaseIo* io) { addIo(followers, io, new QNodeData(24, io, QNodeData::ExtraNone)); });
     QTreeWidgetItem* onChange =
         newSection(tr("On-change events"), Kind::NodeTypeTitleOnChange, Kind::NodeTypeTitleOnChange);
-    {
-        Repeats repeats;
-        for (QBaseIo* io : m_search.getIoWithLinks()) {
-            if (!io || !repeats.firstTime(io))
-                continue;
-            if (isInputLike(io->getQBaseIoType()))
-                addIo(links, io, new QNodeData(QNodeData::NodeInput, io, QNodeData::ExtraNone));
-            else
-                addIo(onChange, io, new QNodeData(26, io, QNodeData::ExtraNone));
-        }
-    }
+    addOnce(m_search.getIoWithLinks(), [&](QBaseIo* io) {
+        if (isInputLike(io->getQBaseIoType()))
+            addIo(links, io, new QNodeData(QNodeData::NodeInput, io, QNodeData::ExtraNone));
+        else
+            addIo(onChange, io, new QNodeData(26, io, QNodeData::ExtraNone));
+    });
 
     QTreeWidget* tree = ui->treeWidget;
     const auto insertExpanded = [tree](QTreeWidgetItem* section) {
@@ -284,22 +240,17 @@ void MySearchForm::drawTrees()
     if (!m_search.getSlaveSensors().isEmpty()) {
         QTreeWidgetItem* slaves =
             newSection(tr("Slave sensor"), Kind::NodeTypeTitleSensors, Kind::NodeTypeTitleTempSensors);
-        Repeats repeats;
-        for (QTempIo* sensor : m_search.getSlaveSensors()) {
-            if (sensor && repeats.firstTime(sensor))
-                addIo(slaves, sensor, new QNodeData(static_cast<QBaseIo*>(sensor)));
-        }
+        addOnce(m_search.getSlaveSensors(),
+                [&](QTempIo* sensor) { addIo(slaves, sensor, new QNodeData(static_cast<QBaseIo*>(sensor))); });
         insertExpanded(slaves);
     }
     if (!m_search.getRelatedModules().isEmpty()) {
         QTreeWidgetItem* related =
             newSection(tr("Related I/O"), Kind::NodeTypeTitleOutputs, Kind::NodeTypeTitleOutputs);
-        Repeats repeats;
-        for (QBaseModule* module : m_search.getRelatedModules()) {
-            if (module && repeats.firstTime(module))
-                related->addChild(
-                    newItem(module->getModuleNameWithAdr(false, false), module->getNodeIcon(), new QNodeData(module)));
-        }
+        addOnce(m_search.getRelatedModules(), [&](QBaseModule* module) {
+            related->addChild(
+                newItem(module->getModuleNameWithAdr(false, false), module->getNodeIcon(), new QNodeData(module)));
+        });
         insertExpanded(related);
     }
 
