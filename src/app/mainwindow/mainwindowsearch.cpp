@@ -184,7 +184,7 @@ bool MainWindow::searchedObjectExists(const QNodeData& node)
             if (module->getIo(i) == io)
                 return true;
         }
-        return false;
+        return module->getFlattenedDynamicIos().contains(io);
     }
     case QNodeData::DataZone: {
         QZoneObj* zone = nullptr;

@@ -30,6 +30,8 @@
 MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project)
 {
     for (const QBaseModule* module : project.getModuleList()) {
+        if (!module)
+            continue;
         const int count = module->getNumberOfIo();
         for (int i = 0; i < count; ++i) {
             QBaseIo* io = module->getIo(i);
@@ -61,18 +63,26 @@ MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project)
         }
     }
     for (const QHorlObj* clock : project.getClockList()) {
+        if (!clock)
+            continue;
         for (QBaseLink* link : clock->getLinks())
             addLink(link);
     }
     for (const QPeriodicObj* periodic : project.getPeriodicList()) {
+        if (!periodic)
+            continue;
         for (QBaseLink* link : periodic->getLinks())
             addLink(link);
     }
     for (QVarObj* variable : project.getVariableList()) {
+        if (!variable)
+            continue;
         for (QBaseLink* link : variable->getLinksConst())
             addLink(link);
     }
     for (QVarSysObj* varSys : project.getVariableSysList()) {
+        if (!varSys)
+            continue;
         for (QBaseLink* link : varSys->getLinksConst())
             addLink(link);
     }
