@@ -9,8 +9,11 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambscene.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
 #include "core/project/mywhereusedsearch.h"
@@ -204,6 +207,23 @@ bool MainWindow::searchedObjectExists(const QNodeData& node)
         QVarObj* variable = nullptr;
         node.getData(&variable);
         return m_obx->getVariableList().contains(variable);
+    }
+    // Scenes, system variables and notifications are looked for in the
+    // project too: the trees leave out what the room filter hides.
+    case QNodeData::DataScene: {
+        QAmbScene* scene = nullptr;
+        node.getData(&scene);
+        return m_obx->getAllScenes().contains(scene);
+    }
+    case QNodeData::DataSystemVariable: {
+        QVarSysObj* varSys = nullptr;
+        node.getData(&varSys);
+        return m_obx->getVariableSysList().contains(varSys);
+    }
+    case QNodeData::DataCloudNotification: {
+        MyCloudNotificationObj* notification = nullptr;
+        node.getData(&notification);
+        return m_obx->getCloudNotifs().contains(notification);
     }
     default:
         return ui->inputTree->findItemWithQNodeData(&node) || ui->outputTree->findItemWithQNodeData(&node);

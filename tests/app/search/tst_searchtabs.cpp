@@ -5,6 +5,7 @@
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/objects/qambscene.h"
 #include "gui/trees/mytreewidget.h"
 
 #include "app/search/searchtestproject.h"
@@ -85,6 +86,7 @@ private slots:
     void refusedMultiMasterOpensTheMaintainTab();
     void modificationRerunsAndClosesTabs();
     void removedDmxOutputClosesItsTab();
+    void sceneHiddenByTheRoomFilterKeepsItsTab();
     void resultHiddenByTheRoomFilter();
     void resultsThatCannotBeSelected();
     void jumpEntries();
@@ -314,6 +316,32 @@ void TestSearchTabs::removedDmxOutputClosesItsTab()
     w.uses.project.setModified(true);
     QCOMPARE(w.tabs->count(), 1);
     QVERIFY(*w.form(0)->getNodeData() == keptNode);
+}
+
+void TestSearchTabs::sceneHiddenByTheRoomFilterKeepsItsTab()
+{
+    using namespace SearchTabsFixtures;
+    Window w;
+    MyRoomObject* kitchen = w.uses.room(QStringLiteral("Kitchen"));
+    MyRoomObject* garage = w.uses.room(QStringLiteral("Garage"));
+    auto* atmosphere = new QAmbGroupObj();
+    w.uses.project.getAmbGroupList().append(atmosphere);
+    QAmbScene* scene = atmosphere->createZv2AmbianceScene();
+    scene->setRoomId(kitchen->getRoomId());
+    QNodeData node(scene);
+    w.window.showSearchWidgetForData(&node, false);
+    QCOMPARE(w.tabs->count(), 1);
+
+    w.window.setRoomFilter(quint32(garage->getRoomId()));
+    w.window.drawTrees(0, 0);
+    QVERIFY(!w.tree("outputTree")->findItemWithQNodeData(&node));
+    w.uses.project.setModified(true);
+    QCOMPARE(w.tabs->count(), 1);
+
+    w.uses.project.getAmbGroupList().removeOne(atmosphere);
+    delete atmosphere;
+    w.uses.project.setModified(true);
+    QCOMPARE(w.tabs->count(), 0);
 }
 
 void TestSearchTabs::resultHiddenByTheRoomFilter()
