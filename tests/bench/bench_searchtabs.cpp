@@ -3,7 +3,8 @@
 // modules in turn, every relay output switched by a push-button, one link in
 // fifty a maintain link), the
 // re-run of every tab that one modification causes must cost no more than
-// one drawTrees of the project. The tabs: four modules (two relay and two
+// one drawTrees of the project: the cost of a modification with the tabs open
+// less that of one without tabs (the window's other work on a change). The tabs: four modules (two relay and two
 // push-button modules), four relay outputs, a group and the maintain links
 // (the command the window searches, when multi-master mode is refused).
 // The program prints both costs and their ratio, and fails above 1.
@@ -99,6 +100,12 @@ int main(int argc, char** argv)
     QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
     group->addIo(relays.at(0)->getIo(0));
 
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Modifications; ++i)
+        project.setModified(true);
+    const double bare = double(timer.nsecsElapsed()) / Modifications;
+
     QList<QNodeData> searched = {QNodeData(relays.at(1)), QNodeData(relays.last()), QNodeData(buttons.at(1)),
                                  QNodeData(buttons.last()), QNodeData(group)};
     for (int i = 0; i < 4; ++i)
@@ -113,8 +120,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QElapsedTimer timer;
-    timer.start();
+    timer.restart();
     for (int i = 0; i < Redraws; ++i)
         window.drawTrees(0, 0);
     const double redraw = double(timer.nsecsElapsed()) / Redraws;
@@ -122,10 +128,11 @@ int main(int argc, char** argv)
     timer.restart();
     for (int i = 0; i < Modifications; ++i)
         project.setModified(true);
-    const double rerun = double(timer.nsecsElapsed()) / Modifications;
+    const double withTabs = double(timer.nsecsElapsed()) / Modifications;
 
-    const double ratio = rerun / redraw;
-    std::printf("drawTrees: %.1f ms\nmodification with 10 search tabs: %.1f ms\nratio: %.2f (goal at most 1)\n",
-                redraw / 1e6, rerun / 1e6, ratio);
+    const double ratio = (withTabs - bare) / redraw;
+    std::printf("drawTrees: %.1f ms\nmodification without tabs: %.1f ms\nwith 10 search tabs: %.1f ms\n"
+                "re-run / drawTrees: %.2f (goal at most 1)\n",
+                redraw / 1e6, bare / 1e6, withTabs / 1e6, ratio);
     return ratio <= 1.0 ? 0 : 1;
 }

@@ -22,9 +22,11 @@
 #include <QAction>
 #include <QDebug>
 #include <QMenu>
+#include <QSet>
 #include <QTabWidget>
 
 #include <memory>
+
 
 namespace mainwindowsearch {
 
@@ -232,29 +234,38 @@ bool MainWindow::searchedObjectExists(const QNodeData& node)
 
 void MainWindow::rerunSearchTabs()
 {
-    // One walk over the project serves every node page.
-    std::unique_ptr<MyWhereUsedIndex> index;
+    // Pages whose object is gone go first; the I/Os the others search are
+    // indexed in one walk over the project.
+    QSet<const QBaseIo*> ios;
     for (int i = ui->tabWidgetSearch->count() - 1; i >= 0; --i) {
         auto* form = qobject_cast<MySearchForm*>(ui->tabWidgetSearch->widget(i));
-        if (!form)
-            continue;
-        if (form->getLinkAction() != QBaseLinkDefs::CMDNOACTION) {
-            form->performSearch(QBaseLinkDefs::CMDNOACTION, true);
-            continue;
-        }
-        const QNodeData* node = form->getNodeData();
-        if (!node)
+        const QNodeData* node = form ? form->getNodeData() : nullptr;
+        if (!node || form->getLinkAction() != QBaseLinkDefs::CMDNOACTION)
             continue;
         if (!searchedObjectExists(*node)) {
             delete form;
             continue;
         }
-        if (!index)
-            index = std::make_unique<MyWhereUsedIndex>(*m_obx);
-        form->setSearchIndex(index.get());
-        form->performSearch(nullptr, true);
-        form->setSearchIndex(nullptr);
-        labelSearchTab(i, *node);
+        QBaseIo* io = nullptr;
+        QBaseModule* module = nullptr;
+        if (node->getData(&io))
+            ios.insert(io);
+        else if (node->getData(&module))
+            ios.unite(MyWhereUsedIndex::ioSetOf(*module));
+    }
+    const MyWhereUsedIndex index(*m_obx, ios);
+    for (int i = 0; i < ui->tabWidgetSearch->count(); ++i) {
+        auto* form = qobject_cast<MySearchForm*>(ui->tabWidgetSearch->widget(i));
+        if (!form)
+            continue;
+        if (form->getLinkAction() != QBaseLinkDefs::CMDNOACTION) {
+            form->performSearch(QBaseLinkDefs::CMDNOACTION, true);
+        } else if (const QNodeData* node = form->getNodeData()) {
+            form->setSearchIndex(&index);
+            form->performSearch(nullptr, true);
+            form->setSearchIndex(nullptr);
+            labelSearchTab(i, *node);
+        }
     }
     if (ui->tabWidgetSearch->count() == 0)
         ui->tabWidgetSearch->hide();

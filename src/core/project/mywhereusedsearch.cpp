@@ -27,7 +27,8 @@
 // then of the clocks, the periodic objects, the variables and the system
 // variables; conditions and regulation links only in modules; followers
 // among the modules' I/Os, then the variables and the system variables.
-MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project)
+MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project, const QSet<const QBaseIo*>& ios)
+    : m_ios(ios)
 {
     for (const QBaseModule* module : project.getModuleList()) {
         if (!module)
@@ -47,7 +48,7 @@ MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project)
                 QVarLengthArray<const QBaseIo*, 4> named;
                 for (int c = 0; c < link->getConditionCount(); ++c) {
                     const QBaseIo* conditionIo = link->getConditionConst(c).getQBaseIo();
-                    if (conditionIo && !named.contains(conditionIo)) {
+                    if (conditionIo && m_ios.contains(conditionIo) && !named.contains(conditionIo)) {
                         named.append(conditionIo);
                         m_conditionLinks[conditionIo].append(link);
                     }
@@ -57,7 +58,7 @@ MyWhereUsedIndex::MyWhereUsedIndex(const MyObxManager& project)
                                                                                   : nullptr;
             for (int r = 0; sensor && r < sensor->getRegulationLinkCount(); ++r) {
                 QRegulationLink* link = sensor->getRegulationLink(r);
-                if (link && link->getOutputIo())
+                if (link && m_ios.contains(link->getOutputIo()))
                     m_regulationLinks[link->getOutputIo()].append(link);
             }
         }
@@ -96,7 +97,8 @@ void MyWhereUsedIndex::addLink(QBaseLink* link)
 {
     if (!link)
         return;
-    if (const QBaseIo* output = link->getOutputIo())
+    const QBaseIo* output = link->getOutputIo();
+    if (m_ios.contains(output))
         m_links[output].append(link);
 }
 
@@ -106,18 +108,35 @@ void MyWhereUsedIndex::addFollower(QBaseIo* io)
         return;
     const MyAbstractObject item = io->getFollowItem();
     const QBaseIo* followed = item.getType() == MyAbstractObject::AbstractIo ? item.getIoData() : nullptr;
-    if (followed && !m_firstFollower.contains(followed))
+    if (m_ios.contains(followed) && !m_firstFollower.contains(followed))
         m_firstFollower.insert(followed, io);
+}
+
+QSet<const QBaseIo*> MyWhereUsedIndex::ioSetOf(const QBaseModule& module)
+{
+    QSet<const QBaseIo*> ios;
+    for (int i = 0; i < module.getNumberOfIo(); ++i) {
+        if (const QBaseIo* io = module.getIo(i))
+            ios.insert(io);
+    }
+    return ios;
+}
+
+const MyWhereUsedIndex* MyWhereUsedSearch::indexFor(const QBaseIo* io) const
+{
+    return m_index && m_index->covers(io) ? m_index : nullptr;
 }
 
 QList<QBaseLink*> MyWhereUsedSearch::linksWithIo(QBaseIo* io) const
 {
-    return m_index ? m_index->linksWithIo(io) : m_manager->searchAllLinksWithIo(io);
+    const MyWhereUsedIndex* index = indexFor(io);
+    return index ? index->linksWithIo(io) : m_manager->searchAllLinksWithIo(io);
 }
 
 QList<QBaseLink*> MyWhereUsedSearch::conditionLinksOn(QBaseIo* io) const
 {
-    return m_index ? m_index->linksWithConditionOn(io) : m_manager->searchIoInCondition(io);
+    const MyWhereUsedIndex* index = indexFor(io);
+    return index ? index->linksWithConditionOn(io) : m_manager->searchIoInCondition(io);
 }
 
 void MyWhereUsedSearch::clearLists()
@@ -144,7 +163,7 @@ void MyWhereUsedSearch::addFollowerEntry(QBaseIo* io)
     if (m_manager->isBaseIoFollowed(io))
         m_followers.append(io);
     else
-        m_followers.append(m_index ? m_index->firstFollowerOf(io) : m_manager->getBaseIoFollowed(io));
+        m_followers.append(indexFor(io) ? m_index->firstFollowerOf(io) : m_manager->getBaseIoFollowed(io));
 }
 
 void MyWhereUsedSearch::addLinkOwner(QBaseIo* io)
@@ -156,7 +175,7 @@ void MyWhereUsedSearch::addLinkOwner(QBaseIo* io)
 void MyWhereUsedSearch::searchOutput(QBaseIo* io, bool fromObjectAlone)
 {
     m_links += linksWithIo(io);
-    m_regulationLinks += m_index ? m_index->regulationLinksWithIo(io) : m_manager->searchAllRegulLinksWithIo(io);
+    m_regulationLinks += indexFor(io) ? m_index->regulationLinksWithIo(io) : m_manager->searchAllRegulLinksWithIo(io);
     m_memos += m_manager->searchIoInMemo(io);
     m_ambianceGroups += m_manager->searchIoInAmbianceGrp(io);
     m_conditionLinks += conditionLinksOn(io);
@@ -193,7 +212,7 @@ bool MyWhereUsedSearch::searchNode(const QNodeData& node, bool clear)
         // Without an index, one made here walks the project once for them all.
         std::unique_ptr<MyWhereUsedIndex> ownIndex;
         if (!m_index && module->getNumberOfIo() > 1) {
-            ownIndex = std::make_unique<MyWhereUsedIndex>(*m_manager);
+            ownIndex = std::make_unique<MyWhereUsedIndex>(*m_manager, MyWhereUsedIndex::ioSetOf(*module));
             m_index = ownIndex.get();
         }
         for (int i = 0; i < module->getNumberOfIo(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 class MyObxManager;
 class MyRoomObject;
@@ -21,11 +22,17 @@ class QZoneObj;
 // for every I/O at once from one walk over the project: the links and the
 // regulation links acting on an I/O, the links with a condition on it and the
 // first I/O following it. Each list keeps the order of the project's own
-// searches. Valid until the project changes.
+// searches. Only the I/Os given are indexed, so a walk costs little memory
+// however large the project. Valid until the project changes.
 class MyWhereUsedIndex
 {
 public:
-    explicit MyWhereUsedIndex(const MyObxManager& project);
+    MyWhereUsedIndex(const MyObxManager& project, const QSet<const QBaseIo*>& ios);
+
+    // The I/Os of a module, to index.
+    static QSet<const QBaseIo*> ioSetOf(const QBaseModule& module);
+    // Whether io is one of the I/Os indexed; the answers hold only for those.
+    bool covers(const QBaseIo* io) const { return m_ios.contains(io); }
 
     QList<QBaseLink*> linksWithIo(const QBaseIo* io) const { return m_links.value(io); }
     QList<QRegulationLink*> regulationLinksWithIo(const QBaseIo* io) const { return m_regulationLinks.value(io); }
@@ -36,6 +43,7 @@ private:
     void addLink(QBaseLink* link);
     void addFollower(QBaseIo* io);
 
+    const QSet<const QBaseIo*> m_ios;
     QHash<const QBaseIo*, QList<QBaseLink*>> m_links;
     QHash<const QBaseIo*, QList<QRegulationLink*>> m_regulationLinks;
     QHash<const QBaseIo*, QList<QBaseLink*>> m_conditionLinks;
@@ -94,6 +102,8 @@ private:
     void addFollowerEntry(QBaseIo* io);
     void addLinkOwner(QBaseIo* io);
 
+    // The index when it covers io, else null: the project's searches answer.
+    const MyWhereUsedIndex* indexFor(const QBaseIo* io) const;
     QList<QBaseLink*> linksWithIo(QBaseIo* io) const;
     QList<QBaseLink*> conditionLinksOn(QBaseIo* io) const;
 

@@ -212,7 +212,10 @@ void TestMySearchForm::indexAnswersAsTheProject()
     using namespace SearchFormFixtures;
     MyObxManager project;
     TestObxProject::addEverything(project, true);
-    const MyWhereUsedIndex index(project);
+    QSet<const QBaseIo*> ios;
+    for (QBaseModule* module : project.getModuleList())
+        ios.unite(MyWhereUsedIndex::ioSetOf(*module));
+    const MyWhereUsedIndex index(project, ios);
     int withLinks = 0;
     int withConditions = 0;
     int withFollowers = 0;
