@@ -30,6 +30,9 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/links/qbaselink.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/mysceneitemdata.h"
@@ -83,6 +86,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -189,6 +193,51 @@ QWidget* mainWindowWithTrees(bool roomSelected)
     }
     for (const char* name : {"inputTree", "outputTree"})
         window->findChild<MyTreeWidget*>(QLatin1String(name))->expandAll();
+    return window;
+}
+
+// The main window with a where-used search tab open, its house column widened:
+// on the project's first relay output, switched by push-buttons and a clock,
+// in a group and an atmosphere; or on the links of the maintain command.
+QWidget* mainWindowWithSearchTab(bool command)
+{
+    auto* window = new MainWindow();
+    window->resize(1225, 900);
+    MyObxManager& project = *window->getObxManager();
+    const QList<QBaseModule*> relays = project.getModuleListByModType(QBaseModuleDefs::ModuleType(6));
+    const QList<QBaseModule*> buttons = project.getModuleListByModType(QBaseModuleDefs::ModuleType(2));
+    QHorlObj* clock = project.getClockList().value(0);
+    if (relays.isEmpty() || buttons.isEmpty() || !clock)
+        return window;
+    QBaseIo* output = relays.first()->getIo(0);
+    const QBaseLinkDefs::EnumCommand action = command ? QBaseLinkDefs::CMDMAINT : QBaseLinkDefs::CMDONOFF;
+    for (int i = 0; i < 2; ++i) {
+        QBaseIo* button = buttons.first()->getIo(i);
+        if (QBaseLink* link = project.CreateNewLinkItem(button, relays.first()->getIo(i))) {
+            link->setAction(action);
+            button->addLink(link);
+        }
+    }
+    if (QBaseLink* link = project.CreateNewLinkItem(clock, output)) {
+        link->setAction(action);
+        clock->addLink(link);
+    }
+    QMemoObj* group = project.createNewMemo(QMemoObj::MemoMixed);
+    group->setName(QStringLiteral("Living room lights"));
+    group->addIo(output);
+    auto* atmosphere = new QAmbGroupObj();
+    atmosphere->setName(QStringLiteral("Evening"));
+    project.getAmbGroupList().append(atmosphere);
+    atmosphere->addIoInList(output);
+    window->drawTrees(0, 0);
+    if (command) {
+        window->showSearchWidgetForCommand(QBaseLinkDefs::CMDMAINT);
+    } else {
+        QNodeData node(QNodeData::NodeOutput, output, QNodeData::ExtraNone);
+        window->showSearchWidgetForData(&node, false);
+    }
+    if (auto* columns = window->findChild<QSplitter*>(QStringLiteral("splitter")))
+        columns->setSizes({450, 400, 375});
     return window;
 }
 
@@ -869,6 +918,8 @@ const std::vector<Entry>& registry()
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
+        {"search-tab-output", [](Context&) { return mainWindowWithSearchTab(false); }},
+        {"search-tab-command", [](Context&) { return mainWindowWithSearchTab(true); }},
         {"status-list", statusList},
         {"status-list-master", statusListMaster},
         {"status-list-modbus", modbusStatusList},

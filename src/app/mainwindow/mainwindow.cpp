@@ -112,6 +112,8 @@ MainWindow::MainWindow(QWidget* parent)
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
 
     ui->menuDebug->menuAction()->setVisible(false);
+    // Resetting the tags comes with the tagged inputs' reset in the model.
+    ui->actionReset_tag_on_triggered_inputs->setVisible(false);
     ui->actionAssignSerial->setVisible(false);
     ui->menuSupport->menuAction()->setVisible(true);
 
@@ -354,6 +356,7 @@ void MainWindow::cb_obxModified(bool modified)
             return;
         }
     }
+    rerunSearchTabs();
     enableActionSave(modified);
     setCurrentOpenFile(m_currentFile);
 
@@ -801,6 +804,8 @@ void MainWindow::fillMainToolBar()
     hold->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(hold, &QToolButton::toggled, ui->actionTag_triggered_inputs, &QAction::setChecked);
     connect(ui->actionTag_triggered_inputs, &QAction::toggled, hold, &QToolButton::setChecked);
+    connect(hold, &QToolButton::customContextMenuRequested, this,
+            &MainWindow::cb_actionTag_triggered_inputs_customContextMenuRequested);
     m_secondToolBar->addSeparator();
 
     m_regionalTooltip = toolTipWithShortcut(ui->actionRegionalPref);

@@ -7,6 +7,7 @@
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/myabstractobject.h"
+#include "core/links/qbaselinkdefs.h"
 #include "gui/widgets/mydocshelper.h"
 
 #include <QHash>
@@ -34,6 +35,7 @@ class QZoneObj;
 class MyMultiMasterWidget;
 class MyNetworkPortSearcher;
 class MyObxManager;
+class MySearchForm;
 class myObxConversionInfo;
 class MyStatusData;
 class QBaseIo;
@@ -45,6 +47,7 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
+class QPoint;
 class QNodeData;
 class QToolBar;
 class Ui_MainWindow;
@@ -241,6 +244,16 @@ public:
     void editNodeBaseIoFromSpecialIo(QNodeData* node);
     // The editor dialogs the dispatch opens; tests put their own factories in.
     MyNodeEditorRegistry& getNodeEditors() { return m_nodeEditors; }
+    // ---- Where-used search tabs (mainwindowsearch.cpp) ----
+    // Opens the search tab of node, or of its I/O's module when moduleOfNode;
+    // re-selects the tab already open on an equal record. A kind of node the
+    // search does not handle opens nothing.
+    void showSearchWidgetForData(QNodeData* node, bool moduleOfNode);
+    // The tab of the links that run command, opened or re-selected.
+    void showSearchWidgetForCommand(QBaseLinkDefs::EnumCommand command);
+    // The tree keys' search: the node of item (its module's when
+    // moduleOfNode); false, nothing done, without an item or a record.
+    bool searchItemNode(QTreeWidgetItem* item, bool moduleOfNode);
 
 public slots:
     void cb_obxModified(bool modified);
@@ -343,6 +356,19 @@ public slots:
     void on_actionSortMemos_toggled(bool checked);
     void on_actionSerialHexa_toggled(bool checked);
     void on_actionShowLocaleAddress_toggled(bool checked);
+    // Where-used search tabs, tag mode and triggered-input display (mainwindowsearch.cpp).
+    void cb_searchNode();
+    void cb_searchNodeModule();
+    void on_tabWidgetSearch_tabCloseRequested(int index);
+    // Selects the node's object in the input or output tree, clearing the room
+    // filter when it hides the object.
+    void cb_highlightItemInTree(QNodeData* node);
+    void cb_action_jumpToNode();
+    void on_actionTag_triggered_inputs_toggled(bool on);
+    void cb_actionTag_triggered_inputs_customContextMenuRequested(const QPoint& pos);
+    void on_actionHighlight_triggered_inputs_toggled(bool on);
+    void on_actionExclude_movement_detector_toggled(bool on);
+    void on_actionTreeWidgetSearch_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -403,6 +429,16 @@ private:
     // Makes the input tree's item current and centred when its I/O qualifies.
     void jumpToTriggeredInput(QTreeWidgetItem* item);
     void refreshItems(const QList<QTreeWidgetItem*>& items);
+    // Search tabs (mainwindowsearch.cpp): the record the page's form searched
+    // (null for a command page), the page's icon and texts from it, the new
+    // page of a valid form (an invalid one is deleted later; false), whether
+    // the searched object is still in the project, and the re-run of every
+    // page after a change.
+    QNodeData* searchedNodeAt(int index) const;
+    void labelSearchTab(int index, const QNodeData& node);
+    bool addSearchTab(MySearchForm* form);
+    bool searchedObjectExists(const QNodeData& node);
+    void rerunSearchTabs();
 
     // Tree menus and commands.
     QAction* runTreeMenu(QMenu* menu, const QPoint& globalPos);

@@ -619,6 +619,7 @@ void MainWindow::on_actionMulti_Master_triggered()
                 tr("The application contains at least one maintain link. The maintain action is not "
                    "compatible with multi-Master mode. Please remove all maintain links to enable it !"),
                 MyUserQuestion::Ok);
+            showSearchWidgetForCommand(QBaseLinkDefs::CMDMAINT);
             action->setChecked(false);
             on_actionMulti_Master_triggered();
             return;
