@@ -9,6 +9,7 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/qdummymodule.h"
 #include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
@@ -30,7 +31,7 @@ namespace TreeMenuRig {
 class IoModule : public QDummyModule
 {
 public:
-    IoModule(quint16 type, quint32 serial) : QDummyModule(recordOf(type, serial), nullptr) {}
+    IoModule(quint16 type, quint32 serial) : QDummyModule(menuRecordOf(type, serial), nullptr) {}
     ~IoModule() override { qDeleteAll(m_ios); }
 
     template<typename Io, typename... Args> Io* addIo(Args&&... args)
@@ -43,7 +44,7 @@ public:
     QBaseIo* getIo(int index) const override { return m_ios.value(index, nullptr); }
 
 private:
-    static const TModule* recordOf(quint16 type, quint32 serial)
+    static const TModule* menuRecordOf(quint16 type, quint32 serial)
     {
         static TModule record;
         record = TModule{};
@@ -56,12 +57,12 @@ private:
     QList<QBaseIo*> m_ios;
 };
 
-inline long long idOf(const void* object)
+inline long long menuIdOf(const void* object)
 {
     return static_cast<long long>(reinterpret_cast<quintptr>(object));
 }
 
-inline QNodeData* recordOf(const QTreeWidgetItem* item)
+inline QNodeData* menuRecordOf(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>() : nullptr;
 }
@@ -226,7 +227,7 @@ struct Rig
     }
     QTreeWidgetItem* item(const char* treeName, qint32 nodeType, const void* object) const
     {
-        return tree(treeName)->findTreewidgetItem(QNodeData::EnumNodeType(nodeType), idOf(object));
+        return tree(treeName)->findTreewidgetItem(QNodeData::EnumNodeType(nodeType), menuIdOf(object));
     }
     QTreeWidgetItem* title(const char* treeName, MyTreeWidget::NodeType kind) const
     {

@@ -154,7 +154,7 @@ void TestMainWindowDelete::followerGroupAndFollowerNode()
     inputs->setCurrentItem(rig.item("inputTree", 24, relay));
     QVERIFY(rig.window->deleteCurrentNode(inputs));
     QVERIFY(!rig.item("inputTree", 24, relay));
-    QVERIFY(!rig.tree("outputTree")->findItemWithData(QNodeData::NodeFollowMemo, idOf(follower)));
+    QVERIFY(!rig.tree("outputTree")->findItemWithData(QNodeData::NodeFollowMemo, menuIdOf(follower)));
     QVERIFY(rig.project.getMemoList().isEmpty());
     QVERIFY(!relay->isFollowed());
 }
@@ -387,7 +387,7 @@ void TestMainWindowDelete::masterNameInMastersList()
     QCOMPARE(rig.master->getModuleName(), QStringLiteral("Main house"));
     QCOMPARE(masters->getData(rig.master->getAbsoluteAdr()).getName(), QStringLiteral("Main house"));
     QVERIFY(rig.project.isModified());
-    QCOMPARE(recordOf(rig.tree("inputTree")->currentItem())->getNodeType(), qint32(QNodeData::NodeModule));
+    QCOMPARE(menuRecordOf(rig.tree("inputTree")->currentItem())->getNodeType(), qint32(QNodeData::NodeModule));
 }
 
 void TestMainWindowDelete::f2OnSystemClock()
@@ -415,7 +415,7 @@ void TestMainWindowDelete::emptiedFieldKeepsName()
     rig.project.setModified(false);
     MainWindowDeleteFixtures::answerRename(rig, QString());
     QTreeWidgetItem* item = rig.item("outputTree", QNodeData::NodeMemo, memo);
-    rig.window->renameNode(recordOf(item));
+    rig.window->renameNode(menuRecordOf(item));
     QCOMPARE(rig.question.dialogsRun, QStringList{"renameDialog"});
     QCOMPARE(memo->getName(), QStringLiteral("Kitchen"));
     QVERIFY(!rig.project.isModified());
@@ -436,7 +436,7 @@ void TestMainWindowDelete::zoneKeepsOtherItems()
     variableItem->setSelected(true);
     QTreeWidgetItem* zoneItem = rig.item("outputTree", QNodeData::NodeZone, zone);
     MainWindowDeleteFixtures::answerRename(rig, QStringLiteral("Living room"));
-    rig.window->renameNode(recordOf(zoneItem));
+    rig.window->renameNode(menuRecordOf(zoneItem));
     QCOMPARE(zone->getName(), QStringLiteral("Living room"));
     // Not redrawn: the same items, in the same state.
     QCOMPARE(rig.item("outputTree", QNodeData::NodeZone, zone), zoneItem);
@@ -461,7 +461,7 @@ void TestMainWindowDelete::roomIsCurrentAgain()
     QTreeWidgetItem* current = rig.tree("roomTree")->currentItem();
     QVERIFY(current);
     MyRoomObject* shown = nullptr;
-    QVERIFY(recordOf(current)->getData(&shown));
+    QVERIFY(menuRecordOf(current)->getData(&shown));
     QCOMPARE(shown, room);
     QCOMPARE(current->text(0), QStringLiteral("Entrance"));
 }
@@ -517,7 +517,7 @@ void TestMainWindowDelete::unknownModuleIo()
     });
     if (warned)
         QTest::ignoreMessage(QtWarningMsg, "QBaseIo type not handled to use with copyNameToLed 3");
-    rig.window->renameNode(recordOf(rig.item("outputTree", QNodeData::NodeOutput, io)));
+    rig.window->renameNode(menuRecordOf(rig.item("outputTree", QNodeData::NodeOutput, io)));
     QCOMPARE(rig.question.dialogsRun, QStringList{"inputCheckDialog"});
     QCOMPARE(shownText, QStringLiteral("Old"));
     QVERIFY(shownChecked);

@@ -10,6 +10,7 @@
 #include "core/io/myrgbwio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
@@ -77,7 +78,7 @@ QTreeWidgetItem* scenario(Rig& rig, const QString& name)
         QMemoObj* memo = project.createNewMemo(QMemoObj::MemoMixed);
         memo->addIo(relay);
         rig.draw();
-        return rig.tree("outputTree")->findTreewidgetItem(QNodeData::NodeIoName7, idOf(relay));
+        return rig.tree("outputTree")->findTreewidgetItem(QNodeData::NodeIoName7, menuIdOf(relay));
     }
     if (name == "full XLUXA02") {
         auto* luxa = dynamic_cast<MyLuxa02Module*>(rig.create(QBaseModuleDefs::XLUXA02));
@@ -348,7 +349,7 @@ void TestMainWindowMenus::entriesCarryTheirNode()
 {
     Rig rig;
     QTreeWidgetItem* item = MainWindowMenusFixtures::scenario(rig, "relay output");
-    const QNodeData clicked = *recordOf(item);
+    const QNodeData clicked = *menuRecordOf(item);
     rig.choose = QStringLiteral("Search module");
     rig.rightClick("outputTree", item);
     QCOMPARE(rig.commandsRun, QStringList{"searchModule"});
@@ -481,7 +482,7 @@ void TestMainWindowMenus::logLines()
     QMemoObj* follower = rig.project.createNewMemo(QMemoObj::MemoFollow);
     follower->addIo(relay);
     rig.draw();
-    QTreeWidgetItem* followed = rig.tree("outputTree")->findTreewidgetItem(QNodeData::NodeIoName8, idOf(relay));
+    QTreeWidgetItem* followed = rig.tree("outputTree")->findTreewidgetItem(QNodeData::NodeIoName8, menuIdOf(relay));
     QVERIFY(followed);
     QTest::ignoreMessage(QtWarningMsg, "Context menu not handled for node 8");
     rig.rightClick("outputTree", followed);
