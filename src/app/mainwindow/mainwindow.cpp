@@ -87,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
     applyPanesRatio();
     setupPanes();
     setupTreeKeys();
+    setupTreeMenuCommands();
 
     for (const auto& title : mainwindow::titleExpandDefaults)
         m_titleExpanded.insert(title.kind, title.expanded);

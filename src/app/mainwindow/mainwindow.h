@@ -455,6 +455,8 @@ private:
     // Node editing (mainwindowedit.cpp).
     // The trees' keys go to cb_myTreeWidgetKeyPress.
     void setupTreeKeys();
+    // The tree menus' editors and commands of the program (mainwindoweditors.cpp).
+    void setupTreeMenuCommands();
     // The task manager of the module's master; null without one.
     MyTreatComPc* taskManagerOfModule(const QBaseModule* module) const;
     void editModuleNode(QNodeData* node);

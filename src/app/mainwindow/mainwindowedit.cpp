@@ -607,15 +607,35 @@ void MainWindow::cb_myTreeWidgetKeyPress(QKeyEvent* event, QTreeWidgetItem* item
 
     // One row per handled key, in TreeKey's order.
     static const KeyRow rows[] = {
+        {TreeKey::Find, Needs::Node,
+         [](MainWindow& window, const KeyTarget& target) {
+             window.showSearchWidgetForData(target.node, false);
+             return true;
+         }},
+        {TreeKey::FindModule, Needs::Node,
+         [](MainWindow& window, const KeyTarget& target) {
+             window.showSearchWidgetForData(target.node, true);
+             return true;
+         }},
         {TreeKey::Escape, Needs::Nothing,
          [](MainWindow& window, const KeyTarget&) {
              window.closeCurrentSearchPage();
+             return true;
+         }},
+        {TreeKey::Rename, Needs::Node,
+         [](MainWindow& window, const KeyTarget& target) {
+             window.renameNode(target.node);
              return true;
          }},
         {TreeKey::Refresh, Needs::Nothing,
          [](MainWindow& window, const KeyTarget&) {
              window.drawTrees(0, 0);
              window.drawHouseLayout();
+             return true;
+         }},
+        {TreeKey::Delete, Needs::Item,
+         [](MainWindow& window, const KeyTarget& target) {
+             window.deleteTreeItem(target.tree, target.item);
              return true;
          }},
         {TreeKey::Edit, Needs::Node,

@@ -1,11 +1,46 @@
 #include "app/mainwindow/mynodeeditors.h"
 
+#include "app/links/linkform.h"
+#include "app/objects/ambiance_form.h"
+#include "app/objects/horloge_form.h"
+#include "app/objects/memo_form.h"
+#include "app/objects/myperiodicform.h"
+#include "app/objects/myregulationlinkform.h"
+#include "app/objects/qvariableform.h"
+#include "app/objects/zoneform.h"
+#include "core/objects/qmemoobj.h"
+
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
 {
     // An editor joins the dispatch with one setFactory line here, under the
     // class name the dispatch tables of mainwindowedit.cpp give it: a lambda
     // that builds the dialog from the context in its constructor's argument
     // order; an LCD designer's through MyNodeEditorRegistry::designer.
+    using Context = MyNodeEditContext;
+    const auto plain = [](auto create) { return MyNodeEditorFactory{std::move(create), nullptr}; };
     MyNodeEditorRegistry registry;
+    // Groups, and atmosphere groups through the same form.
+    registry.setFactory(QStringLiteral("Memo_Form"), plain([](const Context& c) -> QDialog* {
+                            if (c.atmosphere)
+                                return new Memo_Form(c.parent, c.project, c.atmosphere);
+                            return new Memo_Form(c.parent, c.project, c.memo, c.memo->getMemoType());
+                        }));
+    registry.setFactory(QStringLiteral("ambiance_form"),
+                        plain([](const Context& c) -> QDialog* { return new ambiance_form(c.parent, c.scene, c.project); }));
+    registry.setFactory(QStringLiteral("qvariableform"), plain([](const Context& c) -> QDialog* {
+                            return new qvariableform(c.parent, c.variable, c.project);
+                        }));
+    registry.setFactory(QStringLiteral("horloge_form"), plain([](const Context& c) -> QDialog* {
+                            return new horloge_form(c.parent, c.clock, c.taskManager, c.city, c.timeZone);
+                        }));
+    registry.setFactory(QStringLiteral("link_form"),
+                        plain([](const Context& c) -> QDialog* { return new link_form(c.parent, c.link, c.project); }));
+    registry.setFactory(QStringLiteral("MyRegulationLinkForm"), plain([](const Context& c) -> QDialog* {
+                            return new MyRegulationLinkForm(c.parent, c.regulationLink, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("myPeriodicForm"),
+                        plain([](const Context& c) -> QDialog* { return new myPeriodicForm(c.parent, c.periodic); }));
+    registry.setFactory(QStringLiteral("ZoneForm"),
+                        plain([](const Context& c) -> QDialog* { return new ZoneForm(c.parent, c.project, c.zone); }));
     return registry;
 }

@@ -866,7 +866,14 @@ void TestMainWindowEdit::refusals()
 void TestMainWindowEdit::editorsNotInTheProgramAreRefused()
 {
     using namespace MainWindowEditRig;
-    // The program's own registry: no editor has joined yet.
+    // The program's own registry: the object editors have joined, no module
+    // or I/O dialog yet.
+    const MyNodeEditorRegistry program = MyNodeEditorRegistry::programEditors();
+    for (const char* dialog : {"Memo_Form", "ambiance_form", "qvariableform", "horloge_form", "link_form",
+                               "MyRegulationLinkForm", "myPeriodicForm", "ZoneForm"})
+        QVERIFY2(program.factory(QLatin1String(dialog)), dialog);
+    QVERIFY(!program.factory(QStringLiteral("mire_form")));
+    QVERIFY(!program.factory(QStringLiteral("xjerv02form")));
     MainWindow window;
     TestObxProject::addEveryModule(*window.getObxManager());
     window.drawTrees(0, 0);
@@ -875,14 +882,12 @@ void TestMainWindowEdit::editorsNotInTheProgramAreRefused()
     QVERIFY(relays && master);
     QNodeData relay(QNodeData::NodeOutput, firstIoOf(*relays), QNodeData::ExtraNone);
     QNodeData masterNode(master);
-    QNodeData clock(window.getObxManager()->getClockList().first());
 
     window.getObxManager()->setModified(false);
     const int runBefore = m_question->dialogsRun.size();
     TestLog::Lines log;
     window.editNodeIo(&relay);
     window.editNodeIo(&masterNode);
-    window.editNodeIo(&clock);
     QCOMPARE(log.lines(), QStringList({"module not handle in edit form", "No edit form for this type"}));
     QCOMPARE(m_question->dialogsRun.size(), runBefore);
     QVERIFY(!window.getObxManager()->isModified());

@@ -1,0 +1,77 @@
+#include "app/mainwindow/mainwindow.h"
+
+#include "app/objects/ambiance_form.h"
+#include "app/objects/horloge_form.h"
+#include "app/objects/memo_form.h"
+#include "app/objects/myperiodicform.h"
+#include "app/objects/qvariableform.h"
+#include "app/objects/zoneform.h"
+#include "core/foundation/qnodedata.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <memory>
+
+namespace mainwindoweditors {
+
+// Runs an editor modally and destroys it; true when accepted.
+bool accepted(QDialog& dialog)
+{
+    return MyMessageBoxQuestion::current().exec(&dialog) == QDialog::Accepted;
+}
+
+} // namespace mainwindoweditors
+
+void MainWindow::setupTreeMenuCommands()
+{
+    using mainwindoweditors::accepted;
+
+    m_treeCommands.edit = [this](QNodeData* node) { editNodeIo(node); };
+    m_treeCommands.editModuleSettings = [this](QNodeData* node) { editNodeBaseIoFromSpecialIo(node); };
+    m_treeCommands.search = [this](QNodeData* node) { showSearchWidgetForData(node, false); };
+    m_treeCommands.searchModule = [this](QNodeData* node) { showSearchWidgetForData(node, true); };
+    m_treeCommands.jumpToNode = [this](QNodeData* node) { cb_highlightItemInTree(node); };
+    // The search form keeps its own copy of the node.
+    setWhereUsedTab([this](const QNodeData& node) {
+        QNodeData copy(node);
+        showSearchWidgetForData(&copy, false);
+    });
+
+    m_treeEditors.clock = [this](QHorlObj* clock, MyTreatComPc* taskManager, const QString& city,
+                                 const QTimeZone& timeZone) {
+        horloge_form form(this, clock, taskManager, city, timeZone);
+        return accepted(form);
+    };
+    m_treeEditors.periodic = [this](QPeriodicObj* periodic) {
+        myPeriodicForm form(this, periodic);
+        return accepted(form);
+    };
+    m_treeEditors.memo = [this](QMemoObj* memo, int type, QMemoObj** edited) {
+        Memo_Form form(this, m_obx, memo, QMemoObj::EnumMemoType(type));
+        const bool ok = accepted(form);
+        if (edited)
+            *edited = ok ? form.getEditedMemo() : nullptr;
+        return ok;
+    };
+    m_treeEditors.atmosphere = [this]() {
+        Memo_Form form(this, m_obx, static_cast<QAmbGroupObj*>(nullptr));
+        return accepted(form);
+    };
+    m_treeEditors.scene = [this](QAmbScene* scene) {
+        ambiance_form form(this, scene, m_obx);
+        return accepted(form);
+    };
+    m_treeEditors.variable = [this](QVarObj** edited) {
+        qvariableform form(this, nullptr, m_obx);
+        const bool ok = accepted(form);
+        if (edited)
+            *edited = ok ? form.getEditedVariable() : nullptr;
+        return ok;
+    };
+    m_treeEditors.zone = [this](QZoneObj** edited) {
+        ZoneForm form(this, m_obx, nullptr);
+        const bool ok = accepted(form);
+        if (edited)
+            *edited = ok ? form.getEditedZone() : nullptr;
+        return ok;
+    };
+}

@@ -1,0 +1,178 @@
+// The program's editors and the other windows' commands reached from the
+// trees: the node dispatch, the tree keys and the tree menus' add commands.
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qinisettings.h"
+#include "core/foundation/qnodedata.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/project/myobxmanager.h"
+#include "gui/trees/mytreewidget.h"
+#include "support/testmain.h"
+#include "support/testobxproject.h"
+#include "support/testuserquestion.h"
+
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+namespace TreeWiringTest {
+
+QTreeWidgetItem* firstItemOf(QTreeWidget* tree, int nodeType)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        if (node && node->getNodeType() == nodeType)
+            return *it;
+    }
+    return nullptr;
+}
+
+} // namespace TreeWiringTest
+
+class TestMainWindowTreeWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void objectNodesOpenTheirEditor_data();
+    void objectNodesOpenTheirEditor();
+    void keysReachSearchAndRename();
+    void deleteKeyOfAZone();
+    void addCommandsOpenTheProgramEditors();
+
+private:
+    MyObxManager& project() { return *m_window->getObxManager(); }
+    MyTreeWidget* tree(const char* name) { return m_window->findChild<MyTreeWidget*>(QLatin1String(name)); }
+    QTabWidget* searchTabs() { return m_window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch")); }
+    bool pressKey(const char* treeName, QTreeWidgetItem* item, int key, Qt::KeyboardModifiers modifiers);
+
+    QTemporaryDir m_root;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TestUserQuestion> m_answers;
+};
+
+void TestMainWindowTreeWiring::init()
+{
+    QIniSettings::setTestRoots(m_root.path() + "/docs", m_root.path() + "/prog", m_root.path() + "/config");
+    m_window = std::make_unique<MainWindow>();
+    TestObxProject::addEverything(project(), true);
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+}
+
+void TestMainWindowTreeWiring::cleanup()
+{
+    m_answers.reset();
+    m_window.reset();
+}
+
+bool TestMainWindowTreeWiring::pressKey(const char* treeName, QTreeWidgetItem* item, int key,
+                                        Qt::KeyboardModifiers modifiers)
+{
+    MyTreeWidget* sender = tree(treeName);
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    // The window reads the sending tree for Delete.
+    emit sender->keyPressSignal(&event, item);
+    return event.isAccepted();
+}
+
+void TestMainWindowTreeWiring::objectNodesOpenTheirEditor_data()
+{
+    QTest::addColumn<QString>("treeName");
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("group") << "outputTree" << int(QNodeData::NodeMemo) << "Memo_Form";
+    QTest::newRow("atmosphere group") << "outputTree" << int(QNodeData::NodeAmbGroup) << "Memo_Form";
+    QTest::newRow("scene") << "outputTree" << int(QNodeData::NodeScene) << "ambiance_form";
+    QTest::newRow("variable") << "outputTree" << int(QNodeData::NodeVariable) << "qvariableform";
+    QTest::newRow("zone") << "outputTree" << int(QNodeData::NodeZone) << "ZoneForm";
+    QTest::newRow("clock") << "inputTree" << int(QNodeData::NodeClock) << "horloge_form";
+    QTest::newRow("periodic event") << "inputTree" << int(QNodeData::NodePeriodic) << "myPeriodicForm";
+    QTest::newRow("link") << "inputTree" << int(QNodeData::NodeLink) << "link_form";
+    QTest::newRow("regulation link") << "inputTree" << int(QNodeData::NodeRegulationLink) << "MyRegulationLinkForm";
+}
+
+void TestMainWindowTreeWiring::objectNodesOpenTheirEditor()
+{
+    QFETCH(QString, treeName);
+    QFETCH(int, nodeType);
+    QFETCH(QString, dialog);
+    QTreeWidgetItem* item = TreeWiringTest::firstItemOf(tree(qPrintable(treeName)), nodeType);
+    QVERIFY(item);
+    // Alt+Return edits the node; the editor is cancelled.
+    QVERIFY(pressKey(qPrintable(treeName), item, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
+    QVERIFY(!project().isModified());
+}
+
+void TestMainWindowTreeWiring::keysReachSearchAndRename()
+{
+    QTreeWidgetItem* zone = TreeWiringTest::firstItemOf(tree("outputTree"), QNodeData::NodeZone);
+    QTreeWidgetItem* output = TreeWiringTest::firstItemOf(tree("outputTree"), QNodeData::NodeOutput);
+    QVERIFY(zone && output);
+    const int tabs = searchTabs()->count();
+    QVERIFY(pressKey("outputTree", zone, Qt::Key_F, Qt::ControlModifier));
+    QCOMPARE(searchTabs()->count(), tabs + 1);
+    // Ctrl+Shift+F searches the output's module.
+    QVERIFY(pressKey("outputTree", output, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier));
+    QCOMPARE(searchTabs()->count(), tabs + 2);
+
+    QVERIFY(pressKey("outputTree", zone, Qt::Key_F2, Qt::NoModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"renameDialog"});
+    QVERIFY(!project().isModified());
+}
+
+void TestMainWindowTreeWiring::deleteKeyOfAZone()
+{
+    QTreeWidgetItem* item = TreeWiringTest::firstItemOf(tree("outputTree"), QNodeData::NodeZone);
+    QVERIFY(item);
+    QZoneObj* zone = nullptr;
+    QVERIFY(item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>()->getData(&zone));
+    const bool used = !project().searchAllLinksWithTempZone(zone).isEmpty();
+    const int zones = project().getZoneList().size();
+    const int tabs = searchTabs()->count();
+    QVERIFY(pressKey("outputTree", item, Qt::Key_Delete, Qt::NoModifier));
+    if (used) {
+        // Refused with its box, then the zone's where-used tab.
+        QCOMPARE(m_answers->asked.size(), 1);
+        QCOMPARE(searchTabs()->count(), tabs + 1);
+        QCOMPARE(project().getZoneList().size(), zones);
+    } else {
+        QCOMPARE(project().getZoneList().size(), zones - 1);
+        QVERIFY(project().isModified());
+    }
+}
+
+void TestMainWindowTreeWiring::addCommandsOpenTheProgramEditors()
+{
+    MainWindow::TreeEditors& editors = m_window->getTreeEditors();
+    QHorlObj* clock = project().getClockList().value(0);
+    QVERIFY(clock);
+    QVERIFY(!editors.clock(clock, nullptr, QStringLiteral("Brussels"), QTimeZone("Europe/Brussels")));
+    QPeriodicObj periodic;
+    QVERIFY(!editors.periodic(&periodic));
+    QMemoObj* memo = reinterpret_cast<QMemoObj*>(1);
+    QVERIFY(!editors.memo(nullptr, int(QMemoObj::MemoMixed), &memo));
+    QCOMPARE(memo, nullptr);
+    QVERIFY(!editors.atmosphere());
+    QVarObj* variable = reinterpret_cast<QVarObj*>(1);
+    QVERIFY(!editors.variable(&variable));
+    QCOMPARE(variable, nullptr);
+    QZoneObj* zone = reinterpret_cast<QZoneObj*>(1);
+    QVERIFY(!editors.zone(&zone));
+    QCOMPARE(zone, nullptr);
+    QCOMPARE(m_answers->dialogsRun, QStringList({"horloge_form", "myPeriodicForm", "Memo_Form", "Memo_Form",
+                                                 "qvariableform", "ZoneForm"}));
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
+#include "tst_mainwindowtreewiring.moc"
