@@ -98,7 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Their dialogs are not part of the program yet. The module tools stay
     // shown: a hidden action is never enabled, and they follow the project.
     // The help documents stay too, so the Help menu is never empty.
-    for (QAction* action : {ui->actionCheck_for_new_version, ui->actionRestoreSimulation,
+    for (QAction* action : {ui->actionCheck_for_new_version,
                             ui->actionRestartModule, ui->actionIPC_log,
                             ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
                             ui->actionRegenerate_image_DB,

@@ -306,6 +306,8 @@ public slots:
     void cb_multiMaster_requestRead(unsigned int serial);
     void cb_multiMaster_requestWrite();
     void on_actionGet_log_file_triggered();
+    // Power-failure restore and presence simulation of the whole project (mainwindoweditors.cpp).
+    void on_actionRestoreSimulation_triggered();
 
     // Tree menus (mainwindowmenus.cpp) and their commands (mainwindowadd.cpp,
     // mainwindowdelete.cpp); the commands read their node from the sending entry.

@@ -4,9 +4,11 @@
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
 #include "app/objects/myperiodicform.h"
+#include "app/objects/myrestoreform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/foundation/qnodedata.h"
+#include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <memory>
@@ -74,4 +76,11 @@ void MainWindow::setupTreeMenuCommands()
             *edited = ok ? form.getEditedZone() : nullptr;
         return ok;
     };
+}
+
+void MainWindow::on_actionRestoreSimulation_triggered()
+{
+    MyRestoreForm form(this, m_obx);
+    if (mainwindoweditors::accepted(form))
+        m_obx->setModified(true);
 }

@@ -14,6 +14,8 @@
 #include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ private slots:
     void keysReachSearchAndRename();
     void deleteKeyOfAZone();
     void addCommandsOpenTheProgramEditors();
+    void restoreSimulationAction();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -172,6 +175,26 @@ void TestMainWindowTreeWiring::addCommandsOpenTheProgramEditors()
     QCOMPARE(zone, nullptr);
     QCOMPARE(m_answers->dialogsRun, QStringList({"horloge_form", "myPeriodicForm", "Memo_Form", "Memo_Form",
                                                  "qvariableform", "ZoneForm"}));
+}
+
+void TestMainWindowTreeWiring::restoreSimulationAction()
+{
+    // The project's masters are of the kinds the dialog refuses.
+    QAction* action = m_window->findChild<QAction*>(QStringLiteral("actionRestoreSimulation"));
+    QVERIFY(action && action->isVisible());
+    action->trigger();
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().text, QStringLiteral("Function not yet available for XJERV02/03/04/05 !"));
+    QVERIFY(!project().isModified());
+
+    // An empty project is refused by the dialog too, which it runs.
+    MainWindow empty;
+    m_answers->setDriver(QStringLiteral("MyRestoreForm"), [](QObject*) { return int(QDialog::Rejected); });
+    empty.findChild<QAction*>(QStringLiteral("actionRestoreSimulation"))->trigger();
+    QCOMPARE(m_answers->asked.size(), 2);
+    QCOMPARE(m_answers->asked.last().text, QStringLiteral("Application is empty !"));
+    QCOMPARE(m_answers->dialogsRun.last(), QStringLiteral("MyRestoreForm"));
+    QVERIFY(!empty.getObxManager()->isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
