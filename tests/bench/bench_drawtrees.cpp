@@ -8,6 +8,7 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_drawtrees
 
 #include "app/mainwindow/mainwindow.h"
+#include "benchwindow.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
@@ -26,48 +27,25 @@ namespace BenchDrawTrees {
 constexpr int ModuleCount = 2000;
 constexpr int Redraws = 3;
 constexpr int Pushes = 2000;
-// Input module, push-button, relay module, temperature sensor.
-constexpr int ModuleTypes[] = {1, 2, 6, 10};
-
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// The window's About boxes at start are not run.
-class NoDialogRun : public MyMessageBoxQuestion
-{
-public:
-    int exec(QObject*) override { return 0; }
-};
 
 } // namespace BenchDrawTrees
 
 int main(int argc, char** argv)
 {
     using namespace BenchDrawTrees;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    BenchWindow::defaultToOffscreen();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(ambervault);
-    qInstallMessageHandler(dropMessage);
-    QTemporaryDir root;
-    QIniSettings::setTestRoots(root.filePath(QStringLiteral("docs")), root.filePath(QStringLiteral("prog")),
-                               root.filePath(QStringLiteral("config")));
-
-    NoDialogRun noDialogRun;
-    MyUserQuestion::install(&noDialogRun);
+    BenchWindow::Session session;
     MainWindow window;
     MyObxManager& project = *window.getObxManager();
-    QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::XJERV04, 1, QVersionNumber(2));
     QBaseModule* pushed = nullptr;
-    for (int i = 1; i < ModuleCount; ++i) {
-        const auto type = QBaseModuleDefs::ModuleType(ModuleTypes[i % 4]);
-        QBaseModule* module = project.CreateModuleItem(type, quint32(0x100 + i), QVersionNumber(2));
-        if (!module) {
-            std::fprintf(stderr, "module of type %d not made\n", int(type));
-            return 1;
-        }
-        module->assignNewParentModule(master);
+    const bool made = BenchWindow::makeModules(project, ModuleCount, [&pushed](QBaseModule* module, int i) {
         if (i == ModuleCount / 2)
             pushed = module;
-    }
+    });
+    if (!made)
+        return 1;
     QBaseIo* input = pushed ? pushed->getIo(0) : nullptr;
     if (!input) {
         std::fprintf(stderr, "no input to push\n");

@@ -104,21 +104,6 @@ bool isOnChangeInput(int type)
     }
 }
 
-bool isAnalogInput(int type)
-{
-    switch (type) {
-    case QBaseIoDefs::TypeIn10VIo:
-    case QBaseIoDefs::TypeLuxIo:
-    case QBaseIoDefs::TypeHumidityIo:
-    case QBaseIoDefs::TypePressureIo:
-    case QBaseIoDefs::TypeCo2Io:
-    case QBaseIoDefs::TypeWindIo:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Suffix and maximum of the decimal comparison values.
 struct DecimalForm
 {
@@ -199,7 +184,7 @@ bool link_form::handleInputType()
         closingStep();
         return true;
     }
-    if (isAnalogInput(type))
+    if (QBaseIoDefs::isAnalogSensorType(type))
         return handleAnalogInput(type);
     switch (type) {
     case QBaseIoDefs::TypeStringInputIo:
@@ -930,7 +915,7 @@ bool link_form::saveInputSide()
     const int type = m_inputIo->getQBaseIoType();
     if (isOnChangeInput(type))
         return readOnChangeInputTab();
-    if (isAnalogInput(type))
+    if (QBaseIoDefs::isAnalogSensorType(type))
         return saveAnalogInput(type);
 
     const auto pushType = [this]() {

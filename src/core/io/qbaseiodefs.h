@@ -90,6 +90,21 @@ public:
     // English display name of a type, not translated; empty for 11, for the
     // values without meaning and for anything above 68.
     static QString getHumanName(const TypeIo& type);
+    // The sensors whose links compare a measured value with thresholds.
+    static bool isAnalogSensorType(int type)
+    {
+        switch (type) {
+        case TypeIn10VIo:
+        case TypeLuxIo:
+        case TypeHumidityIo:
+        case TypePressureIo:
+        case TypeCo2Io:
+        case TypeWindIo:
+            return true;
+        default:
+            return false;
+        }
+    }
 };
 
 Q_DECLARE_METATYPE(QBaseIoDefs::TypeIo)

@@ -124,21 +124,6 @@ bool isLinkStateChangeInput(int type, bool towardsIo)
     }
 }
 
-bool isLinkAnalogInput(int type)
-{
-    switch (type) {
-    case QBaseIoDefs::TypeIn10VIo:
-    case QBaseIoDefs::TypeLuxIo:
-    case QBaseIoDefs::TypeHumidityIo:
-    case QBaseIoDefs::TypePressureIo:
-    case QBaseIoDefs::TypeCo2Io:
-    case QBaseIoDefs::TypeWindIo:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The analogue link classes take the input as its own sensor class.
 template <typename LinkT, typename Target>
 QBaseLink* createLinkRecordAnalog(MyObxManager* project, QBaseIo* input, Target* target, QString* reason)
@@ -174,7 +159,7 @@ QBaseLink* createLinkFromIoRecord(MyObxManager* project, QBaseIo* input, int inp
         return nullptr;
     const bool towardsIo = outputTable == TableInputs || outputTable == TableTextesIO;
     const bool stateChange = isLinkStateChangeInput(type, towardsIo);
-    const bool analog = isLinkAnalogInput(type);
+    const bool analog = QBaseIoDefs::isAnalogSensorType(type);
     QString* const reason = nullptr;
     switch (outputTable) {
     case TableInputs:
