@@ -27,4 +27,15 @@ inline std::unique_ptr<QBaseModule> dummyModule(quint16 type, quint32 serial)
     return std::make_unique<QDummyModule>(&record, nullptr);
 }
 
+// Base of the test modules that list their own I/Os: a module of any type at
+// type << 24 | serial.
+class RecordModule : public QDummyModule
+{
+public:
+    RecordModule(quint16 type, quint32 serial) : RecordModule(moduleRecord(type, serial)) {}
+
+private:
+    explicit RecordModule(const TModule& record) : QDummyModule(&record, nullptr) {}
+};
+
 } // namespace TestModules

@@ -15,6 +15,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 
+#include "support/testmodules.h"
 #include "support/testuserquestion.h"
 
 #include <QLocale>
@@ -28,10 +29,10 @@
 namespace TreeMenuRig {
 
 // A module of any type holding the I/Os a test gives it.
-class IoModule : public QDummyModule
+class IoModule : public TestModules::RecordModule
 {
 public:
-    IoModule(quint16 type, quint32 serial) : QDummyModule(menuRecordOf(type, serial), nullptr) {}
+    IoModule(quint16 type, quint32 serial) : RecordModule(type, serial) {}
     ~IoModule() override { qDeleteAll(m_ios); }
 
     template<typename Io, typename... Args> Io* addIo(Args&&... args)
@@ -44,16 +45,6 @@ public:
     QBaseIo* getIo(int index) const override { return m_ios.value(index, nullptr); }
 
 private:
-    static const TModule* menuRecordOf(quint16 type, quint32 serial)
-    {
-        static TModule record;
-        record = TModule{};
-        record.used = 1;
-        record.moduleType = qToLittleEndian(type);
-        record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | serial);
-        return &record;
-    }
-
     QList<QBaseIo*> m_ios;
 };
 

@@ -35,6 +35,7 @@
 
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testmodules.h"
 #include "support/testobxproject.h"
 
 #include <QSignalSpy>
@@ -100,10 +101,10 @@ QStringList placesOf(MainWindow& window, const QBaseModule* module, bool distinc
 
 // A module of any type whose I/Os a test lists: numbered ones (null entries
 // allowed) and ones reached only by type, as some families keep them apart.
-class ListedIoModule : public QDummyModule
+class ListedIoModule : public TestModules::RecordModule
 {
 public:
-    ListedIoModule(quint16 type, quint32 serial) : QDummyModule(recordOf(type, serial), nullptr) {}
+    ListedIoModule(quint16 type, quint32 serial) : RecordModule(type, serial) {}
     ~ListedIoModule() override
     {
         qDeleteAll(m_numbered);
@@ -133,15 +134,6 @@ public:
     }
 
 private:
-    static const TModule* recordOf(quint16 type, quint32 serial)
-    {
-        static TModule record;
-        record = TModule{};
-        record.used = 1;
-        record.moduleType = qToLittleEndian(type);
-        record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | serial);
-        return &record;
-    }
     QList<QBaseIo*> ofType(QBaseIoDefs::TypeIo type) const
     {
         QList<QBaseIo*> found;

@@ -9,6 +9,7 @@
 #include "core/project/masterrecords.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
+#include "support/testmodules.h"
 #include "support/testuserquestion.h"
 
 #include <QApplication>
@@ -24,10 +25,10 @@
 namespace ObjectFormFixture {
 
 // A module of any type holding the I/Os a test adds, numbered in order.
-class FormModule : public QDummyModule
+class FormModule : public TestModules::RecordModule
 {
 public:
-    FormModule(quint16 type, quint32 serial) : QDummyModule(recordOf(type, serial), nullptr) {}
+    FormModule(quint16 type, quint32 serial) : RecordModule(type, serial) {}
     ~FormModule() override { qDeleteAll(m_ios); }
 
     template<typename Io, typename... Args> Io* add(Args&&... args)
@@ -43,15 +44,6 @@ public:
     QBaseIo* getIo(const QBaseIoDefs::TypeIo& type, int index) const override { return ofType(type).value(index); }
 
 private:
-    static const TModule* recordOf(quint16 type, quint32 serial)
-    {
-        static TModule record;
-        record = TModule{};
-        record.used = 1;
-        record.moduleType = qToLittleEndian(type);
-        record.absoluteAdr = qToLittleEndian((quint32(type) << 24) | serial);
-        return &record;
-    }
     QList<QBaseIo*> ofType(QBaseIoDefs::TypeIo type) const
     {
         QList<QBaseIo*> found;
