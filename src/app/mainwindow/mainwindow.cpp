@@ -164,7 +164,7 @@ MainWindow::~MainWindow()
     ObxDbConnector::getInstance()->close();
     delete m_secondToolBar;
     delete ui;
-    delete m_heldNode;
+    delete m_copiedNode;
 }
 
 void MainWindow::writeVersionBanner() const
@@ -347,8 +347,8 @@ void MainWindow::updateRecentObxMenu()
 void MainWindow::cb_obxModified(bool modified)
 {
     if (modified) {
-        delete m_heldNode;
-        m_heldNode = nullptr;
+        delete m_copiedNode;
+        m_copiedNode = nullptr;
         if (m_obx->isEmpty(true)) {
             ui->actionStation_management->setEnabled(false);
             ui->actionStation_group->setEnabled(false);
@@ -663,8 +663,8 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
     if (ui->actionPC_Active->isChecked())
         ui->actionPC_Active->setChecked(false);
     m_pcActive = false;
-    delete m_heldNode;
-    m_heldNode = nullptr;
+    delete m_copiedNode;
+    m_copiedNode = nullptr;
 
     while (ui->tabWidgetSearch->count() > 0) {
         delete ui->tabWidgetSearch->widget(0);

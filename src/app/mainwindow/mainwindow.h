@@ -244,6 +244,13 @@ public:
     void editNodeBaseIoFromSpecialIo(QNodeData* node);
     // The editor dialogs the dispatch opens; tests put their own factories in.
     MyNodeEditorRegistry& getNodeEditors() { return m_nodeEditors; }
+    // ---- Copy and paste of links (mainwindowclipboard.cpp) ----
+    // Puts the item's text on the clipboard; a link or regulation link node is
+    // also kept for pasteItem until the project next changes.
+    void copyItem(QTreeWidgetItem* item);
+    // Duplicates the kept link onto the item's object through its editor.
+    void pasteItem(QTreeWidgetItem* item);
+    bool hasCopiedNode() const { return m_copiedNode != nullptr; }
     // ---- Where-used search tabs (mainwindowsearch.cpp) ----
     // Opens the search tab of node, or of its I/O's module when moduleOfNode;
     // re-selects the tab already open on an equal record. A kind of node the
@@ -472,6 +479,10 @@ private:
                        const QNodeData& record);
     // Edits the node, or for a group or zone member the record of the parent.
     bool editNodeOrParent(QTreeWidgetItem* item, QNodeData* node);
+    // Runs a pasted link's editor from the registry; Rejected without one.
+    int runPastedLinkEditor(const QString& dialog, const MyNodeEditContext& context);
+    // After an accepted paste: redraw, expand the target, make the new link current.
+    void showPastedLink(qint32 targetType, long long targetId, qint32 linkType, long long linkId);
     // Escape: closes the current where-used page, hiding the tabs after the last.
     void closeCurrentSearchPage();
     // Tree view commands (mainwindowexpand.cpp): keeps a node's expansion for
@@ -497,7 +508,8 @@ private:
     // Master's 32-bit absolute address -> its task manager.
     QHash<quint32, MyTreatComPc*> m_taskManagers;
     QTimer m_longPushTimer;
-    QNodeData* m_heldNode = nullptr;
+    // The link or regulation link node kept by copyItem.
+    QNodeData* m_copiedNode = nullptr;
     bool m_tagMode = false;
     int m_tagCounter = 0;
     QString m_regionalTooltip;

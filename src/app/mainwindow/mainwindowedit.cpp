@@ -638,6 +638,16 @@ void MainWindow::cb_myTreeWidgetKeyPress(QKeyEvent* event, QTreeWidgetItem* item
              window.deleteTreeItem(target.tree, target.item);
              return true;
          }},
+        {TreeKey::Copy, Needs::Item,
+         [](MainWindow& window, const KeyTarget& target) {
+             window.copyItem(target.item);
+             return true;
+         }},
+        {TreeKey::Paste, Needs::Item,
+         [](MainWindow& window, const KeyTarget& target) {
+             window.pasteItem(target.item);
+             return true;
+         }},
         {TreeKey::Edit, Needs::Node,
          [](MainWindow& window, const KeyTarget& target) { return window.editNodeOrParent(target.item, target.node); }},
     };
