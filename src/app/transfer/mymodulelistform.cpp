@@ -126,6 +126,7 @@ void MyModuleListForm::fillTree(QTreeWidget* tree, const QList<MyReplacedCardInf
         item->setData(0, mymodulelistform::AddressRole, QVariant::fromValue<quint32>(record.getAbsAddr()));
     }
     tree->resizeColumnToContents(0);
+    tree->resizeColumnToContents(1);
 }
 
 void MyModuleListForm::fillLists()
