@@ -297,6 +297,12 @@ public:
         quint32 seekStep = 3000;
         int reportSource = -1; // the source a report gives; -1: the one set
         int seeks = 0;
+        // A module that reports its restart: CORESETSOFT carrying either
+        // guard word is acknowledged, then CODIDRESET leaves from the
+        // module's address (format 24) to the sender. The guard words
+        // received are kept in order; any other payload gets a CONACK.
+        bool reportsReset = false;
+        QList<QByteArray> resetGuardWords;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;

@@ -22,6 +22,7 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoSetData = 31,
     EmuCoAskData = 29,
     EmuCoResetSoft = 37,
+    EmuCoDidReset = 58,
     EmuCoModeLoader = 38,
     EmuCoFrameCopy = 45,
     EmuCoModeProgram = 39,
@@ -169,6 +170,12 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         return {};
     if (module.nackCommand != 0 && frame.command == module.nackCommand)
         return nack(module.nackCode);
+    if (module.reportsReset && frame.command == EmuCoResetSoft) {
+        if (data != MyFrameDecEnum::guardWord(false) && data != MyFrameDecEnum::guardWord(true))
+            return nack(EmuErrFormat);
+        module.resetGuardWords.append(data);
+        return acked({moduleReplyTo(frame, EmuCoDidReset, QByteArray()).toWire()});
+    }
 
     if (const QList<QByteArray>* byPrefix = prefixScriptFor(frame))
         return acked(*byPrefix);

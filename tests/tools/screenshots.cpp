@@ -65,6 +65,7 @@
 #include "support/widgetgallery.h"
 
 #include "screenshotsobjects.h"
+#include "screenshotstools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -945,6 +946,10 @@ const std::vector<Entry>& registry()
         {"version-table", [](Context&) -> QWidget* { return new MyVersionSummaryForm(nullptr); }},
         {"markdown-viewer", markdownViewer},
         {"licenses-viewer", licensesViewer},
+        {"module-list", [](Context&) { return MasterToolShots::moduleList(); }},
+        {"replace-module", [](Context&) { return MasterToolShots::replaceModule(); }},
+        {"restart-module", [](Context& c) { return MasterToolShots::restartModule(c.window); }},
+        {"login-generator", [](Context&) { return MasterToolShots::loginGenerator(); }},
         {"group-editor-dali", [](Context& c) { return groupEditor(c, QMemoObj::MemoDali); }},
         {"group-editor-mixed", [](Context& c) { return groupEditor(c, QMemoObj::MemoMixed); }},
         {"group-editor-new-dimmers", [](Context& c) -> QWidget* {

@@ -99,14 +99,15 @@ MainWindow::MainWindow(QWidget* parent)
     // shown: a hidden action is never enabled, and they follow the project.
     // The help documents stay too, so the Help menu is never empty.
     for (QAction* action : {ui->actionCheck_for_new_version,
-                            ui->actionRestartModule, ui->actionIPC_log,
-                            ui->actionIcon_selection, ui->actionLOGINPSW_generator, ui->actionModules_management,
+                            ui->actionIPC_log,
+                            ui->actionIcon_selection,
                             ui->actionRegenerate_image_DB,
                             ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
     fillMainToolBar();
     setupConnections();
     setupReadConnections();
+    setupToolsConnections();
     connect(ui->multimasterWidget, &MyMultiMasterWidget::requestWrite, this, &MainWindow::cb_multiMaster_requestWrite);
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();

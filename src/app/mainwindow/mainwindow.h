@@ -40,6 +40,7 @@ class myObxConversionInfo;
 class MyStatusData;
 class QBaseIo;
 class QBaseModule;
+class QTreeWidget;
 class QTreeWidgetItem;
 class MyTreatComPc;
 class QAction;
@@ -261,6 +262,14 @@ public:
     // The tree keys' search: the node of item (its module's when
     // moduleOfNode); false, nothing done, without an item or a record.
     bool searchItemNode(QTreeWidgetItem* item, bool moduleOfNode);
+    // ---- Master tools (mainwindowtools.cpp) ----
+    // The module list of the master at address, compared with its children
+    // not away; nothing when no module has that address. The module report is
+    // written into the temporary folder whatever the answer.
+    void showModuleHandlerDialog(unsigned int const& address);
+    // A new top-level item of tree showing text, holding node (still the
+    // caller's) in the record role.
+    QTreeWidgetItem* addNewMainRootNode(QTreeWidget* tree, QNodeData* node, QString text);
 
 public slots:
     void cb_obxModified(bool modified);
@@ -315,6 +324,12 @@ public slots:
     void on_actionGet_log_file_triggered();
     // Power-failure restore and presence simulation of the whole project (mainwindoweditors.cpp).
     void on_actionRestoreSimulation_triggered();
+    // Master tools (mainwindowtools.cpp).
+    void cb_multiMaster_requestModuleHandler(unsigned int address);
+    void on_actionModules_management_triggered();
+    void on_actionChangelog_triggered();
+    void on_actionLOGINPSW_generator_triggered();
+    void on_actionRestartModule_triggered();
 
     // Tree menus (mainwindowmenus.cpp) and their commands (mainwindowadd.cpp,
     // mainwindowdelete.cpp); the commands read their node from the sending entry.
@@ -405,6 +420,8 @@ private:
                           const QString& infoPath);
     // The masters list's read request (mainwindowread.cpp).
     void setupReadConnections();
+    // The masters list's module-handling request (mainwindowtools.cpp).
+    void setupToolsConnections();
     // Makes an empty project current after a read that left none.
     void newEmptyProjectAfterRead();
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
