@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace MainWindowAddModuleTest {
@@ -294,22 +295,25 @@ void TestMainWindowAddModule::entries_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("refName");
-    QTest::newRow("XKLOVEN02") << QStringList({"Inputs", "Zorvanis line", "XKLOVEN02"}) << 38 << 255 << "XVOKEN02";
-    QTest::newRow("XOSPEVEN02") << QStringList({"Inputs", "Ardent line", "XOSPEVEN02"}) << 38 << 255 << "XVOKEN02";
-    QTest::newRow("XKLOVEN01") << QStringList({"Inputs", "Zorvanis line", "XKLOVEN01"}) << 38 << 254 << "XVOKEN01";
-    QTest::newRow("XKLAU04") << QStringList({"Inputs", "Dwell line", "XKLAU04"}) << 4 << 248 << "XKLAU04";
-    QTest::newRow("XKLOD06") << QStringList({"Inputs", "Zorvanis line", "XKLOD06"}) << 5 << 249 << "XKLOD06";
-    QTest::newRow("XOSPE01") << QStringList({"Inputs", "Ardent line", "XOSPE01"}) << 2 << 250 << "XOSPE01";
-    QTest::newRow("XLIMO04") << QStringList({"Inputs", "Tundra line", "XLIMO04"}) << 4 << 253 << "XVAKO04";
-    QTest::newRow("XLIMO01") << QStringList({"Inputs", "Tundra line", "XLIMO01"}) << 2 << 253 << "XVAKO01";
-    QTest::newRow("XLERA04") << QStringList({"Inputs", "For dry contacts", "XLERA04"}) << 4 << 251 << "XLERA04";
-    QTest::newRow("XJUNA02") << QStringList({"Inputs", "Marlow line", "XJUNA02"}) << 3 << 252 << "XJUNA02";
-    QTest::newRow("XPOLUT02") << QStringList({"Inputs", "Spectra line", "XPOLUT02"}) << 100 << 252 << "XPOLUT02";
-    QTest::newRow("XPOLUT06") << QStringList({"Inputs", "Spectra line", "XPOLUT06"}) << 100 << 254 << "XPOLUT06";
-    QTest::newRow("XOLM04") << QStringList({"Displays", "XOLM04"}) << 55 << 255 << "XOLM04";
-    QTest::newRow("XQUMA08") << QStringList({"Inputs", "For dry contacts", "XQUMA08"}) << 1 << 255 << "XQUMA08";
-    QTest::newRow("XBATO01") << QStringList({"Sensors", "XBATO01"}) << 104 << 255 << "XBATO01";
-    QTest::newRow("XHAVI05") << QStringList({"XHAVI05"}) << 95 << 255 << "XHAVI05";
+    // Whether the trees' texts carry the reference name (the inputs of an
+    // XQUMA08 are named "QUMA8").
+    QTest::addColumn<bool>("namedInTrees");
+    QTest::newRow("XKLOVEN02") << QStringList({"Inputs", "Zorvanis line", "XKLOVEN02"}) << 38 << 255 << "XVOKEN02" << true;
+    QTest::newRow("XOSPEVEN02") << QStringList({"Inputs", "Ardent line", "XOSPEVEN02"}) << 38 << 255 << "XVOKEN02" << true;
+    QTest::newRow("XKLOVEN01") << QStringList({"Inputs", "Zorvanis line", "XKLOVEN01"}) << 38 << 254 << "XVOKEN01" << true;
+    QTest::newRow("XKLAU04") << QStringList({"Inputs", "Dwell line", "XKLAU04"}) << 4 << 248 << "XKLAU04" << true;
+    QTest::newRow("XKLOD06") << QStringList({"Inputs", "Zorvanis line", "XKLOD06"}) << 5 << 249 << "XKLOD06" << true;
+    QTest::newRow("XOSPE01") << QStringList({"Inputs", "Ardent line", "XOSPE01"}) << 2 << 250 << "XOSPE01" << true;
+    QTest::newRow("XLIMO04") << QStringList({"Inputs", "Tundra line", "XLIMO04"}) << 4 << 253 << "XVAKO04" << true;
+    QTest::newRow("XLIMO01") << QStringList({"Inputs", "Tundra line", "XLIMO01"}) << 2 << 253 << "XVAKO01" << true;
+    QTest::newRow("XLERA04") << QStringList({"Inputs", "For dry contacts", "XLERA04"}) << 4 << 251 << "XLERA04" << true;
+    QTest::newRow("XJUNA02") << QStringList({"Inputs", "Marlow line", "XJUNA02"}) << 3 << 252 << "XJUNA02" << true;
+    QTest::newRow("XPOLUT02") << QStringList({"Inputs", "Spectra line", "XPOLUT02"}) << 100 << 252 << "XPOLUT02" << true;
+    QTest::newRow("XPOLUT06") << QStringList({"Inputs", "Spectra line", "XPOLUT06"}) << 100 << 254 << "XPOLUT06" << true;
+    QTest::newRow("XOLM04") << QStringList({"Displays", "XOLM04"}) << 55 << 255 << "XOLM04" << true;
+    QTest::newRow("XQUMA08") << QStringList({"Inputs", "For dry contacts", "XQUMA08"}) << 1 << 255 << "XQUMA08" << false;
+    QTest::newRow("XBATO01") << QStringList({"Sensors", "XBATO01"}) << 104 << 255 << "XBATO01" << true;
+    QTest::newRow("XHAVI05") << QStringList({"XHAVI05"}) << 95 << 255 << "XHAVI05" << true;
 }
 
 void TestMainWindowAddModule::entries()
@@ -318,6 +322,7 @@ void TestMainWindowAddModule::entries()
     QFETCH(int, type);
     QFETCH(int, version);
     QFETCH(QString, refName);
+    QFETCH(bool, namedInTrees);
     auto window = makeWindow();
     MyBaseJervNgModule* master = addProjectMaster(*window, 0x54000101);
     QVERIFY(master);
@@ -341,6 +346,14 @@ void TestMainWindowAddModule::entries()
     QCOMPARE(master->getChildModules().value(address), module);
     QVERIFY(window->getObxManager()->isModified());
     QVERIFY(m_answers->asked.isEmpty());
+    // The trees were redrawn and name the module by its reference name.
+    int named = 0;
+    for (const char* tree : {"inputTree", "outputTree"})
+        named += window->findChild<QTreeWidget*>(QLatin1String(tree))
+                     ->findItems(refName, Qt::MatchContains | Qt::MatchRecursive)
+                     .size();
+    if (namedInTrees)
+        QVERIFY(named > 0);
 }
 
 void TestMainWindowAddModule::secondVirtualModuleTakesNextSerial()
