@@ -1,3 +1,4 @@
+#include "app/helpers/myaboutform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -167,6 +169,7 @@ private slots:
     void withoutMasterNoParent();
     void usedSerialIsRefused();
     void titlesFollowLanguage();
+    void aboutTradeFairSwitchRebuilds();
     void defaultTextsInInstallationLanguage();
     void masterEntry_data();
     void masterEntry();
@@ -447,6 +450,25 @@ void TestMainWindowAddModule::titlesFollowLanguage()
 
     window->retranslateUi();
     QCOMPARE(texts(root).first(), QStringLiteral("Inputs"));
+}
+
+void TestMainWindowAddModule::aboutTradeFairSwitchRebuilds()
+{
+    auto window = makeWindow();
+    QPointer<QAction> before = menuEntry(*window, {"Inputs", "Spectra line", "XPOLU02"});
+    QVERIFY(before);
+    // Unchanged switches leave the menu as it is.
+    m_answers->setDriver("myAboutForm", [](QObject*) { return int(QDialog::Accepted); });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(before);
+
+    m_answers->setDriver("myAboutForm", [](QObject* object) {
+        qobject_cast<MyAboutForm*>(object)->setFairshowModeOn(true);
+        return int(QDialog::Accepted);
+    });
+    window->findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    QVERIFY(!before);
+    QVERIFY(menuEntry(*window, {"Inputs", "Spectra line", "XPOLU02"}));
 }
 
 void TestMainWindowAddModule::defaultTextsInInstallationLanguage()
