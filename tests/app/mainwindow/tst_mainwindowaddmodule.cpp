@@ -164,6 +164,8 @@ private slots:
     void emptyProjectAsksForMasterFirst();
     void entries_data();
     void entries();
+    void entryData_data();
+    void entryData();
     void secondVirtualModuleTakesNextSerial();
     void rejectedCreatesNothing();
     void withoutMasterNoParent();
@@ -357,6 +359,39 @@ void TestMainWindowAddModule::entries()
                      .size();
     if (namedInTrees)
         QVERIFY(named > 0);
+}
+
+void TestMainWindowAddModule::entryData_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QString>("moduleText");
+    QTest::addColumn<int>("type");
+    QTest::newRow("integer") << QVariant(6) << "XMIRE01" << 6;
+    QTest::newRow("module type") << QVariant::fromValue(Defs::XWIKA01) << "XWIKA01" << 8;
+}
+
+void TestMainWindowAddModule::entryData()
+{
+    QFETCH(QVariant, data);
+    QFETCH(QString, moduleText);
+    QFETCH(int, type);
+    auto window = makeWindow();
+    QVERIFY(addProjectMaster(*window, 0x54000101));
+    QTest::ignoreMessage(QtWarningMsg, "cb_addModuleFromQAction Sender is not a QAction");
+    window->cb_addModuleFromQAction();
+    QVERIFY(m_answers->dialogsRun.isEmpty());
+
+    CreateRun run;
+    m_answers->setDriver("MyCreateModuleForm", createDriver(run));
+    QAction entry(moduleText, nullptr);
+    entry.setData(data);
+    QObject::connect(&entry, &QAction::triggered, window.get(), &MainWindow::cb_addModuleFromQAction);
+    entry.trigger();
+    QCOMPARE(run.moduleText, moduleText);
+    const quint32 address = (quint32(type) << 24) | 0xFFFFFF;
+    QBaseModule* module = window->getObxManager()->getModuleFromAddress(address);
+    QVERIFY(module);
+    QCOMPARE(module->getVersion(), QVersionNumber(255));
 }
 
 void TestMainWindowAddModule::secondVirtualModuleTakesNextSerial()
