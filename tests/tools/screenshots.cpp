@@ -12,6 +12,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
+#include "app/modules/mycreatemoduleform.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/memo_form.h"
 #include "app/objects/zoneform.h"
@@ -122,6 +123,24 @@ QWidget* menuOf(Context& context, const char* name)
 {
     auto* menu = new QMenu();
     if (auto* source = context.window.findChild<QMenu*>(QLatin1String(name)))
+        menu->addActions(source->actions());
+    return menu;
+}
+
+// The add-module menu opened down the submenus titled path ("" for the menu itself).
+QWidget* addModuleMenuOpen(Context& context, const QStringList& path)
+{
+    QMenu* source = context.window.findChild<QMenu*>(QStringLiteral("menuAdd_modules"));
+    for (const QString& title : path) {
+        QMenu* next = nullptr;
+        for (QAction* action : source ? source->actions() : QList<QAction*>()) {
+            if (action->text() == title)
+                next = action->menu();
+        }
+        source = next;
+    }
+    auto* menu = new QMenu();
+    if (source)
         menu->addActions(source->actions());
     return menu;
 }
@@ -897,6 +916,15 @@ const std::vector<Entry>& registry()
         {"menu-file", [](Context& c) { return menuOf(c, "menuFiles"); }},
         {"menu-project", [](Context& c) { return menuOf(c, "menuProject"); }},
         {"menu-tools", [](Context& c) { return menuOf(c, "menuTools"); }},
+        {"menu-add-modules", [](Context& c) { return addModuleMenuOpen(c, {}); }},
+        {"menu-add-modules-inputs", [](Context& c) { return addModuleMenuOpen(c, {"Inputs"}); }},
+        {"menu-add-modules-zorvanis-line",
+         [](Context& c) { return addModuleMenuOpen(c, {"Inputs", "Zorvanis line"}); }},
+        {"menu-add-modules-outputs", [](Context& c) { return addModuleMenuOpen(c, {"Outputs"}); }},
+        {"create-virtual-module", [](Context& c) -> QWidget* {
+             return new MyCreateModuleForm(nullptr, *c.window.getObxManager(), QBaseModuleDefs::XKEP04,
+                                           QVersionNumber(253));
+         }},
         {"menu-display", [](Context& c) { return menuOf(c, "menuDisplay"); }},
         {"menu-help", [](Context& c) { return menuOf(c, "menuHelp"); }},
         {"menu-support", [](Context& c) { return menuOf(c, "menuSupport"); }},

@@ -82,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->statusBar->hide();
 
     registerResourceFonts();
+    buildUserAddModuleMenu();
 
     ui->actionSearch_for_Ethernet_modules->setChecked((m_settings.getComSearchPortType() & 4) != 0);
     applyPanesRatio();
@@ -826,6 +827,7 @@ void MainWindow::retranslateUi()
 {
     ui->retranslateUi(this);
     drawTrees(0, 0);
+    buildUserAddModuleMenu();
     fillMainToolBar();
     warningRegionalPref();
 }

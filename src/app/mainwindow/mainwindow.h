@@ -8,6 +8,7 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/myabstractobject.h"
 #include "core/links/qbaselinkdefs.h"
+#include "core/modules/qbasemoduledefs.h"
 #include "gui/widgets/mydocshelper.h"
 
 #include <QHash>
@@ -271,6 +272,13 @@ public:
     // caller's) in the record role.
     QTreeWidgetItem* addNewMainRootNode(QTreeWidget* tree, QNodeData* node, QString text);
 
+    // ---- Add-module menu and virtual modules (mainwindowaddmodule.cpp) ----
+    // Empties "Add modules" and fills it again in the current language.
+    void buildUserAddModuleMenu();
+    // Asks serial and parent master, then creates the module with its default
+    // texts in the installation's language.
+    void addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumber version);
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -393,6 +401,38 @@ public slots:
     void on_actionHighlight_triggered_inputs_toggled(bool on);
     void on_actionExclude_movement_detector_toggled(bool on);
     void on_actionTreeWidgetSearch_triggered();
+    // The add-module menu (mainwindowaddmodule.cpp): entries carrying a module
+    // type, "Master", and one slot per model the type alone does not name.
+    void cb_addModuleFromQAction();
+    void cb_addMasterFromQAction();
+    void cb_addModule_XKLAU01();
+    void cb_addModule_XKLAU02();
+    void cb_addModule_XKLAU04();
+    void cb_addModule_XKLAU06();
+    void cb_addModule_XKLOD01();
+    void cb_addModule_XKLOD02();
+    void cb_addModule_XKLOD04();
+    void cb_addModule_XKLOD06();
+    void cb_addModule_XOSPE01();
+    void cb_addModule_XOSPE02();
+    void cb_addModule_XOSPE04();
+    void cb_addModule_XOSPE06();
+    void cb_addModule_XLIMO01();
+    void cb_addModule_XLIMO02();
+    void cb_addModule_XLIMO04();
+    void cb_addModule_XLERA04();
+    void cb_addModule_XLERA06();
+    void cb_addModule_XJUNA01();
+    void cb_addModule_XJUNA02();
+    void cb_addModule_XJUNA04();
+    void cb_addModule_XJUNA06();
+    void cb_addModule_XOLM02();
+    void cb_addModule_XOLM04();
+    void cb_addModule_XVOKEN01();
+    void cb_addModule_XVOKEN02();
+    void cb_addModule_XPOLUT02();
+    void cb_addModule_XPOLUT04();
+    void cb_addModule_XPOLUT06();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -505,6 +545,12 @@ private:
     // Tree view commands (mainwindowexpand.cpp): keeps a node's expansion for
     // the next redraw.
     void recordTreeExpansion(QTreeWidgetItem* item, bool expanded, bool inputTree);
+    // Add-module menu (mainwindowaddmodule.cpp): an entry with its module type
+    // as data (fixedText replaces the model code), an entry of a dedicated
+    // slot, and the model a dedicated slot adds.
+    void addModuleEntry(QMenu* menu, quint32 type, const QString& icon, const char* fixedText = nullptr);
+    void addDedicatedEntry(QMenu* menu, const char* text, void (MainWindow::*slot)());
+    void addDedicatedModel(void (MainWindow::*slot)());
 
     QIniSettings m_settings;
     // Handed to the software-update dialog.

@@ -25,6 +25,7 @@ void MainWindow::on_actionAbout_triggered()
     if (about->isFairshowModeOn() != global.getFairshowMode()) {
         global.setFairshowMode(about->isFairshowModeOn());
         m_obx->setModified(true);
+        buildUserAddModuleMenu();
         drawHouseLayout();
     }
     // A debug switch is the user's, not the project's: no save is asked for.
