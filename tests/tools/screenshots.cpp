@@ -8,6 +8,7 @@
 #include "app/helpers/mylicensesviewer.h"
 #include "app/helpers/myversionsummaryform.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
+#include "app/links/condition_form.h"
 #include "app/links/linkform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
@@ -97,7 +98,9 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -749,6 +752,49 @@ QWidget* zoneEditor(Context& context)
     return new ZoneForm(nullptr, project, zone);
 }
 
+// The condition editor over the window's project: empty, with one row of
+// each kind, or with rows on inputs and outputs that have value editors.
+QWidget* conditionEditor(Context& context, int content)
+{
+    MyObxManager* project = context.window.getObxManager();
+    QList<MyCondition> conditions;
+    if (content == 1)
+        conditions = TestObxProject::conditionOfEveryKind(*project).mid(0, 7);
+    const QList<QPair<int, MyCondition::EnumConditionAction>> valueRows = {
+        {QBaseIoDefs::TypeTempIo, MyCondition::CondActTempBetween},
+        {QBaseIoDefs::TypeDimIo, MyCondition::CondActLevelHigher},
+        {QBaseIoDefs::TypeLuxIo, MyCondition::CondActValueBetween},
+        {QBaseIoDefs::TypeWindIo, MyCondition::CondActValueHigher},
+        {QBaseIoDefs::TypeDmxIo, MyCondition::CondActChannelEqual},
+        {QBaseIoDefs::TypeXhumoComboIo, MyCondition::CondActFanValve},
+    };
+    for (const auto& valueRow : valueRows) {
+        if (content != 2)
+            break;
+        for (QBaseModule* module : project->getModuleList()) {
+            QBaseIo* found = nullptr;
+            for (int i = 0; i < module->getNumberOfIo() && !found; ++i) {
+                QBaseIo* io = module->getIo(i);
+                if (io && int(io->getQBaseIoType()) == valueRow.first)
+                    found = io;
+            }
+            if (!found)
+                continue;
+            MyCondition condition(found);
+            MyCondition::structConditionData& data = condition.getConditionDataRef();
+            data.conditionAction = valueRow.second;
+            const quint8 bytes[10] = {0, 20, 5, 1, 0, 23, 0, 0, 0, 0};
+            std::copy(std::begin(bytes), std::end(bytes), data.data);
+            conditions << condition;
+            break;
+        }
+    }
+    auto* dialog = new condition_form(nullptr, project);
+    dialog->addConditions(conditions);
+    dialog->resize(QSize(980, content == 0 ? 420 : 760));
+    return dialog;
+}
+
 // The voice-assistant settings of the window's project, with the cloud
 // allowed or refused while the dialog reads it.
 QWidget* voiceAssistant(Context& context, bool cloudAllowed)
@@ -986,6 +1032,9 @@ const std::vector<Entry>& registry()
         {"atmosphere-group-editor", atmosphereGroupEditor},
         {"scene-editor", sceneEditor},
         {"zone-editor", zoneEditor},
+        {"condition-editor-empty", [](Context& c) { return conditionEditor(c, 0); }},
+        {"condition-editor-rows", [](Context& c) { return conditionEditor(c, 1); }},
+        {"condition-editor-values", [](Context& c) { return conditionEditor(c, 2); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

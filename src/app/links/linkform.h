@@ -85,6 +85,8 @@ private slots:
 
     // Conditions.
     void on_tableCondition_customContextMenuRequested(const QPoint& position);
+    void on_tableCondition_itemDoubleClicked(QTableWidgetItem* item);
+    void AddConditionToForm();
     void DeleteCondition();
 
 private:

@@ -1,10 +1,12 @@
 // The condition tab of the link editor: a table showing the working copy of
-// the link's conditions, which the link receives only on OK.
+// the link's conditions, which the link receives only on OK. All editing
+// happens in the condition editor, which takes and gives back the whole list.
 
 #include "app/links/linkform.h"
 
 #include "ui_linkform.h"
 
+#include "app/links/condition_form.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QAction>
@@ -22,19 +24,7 @@ void link_form::refreshConditionList()
     table->setHorizontalHeaderLabels({tr("Item"), tr("Function"), tr("Setting")});
     table->setColumnWidth(0, 200);
     table->setColumnWidth(1, 100);
-    const Qt::ItemFlags flags = QTableWidgetItem().flags() & ~Qt::ItemIsEditable;
-    for (const MyCondition& condition : qAsConst(m_conditions)) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        auto* item = new QTableWidgetItem(QIcon(condition.getInputIcon(false)), condition.getInputName(false, false, false));
-        auto* action = new QTableWidgetItem(condition.getCurrentActionText());
-        auto* setting = new QTableWidgetItem(condition.getSettingText());
-        for (QTableWidgetItem* cell : {item, action, setting})
-            cell->setFlags(flags);
-        table->setItem(row, 0, item);
-        table->setItem(row, 1, action);
-        table->setItem(row, 2, setting);
-    }
+    condition_form::appendConditionRows(table, m_conditions);
 }
 
 void link_form::on_tableCondition_customContextMenuRequested(const QPoint& position)
@@ -42,11 +32,37 @@ void link_form::on_tableCondition_customContextMenuRequested(const QPoint& posit
     QTableWidgetItem* item = ui->tableCondition->itemAt(position);
     const int row = item ? item->row() : -1;
     QMenu menu(this);
+    QAction* edit = menu.addAction(QIcon(QStringLiteral(":/Icons/EditCle")), tr("Add/Edit condition"));
+    edit->setObjectName(QStringLiteral("actionAddCondition"));
+    connect(edit, &QAction::triggered, this, &link_form::AddConditionToForm);
     QAction* remove = menu.addAction(QIcon(QStringLiteral(":/Icons/NoXRed")), tr("Delete condition"));
     remove->setObjectName(QStringLiteral("actionDeleteCondition"));
     remove->setData(row);
     connect(remove, &QAction::triggered, this, &link_form::DeleteCondition);
     menu.exec(ui->tableCondition->viewport()->mapToGlobal(position));
+}
+
+void link_form::on_tableCondition_itemDoubleClicked(QTableWidgetItem* item)
+{
+    // The editor always gets the whole list, whichever cell was clicked.
+    Q_UNUSED(item)
+    AddConditionToForm();
+}
+
+void link_form::AddConditionToForm()
+{
+    auto* editor = new condition_form(this, m_project);
+    editor->setModal(true);
+    editor->addConditions(m_conditions);
+    if (MyMessageBoxQuestion::current().exec(editor) == QDialog::Accepted) {
+        m_conditions.clear();
+        for (int i = 0; i < editor->getConditionCount(); ++i) {
+            if (const MyCondition* condition = editor->getCondition(i))
+                m_conditions.append(*condition);
+        }
+        refreshConditionList();
+    }
+    delete editor;
 }
 
 void link_form::DeleteCondition()

@@ -409,9 +409,9 @@ void TestMyRegulationLinkForm::conditionEditor()
     m_rig->answers.setDriver("condition_form", [&](QObject* object) {
         auto* editor = qobject_cast<condition_form*>(object);
         loaded = editor->getConditionCount();
-        auto* table = editor->findChild<QTableWidget*>("tableConditions");
-        table->selectRow(0);
-        QTest::mouseClick(editor->findChild<QPushButton*>("pushButtonDelete"), Qt::LeftButton);
+        auto* table = editor->findChild<QTableWidget*>("tableCondition");
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Delete);
         return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
