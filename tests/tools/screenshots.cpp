@@ -891,7 +891,7 @@ QWidget* renameDialog(Context& context, const char* treeName, const std::functio
 }
 
 // The link editor as a drop of the first relay output on the first plain
-// input opens it; the drop's editor is cancelled once pictured.
+// input opens it.
 QWidget* linkEditorFromDrop(Context& context)
 {
     MainWindow& window = context.window;
@@ -920,13 +920,16 @@ QWidget* linkEditorFromDrop(Context& context)
     auto* editor = window.findChild<link_form*>();
     if (!editor)
         return nullptr;
+    // Handed over as the drop opened it: the window no longer waits for its
+    // result, and the link lives as long as the dialog.
+    QObject::disconnect(editor, nullptr, &window, nullptr);
+    editor->hide();
+    editor->setParent(nullptr, Qt::Dialog);
+    QBaseLink* link = editor->getBaseLink();
+    auto* owner = new QObject(editor);
+    QObject::connect(owner, &QObject::destroyed, [link]() { delete link; });
     editor->resize(820, 560);
-    QApplication::processEvents();
-    auto* shot = new QLabel();
-    shot->setPixmap(editor->grab());
-    editor->reject();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return shot;
+    return editor;
 }
 
 // One line per window; the PNG takes the entry's name.
