@@ -84,6 +84,8 @@
 #include <QTimeZone>
 #include <QTreeWidgetItemIterator>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -954,6 +956,48 @@ QWidget* renameDialog(Context& context, const char* treeName, const std::functio
     return shot;
 }
 
+// The link editor as a drop of the first relay output on the first plain
+// input opens it.
+QWidget* linkEditorFromDrop(Context& context)
+{
+    MainWindow& window = context.window;
+    window.drawTrees(0, 0);
+    auto* outputs = window.findChild<MyTreeWidget*>(QStringLiteral("outputTree"));
+    auto* inputs = window.findChild<MyTreeWidget*>(QStringLiteral("inputTree"));
+    const auto firstItem = [](MyTreeWidget* tree, qint32 nodeType, int ioType) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QNodeData* record = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseIo* io = nullptr;
+            if (record && record->getNodeType() == nodeType && record->getData(&io) && io->getQBaseIoType() == ioType)
+                return *it;
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem* output = firstItem(outputs, QNodeData::NodeOutput, QBaseIoDefs::TypeTorIo);
+    QTreeWidgetItem* input = firstItem(inputs, QNodeData::NodeInput, QBaseIoDefs::TypeInputIo);
+    if (!output || !input)
+        return nullptr;
+    outputs->setCurrentItem(output);
+    window.setDragSourceReader([outputs](const QDropEvent*) -> QObject* { return outputs; });
+    QMimeData mime;
+    QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    window.cb_inputTreeDropDrag(&drop, output, input);
+    window.setDragSourceReader([](const QDropEvent* event) { return event ? event->source() : nullptr; });
+    auto* editor = window.findChild<link_form*>();
+    if (!editor)
+        return nullptr;
+    // Handed over as the drop opened it: the window no longer waits for its
+    // result, and the link lives as long as the dialog.
+    QObject::disconnect(editor, nullptr, &window, nullptr);
+    editor->hide();
+    editor->setParent(nullptr, Qt::Dialog);
+    QBaseLink* link = editor->getBaseLink();
+    auto* owner = new QObject(editor);
+    QObject::connect(owner, &QObject::destroyed, [link]() { delete link; });
+    editor->resize(820, 560);
+    return editor;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -1052,6 +1096,7 @@ const std::vector<Entry>& registry()
         {"link-editor-dimmer", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDVALDIM); }},
         {"link-editor-humidity", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeHumidityIo, QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON); }},
         {"link-editor-blinking", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeLedIo, QBaseLinkDefs::CMDCLIGNO); }},
+        {"link-editor-dropped", linkEditorFromDrop},
         {"tree-menu-groups-title",
          [](Context& c) { return treeMenu(c, "outputTree", titleOfKind(MyTreeWidget::NodeTypeTitleGroups)); }},
         {"tree-menu-notifications-title",

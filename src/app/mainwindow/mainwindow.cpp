@@ -88,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
     applyPanesRatio();
     setupPanes();
     setupTreeKeys();
+    setupTreeDrags();
     setupTreeMenuCommands();
 
     for (const auto& title : mainwindow::titleExpandDefaults)
@@ -471,6 +472,8 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)

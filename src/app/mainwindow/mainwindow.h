@@ -46,7 +46,9 @@ class QTreeWidgetItem;
 class MyTreatComPc;
 class QAction;
 class QCloseEvent;
+class QBaseLink;
 class QDragEnterEvent;
+class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 class QPoint;
@@ -278,6 +280,11 @@ public:
     // Asks serial and parent master, then creates the module with its default
     // texts in the installation's language.
     void addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumber version);
+    // ---- Drag and drop in the trees (mainwindowdrag.cpp, mainwindowreorder.cpp) ----
+    // The widget a drag comes from. The framework knows it only while a drag
+    // runs, so tests stand in with the tree their events come from.
+    using DragSourceReader = std::function<QObject*(const QDropEvent* event)>;
+    void setDragSourceReader(DragSourceReader reader) { m_dragSource = std::move(reader); }
 
 public slots:
     void cb_obxModified(bool modified);
@@ -433,6 +440,23 @@ public slots:
     void cb_addModule_XPOLUT02();
     void cb_addModule_XPOLUT04();
     void cb_addModule_XPOLUT06();
+    // Links, followers and on-change sources made by dragging output-tree
+    // nodes onto the input tree (mainwindowdrag.cpp); reordering inside the
+    // input tree and room assignment (mainwindowreorder.cpp).
+    void cb_inputTreeEnterDrag(QDragEnterEvent* event);
+    void cb_inputTreeMoveDrag(QTreeWidgetItem* item, QDragMoveEvent* event);
+    void cb_inputTreeDropDrag(QDropEvent* event, QTreeWidgetItem* sourceItem, QTreeWidgetItem* destItem);
+    void cb_outputTreeEnterDrag(QDragEnterEvent* event);
+    void cb_outputTreeMoveDrag(QTreeWidgetItem* item, QDragMoveEvent* event);
+    void cb_outputTreeDropDrag(QDropEvent* event, QTreeWidgetItem* sourceItem, QTreeWidgetItem* destItem);
+    void cb_roomTreeEnterDrag(QDragEnterEvent* event);
+    void cb_roomTreeMoveDrag(QTreeWidgetItem* item, QDragMoveEvent* event);
+    void cb_roomTreeDropDrag(QDropEvent* event, QTreeWidgetItem* sourceItem, QTreeWidgetItem* destItem);
+    // Results of the editors a drop opens without blocking.
+    void cb_linkAccept();
+    void cb_linkRejected();
+    void cb_regulLinkAccept();
+    void cb_regulLinkRejected();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -551,6 +575,32 @@ private:
     void addModuleEntry(QMenu* menu, quint32 type, const QString& icon, const char* fixedText = nullptr);
     void addDedicatedEntry(QMenu* menu, const char* text, void (MainWindow::*slot)());
     void addDedicatedModel(void (MainWindow::*slot)());
+    // Drag and drop (mainwindowdrag.cpp, mainwindowreorder.cpp).
+    void setupTreeDrags();
+    MyTreeWidget* dragSourceTree(const QDropEvent* event) const;
+    bool acceptOutputDrag(const QNodeData& dragged, const QNodeData& target) const;
+    void dropFromOutputTree(QDropEvent* event, const QNodeData& dragged, const QNodeData& target);
+    void dropOnFollowers(const QNodeData& dragged);
+    // Runs the follower dialog of an output or a group; makes follow the
+    // chosen object on acceptance.
+    template<typename Follower> void chooseFollowed(Follower* follower);
+    void dropOnOnChangeTitle(const QNodeData& dragged);
+    void dropOnOnChangeEvent(QDropEvent* event, const QNodeData& dragged, const QNodeData& target);
+    void dropOnTempSensor(QDropEvent* event, const QNodeData& dragged, const QNodeData& target);
+    void openLinkEditor(QBaseLink* link, QDropEvent* event);
+    // The "Error" box of a refused drop.
+    void refuseDrop(const QString& text);
+    bool acceptReorder(const QTreeWidgetItem* sourceItem, const QTreeWidgetItem* targetItem) const;
+    void dropReorder(QDropEvent* event, QTreeWidgetItem* sourceItem, const QNodeData& dragged,
+                     const QNodeData& target);
+    // Moves the dragged item's object inside its parent's list; false when a
+    // lookup failed and nothing moved.
+    bool moveInParent(QDropEvent* event, const QNodeData& parent, const QNodeData& dragged, const QNodeData& target,
+                      bool onParent);
+    // Places the dragged node's object in room R; false when nothing was to be done.
+    bool placeInRoom(const QNodeData& dragged, int room);
+    // Removes every item of the object from the tree (the trees are filtered on a room).
+    static void removeObjectItems(MyTreeWidget* tree, QNodeData::EnumDataType dataType, long long id);
 
     QIniSettings m_settings;
     // Handed to the software-update dialog.
@@ -585,4 +635,5 @@ private:
     TreeMenuRunner m_runTreeMenu;
     std::function<void(const QNodeData& node)> m_whereUsedTab;
     MyNodeEditorRegistry m_nodeEditors = MyNodeEditorRegistry::programEditors();
+    DragSourceReader m_dragSource;
 };
