@@ -308,6 +308,8 @@ public slots:
     void on_actionGet_log_file_triggered();
     // Power-failure restore and presence simulation of the whole project (mainwindoweditors.cpp).
     void on_actionRestoreSimulation_triggered();
+    // Replacing modules by modules of another model (mainwindowtransform.cpp).
+    void on_actionTransform_modules_triggered();
 
     // Tree menus (mainwindowmenus.cpp) and their commands (mainwindowadd.cpp,
     // mainwindowdelete.cpp); the commands read their node from the sending entry.
