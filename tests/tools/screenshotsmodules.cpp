@@ -1,8 +1,10 @@
 #include "screenshotsmodules.h"
 
 #include "app/modules/mytransformfrom.h"
+#include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
 #include "core/links/qbaselink.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmodulelists.h"
@@ -43,7 +45,9 @@ QWidget* transformDialog(int kind)
         link(hall->getIo(i), relays->getIo(i));
     link(kitchen->getIo(0), relays->getIo(4));
     link(oldScreen->getInIo(0), relays->getIo(5));
-    link(kitchen->getIo(1), vedalo->getIo(0));
+    auto* dimmers = static_cast<MyVedalo01Module*>(vedalo);
+    dimmers->addBvokIo(new MyBvokIo(dimmers, 0));
+    link(kitchen->getIo(1), dimmers->getIo(0));
 
     auto* dialog = new MyTransformFrom(nullptr, *project);
     project->setParent(dialog);

@@ -260,7 +260,14 @@ MyModuleTransformation::Result MyModuleTransformation::replaceMaster(const Choic
     delete oldMaster;
 
     if (vedalo && newMaster) {
-        vedalo->setModuleAdress((vedalo->getAbsoluteAdr() & TypeByteMask) | (newMaster->getAbsoluteAdr() & SerialMask));
+        vedalo->setModuleAdress((vedalo->getAbsoluteAdr() & TypeByteMask) | serial);
+        // Its I/Os carry the module's serial in their own address, which the
+        // module's new address does not reach.
+        const int count = vedalo->getNumberOfIo();
+        for (int index = 0; index < count; ++index) {
+            if (QBaseIo* io = vedalo->getIo(index))
+                io->updateModuleSerial(serial);
+        }
         vedalo->setBuiltIn(true);
         vedalo->assignNewParentModule(newMaster);
         m_project.reloadModuleHash();

@@ -1,9 +1,11 @@
 #include "core/io/myabstractobject.h"
+#include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
 #include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
@@ -376,6 +378,10 @@ void TestMyModuleTransformation::masterKeepsChosenVedalo()
     vedalo->assignNewParentModule(master);
     bus->assignNewParentModule(master);
     vedalo->setModuleName(QStringLiteral("Kept dimmers"));
+    auto* dimmers = static_cast<MyVedalo01Module*>(vedalo);
+    dimmers->addBvokIo(new MyBvokIo(dimmers, 0));
+    QBaseLink* link = linkTo(project, bus->getIo(0), dimmers->getIo(0));
+    QVERIFY(link);
 
     const MyModuleTransformation::Result result = transform(project, Kind::KindMasterKeepVedalo, {vedalo}, {}, false);
 
@@ -389,6 +395,7 @@ void TestMyModuleTransformation::masterKeepsChosenVedalo()
     QCOMPARE(vedalo->getParentModule().second, newMaster);
     QCOMPARE(bus->getParentModule().second, newMaster);
     QCOMPARE(vedalo->getModuleName(), QStringLiteral("Kept dimmers"));
+    QCOMPARE(link->getOutputIo(), vedalo->getIo(0));
     QCOMPARE(reopened(project), QString());
 }
 
