@@ -66,6 +66,7 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include "screenshotsmodules.h"
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
 
@@ -1089,6 +1090,12 @@ const std::vector<Entry>& registry()
         {"restore-by-name", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, false); }},
         {"restore-by-module", [](Context& c) { return ObjectEditorShots::restoreSelection(c.window, true); }},
         {"follower-selection", [](Context& c) { return ObjectEditorShots::followerSelection(c.window); }},
+        {"transform-dry-contacts", [](Context&) { return ModuleTransformShots::transformDialog(1); }},
+        {"transform-relays", [](Context&) { return ModuleTransformShots::transformDialog(3); }},
+        {"transform-displays", [](Context&) { return ModuleTransformShots::transformDialog(4); }},
+        {"transform-master-new-vedalo", [](Context&) { return ModuleTransformShots::transformDialog(5); }},
+        {"transform-master-kept-vedalo", [](Context&) { return ModuleTransformShots::transformDialog(6); }},
+        {"transform-detach-vedalo", [](Context&) { return ModuleTransformShots::transformDialog(7); }},
         {"voice-assistant-ready", [](Context& c) { return voiceAssistant(c, true); }},
         {"voice-assistant-not-ready", [](Context& c) { return voiceAssistant(c, false); }},
         {"voice-assistant-embedded", voiceAssistantEmbedded},

@@ -104,7 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
                             ui->actionIPC_log,
                             ui->actionIcon_selection,
                             ui->actionRegenerate_image_DB,
-                            ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
+                            ui->actionSmart_detector, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
     fillMainToolBar();
     setupConnections();

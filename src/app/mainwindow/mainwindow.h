@@ -345,6 +345,8 @@ public slots:
     void on_actionChangelog_triggered();
     void on_actionLOGINPSW_generator_triggered();
     void on_actionRestartModule_triggered();
+    // Replacing modules by modules of another model (mainwindowtransform.cpp).
+    void on_actionTransform_modules_triggered();
 
     // Tree menus (mainwindowmenus.cpp) and their commands (mainwindowadd.cpp,
     // mainwindowdelete.cpp); the commands read their node from the sending entry.
