@@ -13,7 +13,9 @@
 #include "app/mainwindow/mystartsplash.h"
 #include "app/master/myregionalsettingsform.h"
 #include "app/objects/ambiance_form.h"
+#include "app/links/myanalogfunction.h"
 #include "app/objects/memo_form.h"
+#include "app/objects/notificationform.h"
 #include "app/objects/zoneform.h"
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
@@ -43,6 +45,7 @@
 #include "core/objects/myroomobject.h"
 #include "core/params/myparamglobal.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/status/mycloudstatuswidget2.h"
 #include "gui/status/myipstatuswidget.h"
@@ -970,6 +973,19 @@ const std::vector<Entry>& registry()
         {"link-editor-dimmer", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDVALDIM); }},
         {"link-editor-humidity", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeHumidityIo, QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON); }},
         {"link-editor-blinking", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeLedIo, QBaseLinkDefs::CMDCLIGNO); }},
+        {"link-editor-function", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeIn10VIo, QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDFUNCTION); }},
+        {"analog-function-editor", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             return new MyAnalogFunction(nullptr, project, project->getGlobalData().getFunctionPointerbyOffset(0));
+         }},
+        {"analog-function-editor-empty",
+         [](Context& c) -> QWidget* { return new MyAnalogFunction(nullptr, c.window.getObxManager(), nullptr); }},
+        {"notification-editor", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             return new NotificationForm(nullptr, project, project->getCloudNotifs().value(0));
+         }},
+        {"notification-editor-new",
+         [](Context& c) -> QWidget* { return new NotificationForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"tree-menu-groups-title",
          [](Context& c) { return treeMenu(c, "outputTree", titleOfKind(MyTreeWidget::NodeTypeTitleGroups)); }},
         {"tree-menu-notifications-title",
