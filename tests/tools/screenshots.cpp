@@ -15,7 +15,9 @@
 #include "app/master/myregionalsettingsform.h"
 #include "app/modules/mycreatemoduleform.h"
 #include "app/objects/ambiance_form.h"
+#include "app/links/myanalogfunction.h"
 #include "app/objects/memo_form.h"
+#include "app/objects/notificationform.h"
 #include "app/objects/zoneform.h"
 #include "app/transfer/mycredentialprompt.h"
 #include "app/transfer/mycustomporteditor.h"
@@ -45,6 +47,8 @@
 #include "core/objects/myroomobject.h"
 #include "core/params/myparamglobal.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/project/myfunctionclass.h"
+#include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/status/mycloudstatuswidget2.h"
 #include "gui/status/myipstatuswidget.h"
@@ -798,6 +802,29 @@ QWidget* conditionEditor(Context& context, int content)
     return dialog;
 }
 
+// The analogue function editor on a ramp of the window's project, or on no
+// function; the chart lays out its axes over a few event rounds.
+QWidget* analogFunctionEditor(Context& context, bool loaded)
+{
+    MyGlobalData& table = context.window.getObxManager()->getGlobalData();
+    if (table.getItemCount(MyGlobalData::TableFunction) == 0) {
+        MyFunctionClass ramp;
+        ramp.setName(QStringLiteral("Ramp"));
+        ramp.fillSelectedValueatIndex(0, 0);
+        ramp.fillSelectedValueatIndex(80, 40);
+        ramp.fillSelectedValueatIndex(100, 100);
+        ramp.computeTrueValue();
+        table.addFunction(ramp);
+    }
+    auto* dialog = new MyAnalogFunction(nullptr, context.window.getObxManager(),
+                                        loaded ? table.getFunctionPointerbyOffset(0) : nullptr);
+    dialog->resize(1040, 720);
+    dialog->show();
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    return dialog;
+}
+
 // The voice-assistant settings of the window's project, with the cloud
 // allowed or refused while the dialog reads it.
 QWidget* voiceAssistant(Context& context, bool cloudAllowed)
@@ -1104,6 +1131,15 @@ const std::vector<Entry>& registry()
         {"link-editor-humidity", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeHumidityIo, QBaseIoDefs::TypeTorIo, QBaseLinkDefs::CMDON); }},
         {"link-editor-blinking", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeLedIo, QBaseLinkDefs::CMDCLIGNO); }},
         {"link-editor-dropped", linkEditorFromDrop},
+        {"link-editor-function", [](Context& c) { return linkEditor(c, QBaseIoDefs::TypeIn10VIo, QBaseIoDefs::TypeDimIo, QBaseLinkDefs::CMDFUNCTION); }},
+        {"analog-function-editor", [](Context& c) { return analogFunctionEditor(c, true); }},
+        {"analog-function-editor-empty", [](Context& c) { return analogFunctionEditor(c, false); }},
+        {"notification-editor", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             return new NotificationForm(nullptr, project, project->getCloudNotifs().value(0));
+         }},
+        {"notification-editor-new",
+         [](Context& c) -> QWidget* { return new NotificationForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"tree-menu-groups-title",
          [](Context& c) { return treeMenu(c, "outputTree", titleOfKind(MyTreeWidget::NodeTypeTitleGroups)); }},
         {"tree-menu-notifications-title",

@@ -69,14 +69,7 @@ link_form::link_form(QWidget* parent, QBaseLink* link, MyObxManager* project)
         return;
     }
 
-    // The analogue function choice of analogue links (command 63).
-    m_labelFunction = new QLabel(tr("Function"), ui->groupBox_2);
-    m_labelFunction->setObjectName(QStringLiteral("labelFunction"));
-    m_comboFunction = new QComboBox(ui->groupBox_2);
-    m_comboFunction->setObjectName(QStringLiteral("comboBoxFunction"));
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->checkBoxDaliBroadcast) + 1, m_labelFunction);
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(m_labelFunction) + 1, m_comboFunction);
-    fillComboFunction();
+    createFunctionChoice();
 
     m_actionList = MyLinkActionsListWidgetFactory(this, *m_link, *m_project).createRadioButtonListWidget();
     if (!m_actionList) {
@@ -104,6 +97,7 @@ link_form::link_form(QWidget* parent, QBaseLink* link, MyObxManager* project)
                                  && (m_analogList1 || (m_rbFunction && !m_rbFunction->isHidden()));
     m_labelFunction->setVisible(functionOffered);
     m_comboFunction->setVisible(functionOffered);
+    m_pushButtonEditFunction->setVisible(functionOffered);
 
     connect(m_actionList, &MyRadioButtonListWidget::radioButtonChanged, this,
             &link_form::cb_actionList_radioButtonChanged);

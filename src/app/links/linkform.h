@@ -82,6 +82,7 @@ private slots:
     void on_cbWhiteChannel_clicked();
     void on_cbColor_clicked();
     void on_pbColorLuxa02_clicked();
+    void cb_PushButton_EditFunction_clicked(bool checked);
 
     // Conditions.
     void on_tableCondition_customContextMenuRequested(const QPoint& position);
@@ -132,6 +133,8 @@ private:
     bool dmxChannelSelected();
     QDmxIo* dmxIoOfOutput(bool warn);
     void fillComboFunction();
+    // The function label, combo and edit button of analogue links, filled.
+    void createFunctionChoice();
     bool handleSetpointTab(QBaseLinkDefs::EnumCommand command);
     bool handleModeTab();
     bool handleRegulationTab();
@@ -215,6 +218,7 @@ private:
     QList<MyFunctionClass*> m_functions;
     QComboBox* m_comboFunction = nullptr;
     QLabel* m_labelFunction = nullptr;
+    QPushButton* m_pushButtonEditFunction = nullptr;
     QList<QCameraObj*> m_cameras;
 
     // Input side, null while not built.

@@ -2,6 +2,7 @@
 // every change of command, and the lists and small controllers on them.
 
 #include "app/links/linkform.h"
+#include "app/links/myanalogfunction.h"
 
 #include "ui_linkform.h"
 
@@ -20,13 +21,17 @@
 #include "core/project/myfunctionclass.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
 #include "gui/widgets/myradiobuttonlistwidget.h"
 #include "gui/widgets/qcolorshape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -797,15 +802,44 @@ void link_form::on_pbColorLuxa02_clicked()
 
 void link_form::fillComboFunction()
 {
-    m_functions.clear();
     m_comboFunction->clear();
-    MyGlobalData& data = m_project->getGlobalData();
-    const int count = data.getItemCount(MyGlobalData::TableFunction);
-    for (int i = 0; i < count; ++i) {
-        MyFunctionClass* function = data.getFunctionPointerbyOffset(i);
-        if (!function)
-            continue;
+    m_functions = MyAnalogFunction::projectFunctions(*m_project);
+    for (const MyFunctionClass* function : qAsConst(m_functions))
         m_comboFunction->addItem(function->getName());
-        m_functions.append(function);
-    }
+}
+
+void link_form::createFunctionChoice()
+{
+    m_labelFunction = new QLabel(tr("Function"), ui->groupBox_2);
+    m_labelFunction->setObjectName(QStringLiteral("labelFunction"));
+    m_comboFunction = new QComboBox(ui->groupBox_2);
+    m_comboFunction->setObjectName(QStringLiteral("comboBoxFunction"));
+    m_comboFunction->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pushButtonEditFunction = new QPushButton(tr("Edit function"), ui->groupBox_2);
+    m_pushButtonEditFunction->setObjectName(QStringLiteral("pushButtonEditFunction"));
+    m_pushButtonEditFunction->setAutoDefault(false);
+    connect(m_pushButtonEditFunction, &QPushButton::clicked, this, &link_form::cb_PushButton_EditFunction_clicked);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_comboFunction);
+    row->addWidget(m_pushButtonEditFunction);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->checkBoxDaliBroadcast) + 1, m_labelFunction);
+    ui->verticalLayout->insertLayout(ui->verticalLayout->indexOf(m_labelFunction) + 1, row);
+    fillComboFunction();
+}
+
+void link_form::cb_PushButton_EditFunction_clicked(bool)
+{
+    const int index = m_comboFunction->currentIndex();
+    MyFunctionClass* chosen = index >= 0 && index < m_functions.size() ? m_functions.at(index) : nullptr;
+    const int chosenId = chosen ? chosen->getId() : 0;
+    auto* editor = new MyAnalogFunction(this, m_project, chosen);
+    const bool accepted = MyMessageBoxQuestion::current().exec(editor) == QDialog::Accepted;
+    // Save and Delete changed the function table whatever the answer, so the
+    // list is rebuilt either way; a rejected editor keeps the former choice
+    // while that function still exists.
+    MyFunctionClass* select = editor->getSelectedFunction();
+    if (!accepted)
+        select = chosen ? m_project->getGlobalData().getFunctionPointerbyId(chosenId) : nullptr;
+    fillComboFunction();
+    m_comboFunction->setCurrentIndex(select ? int(m_functions.indexOf(select)) : -1);
 }

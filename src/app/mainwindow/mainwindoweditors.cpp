@@ -5,6 +5,7 @@
 #include "app/objects/memo_form.h"
 #include "app/objects/myperiodicform.h"
 #include "app/objects/myrestoreform.h"
+#include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/foundation/qnodedata.h"
@@ -75,6 +76,10 @@ void MainWindow::setupTreeMenuCommands()
         if (edited)
             *edited = ok ? form.getEditedZone() : nullptr;
         return ok;
+    };
+    m_treeEditors.notification = [this]() {
+        NotificationForm form(this, m_obx, nullptr);
+        return accepted(form);
     };
 }
 

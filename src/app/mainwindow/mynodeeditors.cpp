@@ -6,6 +6,7 @@
 #include "app/objects/memo_form.h"
 #include "app/objects/myperiodicform.h"
 #include "app/objects/myregulationlinkform.h"
+#include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/objects/qmemoobj.h"
@@ -42,5 +43,8 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         plain([](const Context& c) -> QDialog* { return new myPeriodicForm(c.parent, c.periodic); }));
     registry.setFactory(QStringLiteral("ZoneForm"),
                         plain([](const Context& c) -> QDialog* { return new ZoneForm(c.parent, c.project, c.zone); }));
+    registry.setFactory(QStringLiteral("NotificationForm"), plain([](const Context& c) -> QDialog* {
+                            return new NotificationForm(c.parent, c.project, c.notification);
+                        }));
     return registry;
 }

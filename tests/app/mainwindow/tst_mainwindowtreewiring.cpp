@@ -3,6 +3,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
@@ -16,7 +17,10 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
@@ -48,6 +52,7 @@ private slots:
     void keysReachSearchAndRename();
     void deleteKeyOfAZone();
     void addCommandsOpenTheProgramEditors();
+    void notificationAddedAndEditedFromTheTrees();
     void restoreSimulationAction();
 
 private:
@@ -102,6 +107,7 @@ void TestMainWindowTreeWiring::objectNodesOpenTheirEditor_data()
     QTest::newRow("periodic event") << "inputTree" << int(QNodeData::NodePeriodic) << "myPeriodicForm";
     QTest::newRow("link") << "inputTree" << int(QNodeData::NodeLink) << "link_form";
     QTest::newRow("regulation link") << "inputTree" << int(QNodeData::NodeRegulationLink) << "MyRegulationLinkForm";
+    QTest::newRow("notification") << "outputTree" << int(QNodeData::NodeCloudNotification) << "NotificationForm";
 }
 
 void TestMainWindowTreeWiring::objectNodesOpenTheirEditor()
@@ -173,8 +179,48 @@ void TestMainWindowTreeWiring::addCommandsOpenTheProgramEditors()
     QZoneObj* zone = reinterpret_cast<QZoneObj*>(1);
     QVERIFY(!editors.zone(&zone));
     QCOMPARE(zone, nullptr);
+    QVERIFY(!editors.notification());
     QCOMPARE(m_answers->dialogsRun, QStringList({"horloge_form", "myPeriodicForm", "Memo_Form", "Memo_Form",
-                                                 "qvariableform", "ZoneForm"}));
+                                                 "qvariableform", "ZoneForm", "NotificationForm"}));
+}
+
+void TestMainWindowTreeWiring::notificationAddedAndEditedFromTheTrees()
+{
+    const int count = project().getCloudNotifs().size();
+    // Add: the new notification is created on OK only.
+    m_answers->setDriver(QStringLiteral("NotificationForm"), [](QObject* dialog) {
+        auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditTitle"));
+        auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditNotification"));
+        QTest::keyClicks(title, QStringLiteral("Water"));
+        QTest::keyClicks(text, QStringLiteral("Leak in the cellar"));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(m_window->getTreeEditors().notification());
+    QCOMPARE(project().getCloudNotifs().size(), count + 1);
+    MyCloudNotificationObj* added = project().getCloudNotifs().last();
+    QCOMPARE(added->getName(), QStringLiteral("Notification#%1").arg(count + 1));
+    QCOMPARE(added->getTitle(), QStringLiteral("Water"));
+
+    // Edit from its node; Cancel leaves it as it was.
+    project().setModified(false);
+    m_window->drawTrees(0, 0);
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !item; ++it) {
+        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        MyCloudNotificationObj* shown = nullptr;
+        if (node && node->getNodeType() == QNodeData::NodeCloudNotification && node->getData(&shown) && shown == added)
+            item = *it;
+    }
+    QVERIFY(item);
+    m_answers->setDriver(QStringLiteral("NotificationForm"), [](QObject* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEditTitle"))->setText(QStringLiteral("Changed"));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey("outputTree", item, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(added->getTitle(), QStringLiteral("Water"));
+    QVERIFY(!project().isModified());
 }
 
 void TestMainWindowTreeWiring::restoreSimulationAction()
