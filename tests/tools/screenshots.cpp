@@ -64,6 +64,7 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 
 #include <QAction>
@@ -1003,6 +1004,9 @@ const std::vector<Entry>& registry()
                                            QLineEdit::Normal, QStringLiteral("Output 3"),
                                            QCoreApplication::translate("MainWindow", "Also apply to input"), true);
          }},
+        {"icon-selection", [](Context& c) { return ImagesShots::iconSelection(c.window); }},
+        {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
+        {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
     };
     return entries;
 }

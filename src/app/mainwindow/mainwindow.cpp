@@ -104,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
                             ui->actionRegenerate_image_DB,
                             ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
+    setupImagesActions();
     fillMainToolBar();
     setupConnections();
     setupReadConnections();
