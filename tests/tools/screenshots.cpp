@@ -71,6 +71,7 @@
 #include "support/widgetgallery.h"
 
 #include "screenshotsmodules.h"
+#include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
 
@@ -1173,6 +1174,9 @@ const std::vector<Entry>& registry()
                                            QLineEdit::Normal, QStringLiteral("Output 3"),
                                            QCoreApplication::translate("MainWindow", "Also apply to input"), true);
          }},
+        {"icon-selection", [](Context& c) { return ImagesShots::iconSelection(c.window); }},
+        {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
+        {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
     };
     return entries;
 }

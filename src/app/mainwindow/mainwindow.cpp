@@ -106,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
                             ui->actionRegenerate_image_DB,
                             ui->actionSmart_detector, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
+    setupImagesActions();
     fillMainToolBar();
     setupConnections();
     setupReadConnections();

@@ -460,6 +460,20 @@ public slots:
     void cb_regulLinkAccept();
     void cb_regulLinkRejected();
 
+    // Images (mainwindowimages.cpp).
+    void on_actionIcon_selection_triggered();
+    void on_actionXVOKEN_Img_importer_triggered();
+    void on_actionRegenerate_image_DB_triggered();
+
+public:
+    // Puts the default pictures back on temperature sensors; reports those
+    // whose pictures were not an older default.
+    void checkTempIodefaultImage();
+    // Starts the program's next instance once the images database is removed;
+    // tests record the call instead.
+    using InstanceStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    void setInstanceStarter(InstanceStarter starter) { m_instanceStarter = std::move(starter); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -638,4 +652,7 @@ private:
     std::function<void(const QNodeData& node)> m_whereUsedTab;
     MyNodeEditorRegistry m_nodeEditors = MyNodeEditorRegistry::programEditors();
     DragSourceReader m_dragSource;
+    // Images (mainwindowimages.cpp).
+    void setupImagesActions();
+    InstanceStarter m_instanceStarter;
 };

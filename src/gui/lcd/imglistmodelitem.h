@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+enum ImgListModelItemStatus : quint32 {
+    StatusInvalid = 0,   // fits no screen layout
+    StatusModified = 1,  // new or renamed: will be written
+    StatusOk = 2,        // stored and unchanged
+    StatusRemoved = 3,   // will be deleted
+};
+
+// Thrown by value by the import list and its dialog for an input error.
+enum ImgListModelException {
+    EmptyDisplayName = 0,
+    DuplicatedImage = 1,
+};
+
+// One user image of the import list: stored in the images database (key > 0)
+// or picked on disk and not stored yet (key 0). The file object names the
+// image's file and is never opened.
+class ImgListModelItem : public QFile
+{
+    Q_OBJECT
+
+public:
+    // A stored image; its file lies in the user images folder.
+    ImgListModelItem(quint32 key, const QString& displayName, const QString& path);
+    // A new image picked at path.
+    explicit ImgListModelItem(const QString& path);
+
+    // A new image; the caller owns it.
+    static ImgListModelItem* makeImgItemNotYetInDb(const QString& path);
+
+    QString getDisplayName() const { return m_displayName; }
+    QString getModifications() const { return m_displayName; }
+    // Marks the item modified, even when the name does not change.
+    void setDisplayName(const QString& displayName);
+
+    ImgListModelItemStatus getStatus() const { return m_status; }
+    void setStatus(ImgListModelItemStatus status) { m_status = status; }
+    void invalidate() { m_status = StatusInvalid; }
+    void modify() { m_status = StatusModified; }
+    void remove() { m_status = StatusRemoved; }
+    bool isInvalid() const { return m_status == StatusInvalid; }
+    bool isModified() const { return m_status == StatusModified; }
+    bool isRemoved() const { return m_status == StatusRemoved; }
+    bool isNew() const { return m_key == 0; }
+
+    QString getStatusText() const;
+    QIcon getStatusIcon() const;
+
+    quint32 getKey() const { return m_key; }
+    QString getTargetPath() const { return m_targetPath; }
+    QString getFullPath() const { return QFile::fileName(); }
+    QFileInfo getFileInfo() const { return QFileInfo(getFullPath()); }
+    // The last component of the path.
+    QString fileName() const override;
+    // The file name's parts between dots joined, the extension dropped.
+    QString fileNameWithoutExtension() const;
+
+    // Null when the image does not decode.
+    QPixmap toPixmap() const;
+    // Fitted into 128 x 128.
+    QPixmap toScaledPixmap() const;
+    // Invalidates an image that fits no layout; never validates.
+    void validateSizeFormat();
+    // A path in the user images folder that names no file yet.
+    QString computeNewFileName(const QString& candidate) const;
+
+    void exportToDb();
+    void exportToLocalDir();
+
+private:
+    quint32 m_key = 0;
+    QString m_targetPath;
+    ImgListModelItemStatus m_status = StatusOk;
+    QString m_displayName;
+};

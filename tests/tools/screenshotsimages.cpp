@@ -1,0 +1,91 @@
+#include "screenshotsimages.h"
+
+#include "app/lcd/imgfiledialog.h"
+#include "app/lcd/imgimporterdialog.h"
+#include "app/lcd/myiconeselectionform.h"
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qinisettings.h"
+#include "core/images/mydbutils.h"
+#include "core/images/obxdbconnector.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/images/obxdbstartup.h"
+#include "tools/systemimages/mysystemimagesgenerator.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTreeWidget>
+
+namespace imagesshots {
+
+// The program's start-up steps on the drawn system images, once.
+bool prepareDatabase()
+{
+    static bool ready = false;
+    if (ready)
+        return true;
+    QString error;
+    const QString img = QDir::cleanPath(QIniSettings::getSystemImagesPath());
+    if (!MySystemImagesGenerator::writeSystemImages(img, error))
+        return false;
+    ObxDbConnector* connector = ObxDbConnector::getInstance();
+    connector->close();
+    QFile::remove(QIniSettings::getImagesDatabasePath());
+    ObxDbStartup::prepareImagesDatabase([](const QString&) {});
+    connector->connect(QIniSettings::getImagesDatabasePath());
+
+    ObxDbImagesManager images;
+    const QStringList names{"Garden", "Front door"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path = QIniSettings::getUserImagesPath() + QStringLiteral("user%1.png").arg(i);
+        QImage image(i == 0 ? 158 : 400, i == 0 ? 118 : 300, QImage::Format_RGB32);
+        image.fill(i == 0 ? QColor(70, 140, 70) : QColor(150, 90, 50));
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        painter.drawText(image.rect(), Qt::AlignCenter, names.at(i));
+        painter.end();
+        image.save(path);
+        const quint32 key = images.insertImageVOKEN(path, names.at(i), CATEGORY_USER_IMAGES);
+        images.updateImage(key, QStringLiteral("imagePath"), path);
+    }
+    ready = true;
+    return true;
+}
+
+} // namespace imagesshots
+
+namespace ImagesShots {
+
+QWidget* iconSelection(MainWindow& window)
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    ObxDbImagesManager images;
+    myDbUtils(window.getObxManager(), images).convertZv2ImagetoDbImage();
+    auto* form = new MyIconeSelectionForm(nullptr, window.getObxManager());
+    form->resize(1100, 640);
+    return form;
+}
+
+QWidget* imageImporter()
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    auto* importer = new ImgImporterDialog(nullptr, true);
+    importer->findChild<QAbstractItemView*>(QStringLiteral("tableViewImageList"))->selectionModel()->clear();
+    return importer;
+}
+
+QWidget* imageFilePicker()
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    auto* picker = new ImgFileDialog(nullptr, QIniSettings::getUserImagesPath());
+    picker->selectFile(QIniSettings::getUserImagesPath() + QStringLiteral("user0.png"));
+    picker->setPreviewImage(QIniSettings::getUserImagesPath() + QStringLiteral("user0.png"));
+    return picker;
+}
+
+} // namespace ImagesShots
