@@ -105,6 +105,10 @@ MainWindow::MainWindow(QWidget* parent)
                             ui->actionSmart_detector, ui->actionTransform_modules, ui->actionXVOKEN_Img_importer})
         action->setVisible(false);
     fillMainToolBar();
+    // The long push of an input held in PC-active mode.
+    m_longPushTimer.setSingleShot(true);
+    m_longPushTimer.setInterval(s_longPushIntervalMs);
+    connect(&m_longPushTimer, &QTimer::timeout, this, &MainWindow::cb_longPushCounter_timeout);
     setupConnections();
     setupReadConnections();
     connect(ui->multimasterWidget, &MyMultiMasterWidget::requestWrite, this, &MainWindow::cb_multiMaster_requestWrite);
@@ -113,8 +117,6 @@ MainWindow::MainWindow(QWidget* parent)
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
 
     ui->menuDebug->menuAction()->setVisible(false);
-    // Resetting the tags comes with the tagged inputs' reset in the model.
-    ui->actionReset_tag_on_triggered_inputs->setVisible(false);
     ui->actionAssignSerial->setVisible(false);
     ui->menuSupport->menuAction()->setVisible(true);
 
@@ -349,6 +351,7 @@ void MainWindow::cb_obxModified(bool modified)
     if (modified) {
         delete m_heldNode;
         m_heldNode = nullptr;
+        forgetLongPush();
         if (m_obx->isEmpty(true)) {
             ui->actionStation_management->setEnabled(false);
             ui->actionStation_group->setEnabled(false);
@@ -665,6 +668,7 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
     m_pcActive = false;
     delete m_heldNode;
     m_heldNode = nullptr;
+    forgetLongPush();
 
     while (ui->tabWidgetSearch->count() > 0) {
         delete ui->tabWidgetSearch->widget(0);
@@ -797,7 +801,9 @@ void MainWindow::fillMainToolBar()
     pcActive->setCheckable(true);
     pcActive->setChecked(ui->actionPC_Active->isChecked());
     connect(pcActive, &QToolButton::toggled, ui->actionPC_Active, &QAction::setChecked);
-    connect(ui->actionPC_Active, &QAction::toggled, pcActive, &QToolButton::setChecked);
+    // The action's state once its slot ran: a refused switch unchecks it again.
+    connect(ui->actionPC_Active, &QAction::toggled, pcActive,
+            [pcActive, this]() { pcActive->setChecked(ui->actionPC_Active->isChecked()); });
 
     QToolButton* hold = addToolButton(m_secondToolBar, ui->actionTag_triggered_inputs, QStringLiteral("tbHoldLastAction"));
     hold->setCheckable(true);
