@@ -92,8 +92,12 @@ QWidget* mainWindowInPcActive()
         if (!QTest::qWaitFor([io]() { return io->getHoldLastActionIndex() >= 1; }, 2000))
             break;
     }
-    for (const char* name : {"inputTree", "outputTree"})
-        window->findChild<MyTreeWidget*>(QLatin1String(name))->expandAll();
+    for (const char* name : {"inputTree", "outputTree"}) {
+        auto* tree = window->findChild<MyTreeWidget*>(QLatin1String(name));
+        tree->expandAll();
+        // The tagged push-buttons head the input tree.
+        tree->scrollToTop();
+    }
     return window;
 }
 
