@@ -52,9 +52,10 @@ struct Session
 
 // Makes a master and moduleCount - 1 modules under it, handing each to
 // made(module, index); false, with a line on stderr, when one cannot be made.
-template<typename Made> bool makeModules(MyObxManager& project, int moduleCount, Made made)
+template<typename Made>
+bool makeModules(MyObxManager& project, int moduleCount, Made made, quint32 masterSerial = 1)
 {
-    QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::XJERV04, 1, QVersionNumber(2));
+    QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::XJERV04, masterSerial, QVersionNumber(2));
     for (int i = 1; i < moduleCount; ++i) {
         const auto type = QBaseModuleDefs::ModuleType(ModuleTypes[i % 4]);
         QBaseModule* module = project.CreateModuleItem(type, quint32(0x100 + i), QVersionNumber(2));

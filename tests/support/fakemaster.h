@@ -161,6 +161,10 @@ public:
     QList<Received> received() const { return m_received; }
     // The frames that decoded, in order.
     QList<FakeMasterFrame> receivedFrames() const;
+    // ---- PC-active commands (fakemasterpcactive.cpp) ----
+    // The data of each COTOGGLEOUTPUTNG (80) or COLINKLOOPNG (81) frame
+    // received, in order; like every frame asking for it, each is acknowledged.
+    QList<QByteArray> pcActiveCommands(quint8 command) const;
     void clearReceived() { m_received.clear(); }
 
     // The acknowledge of a frame: the sender and receiver swapped, COACKN, no data.

@@ -74,6 +74,7 @@
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
+#include "screenshotspcactive.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1066,6 +1067,8 @@ const std::vector<Entry>& registry()
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
+        {"mainwindow-pc-active", [](Context&) { return PcActiveShots::mainWindowInPcActive(); }},
+        {"pc-active-help-box", [](Context&) { return PcActiveShots::helpBox(); }},
         {"search-tab-output", [](Context&) { return mainWindowWithSearchTab(false); }},
         {"search-tab-command", [](Context&) { return mainWindowWithSearchTab(true); }},
         {"status-list", statusList},

@@ -108,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent)
         action->setVisible(false);
     setupImagesActions();
     fillMainToolBar();
+    // The long push of an input held in PC-active mode.
+    m_longPushTimer.setSingleShot(true);
+    m_longPushTimer.setInterval(s_longPushIntervalMs);
+    connect(&m_longPushTimer, &QTimer::timeout, this, &MainWindow::cb_longPushCounter_timeout);
     setupConnections();
     setupReadConnections();
     setupToolsConnections();
@@ -117,8 +121,6 @@ MainWindow::MainWindow(QWidget* parent)
     qWarning().noquote() << "Runtime" << QSslSocket::sslLibraryVersionString();
 
     ui->menuDebug->menuAction()->setVisible(false);
-    // Resetting the tags comes with the tagged inputs' reset in the model.
-    ui->actionReset_tag_on_triggered_inputs->setVisible(false);
     ui->actionAssignSerial->setVisible(false);
     ui->menuSupport->menuAction()->setVisible(true);
 
@@ -353,6 +355,7 @@ void MainWindow::cb_obxModified(bool modified)
     if (modified) {
         delete m_copiedNode;
         m_copiedNode = nullptr;
+        forgetLongPush();
         if (m_obx->isEmpty(true)) {
             ui->actionStation_management->setEnabled(false);
             ui->actionStation_group->setEnabled(false);
@@ -671,6 +674,7 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
     m_pcActive = false;
     delete m_copiedNode;
     m_copiedNode = nullptr;
+    forgetLongPush();
 
     while (ui->tabWidgetSearch->count() > 0) {
         delete ui->tabWidgetSearch->widget(0);
@@ -803,7 +807,9 @@ void MainWindow::fillMainToolBar()
     pcActive->setCheckable(true);
     pcActive->setChecked(ui->actionPC_Active->isChecked());
     connect(pcActive, &QToolButton::toggled, ui->actionPC_Active, &QAction::setChecked);
-    connect(ui->actionPC_Active, &QAction::toggled, pcActive, &QToolButton::setChecked);
+    // The action's state once its slot ran: a refused switch unchecks it again.
+    connect(ui->actionPC_Active, &QAction::toggled, pcActive,
+            [pcActive, this]() { pcActive->setChecked(ui->actionPC_Active->isChecked()); });
 
     QToolButton* hold = addToolButton(m_secondToolBar, ui->actionTag_triggered_inputs, QStringLiteral("tbHoldLastAction"));
     hold->setCheckable(true);

@@ -51,6 +51,8 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
+class QMouseEvent;
+class QInputIo;
 class QPoint;
 class QNodeData;
 class QToolBar;
@@ -286,6 +288,32 @@ public:
     using DragSourceReader = std::function<QObject*(const QDropEvent* event)>;
     void setDragSourceReader(DragSourceReader reader) { m_dragSource = std::move(reader); }
 
+    // ---- PC-active mode (mainwindowpcactive.cpp) and the trees' commands in
+    // it (mainwindowpccommands.cpp) ----
+    bool isPcActive() const { return m_pcActive; }
+    // Routes the project's status pushes to the trees, or stops routing them.
+    void connectAllObjPcActive(bool on);
+    // The PC-active action and button from the mode and the masters'
+    // connections, and the trees' gestures from the mode.
+    void refreshPcActiveIcon();
+    // Clears every I/O's tag and redraws the input tree's nodes.
+    void resetAllIoHoldLastAction();
+    // How long an input must be held for its long push; tests shorten it.
+    static int getLongPushIntervalMs() { return s_longPushIntervalMs; }
+    static void setLongPushIntervalMs(int ms) { s_longPushIntervalMs = ms; }
+
+public slots:
+    void on_actionPC_Active_toggled(bool checked);
+    void on_actionHow_to_use_PC_active_triggered();
+    void on_actionAllow_link_creation_in_pc_active_toggled(bool checked);
+    void on_actionReset_tag_on_triggered_inputs_triggered();
+    void cb_longPushCounter_timeout();
+    void on_outputTree_mousePressed(QMouseEvent* event);
+    void on_inputTree_mousePressed(QMouseEvent* event);
+    void on_inputTree_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void on_inputTree_tooltipRequested(const QPoint& pos, QTreeWidgetItem* item);
+    void on_outputTree_tooltipRequested(const QPoint& pos, QTreeWidgetItem* item);
+
 public slots:
     void cb_obxModified(bool modified);
     void on_actionNew_triggered();
@@ -475,6 +503,8 @@ public:
     void setInstanceStarter(InstanceStarter starter) { m_instanceStarter = std::move(starter); }
 
 protected:
+    // Shift+Alt+P released: a picture of the widget under the mouse in the log folder.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -617,6 +647,18 @@ private:
     bool placeInRoom(const QNodeData& dragged, int room);
     // Removes every item of the object from the tree (the trees are filtered on a room).
     static void removeObjectItems(MyTreeWidget* tree, QNodeData::EnumDataType dataType, long long id);
+    // PC-active mode: the trees' gestures, the pressed input forgotten, one
+    // frame to a master's task manager (nothing without one), the tooltip of
+    // a tree's item.
+    void applyPcActiveTreeModes();
+    void forgetLongPush();
+    // payload is given the task manager's next frame counter.
+    void sendPcActiveFrame(MyTreatComPc* taskManager, int command, const std::function<QByteArray(qint8)>& payload);
+    // The task manager of the module's master; without one, null and the warning.
+    MyTreatComPc* pcActiveTaskManagerOf(const QBaseModule* module) const;
+    void outputTreeCommand(const QNodeData& node, Qt::KeyboardModifiers modifiers);
+    void inputTreeSimulation(const QNodeData& node, Qt::KeyboardModifiers modifiers);
+    void showTreeTooltip(const QPoint& pos, QTreeWidgetItem* item, bool inputTree);
 
     QIniSettings m_settings;
     // Handed to the software-update dialog.
@@ -639,6 +681,12 @@ private:
     QTimer m_longPushTimer;
     // The link or regulation link node kept by copyItem.
     QNodeData* m_copiedNode = nullptr;
+    // The long push: the input pressed in PC-active mode, its first link
+    // while a long push is pending, and whether its start was sent.
+    QInputIo* m_longPushIo = nullptr;
+    QBaseLink* m_longPushLink = nullptr;
+    bool m_longPushReached = false;
+    static inline int s_longPushIntervalMs = 400;
     bool m_tagMode = false;
     int m_tagCounter = 0;
     QString m_regionalTooltip;

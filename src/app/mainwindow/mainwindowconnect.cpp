@@ -209,19 +209,19 @@ void MainWindow::disconnectFromPort(const quint32& key)
 
 void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
 {
-    if (!taskManager)
-        return;
-    const quint32 key = keyOfTaskManager(taskManager);
-    if (key != 0)
-        ui->multimasterWidget->updateState(key, taskManager->getSessionState(), taskManager->getSessionLastError(),
-                                           taskManager->getSessionLastMessage());
-    if (!taskManager->isConnected())
-        return;
-    const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
-    if (masters.isEmpty())
-        return;
-    if (const MyTreatComPc* first = getTaskManager(masters.cbegin().key()))
-        m_settings.setComUri(mainwindowconnect::loggedUrl(first->getComDevice().getUrl(true)));
+    if (taskManager) {
+        const quint32 key = keyOfTaskManager(taskManager);
+        if (key != 0)
+            ui->multimasterWidget->updateState(key, taskManager->getSessionState(),
+                                               taskManager->getSessionLastError(),
+                                               taskManager->getSessionLastMessage());
+        const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
+        if (taskManager->isConnected() && !masters.isEmpty()) {
+            if (const MyTreatComPc* first = getTaskManager(masters.cbegin().key()))
+                m_settings.setComUri(mainwindowconnect::loggedUrl(first->getComDevice().getUrl(true)));
+        }
+    }
+    refreshPcActiveIcon();
 }
 
 void MainWindow::stopIdentification(MyTreatComPc* taskManager)
@@ -722,6 +722,7 @@ void MainWindow::cb_multiMaster_requestAddXjerv()
     }
     master->setAssociatedPort(mainwindowconnect::portWithoutCredentials(device));
     addComPorts(*master);
+    refreshPcActiveIcon();
 }
 
 void MainWindow::cb_multiMaster_requestDelXjerv(unsigned int serial)
@@ -750,6 +751,7 @@ void MainWindow::cb_multiMaster_requestDelXjerv(unsigned int serial)
     delete m_obx->takeModule(key);
     m_obx->setModified(true);
     drawTrees(0, 0);
+    refreshPcActiveIcon();
 }
 
 void MainWindow::cb_multiMaster_requestReplaceXjerv(unsigned int serial)

@@ -13,6 +13,8 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QSignalBlocker>
+
 namespace mainwindowtransfer {
 
 bool confirm(const QString& text, bool richText)
@@ -50,11 +52,27 @@ void MainWindow::performWriteApplication()
         return;
     }
 
+    // The transfer runs with the PC-active mode off; the action's signals are
+    // blocked so its slot runs once each way.
+    const bool pcActive = m_pcActive;
+    if (pcActive) {
+        const QSignalBlocker blocker(ui->actionPC_Active);
+        ui->actionPC_Active->setChecked(false);
+        on_actionPC_Active_toggled(false);
+    }
+
     auto* dialog = new MySendForm(this, m_taskManagers, m_currentFile);
     dialog->setModal(true);
     MyMessageBoxQuestion::current().exec(dialog);
     disconnect(dialog, nullptr, this, nullptr);
     dialog->deleteLater();
+
+    if (pcActive) {
+        const QSignalBlocker blocker(ui->actionPC_Active);
+        on_actionPC_Active_toggled(true);
+        // Refused (no master connected any more), the action stays unchecked.
+        ui->actionPC_Active->setChecked(m_pcActive);
+    }
 }
 
 void MainWindow::on_actionGet_log_file_triggered()

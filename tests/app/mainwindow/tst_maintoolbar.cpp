@@ -78,9 +78,21 @@ void TestMainToolBar::checkedStatesFollowTheirActions()
     QFETCH(QString, button);
     QFETCH(QString, action);
 
+    TestUserQuestion answers;
+    answers.install();
     MainWindow window;
     auto* tool = window.findChild<QToolButton*>(button);
     auto* act = window.findChild<QAction*>(action);
+    if (action == "actionPC_Active") {
+        // The mode is refused on the new (empty) project: both stay unchecked.
+        act->setChecked(true);
+        QVERIFY(!act->isChecked());
+        QVERIFY(!tool->isChecked());
+        tool->setChecked(true);
+        QVERIFY(!act->isChecked());
+        QVERIFY(!tool->isChecked());
+        return;
+    }
     act->setChecked(true);
     QVERIFY(tool->isChecked());
     tool->setChecked(false);

@@ -495,7 +495,10 @@ void TstMainWindowConnect::closedByTheMasterAndPcActive()
     QVERIFY(QTest::qWaitFor([&]() { return commands(first).contains(128) && commands(second).contains(128); },
                             5000));
     QAction* pcActive = action(*window, "actionPC_Active");
+    // The mode's help box is not this case's question.
+    window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
     pcActive->setChecked(true);
+    QVERIFY(window->isPcActive());
 
     first.closeAll();
     QTRY_VERIFY(!window->getTaskManager(0x54000201)->isConnected());

@@ -428,8 +428,8 @@ void TestSearchTabs::tagModeLogs()
     // The toolbar button mirrors the action.
     w.window.findChild<QToolButton*>(QStringLiteral("tbHoldLastAction"))->setChecked(true);
     QVERIFY(tag->isChecked());
-    // Resetting the tags is not offered yet.
-    QVERIFY(!w.action("actionReset_tag_on_triggered_inputs")->isVisible());
+    // Resetting the tags is offered beside the tag mode.
+    QVERIFY(w.action("actionReset_tag_on_triggered_inputs")->isVisible());
 }
 
 void TestSearchTabs::tagButtonHelpMenu()

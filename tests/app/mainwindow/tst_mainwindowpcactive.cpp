@@ -1,0 +1,916 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/mynodeeditors.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/myzvenum.h"
+#include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qtempio.h"
+#include "core/links/qbaselink.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qvarsysobj.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "gui/trees/mytreewidget.h"
+
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/teststatusios.h"
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+// Outside any namespace: the resource's initialiser is a global function.
+inline void tstMainWindowPcActiveInitResources()
+{
+    Q_INIT_RESOURCE(ambervault);
+}
+
+namespace tstmainwindowpcactive {
+
+constexpr quint32 firstAddress = 0x54000201;
+constexpr quint32 secondAddress = 0x54000202;
+constexpr quint8 toggleCommand = 80;
+constexpr quint8 loopCommand = 81;
+
+// A record written by hand from the protocol's table: the counter byte, then
+// each field as four big-endian bytes, then the optional trailing bytes.
+QByteArray hand(quint8 counter, std::initializer_list<qint64> fields, const QByteArray& tail = QByteArray())
+{
+    QString hex = QStringLiteral("%1").arg(counter, 2, 16, QLatin1Char('0'));
+    for (qint64 field : fields)
+        hex += QStringLiteral("%1").arg(quint32(field), 8, 16, QLatin1Char('0'));
+    return QByteArray::fromHex(hex.toLatin1()) + tail;
+}
+
+QBaseIo* firstIoOf(QBaseModule* module, QBaseIoDefs::TypeIo type)
+{
+    for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+        if (module->getIo(i) && module->getIo(i)->getQBaseIoType() == type)
+            return module->getIo(i);
+    }
+    return nullptr;
+}
+
+long long idOf(const void* object)
+{
+    return static_cast<long long>(reinterpret_cast<quintptr>(object));
+}
+
+// Answers the help box and remembers the PC-active button's style while it is shown.
+class HelpAnswers : public TestUserQuestion
+{
+public:
+    Button askDontShowAgain(const Question& question, bool& dontShowAgain) override
+    {
+        if (window)
+            if (auto* button = window->findChild<QToolButton*>(QStringLiteral("tbPcActive")))
+                buttonStyles.append(button->styleSheet());
+        return TestUserQuestion::askDontShowAgain(question, dontShowAgain);
+    }
+    QWidget* window = nullptr;
+    QStringList buttonStyles;
+};
+
+// A window on a project of one or two masters served by fake masters, with
+// modules under the first master.
+struct PcRig
+{
+    PcRig()
+    {
+        QVERIFY(first.listen());
+        QVERIFY(second.listen());
+        first.setAbsoluteAddress(firstAddress);
+        second.setAbsoluteAddress(secondAddress);
+    }
+
+    MyBaseJervNgModule* addMaster(quint32 address, const QUrl& url)
+    {
+        auto* master = dynamic_cast<MyBaseJervNgModule*>(
+            project()->CreateModuleItem(QBaseModuleDefs::ModuleType(address >> 24), address, QVersionNumber(2)));
+        if (!master)
+            return nullptr;
+        MyZvComDevice port;
+        port.setUrl(url, MyZvComDevice::TargetLan, true);
+        port.setSerial(address);
+        port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::ModuleType(address >> 24)));
+        master->setAssociatedPort(port);
+        return master;
+    }
+
+    QBaseModule* addModule(QBaseModuleDefs::ModuleType type, quint32 serial)
+    {
+        QBaseModule* module = project()->CreateModuleItem(type, serial, QVersionNumber(2));
+        if (module && master)
+            module->assignNewParentModule(master);
+        return module;
+    }
+
+    // The masters, then the modules; the trees drawn.
+    void build(bool twoMasters)
+    {
+        window = std::make_unique<MainWindow>();
+        answers.window = window.get();
+        master = addMaster(firstAddress, first.wsUrl());
+        QVERIFY(master);
+        if (twoMasters) {
+            other = addMaster(secondAddress, second.tcpUrl());
+            QVERIFY(other);
+            project()->getParamGlobal().setMultiMaster(true);
+        }
+        relay = firstIoOf(addModule(QBaseModuleDefs::XMIRE01, 0x103), QBaseIoDefs::TypeTorIo);
+        fan = firstIoOf(addModule(QBaseModuleDefs::XKOLA01, 0x104), QBaseIoDefs::TypeFanIo);
+        QBaseModule* inputs = addModule(QBaseModuleDefs::XQUMA08, 0x105);
+        QVERIFY(relay && fan && inputs);
+        for (int i = 0; i < inputs->getNumberOfIo(); ++i) {
+            auto* input = dynamic_cast<QInputIo*>(inputs->getIo(i));
+            if (!input || input->getQBaseIoType() != QBaseIoDefs::TypeInputIo)
+                continue;
+            QBaseLink* link = project()->CreateNewLinkItem(input, relay);
+            QVERIFY(link);
+            input->addLink(link);
+            pushButtons.append(input);
+        }
+        QVERIFY(pushButtons.size() >= 4);
+        sensor = dynamic_cast<QTempIo*>(firstIoOf(addModule(QBaseModuleDefs::XRULA01, 0x106), QBaseIoDefs::TypeTempIo));
+        motion = firstIoOf(addModule(QBaseModuleDefs::XPASO01, 0x107), QBaseIoDefs::TypeMovIo);
+        QVERIFY(sensor && motion);
+
+        MyParamGlobal& global = project()->getParamGlobal();
+        numeric = new QVarObj(global.getNextUniqueSerial());
+        numeric->setTypeofVariable(QVarObj::VarNumeric);
+        numeric->setMaxi(10);
+        numeric->zv2_setOffset(5);
+        numeric->setVarParent(master);
+        project()->getVariableList().append(numeric);
+        boolean = new QVarObj(global.getNextUniqueSerial());
+        boolean->zv2_setOffset(6);
+        boolean->setVarParent(master);
+        project()->getVariableList().append(boolean);
+        dayNight = project()->getVariableSysFromType(QVarSysObj::VarSysDayNight);
+        QVERIFY(dayNight);
+        if (!dayNight->getModule())
+            dayNight->setVarParent(master);
+        group = project()->createNewMemo(QMemoObj::MemoMixed);
+        QVERIFY(group);
+        group->zv2_setOffset(0x12);
+        group->addIo(relay);
+        clock = new QHorlObj(MyZvEnum::ClockStandard);
+        clock->zv2_setOffset(3);
+        project()->getClockList().append(clock);
+
+        window->obxAfterReadStuff();
+        project()->setModified(false);
+        window->resize(1200, 2400);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        answers.asked.clear();
+        answers.dialogsRun.clear();
+    }
+
+    MyObxManager* project() const { return window->getObxManager(); }
+    MyTreatComPc* taskManager(quint32 address) const { return window->getTaskManager(address); }
+    MyMultiMasterWidget* masters() const
+    {
+        return window->findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    QToolButton* pcButton() const { return window->findChild<QToolButton*>(QStringLiteral("tbPcActive")); }
+    MyTreeWidget* tree(bool input) const
+    {
+        return window->findChild<MyTreeWidget*>(input ? QStringLiteral("inputTree") : QStringLiteral("outputTree"));
+    }
+
+    // Opens the session of a master and waits for the end of its identification.
+    bool connectMaster(quint32 address)
+    {
+        FakeMaster& fake = address == firstAddress ? first : second;
+        emit masters()->requestConnect(address, true);
+        return QTest::qWaitFor(
+            [&]() {
+                for (const FakeMasterFrame& frame : fake.receivedFrames())
+                    if (frame.command == 128)
+                        return true;
+                return false;
+            },
+            5000);
+    }
+
+    // Connects the masters asked for and switches the mode on.
+    bool enterPcActive(bool bothMasters = false)
+    {
+        const auto connected = [this](quint32 address) {
+            return taskManager(address)->isConnected() || connectMaster(address);
+        };
+        if (!connected(firstAddress) || (bothMasters && !connected(secondAddress)))
+            return false;
+        QIniSettings().setDontShow(QIniSettings::DialogPcActive, true);
+        window->getSettings().setDontShow(QIniSettings::DialogPcActive, true);
+        action("actionPC_Active")->setChecked(true);
+        return window->isPcActive();
+    }
+
+    // The item of an object in a tree, made visible.
+    QTreeWidgetItem* itemOf(bool input, QNodeData::EnumNodeType type, const void* object) const
+    {
+        QTreeWidgetItem* item = tree(input)->findTreewidgetItem(type, idOf(object));
+        for (QTreeWidgetItem* parent = item ? item->parent() : nullptr; parent; parent = parent->parent())
+            parent->setExpanded(true);
+        if (item)
+            tree(input)->scrollToItem(item);
+        return item;
+    }
+
+    QPoint centreOf(bool input, QTreeWidgetItem* item) const { return tree(input)->visualItemRect(item).center(); }
+
+    void click(bool input, QTreeWidgetItem* item, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::mousePress(tree(input)->viewport(), Qt::LeftButton, modifiers, centreOf(input, item));
+        QTest::mouseRelease(tree(input)->viewport(), Qt::LeftButton, modifiers, centreOf(input, item));
+    }
+
+    // The counter the next frame of that master's task manager carries.
+    quint8 nextCounter(quint32 address) const { return quint8(taskManager(address)->getNewFrameCounter() + 1); }
+
+    HelpAnswers answers;
+    FakeMaster first;
+    FakeMaster second;
+    std::unique_ptr<MainWindow> window;
+    MyBaseJervNgModule* master = nullptr;
+    MyBaseJervNgModule* other = nullptr;
+    QBaseIo* relay = nullptr;
+    QBaseIo* fan = nullptr;
+    QList<QInputIo*> pushButtons;
+    QTempIo* sensor = nullptr;
+    QBaseIo* motion = nullptr;
+    QVarObj* numeric = nullptr;
+    QVarObj* boolean = nullptr;
+    QVarSysObj* dayNight = nullptr;
+    QMemoObj* group = nullptr;
+    QHorlObj* clock = nullptr;
+};
+
+// A push of one I/O of its module, active.
+MyStatusData pressedPush(const QBaseIo& io)
+{
+    MyStatusData push;
+    push.setType(io.getQBaseIoType());
+    push.setAdrAbsolue(io.getModule()->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(io.getModule()->getIoTypeIndex(&io),
+                                    QVariant::fromValue(MyZvEnum::InputPushStatusEvent(MyZvEnum::DEB_LONG, true))));
+    return push;
+}
+
+// The test class stays in the namespace too: the folder's test files are
+// compiled as one batch, and its helpers' names must not reach the others.
+class TstMainWindowPcActive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void refusals_data();
+    void refusals();
+    void enteringUnchecksTagsAndShowsHelp_data();
+    void enteringUnchecksTagsAndShowsHelp();
+    void emptyTableChangesOnlyStateAndTooltip();
+    void salmonWhileSomeMastersAreConnected();
+    void treeGesturesFollowTheMode_data();
+    void treeGesturesFollowTheMode();
+    void outputFrames_data();
+    void outputFrames();
+    void groupGoesToEveryMaster();
+    void ctrlKeyRuleAndModeOff();
+    void inputFrames_data();
+    void inputFrames();
+    void longPush_data();
+    void longPush();
+    void plainPressSendsNothingButReleaseCloses();
+    void livePushesTagInputs();
+    void resetTags_data();
+    void resetTags();
+    void writingTurnsTheModeOffAndOnOnce();
+    void helpBoxHighlights();
+    void tooltips();
+    void widgetPicture();
+    void doubleClickOpensLinkEditor();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<PcRig> m_rig;
+};
+
+void TstMainWindowPcActive::initTestCase()
+{
+    tstMainWindowPcActiveInitResources();
+    // The fake master streams its status pushes.
+    MyStatusData::registerMetaType();
+    MyZvEnum::registerMetaTypes();
+}
+
+void TstMainWindowPcActive::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QIniSettings::setTestRoots(m_root->path() + "/docs", m_root->path() + "/prog", m_root->path() + "/config");
+    QIniSettings settings;
+    settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(0)));
+    MainWindow::setLongPushIntervalMs(150);
+    m_rig = std::make_unique<PcRig>();
+    m_rig->answers.install();
+}
+
+void TstMainWindowPcActive::cleanup()
+{
+    m_rig.reset();
+    MainWindow::setLongPushIntervalMs(400);
+    QIniSettings::setTestRoots(QString(), QString());
+    m_root.reset();
+}
+
+void TstMainWindowPcActive::refusals_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty application") << true << "Empty application. Unable to set PC active mode.";
+    QTest::newRow("no master connected") << false
+                                         << "The PC active mode can not enabled when no Masters are connected.";
+}
+
+void TstMainWindowPcActive::refusals()
+{
+    QFETCH(bool, empty);
+    QFETCH(QString, text);
+    PcRig& rig = *m_rig;
+    if (empty) {
+        rig.window = std::make_unique<MainWindow>();
+        rig.answers.asked.clear();
+    } else {
+        rig.build(false);
+    }
+    QAction* pcActive = rig.action("actionPC_Active");
+    pcActive->setChecked(true);
+    QCOMPARE(rig.answers.asked.size(), 1);
+    QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Error"));
+    QCOMPARE(rig.answers.asked.first().text, text);
+    QVERIFY(!pcActive->isChecked());
+    QVERIFY(!rig.pcButton()->isChecked());
+    QVERIFY(!rig.window->isPcActive());
+}
+
+void TstMainWindowPcActive::enteringUnchecksTagsAndShowsHelp_data()
+{
+    QTest::addColumn<bool>("dontShow");
+    QTest::newRow("help shown") << false;
+    QTest::newRow("don't show ticked") << true;
+}
+
+void TstMainWindowPcActive::enteringUnchecksTagsAndShowsHelp()
+{
+    QFETCH(bool, dontShow);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QVERIFY(rig.connectMaster(firstAddress));
+    rig.window->getSettings().setDontShow(QIniSettings::DialogPcActive, dontShow);
+    rig.action("actionTag_triggered_inputs")->setChecked(true);
+    rig.answers.asked.clear();
+    rig.answers.setDontShowAgain(true);
+
+    rig.action("actionPC_Active")->setChecked(true);
+    QVERIFY(rig.window->isPcActive());
+    QVERIFY(rig.pcButton()->isChecked());
+    QVERIFY(!rig.action("actionTag_triggered_inputs")->isChecked());
+    QCOMPARE(rig.answers.asked.size(), dontShow ? 0 : 1);
+    if (!dontShow) {
+        QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Help"));
+        QVERIFY(rig.answers.asked.first().text.startsWith("PC active mode can be toggled using the PC active button"));
+        QVERIFY(rig.window->getSettings().getDontShow(QIniSettings::DialogPcActive));
+    }
+
+    // A relay's status pushed by the master changes its node's icon live.
+    QTreeWidgetItem* item = rig.itemOf(false, QNodeData::NodeOutput, rig.relay);
+    QVERIFY(item);
+    const qint64 off = item->icon(0).cacheKey();
+    MyStatusData push;
+    push.setType(QBaseIoDefs::TypeTorIo);
+    push.setAdrAbsolue(rig.relay->getModule()->getAbsoluteAdr());
+    push.appendStatusItem(qMakePair(0, TestStatusIos::sampleValue(QBaseIoDefs::TypeTorIo)));
+    rig.first.sendStatusPushToAll(push);
+    QTRY_VERIFY(item->icon(0).cacheKey() != off);
+    rig.action("actionPC_Active")->setChecked(false);
+    QVERIFY(!rig.window->isPcActive());
+}
+
+void TstMainWindowPcActive::emptyTableChangesOnlyStateAndTooltip()
+{
+    PcRig& rig = *m_rig;
+    rig.window = std::make_unique<MainWindow>();
+    QVERIFY(rig.window->getTaskManagers().isEmpty());
+    QToolButton* button = rig.pcButton();
+    QAction* action = rig.action("actionPC_Active");
+    button->setStyleSheet(QStringLiteral("QToolButton { color: blue; }"));
+    button->setEnabled(false);
+    action->setEnabled(false);
+    button->setToolTip(QString());
+    rig.window->refreshPcActiveIcon();
+    QCOMPARE(button->styleSheet(), QStringLiteral("QToolButton { color: blue; }"));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!action->isEnabled());
+    QCOMPARE(button->toolTip(), action->toolTip());
+    QVERIFY(!button->isChecked());
+}
+
+void TstMainWindowPcActive::salmonWhileSomeMastersAreConnected()
+{
+    PcRig& rig = *m_rig;
+    rig.build(true);
+    QToolButton* button = rig.pcButton();
+    const QString salmon = QStringLiteral("QToolButton { background: 'Light Salmon'; }");
+    const QString arrow =
+        QStringLiteral("\n  → At least one Master is not connected. The PC active mode may not work correctly!");
+
+    QVERIFY(rig.enterPcActive(false));
+    QTRY_COMPARE(button->styleSheet(), salmon);
+    QVERIFY(button->toolTip().endsWith(arrow));
+    QVERIFY(button->isEnabled());
+
+    QVERIFY(rig.connectMaster(secondAddress));
+    QTRY_COMPARE(button->styleSheet(), QString());
+    QVERIFY(!button->toolTip().contains(QStringLiteral("→")));
+    QCOMPARE(button->toolTip(), rig.action("actionPC_Active")->toolTip());
+
+    // The last master that leaves ends the mode.
+    rig.first.closeAll();
+    QTRY_VERIFY(!rig.taskManager(firstAddress)->isConnected());
+    QTRY_COMPARE(button->styleSheet(), salmon);
+    QVERIFY(rig.window->isPcActive());
+    rig.second.closeAll();
+    QTRY_VERIFY(!rig.window->isPcActive());
+    QTRY_VERIFY(!rig.action("actionPC_Active")->isChecked());
+    QVERIFY(!button->isChecked());
+    QVERIFY(!button->isEnabled());
+}
+
+void TstMainWindowPcActive::treeGesturesFollowTheMode_data()
+{
+    QTest::addColumn<bool>("ctrlKey");
+    QTest::newRow("link creation not allowed") << false;
+    QTest::newRow("link creation allowed") << true;
+}
+
+void TstMainWindowPcActive::treeGesturesFollowTheMode()
+{
+    QFETCH(bool, ctrlKey);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(ctrlKey);
+    QCOMPARE(QIniSettings().getControlKeyActive(), ctrlKey);
+    MyTreeWidget* input = rig.tree(true);
+    MyTreeWidget* output = rig.tree(false);
+    QCOMPARE(input->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(output->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(input->dragEnabled() && output->dragEnabled());
+    QVERIFY(!input->isDouleClickEventAllowed());
+
+    QVERIFY(rig.enterPcActive());
+    for (MyTreeWidget* tree : {input, output}) {
+        QVERIFY(tree->isEmitMousePressEventAllowed());
+        QVERIFY(!tree->expandsOnDoubleClick());
+        QVERIFY(tree->isDouleClickEventAllowed()); // true while blocked
+        QCOMPARE(tree->dragEnabled(), ctrlKey);
+    }
+    QCOMPARE(input->selectionMode(), ctrlKey ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    QCOMPARE(output->selectionMode(),
+             ctrlKey ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
+
+    // Switching the setting while the mode is on applies at once.
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(!ctrlKey);
+    QCOMPARE(input->dragEnabled(), !ctrlKey);
+
+    rig.action("actionPC_Active")->setChecked(false);
+    QVERIFY(!input->isEmitMousePressEventAllowed());
+    QVERIFY(input->expandsOnDoubleClick());
+    QVERIFY(!input->isDouleClickEventAllowed());
+    QVERIFY(input->dragEnabled() && output->dragEnabled());
+    QCOMPARE(input->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void TstMainWindowPcActive::outputFrames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("relay") << "relay" << int(Qt::NoModifier);
+    QTest::newRow("ventilation") << "fan" << int(Qt::NoModifier);
+    QTest::newRow("ventilation, Shift") << "fan" << int(Qt::ShiftModifier);
+    QTest::newRow("numeric variable") << "numeric" << int(Qt::NoModifier);
+    QTest::newRow("numeric variable, Shift") << "numeric" << int(Qt::ShiftModifier);
+    QTest::newRow("boolean variable") << "boolean" << int(Qt::NoModifier);
+    QTest::newRow("system variable") << "dayNight" << int(Qt::NoModifier);
+}
+
+void TstMainWindowPcActive::outputFrames()
+{
+    QFETCH(QString, object);
+    QFETCH(int, modifiers);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
+    QVERIFY(rig.enterPcActive());
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const quint8 counter = rig.nextCounter(firstAddress);
+    QTreeWidgetItem* item = nullptr;
+    QByteArray expected;
+    if (object == "relay") {
+        item = rig.itemOf(false, QNodeData::NodeOutput, rig.relay);
+        expected = hand(counter, {0x06000103, 1, 0, 1});
+    } else if (object == "fan") {
+        item = rig.itemOf(false, QNodeData::NodeOutput, rig.fan);
+        expected = hand(counter, {0x17000104, 13, 0, shift ? 17 : 16}, QByteArray(1, '\x01'));
+    } else if (object == "numeric") {
+        item = rig.itemOf(false, QNodeData::NodeVariable, rig.numeric);
+        expected = hand(counter, {5 - 0x2000000, 1, 0, shift ? 17 : 16});
+    } else if (object == "boolean") {
+        item = rig.itemOf(false, QNodeData::NodeVariable, rig.boolean);
+        expected = hand(counter, {6 - 0x2000000, 0, 0, 1});
+    } else {
+        item = rig.itemOf(false, QNodeData::NodeSystemVariable, rig.dayNight);
+        expected = hand(counter, {9 - 0x3000000, qint64(rig.dayNight->getTypeofVariable()), 0, 1});
+    }
+    QVERIFY(item);
+    rig.click(false, item, Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+    QCOMPARE(rig.first.pcActiveCommands(toggleCommand).first().toHex(), expected.toHex());
+    QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
+}
+
+void TstMainWindowPcActive::groupGoesToEveryMaster()
+{
+    PcRig& rig = *m_rig;
+    rig.build(true);
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(false);
+    QVERIFY(rig.enterPcActive(true));
+    // The two task managers' counters differ.
+    rig.taskManager(secondAddress)->getNewFrameCounter();
+    const quint8 firstCounter = rig.nextCounter(firstAddress);
+    const quint8 secondCounter = rig.nextCounter(secondAddress);
+    QVERIFY(firstCounter != secondCounter);
+    QTreeWidgetItem* item = rig.itemOf(false, QNodeData::NodeMemo, rig.group);
+    QVERIFY(item);
+    rig.click(false, item, Qt::NoModifier);
+    QTRY_COMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+    QTRY_COMPARE(rig.second.pcActiveCommands(toggleCommand).size(), 1);
+    const qint64 type = rig.group->getMemoType();
+    QCOMPARE(rig.first.pcActiveCommands(toggleCommand).first().toHex(),
+             hand(firstCounter, {0x12 - 0x4000000, type, 0, 1}).toHex());
+    QCOMPARE(rig.second.pcActiveCommands(toggleCommand).first().toHex(),
+             hand(secondCounter, {0x12 - 0x4000000, type, 0, 1}).toHex());
+    // Each frame is acknowledged: nothing is sent again.
+    QTest::qWait(200);
+    QCOMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+}
+
+void TstMainWindowPcActive::ctrlKeyRuleAndModeOff()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    rig.action("actionAllow_link_creation_in_pc_active")->setChecked(true);
+    QVERIFY(rig.connectMaster(firstAddress));
+    QTreeWidgetItem* relay = rig.itemOf(false, QNodeData::NodeOutput, rig.relay);
+    QTreeWidgetItem* input = rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.first());
+    QVERIFY(relay && input);
+
+    // Mode off: clicks and Ctrl+clicks send nothing.
+    rig.click(false, relay, Qt::ControlModifier);
+    rig.click(true, input, Qt::ControlModifier);
+    rig.window->on_outputTree_mousePressed(nullptr);
+    QTest::qWait(100);
+    QVERIFY(rig.first.pcActiveCommands(toggleCommand).isEmpty());
+    QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
+
+    QVERIFY(rig.enterPcActive());
+    rig.click(false, relay, Qt::NoModifier);
+    QTest::qWait(100);
+    QVERIFY(rig.first.pcActiveCommands(toggleCommand).isEmpty());
+    const quint8 counter = rig.nextCounter(firstAddress);
+    rig.click(false, relay, Qt::ControlModifier);
+    QTRY_COMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+    QCOMPARE(rig.first.pcActiveCommands(toggleCommand).first().toHex(), hand(counter, {0x06000103, 1, 0, 1}).toHex());
+}
+
+void TstMainWindowPcActive::inputFrames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("temperature sensor") << "sensor" << int(Qt::ControlModifier);
+    QTest::newRow("temperature sensor, Shift") << "sensor" << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("clock") << "clock" << int(Qt::ControlModifier);
+}
+
+void TstMainWindowPcActive::inputFrames()
+{
+    QFETCH(QString, object);
+    QFETCH(int, modifiers);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QVERIFY(rig.enterPcActive());
+    const quint8 counter = rig.nextCounter(firstAddress);
+    QTreeWidgetItem* item = nullptr;
+    QByteArray expected;
+    if (object == "sensor") {
+        item = rig.itemOf(true, QNodeData::NodeTempSensor, rig.sensor);
+        expected = hand(counter, {0x0A000106, 8, 0, (modifiers & Qt::ShiftModifier) ? 83 : 56});
+    } else {
+        item = rig.itemOf(true, QNodeData::NodeClock, rig.clock);
+        expected = hand(counter, {0xF8000003, 45, 0, 1});
+    }
+    QVERIFY(item);
+    rig.click(true, item, Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(rig.first.pcActiveCommands(toggleCommand).size(), 1);
+    QCOMPARE(rig.first.pcActiveCommands(toggleCommand).first().toHex(), expected.toHex());
+}
+
+void TstMainWindowPcActive::longPush_data()
+{
+    QTest::addColumn<bool>("longPush");
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<QList<int>>("events");
+    QTest::newRow("no long push") << false << 0 << QList<int>({1, 2});
+    QTest::newRow("held past the timer") << true << 400 << QList<int>({3, 4});
+    QTest::newRow("released before the timer") << true << 0 << QList<int>({2});
+}
+
+void TstMainWindowPcActive::longPush()
+{
+    QFETCH(bool, longPush);
+    QFETCH(int, holdMs);
+    QFETCH(QList<int>, events);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QInputIo* input = rig.pushButtons.at(1);
+    input->setLongPush(longPush);
+    QVERIFY(rig.enterPcActive());
+    QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeInput, input);
+    QVERIFY(item);
+    const quint8 counter = rig.nextCounter(firstAddress);
+    const QPoint at = rig.centreOf(true, item);
+    QTest::mousePress(rig.tree(true)->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    if (holdMs > 0)
+        QTest::qWait(holdMs);
+    QTest::mouseRelease(rig.tree(true)->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    QTRY_COMPARE(rig.first.pcActiveCommands(loopCommand).size(), events.size());
+    QTest::qWait(MainWindow::getLongPushIntervalMs() + 50);
+    QCOMPARE(rig.first.pcActiveCommands(loopCommand).size(), events.size());
+    const int index = input->getModule()->getIoTypeIndex(input);
+    for (int i = 0; i < events.size(); ++i)
+        QCOMPARE(rig.first.pcActiveCommands(loopCommand).at(i).toHex(),
+                 hand(quint8(counter + i), {0x01000105, 2, index, events.at(i)}).toHex());
+}
+
+void TstMainWindowPcActive::plainPressSendsNothingButReleaseCloses()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QVERIFY(rig.enterPcActive());
+    QTreeWidgetItem* first = rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(0));
+    QTreeWidgetItem* second = rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(2));
+    QVERIFY(first && second);
+    QTest::mousePress(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, second));
+    QTest::qWait(50);
+    QVERIFY(rig.first.pcActiveCommands(loopCommand).isEmpty());
+
+    // A Ctrl+press remembers its input; a later plain release still closes it.
+    QTest::mousePress(rig.tree(true)->viewport(), Qt::LeftButton, Qt::ControlModifier, rig.centreOf(true, first));
+    QTRY_COMPARE(rig.first.pcActiveCommands(loopCommand).size(), 1);
+    QTest::mouseRelease(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, second));
+    QTRY_COMPARE(rig.first.pcActiveCommands(loopCommand).size(), 2);
+    QCOMPARE(rig.first.pcActiveCommands(loopCommand).at(1).right(4).toHex(), QByteArray("00000002"));
+    QCOMPARE(rig.first.pcActiveCommands(loopCommand).at(1).mid(1, 4).toHex(), QByteArray("01000105"));
+}
+
+void TstMainWindowPcActive::livePushesTagInputs()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    rig.action("actionExclude_movement_detector")->setChecked(true);
+    QVERIFY(rig.connectMaster(firstAddress));
+    rig.action("actionTag_triggered_inputs")->setChecked(true);
+    // PC active off: nothing is tagged (and no push reaches the trees).
+    rig.project()->cb_moduleStatusUpDate(pressedPush(*rig.pushButtons.at(3)), false);
+    QTRY_VERIFY(rig.pushButtons.at(3)->getIconStatus());
+    QTest::qWait(50);
+    QVERIFY(rig.pushButtons.at(3)->getHoldLastActionIndex() < 1);
+
+    QVERIFY(rig.enterPcActive());
+    rig.action("actionTag_triggered_inputs")->setChecked(true);
+    for (int i : {0, 1, 2}) {
+        QInputIo* input = rig.pushButtons.at(i);
+        input->resetStatus();
+        rig.project()->cb_moduleStatusUpDate(pressedPush(*input), false);
+        QTRY_COMPARE(input->getHoldLastActionIndex(), i + 1);
+        QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeInput, input);
+        QVERIFY(item);
+        QVERIFY2(item->text(0).startsWith(QStringLiteral("[%1] ").arg(i + 1, 2, 10, QLatin1Char('0'))),
+                 qPrintable(item->text(0)));
+    }
+    rig.pushButtons.at(0)->resetStatus();
+    rig.project()->cb_moduleStatusUpDate(pressedPush(*rig.pushButtons.at(0)), false);
+    QTRY_VERIFY(rig.pushButtons.at(0)->getIconStatus());
+    QTest::qWait(50);
+    QCOMPARE(rig.pushButtons.at(0)->getHoldLastActionIndex(), 1);
+    QVERIFY(rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(0))->text(0).startsWith("[01] "));
+
+    rig.project()->cb_moduleStatusUpDate(pressedPush(*rig.motion), false);
+    QTRY_VERIFY(rig.motion->getIconStatus());
+    QTest::qWait(50);
+    QVERIFY(rig.motion->getHoldLastActionIndex() < 1);
+}
+
+void TstMainWindowPcActive::resetTags_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps every tag") << false;
+    QTest::newRow("Yes clears every input node") << true;
+}
+
+void TstMainWindowPcActive::resetTags()
+{
+    QFETCH(bool, yes);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QAction* reset = rig.action("actionReset_tag_on_triggered_inputs");
+    QVERIFY(reset->isVisible());
+    for (int i : {0, 1})
+        rig.pushButtons.at(i)->setHoldLastActionIndex(i + 1);
+    rig.window->refreshTrees();
+    QVERIFY(rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(1))->text(0).startsWith("[02] "));
+    rig.answers.addAnswer(yes ? MyUserQuestion::Yes : MyUserQuestion::No);
+    reset->trigger();
+    QCOMPARE(rig.answers.asked.size(), 1);
+    QCOMPARE(rig.answers.asked.first().title, QStringLiteral("Confirmation"));
+    QCOMPARE(rig.answers.asked.first().text, QStringLiteral("Do you want to reset tags on all triggered inputs ?"));
+    for (int i : {0, 1}) {
+        QCOMPARE(rig.pushButtons.at(i)->getHoldLastActionIndex() >= 1, !yes);
+        QCOMPARE(rig.itemOf(true, QNodeData::NodeInput, rig.pushButtons.at(i))->text(0).startsWith('['), !yes);
+    }
+}
+
+void TstMainWindowPcActive::writingTurnsTheModeOffAndOnOnce()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QVERIFY(rig.enterPcActive());
+    rig.window->getSettings().setDontShow(QIniSettings::DialogPcActive, false);
+    QAction* pcActive = rig.action("actionPC_Active");
+    QSignalSpy toggled(pcActive, &QAction::toggled);
+    bool offDuringSend = false;
+    rig.answers.setDriver("MySendForm", [&](QObject*) {
+        offDuringSend = !rig.window->isPcActive() && !pcActive->isChecked() && !rig.pcButton()->isChecked();
+        return int(QDialog::Rejected);
+    });
+    rig.answers.asked.clear();
+    rig.answers.addAnswer(MyUserQuestion::Yes);
+    rig.window->performWriteApplication();
+    QCOMPARE(rig.answers.dialogsRun, QStringList({"MySendForm"}));
+    QVERIFY(offDuringSend);
+    QVERIFY(rig.window->isPcActive());
+    QVERIFY(pcActive->isChecked());
+    QVERIFY(rig.pcButton()->isChecked());
+    // The action's own signal never ran the slot: one help box, from the
+    // one switch back on.
+    QCOMPARE(toggled.count(), 0);
+    QStringList titles;
+    for (const MyUserQuestion::Question& question : rig.answers.asked)
+        titles.append(question.title);
+    QCOMPARE(titles, QStringList({"Question", "Help"}));
+}
+
+void TstMainWindowPcActive::helpBoxHighlights()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QAction* help = rig.action("actionHow_to_use_PC_active");
+    help->trigger();
+    QCOMPARE(rig.answers.asked.size(), 1);
+    QVERIFY(rig.answers.asked.first().text.startsWith("You are not connected to the Master."));
+    QVERIFY(rig.answers.asked.first().text.contains("<span style=\"background-color:'Green Yellow';\">green</span>"));
+
+    QVERIFY(rig.connectMaster(firstAddress));
+    rig.answers.asked.clear();
+    rig.answers.buttonStyles.clear();
+    help->trigger();
+    QCOMPARE(rig.answers.asked.size(), 1);
+    const QString text = rig.answers.asked.first().text;
+    QVERIFY(text.contains("<br><br>When PC active is enabled :<br>- To toggle an output"));
+    QVERIFY(text.endsWith("- Long and short clicks have different behaviour depending the clicked element."));
+    QCOMPARE(rig.answers.buttonStyles, QStringList({"background: 'Green Yellow';"}));
+    QCOMPARE(rig.pcButton()->styleSheet(), QString());
+    QCOMPARE(rig.window->findChild<QMenu*>("menuDisplay")->styleSheet(), QString());
+}
+
+void TstMainWindowPcActive::tooltips()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QBaseLink* link = rig.pushButtons.first()->getLink(0);
+    QVERIFY(link);
+    QVERIFY(link->getConditionsDescription(false).isEmpty());
+    QTreeWidgetItem* inInputs = rig.itemOf(true, QNodeData::NodeLink, link);
+    QVERIFY(inInputs);
+    inInputs->setToolTip(0, QStringLiteral("link tip"));
+    const QPoint at = rig.window->mapToGlobal(QPoint(50, 50));
+
+    QToolTip::hideText();
+    rig.window->on_inputTree_tooltipRequested(at, inInputs);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("link tip"));
+
+    // The output tree's rule: a link without conditions shows nothing.
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+    rig.window->on_outputTree_tooltipRequested(at, inInputs);
+    QTest::qWait(20);
+    QVERIFY(QToolTip::text().isEmpty());
+    // Another node shows its own tooltip; no item hides it.
+    QTreeWidgetItem* relay = rig.itemOf(false, QNodeData::NodeOutput, rig.relay);
+    relay->setToolTip(0, QStringLiteral("relay tip"));
+    rig.window->on_outputTree_tooltipRequested(at, relay);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("relay tip"));
+    rig.window->on_outputTree_tooltipRequested(at, nullptr);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+void TstMainWindowPcActive::widgetPicture()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QDir().mkpath(QIniSettings::getLogPath());
+    MyTreeWidget* tree = rig.tree(true);
+    // As the program's start does.
+    qApp->installEventFilter(rig.window.get());
+    // The tree's own frame, outside its viewport.
+    QCursor::setPos(tree->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(QApplication::widgetAt(QCursor::pos()), static_cast<QWidget*>(tree));
+    const QString path = QStringLiteral("%1/%2-inputTree.png")
+                             .arg(QIniSettings::getLogPath(), QCoreApplication::applicationName());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Widget shot saved in ") + path));
+    QTest::keyRelease(tree, Qt::Key_P, Qt::ShiftModifier | Qt::AltModifier);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!QImage(path).isNull());
+    QCOMPARE(QImage(path).size(), tree->size());
+}
+
+void TstMainWindowPcActive::doubleClickOpensLinkEditor()
+{
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    QStringList opened;
+    for (const char* name : {"link_form", "MyRegulationLinkForm"}) {
+        const QString dialog = QLatin1String(name);
+        rig.window->getNodeEditors().setFactory(dialog, {[dialog, &opened](const MyNodeEditContext& context) {
+                                                             opened.append(dialog);
+                                                             auto* box = new QDialog(context.parent);
+                                                             box->setObjectName(dialog);
+                                                             return box;
+                                                         },
+                                                         {}});
+        rig.answers.setDriver(dialog, [](QObject*) { return int(QDialog::Accepted); });
+    }
+    QBaseLink* link = rig.pushButtons.first()->getLink(0);
+    QTreeWidgetItem* item = rig.itemOf(true, QNodeData::NodeLink, link);
+    QVERIFY(item);
+    QVERIFY(!rig.project()->isModified());
+    emit rig.tree(true)->itemDoubleClicked(item, 0);
+    QCOMPARE(opened, QStringList({"link_form"}));
+    QVERIFY(rig.project()->isModified());
+
+    // Blocked in PC-active mode.
+    QVERIFY(rig.enterPcActive());
+    opened.clear();
+    item = rig.itemOf(true, QNodeData::NodeLink, link);
+    QTest::mouseClick(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, item));
+    QTest::mouseDClick(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, item));
+    QVERIFY(opened.isEmpty());
+}
+
+AMBERVAULT_TEST_WIDGETS(TstMainWindowPcActive)
+
+} // namespace tstmainwindowpcactive
+
+#include "tst_mainwindowpcactive.moc"

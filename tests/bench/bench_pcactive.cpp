@@ -1,0 +1,126 @@
+// Live status in PC-active mode: the masters' pushes refresh single nodes of
+// the trees, never a whole tree. A project of 2,000 modules (one master and
+// input, push-button, relay and temperature modules in turn) is generated and
+// its master served by a fake master on 127.0.0.1, so the mode is entered as
+// the user enters it; 1,000 pushes for 100 inputs then go through the
+// project's status dispatch, as the master's task manager hands them over.
+// The program prints their cost against one drawTrees of the same project and
+// fails when the pushes cost 5 redraws or more.
+//
+//   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_pcactive
+
+#include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mycustomporteditor.h"
+#include "app/transfer/mymultimasterwidget.h"
+#include "benchwindow.h"
+#include "core/com/mytreatcompc.h"
+#include "core/foundation/myzvenum.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "support/fakemaster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace BenchPcActive {
+
+constexpr int ModuleCount = 2000;
+constexpr int Inputs = 100;
+constexpr int Pushes = 1000;
+constexpr int Redraws = 3;
+// A serial the program accepts for an XJERV04 (older ones are refused).
+constexpr quint32 MasterSerial = 0x200;
+
+// Runs the event loop until ready() or the time is up.
+template<typename Ready> bool waitFor(Ready ready, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return ready();
+}
+
+} // namespace BenchPcActive
+
+int main(int argc, char** argv)
+{
+    using namespace BenchPcActive;
+    BenchWindow::defaultToOffscreen();
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(ambervault);
+    BenchWindow::Session session;
+    FakeMaster fake;
+    if (!fake.listen())
+        return 1;
+
+    MainWindow window;
+    window.getSettings().setDontShow(QIniSettings::DialogPcActive, true);
+    MyObxManager& project = *window.getObxManager();
+    QList<QBaseIo*> inputs;
+    const bool made = BenchWindow::makeModules(project, ModuleCount, [&inputs](QBaseModule* module, int) {
+        QBaseIo* io = module->getNumberOfIo() > 0 ? module->getIo(0) : nullptr;
+        if (inputs.size() < Inputs && io && io->getQBaseIoType() == QBaseIoDefs::TypeInputIo)
+            inputs.append(io);
+    }, MasterSerial);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project.getModuleFromAddress(MasterSerial | (quint32(QBaseModuleDefs::XJERV04) << 24)));
+    if (!made || !master || inputs.size() < Inputs) {
+        std::fprintf(stderr, "project not made\n");
+        return 1;
+    }
+    // The generated master answers at the fake's address.
+    MyZvComDevice port;
+    port.setUrl(fake.wsUrl(), MyZvComDevice::TargetLan, true);
+    port.setSerial(master->getAbsoluteAdr());
+    port.setModType(MyCustomPortEditor::convertModTypeToFtModType(QBaseModuleDefs::XJERV04));
+    master->setAssociatedPort(port);
+    fake.setAbsoluteAddress(master->getAbsoluteAdr());
+    window.obxAfterReadStuff();
+    auto* masters = window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    emit masters->requestConnect(master->getAbsoluteAdr(), true);
+    MyTreatComPc* taskManager = window.getTaskManager(master->getAbsoluteAdr());
+    if (!taskManager || !waitFor([&]() { return taskManager->isConnected(); }, 10000)) {
+        std::fprintf(stderr, "master not connected\n");
+        return 1;
+    }
+    window.findChild<QAction*>(QStringLiteral("actionPC_Active"))->setChecked(true);
+    if (!window.isPcActive()) {
+        std::fprintf(stderr, "PC-active mode not entered\n");
+        return 1;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Redraws; ++i)
+        window.drawTrees(0, 0);
+    const double redraw = double(timer.nsecsElapsed()) / Redraws;
+
+    // Presses and releases in turn, so every push changes its input.
+    QList<MyStatusData> pushes;
+    for (int i = 0; i < Pushes; ++i) {
+        const QBaseIo* io = inputs.at(i % Inputs);
+        const bool pressed = (i / Inputs) % 2 == 0;
+        MyStatusData push;
+        push.setType(io->getQBaseIoType());
+        push.setAdrAbsolue(io->getModule()->getAbsoluteAdr());
+        push.appendStatusItem(qMakePair(0, QVariant::fromValue(MyZvEnum::InputPushStatusEvent(
+                                                 pressed ? MyZvEnum::DEB_LONG : MyZvEnum::FIN_LONG, true))));
+        pushes.append(push);
+    }
+    timer.restart();
+    for (const MyStatusData& push : qAsConst(pushes))
+        project.cb_moduleStatusUpDate(push, false);
+    const double all = double(timer.nsecsElapsed());
+
+    const double ratio = all / redraw;
+    std::printf("drawTrees: %.1f ms\n%d pushes for %d inputs: %.1f ms\nratio: %.2f redraws (goal below 5)\n",
+                redraw / 1e6, Pushes, Inputs, all / 1e6, ratio);
+    return ratio < 5 ? 0 : 1;
+}
