@@ -1,5 +1,6 @@
 #include "core/status/mystatusdata.h"
 
+#include "core/foundation/myzvenum.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/status/mybvokiostatus.h"
 #include "core/status/myclockstatus.h"
@@ -127,6 +128,17 @@ constexpr CarriedRecord kCarriedRecords[] = {
     carried<MyWindIoStatus>(),
 };
 
+// The shared enumerations and event pairs the masters push as the values of
+// inputs, remote keys, shutters and screens: fixed-size values read through
+// their own stream operators.
+constexpr const char* kCarriedEnums[] = {
+    "MyZvEnum::InputPushStatusEvent", "MyZvEnum::TelecoPushStatusEvent", "MyZvEnum::NepoOutputStatus",
+    "MyZvEnum::InputPushStatus",      "MyZvEnum::StatusType",            "MyZvEnum::ModeTemperature",
+    "MyZvEnum::ModeRegulation",       "MyZvEnum::GestureType",           "MyZvEnum::DoorStationStatus",
+    "MyZvEnum::DoorStationStatuses",  "MyZvEnum::ScreenMenuType",        "MyZvEnum::ScreenMenuTypes",
+    "MyZvEnum::ScreenSpecialPopupType", "MyZvEnum::ScreenSpecialPopupTypes", "MyZvEnum::ElecPhaseNumber",
+};
+
 // Type id of a carried record or record list by the exact name the bytes
 // give; UnknownType for any other name. The names are resolved once, so a
 // push of many values asks the type registry nothing.
@@ -142,6 +154,15 @@ int carriedTypeId(const QByteArray& name)
                 if (id != QMetaType::UnknownType)
                     table.insert(form, id);
             }
+        }
+        // The masters write the registered name; the event pairs are also
+        // written under the framework's own name of the pair.
+        for (const char* name : kCarriedEnums) {
+            const int id = QMetaType::type(name);
+            if (id == QMetaType::UnknownType)
+                continue;
+            table.insert(QByteArray(name), id);
+            table.insert(QByteArray(QMetaType::typeName(id)), id);
         }
         return table;
     }();
@@ -305,6 +326,7 @@ void MyStatusData::registerMetaType()
     // record a push may carry is registered with it.
     for (const CarriedRecord& record : kCarriedRecords)
         record.registerType();
+    MyZvEnum::registerMetaTypes();
 }
 
 bool MyStatusData::operator==(const MyStatusData& other) const

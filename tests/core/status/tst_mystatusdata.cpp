@@ -1,4 +1,5 @@
 #include "core/status/mystatusdata.h"
+#include "core/foundation/myzvenum.h"
 #include "core/status/myclockstatus.h"
 #include "core/status/mytoriostatus.h"
 #include "core/project/myappinformation.h"
@@ -88,6 +89,8 @@ private slots:
     void registration();
     void registersCarriedRecordsInMastersOrder();
     void carriesClockStatus();
+    void carriesSharedEnumerations_data();
+    void carriesSharedEnumerations();
     void hostileDateAndTimeValues_data();
     void hostileDateAndTimeValues();
 };
@@ -329,6 +332,48 @@ void TestMyStatusData::writesVersion3()
     QCOMPARE(streamedMyStatusData(level).toHex(),
              QByteArray("00000003" "00" "00000039" "00000001" "00000001" "00000000"
                         "00000026" "00" "3ff8000000000000"));
+}
+
+// Push-buttons, remote keys and shutters push the shared enumerations and
+// event pairs, named as registered or as the framework names the pair: a push
+// of them is read whole, with its values.
+void TestMyStatusData::carriesSharedEnumerations_data()
+{
+    QTest::addColumn<bool>("registeredNames");
+    QTest::newRow("framework names") << false;
+    QTest::newRow("registered names") << true;
+}
+
+void TestMyStatusData::carriesSharedEnumerations()
+{
+    QFETCH(bool, registeredNames);
+    const MyZvEnum::InputPushStatusEvent push(MyZvEnum::DEB_LONG, true);
+    const MyZvEnum::TelecoPushStatusEvent key(MyZvEnum::FIN_COURT, 17);
+    const MyStatusData sent = make(4, QBaseIoDefs::TypeInputIo, 0x02000010,
+                                   {{0, QVariant::fromValue(push)},
+                                    {1, QVariant::fromValue(key)},
+                                    {2, QVariant::fromValue(MyZvEnum::NepoGoingDown)}});
+    QByteArray bytes = streamedMyStatusData(sent);
+    if (registeredNames) {
+        const auto named = [](const QByteArray& name) { return streamedMyStatusData(name.constData()); };
+        for (const auto& names : {qMakePair(QByteArray("QPair<MyZvEnum::InputPushStatus,bool>"),
+                                            QByteArray("MyZvEnum::InputPushStatusEvent")),
+                                  qMakePair(QByteArray("QPair<MyZvEnum::InputPushStatus,int>"),
+                                            QByteArray("MyZvEnum::TelecoPushStatusEvent"))}) {
+            QVERIFY(bytes.contains(named(names.first)));
+            bytes.replace(named(names.first), named(names.second));
+        }
+    }
+    QDataStream in(bytes);
+    MyStatusData back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    const IoStatusList& values = back.getIoStatusList();
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values.at(0).second.value<MyZvEnum::InputPushStatusEvent>(), push);
+    QCOMPARE(values.at(1).second.value<MyZvEnum::TelecoPushStatusEvent>(), key);
+    QCOMPARE(values.at(2).second.value<MyZvEnum::NepoOutputStatus>(), MyZvEnum::NepoGoingDown);
 }
 
 void TestMyStatusData::roundTrip_data()
