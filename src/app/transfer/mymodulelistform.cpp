@@ -11,7 +11,9 @@
 
 #include <QDebug>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -127,6 +129,9 @@ void MyModuleListForm::fillTree(QTreeWidget* tree, const QList<MyReplacedCardInf
     }
     tree->resizeColumnToContents(0);
     tree->resizeColumnToContents(1);
+    // Wide enough for both columns, so no address is cut off.
+    const int columns = tree->columnWidth(0) + tree->columnWidth(1);
+    tree->setMinimumWidth(columns + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width());
 }
 
 void MyModuleListForm::fillLists()

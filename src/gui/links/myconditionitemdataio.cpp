@@ -33,9 +33,10 @@ constexpr double WindAngleMaximum = 360;
 QSpinBox* valueSpinBox(int maximum, const QString& suffix)
 {
     auto* spin = new QSpinBox();
-    spin->setMaximumWidth(ValueSpinWidth);
     spin->setRange(0, maximum);
     spin->setSuffix(suffix);
+    // Never narrower than its widest value with the unit, which the fixed width cuts in some fonts.
+    spin->setMaximumWidth(qMax(ValueSpinWidth, spin->sizeHint().width()));
     return spin;
 }
 
