@@ -21,10 +21,13 @@ constexpr int ModuleTypes[] = {1, 2, 6, 10};
 
 inline void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// The window's About boxes at start are not run.
+// The window's About boxes at start are not run, and no box is shown (the
+// help boxes of a connection or of a mode would wait for a click).
 class NoDialogRun : public MyMessageBoxQuestion
 {
 public:
+    Button ask(const Question&) override { return NoButton; }
+    Button askDontShowAgain(const Question&, bool&) override { return NoButton; }
     int exec(QObject*) override { return 0; }
 };
 
