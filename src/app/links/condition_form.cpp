@@ -507,6 +507,16 @@ void condition_form::on_buttonBox_rejected()
     reject();
 }
 
+void condition_form::showConditionList(QTableWidget* table, const QList<MyCondition>& conditions)
+{
+    table->clear();
+    table->setRowCount(0);
+    table->setHorizontalHeaderLabels({tr("Item"), tr("Function"), tr("Setting")});
+    table->setColumnWidth(0, 200);
+    table->setColumnWidth(1, 100);
+    appendConditionRows(table, conditions);
+}
+
 void condition_form::appendConditionRows(QTableWidget* table, const QList<MyCondition>& conditions)
 {
     const Qt::ItemFlags flags = QTableWidgetItem().flags() & ~Qt::ItemIsEditable;

@@ -45,6 +45,9 @@ public:
     // The read-only summary rows of the link editors' condition tables: the
     // object's name and icon, the action and the setting.
     static void appendConditionRows(QTableWidget* table, const QList<MyCondition>& conditions);
+    // The whole condition table of a link editor: emptied, titled, then one
+    // summary row per condition.
+    static void showConditionList(QTableWidget* table, const QList<MyCondition>& conditions);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

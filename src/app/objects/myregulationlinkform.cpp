@@ -307,13 +307,7 @@ void MyRegulationLinkForm::refreshRegulationCheckBox()
 
 void MyRegulationLinkForm::refreshConditionList()
 {
-    QTableWidget* table = ui->tableCondition;
-    table->clear();
-    table->setRowCount(0);
-    table->setHorizontalHeaderLabels({tr("Item"), tr("Function"), tr("Setting")});
-    table->setColumnWidth(0, 200);
-    table->setColumnWidth(1, 100);
-    condition_form::appendConditionRows(table, m_conditions);
+    condition_form::showConditionList(ui->tableCondition, m_conditions);
 }
 
 void MyRegulationLinkForm::on_tableCondition_customContextMenuRequested(const QPoint& pos)
