@@ -301,6 +301,16 @@ QList<FakeMasterFrame> FakeMaster::receivedFrames() const
     return frames;
 }
 
+QList<FakeMasterFrame> FakeMaster::receivedFrames(quint8 command) const
+{
+    QList<FakeMasterFrame> frames;
+    for (const Received& received : m_received) {
+        if (received.valid && received.frame.command == command)
+            frames.append(received.frame);
+    }
+    return frames;
+}
+
 FakeMasterFrame FakeMaster::ackFor(const FakeMasterFrame& request)
 {
     FakeMasterFrame ack;
@@ -454,6 +464,8 @@ void FakeMaster::handleItem(QObject* socket, const QByteArray& item)
         // A transfer request is answered by the handler alone: an acknowledge
         // from the receiver would read as its acceptance.
         if (transferAnswersFor(socket, frame, out))
+            break;
+        if (clockWriteAnswersFor(frame, out))
             break;
         if (isEmulatedModuleFrame(frame)) {
             out.append(moduleAnswersFor(frame));

@@ -129,6 +129,23 @@ public:
     void setEthAddressAnswer(const QByteArray& answer) { m_ethAddressAnswer = answer; }
     // COASKDATA of that kind (its second byte) gets neither acknowledge nor answer.
     void setSilentDataKind(quint8 kind) { m_silentDataKinds.insert(kind); }
+    // ---- The master's clock settings (fakemasterclock.cpp) ----
+    // COSETDATA (type, 5, the guard word, an NTP record) is acknowledged and
+    // its record (the bytes after the guard word) kept; without the guard
+    // word it gets a CONACK (4). The answer can instead be a CONACK carrying
+    // a code, or nothing at all (not even the acknowledge).
+    enum ClockWriteAnswer {
+        ClockWriteAck = 0,
+        ClockWriteNack = 1,
+        ClockWriteSilent = 2,
+    };
+    void setClockWriteAnswer(ClockWriteAnswer answer, quint8 nackCode = 12)
+    {
+        m_clockWriteAnswer = answer;
+        m_clockWriteNackCode = nackCode;
+    }
+    // The records written, in order, whatever the answer.
+    QList<QByteArray> clockWrites() const { return m_clockWrites; }
 
     // Items written, after any acknowledge, instead of the built-in answer.
     void setScript(quint8 command, const QList<QByteArray>& items) { m_scripts.insert(command, items); }
@@ -161,6 +178,8 @@ public:
     QList<Received> received() const { return m_received; }
     // The frames that decoded, in order.
     QList<FakeMasterFrame> receivedFrames() const;
+    // Those of one command, in order.
+    QList<FakeMasterFrame> receivedFrames(quint8 command) const;
     // ---- PC-active commands (fakemasterpcactive.cpp) ----
     // The data of each COTOGGLEOUTPUTNG (80) or COLINKLOOPNG (81) frame
     // received, in order; like every frame asking for it, each is acknowledged.
@@ -416,4 +435,10 @@ private:
     QByteArray m_timeText;
     QByteArray m_ethAddressAnswer;
     QSet<quint8> m_silentDataKinds;
+    // ---- The master's clock settings (fakemasterclock.cpp) ----
+    // True when the frame is a clock-settings write, with the items to write back.
+    bool clockWriteAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>& out);
+    ClockWriteAnswer m_clockWriteAnswer = ClockWriteAck;
+    quint8 m_clockWriteNackCode = 12;
+    QList<QByteArray> m_clockWrites;
 };

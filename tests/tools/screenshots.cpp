@@ -12,6 +12,7 @@
 #include "app/links/linkform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/mystartsplash.h"
+#include "app/master/mydatetimesetup.h"
 #include "app/master/myregionalsettingsform.h"
 #include "app/modules/mycreatemoduleform.h"
 #include "app/objects/ambiance_form.h"
@@ -45,6 +46,7 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qzoneobj.h"
 #include "core/objects/myroomobject.h"
+#include "core/params/myntpinfo.h"
 #include "core/params/myparamglobal.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myfunctionclass.h"
@@ -526,6 +528,49 @@ QWidget* readApplication(Context& context)
     project->setParent(form);
     master->setParent(form);
     manager.release()->setParent(form);
+    master.release();
+    return dialog.release();
+}
+
+// The clock dialog once a fake master synchronised in Tokyo has answered its read.
+QWidget* dateTimeSetup(Context& context)
+{
+    auto master = std::make_unique<FakeMaster>();
+    MyNtpInfo reported;
+    reported.setTimeZone("Asia/Tokyo");
+    reported.setSynchronized(true);
+    reported.setServerList({QStringLiteral("0.pool.ntp.org"), QStringLiteral("1.pool.ntp.org")});
+    reported.setDateTime(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), QTimeZone("Asia/Tokyo")));
+    QByteArray record;
+    QDataStream out(&record, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << reported;
+    master->setNtpRecord(record);
+    auto manager = std::make_unique<MyTreatComPc>(context.window.getSettings(), nullptr);
+    manager->setRetryTickMs(2);
+    if (!master->listen())
+        return nullptr;
+    MyZvComDevice device;
+    device.setUrl(master->tcpUrl(), MyZvComDevice::TargetLan, true);
+    device.setModType(MyZvComDevice::MODXJERV02);
+    MyTreatComPc* link = manager.get();
+    if (!manager->joinUrl(device)
+        || !waitForTreatComPc([link] { return link->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return nullptr;
+    // A project of its own in the master's zone: a new one takes the system's,
+    // which the masters' list may not hold.
+    auto* project = new MyObxManager();
+    MyNtpInfo stored = project->getParamGlobal().getNtpInfo();
+    stored.setTimeZone("Asia/Tokyo");
+    project->getParamGlobal().setNtpInfo(stored);
+    auto dialog = std::make_unique<MyDateTimeSetup>(nullptr, link, *project);
+    project->setParent(dialog.get());
+    auto* zone = dialog->findChild<QLabel*>(QStringLiteral("labelTzVal"));
+    if (!waitForTreatComPc([zone] { return zone->text() != QStringLiteral("-"); }, 5000))
+        return nullptr;
+    // The project, the task manager and the master go with the dialog, after it.
+    master->setParent(dialog.get());
+    manager.release()->setParent(dialog.get());
     master.release();
     return dialog.release();
 }
@@ -1063,6 +1108,7 @@ const std::vector<Entry>& registry()
         {"regional-settings-time", [](Context& c) { return regionalSettings(c, "tabTime"); }},
         {"regional-settings-dyndns", [](Context& c) { return regionalSettings(c, "tabDynDns"); }},
         {"regional-settings-cloud", [](Context& c) { return regionalSettings(c, "tabCloud"); }},
+        {"datetime-setup", dateTimeSetup},
         {"icons", [](Context&) { return createIconGallery(); }},
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},

@@ -1,4 +1,5 @@
 #include "app/master/myregionalsettingsform.h"
+#include "app/master/mytimezonechoice.h"
 #include "ui_myregionalsettingsform.h"
 
 #include "core/foundation/mydatetime.h"
@@ -16,21 +17,12 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTextStream>
 #include <QTimeZone>
 #include <QTranslator>
-
-static void initRegionalSettingsResources()
-{
-    // The core and app layers are static libraries: their resources link in on request.
-    Q_INIT_RESOURCE(docs);
-}
 
 namespace RegionalSettingsFormPrivate {
 
@@ -97,35 +89,16 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
     , m_obx(obx)
     , m_sun(QString(), QTimeZone())
 {
-    initRegionalSettingsResources();
     ui->setupUi(this);
     ui->tabWidget->setCurrentWidget(ui->tabLang);
-    ui->lineEditNtpServers->setText(QStringLiteral("0.pool.ntp.org"));
-    ui->lineEditNtpServers->setToolTip(tr("List of space-separated NTP servers to use. i.e. ")
-                                       + QStringLiteral("\"0.pool.ntp.org 1.pool.ntp.org\""));
+    MyTimeZoneChoice::initServerField(ui->lineEditNtpServers, tr("List of space-separated NTP servers to use. i.e. "));
     ui->labelVisitNtpServerUrl->setText(
         tr("Full list of servers : ")
         + QStringLiteral("<a href=\"https://www.ntppool.org/zone/@\">www.ntppool.org</a>"));
-    // Bold group titles over normal contents.
-    for (QGroupBox* box : {ui->groupBox_2, ui->groupBox, ui->groupBoxNtp, ui->grpDynDns}) {
-        for (QWidget* child : box->findChildren<QWidget*>()) {
-            QFont font = child->font();
-            font.setWeight(QFont::Normal);
-            child->setFont(font);
-        }
-    }
+    MyTimeZoneChoice::setTitlesBold({ui->groupBox_2, ui->groupBox, ui->groupBoxNtp, ui->grpDynDns});
 
     // 2. The new-UID button is for the debug interface only.
     ui->pbObxUidNew->setVisible(m_paramGlobal.getDebugUiMode());
-
-    // 3. The zones the masters know.
-    QSet<QString> knownZones;
-    QFile zoneFile(QStringLiteral(":/docs/xjerv02-tz.txt"));
-    if (zoneFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream in(&zoneFile);
-        while (!in.atEnd())
-            knownZones.insert(in.readLine());
-    }
 
     // 4. From 11.0.8 on the master manages its NTP itself.
     const MyObxManager::MasterHash& masters = m_obx.getMasterModuleList();
@@ -135,12 +108,9 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
             ui->groupBoxNtp->hide();
     }
 
-    // 5. Zones the platform and the masters both know.
+    // 3, 5. Zones the platform and the masters both know.
     const MyNtpInfo ntp = m_paramGlobal.getNtpInfo();
-    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
-        if (knownZones.contains(QString::fromLatin1(id)))
-            ui->comboBoxContinentTZ->addItem(QString::fromLatin1(id), id);
-    }
+    MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
     ui->comboBoxContinentTZ->setCurrentIndex(ui->comboBoxContinentTZ->findData(ntp.getTimeZone()));
 
     // 6. NTP.
@@ -225,7 +195,7 @@ int MyRegionalSettingsForm::codePagePosition(int codePage)
 
 QStringList MyRegionalSettingsForm::splitServerNames(const QString& text)
 {
-    return text.split(QLatin1Char(' '), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    return MyTimeZoneChoice::splitServerNames(text);
 }
 
 void MyRegionalSettingsForm::fillDynDns()

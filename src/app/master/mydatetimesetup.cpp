@@ -1,0 +1,302 @@
+#include "app/master/mydatetimesetup.h"
+#include "ui_mydatetimesetup.h"
+
+#include "app/master/mytimezonechoice.h"
+#include "core/com/myzvcomdevice.h"
+#include "core/foundation/mydatetime.h"
+#include "core/params/myntpinfo.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QDataStream>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QTimeZone>
+#include <QTimer>
+
+MyDateTimeSetup::MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyObxManager& obx)
+    : QDialog(parent)
+    , ui(new Ui::MyDateTimeSetup)
+    , m_taskManager(taskManager)
+    , m_obx(obx)
+    , m_timerAskNtp(new QTimer(this))
+{
+    ui->setupUi(this);
+    m_timerAskNtp->setObjectName(QStringLiteral("timerAskNtp"));
+    MyTimeZoneChoice::setTitlesBold({ui->groupBoxCurrent, ui->groupBoxTZ, ui->groupBoxNtp, ui->groupBoxManual});
+    MyTimeZoneChoice::initServerField(ui->lineEditNtpServers, tr("List of space-separated NTP servers to use. i.e. "));
+
+    if (!m_taskManager || !m_taskManager->isConnected()) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
+                                         tr("Please open a communication port."), MyUserQuestion::Ok);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+
+    MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
+    const MyParamGlobal& global = m_obx.getParamGlobalConst();
+    // A project zone the combo does not offer leaves the selection as it is.
+    const int zone = ui->comboBoxContinentTZ->findText(QString::fromLatin1(global.getTimeZone().id()),
+                                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (zone >= 0)
+        ui->comboBoxContinentTZ->setCurrentIndex(zone);
+    ui->groupBoxNtp->setChecked(global.getNtpInfo().getEnabled());
+    const QDateTime now = MyDateTime::currentDateTime();
+    ui->calendarWidget->setSelectedDate(now.date());
+    ui->timeEdit->setTime(now.time());
+
+    connect(m_timerAskNtp, &QTimer::timeout, this, &MyDateTimeSetup::cb_timerAskNtp_timeout);
+    m_currentRequest = RequestRead;
+    queueTaskManager();
+}
+
+MyDateTimeSetup::~MyDateTimeSetup()
+{
+    if (m_taskManager)
+        QObject::disconnect(m_taskManager, nullptr, this, nullptr);
+    delete ui;
+}
+
+QByteArray MyDateTimeSetup::readRequestData(quint8 type)
+{
+    QByteArray data;
+    data.append(char(type));
+    data.append(char(NtpDataKind));
+    return data;
+}
+
+QByteArray MyDateTimeSetup::writeRequestData(quint8 type, const MyNtpInfo& info)
+{
+    // Writing the clock settings is guarded like every write that can cut the master off.
+    QByteArray data = readRequestData(type) + MyFrameDecEnum::guardWord();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << info;
+    return data;
+}
+
+MyTreatComPc::retryParams MyDateTimeSetup::readRetry()
+{
+    return {30, 3, {{MyFrameDecEnum::CODATA, 0, NtpReplyKind}}, false};
+}
+
+MyTreatComPc::retryParams MyDateTimeSetup::writeRetry()
+{
+    return {300, 3, {{MyFrameDecEnum::COACKN, 0, 0}}, false};
+}
+
+bool MyDateTimeSetup::readReplyRecord(const QByteArray& data, MyNtpInfo& info)
+{
+    if (data.size() < 2)
+        return false;
+    QDataStream in(data.mid(2));
+    in.setVersion(QDataStream::Qt_5_15);
+    in >> info;
+    return in.status() == QDataStream::Ok;
+}
+
+QByteArray MyDateTimeSetup::selectedZone() const
+{
+    return ui->comboBoxContinentTZ->currentIndex() >= 0 ? ui->comboBoxContinentTZ->currentData().toByteArray()
+                                                          : QByteArray();
+}
+
+quint8 MyDateTimeSetup::masterType() const
+{
+    return quint8(m_taskManager->getComDevice().getModType());
+}
+
+void MyDateTimeSetup::queueTaskManager()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { cb_formTaskManager(MyTreatComPc::TaskWip); }, Qt::QueuedConnection);
+}
+
+void MyDateTimeSetup::on_groupBoxNtp_toggled(bool checked)
+{
+    ui->groupBoxManual->setEnabled(!checked);
+}
+
+void MyDateTimeSetup::on_buttonBox_clicked(QAbstractButton* button)
+{
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::ApplyRole)
+        return;
+    MyParamGlobal& global = m_obx.getParamGlobal();
+    const MyNtpInfo stored = global.getNtpInfo();
+    MyNtpInfo applied = stored;
+    applied.setTimeZone(selectedZone());
+    // Only the zone and the NTP state are the dialog's: the stored date-time
+    // stays, so an unchanged dialog leaves the project unmodified.
+    applied.setDateTime(stored.getDateTime());
+    applied.setEnabled(ui->groupBoxNtp->isChecked());
+    if (applied != stored) {
+        global.setNtpInfo(applied);
+        m_obx.setModified(true);
+    }
+    m_currentRequest = RequestWrite;
+    queueTaskManager();
+}
+
+void MyDateTimeSetup::sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                                  const MyTreatComPc::retryParams& retry)
+{
+    MyFrameDec frame;
+    const MyTreatComPc::ComError error = m_taskManager->SendCmdToMaster(command, data, retry, frame);
+    if (error == MyTreatComPc::ComSuccess)
+        return;
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+                                     m_taskManager->getErrorText(error), MyUserQuestion::Ok);
+    cb_formEndOfTask(MyTreatComPc::TaskError);
+}
+
+void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
+{
+    if (!m_taskManager || !m_taskManager->isConnected()) {
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    switch (taskStatus) {
+    case MyTreatComPc::TaskTimeout:
+        qDebug() << "### !! Task timeout !! ###" << m_currentRequest;
+        cb_formEndOfTask(MyTreatComPc::TaskTimeout);
+        return;
+    case MyTreatComPc::TaskOk:
+    case MyTreatComPc::TaskWip:
+        break;
+    default:
+        qDebug() << "### !! Task Error !! ###" << m_currentRequest;
+        cb_formEndOfTask(taskStatus);
+        return;
+    }
+
+    connect(m_taskManager, &MyTreatComPc::newFrameReceived, this, &MyDateTimeSetup::cb_formTreatFrame,
+            Qt::UniqueConnection);
+    connect(m_taskManager, &MyTreatComPc::errorSendFrame, this, &MyDateTimeSetup::cb_formErrorSendFrame,
+            Qt::UniqueConnection);
+    ui->buttonBox->setEnabled(false);
+    m_timerAskNtp->stop();
+
+    switch (m_currentRequest) {
+    case RequestRead:
+        sendRequest(MyFrameDecEnum::COASKDATA, readRequestData(masterType()), readRetry());
+        break;
+    case RequestWrite: {
+        // A fresh record: now, in local time, relabelled with the chosen zone
+        // unless the date and time are set by hand.
+        MyNtpInfo info;
+        const QByteArray zone = selectedZone();
+        info.setEnabled(ui->groupBoxNtp->isChecked());
+        info.setTimeZone(zone);
+        info.setServerList(MyTimeZoneChoice::splitServerNames(ui->lineEditNtpServers->text()));
+        if (!info.getEnabled())
+            info.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(), QTimeZone(zone)));
+        ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
+        sendRequest(MyFrameDecEnum::COSETDATA, writeRequestData(masterType(), info), writeRetry());
+        break;
+    }
+    case RequestIdle:
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        break;
+    default:
+        qWarning() << "Unknown task" << m_currentRequest;
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
+        break;
+    }
+}
+
+void MyDateTimeSetup::showMasterSettings(const MyNtpInfo& info)
+{
+    const QByteArray zone = info.getTimeZone();
+    const int end = zone.indexOf('\0');
+    ui->labelTzVal->setText(QString::fromLatin1(end < 0 ? zone : zone.left(end)));
+    ui->labelNtpVal->setPixmap(QPixmap(info.getSynchronized() ? QStringLiteral(":/Icons/YesVGreen")
+                                                              : QStringLiteral(":/Icons/NoXRed")));
+    ui->labelNtpVal->setToolTip(tr("Enabled: %1 - Synchronized: %2")
+                                    .arg(info.getEnabled() ? tr("true") : tr("false"),
+                                         info.getSynchronized() ? tr("true") : tr("false")));
+    ui->labelMasterTime->setText(info.getDateTime().toString());
+}
+
+void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
+{
+    const MyFrameDecEnum::HDR_Command command = myFrame.getCommand();
+    const QByteArray& data = myFrame.getConstData();
+    if ((m_currentRequest == RequestRead || m_currentRequest == RequestWrite) && command == MyFrameDecEnum::CONACK) {
+        // The refusal answers the request: nothing repeats it, so it ends here.
+        qWarning() << "Time settings request" << m_currentRequest << "refused by the master, code"
+                   << (data.isEmpty() ? -1 : int(quint8(data.at(0))));
+        cb_formEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    switch (m_currentRequest) {
+    case RequestRead: {
+        if (command != MyFrameDecEnum::CODATA || data.size() < 2 || quint8(data.at(1)) != NtpReplyKind)
+            return;
+        MyNtpInfo info;
+        if (!readReplyRecord(data, info)) {
+            // The reply closed the request: waiting on would leave the dialog locked.
+            qWarning() << "Unreadable time settings from the master";
+            cb_formEndOfTask(MyTreatComPc::TaskError);
+            return;
+        }
+        showMasterSettings(info);
+        m_currentRequest = RequestIdle;
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        break;
+    }
+    case RequestWrite:
+        if (command != MyFrameDecEnum::COACKN)
+            return;
+        ui->buttonBox->setEnabled(true);
+        // Read the settings back.
+        m_currentRequest = RequestRead;
+        queueTaskManager();
+        break;
+    case RequestIdle:
+        break;
+    default:
+        qDebug() << "SubTask index not handlded " << m_currentRequest;
+        cb_formEndOfTask(MyTreatComPc::TaskError);
+        break;
+    }
+}
+
+void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
+{
+    Q_UNUSED(sentFrame)
+    switch (error) {
+    case MyTreatComPc::ComTaskNoAnswer:
+        cb_formTaskManager(MyTreatComPc::TaskTimeout);
+        break;
+    case MyTreatComPc::ComFailure:
+        qDebug() << "Disconnect" << 1 << "for task" << m_currentRequest;
+        m_currentRequest = RequestIdle;
+        break;
+    default:
+        cb_formTaskManager(MyTreatComPc::TaskError);
+        break;
+    }
+}
+
+void MyDateTimeSetup::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
+{
+    Q_UNUSED(value)
+    ui->buttonBox->setEnabled(true);
+    m_currentRequest = RequestIdle;
+    if (m_taskManager)
+        QObject::disconnect(m_taskManager, nullptr, this, nullptr);
+    m_timerAskNtp->start(s_askNtpIntervalMs);
+}
+
+void MyDateTimeSetup::cb_timerAskNtp_timeout()
+{
+    if (m_currentRequest != RequestIdle || !m_timerAskNtp->isActive())
+        return;
+    m_currentRequest = RequestRead;
+    cb_formTaskManager(MyTreatComPc::TaskWip);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/com/mytreatcompc.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QPointer>
+
+class MyNtpInfo;
+class MyObxManager;
+class QAbstractButton;
+class QTimer;
+
+namespace Ui {
+class MyDateTimeSetup;
+}
+
+// The clock of the connected master: reads its time settings when opened and
+// every 10 s while idle, and writes zone, NTP and servers (or a date and time
+// set by hand) on Apply, one request at a time through the master's task
+// manager. Apply also keeps the zone and the NTP state in the project.
+class MyDateTimeSetup : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Request : qint32 {
+        RequestRead = 0,
+        RequestWrite = 1,
+        RequestIdle = 2,
+    };
+
+    // The time settings' kinds in COASKDATA/COSETDATA and the CODATA reply.
+    static constexpr quint8 NtpDataKind = 5;
+    static constexpr quint8 NtpReplyKind = 6;
+    static constexpr int DefaultAskNtpMs = 10000;
+
+    MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyObxManager& obx);
+    ~MyDateTimeSetup() override;
+
+    qint32 getCurrentRequest() const { return m_currentRequest; }
+
+    // Period of the read while idle, taken at each restart of the timer.
+    static int askNtpIntervalMs() { return s_askNtpIntervalMs; }
+    static void setAskNtpIntervalMs(int ms) { s_askNtpIntervalMs = qMax(1, ms); }
+
+    // Frame data of the read and the write, and their retries: the read
+    // waits 30 ticks for CODATA kind 6, the write 300 ticks for COACKN, each
+    // sent up to three more times.
+    static QByteArray readRequestData(quint8 type);
+    static QByteArray writeRequestData(quint8 type, const MyNtpInfo& info);
+    static MyTreatComPc::retryParams readRetry();
+    static MyTreatComPc::retryParams writeRetry();
+    // The record after the kind bytes of a CODATA reply; false when it is
+    // short or damaged, info unchanged.
+    static bool readReplyRecord(const QByteArray& data, MyNtpInfo& info);
+
+public slots:
+    void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
+    void cb_formTreatFrame(MyFrameDec myFrame);
+    void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame);
+    void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value);
+    void cb_timerAskNtp_timeout();
+
+private slots:
+    void on_groupBoxNtp_toggled(bool checked);
+    void on_buttonBox_clicked(QAbstractButton* button);
+
+private:
+    QByteArray selectedZone() const;
+    quint8 masterType() const;
+    void queueTaskManager();
+    // Sends the request; a refusal is shown and ends it in error.
+    void sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                     const MyTreatComPc::retryParams& retry);
+    void showMasterSettings(const MyNtpInfo& info);
+
+    Ui::MyDateTimeSetup* ui;
+    QPointer<MyTreatComPc> m_taskManager;
+    MyObxManager& m_obx;
+    qint32 m_currentRequest = RequestIdle;
+    QTimer* m_timerAskNtp = nullptr;
+
+    static inline int s_askNtpIntervalMs = DefaultAskNtpMs;
+};
