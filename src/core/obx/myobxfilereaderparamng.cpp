@@ -171,9 +171,11 @@ void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObje
 
 bool MyObxFileReader::loadParamNgModule()
 {
+    // Walked const: a non-const walk detaches the shared list, copying each block.
+    const QList<MyParamNgForObx> blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
-    for (const MyParamNgForObx& block : paramNgBlocks()) {
+    for (const MyParamNgForObx& block : qAsConst(blocks)) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
@@ -185,9 +187,11 @@ bool MyObxFileReader::loadParamNgModule()
 
 bool MyObxFileReader::loadParamNgIo()
 {
+    // Walked const: a non-const walk detaches the shared list, copying each block.
+    const QList<MyParamNgForObx> blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
-    for (const MyParamNgForObx& block : paramNgBlocks()) {
+    for (const MyParamNgForObx& block : qAsConst(blocks)) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
@@ -199,11 +203,13 @@ bool MyObxFileReader::loadParamNgIo()
 
 bool MyObxFileReader::loadParamNg()
 {
+    // Walked const: a non-const walk detaches the shared list, copying each block.
+    const QList<MyParamNgForObx> blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
     // Modules and objects first, every object now existing; then the I/Os.
     const ParamNgObjectKeys keys(m_project);
-    for (const MyParamNgForObx& block : paramNgBlocks()) {
+    for (const MyParamNgForObx& block : qAsConst(blocks)) {
         switch (paramNgOwnerOf(block)) {
         case ParamNgOwner::Invalid:
             break;
@@ -218,7 +224,7 @@ bool MyObxFileReader::loadParamNg()
             break;
         }
     }
-    for (const MyParamNgForObx& block : paramNgBlocks()) {
+    for (const MyParamNgForObx& block : qAsConst(blocks)) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);

@@ -4,7 +4,9 @@
 #include "ui_myxseluiostatuswidget.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPixmap>
+#include <QGridLayout>
 
 #include <array>
 
@@ -43,6 +45,19 @@ QString tr(const char* text)
 // "0%" to "255%", made once: a busy line changes some level on nearly every
 // push, and sharing a ready text spares the number's formatting and two
 // allocations each time.
+// The name of the state label that is not shown.
+const QString& idleStateLabelName()
+{
+    static const QString name = QStringLiteral("lbStateValueIdle");
+    return name;
+}
+
+const QString& stateLabelName()
+{
+    static const QString name = QStringLiteral("lbStateValue");
+    return name;
+}
+
 const QString& levelText(quint8 level)
 {
     static const std::array<QString, 256> texts = [] {
@@ -66,6 +81,18 @@ MyXseluIoStatusWidget::MyXseluIoStatusWidget(QWidget* parent, const MyZvObject* 
     QLabel* level = ui->lbLevelValue;
     level->setFixedSize(level->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * level->margin() + 2,
                         level->sizeHint().height());
+    // The tick's label shares the text label's place in the form: one cell
+    // holds both, and the one not shown is empty. Neither is ever hidden, as
+    // showing a widget lays its window out again at once.
+    m_stateText = ui->lbStateValue;
+    m_stateTick = new QLabel(this);
+    m_stateTick->setObjectName(MyXseluIoStatusWidgetTexts::idleStateLabelName());
+    auto* stateCell = new QGridLayout;
+    stateCell->setContentsMargins(0, 0, 0, 0);
+    ui->formLayout->removeWidget(m_stateText);
+    ui->formLayout->setLayout(1, QFormLayout::FieldRole, stateCell);
+    stateCell->addWidget(m_stateText, 0, 0);
+    stateCell->addWidget(m_stateTick, 0, 0);
     m_io = dynamic_cast<const QDaliIo*>(object);
     addBaseWidgetsToVerticalLayout(ui->verticalLayout);
     adjustSize();
@@ -114,7 +141,8 @@ void MyXseluIoStatusWidget::drawStatus()
         m_shownLevel.reset();
         m_shownHwState.reset();
         ui->lbLevelValue->setText(QStringLiteral("-"));
-        ui->lbStateValue->setText(QStringLiteral("-"));
+        showStateLabel(false);
+        m_stateText->setText(QStringLiteral("-"));
         return;
     }
     const MyXseluIoStatus& status = m_io->getStatus();
@@ -123,10 +151,28 @@ void MyXseluIoStatusWidget::drawStatus()
     if (!changedSinceShown(m_shownHwState, quint32(status.getHwStat())))
         return;
     const QString text = getHwStateText(*m_shownHwState);
-    if (text.isEmpty()) {
-        ui->lbStateValue->setPixmap(statusPicture(QStringLiteral(":/Icons/YesVGreen")));
+    showStateLabel(text.isEmpty());
+    if (!text.isEmpty()) {
+        m_stateText->setTextFormat(Qt::RichText);
+        m_stateText->setText(text);
+    }
+}
+
+void MyXseluIoStatusWidget::showStateLabel(bool tick)
+{
+    if (m_tickShown == tick)
+        return;
+    m_tickShown = tick;
+    QLabel* shown = tick ? m_stateTick : m_stateText;
+    QLabel* idle = tick ? m_stateText : m_stateTick;
+    // Renamed first, so that the name is never on two labels.
+    idle->setObjectName(MyXseluIoStatusWidgetTexts::idleStateLabelName());
+    shown->setObjectName(MyXseluIoStatusWidgetTexts::stateLabelName());
+    // Emptied, the text label keeps its text document for the next fault.
+    if (tick) {
+        m_stateText->setText(QString());
+        m_stateTick->setPixmap(statusPicture(QStringLiteral(":/Icons/YesVGreen")));
     } else {
-        ui->lbStateValue->setTextFormat(Qt::RichText);
-        ui->lbStateValue->setText(text);
+        m_stateTick->setPixmap(QPixmap());
     }
 }

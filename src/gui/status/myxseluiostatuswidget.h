@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDaliIo;
+class QLabel;
 
 namespace Ui {
 class MyXseluIoStatusWidget;
@@ -31,6 +32,8 @@ public:
 private:
     // Sets the labels that differ from what was drawn last.
     void drawStatus();
+    // Shows the state in the tick's label or in the text label (filled by the caller).
+    void showStateLabel(bool tick);
 
     std::unique_ptr<Ui::MyXseluIoStatusWidget> ui;
     const QDaliIo* m_io = nullptr;
@@ -38,4 +41,12 @@ private:
     // the state's picture or rich text costs far more to draw.
     std::optional<quint8> m_shownLevel;
     std::optional<quint32> m_shownHwState;
+    // The state has two labels in one place, one of them empty: the green
+    // tick and the text ("-" or the faults). A label switched between a
+    // picture and rich text drops and rebuilds its text document each time; a
+    // fault that comes and goes only empties one and fills the other. The one
+    // that shows carries the name "lbStateValue".
+    QLabel* m_stateText = nullptr;
+    QLabel* m_stateTick = nullptr;
+    bool m_tickShown = false;
 };

@@ -144,6 +144,7 @@ private slots:
     void ledDriver() { check(QBaseIoDefs::TypeBvokIo); }
     void dali_data();
     void dali() { check(QBaseIoDefs::TypeDaliIo); }
+    void daliStateFollowsEachRefresh();
     void dmx_data();
     void dmx();
     void input_data();
@@ -328,6 +329,45 @@ void TestIoStatusWidgets::dali_data()
         << QStringList();
     QTest::newRow("a fault then none brings the tick back")
         << QVariantList{daliValue(10, 0x02), daliValue(10, 0)} << QStringList{"lbStateValue=" + tick} << QStringList();
+}
+
+// The state label as a busy line changes it, one refresh after each push:
+// faults coming and going, and the status forgotten.
+void TestIoStatusWidgets::daliStateFollowsEachRefresh()
+{
+    using namespace IoStatusWidgetsTest;
+    const QString tick = StatusWidgetCheck::picture(QStringLiteral(":/Icons/YesVGreen"));
+    MyObxManager project;
+    QBaseIo* io = TestStatusIos::addIo(project, QBaseIoDefs::TypeDaliIo);
+    QVERIFY(io);
+    QList<MyZvIoObject*> objects{io};
+    MyStatusListWidget list(nullptr, objects);
+    const auto shownState = [&list]() {
+        const QList<QLabel*> named = list.findChildren<QLabel*>(QStringLiteral("lbStateValue"));
+        return named.size() == 1 ? StatusWidgetCheck::shown(*named.first())
+                                 : QStringLiteral("labels named so: %1").arg(named.size());
+    };
+    const struct
+    {
+        int level;
+        quint32 hwState;
+        QString state;
+    } steps[] = {
+        {10, 0x02, daliLamp}, {20, 0, tick}, {30, 0x01, daliFaulty}, {30, 0x20, daliResetting},
+        {40, 0, tick},        {40, 0x04, tick}, {50, 0x02, daliLamp},
+    };
+    for (const auto& step : steps) {
+        TestStatusIos::push(project, *io, daliValue(step.level, step.hwState));
+        list.refresh();
+        QCOMPARE(shownState(), step.state);
+        QCOMPARE(StatusWidgetCheck::shown(list, QStringLiteral("lbLevelValue")), QString::number(step.level) + "%");
+    }
+    io->resetStatus();
+    list.refresh();
+    QCOMPARE(shownState(), QStringLiteral("-"));
+    TestStatusIos::push(project, *io, daliValue(0, 0));
+    list.refresh();
+    QCOMPARE(shownState(), tick);
 }
 
 void TestIoStatusWidgets::dmx_data()
