@@ -4,6 +4,7 @@
 //
 // Usage: ambervault_screenshots <output folder>   (run offscreen)
 
+#include "app/firmware/myupdaterwindow.h"
 #include "app/helpers/myaboutform.h"
 #include "app/helpers/mylicensesviewer.h"
 #include "app/helpers/myversionsummaryform.h"
@@ -67,6 +68,7 @@
 #include "support/testmodbusstatusio.h"
 #include "support/testtransferdialog.h"
 #include "support/testtreatcompc.h"
+#include "support/testupdatecheck.h"
 #include "support/teststatusios.h"
 #include "support/teststatusmaster.h"
 #include "support/testuserquestion.h"
@@ -103,6 +105,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -1073,6 +1076,19 @@ QWidget* linkEditorFromDrop(Context& context)
     return editor;
 }
 
+// The update check against a local update server that publishes a newer
+// version; the server stays up while the shot is taken.
+QWidget* updateCheck()
+{
+    static TestUpdateServer server;
+    server.serveDocument(QStringLiteral("21.12.1"));
+    auto* dialog = new MyUpdaterWindow(nullptr, QVersionNumber(21, 12, 0), QStringLiteral("newgen"), false);
+    dialog->setAutoCheckUpdate(true);
+    auto* notification = dialog->findChild<QLabel*>(QStringLiteral("labelNotification"));
+    QTest::qWaitFor([notification]() { return !notification->text().isEmpty(); }, 5000);
+    return dialog;
+}
+
 // One line per window; the PNG takes the entry's name.
 const std::vector<Entry>& registry()
 {
@@ -1121,6 +1137,7 @@ const std::vector<Entry>& registry()
         {"status-list-master", statusListMaster},
         {"status-list-modbus", modbusStatusList},
         {"status-network-boxes", statusNetworkBoxes},
+        {"update-check", [](Context&) { return updateCheck(); }},
         {"system-images", systemImagesByCategory},
         {"port-editor", portEditor},
         {"credential-prompt", [](Context&) -> QWidget* { return new MyCredentialPrompt(nullptr); }},

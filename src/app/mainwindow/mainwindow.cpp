@@ -100,8 +100,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Their dialogs are not part of the program yet. The module tools stay
     // shown: a hidden action is never enabled, and they follow the project.
     // The help documents stay too, so the Help menu is never empty.
-    for (QAction* action : {ui->actionCheck_for_new_version,
-                            ui->actionIPC_log,
+    for (QAction* action : {ui->actionIPC_log,
                             ui->actionIcon_selection,
                             ui->actionRegenerate_image_DB,
                             ui->actionSmart_detector, ui->actionXVOKEN_Img_importer})
@@ -131,6 +130,8 @@ MainWindow::MainWindow(QWidget* parent)
     buildRecentObxMenu();
     restoreDisplayOptions();
     adjustHouseColumnSplitterRatios();
+    if (m_settings.getCheckNewVersion())
+        QTimer::singleShot(s_updateCheckDelayMs, this, &MainWindow::on_actionCheck_for_new_version_triggered);
 
     const QString startFile = commandLineFile(QCoreApplication::arguments());
     if (!startFile.isEmpty())

@@ -301,6 +301,9 @@ public:
     // How long an input must be held for its long push; tests shorten it.
     static int getLongPushIntervalMs() { return s_longPushIntervalMs; }
     static void setLongPushIntervalMs(int ms) { s_longPushIntervalMs = ms; }
+    // Delay from construction to the automatic update check; tests shorten it.
+    static int getUpdateCheckDelayMs() { return s_updateCheckDelayMs; }
+    static void setUpdateCheckDelayMs(int ms) { s_updateCheckDelayMs = ms; }
 
 public slots:
     void on_actionPC_Active_toggled(bool checked);
@@ -331,6 +334,9 @@ public slots:
     void on_actionTableOfVersions_triggered();
     // The voice-assistant settings of the whole project (mainwindowvoice.cpp).
     void on_actionVoice_assistant_triggered();
+    // The program update check (mainwindowupdatecheck.cpp): automatic when
+    // not started from the menu action, as by the start-up timer.
+    void on_actionCheck_for_new_version_triggered();
     // Refresh of the first item of an object in the output, input and room trees.
     void cb_refreshNode(QNodeData::EnumDataType dataType, qintptr id);
     // Refresh of every item of an I/O (0), variable (2) or system variable (3).
@@ -687,6 +693,7 @@ private:
     QBaseLink* m_longPushLink = nullptr;
     bool m_longPushReached = false;
     static inline int s_longPushIntervalMs = 400;
+    static inline int s_updateCheckDelayMs = 1000;
     bool m_tagMode = false;
     int m_tagCounter = 0;
     QString m_regionalTooltip;

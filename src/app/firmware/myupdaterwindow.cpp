@@ -1,0 +1,193 @@
+#include "app/firmware/myupdaterwindow.h"
+
+#include "ui_myupdaterwindow.h"
+
+#include "core/firmware/myupdatermodel.h"
+#include "gui/widgets/mymarkdownviewer.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryFile>
+
+namespace myupdaterwindow {
+
+constexpr char platform[] = "linux";
+
+// The address as an attribute value: percent-encoded, so a document cannot
+// end the attribute or add markup.
+QString anchorTarget(const QUrl& url)
+{
+    return QString::fromLatin1(url.toEncoded()).toHtmlEscaped();
+}
+
+} // namespace myupdaterwindow
+
+MyUpdaterWindow::MyUpdaterWindow(QWidget* parent, const QVersionNumber& currentVersion, const QString& branch,
+                                 bool automatic)
+    : QDialog(parent)
+    , m_versionDocumentUrl(getVersionDocumentUrl())
+    , ui(new Ui::MyUpdaterWindow)
+    , m_currentVersion(currentVersion)
+    , m_branch(branch)
+    , m_automatic(automatic)
+{
+    ui->setupUi(this);
+    setSizeGripEnabled(false);
+    setWindowTitle(tr("Search for update"));
+    // Links of the version labels come back to the dialog instead of the browser.
+    for (QLabel* label : {ui->labelCurrentVersion, ui->labelLatestVersion}) {
+        label->setTextFormat(Qt::RichText);
+        label->setOpenExternalLinks(false);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                       | Qt::LinksAccessibleByKeyboard);
+    }
+    ui->labelDownload->setTextFormat(Qt::RichText);
+    ui->labelDownload->setOpenExternalLinks(true);
+
+    m_networkManager = new QNetworkAccessManager(this);
+    connect(m_networkManager, &QNetworkAccessManager::finished, this,
+            &MyUpdaterWindow::cb_MyUpdateNetworkManager_finished);
+    m_networkManager->get(QNetworkRequest(m_versionDocumentUrl));
+}
+
+MyUpdaterWindow::~MyUpdaterWindow()
+{
+    delete m_model;
+    delete ui;
+}
+
+QUrl MyUpdaterWindow::getVersionDocumentUrl()
+{
+    return s_versionDocumentUrl.isEmpty() ? QUrl(QLatin1String(versionDocumentAddress)) : s_versionDocumentUrl;
+}
+
+void MyUpdaterWindow::setAutoCheckUpdate(bool check)
+{
+    ui->checkBox->setChecked(check);
+}
+
+bool MyUpdaterWindow::getAutoCheckUpdate() const
+{
+    return ui->checkBox->isChecked();
+}
+
+QString MyUpdaterWindow::versionText(const QVersionNumber& version, const QUrl& url, const QString& linkText)
+{
+    if (url.isEmpty())
+        return version.toString();
+    return QStringLiteral("%1 <a href=\"%2\">(%3)</a>")
+        .arg(version.toString(), myupdaterwindow::anchorTarget(url), linkText);
+}
+
+void MyUpdaterWindow::setCurrentVersionNumber(const QVersionNumber& version, const QUrl& url)
+{
+    ui->labelCurrentVersion->setText(versionText(version, url, tr("View readme")));
+}
+
+void MyUpdaterWindow::setLatestVersionNumber(const QVersionNumber& version, const QUrl& url)
+{
+    ui->labelLatestVersion->setText(versionText(version, url, tr("View changelog")));
+}
+
+void MyUpdaterWindow::setNotificationMessage(const QString& message)
+{
+    ui->labelNotification->setText(message);
+}
+
+void MyUpdaterWindow::setDownloadLink(const QUrl& url)
+{
+    ui->labelDownload->setText(tr("You can download the latest version %1Here%2")
+                                   .arg(QStringLiteral("<a href=\"%1\">").arg(myupdaterwindow::anchorTarget(url)),
+                                        QStringLiteral("</a>")));
+}
+
+void MyUpdaterWindow::on_buttonBox_accepted()
+{
+    accept();
+}
+
+void MyUpdaterWindow::on_labelLatestVersion_linkActivated(QString link)
+{
+    handleLink(link);
+}
+
+void MyUpdaterWindow::on_labelCurrentVersion_linkActivated(QString link)
+{
+    handleLink(link);
+}
+
+void MyUpdaterWindow::handleLink(const QString& link)
+{
+    const QUrl url = QUrl::fromUserInput(link);
+    if (url.isLocalFile()) {
+        showMarkdownFile(url.toLocalFile());
+        return;
+    }
+    m_networkManager->get(QNetworkRequest(url));
+}
+
+void MyUpdaterWindow::closeQueued()
+{
+    QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+}
+
+void MyUpdaterWindow::cb_MyUpdateNetworkManager_finished(QNetworkReply* reply)
+{
+    const QByteArray data = reply->readAll();
+    if (reply->error() != QNetworkReply::NoError) {
+        if (m_automatic) {
+            closeQueued();
+        } else {
+            setCurrentVersionNumber(m_currentVersion, QUrl());
+            setNotificationMessage(QStringLiteral("<font color=red>%1</font>").arg(reply->errorString().toHtmlEscaped()));
+        }
+    } else {
+        const QString path = reply->request().url().path();
+        if (path.endsWith(QLatin1String(".json")))
+            showVersionDocument(data);
+        else if (path.endsWith(QLatin1String(".md")))
+            showMarkdownReply(data);
+    }
+    reply->close();
+    reply->deleteLater();
+}
+
+void MyUpdaterWindow::showVersionDocument(const QByteArray& data)
+{
+    delete m_model;
+    m_model = new MyUpdaterModel(m_currentVersion);
+    m_model->parseJson(data, m_branch, QLatin1String(myupdaterwindow::platform));
+
+    setCurrentVersionNumber(m_model->getCurrentVersionNumber(), QUrl());
+    setLatestVersionNumber(m_model->getLatestVersionNumber(), m_model->getChangelogUrl());
+    if (m_model->getCurrentVersionNumber() < m_model->getLatestVersionNumber()) {
+        ui->labelLatestVersion->setText(QStringLiteral("<font color=green>") + ui->labelLatestVersion->text()
+                                        + QStringLiteral("</font>"));
+    } else if (m_automatic) {
+        closeQueued();
+        return;
+    }
+    setDownloadLink(m_model->getLatestVersionUrl());
+    setNotificationMessage(m_model->getExtraMessage());
+    emit newSummarizedInfo(QStringLiteral("A new version (%1) is available here (%2).")
+                               .arg(m_model->getLatestVersionNumber().toString(),
+                                    m_model->getLatestVersionUrl().toString()));
+}
+
+void MyUpdaterWindow::showMarkdownReply(const QByteArray& data)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return;
+    file.write(data);
+    file.close();
+    showMarkdownFile(file.fileName());
+}
+
+void MyUpdaterWindow::showMarkdownFile(const QString& fileName)
+{
+    MyMarkdownViewer viewer(this, Qt::Dialog, QString(), QString(), fileName);
+    MyMessageBoxQuestion::current().exec(&viewer);
+}

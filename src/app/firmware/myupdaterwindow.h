@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <QVersionNumber>
+
+class MyUpdaterModel;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Ui {
+class MyUpdaterWindow;
+}
+
+// Asks the maker's web server for the version document of the program's
+// release branch and shows the running and latest versions, a download link
+// and the verdict. In automatic mode (the check at start-up) the dialog
+// closes itself unless a newer version exists.
+class MyUpdaterWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Where the version document is published.
+    static constexpr char versionDocumentAddress[] =
+        "https://downloads.zorvanis.com/share/soft-ambervault/ambervault-version.json";
+
+    MyUpdaterWindow(QWidget* parent, const QVersionNumber& currentVersion, const QString& branch, bool automatic);
+    ~MyUpdaterWindow() override;
+
+    void setAutoCheckUpdate(bool check);
+    bool getAutoCheckUpdate() const;
+
+    void setCurrentVersionNumber(const QVersionNumber& version, const QUrl& url);
+    void setLatestVersionNumber(const QVersionNumber& version, const QUrl& url);
+    void setNotificationMessage(const QString& message);
+    void setDownloadLink(const QUrl& url);
+
+    // The address new dialogs ask; tests point it at a local server. An
+    // empty address restores the published one.
+    static QUrl getVersionDocumentUrl();
+    static void setVersionDocumentUrl(const QUrl& url) { s_versionDocumentUrl = url; }
+
+signals:
+    void newSummarizedInfo(QString info);
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_labelLatestVersion_linkActivated(QString link);
+    void on_labelCurrentVersion_linkActivated(QString link);
+    void cb_MyUpdateNetworkManager_finished(QNetworkReply* reply);
+
+private:
+    void handleLink(const QString& link);
+    void showVersionDocument(const QByteArray& data);
+    void showMarkdownReply(const QByteArray& data);
+    void showMarkdownFile(const QString& fileName);
+    // The caller's modal run ends as soon as it starts.
+    void closeQueued();
+    static QString versionText(const QVersionNumber& version, const QUrl& url, const QString& linkText);
+
+    const QUrl m_versionDocumentUrl;
+    Ui::MyUpdaterWindow* ui;
+    const QVersionNumber m_currentVersion;
+    const QString m_branch;
+    const bool m_automatic;
+    MyUpdaterModel* m_model = nullptr;
+    QNetworkAccessManager* m_networkManager;
+
+    static inline QUrl s_versionDocumentUrl;
+};

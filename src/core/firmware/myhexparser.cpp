@@ -1,0 +1,164 @@
+#include "core/firmware/myhexparser.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace myhexparser {
+
+// The older masters map their flash from 0x400000 over 512 KiB: an S2 data
+// record elsewhere would be written nowhere.
+constexpr quint32 flashStart = 0x400000;
+constexpr quint32 flashEnd = flashStart + 0x7FFFF;
+
+struct RecordLayout
+{
+    char type;
+    int addressDigits;
+    int shortest;
+};
+
+// Address field from character 4, data right after it; the shortest line is
+// counted without the checksum.
+constexpr RecordLayout layouts[] = {
+    {'1', 4, 12},
+    {'2', 6, 12},
+    {'3', 8, 15},
+};
+
+bool isHexText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+              || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace myhexparser
+
+MyHexParser::MyHexParser(const QString& fileName, quint32 headerAddress)
+    : m_headerAddress(headerAddress), m_cursor(m_chunks.constEnd())
+{
+    load(fileName);
+}
+
+void MyHexParser::load(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "MHX file not found" << fileName;
+        return;
+    }
+    while (!file.atEnd())
+        readLine(file.readLine());
+    compactChunks();
+    qDebug() << m_headerChunk.getData();
+    m_cursor = m_chunks.constBegin();
+    file.close();
+}
+
+void MyHexParser::readLine(const QByteArray& raw)
+{
+    if (raw.size() < 2 || raw.at(0) != 'S')
+        return;
+    const myhexparser::RecordLayout* layout = nullptr;
+    for (const auto& candidate : myhexparser::layouts) {
+        if (raw.at(1) == candidate.type)
+            layout = &candidate;
+    }
+    if (layout == nullptr)
+        return;
+
+    const int zero = raw.indexOf('\0');
+    QString line = QString::fromLatin1(zero < 0 ? raw : raw.left(zero)).trimmed();
+    line.chop(2);
+    if (line.size() < layout->shortest) {
+        if (layout->type == '2')
+            qDebug() << "Invalid line" << line << line.size();
+        return;
+    }
+    // Address and data must be whole hexadecimal bytes: a damaged line is
+    // dropped rather than read as shifted or made-up bytes.
+    const QString address = line.mid(4, layout->addressDigits);
+    const QString data = line.mid(4 + layout->addressDigits);
+    if (!myhexparser::isHexText(address) || !myhexparser::isHexText(data) || data.size() % 2 != 0) {
+        qDebug() << "Invalid line" << line << line.size();
+        return;
+    }
+    const quint32 value = address.toUInt(nullptr, 16);
+    const QByteArray bytes = QByteArray::fromHex(data.toLatin1());
+    if (layout->type == '2' && value != m_headerAddress && (value < myhexparser::flashStart || value > myhexparser::flashEnd)) {
+        qDebug().noquote() << QStringLiteral("Address outside range %1").arg(value, 8, 16, QLatin1Char('0'));
+        return;
+    }
+    storeRecord(value, bytes);
+}
+
+void MyHexParser::storeRecord(quint32 address, const QByteArray& data)
+{
+    if (address == m_headerAddress)
+        m_headerChunk.setChunk(address, data);
+    else
+        m_chunks.insert(address, data);
+}
+
+int MyHexParser::getBytesCount()
+{
+    int count = m_headerChunk.getData().size();
+    for (const QByteArray& data : qAsConst(m_chunks))
+        count += data.size();
+    return count;
+}
+
+quint32 MyHexParser::getMemMapSize()
+{
+    if (m_chunks.isEmpty())
+        return 0;
+    const auto last = std::prev(m_chunks.constEnd());
+    return last.key() + quint32(last.value().size()) - m_chunks.firstKey();
+}
+
+void MyHexParser::goFirstChunk()
+{
+    if (!m_chunks.isEmpty())
+        m_cursor = m_chunks.constBegin();
+}
+
+MyChunkItem MyHexParser::getFirstChunk()
+{
+    if (m_chunks.isEmpty())
+        return MyChunkItem();
+    return MyChunkItem(m_chunks.firstKey(), m_chunks.first());
+}
+
+MyChunkItem MyHexParser::getNextChunk()
+{
+    if (m_chunks.isEmpty() || m_cursor == m_chunks.constEnd())
+        return MyChunkItem();
+    const MyChunkItem item(m_cursor.key(), m_cursor.value());
+    ++m_cursor;
+    return item;
+}
+
+void MyHexParser::compactChunks()
+{
+    if (m_chunks.isEmpty())
+        return;
+    QMap<quint32, QByteArray> compacted;
+    auto it = m_chunks.constBegin();
+    quint32 currentAddress = it.key();
+    QByteArray currentData = it.value();
+    for (++it; it != m_chunks.constEnd(); ++it) {
+        if (quint64(currentAddress) + quint64(currentData.size()) == it.key()) {
+            currentData.append(it.value());
+        } else {
+            compacted.insert(currentAddress, currentData);
+            currentAddress = it.key();
+            currentData = it.value();
+        }
+    }
+    compacted.insert(currentAddress, currentData);
+    m_chunks = compacted;
+    m_cursor = m_chunks.constBegin();
+}

@@ -1,0 +1,308 @@
+#include "app/firmware/myupdaterwindow.h"
+
+#include "support/testmain.h"
+#include "support/testports.h"
+#include "support/testupdatecheck.h"
+#include "support/testuserquestion.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace MyUpdaterWindowTest {
+
+// JSON written with single quotes, so the tests read without escapes.
+QByteArray json(const char* text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+QString text(const QDialog& dialog, const char* label)
+{
+    return dialog.findChild<QLabel*>(label)->text();
+}
+
+// A loopback address where nothing listens.
+QUrl closedPortUrl()
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(testReservedLoopbackPort()).arg(TestUpdateServer::versionPath));
+}
+
+} // namespace MyUpdaterWindowTest
+
+class TestMyUpdaterWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void form();
+    void manual_data();
+    void manual();
+    void serverErrorInManualMode_data();
+    void serverErrorInManualMode();
+    void automatic_data();
+    void automatic();
+    void links_data();
+    void links();
+    void localFileLink();
+
+private:
+    std::unique_ptr<TestUpdateServer> m_server;
+    std::unique_ptr<TestUserQuestion> m_answers;
+    // Text of each Markdown viewer run, in order.
+    QStringList m_viewed;
+};
+
+void TestMyUpdaterWindow::initTestCase()
+{
+    m_server = std::make_unique<TestUpdateServer>();
+    qRegisterMetaType<QNetworkReply*>();
+}
+
+void TestMyUpdaterWindow::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TestMyUpdaterWindow::init()
+{
+    MyUpdaterWindow::setVersionDocumentUrl(QUrl(m_server->url(TestUpdateServer::versionPath)));
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    m_viewed.clear();
+    m_answers->setDriver("MyMarkdownViewer", [this](QObject* viewer) {
+        m_viewed << viewer->findChild<QTextEdit*>("textEdit")->toPlainText().trimmed();
+        return 1;
+    });
+}
+
+void TestMyUpdaterWindow::cleanup()
+{
+    m_answers.reset();
+}
+
+void TestMyUpdaterWindow::form()
+{
+    m_server->serveDocument("21.12.1");
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    QCOMPARE(dialog.objectName(), QStringLiteral("MyUpdaterWindow"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Search for update"));
+    QCOMPARE(dialog.size(), QSize(380, 200));
+    QVERIFY(!dialog.isSizeGripEnabled());
+    for (const char* name : {"labelCurrentVersion", "labelLatestVersion", "labelNotification", "labelDownload"})
+        QVERIFY2(MyUpdaterWindowTest::text(dialog, name).isEmpty(), name);
+    for (const char* name : {"labelCurrentVersion", "labelLatestVersion"}) {
+        auto* label = dialog.findChild<QLabel*>(name);
+        QCOMPARE(label->textFormat(), Qt::RichText);
+        QVERIFY(!label->openExternalLinks());
+        QCOMPARE(label->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                                    | Qt::LinksAccessibleByKeyboard);
+    }
+    QVERIFY(dialog.findChild<QLabel*>("labelDownload")->openExternalLinks());
+    QCOMPARE(dialog.findChild<QDialogButtonBox*>("buttonBox")->standardButtons(), QDialogButtonBox::Ok);
+    QCOMPARE(dialog.findChild<QCheckBox*>("checkBox")->text(), QStringLiteral("Check for new version when starts"));
+    dialog.setAutoCheckUpdate(true);
+    QVERIFY(dialog.getAutoCheckUpdate());
+    QVERIFY(dialog.findChild<QCheckBox*>("checkBox")->isChecked());
+    dialog.setAutoCheckUpdate(false);
+    QVERIFY(!dialog.getAutoCheckUpdate());
+}
+
+void TestMyUpdaterWindow::manual_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QString>("download");
+
+    const QString log = m_server->url("/share/soft-ambervault/changelog-newgen.md");
+    const QString deb = m_server->url("/share/soft-ambervault/ambervault-%1.deb");
+    QTest::newRow("newer") << m_server->document("21.12.1")
+                           << QStringLiteral("<font color=green>21.12.1 <a href=\"%1\">(View changelog)</a></font>").arg(log)
+                           << "<font color=green>There is a new version available.</font>" << deb.arg("21.12.1");
+    QTest::newRow("same") << m_server->document("21.12.0")
+                          << QStringLiteral("21.12.0 <a href=\"%1\">(View changelog)</a>").arg(log)
+                          << "You are running the latest version." << deb.arg("21.12.0");
+    QTest::newRow("older") << m_server->document("21.11.5")
+                           << QStringLiteral("21.11.5 <a href=\"%1\">(View changelog)</a>").arg(log)
+                           << "You are running the latest version." << deb.arg("21.11.5");
+    QTest::newRow("no changelog")
+        << QByteArray(MyUpdaterWindowTest::json("{'newgen': {'linux': {'current': '21.12.1', 'url': 'https://dl.example/a b.deb'}}}"))
+        << "<font color=green>21.12.1</font>"
+        << "<font color=green>There is a new version available.</font>" << "https://dl.example/a%20b.deb";
+    QTest::newRow("no branch") << QByteArray(MyUpdaterWindowTest::json("{'stable': {}}")) << QString() << "You are running the latest version."
+                               << QString();
+    // Quotes and markup in the addresses stay inside the attribute.
+    QTest::newRow("hostile addresses")
+        << QByteArray(MyUpdaterWindowTest::json("{'newgen': {'changelog': 'https://dl.example/\\'><b>x', 'linux': {'current': '22', 'url': 'https://dl.example/\\'><i>'}}}"))
+        << "<font color=green>22 <a href=\"https://dl.example/%22%3E%3Cb%3Ex\">(View changelog)</a></font>"
+        << "<font color=green>There is a new version available.</font>" << "https://dl.example/%22%3E%3Ci%3E";
+}
+
+void TestMyUpdaterWindow::manual()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, latest);
+    QFETCH(QString, notification);
+    QFETCH(QString, download);
+    m_server->station.setReply(TestUpdateServer::versionPath, 200, document);
+
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    QSignalSpy summaries(&dialog, &MyUpdaterWindow::newSummarizedInfo);
+    const bool stayedOpen = runUpdaterDialog(dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); });
+    QVERIFY(stayedOpen);
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelCurrentVersion"), QStringLiteral("21.12.0"));
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), latest);
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelNotification"), notification);
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelDownload"),
+             QStringLiteral("You can download the latest version <a href=\"%1\">Here</a>").arg(download));
+    QCOMPARE(summaries.count(), 1);
+    QVERIFY(summaries.at(0).at(0).toString().startsWith(QStringLiteral("A new version (")));
+    QCOMPARE(m_server->station.requests().last().target, QByteArray(TestUpdateServer::versionPath));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestMyUpdaterWindow::serverErrorInManualMode_data()
+{
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unreachable") << true << "Connection refused";
+    QTest::newRow("not found") << false << "server replied: X";
+}
+
+void TestMyUpdaterWindow::serverErrorInManualMode()
+{
+    QFETCH(bool, unreachable);
+    QFETCH(QString, error);
+    MyUpdaterWindow::setVersionDocumentUrl(unreachable ? MyUpdaterWindowTest::closedPortUrl()
+                                                       : QUrl(m_server->url("/share/none/ambervault-version.json")));
+
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    QVERIFY(runUpdaterDialog(dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }));
+    const QString notification = MyUpdaterWindowTest::text(dialog, "labelNotification");
+    QVERIFY2(notification.startsWith("<font color=red>") && notification.endsWith("</font>"), qPrintable(notification));
+    QVERIFY2(notification.contains(error), qPrintable(notification));
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelCurrentVersion"), QStringLiteral("21.12.0"));
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), QString());
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelDownload"), QString());
+}
+
+void TestMyUpdaterWindow::automatic_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("newer stays") << 200 << m_server->document("21.12.1") << true;
+    QTest::newRow("same closes") << 200 << m_server->document("21.12.0") << false;
+    QTest::newRow("older closes") << 200 << m_server->document("21.11.5") << false;
+    QTest::newRow("shorter closes") << 200 << m_server->document("21.12") << false;
+    QTest::newRow("not JSON closes") << 200 << QByteArray("<html></html>") << false;
+    QTest::newRow("HTTP error closes") << 500 << m_server->document("22.0.0") << false;
+    QTest::newRow("unreachable closes") << 0 << QByteArray() << false;
+}
+
+void TestMyUpdaterWindow::automatic()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, document);
+    QFETCH(bool, staysOpen);
+    if (status == 0)
+        MyUpdaterWindow::setVersionDocumentUrl(MyUpdaterWindowTest::closedPortUrl());
+    else
+        m_server->station.setReply(TestUpdateServer::versionPath, status, document);
+
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", true);
+    QSignalSpy summaries(&dialog, &MyUpdaterWindow::newSummarizedInfo);
+    // Closing by itself must not take the safety time-out.
+    QElapsedTimer clock;
+    clock.start();
+    const bool stayedOpen = runUpdaterDialog(
+        dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, {},
+        staysOpen ? 5000 : 2000);
+    QCOMPARE(stayedOpen, staysOpen);
+    QCOMPARE(summaries.count(), staysOpen ? 1 : 0);
+    if (staysOpen) {
+        QCOMPARE(summaries.at(0).at(0).toString(),
+                 QStringLiteral("A new version (21.12.1) is available here (%1).")
+                     .arg(m_server->url("/share/soft-ambervault/ambervault-21.12.1.deb")));
+        QVERIFY(MyUpdaterWindowTest::text(dialog, "labelLatestVersion").startsWith("<font color=green>21.12.1 "));
+    } else {
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelNotification"), QString());
+        QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelDownload"), QString());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+}
+
+void TestMyUpdaterWindow::links_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("viewed");
+    QTest::addColumn<QString>("latest");
+
+    const QString log = m_server->url("/share/soft-ambervault/changelog-newgen.md");
+    const QString shown = QStringLiteral("<font color=green>21.12.1 <a href=\"%1\">(View changelog)</a></font>").arg(log);
+    QTest::newRow("markdown change log") << "/share/soft-ambervault/changelog-newgen.md"
+                                         << QByteArray("# Changes\n\n- faster *scan*\n") << QStringList{"Changes\nfaster scan"}
+                                         << shown;
+    QTest::newRow("another version document")
+        << "/share/other.json" << QByteArray(MyUpdaterWindowTest::json("{'newgen': {'linux': {'current': '21.12.5'}}}")) << QStringList()
+        << "<font color=green>21.12.5</font>";
+    QTest::newRow("other file shows nothing") << "/share/notes.txt" << QByteArray("# not shown") << QStringList() << shown;
+    QTest::newRow("missing markdown shows nothing") << "/share/missing.md" << QByteArray() << QStringList() << shown;
+}
+
+void TestMyUpdaterWindow::links()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, viewed);
+    QFETCH(QString, latest);
+    m_server->serveDocument("21.12.1");
+    if (!body.isEmpty())
+        m_server->station.setReply(path.toUtf8(), 200, body);
+
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    QSignalSpy replies(dialog.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+    QVERIFY(runUpdaterDialog(dialog, [&]() { return replies.count() == 1; }, [&]() {
+        emit dialog.findChild<QLabel*>("labelLatestVersion")->linkActivated(m_server->url(path));
+        QVERIFY(QTest::qWaitFor([&]() { return replies.count() == 2; }, 5000));
+    }));
+    QCOMPARE(m_viewed, viewed);
+    QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), latest);
+}
+
+void TestMyUpdaterWindow::localFileLink()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("readme.md");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Read me\n\nlocal *notes*\n");
+    file.close();
+    m_server->serveDocument("21.12.1");
+    const int requests = m_server->station.requests().size();
+
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    runUpdaterDialog(dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, [&]() {
+        emit dialog.findChild<QLabel*>("labelCurrentVersion")->linkActivated(path);
+        emit dialog.findChild<QLabel*>("labelCurrentVersion")->linkActivated(QUrl::fromLocalFile(path).toString());
+    });
+    QCOMPARE(m_viewed, QStringList({"Read me\nlocal notes", "Read me\nlocal notes"}));
+    QCOMPARE(m_server->station.requests().size(), requests + 1);
+}
+
+AMBERVAULT_TEST_WIDGETS(TestMyUpdaterWindow)
+#include "tst_myupdaterwindow.moc"
