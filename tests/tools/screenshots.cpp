@@ -1085,7 +1085,8 @@ QWidget* updateCheck()
     auto* dialog = new MyUpdaterWindow(nullptr, QVersionNumber(21, 12, 0), QStringLiteral("newgen"), false);
     dialog->setAutoCheckUpdate(true);
     auto* notification = dialog->findChild<QLabel*>(QStringLiteral("labelNotification"));
-    QTest::qWaitFor([notification]() { return !notification->text().isEmpty(); }, 5000);
+    if (!QTest::qWaitFor([notification]() { return !notification->text().isEmpty(); }, 5000))
+        qWarning("update-check: no answer from the local version server");
     return dialog;
 }
 
