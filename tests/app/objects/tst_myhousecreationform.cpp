@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
@@ -259,6 +260,7 @@ private slots:
     void defaultLists();
     void loadsByLayoutPlace();
     void unchangedOkGivesNewIdsAndKeepsPlaces();
+    void screenSettingsFollowTheEntry();
     void removal_data();
     void removal();
     void emptyTreeSetsEverythingToZero();
@@ -269,6 +271,8 @@ private slots:
     void rename_data();
     void rename();
     void renameWithoutRecordEditsNothing();
+    void dragEnterAccepted();
+    void withoutLayoutOrProject();
     void keysTheTreeKeeps();
     void contextMenu();
     void clock16Bit_data();
@@ -397,6 +401,27 @@ void TestMyHouseCreationForm::unchangedOkGivesNewIdsAndKeepsPlaces()
     for (int id : house.roomIds())
         QVERIFY(id == 0 || id > highest);
     QCOMPARE(house.project().getHouseLayoutName(), QStringLiteral("Villa"));
+}
+
+void TestMyHouseCreationForm::screenSettingsFollowTheEntry()
+{
+    House house;
+    MyRoomObject* kitchen = house.layout().getRoomFloor(house.Kitchen);
+    kitchen->setIsHiddenForscreen(true);
+    kitchen->setImageXolm05(QStringLiteral("kitchen.png"));
+    auto form = house.open();
+    // A new "Kitchen" from the list is another entry: it starts with none.
+    dropAs(*form, nullptr, QStringLiteral("roomTree:Kitchen>First"));
+    press(*form, QDialogButtonBox::Ok);
+    const MyRoomObject* kept = house.layout().getRoomFloor(house.lamp->getRoomId());
+    QCOMPARE(kept->getName(), QStringLiteral("Kitchen"));
+    QVERIFY(kept->getIsHiddenForscreen());
+    QCOMPARE(kept->getImageXolm05(), QStringLiteral("kitchen.png"));
+    const MyRoomObject* added = house.layout().getRoomByOffset(house.layout().getFloorByOffset(1)->getRoomId(), 1);
+    QCOMPARE(added->getName(), QStringLiteral("Kitchen"));
+    QVERIFY(added != kept);
+    QVERIFY(!added->getIsHiddenForscreen());
+    QCOMPARE(added->getImageXolm05(), QString());
 }
 
 void TestMyHouseCreationForm::removal_data()
@@ -642,6 +667,27 @@ void TestMyHouseCreationForm::renameWithoutRecordEditsNothing()
     QTest::ignoreMessage(QtDebugMsg, "QTreeWidgetItem not found");
     action.trigger();
     QVERIFY(!tree(*form, "houseTree")->viewport()->findChild<QLineEdit*>());
+}
+
+void TestMyHouseCreationForm::dragEnterAccepted()
+{
+    House house;
+    auto form = house.open();
+    QMimeData data;
+    QDragEnterEvent event(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.ignore();
+    emit tree(*form, "houseTree")->dragEnterSignal(&event);
+    QVERIFY(event.isAccepted());
+}
+
+void TestMyHouseCreationForm::withoutLayoutOrProject()
+{
+    MyHouseCreationForm form(nullptr, nullptr, nullptr);
+    QCOMPARE(tree(form, "houseTree")->topLevelItemCount(), 0);
+    QCOMPARE(tree(form, "stageTree")->topLevelItemCount(), 7);
+    dropAs(form, nullptr, QStringLiteral("stageTree:Garden>"));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
 }
 
 void TestMyHouseCreationForm::keysTheTreeKeeps()
