@@ -111,18 +111,16 @@ struct ScreenState
     bool hidden = false;
 };
 
-void fillList(MyTreeWidget* list, const DefaultEntry* first, const DefaultEntry* last)
+template<size_t Count> void fillList(MyTreeWidget* list, const DefaultEntry (&entries)[Count])
 {
-    for (const DefaultEntry* entry = first; entry != last; ++entry) {
+    for (const DefaultEntry& entry : entries) {
         auto* node = new QNodeData(NodeHouseEntry, QNodeData::ExtraTranslateRoomId);
-        node->setExtraData(makeRecord(0, entry->pictureId, entry->imageIndex));
-        list->addRootNode(node, QCoreApplication::translate("MyHouseCreationForm", entry->name), false, false, false);
+        node->setExtraData(makeRecord(0, entry.pictureId, entry.imageIndex));
+        list->addRootNode(node, QCoreApplication::translate("MyHouseCreationForm", entry.name), false, false, false);
     }
 }
 
 } // namespace myhousecreationform
-
-using namespace myhousecreationform;
 
 MyHouseCreationForm::MyHouseCreationForm(QWidget* parent, MyHouseLayout* layout, MyObxManager* project)
     : QDialog(parent), ui(new Ui::myHouseCreationForm), m_layout(layout), m_project(project)
@@ -160,8 +158,8 @@ void MyHouseCreationForm::addDefaultRoomStage()
     const QLocale previous;
     if (m_project)
         Utils::loadLanguage(QLocale(m_project->getParamGlobalConst().getLanguage(), QLocale::AnyCountry));
-    fillList(ui->stageTree, std::begin(DefaultFloors), std::end(DefaultFloors));
-    fillList(ui->roomTree, std::begin(DefaultRooms), std::end(DefaultRooms));
+    myhousecreationform::fillList(ui->stageTree, myhousecreationform::DefaultFloors);
+    myhousecreationform::fillList(ui->roomTree, myhousecreationform::DefaultRooms);
     if (m_project)
         Utils::loadLanguage(previous);
 }
@@ -171,22 +169,25 @@ void MyHouseCreationForm::loadLayout()
     if (!m_layout)
         return;
     const MyHouseLayout& layout = *m_layout;
-    const QList<MyRoomObject*> floors =
-        byLayoutPlace(layout.getNumberOfFloor(), [&layout](int offset) { return layout.getFloorByOffset(offset); });
+    const QList<MyRoomObject*> floors = myhousecreationform::byLayoutPlace(
+        layout.getNumberOfFloor(), [&layout](int offset) { return layout.getFloorByOffset(offset); });
     for (const MyRoomObject* floor : floors) {
-        QTreeWidgetItem* floorItem = addHouseItem(nullptr, floor->getName(), recordOfEntry(*floor));
+        QTreeWidgetItem* floorItem =
+            addHouseItem(nullptr, floor->getName(), myhousecreationform::recordOfEntry(*floor));
         const int floorId = floor->getRoomId();
-        const QList<MyRoomObject*> rooms = byLayoutPlace(
-            layout.getNumberOfRoom(floorId), [&layout, floorId](int offset) { return layout.getRoomByOffset(floorId, offset); });
+        const QList<MyRoomObject*> rooms =
+            myhousecreationform::byLayoutPlace(layout.getNumberOfRoom(floorId), [&layout, floorId](int offset) {
+                return layout.getRoomByOffset(floorId, offset);
+            });
         for (const MyRoomObject* room : rooms)
-            addHouseItem(floorItem, room->getName(), recordOfEntry(*room));
+            addHouseItem(floorItem, room->getName(), myhousecreationform::recordOfEntry(*room));
     }
 }
 
 QTreeWidgetItem* MyHouseCreationForm::addHouseItem(QTreeWidgetItem* parent, const QString& name,
                                                    const QNodeData::structTranslateRoomId& record)
 {
-    auto* node = new QNodeData(NodeHouseEntry, QNodeData::ExtraTranslateRoomId);
+    auto* node = new QNodeData(myhousecreationform::NodeHouseEntry, QNodeData::ExtraTranslateRoomId);
     node->setExtraData(record);
     QTreeWidgetItem* item = parent ? ui->houseTree->addChildNode(parent, node, name, false, false, false)
                                    : ui->houseTree->addRootNode(node, name, false, false, false);
@@ -224,9 +225,10 @@ void MyHouseCreationForm::houseTreeDropDrag(QDropEvent* event, QTreeWidgetItem* 
 void MyHouseCreationForm::addFromList(MyTreeWidget* list, QTreeWidgetItem* dragged, QTreeWidgetItem* floor)
 {
     QNodeData::structTranslateRoomId draggedRecord;
-    recordOfItem(dragged, draggedRecord);
+    myhousecreationform::recordOfItem(dragged, draggedRecord);
     // New entries start empty (room id 0); the picture is the dragged entry's.
-    const QNodeData::structTranslateRoomId record = makeRecord(0, draggedRecord.second, draggedRecord.third);
+    const QNodeData::structTranslateRoomId record =
+        myhousecreationform::makeRecord(0, draggedRecord.second, draggedRecord.third);
     for (int index = 0; index < list->topLevelItemCount(); ++index) {
         const QTreeWidgetItem* entry = list->topLevelItem(index);
         if (entry->isSelected())
@@ -347,12 +349,12 @@ QList<MyHouseCreationForm::FloorEntry> MyHouseCreationForm::houseEntries() const
     for (int index = 0; index < tree->topLevelItemCount(); ++index) {
         const QTreeWidgetItem* floorItem = tree->topLevelItem(index);
         FloorEntry floor;
-        if (!recordOfItem(floorItem, floor.floor.record))
+        if (!myhousecreationform::recordOfItem(floorItem, floor.floor.record))
             continue;
         floor.floor.name = floorItem->text(0);
         for (int child = 0; child < floorItem->childCount(); ++child) {
             Entry room;
-            if (!recordOfItem(floorItem->child(child), room.record))
+            if (!myhousecreationform::recordOfItem(floorItem->child(child), room.record))
                 continue;
             room.name = floorItem->child(child)->text(0);
             floor.rooms.append(room);
@@ -365,7 +367,7 @@ QList<MyHouseCreationForm::FloorEntry> MyHouseCreationForm::houseEntries() const
 QList<MyHouseCreationForm::TransIdTable> MyHouseCreationForm::rebuildLayout(MyHouseLayout& layout,
                                                                             const QList<FloorEntry>& floors)
 {
-    QHash<int, ScreenState> screenStates;
+    QHash<int, myhousecreationform::ScreenState> screenStates;
     for (const MyRoomObject* entry : layout.getAllRoomFloorList())
         screenStates.insert(entry->getRoomId(), {entry->getImageXolm05(), entry->getIsHiddenForscreen()});
 

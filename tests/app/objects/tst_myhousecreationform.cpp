@@ -373,7 +373,8 @@ void TestMyHouseCreationForm::loadsByLayoutPlace()
     house.addFloor("Cellar");
     layout.getFloorByOffset(3)->setLayoutPlace(0);
     auto form = house.open();
-    QCOMPARE(treeText(tree(*form, "houseTree")), QStringLiteral("First(Bedroom) Cellar() Attic() Ground(Kitchen,Hall)"));
+    QCOMPARE(treeText(tree(*form, "houseTree")),
+             QStringLiteral("First(Bedroom) Cellar() Attic() Ground(Kitchen,Hall)"));
 }
 
 void TestMyHouseCreationForm::unchangedOkGivesNewIdsAndKeepsPlaces()
@@ -653,7 +654,8 @@ void TestMyHouseCreationForm::rename()
     QVERIFY(form->isVisible());
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(layoutText(house.layout()), QStringLiteral("Ground(Kitchen,) First(Bedroom) Attic()"));
-    QCOMPARE(house.memo->getRoomId(), house.layout().getRoomByOffset(house.layout().getFloorByOffset(0)->getRoomId(), 1)->getRoomId());
+    const int groundId = house.layout().getFloorByOffset(0)->getRoomId();
+    QCOMPARE(house.memo->getRoomId(), house.layout().getRoomByOffset(groundId, 1)->getRoomId());
 }
 
 void TestMyHouseCreationForm::renameWithoutRecordEditsNothing()
