@@ -19,6 +19,7 @@
 #include "app/objects/ambiance_form.h"
 #include "app/links/myanalogfunction.h"
 #include "app/objects/memo_form.h"
+#include "app/objects/myhousecreationform.h"
 #include "app/objects/notificationform.h"
 #include "app/objects/zoneform.h"
 #include "app/transfer/mycredentialprompt.h"
@@ -1208,6 +1209,10 @@ const std::vector<Entry>& registry()
          }},
         {"notification-editor-new",
          [](Context& c) -> QWidget* { return new NotificationForm(nullptr, c.window.getObxManager(), nullptr); }},
+        {"house-creation", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             return new MyHouseCreationForm(nullptr, &project->getHouseLayoutRef(), project);
+         }},
         {"tree-menu-groups-title",
          [](Context& c) { return treeMenu(c, "outputTree", titleOfKind(MyTreeWidget::NodeTypeTitleGroups)); }},
         {"tree-menu-notifications-title",

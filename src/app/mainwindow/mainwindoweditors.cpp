@@ -3,6 +3,7 @@
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
+#include "app/objects/myhousecreationform.h"
 #include "app/objects/myperiodicform.h"
 #include "app/objects/myrestoreform.h"
 #include "app/objects/notificationform.h"
@@ -79,6 +80,10 @@ void MainWindow::setupTreeMenuCommands()
     };
     m_treeEditors.notification = [this]() {
         NotificationForm form(this, m_obx, nullptr);
+        return accepted(form);
+    };
+    m_treeEditors.houseLayout = [this](MyHouseLayout& layout) {
+        MyHouseCreationForm form(this, &layout, m_obx);
         return accepted(form);
     };
 }

@@ -4,6 +4,8 @@
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
 #include "core/objects/qhorlobj.h"
@@ -20,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -53,6 +56,7 @@ private slots:
     void deleteKeyOfAZone();
     void addCommandsOpenTheProgramEditors();
     void notificationAddedAndEditedFromTheTrees();
+    void houseEditorFromTheRoomTree();
     void restoreSimulationAction();
 
 private:
@@ -221,6 +225,44 @@ void TestMainWindowTreeWiring::notificationAddedAndEditedFromTheTrees()
     QVERIFY(pressKey("outputTree", item, Qt::Key_Return, Qt::AltModifier));
     QCOMPARE(added->getTitle(), QStringLiteral("Water"));
     QVERIFY(!project().isModified());
+}
+
+void TestMainWindowTreeWiring::houseEditorFromTheRoomTree()
+{
+    m_window->resize(1400, 1000);
+    m_window->show();
+    MyTreeWidget* roomTree = tree("roomTree");
+    QTreeWidgetItem* house = roomTree->topLevelItem(0);
+    QVERIFY(house);
+    const int floors = project().getHouseLayoutRef().getNumberOfFloor();
+    // The editor places a "Garden" floor from its list and presses OK.
+    m_answers->setDriver(QStringLiteral("myHouseCreationForm"), [](QObject* dialog) {
+        auto* list = dialog->findChild<MyTreeWidget*>(QStringLiteral("stageTree"));
+        QTreeWidgetItem* garden = list->findItems(QStringLiteral("Garden"), Qt::MatchExactly).value(0);
+        list->setCurrentItem(garden);
+        emit dialog->findChild<MyTreeWidget*>(QStringLiteral("houseTree"))->dragDropSignal(nullptr, garden, nullptr);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    m_window->setTreeMenuRunner([](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Add a floor/room")) {
+                action->trigger();
+                return action;
+            }
+        }
+        return nullptr;
+    });
+    emit roomTree->customContextMenuRequested(roomTree->visualItemRect(house).center());
+    m_window->setTreeMenuRunner(nullptr);
+
+    QCOMPARE(m_answers->dialogsRun, QStringList{"myHouseCreationForm"});
+    QCOMPARE(project().getHouseLayoutRef().getNumberOfFloor(), floors + 1);
+    QVERIFY(project().isModified());
+    // The room tree is drawn anew: the new floor is the house's last child.
+    house = roomTree->topLevelItem(0);
+    QCOMPARE(house->childCount(), floors + 1);
+    QCOMPARE(house->child(floors)->text(0).startsWith(QLatin1String("Garden")), true);
 }
 
 void TestMainWindowTreeWiring::restoreSimulationAction()

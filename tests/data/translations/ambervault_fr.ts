@@ -8,4 +8,19 @@
         <translation>Salon</translation>
     </message>
 </context>
+<context>
+    <name>MyHouseCreationForm</name>
+    <message>
+        <source>Ground floor</source>
+        <translation>Rez-de-chaussée</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Cuisine</translation>
+    </message>
+    <message>
+        <source>Floors</source>
+        <translation>Étages</translation>
+    </message>
+</context>
 </TS>
