@@ -8,6 +8,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymarkdownviewer.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
