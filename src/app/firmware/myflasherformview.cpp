@@ -463,15 +463,29 @@ void MyFlasherFormView::cb_timer_refreshXjervxStatus()
 
 void MyFlasherFormView::closeEvent(QCloseEvent* event)
 {
-    // A disabled button box means a scan or an update is running.
-    if (!ui->buttonBox->isEnabled()) {
-        const bool mayStayInLoader = m_updater && m_updater->currentModuleToUpdateMayGetStuckInLoaderMode();
-        if (displayCancelUpdateDialog(mayStayInLoader) != MyUserQuestion::Yes) {
-            event->ignore();
-            return;
-        }
+    if (!confirmLeave()) {
+        event->ignore();
+        return;
     }
+    // The framework's close of a visible dialog rejects it: asked once.
+    m_leaveConfirmed = true;
     QDialog::closeEvent(event);
+    m_leaveConfirmed = false;
+}
+
+void MyFlasherFormView::reject()
+{
+    if (m_leaveConfirmed || confirmLeave())
+        QDialog::reject();
+}
+
+bool MyFlasherFormView::confirmLeave()
+{
+    // A disabled button box means a scan or an update is running.
+    if (ui->buttonBox->isEnabled())
+        return true;
+    const bool mayStayInLoader = m_updater && m_updater->currentModuleToUpdateMayGetStuckInLoaderMode();
+    return displayCancelUpdateDialog(mayStayInLoader) == MyUserQuestion::Yes;
 }
 
 MyUserQuestion::Button MyFlasherFormView::displayCancelUpdateDialog(bool mayStayInLoader)

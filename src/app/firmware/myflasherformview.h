@@ -99,10 +99,15 @@ public slots:
     void cb_errorSendFrame(QString error);
     void cb_timer_refreshXjervxStatus();
 
+    // Escape rejects without a close event: it asks the same question.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // True when nothing runs, or when the user agreed to leave it.
+    bool confirmLeave();
     // Yes or No; No is the default.
     MyUserQuestion::Button displayCancelUpdateDialog(bool mayStayInLoader);
     static QString construcDetailText(const QStringList& errors);
@@ -119,6 +124,8 @@ private:
     MyFlasherDiagnoTreeWidget* m_diagnoTree = nullptr;
     MyFlasherScanTaskManager* m_scanManager = nullptr;
     bool m_reloadObxFile = false;
+    // Set while a confirmed close event rejects the dialog.
+    bool m_leaveConfirmed = false;
 
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_stepLabel = nullptr;

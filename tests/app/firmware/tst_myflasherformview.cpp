@@ -9,11 +9,15 @@
 #include "core/modules/ip/qxolm02module.h"
 #include "core/project/myobxmanager.h"
 #include "core/status/mycloudstatus.h"
+#include "gui/widgets/mymarkdownviewer.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -95,6 +99,8 @@ private slots:
     void okClosesWhenIdle();
     void disconnectedViews();
     void updateEndAndReset();
+    void stopWithoutLoaderRisk();
+    void changelogLink();
 
 private:
     void build();
@@ -563,14 +569,18 @@ void TstMyFlasherFormView::firmwareListRefreshed()
 
 void TstMyFlasherFormView::closeWhileBusy_data()
 {
+    QTest::addColumn<bool>("escape");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("No keeps the window open") << int(MyUserQuestion::No) << false;
-    QTest::newRow("Yes closes it") << int(MyUserQuestion::Yes) << true;
+    QTest::newRow("close button, No keeps the window open") << false << int(MyUserQuestion::No) << false;
+    QTest::newRow("close button, Yes closes it") << false << int(MyUserQuestion::Yes) << true;
+    QTest::newRow("Escape, No keeps the window open") << true << int(MyUserQuestion::No) << false;
+    QTest::newRow("Escape, Yes closes it") << true << int(MyUserQuestion::Yes) << true;
 }
 
 void TstMyFlasherFormView::closeWhileBusy()
 {
+    QFETCH(bool, escape);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     build();
@@ -578,14 +588,20 @@ void TstMyFlasherFormView::closeWhileBusy()
     m_view->show();
     m_view->cb_setButtonBoxEnabled(false);
     m_answers->addAnswer(MyUserQuestion::Button(answer));
-    QCOMPARE(m_view->close(), closed);
+    if (escape)
+        QTest::keyClick(m_view, Qt::Key_Escape);
+    else
+        QCOMPARE(m_view->close(), closed);
     QCOMPARE(m_view->isVisible(), !closed);
+    // Asked once, whichever way the window is left.
     QCOMPARE(m_answers->asked.size(), 1);
     const MyUserQuestion::Question& question = m_answers->asked.first();
     QCOMPARE(question.title, QStringLiteral("Warning"));
     QCOMPARE(question.text, QStringLiteral("Do you really wish to stop the upgrade ?"));
     QCOMPARE(question.buttons, MyUserQuestion::Yes | MyUserQuestion::No);
     QCOMPARE(question.defaultButton, MyUserQuestion::No);
+    if (closed)
+        QCOMPARE(m_view->result(), int(QDialog::Rejected));
     // Closing sends no stop: the controller's destruction stops a sub-task.
     QCOMPARE(stop.size(), 0);
 }
@@ -649,6 +665,38 @@ void TstMyFlasherFormView::updateEndAndReset()
     QVERIFY(!m_view->getReloadObxFile());
     m_view->cb_reloadObxFile();
     QVERIFY(m_view->getReloadObxFile());
+}
+
+void TstMyFlasherFormView::stopWithoutLoaderRisk()
+{
+    build();
+    QSignalSpy stop(m_view, &MyFlasherFormView::stopUpdate);
+    // No module is being updated: nothing can stay in loader mode.
+    m_view->cb_stopUpdate();
+    QCOMPARE(stop.size(), 1);
+    QVERIFY(m_answers->asked.isEmpty());
+}
+
+void TstMyFlasherFormView::changelogLink()
+{
+    build();
+    const QString path = m_rig.root->filePath(QStringLiteral("changelog-XJALEN02-7.md"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Version 7\n\n- Faster start\n");
+    file.close();
+    m_view->show();
+    m_view->cb_label_linkActivated(path);
+    auto* viewer = m_view->findChild<MyMarkdownViewer*>();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Changelog"));
+    QVERIFY(viewer->isVisible());
+    // Not modal: the tool stays usable beside it.
+    QVERIFY(!viewer->isModal());
+    QPointer<MyMarkdownViewer> guard(viewer);
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyFlasherFormView)
