@@ -558,11 +558,18 @@ QWidget* dateTimeSetup(Context& context)
     if (!manager->joinUrl(device)
         || !waitForTreatComPc([link] { return link->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
         return nullptr;
-    auto dialog = std::make_unique<MyDateTimeSetup>(nullptr, link, *context.window.getObxManager());
+    // A project of its own in the master's zone: a new one takes the system's,
+    // which the masters' list may not hold.
+    auto* project = new MyObxManager();
+    MyNtpInfo stored = project->getParamGlobal().getNtpInfo();
+    stored.setTimeZone("Asia/Tokyo");
+    project->getParamGlobal().setNtpInfo(stored);
+    auto dialog = std::make_unique<MyDateTimeSetup>(nullptr, link, *project);
+    project->setParent(dialog.get());
     auto* zone = dialog->findChild<QLabel*>(QStringLiteral("labelTzVal"));
     if (!waitForTreatComPc([zone] { return zone->text() != QStringLiteral("-"); }, 5000))
         return nullptr;
-    // The task manager and the master go with the dialog, after it.
+    // The project, the task manager and the master go with the dialog, after it.
     master->setParent(dialog.get());
     manager.release()->setParent(dialog.get());
     master.release();

@@ -188,12 +188,15 @@ private slots:
     void refusalEndsRequest();
     void damagedReplyEndsRequest();
     void periodicReadWhileIdle();
+    void disconnectedMasterKeepsTrying();
 
 private:
-    bool openMaster();
+    // Retry ticks long enough that a reply under load comes before a repeat;
+    // the tests of repeats shorten them.
+    bool openMaster(int tickMs = 5);
     std::unique_ptr<MyDateTimeSetup> makeDialog();
     // Opens the dialog and waits for its first read to end.
-    std::unique_ptr<MyDateTimeSetup> openAndRead();
+    std::unique_ptr<MyDateTimeSetup> openAndRead(int tickMs = 5);
     void apply(MyDateTimeSetup& dialog);
     void setProjectNtp(const QByteArray& zone, bool enabled);
 
@@ -233,12 +236,12 @@ void TstMyDateTimeSetup::cleanup()
     MyDateTime::clearFixed();
 }
 
-bool TstMyDateTimeSetup::openMaster()
+bool TstMyDateTimeSetup::openMaster(int tickMs)
 {
     MyTreatComPc* manager = m_rig->manager.get();
     if (!m_rig->master->listen())
         return false;
-    manager->setRetryTickMs(1);
+    manager->setRetryTickMs(tickMs);
     manager->setRetryFloorMs(5);
     MyZvComDevice device;
     device.setUrl(m_rig->master->tcpUrl(), MyZvComDevice::TargetLan, true);
@@ -254,9 +257,9 @@ std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::makeDialog()
     return dialog;
 }
 
-std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::openAndRead()
+std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::openAndRead(int tickMs)
 {
-    if (!openMaster())
+    if (!openMaster(tickMs))
         return nullptr;
     auto dialog = makeDialog();
     MyDateTimeSetup* shown = dialog.get();
@@ -592,14 +595,14 @@ void TstMyDateTimeSetup::noAnswerEndsRequest()
     QFETCH(bool, write);
     std::unique_ptr<MyDateTimeSetup> dialog;
     if (write) {
-        dialog = openAndRead();
+        dialog = openAndRead(1);
         QVERIFY(dialog);
         m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
         apply(*dialog);
         QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, 5000));
     } else {
         m_rig->master->setSilentDataKind(MyDateTimeSetup::NtpDataKind);
-        QVERIFY(openMaster());
+        QVERIFY(openMaster(1));
         dialog = makeDialog();
         QVERIFY(waitForTreatComPc([&] { return !m_rig->master->receivedFrames(AskDataCommand).isEmpty(); }, 5000));
     }
@@ -664,6 +667,25 @@ void TstMyDateTimeSetup::periodicReadWhileIdle()
     QVERIFY(waitForTreatComPc([&] { return m_rig->master->receivedFrames(AskDataCommand).size() >= 3; }, 5000));
     QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
     QCOMPARE(askTimer(*dialog)->interval(), 30);
+}
+
+void TstMyDateTimeSetup::disconnectedMasterKeepsTrying()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    MyTreatComPc* manager = m_rig->manager.get();
+    m_rig->master->closeAll();
+    QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, 5000));
+    MyDateTimeSetup::setAskNtpIntervalMs(20);
+    // Each request ends as aborted at once: no box, nothing sent, the timer goes on.
+    apply(*dialog);
+    runForTreatComPc(100);
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_rig->master->receivedFrames().isEmpty());
+    QVERIFY(applyButton(*dialog)->isEnabled());
+    QVERIFY(askTimer(*dialog)->isActive());
+    QCOMPARE(askTimer(*dialog)->interval(), 20);
+    QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyDateTimeSetup)
