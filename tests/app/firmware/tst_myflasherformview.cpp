@@ -16,15 +16,15 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>

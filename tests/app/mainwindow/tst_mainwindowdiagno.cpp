@@ -10,6 +10,7 @@
 #include "support/testuserquestion.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolBar>
