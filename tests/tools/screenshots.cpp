@@ -75,6 +75,7 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include "screenshotsfirmware.h"
 #include "screenshotsmodules.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
@@ -1165,6 +1166,8 @@ const std::vector<Entry>& registry()
         {"replace-module", [](Context&) { return MasterToolShots::replaceModule(); }},
         {"restart-module", [](Context& c) { return MasterToolShots::restartModule(c.window); }},
         {"login-generator", [](Context&) { return MasterToolShots::loginGenerator(); }},
+        {"firmware-tool-overview", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, false); }},
+        {"firmware-tool-firmware", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, true); }},
         {"group-editor-dali", [](Context& c) { return groupEditor(c, QMemoObj::MemoDali); }},
         {"group-editor-mixed", [](Context& c) { return groupEditor(c, QMemoObj::MemoMixed); }},
         {"group-editor-new-dimmers", [](Context& c) -> QWidget* {

@@ -114,6 +114,7 @@ MainWindow::MainWindow(QWidget* parent)
     setupConnections();
     setupReadConnections();
     setupToolsConnections();
+    setupDiagnoConnections();
     connect(ui->multimasterWidget, &MyMultiMasterWidget::requestWrite, this, &MainWindow::cb_multiMaster_requestWrite);
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class MyBaseJervNgModule;
 class MyHouseLayout;
@@ -275,6 +276,19 @@ public:
     // A new top-level item of tree showing text, holding node (still the
     // caller's) in the record role.
     QTreeWidgetItem* addNewMainRootNode(QTreeWidget* tree, QNodeData* node, QString text);
+    // ---- Diagnosis of a master (mainwindowdiagno.cpp) ----
+    // The firmware tool of one master as the window runs it: shown modally,
+    // then asked whether its update altered the project file.
+    class DiagnoTool
+    {
+    public:
+        virtual ~DiagnoTool() = default;
+        virtual void show() = 0;
+        virtual bool getReloadObxFile() const = 0;
+    };
+    using DiagnoToolFactory = std::function<std::unique_ptr<DiagnoTool>(QWidget* parent, MyTreatComPc* taskManager)>;
+    // Unset: the program's firmware tool. Tests put a recording stand-in here.
+    void setDiagnoToolFactory(DiagnoToolFactory factory) { m_diagnoTool = std::move(factory); }
 
     // ---- Add-module menu and virtual modules (mainwindowaddmodule.cpp) ----
     // Empties "Add modules" and fills it again in the current language.
@@ -304,6 +318,11 @@ public:
     // Delay from construction to the automatic update check; tests shorten it.
     static int getUpdateCheckDelayMs() { return s_updateCheckDelayMs; }
     static void setUpdateCheckDelayMs(int ms) { s_updateCheckDelayMs = ms; }
+
+public slots:
+    // Runs the firmware tool of a master; a project the update altered is
+    // saved (asked again until it is) and reopened.
+    void showDiagnoDialog(MyTreatComPc* taskManager);
 
 public slots:
     void on_actionPC_Active_toggled(bool checked);
@@ -375,6 +394,8 @@ public slots:
     void on_actionRestoreSimulation_triggered();
     // Master tools (mainwindowtools.cpp).
     void cb_multiMaster_requestModuleHandler(unsigned int address);
+    // Diagnosis of a master (mainwindowdiagno.cpp).
+    void cb_multiMaster_requestDiagno(unsigned int address);
     void on_actionModules_management_triggered();
     void on_actionChangelog_triggered();
     void on_actionLOGINPSW_generator_triggered();
@@ -538,6 +559,8 @@ private:
     void setupReadConnections();
     // The masters list's module-handling request (mainwindowtools.cpp).
     void setupToolsConnections();
+    // The masters list's diagnosis request (mainwindowdiagno.cpp).
+    void setupDiagnoConnections();
     // Makes an empty project current after a read that left none.
     void newEmptyProjectAfterRead();
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
@@ -707,6 +730,7 @@ private:
     std::function<void(const QNodeData& node)> m_whereUsedTab;
     MyNodeEditorRegistry m_nodeEditors = MyNodeEditorRegistry::programEditors();
     DragSourceReader m_dragSource;
+    DiagnoToolFactory m_diagnoTool;
     // Images (mainwindowimages.cpp).
     void setupImagesActions();
     InstanceStarter m_instanceStarter;

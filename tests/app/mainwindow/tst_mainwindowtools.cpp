@@ -152,8 +152,8 @@ void TstMainWindowTools::toolActionsShown()
         return action ? action : list->findChild<QAction*>(QLatin1String(name));
     };
     QVERIFY(tool("actionModuleHandler")->isVisible());
-    // The diagnosis and the bus scan are not part of the program.
-    QVERIFY(!tool("actionDiagno")->isVisible());
+    QVERIFY(tool("actionDiagno")->isVisible());
+    // The bus scan is not part of the program.
     QVERIFY(!tool("actionScan")->isVisible());
 }
 

@@ -1,0 +1,122 @@
+#include "screenshotsfirmware.h"
+
+#include "app/firmware/myflasherdialog.h"
+#include "app/firmware/myflasherfirmwarelist.h"
+#include "app/firmware/myflasherformview.h"
+#include "app/mainwindow/mainwindow.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myzvcomdevice.h"
+#include "core/foundation/qinisettings.h"
+#include "core/modules/bus/qjalen02module.h"
+#include "core/modules/ip/myjerv02module.h"
+#include "core/modules/ip/myupok02module.h"
+#include "core/modules/ip/qxolm02module.h"
+#include "core/params/myntpinfo.h"
+#include "core/project/myappinformation.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mycloudstatus.h"
+#include "support/fakemaster.h"
+#include "support/testtreatcompc.h"
+#include "support/teststreams.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace FirmwareToolShots {
+
+constexpr quint32 ShotMasterAdr = 0x52000100;
+constexpr quint32 ShotBusAdr = 0x29000011;
+constexpr quint32 ShotScreenAdr = 0x32000020;
+constexpr quint32 ShotUpokAdr = 0x5D000050;
+
+QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
+{
+    // Everything the tool runs on lives in a hidden host that goes after the
+    // window: the tool's objects first, then the task manager, the fake master
+    // and the project they use.
+    auto* host = new QWidget();
+    auto* fake = new FakeMaster(host);
+    auto* project = new MyObxManager(host);
+    fake->setAbsoluteAddress(ShotMasterAdr);
+    auto* master = new MyJerv02Module(ShotMasterAdr, QVersionNumber(2, 0));
+    project->addModule(master);
+    auto* bus = new QJalen02Module(ShotBusAdr, QVersionNumber(1, 0));
+    for (QBaseModule* child : std::initializer_list<QBaseModule*>{
+             bus, new QXolm02Module(QBaseModuleDefs::XOLM02, ShotScreenAdr, QVersionNumber(4), QVersionNumber(4)),
+             new MyUpok02Module(ShotUpokAdr, QVersionNumber(6))}) {
+        project->addModule(child);
+        child->assignNewParentModule(master);
+    }
+    MyAppInformation header;
+    header.setAppName(QStringLiteral("Riverside house"));
+    header.setAppVersion(project->getVersion());
+    header.setDateTime(QDateTime(QDate(2026, 11, 2), QTime(8, 0)));
+    project->setAppInfo(header);
+    project->setModified(false);
+
+    fake->setAppHeader(TestStreams::streamed(header).leftJustified(MyAppInformation::getSVAppRawSize(), char(0)));
+    MyNtpInfo ntp;
+    ntp.setSynchronized(true);
+    fake->setNtpRecord(TestStreams::streamed(ntp));
+    MyCloudStatus cloud;
+    cloud.setServer("cloud.zorvanis.com");
+    cloud.setAllowed(1);
+    cloud.setRegistered(true);
+    cloud.setConnected(true);
+    fake->setCloudRecord(TestStreams::streamed(cloud));
+    fake->setEthAddressAnswer(QByteArray::fromHex("0301c0a80002ffffff00"));
+    fake->setTimeText("261214153000");
+    fake->addModule(ShotBusAdr, 4).helloVersion = 1;
+    fake->addLightModule(ShotScreenAdr).ethAddressAnswer = QByteArray::fromHex("0301c0a80020ffff0000");
+    FakeMaster::EmulatedModule& upok = fake->addLightModule(ShotUpokAdr);
+    upok.versionText = "PROG C 6.2";
+    upok.cloudRecord = TestStreams::streamed(cloud);
+    upok.ethAddressAnswer = QByteArray::fromHex("0381c0a80050");
+
+    // A newer image for the bus module in the firmware folder.
+    QDir().mkpath(QIniSettings::getFirmwarePath());
+    QFile image(QIniSettings::getFirmwarePath() + QStringLiteral("/%1-OS-STM32-v7-release.bin").arg(bus->getRefName()));
+    if (!image.open(QIODevice::WriteOnly) || image.write(QByteArray(3000, '\x5A')) != 3000 || !fake->listen()) {
+        delete host;
+        return nullptr;
+    }
+    image.close();
+
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    manager->setParent(host);
+    const auto failed = [host]() -> QWidget* {
+        delete host;
+        return nullptr;
+    };
+    manager->setRetryTickMs(2);
+    manager->setRetryFloorMs(10);
+    MyZvComDevice device;
+    device.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+    device.setModType(MyZvComDevice::MODXJERV02);
+    device.setSerial(ShotMasterAdr);
+    if (!manager->joinUrl(device)
+        || !waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return failed();
+
+    new MyFlasherDialog(host, manager);
+    auto* view = host->findChild<MyFlasherFormView*>();
+    if (!view)
+        return failed();
+    // Moved to the end of the host's children: deleted after the tool.
+    for (QObject* last : std::initializer_list<QObject*>{manager, fake, project}) {
+        last->setParent(nullptr);
+        last->setParent(host);
+    }
+    auto* buttons = view->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto* status = view->findChild<QLabel*>(QStringLiteral("labelStatus"));
+    waitForTreatComPc([&] { return buttons->isEnabled() && status->text() == QStringLiteral("Done."); }, 10000);
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("tabStatus"));
+    tabs->setCurrentIndex(firmwareTab ? 1 : 0);
+    QObject::connect(view, &QObject::destroyed, host, &QObject::deleteLater);
+    return view;
+}
+
+} // namespace FirmwareToolShots
