@@ -1,10 +1,12 @@
 #include "app/dmx/dmxdialog.h"
+#include "app/voice/myvoiceassistantioconfigform.h"
 #include "app/objects/objecteditorsrig.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -132,6 +134,11 @@ void TestDmxDialog::loadsTheOutput()
         QCOMPARE(cellEditor<QSpinBox>(*dialog, row, 2)->value(), row);
         QVERIFY(cellEditor<QSpinBox>(*dialog, row, 3));
     }
+    // The voice-assistant form is embedded in its tab, without margins.
+    auto* voice = dialog->findChild<MyVoiceAssistantIoConfigForm*>();
+    QVERIFY(voice);
+    QCOMPARE(voice->parentWidget()->objectName(), QStringLiteral("tabVoiceAssist"));
+    QCOMPARE(voice->parentWidget()->layout()->contentsMargins(), QMargins());
 }
 
 void TestDmxDialog::overflow_data()

@@ -357,6 +357,20 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
         QVERIFY(added);
         QCOMPARE(added->getIoName(), QStringLiteral("Bar lights"));
         QCOMPARE(int(added->getBaseAdress()), 100);
+        // Its node opens the same dialog.
+        m_window->drawTrees(0, 0);
+        project().setModified(false);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !node; ++it) {
+            const auto* data = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseIo* shown = nullptr;
+            if (data && data->getNodeType() == QNodeData::NodeOutput && data->getData(&shown) && shown == added)
+                node = *it;
+        }
+        QVERIFY(node);
+        QVERIFY(pressKey("outputTree", node, Qt::Key_Return, Qt::AltModifier));
+        QCOMPARE(m_answers->dialogsRun, QStringList({"DmxDialog", "DmxDialog"}));
+        QCOMPARE(added->getIoName(), QStringLiteral("Bar lights"));
     }
 }
 
