@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QVersionNumber>
 
+#include <algorithm>
+
 namespace dmxchannelsmodel {
 
 QString trModel(const char* text)
