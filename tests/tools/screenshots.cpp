@@ -39,6 +39,9 @@
 #include "core/links/qbaselink.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
+#include "app/dmx/dmxdialog.h"
+#include "core/io/qdmxio.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/qmemoobj.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
@@ -1179,6 +1182,28 @@ const std::vector<Entry>& registry()
         {"condition-editor-empty", [](Context& c) { return conditionEditor(c, 0); }},
         {"condition-editor-rows", [](Context& c) { return conditionEditor(c, 1); }},
         {"condition-editor-values", [](Context& c) { return conditionEditor(c, 2); }},
+        {"dmx-output", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             auto* dmx = dynamic_cast<QDmxModule*>(project->getModuleListByModType(QBaseModuleDefs::XLUXA01).value(0));
+             if (!dmx)
+                 return nullptr;
+             // A DMX module starts without outputs: give it an RGB fixture.
+             if (dmx->getNumberOfIo() == 0) {
+                 auto* output = new QDmxIo(dmx, 0);
+                 QList<QDmxIo::structDmxChannel> channels;
+                 for (const auto type : {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE}) {
+                     QDmxIo::structDmxChannel channel;
+                     channel.type = type;
+                     channel.name = QStringLiteral("Ch %1").arg(channels.size() + 1);
+                     channels.append(channel);
+                 }
+                 output->setChannels(channels);
+                 output->setBaseAdress(17);
+                 output->setIoName(QStringLiteral("Bar lights"));
+                 dmx->appendIo(output);
+             }
+             return new DmxDialog(nullptr, dynamic_cast<QDmxIo*>(dmx->getIo(0)), project, nullptr);
+         }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

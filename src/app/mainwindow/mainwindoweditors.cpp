@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 
+#include "app/dmx/dmxdialog.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -84,6 +85,10 @@ void MainWindow::setupTreeMenuCommands()
     };
     m_treeEditors.houseLayout = [this](MyHouseLayout& layout) {
         MyHouseCreationForm form(this, &layout, m_obx);
+        return accepted(form);
+    };
+    m_treeEditors.dmxOutput = [this](QDmxIo* output, MyTreatComPc* taskManager) {
+        DmxDialog form(this, output, m_obx, taskManager);
         return accepted(form);
     };
 }

@@ -1,5 +1,6 @@
 #include "app/mainwindow/mynodeeditors.h"
 
+#include "app/dmx/dmxdialog.h"
 #include "app/links/linkform.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
@@ -9,6 +10,7 @@
 #include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
+#include "core/io/qdmxio.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -45,6 +47,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         plain([](const Context& c) -> QDialog* { return new ZoneForm(c.parent, c.project, c.zone); }));
     registry.setFactory(QStringLiteral("NotificationForm"), plain([](const Context& c) -> QDialog* {
                             return new NotificationForm(c.parent, c.project, c.notification);
+                        }));
+    registry.setFactory(QStringLiteral("DmxDialog"), plain([](const Context& c) -> QDialog* {
+                            return new DmxDialog(c.parent, dynamic_cast<QDmxIo*>(c.io), c.project, c.taskManager);
                         }));
     return registry;
 }

@@ -3,6 +3,8 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "core/io/qdmxio.h"
+#include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -24,8 +26,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -58,6 +62,8 @@ private slots:
     void notificationAddedAndEditedFromTheTrees();
     void houseEditorFromTheRoomTree();
     void restoreSimulationAction();
+    void dmxSlaveEntryOpensTheDmxDialog_data();
+    void dmxSlaveEntryOpensTheDmxDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -283,6 +289,89 @@ void TestMainWindowTreeWiring::restoreSimulationAction()
     QCOMPARE(m_answers->asked.last().text, QStringLiteral("Application is empty !"));
     QCOMPARE(m_answers->dialogsRun.last(), QStringLiteral("MyRestoreForm"));
     QVERIFY(!empty.getObxManager()->isModified());
+}
+
+void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// "Add a DMX slave" of an XLUXA01 shows and opens the DMX output dialog on
+// the new output; OK keeps it and marks the project modified.
+void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
+{
+    QFETCH(bool, accept);
+    auto* module = dynamic_cast<QDmxModule*>(
+        project().CreateModuleItem(QBaseModuleDefs::XLUXA01, 4321, QVersionNumber(2)));
+    QVERIFY(module);
+    for (QBaseModule* master : project().getModuleList()) {
+        if (QBaseModuleDefs::isXjerv(master->getModuleType())) {
+            module->assignNewParentModule(master);
+            break;
+        }
+    }
+    const int outputs = module->getNumberOfIo();
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !item; ++it) {
+        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        QBaseModule* shown = nullptr;
+        if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == module)
+            item = *it;
+    }
+    QVERIFY(item);
+    QStringList entries;
+    m_window->setTreeMenuRunner([&entries](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu->actions()) {
+            entries.append(action->text());
+            if (action->text() == QStringLiteral("Add a DMX slave") && action->isEnabled()) {
+                action->trigger();
+                return action;
+            }
+        }
+        return nullptr;
+    });
+    m_answers->setDriver(QStringLiteral("DmxDialog"), [accept](QObject* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editOutputName"))->setText(QStringLiteral("Bar lights"));
+        dialog->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(100);
+        dialog->findChild<QDialogButtonBox*>()
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    MyTreeWidget* view = tree("outputTree");
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    view->scrollToItem(item);
+    m_window->on_outputTree_customContextMenuRequested(view->visualItemRect(item).center());
+    m_window->setTreeMenuRunner(nullptr);
+    QVERIFY2(entries.contains(QStringLiteral("Add a DMX slave")), qPrintable(entries.join(", ")));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"DmxDialog"});
+    QCOMPARE(module->getNumberOfIo(), accept ? outputs + 1 : outputs);
+    QCOMPARE(project().isModified(), accept);
+    if (accept) {
+        auto* added = dynamic_cast<QDmxIo*>(module->getIo(outputs));
+        QVERIFY(added);
+        QCOMPARE(added->getIoName(), QStringLiteral("Bar lights"));
+        QCOMPARE(int(added->getBaseAdress()), 100);
+        // Its node opens the same dialog.
+        m_window->drawTrees(0, 0);
+        project().setModified(false);
+        QTreeWidgetItem* node = nullptr;
+        for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !node; ++it) {
+            const auto* data = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseIo* shown = nullptr;
+            if (data && data->getNodeType() == QNodeData::NodeOutput && data->getData(&shown) && shown == added)
+                node = *it;
+        }
+        QVERIFY(node);
+        QVERIFY(pressKey("outputTree", node, Qt::Key_Return, Qt::AltModifier));
+        QCOMPARE(m_answers->dialogsRun, QStringList({"DmxDialog", "DmxDialog"}));
+        QCOMPARE(added->getIoName(), QStringLiteral("Bar lights"));
+    }
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)

@@ -1,0 +1,264 @@
+#include "app/dmx/dmxdialog.h"
+
+#include "ui_dmxdialog.h"
+
+#include "app/dmx/dmxchannelsmodel.h"
+#include "app/dmx/dmxchannelsmodeldelegate.h"
+#include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mytreatcompc.h"
+#include "core/io/myabstractobject.h"
+#include "core/io/qdmxio.h"
+#include "core/modules/bus/qdmxmodule.h"
+#include "core/params/myvoiceassistantiodata.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "gui/status/mystatuslistwidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+
+namespace dmxdialog {
+
+QString trDialog(const char* text)
+{
+    return QCoreApplication::translate("QDialog", text);
+}
+
+void warn(const QString& title, const QString& text)
+{
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, title, text, MyUserQuestion::Ok);
+}
+
+} // namespace dmxdialog
+
+DmxDialog::DmxDialog(QWidget* parent, QDmxIo* io, MyObxManager* manager, MyTreatComPc* comPc)
+    : QDialog(parent)
+    , ui(new Ui::DmxDialog)
+    , m_io(io)
+    , m_module(io ? dynamic_cast<QDmxModule*>(io->getModule()) : nullptr)
+    , m_manager(manager)
+    , m_comPc(comPc)
+    , m_project(comPc && comPc->getLinkedObx() ? comPc->getLinkedObx() : manager)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowTitle(dmxdialog::trDialog("Settings of %1").arg(m_module ? m_module->getRefName() : QString()));
+
+    ui->sbChannelAmount->setMinimum(1);
+    ui->sbChannelAmount->setMaximum(QDmxIo::MaxChannels);
+    ui->sbDmxAddress->setMinimum(1);
+    ui->sbDmxAddress->setMaximum(MaxDmxAddress);
+
+    m_model = new DmxChannelsModel(this);
+    m_delegate = new DmxChannelsModelDelegate(m_model->getDmxIo(), this);
+    ui->viewChannels->setModel(m_model);
+    ui->viewChannels->setItemDelegate(m_delegate);
+    ui->viewChannels->resizeColumnsToContents();
+    ui->viewChannels->horizontalHeader()->resizeSections(QHeaderView::Stretch);
+
+    connect(ui->sbChannelAmount, qOverload<int>(&QSpinBox::valueChanged), this,
+            &DmxDialog::changeNumberOfUsedDmxIoChannels);
+
+    if (!m_io || !m_module || !m_project)
+        return;
+    loadFromObx();
+    openTableViewPersistentEdition();
+    enableStatus(m_comPc && m_comPc->isConnected());
+    connect(m_project, &MyObxManager::moduleStatusChanged, this, &DmxDialog::cb_obx_moduleStatusChanged);
+    if (m_comPc)
+        connect(m_comPc, &MyTreatComPc::connectStateChanged, this, &DmxDialog::cb_treatComPc_connectStateChanged);
+}
+
+DmxDialog::~DmxDialog()
+{
+    delete ui;
+}
+
+void DmxDialog::loadFromObx()
+{
+    loadOutputsSettings();
+
+    QList<MyVoiceAssistantIoData> entries;
+    if (MyVoiceAssistantIoData::isIoSupported(m_io->getQBaseIoType(),
+                                              QBaseModuleDefs::ModuleType(m_io->getTypeModuleOfParent())))
+        entries.append(MyVoiceAssistantIoData(MyAbstractObject(m_io), m_io->getParamVoiceControl()));
+    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_project, entries, Qt::WindowFlags());
+    QLayout* layout = ui->tabVoiceAssist->layout();
+    if (!layout)
+        layout = new QHBoxLayout(ui->tabVoiceAssist);
+    layout->addWidget(m_voiceForm);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QList<MyZvIoObject*> objects{m_io};
+    m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, objects);
+    ui->scrollAreaStatus->setWidget(m_statusList);
+}
+
+void DmxDialog::loadOutputsSettings()
+{
+    QDmxIo* copy = m_model->getDmxIo();
+    const int count = m_io->getNumberOfChannel();
+    for (int i = 0; i < count; ++i) {
+        copy->setUsed(i, m_io->isUsed(i));
+        copy->setChannelType(i, m_io->getChannelType(i));
+        copy->setChannelMaxValue(i, m_io->getChannelMaxValue(i));
+        copy->setChannelMinValue(i, m_io->getChannelMinValue(i));
+        copy->setChannelName(i, m_io->getChannelName(i));
+    }
+    ui->sbChannelAmount->setValue(count);
+    // The number of channels of an output the project uses elsewhere stays fixed.
+    ui->sbChannelAmount->setEnabled(!m_manager || !m_manager->isIoUsed(m_io));
+    ui->sbDmxAddress->setValue(m_io->getBaseAdress());
+    ui->editOutputName->setText(m_io->getIoName());
+    ui->viewChannels->resizeColumnsToContents();
+}
+
+void DmxDialog::changeNumberOfUsedDmxIoChannels(int value)
+{
+    m_model->setLastUsedChannel((unsigned char)(value - 1));
+    openTableViewPersistentEdition();
+}
+
+void DmxDialog::openTableViewPersistentEdition()
+{
+    for (int row = 0; row < QDmxIo::MaxChannels; ++row) {
+        for (int column = 0; column < DmxChannelsModel::ColumnCount; ++column) {
+            const QModelIndex index = m_model->index(row, column);
+            if (!index.isValid())
+                return;
+            ui->viewChannels->openPersistentEditor(index);
+        }
+    }
+}
+
+void DmxDialog::closeTableViewPersistentEdition()
+{
+    for (int row = 0; row < QDmxIo::MaxChannels; ++row) {
+        for (int column = 0; column < DmxChannelsModel::ColumnCount; ++column) {
+            const QModelIndex index = m_model->index(row, column);
+            // An editor whose entry is not yet committed (Enter pressed in it
+            // to accept the dialog) would lose it when closed.
+            if (QWidget* editor = ui->viewChannels->indexWidget(index))
+                m_delegate->setModelData(editor, m_model, index);
+            ui->viewChannels->closePersistentEditor(index);
+        }
+    }
+}
+
+bool DmxDialog::isDmxAddressOverflowingMaxAddress() const
+{
+    return ui->sbDmxAddress->value() + ui->sbChannelAmount->value() > MaxDmxAddress + 1;
+}
+
+QDmxIo* DmxDialog::isDmxAddressOverlappingOtherIos() const
+{
+    const int start = ui->sbDmxAddress->value();
+    const int end = start + ui->sbChannelAmount->value() - 1;
+    const int outputs = m_module->getNumberOfIo();
+    for (int i = 0; i < outputs; ++i) {
+        auto* other = dynamic_cast<QDmxIo*>(m_module->getIo(i));
+        if (!other || other == m_io)
+            continue;
+        const int count = other->getNumberOfChannel();
+        if (count <= 0)
+            continue;
+        const int otherStart = other->getBaseAdress();
+        const int otherEnd = otherStart + count - 1;
+        if (otherStart <= end && start <= otherEnd)
+            return other;
+    }
+    return nullptr;
+}
+
+void DmxDialog::accept()
+{
+    using dmxdialog::trDialog;
+    if (!m_io || !m_module || !m_project) {
+        QDialog::reject();
+        return;
+    }
+    if (isDmxAddressOverflowingMaxAddress()) {
+        const int start = ui->sbDmxAddress->value();
+        const int count = ui->sbChannelAmount->value();
+        dmxdialog::warn(trDialog("Overflowing max address"),
+                        trDialog("You can't use the base address '%1' with that number of channels (%2). The "
+                                 "resulting end address (%3) is higher than the maximum authorized value (%4).")
+                            .arg(start)
+                            .arg(count)
+                            .arg(start + count - 1)
+                            .arg(MaxDmxAddress));
+        return;
+    }
+    if (const QDmxIo* conflict = isDmxAddressOverlappingOtherIos()) {
+        dmxdialog::warn(trDialog("Overlapping addresses"),
+                        trDialog("You can't use these addresses because there is an address conflict with the "
+                                 "output named '%1'.")
+                            .arg(conflict->getIoName()));
+        return;
+    }
+    closeTableViewPersistentEdition();
+    saveToObx();
+    m_voiceForm->accept();
+    QDialog::accept();
+}
+
+void DmxDialog::saveToObx()
+{
+    saveOutputsSettings();
+}
+
+void DmxDialog::saveOutputsSettings()
+{
+    const QDmxIo* copy = m_model->getDmxIo();
+    const int count = ui->sbChannelAmount->value();
+    m_io->popChannel(QDmxIo::MaxChannels);
+    for (int a = 0; a < count; ++a) {
+        QDmxIo::structDmxChannel channel;
+        channel.used = copy->isUsed(a);
+        channel.type = copy->getChannelType(a);
+        channel.maxValue = copy->getChannelMaxValue(a);
+        channel.minValue = copy->getChannelMinValue(a);
+        channel.name = copy->getChannelName(a);
+        m_io->appendChannel(channel);
+    }
+    m_io->setBaseAdress(quint16(ui->sbDmxAddress->value()));
+    m_io->setIoName(ui->editOutputName->text());
+}
+
+void DmxDialog::enableStatus(bool connected)
+{
+    if (!m_statusList)
+        return;
+    m_statusList->setEnabled(connected);
+    if (connected) {
+        m_statusList->setToolTip(QString());
+        m_statusList->setMessage(QString(), QColor());
+        return;
+    }
+    const QString message = dmxdialog::trDialog("Ambervault is not connected to your installation.");
+    m_statusList->setMessage(message, QColor(QStringLiteral("red")));
+    m_statusList->setToolTip(
+        QStringLiteral("%1%2%3").arg(QStringLiteral("<font color=red>"), message, QStringLiteral("</font>")));
+}
+
+void DmxDialog::refreshInterface()
+{
+    if (m_statusList)
+        m_statusList->refresh();
+}
+
+void DmxDialog::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus)
+{
+    if (newStatus && m_module && newStatus->getAdrAbsolue() == m_module->getAbsoluteAdr())
+        refreshInterface();
+}
+
+void DmxDialog::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    enableStatus(connected);
+}

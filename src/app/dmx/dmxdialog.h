@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/com/myzvftdi.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+#include <QString>
+
+class DmxChannelsModel;
+class DmxChannelsModelDelegate;
+class MyObxManager;
+class MyStatusData;
+class MyStatusListWidget;
+class MyTreatComPc;
+class MyVoiceAssistantIoConfigForm;
+class QDmxIo;
+class QDmxModule;
+
+namespace Ui {
+class DmxDialog;
+}
+
+// Settings of one DMX output of a DMX module: name, start address, number of
+// channels and the channels themselves, edited on a working copy. A second tab
+// shows the output's live status, a third its voice-assistant settings. The
+// project is written only when OK passes the address checks.
+class DmxDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The output must belong to a DMX module.
+    DmxDialog(QWidget* parent, QDmxIo* io, MyObxManager* manager, MyTreatComPc* comPc);
+    ~DmxDialog() override;
+
+    static constexpr int MaxDmxAddress = 511;
+
+public slots:
+    void accept() override;
+
+private slots:
+    void changeNumberOfUsedDmxIoChannels(int value);
+    void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);
+    void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
+
+private:
+    bool isDmxAddressOverflowingMaxAddress() const;
+    // The first other output of the module whose addresses meet the edited range.
+    QDmxIo* isDmxAddressOverlappingOtherIos() const;
+    void openTableViewPersistentEdition();
+    void closeTableViewPersistentEdition();
+    void loadFromObx();
+    void loadOutputsSettings();
+    void saveToObx();
+    void saveOutputsSettings();
+    void enableStatus(bool connected);
+    void refreshInterface();
+
+    Ui::DmxDialog* ui;
+    QDmxIo* m_io;
+    QDmxModule* m_module;
+    MyObxManager* m_manager;
+    MyTreatComPc* m_comPc;
+    // The task manager's project, else the one given.
+    MyObxManager* m_project;
+    DmxChannelsModel* m_model = nullptr;
+    DmxChannelsModelDelegate* m_delegate = nullptr;
+    MyVoiceAssistantIoConfigForm* m_voiceForm = nullptr;
+    MyStatusListWidget* m_statusList = nullptr;
+};
