@@ -79,6 +79,7 @@ DmxDialog::~DmxDialog()
 
 void DmxDialog::loadFromObx()
 {
+    loadCardSettings();
     loadOutputsSettings();
 
     QList<MyVoiceAssistantIoData> entries;
@@ -207,7 +208,22 @@ void DmxDialog::accept()
 
 void DmxDialog::saveToObx()
 {
+    saveCardSettings();
     saveOutputsSettings();
+}
+
+void DmxDialog::loadCardSettings()
+{
+    const QBaseModule* master = MyObxManager::getParentXjervConst(m_module);
+    ui->gbModuleInfo->setName(m_module->getModuleName());
+    ui->gbModuleInfo->setVersion(m_module->getVersion());
+    ui->gbModuleInfo->setAddress(m_module->getAbsoluteAdr());
+    ui->gbModuleInfo->setParent(master ? master->getAbsoluteAdr() : 0);
+}
+
+void DmxDialog::saveCardSettings()
+{
+    m_module->setModuleName(ui->gbModuleInfo->getName());
 }
 
 void DmxDialog::saveOutputsSettings()

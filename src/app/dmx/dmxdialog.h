@@ -50,8 +50,10 @@ private:
     void openTableViewPersistentEdition();
     void closeTableViewPersistentEdition();
     void loadFromObx();
+    void loadCardSettings();
     void loadOutputsSettings();
     void saveToObx();
+    void saveCardSettings();
     void saveOutputsSettings();
     void enableStatus(bool connected);
     void refreshInterface();

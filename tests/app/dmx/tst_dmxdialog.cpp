@@ -1,11 +1,14 @@
 #include "app/dmx/dmxdialog.h"
+#include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "app/objects/objecteditorsrig.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/project/myobxmanager.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -81,6 +84,7 @@ private slots:
     void editsAreWrittenOnOk();
     void uncommittedEditIsWrittenOnOk();
     void cancelChangesNothing();
+    void moduleNameFromTheInformationBox();
     void baseAddressZeroOpensAtOne();
     void noChannelInUseSavesOne();
     void statusFollowsTheConnection();
@@ -357,6 +361,28 @@ void TestDmxDialog::cancelChangesNothing()
     QCOMPARE(io->getNumberOfChannel(), 3);
     QCOMPARE(int(io->getChannelMaxValue(0)), 255);
     QVERIFY(!m_rig->project->isModified());
+}
+
+// The information box shows the module and its master; its name field is
+// the module's name, written only on OK.
+void TestDmxDialog::moduleNameFromTheInformationBox()
+{
+    m_module->setModuleName(QStringLiteral("Stage rack"));
+    QDmxIo* io = addOutput(m_module, "Stage", 1, 1);
+    const QBaseModule* master = MyObxManager::getParentXjervConst(m_module);
+    for (const bool accept : {false, true}) {
+        auto dialog = open(io);
+        auto* box = child<MyModuleInfoWidget>(*dialog, "gbModuleInfo");
+        QCOMPARE(box->title(), QStringLiteral("Module settings"));
+        QCOMPARE(box->getName(), QStringLiteral("Stage rack"));
+        QCOMPARE(box->getAddress(), m_module->getAbsoluteAdr());
+        QCOMPARE(box->getVersion(), m_module->getVersion());
+        QCOMPARE(child<QLabel>(*dialog, "labelTypeValue")->text(), m_module->getRefName());
+        QCOMPARE(child<QLabel>(*dialog, "labelParentValue")->isVisibleTo(box), master != nullptr);
+        typeInto(child<QLineEdit>(*dialog, "editName"), "Bar rack");
+        press(*dialog, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        QCOMPARE(m_module->getModuleName(), accept ? QStringLiteral("Bar rack") : QStringLiteral("Stage rack"));
+    }
 }
 
 void TestDmxDialog::baseAddressZeroOpensAtOne()
