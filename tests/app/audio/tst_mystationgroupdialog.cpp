@@ -110,6 +110,20 @@ QStringList chooseMenuEntry(QTreeView* tree, const QModelIndex& index, const QSt
     return *shown;
 }
 
+// The dialog shown on the project, its groups expanded.
+struct Shown
+{
+    Project project;
+    MyStationGroupDialog dialog{project.obx.get(), nullptr};
+    QTreeView* tree = groupsTree(dialog);
+
+    Shown()
+    {
+        dialog.show();
+        tree->expandAll();
+    }
+};
+
 void pressDelete(QTreeView* tree, const QModelIndex& index)
 {
     tree->setCurrentIndex(index);
@@ -174,11 +188,8 @@ void TstMyStationGroupDialog::contextMenus()
     QFETCH(int, groupRow);
     QFETCH(int, stationRow);
     QFETCH(QStringList, entries);
-    Project project;
-    MyStationGroupDialog dialog(project.obx.get(), nullptr);
-    dialog.show();
-    QTreeView* tree = groupsTree(dialog);
-    tree->expandAll();
+    Shown shown;
+    QTreeView* tree = shown.tree;
     const QModelIndex group = tree->model()->index(groupRow, 0);
     const QModelIndex index = stationRow < 0 ? group : tree->model()->index(stationRow, 0, group);
     QCOMPARE(chooseMenuEntry(tree, index, QString()), entries);
@@ -204,11 +215,9 @@ void TstMyStationGroupDialog::moveStation()
     QFETCH(int, stationRow);
     QFETCH(QString, entry);
     QFETCH(QStringList, order);
-    Project project;
-    MyStationGroupDialog dialog(project.obx.get(), nullptr);
-    dialog.show();
-    QTreeView* tree = groupsTree(dialog);
-    tree->expandAll();
+    Shown shown;
+    MyStationGroupDialog& dialog = shown.dialog;
+    QTreeView* tree = shown.tree;
     const QModelIndex group = tree->model()->index(0, 0);
     chooseMenuEntry(tree, tree->model()->index(stationRow, 0, group), entry);
     QCOMPARE(childTexts(tree, tree->model()->index(0, 0)), order);
@@ -237,13 +246,10 @@ void TstMyStationGroupDialog::deleteKeyCurrent()
     QFETCH(int, stationRow);
     QFETCH(int, currentRow);
     QFETCH(QStringList, left);
-    Project project;
     TestUserQuestion answers;
     answers.install();
-    MyStationGroupDialog dialog(project.obx.get(), nullptr);
-    dialog.show();
-    QTreeView* tree = groupsTree(dialog);
-    tree->expandAll();
+    Shown shown;
+    QTreeView* tree = shown.tree;
     const QModelIndex group = tree->model()->index(groupRow, 0);
     const QPersistentModelIndex parent = stationRow < 0 ? QModelIndex() : group;
     pressDelete(tree, stationRow < 0 ? group : tree->model()->index(stationRow, 0, group));
@@ -271,14 +277,14 @@ void TstMyStationGroupDialog::deleteGroupInUse()
     QFETCH(int, outputGroup);
     QFETCH(bool, newGroup);
     QFETCH(bool, refused);
-    Project project;
+    Shown shown;
+    Project& project = shown.project;
     // Row values name the groups by position: 1 is A, 2 is B.
     project.useGroupOnOutput(outputGroup == 0 ? 0 : outputGroup == 1 ? project.groupA : project.groupB);
     TestUserQuestion answers({MyUserQuestion::Ok});
     answers.install();
-    MyStationGroupDialog dialog(project.obx.get(), nullptr);
-    dialog.show();
-    QTreeView* tree = groupsTree(dialog);
+    MyStationGroupDialog& dialog = shown.dialog;
+    QTreeView* tree = shown.tree;
     if (newGroup)
         dialog.findChild<QPushButton*>(QStringLiteral("btnNewGroup"))->click();
     const int row = newGroup ? 3 : 0;
@@ -304,12 +310,11 @@ void TstMyStationGroupDialog::closeWrites_data()
 void TstMyStationGroupDialog::closeWrites()
 {
     QFETCH(bool, ok);
-    Project project;
+    Shown shown;
+    Project& project = shown.project;
     const QList<int> stationsA = project.stationsOf(project.groupA);
-    MyStationGroupDialog dialog(project.obx.get(), nullptr);
-    dialog.show();
-    QTreeView* tree = groupsTree(dialog);
-    tree->expandAll();
+    MyStationGroupDialog& dialog = shown.dialog;
+    QTreeView* tree = shown.tree;
     pressDelete(tree, tree->model()->index(2, 0));
     chooseMenuEntry(tree, tree->model()->index(2, 0, tree->model()->index(0, 0)), QStringLiteral("&Up"));
     // Through the delegate's editor, as F2 or a double click would.
