@@ -142,6 +142,7 @@ private slots:
     void changeSelectionAsks_data();
     void changeSelectionAsks();
     void removeButton();
+    void unrecognisedStoredCover();
 
 private:
     QTemporaryDir m_dir;
@@ -460,6 +461,22 @@ void TstMyWebradioEditorForm::removeButton()
     QVERIFY(!f.button("pbRemove")->isEnabled());
     QVERIFY(f.answers.asked.isEmpty());
     QVERIFY(f.obx->isModified());
+}
+
+void TstMyWebradioEditorForm::unrecognisedStoredCover()
+{
+    Form f;
+    const QByteArray garbage("no picture in these bytes");
+    f.radios()[1]->setPngArtCover(garbage, false);
+    QTest::ignoreMessage(QtWarningMsg, "Image format of current cover can not be detected !");
+    f.list->setCurrentRow(2);
+    QVERIFY(f.cover->pixmap(Qt::ReturnByValue).isNull());
+    f.typeInto(f.url, QStringLiteral("http://news.example/other"));
+    f.answers.addAnswer(MyUserQuestion::Yes);
+    f.button("pbSave")->click();
+    // The bytes stay in the form and are written back as they were.
+    QCOMPARE(f.radios()[1]->getUrl(), QUrl("http://news.example/other"));
+    QCOMPARE(f.radios()[1]->getPngArtCover(false), garbage);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyWebradioEditorForm)
