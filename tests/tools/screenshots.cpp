@@ -4,6 +4,8 @@
 //
 // Usage: ambervault_screenshots <output folder>   (run offscreen)
 
+#include "app/audio/mystationgroupdialog.h"
+#include "app/audio/mywebradioeditorform.h"
 #include "app/firmware/myupdaterwindow.h"
 #include "app/helpers/myaboutform.h"
 #include "app/helpers/mylicensesviewer.h"
@@ -86,6 +88,7 @@
 #include "screenshotspcactive.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -97,6 +100,7 @@
 #include <QHostAddress>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimeZone>
 #include <QTreeWidgetItemIterator>
 #include <QMenu>
@@ -177,6 +181,53 @@ QWidget* regionalSettings(Context& context, const char* tab)
     if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
         tabs->setCurrentWidget(dialog->findChild<QWidget*>(QLatin1String(tab)));
     return dialog;
+}
+
+// The station group dialog on a few stations, two groups, one expanded.
+QWidget* stationGroupShot(Context& context)
+{
+    MyGlobalData& global = context.window.getObxManager()->getGlobalData();
+    if (global.getStationCount() == 0) {
+        const int one = global.addStation(QStringLiteral("Radio One"), 98.2);
+        const int jazz = global.addStation(QStringLiteral("Jazz FM"), 101.7);
+        global.addStation(QStringLiteral("Talk"), 88.0);
+        const int morning = global.addStationGroup(QStringLiteral("Morning"));
+        global.addStationGroup(QStringLiteral("Kitchen"));
+        global.addStationToStationGroup(morning, one);
+        global.addStationToStationGroup(morning, jazz);
+    }
+    auto* dialog = new MyStationGroupDialog(context.window.getObxManager(), nullptr);
+    if (auto* groups = dialog->findChild<QTreeView*>(QStringLiteral("treeViewGroups")))
+        groups->expandAll();
+    return dialog;
+}
+
+// The webradio editor with its first webradio selected, cover shown.
+QWidget* webradioEditorShot(Context& context)
+{
+    MyGlobalData& global = context.window.getObxManager()->getGlobalData();
+    if (global.getWebradios().isEmpty()) {
+        QImage cover(128, 128, QImage::Format_RGB32);
+        for (int y = 0; y < cover.height(); ++y)
+            for (int x = 0; x < cover.width(); ++x)
+                cover.setPixel(x, y, qRgb(2 * x, 60, 2 * y));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        cover.save(&buffer, "PNG");
+        for (const char* name : {"Jazz Radio", "News 24"}) {
+            QExplicitlySharedDataPointer<MyWebradioItem> radio(new MyWebradioItem);
+            radio->setName(QString::fromLatin1(name));
+            const QString path = QString::fromLatin1(name).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+            radio->setUrl(QUrl(QStringLiteral("http://radio.example/") + path));
+            radio->setPngArtCover(png, false);
+            global.addWebradio(radio);
+        }
+    }
+    auto* editor = new MyWebradioEditorForm(nullptr, context.window.getObxManager());
+    if (auto* list = editor->findChild<QListWidget*>(QStringLiteral("lvWebradio")))
+        list->setCurrentRow(1);
+    return editor;
 }
 
 // The file dialog of the last file question the window asked.
@@ -1277,6 +1328,8 @@ const std::vector<Entry>& registry()
         {"icon-selection", [](Context& c) { return ImagesShots::iconSelection(c.window); }},
         {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
         {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
+        {"station-group", [](Context& c) { return stationGroupShot(c); }},
+        {"webradio-editor", [](Context& c) { return webradioEditorShot(c); }},
     };
     return entries;
 }

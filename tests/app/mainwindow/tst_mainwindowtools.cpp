@@ -86,6 +86,8 @@ private slots:
     void restartModuleUsesTheMastersTaskManager_data();
     void restartModuleUsesTheMastersTaskManager();
     void addNewMainRootNode();
+    void audioDialogsOpen_data();
+    void audioDialogsOpen();
 
 private:
     // The window on a project whose master has a task manager and, when asked,
@@ -313,6 +315,49 @@ void TstMainWindowTools::addNewMainRootNode()
     QVERIFY(QMetaType::type("QNodeData *") != QMetaType::UnknownType);
     // The record stays the caller's.
     delete tree.takeTopLevelItem(0);
+}
+
+void TstMainWindowTools::audioDialogsOpen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("windowParent");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("station group accepted")
+        << "actionStation_group" << "MyStationGroupDialog" << int(QDialog::Accepted) << true << true;
+    QTest::newRow("station group cancelled")
+        << "actionStation_group" << "MyStationGroupDialog" << int(QDialog::Rejected) << true << false;
+    // The editor marks the project itself when it saves or removes.
+    QTest::newRow("webradio editor")
+        << "actionWebradio" << "MyWebradioEditorForm" << int(QDialog::Accepted) << false << false;
+}
+
+void TstMainWindowTools::audioDialogsOpen()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(int, result);
+    QFETCH(bool, windowParent);
+    QFETCH(bool, modified);
+    auto window = makeWindow(false, false);
+    MyObxManager* project = window->getObxManager();
+    project->CreateModuleItem(QBaseModuleDefs::XSONA01, 5, QVersionNumber(1));
+    project->CreateModuleItem(QBaseModuleDefs::XOLM05, 6, QVersionNumber(1));
+    window->obxAfterReadStuff();
+    project->setModified(false);
+    m_answers->dialogsRun.clear();
+    QObject* parent = window.get();
+    m_answers->setDriver(dialog, [&parent, result](QObject* object) {
+        parent = object->parent();
+        return result;
+    });
+    QAction* entry = toolsAction(*window, action.toLatin1().constData());
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
+    QCOMPARE(parent == window.get(), windowParent);
+    QCOMPARE(project->isModified(), modified);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowTools)
