@@ -12,6 +12,7 @@
 #include "gui/audio/mystationgroupsmodeldelegate.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -25,6 +26,11 @@ MyStationGroupDialog::MyStationGroupDialog(MyObxManager* obxManager, QWidget* pa
     m_groupsModel = new MyStationGroupsModel(obxManager, ui->treeViewGroups);
     ui->treeViewStations->setModel(m_stationsModel);
     ui->treeViewGroups->setModel(m_groupsModel);
+    // Station names are shown whole, with a scroll bar when the pane is narrow.
+    for (QTreeView* view : {ui->treeViewStations, ui->treeViewGroups}) {
+        view->header()->setStretchLastSection(false);
+        view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     ui->treeViewGroups->setItemDelegate(new MyStationGroupsModelDelegate(ui->treeViewGroups));
     ui->treeViewGroups->installEventFilter(this);
     connect(ui->treeViewGroups, &QWidget::customContextMenuRequested, this,
