@@ -83,20 +83,27 @@ void DmxDialog::loadFromObx()
     loadCardSettings();
     loadOutputsSettings();
 
-    QList<MyVoiceAssistantIoData> entries;
-    if (MyVoiceAssistantIoData::isIoSupported(m_io->getQBaseIoType(),
-                                              QBaseModuleDefs::ModuleType(m_io->getTypeModuleOfParent())))
-        entries.append(MyVoiceAssistantIoData(MyAbstractObject(m_io), m_io->getParamVoiceControl()));
-    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_project, entries, Qt::WindowFlags());
-    QLayout* layout = ui->tabVoiceAssist->layout();
-    if (!layout)
-        layout = new QHBoxLayout(ui->tabVoiceAssist);
-    layout->addWidget(m_voiceForm);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_voiceForm = embedVoiceForm(this, ui->tabVoiceAssist, *m_project, m_io);
 
     QList<MyZvIoObject*> objects{m_io};
     m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, objects);
     ui->scrollAreaStatus->setWidget(m_statusList);
+}
+
+MyVoiceAssistantIoConfigForm* DmxDialog::embedVoiceForm(QDialog* owner, QWidget* tab, MyObxManager& project,
+                                                        QDmxIo* io)
+{
+    QList<MyVoiceAssistantIoData> entries;
+    if (io && MyVoiceAssistantIoData::isIoSupported(io->getQBaseIoType(),
+                                                    QBaseModuleDefs::ModuleType(io->getTypeModuleOfParent())))
+        entries.append(MyVoiceAssistantIoData(MyAbstractObject(io), io->getParamVoiceControl()));
+    auto* form = new MyVoiceAssistantIoConfigForm(owner, project, entries, Qt::WindowFlags());
+    QLayout* layout = tab->layout();
+    if (!layout)
+        layout = new QHBoxLayout(tab);
+    layout->addWidget(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return form;
 }
 
 void DmxDialog::loadOutputsSettings()

@@ -45,6 +45,9 @@ public:
     // The first DMX output of the module, in its order, other than skip whose
     // used channels meet start..end; an output with no used channel meets none.
     static QDmxIo* firstOverlappingIo(const QBaseModule* module, const QDmxIo* skip, int start, int end);
+    // The voice-assistant form of the output (none: no entry), filling tab without margins.
+    static MyVoiceAssistantIoConfigForm* embedVoiceForm(QDialog* owner, QWidget* tab, MyObxManager& project,
+                                                        QDmxIo* io);
 
 public slots:
     void accept() override;

@@ -5,16 +5,13 @@
 #include "app/dmx/dmxdialog.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mytreatcompc.h"
-#include "core/io/myabstractobject.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/myluxa02module.h"
-#include "core/params/myvoiceassistantiodata.h"
 #include "core/project/myobxmanager.h"
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
-#include <QHBoxLayout>
 #include <QMetaObject>
 #include <QtDebug>
 
@@ -67,7 +64,6 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
     ui->comboRgbType->setCurrentIndex(ui->comboRgbType->findData(int(MyZvEnum::DMX_TYPE_RGBI)));
 
     QList<MyZvIoObject*> statusObjects;
-    QList<MyVoiceAssistantIoData> voiceEntries;
     if (m_item) {
         ui->comboRgbType->setCurrentIndex(ui->comboRgbType->findData(int(m_item->getDmxType())));
         ui->sbDmxAddress->setValue(m_item->getBaseAdress());
@@ -77,9 +73,6 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
             ui->comboRgbType->setToolTip(tr("This slave is used in application (links, conditions, ...).\nPlease "
                                             "remove all references to it to be able to change the type."));
         }
-        if (MyVoiceAssistantIoData::isIoSupported(m_item->getQBaseIoType(),
-                                                  QBaseModuleDefs::ModuleType(m_item->getTypeModuleOfParent())))
-            voiceEntries.append(MyVoiceAssistantIoData(MyAbstractObject(m_item), m_item->getParamVoiceControl()));
         statusObjects.append(m_item);
     } else {
         ui->editOutputName->setText(tr("DMX output %1").arg(m_module->getNumberOfIo() + 1));
@@ -91,14 +84,8 @@ MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item
     ui->scrollAreaStatus->setWidget(m_statusList);
     // Without a task manager the caller's project still holds the voice settings.
     MyObxManager* linked = m_comPc && m_comPc->getLinkedObx() ? m_comPc->getLinkedObx() : m_manager;
-    if (linked) {
-        m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *linked, voiceEntries, Qt::WindowFlags());
-        QLayout* layout = ui->tabVoiceAssist->layout();
-        if (!layout)
-            layout = new QHBoxLayout(ui->tabVoiceAssist);
-        layout->addWidget(m_voiceForm);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
+    if (linked)
+        m_voiceForm = DmxDialog::embedVoiceForm(this, ui->tabVoiceAssist, *linked, m_item);
 
     updateEndAddress();
     adjustSize();

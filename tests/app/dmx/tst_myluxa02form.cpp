@@ -1,4 +1,5 @@
 #include "app/dmx/myluxa02form.h"
+#include "app/dmx/dmxstatuscheck.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/objects/objecteditorsrig.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
@@ -403,18 +404,11 @@ void TestMyLuxa02Form::statusFollowsTheConnection()
 {
     QDmxIo* io = add(MyZvEnum::DMX_TYPE_RGB, 10, "Stage");
     auto dialog = open(io);
-    auto* status = dialog->findChild<MyStatusListWidget*>();
-    QVERIFY(status);
-    QCOMPARE(status->parentWidget()->parentWidget()->objectName(), QStringLiteral("scrollAreaStatus"));
-    QVERIFY(!status->isEnabled());
-    const QString message = "Ambervault is not connected to your installation.";
-    QCOMPARE(status->toolTip(), "<font color=red>" + message + "</font>");
-    emit m_rig->manager->connectStateChanged(true, MyZvFtdi::SessionState(6), QString());
-    QVERIFY(status->isEnabled());
-    QVERIFY(status->toolTip().isEmpty());
-    emit m_rig->manager->connectStateChanged(false, MyZvFtdi::SessionClosed, QString());
-    QVERIFY(!status->isEnabled());
-    QCOMPARE(status->toolTip(), "<font color=red>" + message + "</font>");
+    DmxStatusCheck::followsTheConnection(*dialog, *m_rig->manager);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dialog->findChild<MyStatusListWidget*>()->parentWidget()->parentWidget()->objectName(),
+             QStringLiteral("scrollAreaStatus"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyLuxa02Form)

@@ -379,6 +379,22 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
         QVERIFY(pressKey("outputTree", node, Qt::Key_Return, Qt::AltModifier));
         QCOMPARE(m_answers->dialogsRun, QStringList({dialog, dialog}));
         QCOMPARE(added->getIoName(), QStringLiteral("Bar lights"));
+        if (moduleType == QBaseModuleDefs::XLUXA02) {
+            // Its module node opens the dialog without an item: the same
+            // entries now clash with the added item, and nothing is added.
+            QTreeWidgetItem* moduleNode = nullptr;
+            for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !moduleNode; ++it) {
+                const auto* data = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+                QBaseModule* shown = nullptr;
+                if (data && data->getNodeType() == QNodeData::NodeModule && data->getData(&shown) && shown == module)
+                    moduleNode = *it;
+            }
+            QVERIFY(moduleNode);
+            QVERIFY(pressKey("outputTree", moduleNode, Qt::Key_Return, Qt::AltModifier));
+            QCOMPARE(m_answers->dialogsRun, QStringList({dialog, dialog, dialog}));
+            QCOMPARE(m_answers->asked.last().title, QStringLiteral("Overlapping addresses"));
+            QCOMPARE(module->getNumberOfIo(), outputs + 1);
+        }
     }
 }
 
