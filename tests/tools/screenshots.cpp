@@ -42,7 +42,9 @@
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
 #include "app/dmx/dmxdialog.h"
+#include "app/dmx/myluxa02form.h"
 #include "core/io/qdmxio.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/qmemoobj.h"
 #include "core/modules/qbasemodule.h"
@@ -111,6 +113,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -1254,6 +1257,21 @@ const std::vector<Entry>& registry()
                  dmx->appendIo(output);
              }
              return new DmxDialog(nullptr, dynamic_cast<QDmxIo*>(dmx->getIo(0)), project, nullptr);
+         }},
+        {"luxa02-item", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             auto* luxa = dynamic_cast<MyLuxa02Module*>(
+                 project->getModuleListByModType(QBaseModuleDefs::XLUXA02).value(0));
+             if (!luxa)
+                 return nullptr;
+             // Two fixtures, the shown one moved onto the first to show the clash.
+             if (luxa->getNumberOfIo() == 0) {
+                 luxa->addItem(MyZvEnum::DMX_TYPE_RGB, 1)->setIoName(QStringLiteral("Bar lights"));
+                 luxa->addItem(MyZvEnum::DMX_TYPE_RGBI, 10)->setIoName(QStringLiteral("Stage"));
+             }
+             auto* form = new MyLuxa02Form(nullptr, luxa, dynamic_cast<QDmxIo*>(luxa->getIo(1)), project, nullptr);
+             form->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(3);
+             return form;
          }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},

@@ -4,6 +4,7 @@
 
 #include "app/dmx/dmxchannelsmodel.h"
 #include "app/dmx/dmxchannelsmodeldelegate.h"
+#include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/myabstractobject.h"
@@ -82,20 +83,27 @@ void DmxDialog::loadFromObx()
     loadCardSettings();
     loadOutputsSettings();
 
-    QList<MyVoiceAssistantIoData> entries;
-    if (MyVoiceAssistantIoData::isIoSupported(m_io->getQBaseIoType(),
-                                              QBaseModuleDefs::ModuleType(m_io->getTypeModuleOfParent())))
-        entries.append(MyVoiceAssistantIoData(MyAbstractObject(m_io), m_io->getParamVoiceControl()));
-    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_project, entries, Qt::WindowFlags());
-    QLayout* layout = ui->tabVoiceAssist->layout();
-    if (!layout)
-        layout = new QHBoxLayout(ui->tabVoiceAssist);
-    layout->addWidget(m_voiceForm);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_voiceForm = embedVoiceForm(this, ui->tabVoiceAssist, *m_project, m_io);
 
     QList<MyZvIoObject*> objects{m_io};
     m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, objects);
     ui->scrollAreaStatus->setWidget(m_statusList);
+}
+
+MyVoiceAssistantIoConfigForm* DmxDialog::embedVoiceForm(QDialog* owner, QWidget* tab, MyObxManager& project,
+                                                        QDmxIo* io)
+{
+    QList<MyVoiceAssistantIoData> entries;
+    if (io && MyVoiceAssistantIoData::isIoSupported(io->getQBaseIoType(),
+                                                    QBaseModuleDefs::ModuleType(io->getTypeModuleOfParent())))
+        entries.append(MyVoiceAssistantIoData(MyAbstractObject(io), io->getParamVoiceControl()));
+    auto* form = new MyVoiceAssistantIoConfigForm(owner, project, entries, Qt::WindowFlags());
+    QLayout* layout = tab->layout();
+    if (!layout)
+        layout = new QHBoxLayout(tab);
+    layout->addWidget(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return form;
 }
 
 void DmxDialog::loadOutputsSettings()
@@ -157,11 +165,15 @@ bool DmxDialog::isDmxAddressOverflowingMaxAddress() const
 QDmxIo* DmxDialog::isDmxAddressOverlappingOtherIos() const
 {
     const int start = ui->sbDmxAddress->value();
-    const int end = start + ui->sbChannelAmount->value() - 1;
-    const int outputs = m_module->getNumberOfIo();
+    return firstOverlappingIo(m_module, m_io, start, start + ui->sbChannelAmount->value() - 1);
+}
+
+QDmxIo* DmxDialog::firstOverlappingIo(const QBaseModule* module, const QDmxIo* skip, int start, int end)
+{
+    const int outputs = module->getNumberOfIo();
     for (int i = 0; i < outputs; ++i) {
-        auto* other = dynamic_cast<QDmxIo*>(m_module->getIo(i));
-        if (!other || other == m_io)
+        auto* other = dynamic_cast<QDmxIo*>(module->getIo(i));
+        if (!other || other == skip)
             continue;
         const int count = other->getNumberOfChannel();
         if (count <= 0)
@@ -214,11 +226,16 @@ void DmxDialog::saveToObx()
 
 void DmxDialog::loadCardSettings()
 {
-    const QBaseModule* master = MyObxManager::getParentXjervConst(m_module);
-    ui->gbModuleInfo->setName(m_module->getModuleName());
-    ui->gbModuleInfo->setVersion(m_module->getVersion());
-    ui->gbModuleInfo->setAddress(m_module->getAbsoluteAdr());
-    ui->gbModuleInfo->setParent(master ? master->getAbsoluteAdr() : 0);
+    showModule(ui->gbModuleInfo, m_module);
+}
+
+void DmxDialog::showModule(MyModuleInfoWidget* box, const QBaseModule* module)
+{
+    const QBaseModule* master = MyObxManager::getParentXjervConst(module);
+    box->setName(module->getModuleName());
+    box->setVersion(module->getVersion());
+    box->setAddress(module->getAbsoluteAdr());
+    box->setParent(master ? master->getAbsoluteAdr() : 0);
 }
 
 void DmxDialog::saveCardSettings()
@@ -246,17 +263,21 @@ void DmxDialog::saveOutputsSettings()
 
 void DmxDialog::enableStatus(bool connected)
 {
-    if (!m_statusList)
-        return;
-    m_statusList->setEnabled(connected);
+    if (m_statusList)
+        showConnection(m_statusList, connected);
+}
+
+void DmxDialog::showConnection(MyStatusListWidget* list, bool connected)
+{
+    list->setEnabled(connected);
     if (connected) {
-        m_statusList->setToolTip(QString());
-        m_statusList->setMessage(QString(), QColor());
+        list->setToolTip(QString());
+        list->setMessage(QString(), QColor());
         return;
     }
     const QString message = dmxdialog::trDialog("Ambervault is not connected to your installation.");
-    m_statusList->setMessage(message, QColor(QStringLiteral("red")));
-    m_statusList->setToolTip(
+    list->setMessage(message, QColor(QStringLiteral("red")));
+    list->setToolTip(
         QStringLiteral("%1%2%3").arg(QStringLiteral("<font color=red>"), message, QStringLiteral("</font>")));
 }
 

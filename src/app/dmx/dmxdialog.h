@@ -8,11 +8,13 @@
 
 class DmxChannelsModel;
 class DmxChannelsModelDelegate;
+class MyModuleInfoWidget;
 class MyObxManager;
 class MyStatusData;
 class MyStatusListWidget;
 class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
+class QBaseModule;
 class QDmxIo;
 class QDmxModule;
 
@@ -34,6 +36,18 @@ public:
     ~DmxDialog() override;
 
     static constexpr int MaxDmxAddress = 511;
+
+    // Shared by the dialogs of both DMX modules.
+    // The module, its version and address and its master's address.
+    static void showModule(MyModuleInfoWidget* box, const QBaseModule* module);
+    // Enabled when connected; otherwise disabled with the red not-connected message.
+    static void showConnection(MyStatusListWidget* list, bool connected);
+    // The first DMX output of the module, in its order, other than skip whose
+    // used channels meet start..end; an output with no used channel meets none.
+    static QDmxIo* firstOverlappingIo(const QBaseModule* module, const QDmxIo* skip, int start, int end);
+    // The voice-assistant form of the output (none: no entry), filling tab without margins.
+    static MyVoiceAssistantIoConfigForm* embedVoiceForm(QDialog* owner, QWidget* tab, MyObxManager& project,
+                                                        QDmxIo* io);
 
 public slots:
     void accept() override;

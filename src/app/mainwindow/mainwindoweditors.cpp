@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include "app/dmx/dmxdialog.h"
+#include "app/dmx/myluxa02form.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -89,6 +90,10 @@ void MainWindow::setupTreeMenuCommands()
     };
     m_treeEditors.dmxOutput = [this](QDmxIo* output, MyTreatComPc* taskManager) {
         DmxDialog form(this, output, m_obx, taskManager);
+        return accepted(form);
+    };
+    m_treeEditors.luxa02Output = [this](MyLuxa02Module* module, MyTreatComPc* taskManager) {
+        MyLuxa02Form form(this, module, nullptr, m_obx, taskManager);
         return accepted(form);
     };
 }

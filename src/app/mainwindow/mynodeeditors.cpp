@@ -1,6 +1,7 @@
 #include "app/mainwindow/mynodeeditors.h"
 
 #include "app/dmx/dmxdialog.h"
+#include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
@@ -11,6 +12,7 @@
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/io/qdmxio.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -50,6 +52,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("DmxDialog"), plain([](const Context& c) -> QDialog* {
                             return new DmxDialog(c.parent, dynamic_cast<QDmxIo*>(c.io), c.project, c.taskManager);
+                        }));
+    // From a module node without an item, from an item node with it.
+    registry.setFactory(QStringLiteral("MyLuxa02Form"), plain([](const Context& c) -> QDialog* {
+                            return new MyLuxa02Form(c.parent, dynamic_cast<MyLuxa02Module*>(c.module),
+                                                    dynamic_cast<QDmxIo*>(c.io), c.project, c.taskManager);
                         }));
     return registry;
 }

@@ -1,4 +1,5 @@
 #include "app/dmx/dmxdialog.h"
+#include "app/dmx/dmxstatuscheck.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/voice/myvoiceassistantioconfigform.h"
 #include "app/objects/objecteditorsrig.h"
@@ -410,17 +411,7 @@ void TestDmxDialog::statusFollowsTheConnection()
 {
     QDmxIo* io = addOutput(m_module, "Stage", 1, 1);
     auto dialog = open(io);
-    auto* status = dialog->findChild<MyStatusListWidget*>();
-    QVERIFY(status);
-    QVERIFY(!status->isEnabled());
-    const QString message = "Ambervault is not connected to your installation.";
-    QCOMPARE(status->toolTip(), "<font color=red>" + message + "</font>");
-    emit m_rig->manager->connectStateChanged(true, MyZvFtdi::SessionState(6), QString());
-    QVERIFY(status->isEnabled());
-    QVERIFY(status->toolTip().isEmpty());
-    emit m_rig->manager->connectStateChanged(false, MyZvFtdi::SessionClosed, QString());
-    QVERIFY(!status->isEnabled());
-    QCOMPARE(status->toolTip(), "<font color=red>" + message + "</font>");
+    DmxStatusCheck::followsTheConnection(*dialog, *m_rig->manager);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestDmxDialog)

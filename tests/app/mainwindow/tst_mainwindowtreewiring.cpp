@@ -294,17 +294,25 @@ void TestMainWindowTreeWiring::restoreSimulationAction()
 void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("accepted") << true << int(QBaseModuleDefs::XLUXA01) << "DmxDialog";
+    QTest::newRow("cancelled") << false << int(QBaseModuleDefs::XLUXA01) << "DmxDialog";
+    // The XLUXA02's dialog adds the item itself, on OK only.
+    QTest::newRow("XLUXA02 accepted") << true << int(QBaseModuleDefs::XLUXA02) << "MyLuxa02Form";
+    QTest::newRow("XLUXA02 cancelled") << false << int(QBaseModuleDefs::XLUXA02) << "MyLuxa02Form";
 }
 
 // "Add a DMX slave" of an XLUXA01 shows and opens the DMX output dialog on
-// the new output; OK keeps it and marks the project modified.
+// the new output, that of an XLUXA02 its item dialog without an item; OK
+// keeps the new output and marks the project modified.
 void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
 {
     QFETCH(bool, accept);
-    auto* module = dynamic_cast<QDmxModule*>(
-        project().CreateModuleItem(QBaseModuleDefs::XLUXA01, 4321, QVersionNumber(2)));
+    QFETCH(int, moduleType);
+    QFETCH(QString, dialog);
+    QBaseModule* module =
+        project().CreateModuleItem(QBaseModuleDefs::ModuleType(moduleType), 4321, QVersionNumber(2));
     QVERIFY(module);
     for (QBaseModule* master : project().getModuleList()) {
         if (QBaseModuleDefs::isXjerv(master->getModuleType())) {
@@ -334,7 +342,7 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
         }
         return nullptr;
     });
-    m_answers->setDriver(QStringLiteral("DmxDialog"), [accept](QObject* dialog) {
+    m_answers->setDriver(dialog, [accept](QObject* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("editOutputName"))->setText(QStringLiteral("Bar lights"));
         dialog->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(100);
         dialog->findChild<QDialogButtonBox*>()
@@ -349,7 +357,7 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
     m_window->on_outputTree_customContextMenuRequested(view->visualItemRect(item).center());
     m_window->setTreeMenuRunner(nullptr);
     QVERIFY2(entries.contains(QStringLiteral("Add a DMX slave")), qPrintable(entries.join(", ")));
-    QCOMPARE(m_answers->dialogsRun, QStringList{"DmxDialog"});
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
     QCOMPARE(module->getNumberOfIo(), accept ? outputs + 1 : outputs);
     QCOMPARE(project().isModified(), accept);
     if (accept) {
@@ -369,8 +377,24 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
         }
         QVERIFY(node);
         QVERIFY(pressKey("outputTree", node, Qt::Key_Return, Qt::AltModifier));
-        QCOMPARE(m_answers->dialogsRun, QStringList({"DmxDialog", "DmxDialog"}));
+        QCOMPARE(m_answers->dialogsRun, QStringList({dialog, dialog}));
         QCOMPARE(added->getIoName(), QStringLiteral("Bar lights"));
+        if (moduleType == QBaseModuleDefs::XLUXA02) {
+            // Its module node opens the dialog without an item: the same
+            // entries now clash with the added item, and nothing is added.
+            QTreeWidgetItem* moduleNode = nullptr;
+            for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !moduleNode; ++it) {
+                const auto* data = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+                QBaseModule* shown = nullptr;
+                if (data && data->getNodeType() == QNodeData::NodeModule && data->getData(&shown) && shown == module)
+                    moduleNode = *it;
+            }
+            QVERIFY(moduleNode);
+            QVERIFY(pressKey("outputTree", moduleNode, Qt::Key_Return, Qt::AltModifier));
+            QCOMPARE(m_answers->dialogsRun, QStringList({dialog, dialog, dialog}));
+            QCOMPARE(m_answers->asked.last().title, QStringLiteral("Overlapping addresses"));
+            QCOMPARE(module->getNumberOfIo(), outputs + 1);
+        }
     }
 }
 

@@ -1,0 +1,231 @@
+#include "app/dmx/myluxa02form.h"
+
+#include "ui_myluxa02form.h"
+
+#include "app/dmx/dmxdialog.h"
+#include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mytreatcompc.h"
+#include "core/io/qdmxio.h"
+#include "core/modules/bus/myluxa02module.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "gui/status/mystatuslistwidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QMetaObject>
+#include <QtDebug>
+
+namespace myluxa02form {
+
+struct TypeEntry
+{
+    const char* text;
+    MyZvEnum::EnumDmxIoType type;
+};
+
+// The item types the combo offers, in its order.
+const TypeEntry typeEntries[] = {
+    {"RGB", MyZvEnum::DMX_TYPE_RGB},     {"RGBI", MyZvEnum::DMX_TYPE_RGBI},
+    {"RGBW", MyZvEnum::DMX_TYPE_RGBW},   {"RGBWI", MyZvEnum::DMX_TYPE_RGBWI},
+    {"DMX channel", MyZvEnum::DMX_TYPE_CHANNEL},
+};
+
+// Addresses spanned by the type codes 1 to 6.
+const int addressSizes[] = {3, 4, 4, 1, 1, 5};
+
+void warn(const QString& title, const QString& text)
+{
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, title, text, MyUserQuestion::Ok);
+}
+
+} // namespace myluxa02form
+
+MyLuxa02Form::MyLuxa02Form(QWidget* parent, MyLuxa02Module* module, QDmxIo* item, MyObxManager* project,
+                           MyTreatComPc* taskManager)
+    : QDialog(parent)
+    , ui(new Ui::MyLuxa02Form)
+    , m_module(module)
+    , m_item(item)
+    , m_manager(project)
+    , m_comPc(taskManager)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    if (!m_module) {
+        qWarning() << "No module provided, abort opening";
+        QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+        return;
+    }
+    DmxDialog::showModule(ui->gbModuleInfo, m_module);
+
+    for (const myluxa02form::TypeEntry& entry : myluxa02form::typeEntries)
+        ui->comboRgbType->addItem(QString::fromLatin1(entry.text), int(entry.type));
+    ui->comboRgbType->setCurrentIndex(ui->comboRgbType->findData(int(MyZvEnum::DMX_TYPE_RGBI)));
+
+    QList<MyZvIoObject*> statusObjects;
+    if (m_item) {
+        ui->comboRgbType->setCurrentIndex(ui->comboRgbType->findData(int(m_item->getDmxType())));
+        ui->sbDmxAddress->setValue(m_item->getBaseAdress());
+        ui->editOutputName->setText(m_item->getIoName());
+        if (m_manager && m_manager->isIoUsed(m_item)) {
+            ui->comboRgbType->setEnabled(false);
+            ui->comboRgbType->setToolTip(tr("This slave is used in application (links, conditions, ...).\nPlease "
+                                            "remove all references to it to be able to change the type."));
+        }
+        statusObjects.append(m_item);
+    } else {
+        ui->editOutputName->setText(tr("DMX output %1").arg(m_module->getNumberOfIo() + 1));
+        ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabStatus));
+        ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabVoiceAssist));
+    }
+
+    m_statusList = new MyStatusListWidget(ui->scrollAreaStatus, statusObjects);
+    ui->scrollAreaStatus->setWidget(m_statusList);
+    // Without a task manager the caller's project still holds the voice settings.
+    MyObxManager* linked = m_comPc && m_comPc->getLinkedObx() ? m_comPc->getLinkedObx() : m_manager;
+    if (linked)
+        m_voiceForm = DmxDialog::embedVoiceForm(this, ui->tabVoiceAssist, *linked, m_item);
+
+    updateEndAddress();
+    adjustSize();
+    enableStatus(m_comPc && m_comPc->isConnected());
+
+    connect(ui->sbDmxAddress, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MyLuxa02Form::cb_sbDmxAddress_valueChanged);
+    connect(ui->comboRgbType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MyLuxa02Form::cb_comboRgbType_currentIndexChanged);
+    if (linked)
+        connect(linked, &MyObxManager::moduleStatusChanged, this, &MyLuxa02Form::cb_obx_moduleStatusChanged);
+    if (m_comPc)
+        connect(m_comPc, &MyTreatComPc::connectStateChanged, this, &MyLuxa02Form::cb_treatComPc_connectStateChanged);
+}
+
+MyLuxa02Form::~MyLuxa02Form()
+{
+    delete ui;
+}
+
+int MyLuxa02Form::getAddressSize(MyZvEnum::EnumDmxIoType const& type) const
+{
+    const int code = int(type);
+    return code >= 1 && code <= 6 ? myluxa02form::addressSizes[code - 1] : 1;
+}
+
+MyZvEnum::EnumDmxIoType MyLuxa02Form::selectedType() const
+{
+    if (ui->comboRgbType->currentIndex() < 0)
+        return MyZvEnum::DMX_TYPE_UNKNOWN;
+    return MyZvEnum::EnumDmxIoType(ui->comboRgbType->currentData().toInt());
+}
+
+quint16 MyLuxa02Form::endAddress() const
+{
+    return quint16(ui->sbDmxAddress->value() + getAddressSize(selectedType()) - 1);
+}
+
+QDmxIo* MyLuxa02Form::isDmxAddressOverlappingOtherIos() const
+{
+    return DmxDialog::firstOverlappingIo(m_module, m_item, ui->sbDmxAddress->value(), endAddress());
+}
+
+void MyLuxa02Form::updateEndAddress()
+{
+    QString text = QString::number(endAddress());
+    if (const QDmxIo* conflict = isDmxAddressOverlappingOtherIos()) {
+        text += QLatin1Char(' ') + QStringLiteral("(%1)").arg(
+                                       //: %1 will be replaced by the name of the conflicting IO
+                                       tr("Conflicts with '%1'").arg(conflict->getIoName()));
+        ui->lbEndAddr->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        ui->lbEndAddr->setStyleSheet(QString());
+    }
+    ui->lbEndAddr->setText(text);
+}
+
+void MyLuxa02Form::dropCreatedItem()
+{
+    if (!m_itemCreated)
+        return;
+    m_module->removeIo(m_item);
+    m_item = nullptr;
+    m_itemCreated = false;
+}
+
+void MyLuxa02Form::accept()
+{
+    if (!m_module)
+        return;
+    const MyZvEnum::EnumDmxIoType type = selectedType();
+    const quint16 start = quint16(ui->sbDmxAddress->value());
+    if (!m_item) {
+        // The module refuses a 65th item: OK then does nothing.
+        m_item = m_module->addItem(type, start);
+        if (!m_item)
+            return;
+        m_itemCreated = true;
+    }
+    if (const QDmxIo* conflict = isDmxAddressOverlappingOtherIos()) {
+        myluxa02form::warn(tr("Overlapping addresses"),
+                           tr("You can't use these addresses because there is an address conflict with the output "
+                              "named '%1'.")
+                               .arg(conflict->getIoName()));
+        dropCreatedItem();
+        return;
+    }
+    const quint16 end = endAddress();
+    if (end > MaxDmxAddress) {
+        myluxa02form::warn(tr("Overflowing max address"),
+                           tr("You can't use the base address.The resulting end address (%1) is higher than the "
+                              "maximum authorized value (%2).")
+                               .arg(end)
+                               .arg(MaxDmxAddress));
+        dropCreatedItem();
+        return;
+    }
+    m_item->setDmxType(type);
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    m_item->setIoName(ui->editOutputName->text());
+    m_item->setBaseAdress(start);
+    if (m_voiceForm)
+        m_voiceForm->accept();
+    m_itemCreated = false;
+    QDialog::accept();
+}
+
+void MyLuxa02Form::enableStatus(bool connected)
+{
+    if (m_statusList)
+        DmxDialog::showConnection(m_statusList, connected);
+}
+
+void MyLuxa02Form::refreshInterface()
+{
+    if (m_statusList)
+        m_statusList->refresh();
+}
+
+void MyLuxa02Form::cb_comboRgbType_currentIndexChanged(int index)
+{
+    Q_UNUSED(index)
+    updateEndAddress();
+}
+
+void MyLuxa02Form::cb_sbDmxAddress_valueChanged(int i)
+{
+    Q_UNUSED(i)
+    updateEndAddress();
+}
+
+void MyLuxa02Form::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus)
+{
+    if (newStatus && newStatus->getAdrAbsolue() == m_module->getAbsoluteAdr())
+        refreshInterface();
+}
+
+void MyLuxa02Form::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    enableStatus(connected);
+}
