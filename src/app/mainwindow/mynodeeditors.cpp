@@ -1,5 +1,6 @@
 #include "app/mainwindow/mynodeeditors.h"
 
+#include "app/audio/myamplidialog.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/links/linkform.h"
 #include "app/objects/ambiance_form.h"
@@ -11,6 +12,7 @@
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qsoundio.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -50,6 +52,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("DmxDialog"), plain([](const Context& c) -> QDialog* {
                             return new DmxDialog(c.parent, dynamic_cast<QDmxIo*>(c.io), c.project, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("MyAmpliDialog"), plain([](const Context& c) -> QDialog* {
+                            return new MyAmpliDialog(c.parent, dynamic_cast<QSoundIo*>(c.io), c.project, c.taskManager);
                         }));
     return registry;
 }
