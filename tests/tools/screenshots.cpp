@@ -39,8 +39,10 @@
 #include "core/links/qbaselink.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
+#include "app/audio/myamplidialog.h"
 #include "app/dmx/dmxdialog.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qsoundio.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/qmemoobj.h"
 #include "core/modules/qbasemodule.h"
@@ -1203,6 +1205,14 @@ const std::vector<Entry>& registry()
                  dmx->appendIo(output);
              }
              return new DmxDialog(nullptr, dynamic_cast<QDmxIo*>(dmx->getIo(0)), project, nullptr);
+         }},
+        {"amplifier", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             QBaseModule* amplifier = project->getModuleListByModType(QBaseModuleDefs::XSONA01).value(0);
+             if (!amplifier)
+                 return nullptr;
+             project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
+             return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
