@@ -76,6 +76,7 @@ private slots:
     void cancelChangesNothing();
     void statusFollowsTheConnection();
     void statusOfThisModuleOnlyRefreshes();
+    void withoutTaskManagerStillEdits();
 
 private:
     std::unique_ptr<MyAmpliDialog> open(int output = 0);
@@ -446,6 +447,20 @@ void TestMyAmpliDialog::statusOfThisModuleOnlyRefreshes()
     mine->setAdrAbsolue(m_module->getAbsoluteAdr());
     emit m_rig->project->moduleStatusChanged(mine, false);
     QCOMPARE(volume->text(), QStringLiteral("42%"));
+}
+
+// Without a task manager the status panel stays disabled and the module is
+// still edited.
+void TestMyAmpliDialog::withoutTaskManagerStillEdits()
+{
+    MyAmpliDialog dialog(nullptr, output(1), m_rig->project.get(), nullptr);
+    auto* status = dialog.findChild<MyStatusListWidget*>();
+    QVERIFY(status);
+    QVERIFY(!status->isEnabled());
+    typeInto(nth<QLineEdit>(dialog, "editNameHp", 2), QStringLiteral("Bath"));
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(output(1)->getIoName(), QStringLiteral("Bath"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyAmpliDialog)
