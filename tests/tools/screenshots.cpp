@@ -41,9 +41,11 @@
 #include "core/links/qbaselink.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
+#include "app/audio/myamplidialog.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/qmemoobj.h"
@@ -1272,6 +1274,14 @@ const std::vector<Entry>& registry()
              auto* form = new MyLuxa02Form(nullptr, luxa, dynamic_cast<QDmxIo*>(luxa->getIo(1)), project, nullptr);
              form->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(3);
              return form;
+         }},
+        {"amplifier", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             QBaseModule* amplifier = project->getModuleListByModType(QBaseModuleDefs::XSONA01).value(0);
+             if (!amplifier)
+                 return nullptr;
+             project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
+             return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},

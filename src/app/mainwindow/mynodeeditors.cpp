@@ -1,5 +1,6 @@
 #include "app/mainwindow/mynodeeditors.h"
 
+#include "app/audio/myamplidialog.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
@@ -12,6 +13,7 @@
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/objects/qmemoobj.h"
 
@@ -57,6 +59,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("MyLuxa02Form"), plain([](const Context& c) -> QDialog* {
                             return new MyLuxa02Form(c.parent, dynamic_cast<MyLuxa02Module*>(c.module),
                                                     dynamic_cast<QDmxIo*>(c.io), c.project, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("MyAmpliDialog"), plain([](const Context& c) -> QDialog* {
+                            return new MyAmpliDialog(c.parent, dynamic_cast<QSoundIo*>(c.io), c.project, c.taskManager);
                         }));
     return registry;
 }

@@ -3,6 +3,7 @@
 #include "core/io/qbaseio.h"
 
 #include <QList>
+#include <QMetaType>
 
 // One output of an infrared emitter module. It holds the ids of the infrared
 // codes stored for it (the codes belong to the project's global table); the
@@ -31,3 +32,6 @@ public:
 private:
     QList<qint32> m_irCodeIds;
 };
+
+// Carried by the entries of the emitter lists.
+Q_DECLARE_METATYPE(QFyroIo*)

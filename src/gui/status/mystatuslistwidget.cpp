@@ -253,6 +253,19 @@ void MyStatusListWidget::setMessage(const QString& text, const QColor& colour)
         ui->lbMessage->setStyleSheet(QString());
 }
 
+void MyStatusListWidget::showConnection(bool connected, const QString& notConnectedMessage)
+{
+    setEnabled(connected);
+    if (connected) {
+        setToolTip(QString());
+        setMessage(QString(), QColor());
+        return;
+    }
+    setMessage(notConnectedMessage, QColor(QStringLiteral("red")));
+    setToolTip(QStringLiteral("%1%2%3").arg(QStringLiteral("<font color=red>"), notConnectedMessage,
+                                             QStringLiteral("</font>")));
+}
+
 void MyStatusListWidget::refresh()
 {
     for (Shown& shown : m_widgets) {

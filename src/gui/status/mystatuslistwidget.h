@@ -34,6 +34,9 @@ public:
 
     // An empty text hides the line; an invalid colour keeps the default one.
     void setMessage(const QString& text, const QColor& colour);
+    // Enabled while connected; otherwise disabled, with the message (already
+    // translated by the caller) in red on its line and in its tooltip.
+    void showConnection(bool connected, const QString& notConnectedMessage);
     // Every status widget re-reads its object, shown or not.
     void refresh();
     // 0 or all bits set show every box; another uid only the object's box.

@@ -64,6 +64,8 @@ private slots:
     void restoreSimulationAction();
     void dmxSlaveEntryOpensTheDmxDialog_data();
     void dmxSlaveEntryOpensTheDmxDialog();
+    void amplifierOutputOpensTheAmpliDialog_data();
+    void amplifierOutputOpensTheAmpliDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -396,6 +398,40 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
             QCOMPARE(module->getNumberOfIo(), outputs + 1);
         }
     }
+}
+
+void TestMainWindowTreeWiring::amplifierOutputOpensTheAmpliDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// An amplifier output's node opens the amplifier dialog on its module; OK
+// writes the module and marks the project modified, Cancel leaves both.
+void TestMainWindowTreeWiring::amplifierOutputOpensTheAmpliDialog()
+{
+    QFETCH(bool, accept);
+    const QList<QBaseModule*> amplifiers = project().getModuleListByModType(QBaseModuleDefs::XSONA01);
+    QVERIFY(!amplifiers.isEmpty());
+    QBaseModule* module = amplifiers.first();
+    QBaseIo* third = module->getIo(2);
+    QVERIFY(third);
+    const QString firstName = module->getIo(0)->getIoName();
+    const QList<QTreeWidgetItem*> nodes = tree("outputTree")->findTreewidgetItemToUpdate(
+        QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(third))});
+    QVERIFY(!nodes.isEmpty());
+    m_answers->setDriver(QStringLiteral("MyAmpliDialog"), [accept](QObject* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editNameHp1"))->setText(QStringLiteral("Kitchen speakers"));
+        dialog->findChild<QDialogButtonBox*>()
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey("outputTree", nodes.first(), Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyAmpliDialog"});
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getIo(0)->getIoName(), accept ? QStringLiteral("Kitchen speakers") : firstName);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
