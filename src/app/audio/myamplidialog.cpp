@@ -171,6 +171,7 @@ void MyAmpliDialog::loadOutputSettings()
 void MyAmpliDialog::fillStationGroupsComboBoxes(QList<QSoundIo*> outputs)
 {
     for (QComboBox* box : qAsConst(m_cbStation)) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->clear();
         box->addItem(tr("All the stations"), 0);
     }
@@ -180,6 +181,9 @@ void MyAmpliDialog::fillStationGroupsComboBoxes(QList<QSoundIo*> outputs)
         for (QComboBox* box : qAsConst(m_cbStation))
             box->addItem(group.getName(), group.id);
     }
+    // Every group name stays readable, whatever the window's width.
+    for (QComboBox* box : qAsConst(m_cbStation))
+        box->setMinimumWidth(box->sizeHint().width());
     for (int i = 0; i < OutputCount && i < outputs.size(); ++i) {
         // An id no group carries leaves the selection empty.
         const int id = outputs[i] ? int(outputs[i]->getStationGroupId()) : 0;
