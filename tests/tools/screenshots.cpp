@@ -85,6 +85,7 @@
 #include "support/widgetgallery.h"
 
 #include "screenshotsfirmware.h"
+#include "screenshotsmaster.h"
 #include "screenshotsmodules.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
@@ -1283,6 +1284,10 @@ const std::vector<Entry>& registry()
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
+        {"io-list-relays", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeTorIo); }},
+        {"io-list-inputs", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeInputIo); }},
+        {"io-list-shutters", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeNepoIo); }},
+        {"periodic-reset", [](Context&) { return MasterShots::periodicReset(); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

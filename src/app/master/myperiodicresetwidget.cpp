@@ -1,0 +1,64 @@
+#include "app/master/myperiodicresetwidget.h"
+#include "ui_myperiodicresetwidget.h"
+
+MyPeriodicResetWidget::MyPeriodicResetWidget(QWidget* parent, const MyParamPeriodicReset& reset)
+    : QGroupBox(parent), m_param(reset), ui(new Ui::MyPeriodicResetWidget)
+{
+    // The slots are connected by name here, so loading the fields below runs
+    // them and the copy follows what the fields show.
+    ui->setupUi(this);
+    MyParamPeriodicReset::Granularity stored = MyParamPeriodicReset::GranularityUndefined;
+    const quint8 value = reset.getInterval(stored);
+
+    setChecked(reset.getEnabled());
+    ui->sbValue->setValue(value);
+    for (quint8 g = MyParamPeriodicReset::GranularityHours; g <= MyParamPeriodicReset::GranularityYearly; ++g) {
+        const auto granularity = MyParamPeriodicReset::Granularity(g);
+        ui->cbGranularity->addItem(MyParamPeriodicReset::getGranularityHumanString(granularity), int(g));
+    }
+    // "Undefined" is not offered: such a record stays on "Hours".
+    const int index = ui->cbGranularity->findText(MyParamPeriodicReset::getGranularityHumanString(stored));
+    if (index >= 0)
+        ui->cbGranularity->setCurrentIndex(index);
+    ui->timeEdit->setTime(reset.getExecutionHour());
+
+    // Only the user's click changes the enabled flag, not setChecked() above.
+    connect(this, &QGroupBox::clicked, this, &MyPeriodicResetWidget::cb_this_clicked);
+}
+
+MyPeriodicResetWidget::~MyPeriodicResetWidget()
+{
+    delete ui;
+}
+
+void MyPeriodicResetWidget::cb_this_clicked(bool checked)
+{
+    Q_UNUSED(checked)
+    m_param.setEnabled(isChecked());
+}
+
+void MyPeriodicResetWidget::on_sbValue_valueChanged(int i)
+{
+    m_param.setInterval(quint32(i), currentGranularity());
+}
+
+void MyPeriodicResetWidget::on_cbGranularity_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const auto granularity = MyParamPeriodicReset::Granularity(ui->cbGranularity->itemData(index).toInt());
+    m_param.setInterval(quint32(ui->sbValue->value()), granularity);
+    ui->sbValue->setEnabled(MyParamPeriodicReset::isRepeatValueRequired(granularity));
+    ui->timeEdit->setEnabled(MyParamPeriodicReset::canCustomExecHour(granularity));
+}
+
+void MyPeriodicResetWidget::on_timeEdit_timeChanged(const QTime& time)
+{
+    m_param.setExecutionHour(time);
+}
+
+MyParamPeriodicReset::Granularity MyPeriodicResetWidget::currentGranularity() const
+{
+    const QVariant data = ui->cbGranularity->currentData();
+    return data.isValid() ? MyParamPeriodicReset::Granularity(data.toInt()) : MyParamPeriodicReset::GranularityUndefined;
+}

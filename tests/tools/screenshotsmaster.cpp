@@ -1,0 +1,69 @@
+#include "screenshotsmaster.h"
+
+#include "app/master/myperiodicresetwidget.h"
+#include "app/modules/myinputiolistwidget.h"
+#include "app/modules/mynepoiolistwidget.h"
+#include "app/modules/mytoriolistwidget.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qnepoio.h"
+#include "core/io/qtorio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+
+namespace MasterShots {
+
+template <typename Io>
+QList<const Io*> iosOfType(QBaseModule* master, QBaseIoDefs::TypeIo type)
+{
+    QList<const Io*> ios;
+    for (int i = 0; i < master->getNumberOfIo(); ++i) {
+        QBaseIo* io = master->getIo(i);
+        if (io && io->getQBaseIoType() == type)
+            ios.append(static_cast<const Io*>(io));
+    }
+    return ios;
+}
+
+QWidget* ioList(int ioType)
+{
+    auto* project = new MyObxManager();
+    QBaseModule* master = project->CreateModuleItem(QBaseModuleDefs::XJERV02, 0x123, QVersionNumber(28, 10));
+    QWidget* editor = nullptr;
+    switch (ioType) {
+    case QBaseIoDefs::TypeTorIo: {
+        const QList<const QTorIo*> relays = iosOfType<QTorIo>(master, QBaseIoDefs::TypeTorIo);
+        editor = new MyTorIoListWidget(nullptr, relays, relays.value(1), false);
+        break;
+    }
+    case QBaseIoDefs::TypeInputIo: {
+        const QList<const QInputIo*> inputs = iosOfType<QInputIo>(master, QBaseIoDefs::TypeInputIo);
+        if (!inputs.isEmpty())
+            const_cast<QInputIo*>(inputs.first())->setInverted(true);
+        editor = new MyInputIoListWidget(nullptr, inputs, nullptr, true, true);
+        break;
+    }
+    default: {
+        const QList<const QNepoIo*> shutters = iosOfType<QNepoIo>(master, QBaseIoDefs::TypeNepoIo);
+        editor = new MyNepoIoListWidget(nullptr, shutters, shutters.value(0));
+        break;
+    }
+    }
+    project->setParent(editor);
+    editor->resize(520, 360);
+    return editor;
+}
+
+QWidget* periodicReset()
+{
+    MyParamPeriodicReset reset;
+    reset.setEnabled(true);
+    reset.setInterval(3, MyParamPeriodicReset::GranularityWeekly);
+    reset.setExecutionHour(QTime(4, 30));
+    auto* box = new MyPeriodicResetWidget(nullptr, reset);
+    // Tall enough for the whole help text, as the master dialog's scroll area shows it.
+    box->resize(492, qMax(372, box->heightForWidth(492)));
+    return box;
+}
+
+} // namespace MasterShots
