@@ -158,6 +158,9 @@ void MyGenModbusIoWidget::loadDataFromIo(const QBaseIo* io)
         qCritical() << "Given IO is not a MyBaseModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
+    // Built for another kind of I/O, the widget has no rows to fill.
+    if (!nameEdit)
+        return;
     const QSignalBlocker ownBlocker(this);
     nameEdit->setText(io->getIoName());
     luaItems.clear();
@@ -188,6 +191,8 @@ void MyGenModbusIoWidget::saveDataToIo(QBaseIo* io) const
         qCritical() << "Given IO is not a MyBaseModbusIo" << io->getIoName() << static_cast<int>(io->getQBaseIoType());
         return;
     }
+    if (!nameEdit)
+        return;
     io->setIoName(nameEdit->text());
     modbusIo->setBcstWorkingValues(rawValuesCheckBox->isChecked());
     modbusIo->setRegisterList(luaItems.values());

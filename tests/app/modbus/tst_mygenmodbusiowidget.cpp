@@ -283,6 +283,12 @@ void TestMyGenModbusIoWidget::refusesOtherIos()
         QCOMPARE(answers.asked.first().text,
                  QString("MyGenModbusIoWidget only handles MyBaseModbusIo. Please contact support !"));
         QVERIFY(widget.findChildren<QCheckBox*>().isEmpty());
+        // Given a Modbus I/O afterwards, the empty widget neither reads nor writes it.
+        MyTempModbusIo later(&module, 3);
+        later.setIoName("Later");
+        widget.loadDataFromIo(&later);
+        widget.saveDataToIo(&later);
+        QCOMPARE(later.getIoName(), QString("Later"));
     }
     MyTempModbusIo io(&module, 2);
     io.setIoName("Hall");
