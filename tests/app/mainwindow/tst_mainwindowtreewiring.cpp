@@ -4,6 +4,7 @@
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
@@ -66,6 +67,7 @@ private slots:
     void dmxSlaveEntryOpensTheDmxDialog();
     void amplifierOutputOpensTheAmpliDialog_data();
     void amplifierOutputOpensTheAmpliDialog();
+    void dmxTestModeOpensTheTestDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -432,6 +434,30 @@ void TestMainWindowTreeWiring::amplifierOutputOpensTheAmpliDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"MyAmpliDialog"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getIo(0)->getIoName(), accept ? QStringLiteral("Kitchen speakers") : firstName);
+}
+
+// The "Test mode" entry of a DMX output runs the live test dialog on it,
+// which changes nothing in the project.
+void TestMainWindowTreeWiring::dmxTestModeOpensTheTestDialog()
+{
+    QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XLUXA02, 4322, QVersionNumber(2));
+    QVERIFY(module);
+    auto* luxa02 = dynamic_cast<MyLuxa02Module*>(module);
+    QDmxIo* item = luxa02 ? luxa02->addItem(MyZvEnum::DMX_TYPE_RGB, 10) : nullptr;
+    QVERIFY(item);
+    QVERIFY(m_window->getTreeCommands().dmxTestMode);
+    project().setModified(false);
+    QString shownName;
+    m_answers->setDriver(QStringLiteral("DmxTestDialog"), [&shownName](QObject* dialog) {
+        shownName = dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->text();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QNodeData node(QNodeData::NodeOutput, item, QNodeData::ExtraNone);
+    m_window->getTreeCommands().dmxTestMode(&node);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"DmxTestDialog"});
+    QCOMPARE(shownName, item->getIoName());
+    QVERIFY(!project().isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
