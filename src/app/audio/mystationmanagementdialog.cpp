@@ -13,6 +13,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
@@ -31,6 +32,9 @@ MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, M
     ui->setupUi(this);
     m_hpButtons = {ui->btnHp1, ui->btnHp2, ui->btnHp3, ui->btnHp4};
     ui->treeViewStations->setModel(m_stationsModel);
+    // Long names scroll rather than being cut.
+    ui->treeViewStations->header()->setStretchLastSection(false);
+    ui->treeViewStations->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->treeViewStations->installEventFilter(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &MyStationManagementDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &MyStationManagementDialog::reject);

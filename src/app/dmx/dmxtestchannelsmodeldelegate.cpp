@@ -1,5 +1,6 @@
 #include "app/dmx/dmxtestchannelsmodeldelegate.h"
 
+#include "app/dmx/dmxchannelspinbox.h"
 #include "app/dmx/dmxtestchannelsmodel.h"
 #include "core/io/qdmxio.h"
 
@@ -39,7 +40,8 @@ QWidget* DmxTestChannelsModelDelegate::createEditor(QWidget* parent, const QStyl
     case 0:
         return new QLabel(parent);
     case 1: {
-        auto* spin = new QSpinBox(parent);
+        // Opened for good over its cell: it shows its value unselected.
+        auto* spin = new DmxChannelSpinBox(parent);
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
                 &DmxTestChannelsModelDelegate::changeChannelValue);
         return spin;

@@ -134,7 +134,7 @@ void TestDmxTestChannelsModel::editorsByColumn_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("className");
     QTest::newRow("name") << 0 << true << "QLabel";
-    QTest::newRow("spin box") << 1 << true << "QSpinBox";
+    QTest::newRow("spin box") << 1 << true << "DmxChannelSpinBox";
     QTest::newRow("slider") << 2 << true << "QSlider";
     QTest::newRow("column 3") << 3 << true << "QWidget";
     QTest::newRow("invalid index") << 1 << false << "QWidget";
