@@ -314,6 +314,9 @@ public:
         // request's bytes; seek up (0x16) and down (0x17) are acknowledged and
         // followed by a pushed report at the frequency moved by seekStep.
         bool amplifier = false;
+        // A DMX module (XLUXA01 or XLUXA02): CODMX frames are acknowledged
+        // only; their answers are scripted by data prefix.
+        bool dmx = false;
         quint8 tunerSource = 0;
         quint8 tunerVolume = 0;
         quint32 tunerFrequency = 1017000; // 1/10000 MHz

@@ -33,6 +33,7 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoVersion = 35,
     EmuCoParamIrCode = 73,
     EmuCoSound = 122,
+    EmuCoDmx = 156,
     EmuCoEth = 151,
     EmuCoEthStat = 152,
 };
@@ -237,6 +238,8 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         }
         return nack(EmuErrFormat);
     }
+    if (module.dmx && frame.command == EmuCoDmx)
+        return acked({});
     if (module.amplifier && frame.command == EmuCoSound) {
         if (data.size() < 3)
             return nack(EmuErrFormat);

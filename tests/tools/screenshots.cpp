@@ -42,6 +42,7 @@
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
 #include "app/audio/myamplidialog.h"
+#include "app/audio/mystationmanagementdialog.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/modbus/mymodbusmoduleform.h"
@@ -51,6 +52,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/params/myparambasemodbusmodule.h"
+#include "app/dmx/myluxa02testdialog.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
@@ -68,6 +70,7 @@
 #include "core/params/myparamglobal.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myfunctionclass.h"
+#include "core/com/myframedec.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/status/mycloudstatuswidget2.h"
@@ -91,6 +94,7 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include "screenshotsdmx.h"
 #include "screenshotsfirmware.h"
 #include "screenshotsmaster.h"
 #include "screenshotsmodules.h"
@@ -1316,6 +1320,41 @@ const std::vector<Entry>& registry()
              auto* form = new MyLuxa02Form(nullptr, luxa, dynamic_cast<QDmxIo*>(luxa->getIo(1)), project, nullptr);
              form->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(3);
              return form;
+         }},
+        {"dmx-test-colours", [](Context& c) { return DmxTestShots::dmxTestDialog(c.window, true); }},
+        {"dmx-test-channels", [](Context& c) { return DmxTestShots::dmxTestDialog(c.window, false); }},
+        {"luxa02-test-console", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             auto* luxa = dynamic_cast<MyLuxa02Module*>(
+                 project->getModuleListByModType(QBaseModuleDefs::XLUXA02).value(0));
+             if (!luxa)
+                 return nullptr;
+             if (luxa->getNumberOfIo() == 0)
+                 luxa->addItem(MyZvEnum::DMX_TYPE_RGB, 1)->setIoName(QStringLiteral("Bar lights"));
+             auto* console = new MyLuxa02TestDialog(dynamic_cast<QDmxIo*>(luxa->getIo(0)), nullptr);
+             MyFrameDec ack;
+             ack.setCommand(MyFrameDecEnum::COACKN, QByteArray());
+             ack.setAddresses(MyFrameDecEnum::TXRX_MODULE, quint32(luxa->getAbsoluteAdr()), MyFrameDecEnum::TXRX_PC,
+                              quint32(0));
+             console->dmxTestFrameReceived(ack);
+             MyFrameDec status;
+             status.setCommand(MyFrameDecEnum::CODMX, QByteArray::fromHex("18050103ff8020"));
+             status.setAddresses(MyFrameDecEnum::TXRX_MODULE, quint32(luxa->getAbsoluteAdr()),
+                                 MyFrameDecEnum::TXRX_PC, quint32(0));
+             console->dmxTestFrameReceived(status);
+             return console;
+         }},
+        {"station-control", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             if (project->getModuleListByModType(QBaseModuleDefs::XSONA01).isEmpty())
+                 return nullptr;
+             MyGlobalData& tables = project->getGlobalData();
+             if (tables.getItemCount(MyGlobalData::TableStation) == 0) {
+                 tables.addStation(QStringLiteral("Radio Classique"), 101.1);
+                 tables.addStation(QStringLiteral("Jazz FM"), 95.4);
+                 tables.addStation(QStringLiteral("News"), 88.6);
+             }
+             return new MyStationManagementDialog(project, nullptr, nullptr);
          }},
         {"amplifier", [](Context& c) -> QWidget* {
              MyObxManager* project = c.window.getObxManager();

@@ -353,9 +353,11 @@ public slots:
     void on_actionTableOfVersions_triggered();
     // The voice-assistant settings of the whole project (mainwindowvoice.cpp).
     void on_actionVoice_assistant_triggered();
-    // The station groups and the webradio list (mainwindowaudio.cpp).
+    // The station groups, the webradio list and the tuner's station control
+    // (mainwindowaudio.cpp).
     void on_actionStation_group_triggered();
     void on_actionWebradio_triggered();
+    void on_actionStation_management_triggered();
     // The program update check (mainwindowupdatecheck.cpp): automatic when
     // not started from the menu action, as by the start-up timer.
     void on_actionCheck_for_new_version_triggered();

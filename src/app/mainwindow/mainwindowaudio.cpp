@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include "app/audio/mystationgroupdialog.h"
+#include "app/audio/mystationmanagementdialog.h"
 #include "app/audio/mywebradioeditorform.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -18,4 +19,14 @@ void MainWindow::on_actionWebradio_triggered()
     auto* editor = new MyWebradioEditorForm(nullptr, m_obx);
     MyMessageBoxQuestion::current().exec(editor);
     editor->deleteLater();
+}
+
+void MainWindow::on_actionStation_management_triggered()
+{
+    // The tuner is driven through the first master's task manager.
+    if (m_taskManagers.isEmpty())
+        return;
+    MyStationManagementDialog dialog(m_obx, m_taskManagers.cbegin().value(), this);
+    if (MyMessageBoxQuestion::current().exec(&dialog) == QDialog::Accepted)
+        m_obx->setModified(true);
 }

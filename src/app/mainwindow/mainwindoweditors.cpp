@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include "app/dmx/dmxdialog.h"
+#include "app/dmx/dmxtestdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
@@ -12,6 +13,8 @@
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "core/foundation/qnodedata.h"
+#include "core/io/qdmxio.h"
+#include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -36,6 +39,16 @@ void MainWindow::setupTreeMenuCommands()
     m_treeCommands.search = [this](QNodeData* node) { showSearchWidgetForData(node, false); };
     m_treeCommands.searchModule = [this](QNodeData* node) { showSearchWidgetForData(node, true); };
     m_treeCommands.jumpToNode = [this](QNodeData* node) { cb_highlightItemInTree(node); };
+    // A DMX output of either DMX module, driven live through its master.
+    m_treeCommands.dmxTestMode = [this](QNodeData* node) {
+        QBaseIo* io = nullptr;
+        if (!node || !node->getData(&io) || !io)
+            return;
+        const QBaseModule* module = io->getModule();
+        DmxTestDialog dialog(dynamic_cast<QDmxIo*>(io), module ? getTaskManager(module->getParentModule().first) : nullptr,
+                             this);
+        accepted(dialog);
+    };
     // The search form keeps its own copy of the node.
     setWhereUsedTab([this](const QNodeData& node) {
         QNodeData copy(node);

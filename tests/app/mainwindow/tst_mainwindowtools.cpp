@@ -88,6 +88,8 @@ private slots:
     void addNewMainRootNode();
     void audioDialogsOpen_data();
     void audioDialogsOpen();
+    void stationControlNeedsATaskManager_data();
+    void stationControlNeedsATaskManager();
 
 private:
     // The window on a project whose master has a task manager and, when asked,
@@ -357,6 +359,43 @@ void TstMainWindowTools::audioDialogsOpen()
     entry->trigger();
     QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
     QCOMPARE(parent == window.get(), windowParent);
+    QCOMPARE(project->isModified(), modified);
+}
+
+void TstMainWindowTools::stationControlNeedsATaskManager_data()
+{
+    QTest::addColumn<bool>("withMaster");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("accepted") << true << int(QDialog::Accepted) << true;
+    QTest::newRow("cancelled") << true << int(QDialog::Rejected) << false;
+    QTest::newRow("no task manager") << false << int(QDialog::Accepted) << false;
+}
+
+// "Station control" runs on the first master's task manager; without one
+// it does nothing.
+void TstMainWindowTools::stationControlNeedsATaskManager()
+{
+    QFETCH(bool, withMaster);
+    QFETCH(int, result);
+    QFETCH(bool, modified);
+    auto window = makeWindow(withMaster, false);
+    MyObxManager* project = window->getObxManager();
+    project->CreateModuleItem(QBaseModuleDefs::XSONA01, 5, QVersionNumber(1));
+    window->obxAfterReadStuff();
+    project->setModified(false);
+    m_answers->dialogsRun.clear();
+    QCOMPARE(window->getTaskManagers().isEmpty(), !withMaster);
+    QObject* parent = nullptr;
+    m_answers->setDriver("MyStationManagementDialog", [&parent, result](QObject* object) {
+        parent = object->parent();
+        return result;
+    });
+    QAction* entry = toolsAction(*window, "actionStation_management");
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QCOMPARE(m_answers->dialogsRun, withMaster ? QStringList{"MyStationManagementDialog"} : QStringList());
+    QCOMPARE(parent, withMaster ? static_cast<QObject*>(window.get()) : nullptr);
     QCOMPARE(project->isModified(), modified);
 }
 

@@ -8,6 +8,7 @@
 #include "core/modbus/mymodbuscomconfigitem.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
@@ -74,6 +75,7 @@ private slots:
     void amplifierOutputOpensTheAmpliDialog();
     void modbusDeviceOutputOpensItsDialog_data();
     void modbusDeviceOutputOpensItsDialog();
+    void dmxTestModeOpensTheTestDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -490,6 +492,24 @@ void TestMainWindowTreeWiring::modbusDeviceOutputOpensItsDialog()
     QCOMPARE(asked.join('|'), QString());
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(device->getModuleName(), accept ? QStringLiteral("Boiler") : QStringLiteral("Heat pump"));
+// The "Test mode" entry of a DMX output runs the live test dialog on it,
+// which changes nothing in the project.
+void TestMainWindowTreeWiring::dmxTestModeOpensTheTestDialog()
+    QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XLUXA02, 4322, QVersionNumber(2));
+    QVERIFY(module);
+    auto* luxa02 = dynamic_cast<MyLuxa02Module*>(module);
+    QDmxIo* item = luxa02 ? luxa02->addItem(MyZvEnum::DMX_TYPE_RGB, 10) : nullptr;
+    QVERIFY(item);
+    QVERIFY(m_window->getTreeCommands().dmxTestMode);
+    QString shownName;
+    m_answers->setDriver(QStringLiteral("DmxTestDialog"), [&shownName](QObject* dialog) {
+        shownName = dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->text();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QNodeData node(QNodeData::NodeOutput, item, QNodeData::ExtraNone);
+    m_window->getTreeCommands().dmxTestMode(&node);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"DmxTestDialog"});
+    QCOMPARE(shownName, item->getIoName());
+    QVERIFY(!project().isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)

@@ -63,3 +63,6 @@ private:
     QList<QSoundIo*> m_soundIos;
     QParamSound m_paramSound;
 };
+
+// Travels as the data of a combo-box entry.
+Q_DECLARE_METATYPE(QAmpliModule*)
