@@ -492,19 +492,25 @@ void TestMainWindowTreeWiring::modbusDeviceOutputOpensItsDialog()
     QCOMPARE(asked.join('|'), QString());
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(device->getModuleName(), accept ? QStringLiteral("Boiler") : QStringLiteral("Heat pump"));
+}
+
 // The "Test mode" entry of a DMX output runs the live test dialog on it,
 // which changes nothing in the project.
 void TestMainWindowTreeWiring::dmxTestModeOpensTheTestDialog()
+{
     QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XLUXA02, 4322, QVersionNumber(2));
     QVERIFY(module);
     auto* luxa02 = dynamic_cast<MyLuxa02Module*>(module);
     QDmxIo* item = luxa02 ? luxa02->addItem(MyZvEnum::DMX_TYPE_RGB, 10) : nullptr;
     QVERIFY(item);
     QVERIFY(m_window->getTreeCommands().dmxTestMode);
+    project().setModified(false);
     QString shownName;
     m_answers->setDriver(QStringLiteral("DmxTestDialog"), [&shownName](QObject* dialog) {
         shownName = dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->text();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
     QNodeData node(QNodeData::NodeOutput, item, QNodeData::ExtraNone);
     m_window->getTreeCommands().dmxTestMode(&node);
     QCOMPARE(m_answers->dialogsRun, QStringList{"DmxTestDialog"});
