@@ -1,6 +1,7 @@
 #include "app/mainwindow/mynodeeditors.h"
 
 #include "app/audio/myamplidialog.h"
+#include "app/dali/xseluform.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
@@ -15,6 +16,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -62,6 +64,10 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("MyAmpliDialog"), plain([](const Context& c) -> QDialog* {
                             return new MyAmpliDialog(c.parent, dynamic_cast<QSoundIo*>(c.io), c.project, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("XseluForm"), plain([](const Context& c) -> QDialog* {
+                            return new XseluForm(c.parent, dynamic_cast<QSeluModule*>(c.module), c.taskManager,
+                                                 c.project);
                         }));
     return registry;
 }
