@@ -84,6 +84,7 @@
 #include "support/testuserquestion.h"
 #include "support/widgetgallery.h"
 
+#include "screenshotsdali.h"
 #include "screenshotsfirmware.h"
 #include "screenshotsmodules.h"
 #include "screenshotsimages.h"
@@ -1283,6 +1284,10 @@ const std::vector<Entry>& registry()
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
+        {"dali-compare", [](Context&) { return DaliShots::compareDialog(); }},
+        {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},
+        {"dali-module", [](Context& c) { return DaliShots::moduleDialog(c.window, false); }},
+        {"dali-module-lists", [](Context& c) { return DaliShots::moduleDialog(c.window, true); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

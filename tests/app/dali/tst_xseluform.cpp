@@ -172,6 +172,7 @@ private slots:
     void okAndCancelDuringCommissioning();
     void listKeysAndApply();
     void escapeInListsActsAsApply();
+    void okFirstClosesTheLists();
     void replaceMissingSlave();
     void editDaliPropsFromTable();
     void editSlaveNotYetAdded();
@@ -550,6 +551,39 @@ void TestXseluForm::escapeInListsActsAsApply()
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(rows(*form).size(), 0);
     form->accept();
+    QCOMPARE(m_module->getDynamicIos().value(QBaseIoDefs::TypeDaliIo).size(), 0);
+}
+
+void TestXseluForm::okFirstClosesTheLists()
+{
+    Hw a;
+    a.shortAddress = 1;
+    addOutput(0, a, "A");
+    auto form = open();
+    form->show();
+    QTableWidget* t = table(*form);
+    QCOMPARE(menuAt(t, t->visualItemRect(t->item(0, 0)).center(), "Edit list"),
+             (QStringList{"Edit slave", "Edit list", "Compare"}));
+    QVERIFY(form->isListViewOpen());
+    QCOMPARE(formChild<QTabWidget>(*form, "tabWidget")->tabToolTip(2),
+             QStringLiteral("This dialog must be first closed to be able to configure voice assistant !"));
+    MyListWidget* present = list(*form, "listWidgetPresent");
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    menuAt(present, itemPos(present, 0), "Delete");
+    QCOMPARE(texts(list(*form, "listWidgetNew")), QStringList{"A [33-29-1] @ 1"});
+    // The first OK closes the lists without a question, the mark kept.
+    QTest::mouseClick(formChild<QDialogButtonBox>(*form, "buttonBoxOKCancel")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QVERIFY(!form->isListViewOpen());
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(rows(*form).size(), 1);
+    QVERIFY(!formChild<QWidget>(*form, "tabVoiceAssist")->isEnabled());
+    QCOMPARE(m_module->getDynamicIos().value(QBaseIoDefs::TypeDaliIo).size(), 1);
+    // The second applies: the output marked for removal goes.
+    QTest::mouseClick(formChild<QDialogButtonBox>(*form, "buttonBoxOKCancel")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QCOMPARE(form->result(), int(QDialog::Accepted));
     QCOMPARE(m_module->getDynamicIos().value(QBaseIoDefs::TypeDaliIo).size(), 0);
 }
 
