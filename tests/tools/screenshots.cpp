@@ -95,6 +95,7 @@
 #include "support/widgetgallery.h"
 
 #include "screenshotsdmx.h"
+#include "screenshotsdali.h"
 #include "screenshotsfirmware.h"
 #include "screenshotsmaster.h"
 #include "screenshotsmodules.h"
@@ -1369,6 +1370,10 @@ const std::vector<Entry>& registry()
         {"io-list-shutters", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeNepoIo); }},
         {"periodic-reset", [](Context&) { return MasterShots::periodicReset(); }},
         {"modbus-device", modbusDevice},
+        {"dali-compare", [](Context&) { return DaliShots::compareDialog(); }},
+        {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},
+        {"dali-module", [](Context& c) { return DaliShots::moduleDialog(c.window, false); }},
+        {"dali-module-lists", [](Context& c) { return DaliShots::moduleDialog(c.window, true); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

@@ -1,6 +1,7 @@
 #include "app/mainwindow/mynodeeditors.h"
 
 #include "app/audio/myamplidialog.h"
+#include "app/dali/xseluform.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
@@ -16,6 +17,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/objects/qmemoobj.h"
 
@@ -69,6 +71,10 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("MyModbusModuleForm"), plain([](const Context& c) -> QDialog* {
                             return new MyModbusModuleForm(c.parent, dynamic_cast<MyBaseModbusModule*>(c.module),
                                                           c.taskManager, c.io);
+                        }));
+    registry.setFactory(QStringLiteral("XseluForm"), plain([](const Context& c) -> QDialog* {
+                            return new XseluForm(c.parent, dynamic_cast<QSeluModule*>(c.module), c.taskManager,
+                                                 c.project);
                         }));
     return registry;
 }

@@ -76,6 +76,8 @@ private slots:
     void modbusDeviceOutputOpensItsDialog_data();
     void modbusDeviceOutputOpensItsDialog();
     void dmxTestModeOpensTheTestDialog();
+    void daliModuleOpensTheXseluForm_data();
+    void daliModuleOpensTheXseluForm();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -516,6 +518,54 @@ void TestMainWindowTreeWiring::dmxTestModeOpensTheTestDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"DmxTestDialog"});
     QCOMPARE(shownName, item->getIoName());
     QVERIFY(!project().isModified());
+}
+
+void TestMainWindowTreeWiring::daliModuleOpensTheXseluForm_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A DALI interface module's node opens its dialog with the master's task
+// manager; OK writes the module's name and marks the project modified.
+void TestMainWindowTreeWiring::daliModuleOpensTheXseluForm()
+{
+    QFETCH(bool, accept);
+    QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XSELU01, 4322, QVersionNumber(2));
+    QVERIFY(module);
+    for (QBaseModule* master : project().getModuleList()) {
+        auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master);
+        if (jerv && jerv->getModuleType() != QBaseModuleDefs::XJERV05) {
+            module->assignNewParentModule(master);
+            m_window->addComPorts(*jerv);
+            break;
+        }
+    }
+    const QString name = module->getModuleName();
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !item; ++it) {
+        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        QBaseModule* shown = nullptr;
+        if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == module)
+            item = *it;
+    }
+    QVERIFY(item);
+    m_answers->setDriver(QStringLiteral("XseluForm"), [accept](QObject* dialog) {
+        auto* edit = dialog->findChild<QWidget*>(QStringLiteral("gbModuleInfo"))->findChild<QLineEdit*>();
+        edit->setText(QStringLiteral("DALI kitchen"));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOKCancel"))
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey("outputTree", item, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"XseluForm"});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("DALI kitchen") : name);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
