@@ -90,6 +90,7 @@
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
 #include "screenshotspcactive.h"
+#include "screenshotsscripting.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -1283,6 +1284,9 @@ const std::vector<Entry>& registry()
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
+        {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
+        {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
+        {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

@@ -95,6 +95,11 @@ MyModBusLuaConfigDialog::MyModBusLuaConfigDialog(MyModBusModel reg, const bool& 
     ui->pbNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     ui->pbDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->pbRevert->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    // The function text takes up to two lines; the form's size is a floor
+    // that larger fonts may need to exceed.
+    ui->lbCommandValue->setMinimumHeight(2 * ui->lbCommandValue->fontMetrics().lineSpacing());
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
     blockSignals(true);
 
     const QList<QPair<QRadioButton*, Enums::RegisterAccess>> modes{{ui->rbRw, Enums::RegisterAccessNormal},
