@@ -12,15 +12,12 @@
 
 namespace MyModBusLuaConfigDialogDetail {
 
-using Reg = MyModbusRegItem;
-using Enums = MyModbusLuaEnums;
-
 // A coil register takes one slot per 16 coils begun, any other register one
 // slot per item.
 int slotCount(const MyModBusModel& reg)
 {
     const int items = reg.getNbrOfItems();
-    if (reg.getModbusType() == Reg::ModbusRegTypeCoil)
+    if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeCoil)
         return items / 16 + (items % 16 ? 1 : 0);
     return items;
 }
@@ -28,7 +25,7 @@ int slotCount(const MyModBusModel& reg)
 MyModBusModel extensionOf(const MyModBusModel& reg, int k)
 {
     return MyModBusModel(static_cast<unsigned short>(reg.getAddress() + k),
-                         QStringLiteral("%1ext%2").arg(reg.getName()).arg(k), Reg::ModbusRegTypeExtension,
+                         QStringLiteral("%1ext%2").arg(reg.getName()).arg(k), MyModbusRegItem::ModbusRegTypeExtension,
                          reg.getRegisterAccess(), QString(), k, reg.getDataFormat());
 }
 
@@ -57,7 +54,7 @@ QString invalidStyle(const QWidget* field, const QString& color)
     return QStringLiteral("QLineEdit {background-color:%1;}").arg(color);
 }
 
-MyUserQuestion::Button ask(MyUserQuestion::Icon icon, const QString& title, const QString& text,
+MyUserQuestion::Button askLuaConfig(MyUserQuestion::Icon icon, const QString& title, const QString& text,
                            MyUserQuestion::Buttons buttons, MyUserQuestion::Button defaultButton)
 {
     MyUserQuestion::Question question;
@@ -69,9 +66,9 @@ MyUserQuestion::Button ask(MyUserQuestion::Icon icon, const QString& title, cons
     return MyMessageBoxQuestion::current().ask(question);
 }
 
-void warn(const QString& text)
+void warnLuaConfig(const QString& text)
 {
-    ask(MyUserQuestion::IconWarning, MyModBusLuaConfigDialog::tr("Error"), text, MyUserQuestion::Ok,
+    askLuaConfig(MyUserQuestion::IconWarning, MyModBusLuaConfigDialog::tr("Error"), text, MyUserQuestion::Ok,
         MyUserQuestion::Ok);
 }
 
@@ -464,7 +461,8 @@ bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
             && (other.getRegisterAccess() == currentReg.getRegisterAccess()
                 || other.getRegisterAccess() == Enums::RegisterAccessNormal
                 || currentReg.getRegisterAccess() == Enums::RegisterAccessNormal)) {
-            markInvalid(ui->addressLineEdit, tr("A register with the same address or the same mode is already defined!"));
+            markInvalid(ui->addressLineEdit,
+                        tr("A register with the same address or the same mode is already defined!"));
             conflict = true;
         }
         if (other.getName() == currentReg.getName()) {
@@ -555,7 +553,8 @@ void MyModBusLuaConfigDialog::updateModBusFunctionCode()
         if (read)
             lines << QStringLiteral("0x01 : Read Coils");
         if (write)
-            lines << (single ? QStringLiteral("0x05 : Write Single Coil") : QStringLiteral("0x0F : Write Multiple Coils"));
+            lines << (single ? QStringLiteral("0x05 : Write Single Coil")
+                             : QStringLiteral("0x0F : Write Multiple Coils"));
         break;
     case Reg::ModbusRegTypeDiscreteInput:
         if (read)
@@ -598,13 +597,13 @@ bool MyModBusLuaConfigDialog::save()
         return true;
     const bool isNew = isBlank(selectedReg);
     if (isNew && checkDuplicate(currentRow)) {
-        warn(tr("The name and the address of a ModBus register must be unique!"));
+        warnLuaConfig(tr("The name and the address of a ModBus register must be unique!"));
         return false;
     }
     // A stored register is held to the same rule as a new one, and the
     // address field must read as the address that would be stored.
     if (!currentReg.isValid() || !addressTextValid()) {
-        warn(tr("The name, the type and the address are mandatory!"));
+        warnLuaConfig(tr("The name, the type and the address are mandatory!"));
         return false;
     }
     if (isNew) {
@@ -642,12 +641,11 @@ void MyModBusLuaConfigDialog::on_pbRevert_clicked()
 void MyModBusLuaConfigDialog::on_pbDelete_clicked()
 {
     const bool isNew = isBlank(selectedReg);
-    const MyUserQuestion::Button answer
-        = isNew ? ask(MyUserQuestion::IconQuestion, tr("Abort new register"),
-                      tr("Do you want to abort adding of new register ?"), MyUserQuestion::Yes | MyUserQuestion::No,
-                      MyUserQuestion::Yes)
-                : ask(MyUserQuestion::IconQuestion, tr("Delete register"), tr("Do you want to delete register ?"),
-                      MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::Yes);
+    const QString title = isNew ? tr("Abort new register") : tr("Delete register");
+    const QString text
+        = isNew ? tr("Do you want to abort adding of new register ?") : tr("Do you want to delete register ?");
+    const MyUserQuestion::Button answer = askLuaConfig(MyUserQuestion::IconQuestion, title, text,
+                                                       MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::Yes);
     if (answer != MyUserQuestion::Yes)
         return;
     int row = currentRow;
@@ -669,9 +667,9 @@ void MyModBusLuaConfigDialog::on_okButton_clicked()
 {
     if (currentReg != selectedReg) {
         if (checkDuplicate(currentRow)) {
-            warn(tr("A register is currently being edited but it conflicts with an other register ! Please, fix "
-                    "issues or click on '%1' to abort modifications.")
-                     .arg(ui->cancelButton->text()));
+            warnLuaConfig(tr("A register is currently being edited but it conflicts with an other register ! "
+                             "Please, fix issues or click on '%1' to abort modifications.")
+                              .arg(ui->cancelButton->text()));
             return;
         }
         const bool saved = save();
@@ -685,7 +683,7 @@ void MyModBusLuaConfigDialog::on_okButton_clicked()
         return;
     }
     if (scriptMandatory) {
-        warn(tr("At least one register should be defined to be able to edit the script!"));
+        warnLuaConfig(tr("At least one register should be defined to be able to edit the script!"));
         return;
     }
     accept();
@@ -699,9 +697,11 @@ void MyModBusLuaConfigDialog::on_cancelButton_clicked()
 void MyModBusLuaConfigDialog::reject()
 {
     if (currentReg != selectedReg || modified) {
-        if (ask(MyUserQuestion::IconQuestion, tr("Question"), tr("Canceling now will ignore all changes. Cancel anyway?"),
-                MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::No)
-            != MyUserQuestion::Yes)
+        const MyUserQuestion::Button answer
+            = askLuaConfig(MyUserQuestion::IconQuestion, tr("Question"),
+                           tr("Canceling now will ignore all changes. Cancel anyway?"),
+                           MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::No);
+        if (answer != MyUserQuestion::Yes)
             return;
         modified = false;
     }

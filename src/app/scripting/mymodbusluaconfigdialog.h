@@ -56,6 +56,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    using Reg = MyModbusRegItem;
+    using Enums = MyModbusLuaEnums;
+
     void setModel(const MyModBusModel& model);
     void resetModel();
     QTreeWidgetItem* displayRegister(QList<MyModBusModel> regs);
