@@ -103,6 +103,7 @@
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
 #include "screenshotspcactive.h"
+#include "screenshotsscripting.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -1374,6 +1375,9 @@ const std::vector<Entry>& registry()
         {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},
         {"dali-module", [](Context& c) { return DaliShots::moduleDialog(c.window, false); }},
         {"dali-module-lists", [](Context& c) { return DaliShots::moduleDialog(c.window, true); }},
+        {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
+        {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
+        {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},
