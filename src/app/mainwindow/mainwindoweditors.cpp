@@ -11,6 +11,7 @@
 #include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
+#include "app/screen/myscreenlayoutform.h"
 #include "core/foundation/qnodedata.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -36,6 +37,18 @@ void MainWindow::setupTreeMenuCommands()
     m_treeCommands.search = [this](QNodeData* node) { showSearchWidgetForData(node, false); };
     m_treeCommands.searchModule = [this](QNodeData* node) { showSearchWidgetForData(node, true); };
     m_treeCommands.jumpToNode = [this](QNodeData* node) { cb_highlightItemInTree(node); };
+    // Offered for the inputs and temperature sensors of touch screens.
+    m_treeCommands.screenLayout = [this](QNodeData* node) {
+        QBaseIo* io = nullptr;
+        if (!node || !m_obx || !node->getData(&io))
+            return;
+        const qint32 type = node->getNodeType();
+        if (type != QNodeData::NodeInput && type != QNodeData::NodeTempSensor && type != QNodeData::NodeIrInput)
+            return;
+        MyScreenLayoutForm form(this, io, m_obx);
+        if (accepted(form))
+            m_obx->setModified(true);
+    };
     // The search form keeps its own copy of the node.
     setWhereUsedTab([this](const QNodeData& node) {
         QNodeData copy(node);
