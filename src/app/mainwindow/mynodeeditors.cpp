@@ -4,6 +4,9 @@
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
+#include "app/modules/xbato01form.h"
+#include "app/modules/xhavi0xform.h"
+#include "app/modules/xhumoform.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -63,5 +66,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("MyAmpliDialog"), plain([](const Context& c) -> QDialog* {
                             return new MyAmpliDialog(c.parent, dynamic_cast<QSoundIo*>(c.io), c.project, c.taskManager);
                         }));
+    registry.setFactory(QStringLiteral("Xhavi0xForm"),
+                        plain([](const Context& c) -> QDialog* { return new Xhavi0xForm(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("xbato01form"),
+                        plain([](const Context& c) -> QDialog* { return new xbato01form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("xhumoform"),
+                        plain([](const Context& c) -> QDialog* { return new xhumoform(c.parent, c.io, c.taskManager); }));
     return registry;
 }
