@@ -88,6 +88,7 @@
 #include "screenshotsmodules.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
+#include "screenshotsscreen.h"
 #include "screenshotstools.h"
 #include "screenshotspcactive.h"
 
@@ -1283,6 +1284,15 @@ const std::vector<Entry>& registry()
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
+        {"screen-layout-house", [](Context& c) { return ScreenShots::screenLayout(c.window, 0); }},
+        {"screen-layout-temperature", [](Context& c) { return ScreenShots::screenLayout(c.window, 1); }},
+        {"screen-layout-clocks", [](Context& c) { return ScreenShots::screenLayout(c.window, 2); }},
+        {"screen-layout-menus", [](Context& c) { return ScreenShots::screenLayout(c.window, 3); }},
+        {"profile-form", [](Context&) { return ScreenShots::profileForm(); }},
+        {"bitmap-preview", [](Context& c) { return ScreenShots::previewDialog(c.answers); }},
+        {"dali-power-supply", [](Context& c) { return ScreenShots::moduleDialog(c.window, 94); }},
+        {"energy-meter", [](Context& c) { return ScreenShots::moduleDialog(c.window, 104); }},
+        {"fan-coil", [](Context& c) { return ScreenShots::moduleDialog(c.window, 39); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},
