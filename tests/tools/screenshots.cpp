@@ -101,6 +101,7 @@
 #include "screenshotsmodules.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
+#include "screenshotsscreen.h"
 #include "screenshotstools.h"
 #include "screenshotspcactive.h"
 #include "screenshotsscripting.h"
@@ -1378,6 +1379,15 @@ const std::vector<Entry>& registry()
         {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
         {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
         {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},
+        {"screen-layout-house", [](Context& c) { return ScreenShots::screenLayout(c.window, 0); }},
+        {"screen-layout-temperature", [](Context& c) { return ScreenShots::screenLayout(c.window, 1); }},
+        {"screen-layout-clocks", [](Context& c) { return ScreenShots::screenLayout(c.window, 2); }},
+        {"screen-layout-menus", [](Context& c) { return ScreenShots::screenLayout(c.window, 3); }},
+        {"profile-form", [](Context&) { return ScreenShots::profileForm(); }},
+        {"bitmap-preview", [](Context& c) { return ScreenShots::previewDialog(c.answers); }},
+        {"dali-power-supply", [](Context& c) { return ScreenShots::moduleDialog(c.window, 94); }},
+        {"energy-meter", [](Context& c) { return ScreenShots::moduleDialog(c.window, 104); }},
+        {"fan-coil", [](Context& c) { return ScreenShots::moduleDialog(c.window, 39); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

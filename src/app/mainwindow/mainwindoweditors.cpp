@@ -12,6 +12,7 @@
 #include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
+#include "app/screen/myscreenlayoutform.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/qbasemodule.h"
@@ -48,6 +49,18 @@ void MainWindow::setupTreeMenuCommands()
         DmxTestDialog dialog(dynamic_cast<QDmxIo*>(io), module ? getTaskManager(module->getParentModule().first) : nullptr,
                              this);
         accepted(dialog);
+    };
+    // Offered for the inputs and temperature sensors of touch screens.
+    m_treeCommands.screenLayout = [this](QNodeData* node) {
+        QBaseIo* io = nullptr;
+        if (!node || !m_obx || !node->getData(&io))
+            return;
+        const qint32 type = node->getNodeType();
+        if (type != QNodeData::NodeInput && type != QNodeData::NodeTempSensor && type != QNodeData::NodeIrInput)
+            return;
+        MyScreenLayoutForm form(this, io, m_obx);
+        if (accepted(form))
+            m_obx->setModified(true);
     };
     // The search form keeps its own copy of the node.
     setWhereUsedTab([this](const QNodeData& node) {

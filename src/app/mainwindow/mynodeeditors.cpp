@@ -6,6 +6,9 @@
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
 #include "app/modbus/mymodbusmoduleform.h"
+#include "app/modules/xbato01form.h"
+#include "app/modules/xhavi0xform.h"
+#include "app/modules/xhumoform.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -76,5 +79,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                             return new XseluForm(c.parent, dynamic_cast<QSeluModule*>(c.module), c.taskManager,
                                                  c.project);
                         }));
+    registry.setFactory(QStringLiteral("Xhavi0xForm"),
+                        plain([](const Context& c) -> QDialog* { return new Xhavi0xForm(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("xbato01form"),
+                        plain([](const Context& c) -> QDialog* { return new xbato01form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("xhumoform"),
+                        plain([](const Context& c) -> QDialog* { return new xhumoform(c.parent, c.io, c.taskManager); }));
     return registry;
 }

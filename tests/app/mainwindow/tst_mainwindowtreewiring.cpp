@@ -78,6 +78,9 @@ private slots:
     void dmxTestModeOpensTheTestDialog();
     void daliModuleOpensTheXseluForm_data();
     void daliModuleOpensTheXseluForm();
+    void moduleIoOpensItsDialog_data();
+    void moduleIoOpensItsDialog();
+    void touchScreenInputOpensTheScreenLayout();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -566,6 +569,86 @@ void TestMainWindowTreeWiring::daliModuleOpensTheXseluForm()
     QCOMPARE(m_answers->asked.size(), 0);
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getModuleName(), accept ? QStringLiteral("DALI kitchen") : name);
+}
+
+void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("nameField");
+    QTest::newRow("XHAVI04") << 94 << "Xhavi0xForm" << "le_ioName";
+    QTest::newRow("XBATO01") << 104 << "xbato01form" << "le_ioName";
+    QTest::newRow("XHUMO01") << 39 << "xhumoform" << "lineEditOutput";
+}
+
+// An I/O node of the module opens its dialog with the master's task manager;
+// OK renames the I/O and marks the project modified.
+void TestMainWindowTreeWiring::moduleIoOpensItsDialog()
+{
+    QFETCH(int, moduleType);
+    QFETCH(QString, dialog);
+    QFETCH(QString, nameField);
+    QBaseModule* module = project().getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
+    QVERIFY(module);
+    if (auto* master = dynamic_cast<MyBaseJervNgModule*>(module->getParentModule().second))
+        m_window->addComPorts(*master);
+    QBaseIo* io = module->getIo(0);
+    QList<QTreeWidgetItem*> nodes;
+    for (const char* name : {"outputTree", "inputTree"}) {
+        nodes = tree(name)->findTreewidgetItemToUpdate(QNodeData::DataIo,
+                                                       {static_cast<long long>(reinterpret_cast<quintptr>(io))});
+        if (!nodes.isEmpty()) {
+            m_answers->setDriver(dialog, [nameField](QObject* shown) {
+                shown->findChild<QLineEdit*>(nameField)->setText(QStringLiteral("Renamed"));
+                shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                return qobject_cast<QDialog*>(shown)->result();
+            });
+            QVERIFY(pressKey(name, nodes.first(), Qt::Key_Return, Qt::AltModifier));
+            break;
+        }
+    }
+    QVERIFY(!nodes.isEmpty());
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(io->getIoName(), QStringLiteral("Renamed"));
+    QVERIFY(project().isModified());
+}
+
+// "Screen layout" of a touch screen's input opens the layout editor; OK marks
+// the project modified.
+void TestMainWindowTreeWiring::touchScreenInputOpensTheScreenLayout()
+{
+    QBaseModule* screen = project().getModuleListByModType(QBaseModuleDefs::ModuleType(85)).value(0);
+    QVERIFY(screen);
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(tree("inputTree")); *it && !item; ++it) {
+        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+        QBaseIo* shown = nullptr;
+        if (node && node->getNodeType() == QNodeData::NodeInput && node->getData(&shown) && shown->getModule() == screen)
+            item = *it;
+    }
+    QVERIFY(item);
+    m_window->setTreeMenuRunner([](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Screen layout")) {
+                action->trigger();
+                return action;
+            }
+        }
+        return nullptr;
+    });
+    m_answers->setDriver(QStringLiteral("MyScreenLayoutForm"), [](QObject* shown) {
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    MyTreeWidget* view = tree("inputTree");
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    view->scrollToItem(item);
+    m_window->on_inputTree_customContextMenuRequested(view->visualItemRect(item).center());
+    m_window->setTreeMenuRunner(nullptr);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyScreenLayoutForm"});
+    QVERIFY(project().isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)

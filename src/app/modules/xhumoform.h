@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/modules/mymoduledialogframe.h"
+
+class MyTreatComPc;
+class QBaseIo;
+class QFanModule;
+
+namespace Ui {
+class xhumoform;
+}
+
+// The fan-coil module XHUMO01: the module's identity, its fan-coil output's
+// name, the three speed offsets and, for cooling and for heating, the
+// regulation modes in which the fan may run; its live status and voice settings.
+class xhumoform : public MyModuleDialogFrame
+{
+    Q_OBJECT
+
+public:
+    xhumoform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc);
+    ~xhumoform() override;
+
+public slots:
+    void on_buttonBoxOkCancel_accepted();
+    void on_buttonBoxOkCancel_rejected();
+
+private:
+    void loadModes();
+
+    Ui::xhumoform* ui;
+    MyTreatComPc* m_treatComPc = nullptr;
+    // Null when the dialog could not be built.
+    QFanModule* m_module = nullptr;
+};
