@@ -86,6 +86,7 @@
 
 #include "screenshotsfirmware.h"
 #include "screenshotsmodules.h"
+#include "screenshotssensors.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
@@ -1283,6 +1284,13 @@ const std::vector<Entry>& registry()
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
+        {"environment-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XPERO01); }},
+        {"air-quality-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XPERO02); }},
+        {"environment-sensor-status", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XPERO01, 1); }},
+        {"wind-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XSIRO01); }},
+        {"input-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XJENT02); }},
+        {"output-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02); }},
+        {"output-0-10v-voice", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02, 2); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

@@ -12,6 +12,11 @@
 #include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
+#include "app/sensors/jent02form.h"
+#include "app/sensors/out10vform.h"
+#include "app/sensors/xpero01form.h"
+#include "app/sensors/xpero02form.h"
+#include "app/sensors/xsiro01form.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
@@ -62,6 +67,22 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("MyAmpliDialog"), plain([](const Context& c) -> QDialog* {
                             return new MyAmpliDialog(c.parent, dynamic_cast<QSoundIo*>(c.io), c.project, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("xpero01form"), plain([](const Context& c) -> QDialog* {
+                            return new xpero01form(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xpero02Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xpero02Form(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xsiro01Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xsiro01Form(c.parent, c.io, c.taskManager);
+                        }));
+    // From the module node without an I/O: the dialog then refuses to open.
+    registry.setFactory(QStringLiteral("jent02form"), plain([](const Context& c) -> QDialog* {
+                            return new jent02form(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("out10vform"), plain([](const Context& c) -> QDialog* {
+                            return new out10vform(c.parent, c.io, c.taskManager);
                         }));
     return registry;
 }

@@ -5,6 +5,7 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -66,6 +67,8 @@ private slots:
     void dmxSlaveEntryOpensTheDmxDialog();
     void amplifierOutputOpensTheAmpliDialog_data();
     void amplifierOutputOpensTheAmpliDialog();
+    void sensorIoOpensItsModuleDialog_data();
+    void sensorIoOpensItsModuleDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -432,6 +435,65 @@ void TestMainWindowTreeWiring::amplifierOutputOpensTheAmpliDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"MyAmpliDialog"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getIo(0)->getIoName(), accept ? QStringLiteral("Kitchen speakers") : firstName);
+}
+
+void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("accept");
+    const QPair<int, const char*> lines[] = {
+        {QBaseModuleDefs::XPERO01, "xpero01form"}, {QBaseModuleDefs::XPERO02, "Xpero02Form"},
+        {QBaseModuleDefs::XSIRO01, "Xsiro01Form"}, {QBaseModuleDefs::XJENT02, "jent02form"},
+        {QBaseModuleDefs::XEXA02, "out10vform"},
+    };
+    for (const auto& line : lines) {
+        for (bool accept : {true, false}) {
+            const QByteArray name = QByteArray(line.second) + (accept ? " accepted" : " cancelled");
+            QTest::newRow(name.constData()) << line.first << QString::fromLatin1(line.second) << accept;
+        }
+    }
+}
+
+// An I/O node of a sensor or 0-10 V module opens its module dialog; OK
+// writes the module name and marks the project modified, Cancel leaves both.
+void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog()
+{
+    QFETCH(int, moduleType);
+    QFETCH(QString, dialog);
+    QFETCH(bool, accept);
+    const QList<QBaseModule*> modules = project().getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType));
+    QVERIFY(!modules.isEmpty());
+    QBaseModule* module = modules.first();
+    // The last I/O: an environment sensor's first is a temperature, whose
+    // node opens the sensor window instead.
+    QBaseIo* io = module->getIo(module->getNumberOfIo() - 1);
+    QVERIFY(io);
+    // The dialogs work through the task manager of the module's master.
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(MyObxManager::getParentXjerv(module));
+    QVERIFY(master);
+    if (!m_window->getTaskManager(master->getAbsoluteAdr()))
+        QVERIFY(m_window->addComPorts(*master));
+    const QString before = module->getModuleName();
+    QList<QTreeWidgetItem*> nodes;
+    for (const char* name : {"outputTree", "inputTree"}) {
+        if (nodes.isEmpty())
+            nodes = tree(name)->findTreewidgetItemToUpdate(
+                QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(io))});
+    }
+    QVERIFY(!nodes.isEmpty());
+    const char* treeName = nodes.first()->treeWidget() == tree("outputTree") ? "outputTree" : "inputTree";
+    m_answers->setDriver(dialog, [accept](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Renamed module"));
+        for (auto* box : shown->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QVERIFY(pressKey(treeName, nodes.first(), Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Renamed module") : before);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
