@@ -2,10 +2,12 @@
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/sensors/jent02form.h"
+#include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
+#include "core/modules/bus/qlino_01module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
@@ -57,9 +59,15 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
     case QBaseModuleDefs::XEXA02:
         dialog = new out10vform(nullptr, io, taskManager);
         break;
+    case QBaseModuleDefs::XLINO01:
+        if (auto* lino = dynamic_cast<QLino_01Module*>(module))
+            dialog = new linq01form(nullptr, *lino);
+        break;
     default:
-        return nullptr;
+        break;
     }
+    if (!dialog)
+        return nullptr;
     if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
         tabs->setCurrentIndex(tab);
     return dialog;

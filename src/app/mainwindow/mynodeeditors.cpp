@@ -13,6 +13,7 @@
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "app/sensors/jent02form.h"
+#include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
@@ -20,6 +21,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/qlino_01module.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -83,6 +85,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("out10vform"), plain([](const Context& c) -> QDialog* {
                             return new out10vform(c.parent, c.io, c.taskManager);
+                        }));
+    // The module by reference: nothing opens for a module of another class.
+    registry.setFactory(QStringLiteral("linq01form"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<QLino_01Module*>(c.module);
+                            return module ? new linq01form(c.parent, *module) : nullptr;
                         }));
     return registry;
 }
