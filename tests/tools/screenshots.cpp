@@ -1291,6 +1291,7 @@ const std::vector<Entry>& registry()
         {"input-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XJENT02); }},
         {"output-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02); }},
         {"rs232", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XLINO01); }},
+        {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
         {"output-0-10v-voice", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02, 2); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},

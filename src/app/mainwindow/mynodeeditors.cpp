@@ -13,6 +13,7 @@
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
 #include "app/sensors/jent02form.h"
+#include "app/sensors/kipo01form.h"
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/xpero01form.h"
@@ -22,6 +23,7 @@
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qlino_01module.h"
+#include "core/modules/bus/qpulsemodule.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -90,6 +92,10 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("linq01form"), plain([](const Context& c) -> QDialog* {
                             auto* module = dynamic_cast<QLino_01Module*>(c.module);
                             return module ? new linq01form(c.parent, *module) : nullptr;
+                        }));
+    registry.setFactory(QStringLiteral("kipo01form"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<QPulseModule*>(c.module);
+                            return module ? new kipo01form(c.parent, module, c.taskManager) : nullptr;
                         }));
     return registry;
 }

@@ -5,6 +5,7 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
@@ -69,6 +70,8 @@ private slots:
     void amplifierOutputOpensTheAmpliDialog();
     void sensorIoOpensItsModuleDialog_data();
     void sensorIoOpensItsModuleDialog();
+    void pulseCounterNodeOpensItsDialog_data();
+    void pulseCounterNodeOpensItsDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -494,6 +497,55 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog()
     QVERIFY(m_answers->asked.isEmpty());
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Renamed module") : before);
+}
+
+void TestMainWindowTreeWiring::pulseCounterNodeOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The project's factory builds no pulse counter: one is hung under a master,
+// and its module node opens the pulse counter dialog on it.
+void TestMainWindowTreeWiring::pulseCounterNodeOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(project().getModuleListByModType(QBaseModuleDefs::XJERV02).value(0));
+    QVERIFY(master);
+    auto* module = new QPulseModule(0x3D000321, QVersionNumber(2));
+    project().addModule(module);
+    module->assignNewParentModule(master);
+    module->setModuleName(QStringLiteral("Meters"));
+    if (!m_window->getTaskManager(master->getAbsoluteAdr()))
+        QVERIFY(m_window->addComPorts(*master));
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* node = nullptr;
+    const char* treeName = nullptr;
+    for (const char* name : {"inputTree", "outputTree"}) {
+        for (QTreeWidgetItemIterator it(tree(name)); *it && !node; ++it) {
+            const auto* data = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseModule* shown = nullptr;
+            if (data && data->getNodeType() == QNodeData::NodeModule && data->getData(&shown) && shown == module) {
+                node = *it;
+                treeName = name;
+            }
+        }
+    }
+    QVERIFY(node);
+    m_answers->setDriver(QStringLiteral("kipo01form"), [accept](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Utility meters"));
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"), Qt::FindDirectChildrenOnly)
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QVERIFY(pressKey(treeName, node, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"kipo01form"});
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Utility meters") : QStringLiteral("Meters"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
