@@ -1292,6 +1292,7 @@ const std::vector<Entry>& registry()
         {"output-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02); }},
         {"rs232", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XLINO01); }},
         {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
+        {"single-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XUNIBATO01); }},
         {"output-0-10v-voice", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02, 2); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},

@@ -5,12 +5,14 @@
 #include "app/sensors/kipo01form.h"
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
+#include "app/sensors/unibato01form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/io/qelecio.h"
 #include "core/io/qpulseio.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myobxmanager.h"
@@ -89,6 +91,9 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
         break;
     case QBaseModuleDefs::XKIPO01:
         dialog = new kipo01form(nullptr, dynamic_cast<QPulseModule*>(module), taskManager);
+        break;
+    case QBaseModuleDefs::XUNIBATO01:
+        dialog = new unibato01form(nullptr, dynamic_cast<QElecIo*>(io), taskManager);
         break;
     case QBaseModuleDefs::XLINO01:
         if (auto* lino = dynamic_cast<QLino_01Module*>(module))

@@ -16,10 +16,12 @@
 #include "app/sensors/kipo01form.h"
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
+#include "app/sensors/unibato01form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qelecio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qlino_01module.h"
@@ -96,6 +98,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("kipo01form"), plain([](const Context& c) -> QDialog* {
                             auto* module = dynamic_cast<QPulseModule*>(c.module);
                             return module ? new kipo01form(c.parent, module, c.taskManager) : nullptr;
+                        }));
+    registry.setFactory(QStringLiteral("unibato01form"), plain([](const Context& c) -> QDialog* {
+                            return new unibato01form(c.parent, dynamic_cast<QElecIo*>(c.io), c.taskManager);
                         }));
     return registry;
 }

@@ -25,4 +25,9 @@ MyTreatComPc::ComError send(MyTreatComPc* taskManager, MyFrameDecEnum::HDR_Comma
     return taskManager->SendCmdToModule(command, module, data, retryFor(reply), frame, ackModeFor(command));
 }
 
+QByteArray meterResetGuardWord()
+{
+    return QByteArrayLiteral("RAZCP");
+}
+
 } // namespace MyModuleExchange

@@ -20,4 +20,7 @@ MyTreatComPc::retryParams retryFor(MyFrameDecEnum::HDR_Command reply);
 MyTreatComPc::ComError send(MyTreatComPc* taskManager, MyFrameDecEnum::HDR_Command command,
                             const QBaseModule* module, const QByteArray& data, MyFrameDecEnum::HDR_Command reply);
 
+// The five letters an energy meter wants in a counter reset record.
+QByteArray meterResetGuardWord();
+
 } // namespace MyModuleExchange

@@ -449,6 +449,7 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
         {QBaseModuleDefs::XPERO01, "xpero01form"}, {QBaseModuleDefs::XPERO02, "Xpero02Form"},
         {QBaseModuleDefs::XSIRO01, "Xsiro01Form"}, {QBaseModuleDefs::XJENT02, "jent02form"},
         {QBaseModuleDefs::XEXA02, "out10vform"}, {QBaseModuleDefs::XLINO01, "linq01form"},
+        {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
     };
     for (const auto& line : lines) {
         for (bool accept : {true, false}) {
