@@ -3,6 +3,7 @@
 #include "core/status/mystatusdata.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMetaType>
@@ -329,6 +330,15 @@ public:
         // received are kept in order; any other payload gets a CONACK.
         bool reportsReset = false;
         QList<QByteArray> resetGuardWords;
+        // A pulse counter (type 61): CODATAPULSE (counter, 3, input, what)
+        // answers the absolute count of the input 1 to 3 when what is 0,
+        // else its partial count, both dated countersDate. The requests are
+        // kept in order.
+        bool pulseCounter = false;
+        QHash<int, quint64> absoluteCounts;
+        QHash<int, quint64> partialCounts;
+        QDateTime countersDate = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
+        QList<QByteArray> pulseRequests;
     };
     static constexpr int EmulatedFlashSize = 0x200000;
     static constexpr int EmulatedProgramSize = 0x40000;

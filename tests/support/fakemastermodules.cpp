@@ -34,6 +34,7 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoParamIrCode = 73,
     EmuCoSound = 122,
     EmuCoDmx = 156,
+    EmuCoDataPulse = 123,
     EmuCoEth = 151,
     EmuCoEthStat = 152,
 };
@@ -240,6 +241,27 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     }
     if (module.dmx && frame.command == EmuCoDmx)
         return acked({});
+    if (module.pulseCounter && frame.command == EmuCoDataPulse) {
+        // (counter, 3, input 1-3, what): 0 asks the absolute counter, any
+        // other value the partial one; the answer is (counter, 4, input,
+        // kind 0 absolute or 1 partial, the count on 8 bytes, the date as
+        // year of the century, month, day, hour, minute, second, 0).
+        if (data.size() != 4 || quint8(data.at(1)) != 3 || quint8(data.at(2)) < 1 || quint8(data.at(2)) > 3)
+            return nack(EmuErrFormat);
+        const int input = quint8(data.at(2));
+        const bool absolute = data.at(3) == '\0';
+        module.pulseRequests.append(data);
+        const quint64 count = absolute ? module.absoluteCounts.value(input) : module.partialCounts.value(input);
+        QByteArray answer = data.left(1);
+        answer.append(char(4)).append(char(input)).append(char(absolute ? 0 : 1));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            answer.append(char((count >> shift) & 0xFF));
+        const QDateTime& at = module.countersDate;
+        answer.append(char(at.date().year() % 100)).append(char(at.date().month())).append(char(at.date().day()));
+        answer.append(char(at.time().hour())).append(char(at.time().minute())).append(char(at.time().second()));
+        answer.append('\0');
+        return acked({moduleReplyTo(frame, EmuCoDataPulse, answer).toWire()});
+    }
     if (module.amplifier && frame.command == EmuCoSound) {
         if (data.size() < 3)
             return nack(EmuErrFormat);

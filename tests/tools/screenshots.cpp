@@ -99,6 +99,7 @@
 #include "screenshotsfirmware.h"
 #include "screenshotsmaster.h"
 #include "screenshotsmodules.h"
+#include "screenshotssensors.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 #include "screenshotsscreen.h"
@@ -1388,6 +1389,16 @@ const std::vector<Entry>& registry()
         {"dali-power-supply", [](Context& c) { return ScreenShots::moduleDialog(c.window, 94); }},
         {"energy-meter", [](Context& c) { return ScreenShots::moduleDialog(c.window, 104); }},
         {"fan-coil", [](Context& c) { return ScreenShots::moduleDialog(c.window, 39); }},
+        {"environment-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XPERO01); }},
+        {"air-quality-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XPERO02); }},
+        {"environment-sensor-status", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XPERO01, 1); }},
+        {"wind-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XSIRO01); }},
+        {"input-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XJENT02); }},
+        {"output-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02); }},
+        {"rs232", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XLINO01); }},
+        {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
+        {"single-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XUNIBATO01); }},
+        {"output-0-10v-voice", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02, 2); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

@@ -17,11 +17,22 @@
 #include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
+#include "app/sensors/jent02form.h"
+#include "app/sensors/kipo01form.h"
+#include "app/sensors/linq01form.h"
+#include "app/sensors/out10vform.h"
+#include "app/sensors/unibato01form.h"
+#include "app/sensors/xpero01form.h"
+#include "app/sensors/xpero02form.h"
+#include "app/sensors/xsiro01form.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qelecio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qselumodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "core/modules/bus/qpulsemodule.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -85,5 +96,33 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         plain([](const Context& c) -> QDialog* { return new xbato01form(c.parent, c.io, c.taskManager); }));
     registry.setFactory(QStringLiteral("xhumoform"),
                         plain([](const Context& c) -> QDialog* { return new xhumoform(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("xpero01form"), plain([](const Context& c) -> QDialog* {
+                            return new xpero01form(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xpero02Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xpero02Form(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xsiro01Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xsiro01Form(c.parent, c.io, c.taskManager);
+                        }));
+    // From the module node without an I/O: the dialog then refuses to open.
+    registry.setFactory(QStringLiteral("jent02form"), plain([](const Context& c) -> QDialog* {
+                            return new jent02form(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("out10vform"), plain([](const Context& c) -> QDialog* {
+                            return new out10vform(c.parent, c.io, c.taskManager);
+                        }));
+    // The module by reference: nothing opens for a module of another class.
+    registry.setFactory(QStringLiteral("linq01form"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<QLino_01Module*>(c.module);
+                            return module ? new linq01form(c.parent, *module) : nullptr;
+                        }));
+    registry.setFactory(QStringLiteral("kipo01form"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<QPulseModule*>(c.module);
+                            return module ? new kipo01form(c.parent, module, c.taskManager) : nullptr;
+                        }));
+    registry.setFactory(QStringLiteral("unibato01form"), plain([](const Context& c) -> QDialog* {
+                            return new unibato01form(c.parent, dynamic_cast<QElecIo*>(c.io), c.taskManager);
+                        }));
     return registry;
 }

@@ -38,7 +38,7 @@ xbato01form::xbato01form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     m_module = module;
     m_treatComPc = treatComPc;
     m_project = treatComPc->getLinkedObx();
-    m_statusModule = m_module;
+    setFrameModule(m_module);
 
     ui->cbMode->addItem(tr("1 phase", "Electric installation with only 1 phase"), 1);
     ui->cbMode->addItem(tr("3 phases", "Electric installation with 3 phases (polyphase)"), 3);
@@ -59,7 +59,6 @@ xbato01form::xbato01form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
 
 xbato01form::~xbato01form()
 {
-    releaseEditorsLater();
     delete ui;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/mymoduledialogframe.h"
+#include "app/sensors/mymoduledialogframe.h"
 
 class MyBato01Module;
 class MyObxManager;
@@ -31,8 +31,6 @@ public slots:
 
 private:
     Ui::xbato01form* ui;
-    MyObxManager* m_project = nullptr;
     MyBato01Module* m_module = nullptr;
     QElecIo* m_io = nullptr;
-    MyTreatComPc* m_treatComPc = nullptr;
 };

@@ -36,7 +36,7 @@ Xhavi0xForm::Xhavi0xForm(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     m_treatComPc = treatComPc;
     m_project = treatComPc->getLinkedObx();
     m_module = io->getModule();
-    m_statusModule = m_module;
+    setFrameModule(m_module);
 
     const QList<QBaseIo*> ios = iosOf(m_module);
     createVoiceForm(ui->tabVoice, *m_project, ios);
@@ -48,7 +48,6 @@ Xhavi0xForm::Xhavi0xForm(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
 
 Xhavi0xForm::~Xhavi0xForm()
 {
-    releaseEditorsLater();
     delete ui;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/mymoduledialogframe.h"
+#include "app/sensors/mymoduledialogframe.h"
 
 class MyObxManager;
 class MyTreatComPc;
@@ -28,8 +28,6 @@ public slots:
 
 private:
     Ui::Xhavi0xForm* ui;
-    MyObxManager* m_project = nullptr;
     QBaseIo* m_io = nullptr;
     QBaseModule* m_module = nullptr;
-    MyTreatComPc* m_treatComPc = nullptr;
 };

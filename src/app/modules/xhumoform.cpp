@@ -67,7 +67,7 @@ xhumoform::xhumoform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     }
     m_treatComPc = treatComPc;
     m_module = module;
-    m_statusModule = module;
+    setFrameModule(module);
 
     const QList<QBaseIo*> ios = iosOf(m_module);
     createStatusList(ui->scrollAreaStatus, QList<MyZvIoObject*>(ios.begin(), ios.end()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/mymoduledialogframe.h"
+#include "app/sensors/mymoduledialogframe.h"
 
 class MyTreatComPc;
 class QBaseIo;
@@ -29,7 +29,6 @@ private:
     void loadModes();
 
     Ui::xhumoform* ui;
-    MyTreatComPc* m_treatComPc = nullptr;
     // Null when the dialog could not be built.
     QFanModule* m_module = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
@@ -81,6 +82,10 @@ private slots:
     void moduleIoOpensItsDialog_data();
     void moduleIoOpensItsDialog();
     void touchScreenInputOpensTheScreenLayout();
+    void sensorIoOpensItsModuleDialog_data();
+    void sensorIoOpensItsModuleDialog();
+    void pulseCounterNodeOpensItsDialog_data();
+    void pulseCounterNodeOpensItsDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -649,6 +654,115 @@ void TestMainWindowTreeWiring::touchScreenInputOpensTheScreenLayout()
     m_window->setTreeMenuRunner(nullptr);
     QCOMPARE(m_answers->dialogsRun, QStringList{"MyScreenLayoutForm"});
     QVERIFY(project().isModified());
+}
+
+void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("accept");
+    const QPair<int, const char*> lines[] = {
+        {QBaseModuleDefs::XPERO01, "xpero01form"}, {QBaseModuleDefs::XPERO02, "Xpero02Form"},
+        {QBaseModuleDefs::XSIRO01, "Xsiro01Form"}, {QBaseModuleDefs::XJENT02, "jent02form"},
+        {QBaseModuleDefs::XEXA02, "out10vform"}, {QBaseModuleDefs::XLINO01, "linq01form"},
+        {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
+    };
+    for (const auto& line : lines) {
+        for (bool accept : {true, false}) {
+            const QByteArray name = QByteArray(line.second) + (accept ? " accepted" : " cancelled");
+            QTest::newRow(name.constData()) << line.first << QString::fromLatin1(line.second) << accept;
+        }
+    }
+}
+
+// An I/O node of a sensor or 0-10 V module opens its module dialog; OK
+// writes the module name and marks the project modified, Cancel leaves both.
+void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog()
+{
+    QFETCH(int, moduleType);
+    QFETCH(QString, dialog);
+    QFETCH(bool, accept);
+    const QList<QBaseModule*> modules = project().getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType));
+    QVERIFY(!modules.isEmpty());
+    QBaseModule* module = modules.first();
+    // The last I/O: an environment sensor's first is a temperature, whose
+    // node opens the sensor window instead.
+    QBaseIo* io = module->getIo(module->getNumberOfIo() - 1);
+    QVERIFY(io);
+    // The dialogs work through the task manager of the module's master.
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(MyObxManager::getParentXjerv(module));
+    QVERIFY(master);
+    if (!m_window->getTaskManager(master->getAbsoluteAdr()))
+        QVERIFY(m_window->addComPorts(*master));
+    const QString before = module->getModuleName();
+    QList<QTreeWidgetItem*> nodes;
+    for (const char* name : {"outputTree", "inputTree"}) {
+        if (nodes.isEmpty())
+            nodes = tree(name)->findTreewidgetItemToUpdate(
+                QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(io))});
+    }
+    QVERIFY(!nodes.isEmpty());
+    const char* treeName = nodes.first()->treeWidget() == tree("outputTree") ? "outputTree" : "inputTree";
+    m_answers->setDriver(dialog, [accept](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Renamed module"));
+        for (auto* box : shown->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QVERIFY(pressKey(treeName, nodes.first(), Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Renamed module") : before);
+}
+
+void TestMainWindowTreeWiring::pulseCounterNodeOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The project's factory builds no pulse counter: one is hung under a master,
+// and its module node opens the pulse counter dialog on it.
+void TestMainWindowTreeWiring::pulseCounterNodeOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(project().getModuleListByModType(QBaseModuleDefs::XJERV02).value(0));
+    QVERIFY(master);
+    auto* module = new QPulseModule(0x3D000321, QVersionNumber(2));
+    project().addModule(module);
+    module->assignNewParentModule(master);
+    module->setModuleName(QStringLiteral("Meters"));
+    if (!m_window->getTaskManager(master->getAbsoluteAdr()))
+        QVERIFY(m_window->addComPorts(*master));
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* node = nullptr;
+    const char* treeName = nullptr;
+    for (const char* name : {"inputTree", "outputTree"}) {
+        for (QTreeWidgetItemIterator it(tree(name)); *it && !node; ++it) {
+            const auto* data = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseModule* shown = nullptr;
+            if (data && data->getNodeType() == QNodeData::NodeModule && data->getData(&shown) && shown == module) {
+                node = *it;
+                treeName = name;
+            }
+        }
+    }
+    QVERIFY(node);
+    m_answers->setDriver(QStringLiteral("kipo01form"), [accept](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Utility meters"));
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"), Qt::FindDirectChildrenOnly)
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QVERIFY(pressKey(treeName, node, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"kipo01form"});
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Utility meters") : QStringLiteral("Meters"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)

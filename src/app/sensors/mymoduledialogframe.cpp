@@ -1,0 +1,259 @@
+#include "app/sensors/mymoduledialogframe.h"
+
+#include "app/modules/mymoduleinfowidget.h"
+#include "app/voice/myvoiceassistantioconfigform.h"
+#include "core/com/mytreatcompc.h"
+#include "core/io/myabstractobject.h"
+#include "core/io/qbaseio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/params/myvoiceassistantiodata.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "gui/status/mystatuslistwidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QScrollArea>
+#include <QtDebug>
+
+MyModuleDialogFrame::MyModuleDialogFrame(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+}
+
+MyModuleDialogFrame::~MyModuleDialogFrame()
+{
+    if (m_voiceForm)
+        m_voiceForm->deleteLater();
+    if (m_statusList)
+        m_statusList->deleteLater();
+}
+
+QLineEdit* MyModuleDialogFrame::getLineEdit(QBaseIoDefs::TypeIo type) const
+{
+    Q_UNUSED(type)
+    return nullptr;
+}
+
+void MyModuleDialogFrame::setFrameWidgets(MyModuleInfoWidget* info, QWidget* voiceTab, QScrollArea* statusArea)
+{
+    m_info = info;
+    m_voiceTab = voiceTab;
+    m_statusArea = statusArea;
+}
+
+void MyModuleDialogFrame::addFrameWindowFlags()
+{
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+}
+
+bool MyModuleDialogFrame::takeTaskManager(MyTreatComPc* treatComPc)
+{
+    if (!treatComPc) {
+        failOpening(tr("Please open a communication port."));
+        return false;
+    }
+    m_treatComPc = treatComPc;
+    m_project = treatComPc->getLinkedObx();
+    if (!m_project) {
+        failOpening(tr("No OBX file opened."));
+        return false;
+    }
+    return true;
+}
+
+bool MyModuleDialogFrame::checkIoAndTaskManager(QBaseIo* io, MyTreatComPc* treatComPc)
+{
+    if (!io) {
+        failOpening(tr("Invalid Io."));
+        return false;
+    }
+    return takeTaskManager(treatComPc);
+}
+
+QBaseModule* MyModuleDialogFrame::moduleOf(const QBaseIo* io)
+{
+    return io ? io->getModule() : nullptr;
+}
+
+bool MyModuleDialogFrame::isConnected() const
+{
+    return m_treatComPc && m_treatComPc->isConnected();
+}
+
+void MyModuleDialogFrame::failOpening(const QString& text)
+{
+    refuse(tr("Error"), text);
+}
+
+void MyModuleDialogFrame::refuse(const QString& title, const QString& text)
+{
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, title, text, MyUserQuestion::Ok);
+    QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+}
+
+void MyModuleDialogFrame::rejectOpening(const QString& warning)
+{
+    qWarning().noquote() << warning;
+    QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
+}
+
+void MyModuleDialogFrame::connectFrame()
+{
+    connect(m_project, &MyObxManager::moduleStatusChanged, this, &MyModuleDialogFrame::cb_obx_moduleStatusChanged);
+    connect(m_treatComPc, &MyTreatComPc::connectStateChanged, this,
+            &MyModuleDialogFrame::cb_treatComPc_connectStateChanged);
+}
+
+void MyModuleDialogFrame::connectLiveLink(MyObxManager* project, MyTreatComPc* treatComPc)
+{
+    enableStatus(treatComPc && treatComPc->isConnected());
+    if (project)
+        connect(project, &MyObxManager::moduleStatusChanged, this, &MyModuleDialogFrame::cb_obx_moduleStatusChanged);
+    if (treatComPc)
+        connect(treatComPc, &MyTreatComPc::connectStateChanged, this,
+                &MyModuleDialogFrame::cb_treatComPc_connectStateChanged);
+}
+
+QList<QBaseIo*> MyModuleDialogFrame::iosOf(const QBaseModule* module)
+{
+    QList<QBaseIo*> ios;
+    const int count = module ? module->getNumberOfIo() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (QBaseIo* io = module->getIo(i))
+            ios.append(io);
+    }
+    return ios;
+}
+
+void MyModuleDialogFrame::buildTabs(const QList<QBaseIo*>& ios)
+{
+    QList<MyVoiceAssistantIoData> voiceList;
+    QList<MyZvIoObject*> statusIos;
+    for (QBaseIo* io : ios) {
+        if (!io)
+            continue;
+        if (MyVoiceAssistantIoData::isIoSupported(io->getQBaseIoType(),
+                                                  QBaseModuleDefs::ModuleType(io->getTypeModuleOfParent())))
+            voiceList.append(MyVoiceAssistantIoData(MyAbstractObject(io), io->getParamVoiceControl()));
+        statusIos.append(io);
+    }
+    if (m_voiceTab) {
+        m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_treatComPc->getLinkedObx(), voiceList,
+                                                       Qt::WindowFlags());
+        embed(m_voiceTab, m_voiceForm);
+    }
+    if (m_statusArea)
+        createStatusList(m_statusArea, statusIos);
+}
+
+void MyModuleDialogFrame::fillModuleInfo(MyModuleInfoWidget* box, const QBaseModule* module)
+{
+    if (!box || !module)
+        return;
+    const QBaseModule* master = MyObxManager::getParentXjervConst(module);
+    box->setName(module->getModuleName());
+    box->setVersion(module->getVersion());
+    box->setAddress(module->getAbsoluteAdr());
+    box->setParent(master ? master->getAbsoluteAdr() : 0);
+}
+
+void MyModuleDialogFrame::createStatusList(QScrollArea* area, QList<MyZvIoObject*> objects)
+{
+    m_statusList = new MyStatusListWidget(this, objects);
+    area->setWidget(m_statusList);
+}
+
+void MyModuleDialogFrame::createVoiceForm(QWidget* tab, MyObxManager& project, const QList<QBaseIo*>& ios)
+{
+    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, project, ios, Qt::WindowFlags());
+    embed(tab, m_voiceForm);
+}
+
+void MyModuleDialogFrame::embed(QWidget* tab, QWidget* widget)
+{
+    if (!tab->layout())
+        new QHBoxLayout(tab);
+    tab->layout()->setContentsMargins(0, 0, 0, 0);
+    tab->layout()->addWidget(widget);
+}
+
+void MyModuleDialogFrame::fillNameEdits(const QBaseIo* edited)
+{
+    for (const QBaseIo* io : moduleIos()) {
+        if (!io)
+            continue;
+        QLineEdit* edit = getLineEdit(io->getQBaseIoType());
+        if (!edit)
+            continue;
+        edit->setText(io->getIoName());
+        if (io == edited)
+            edit->setStyleSheet(QStringLiteral("color: red;"));
+    }
+}
+
+void MyModuleDialogFrame::writeNames()
+{
+    if (!m_frameModule)
+        return;
+    if (m_info)
+        m_frameModule->setModuleName(m_info->getName());
+    for (QBaseIo* io : moduleIos()) {
+        if (!io)
+            continue;
+        if (const QLineEdit* edit = getLineEdit(io->getQBaseIoType()))
+            io->setIoName(edit->text());
+    }
+}
+
+void MyModuleDialogFrame::saveSettings()
+{
+}
+
+void MyModuleDialogFrame::acceptFrame()
+{
+    // A dialog whose opening failed has no module: its OK writes nothing.
+    if (m_frameModule) {
+        writeNames();
+        saveSettings();
+    }
+    if (m_voiceForm)
+        m_voiceForm->accept();
+    accept();
+}
+
+void MyModuleDialogFrame::rejectFrame()
+{
+    if (m_voiceForm)
+        m_voiceForm->reject();
+    reject();
+}
+
+void MyModuleDialogFrame::enableStatus(bool connected)
+{
+    if (m_statusList)
+        m_statusList->showConnection(connected, tr("Ambervault is not connected to your installation."));
+}
+
+void MyModuleDialogFrame::refreshInterface()
+{
+    if (m_statusList)
+        m_statusList->refresh();
+}
+
+void MyModuleDialogFrame::cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus)
+{
+    if (newStatus && m_frameModule && newStatus->getAdrAbsolue() == m_frameModule->getAbsoluteAdr())
+        refreshInterface();
+}
+
+void MyModuleDialogFrame::cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state,
+                                                            QString message)
+{
+    Q_UNUSED(state)
+    Q_UNUSED(message)
+    enableStatus(connected);
+}

@@ -1,0 +1,112 @@
+#include "screenshotssensors.h"
+
+#include "app/mainwindow/mainwindow.h"
+#include "app/sensors/jent02form.h"
+#include "app/sensors/kipo01form.h"
+#include "app/sensors/linq01form.h"
+#include "app/sensors/out10vform.h"
+#include "app/sensors/unibato01form.h"
+#include "app/sensors/xpero01form.h"
+#include "app/sensors/xpero02form.h"
+#include "app/sensors/xsiro01form.h"
+#include "core/modules/bus/qlino_01module.h"
+#include "core/modules/bus/qpulsemodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/io/qelecio.h"
+#include "core/io/qpulseio.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/project/myobxmanager.h"
+
+#include <QTabWidget>
+#include <QVersionNumber>
+#include "core/com/mytreatcompc.h"
+
+namespace SensorDialogShots {
+
+namespace SensorShotsDetail {
+
+MyTreatComPc* taskManagerOf(MainWindow& window, QBaseModule* module)
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(MyObxManager::getParentXjerv(module));
+    if (!master)
+        return nullptr;
+    if (MyTreatComPc* existing = window.getTaskManager(master->getAbsoluteAdr()))
+        return existing;
+    return window.addComPorts(*master);
+}
+
+// The project's factory builds no pulse counter: one is added under the
+// first master, with its inputs named and one configured.
+QBaseModule* pulseCounter(MyObxManager& project)
+{
+    QBaseModule* master = project.getModuleListByModType(QBaseModuleDefs::XJERV02).value(0);
+    if (!master)
+        return nullptr;
+    auto* module = new QPulseModule(0x3D000200, QVersionNumber(2));
+    project.addModule(module);
+    module->assignNewParentModule(master);
+    const char* names[] = {"Water meter", "Main meter", "Gas meter", "Water total"};
+    for (int i = 0; i < module->getNumberOfIo(); ++i)
+        module->getIo(i)->setIoName(QString::fromLatin1(names[i]));
+    if (auto* water = dynamic_cast<QPulseIo*>(module->getIo(0))) {
+        water->setPulseType(int(MyZvEnum::PulseWater));
+        water->setPulseRef(1000);
+        water->setUnitRef(1);
+        water->setUnitText(QStringLiteral("m3"));
+    }
+    return module;
+}
+
+} // namespace SensorShotsDetail
+
+QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
+{
+    MyObxManager* project = window.getObxManager();
+    QBaseModule* module = project->getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
+    if (!module && moduleType == QBaseModuleDefs::XKIPO01)
+        module = SensorShotsDetail::pulseCounter(*project);
+    if (!module || module->getNumberOfIo() == 0)
+        return nullptr;
+    MyTreatComPc* taskManager = SensorShotsDetail::taskManagerOf(window, module);
+    // The window's task managers link to a project only once connected.
+    if (taskManager && !taskManager->getLinkedObx())
+        taskManager->linkObx(project);
+    QBaseIo* io = module->getIo(module->getNumberOfIo() - 1);
+    QDialog* dialog = nullptr;
+    switch (moduleType) {
+    case QBaseModuleDefs::XPERO01:
+        dialog = new xpero01form(nullptr, io, taskManager);
+        break;
+    case QBaseModuleDefs::XPERO02:
+        dialog = new Xpero02Form(nullptr, io, taskManager);
+        break;
+    case QBaseModuleDefs::XSIRO01:
+        dialog = new Xsiro01Form(nullptr, io, taskManager);
+        break;
+    case QBaseModuleDefs::XJENT02:
+        dialog = new jent02form(nullptr, io, taskManager);
+        break;
+    case QBaseModuleDefs::XEXA02:
+        dialog = new out10vform(nullptr, io, taskManager);
+        break;
+    case QBaseModuleDefs::XKIPO01:
+        dialog = new kipo01form(nullptr, dynamic_cast<QPulseModule*>(module), taskManager);
+        break;
+    case QBaseModuleDefs::XUNIBATO01:
+        dialog = new unibato01form(nullptr, dynamic_cast<QElecIo*>(io), taskManager);
+        break;
+    case QBaseModuleDefs::XLINO01:
+        if (auto* lino = dynamic_cast<QLino_01Module*>(module))
+            dialog = new linq01form(nullptr, *lino);
+        break;
+    default:
+        break;
+    }
+    if (!dialog)
+        return nullptr;
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+        tabs->setCurrentIndex(tab);
+    return dialog;
+}
+
+} // namespace SensorDialogShots
