@@ -14,6 +14,7 @@
 #include "app/objects/zoneform.h"
 #include "app/sensors/jent02form.h"
 #include "app/sensors/out10vform.h"
+#include "app/sensors/xkroma01form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
@@ -83,6 +84,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("out10vform"), plain([](const Context& c) -> QDialog* {
                             return new out10vform(c.parent, c.io, c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xkroma01Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xkroma01Form(c.parent, c.io, c.project, c.taskManager);
                         }));
     return registry;
 }
