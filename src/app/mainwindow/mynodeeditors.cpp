@@ -22,6 +22,7 @@
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/unibato01form.h"
+#include "app/sensors/xkroma01form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
@@ -123,6 +124,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("unibato01form"), plain([](const Context& c) -> QDialog* {
                             return new unibato01form(c.parent, dynamic_cast<QElecIo*>(c.io), c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xkroma01Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xkroma01Form(c.parent, c.io, c.project, c.taskManager);
                         }));
     return registry;
 }
