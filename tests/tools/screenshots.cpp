@@ -42,6 +42,7 @@
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
 #include "app/audio/myamplidialog.h"
+#include "screenshotsmodbus.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "core/io/qdmxio.h"
@@ -1283,6 +1284,9 @@ const std::vector<Entry>& registry()
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
          }},
+        {"modbus-link-serial", [](Context&) { return ModbusShots::serialLinkWidget(); }},
+        {"modbus-link-tcp", [](Context&) { return ModbusShots::tcpLinkWidget(); }},
+        {"modbus-test", [](Context& c) { return ModbusShots::testDialog(c.window); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

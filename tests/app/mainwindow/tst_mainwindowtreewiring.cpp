@@ -4,7 +4,9 @@
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
+#include "core/modules/bus/myramq02module.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -20,9 +22,11 @@
 #include "support/testuserquestion.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -66,6 +70,7 @@ private slots:
     void dmxSlaveEntryOpensTheDmxDialog();
     void amplifierOutputOpensTheAmpliDialog_data();
     void amplifierOutputOpensTheAmpliDialog();
+    void modbusTestModeOpensTheTestDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -432,6 +437,41 @@ void TestMainWindowTreeWiring::amplifierOutputOpensTheAmpliDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"MyAmpliDialog"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getIo(0)->getIoName(), accept ? QStringLiteral("Kitchen speakers") : firstName);
+}
+
+// The "Test mode" command of a Modbus interface node opens the Modbus test
+// tool on the interface, its own line settings and slave address 0, through
+// its master's task manager.
+void TestMainWindowTreeWiring::modbusTestModeOpensTheTestDialog()
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project().CreateModuleItem(QBaseModuleDefs::XJERV04, 0x777, QVersionNumber(2)));
+    QVERIFY(master);
+    auto* ramq02 = dynamic_cast<MyRamq02Module*>(
+        project().CreateModuleItem(QBaseModuleDefs::XRAMQ02, 0x4321, QVersionNumber(1)));
+    QVERIFY(ramq02);
+    ramq02->assignNewParentModule(master);
+    MyModbusSlaveSerialConfigItem serial;
+    serial.setBaudRate(38400);
+    ramq02->getParam().setSerialCfg(serial);
+    QVERIFY(m_window->addComPorts(*master));
+    QStringList shown;
+    m_answers->setDriver(QStringLiteral("MyModbusTestDialog"), [&shown](QObject* dialog) {
+        auto* widget = qobject_cast<QWidget*>(dialog);
+        shown << widget->findChild<QLabel*>(QStringLiteral("lbModName"))->text()
+              << widget->findChild<QComboBox*>(QStringLiteral("comboBoxBaudeRate"))->currentText()
+              << QString::number(widget->findChild<QSpinBox*>(QStringLiteral("spinBoxSlaveId"))->value());
+        return int(QDialog::Rejected);
+    });
+    QNodeData node(ramq02);
+    m_window->getTreeCommands().modbusTestMode(&node);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyModbusTestDialog"});
+    QCOMPARE(shown, QStringList({QBaseModuleDefs::getRefNameWithAdr(ramq02->getAbsoluteAdr(), QVersionNumber()),
+                                 "38400", "0"}));
+    // Any other module opens nothing.
+    QNodeData other(static_cast<QBaseModule*>(master));
+    m_window->getTreeCommands().modbusTestMode(&other);
+    QCOMPARE(m_answers->dialogsRun.size(), 1);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
