@@ -3,12 +3,17 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
+#include "app/modbus/mymodbusmodulelistwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
+#include "app/modbus/ramq02form.h"
 #include "core/com/myframedec.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/com/mytreatcompc.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/virtual/myaircomodbusmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/project/myobxmanager.h"
 
 #include "support/fakemaster.h"
@@ -45,6 +50,24 @@ MyRamq02Module* modbusInterface(MyObxManager& project)
     if (module && project.getMainMaster())
         module->assignNewParentModule(project.getMainMaster());
     return module;
+}
+
+// Two slaves on the interface, once: a generic meter and an HVAC unit.
+void addSlaves(MyObxManager& project, MyRamq02Module& module)
+{
+    if (!module.getChildModules().isEmpty())
+        return;
+    const MyModbusComConfigItem line = serialLine();
+    const auto add = [&](MyBaseModbusModule* slave, const QString& name, quint16 id) {
+        slave->setModuleName(name);
+        slave->setSlaveId(id);
+        slave->getParam()->setComCfg(line);
+        slave->setParentModule(&module);
+        project.addModule(slave);
+        module.addChildModule(slave);
+    };
+    add(new MyGenModbusModule(0xF1000101, QVersionNumber(1)), QStringLiteral("Energy meter"), 3);
+    add(new MyAircoModbusModule(0xF3000101, QVersionNumber(1)), QStringLiteral("Living room unit"), 7);
 }
 
 } // namespace Detail
@@ -107,6 +130,37 @@ QWidget* testDialog(MainWindow& window)
     dialog->findChild<QSpinBox*>(QStringLiteral("sbNbrItems"))->setValue(2);
     dialog->findChild<QPushButton*>(QStringLiteral("pbRead"))->click();
     waitForTreatComPc([dialog] { return !dialog->getReadResults().isEmpty(); }, 5000);
+    return dialog;
+}
+
+QWidget* slaveList(MainWindow& window)
+{
+    MyObxManager* project = window.getObxManager();
+    MyRamq02Module* module = Detail::modbusInterface(*project);
+    if (!module)
+        return nullptr;
+    Detail::addSlaves(*project, *module);
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    QList<QBaseModule*> slaves;
+    for (QBaseModule* slave : module->getChildModules())
+        slaves.append(slave);
+    auto* list = new MyModbusModuleListWidget(nullptr, module, Detail::serialLine(), slaves, *manager);
+    manager->setParent(list);
+    return list;
+}
+
+QWidget* interfaceDialog(MainWindow& window)
+{
+    MyObxManager* project = window.getObxManager();
+    MyRamq02Module* module = Detail::modbusInterface(*project);
+    if (!module)
+        return nullptr;
+    Detail::addSlaves(*project, *module);
+    MyModbusSlaveSerialConfigItem serial = Detail::serialLine().getComSerialConfig();
+    module->getParam().setSerialCfg(serial);
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    auto* dialog = new Ramq02Form(nullptr, *manager, module);
+    manager->setParent(dialog);
     return dialog;
 }
 

@@ -10,5 +10,9 @@ QWidget* serialLinkWidget();
 QWidget* tcpLinkWidget();
 // The test tool after a read of two holding registers.
 QWidget* testDialog(MainWindow& window);
+// The slave list of an interface holding a generic and an HVAC slave.
+QWidget* slaveList(MainWindow& window);
+// The interface's own dialog around that list.
+QWidget* interfaceDialog(MainWindow& window);
 
 } // namespace ModbusShots

@@ -5,6 +5,7 @@
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
 #include "app/modbus/mymodbusmoduleform.h"
+#include "app/modbus/ramq02form.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -16,6 +17,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/bus/myramq02module.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/objects/qmemoobj.h"
 
@@ -69,6 +71,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("MyModbusModuleForm"), plain([](const Context& c) -> QDialog* {
                             return new MyModbusModuleForm(c.parent, dynamic_cast<MyBaseModbusModule*>(c.module),
                                                           c.taskManager, c.io);
+                        }));
+    // The interface's task manager is handed to its slave list: none, no dialog.
+    registry.setFactory(QStringLiteral("Ramq02Form"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<MyRamq02Module*>(c.module);
+                            return module && c.taskManager ? new Ramq02Form(c.parent, *c.taskManager, module) : nullptr;
                         }));
     return registry;
 }

@@ -71,6 +71,8 @@ private slots:
     void amplifierOutputOpensTheAmpliDialog_data();
     void amplifierOutputOpensTheAmpliDialog();
     void modbusTestModeOpensTheTestDialog();
+    void modbusInterfaceOpensItsDialog_data();
+    void modbusInterfaceOpensItsDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -472,6 +474,56 @@ void TestMainWindowTreeWiring::modbusTestModeOpensTheTestDialog()
     QNodeData other(static_cast<QBaseModule*>(master));
     m_window->getTreeCommands().modbusTestMode(&other);
     QCOMPARE(m_answers->dialogsRun.size(), 1);
+}
+
+void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A Modbus interface's node opens its dialog with its master's task manager;
+// OK writes the polling period and marks the project modified, Cancel leaves both.
+void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project().CreateModuleItem(QBaseModuleDefs::XJERV04, 0x778, QVersionNumber(2)));
+    QVERIFY(master);
+    auto* ramq02 = dynamic_cast<MyRamq02Module*>(
+        project().CreateModuleItem(QBaseModuleDefs::XRAMQ02, 0x4322, QVersionNumber(1)));
+    QVERIFY(ramq02);
+    ramq02->assignNewParentModule(master);
+    ramq02->getParam().setPollingPeriod10ms(10);
+    QVERIFY(m_window->addComPorts(*master));
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* item = nullptr;
+    for (const char* name : {"outputTree", "inputTree"}) {
+        for (QTreeWidgetItemIterator it(tree(name)); *it && !item; ++it) {
+            const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseModule* shown = nullptr;
+            if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == ramq02)
+                item = *it;
+        }
+        if (item) {
+            m_answers->setDriver(QStringLiteral("Ramq02Form"), [accept](QObject* dialog) {
+                auto* poll = dialog->findChild<QComboBox*>(QStringLiteral("comboBoxPollSpeed"));
+                poll->setCurrentIndex(poll->findData(50));
+                dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"))
+                    ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+                    ->click();
+                return qobject_cast<QDialog*>(dialog)->result();
+            });
+            QVERIFY(pressKey(name, item, Qt::Key_Return, Qt::AltModifier));
+            break;
+        }
+    }
+    QVERIFY(item);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"Ramq02Form"});
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(int(ramq02->getParamConst().getPollingPeriod10msConst()), accept ? 50 : 10);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
