@@ -11,6 +11,7 @@
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -18,9 +19,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -172,6 +175,7 @@ private slots:
     void deleteAskedAndHeldBack();
     void deletedAddressIsReused();
     void slaveInUseIsKept();
+    void contextMenuDeletes();
     void buttonsFollowTheCurrentEntry();
     void interfaceSettingsImposedOnAccept();
     void tcpInterfaceNeverWarns();
@@ -474,8 +478,45 @@ void TstMyModbusModuleListWidget::slaveInUseIsKept()
     QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconCritical);
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("This module can not be removed as it is still used in application"));
     QVERIFY(widget.getRemovedSlaves().isEmpty());
+    // Its context menu offers Edit, and Delete disabled.
+    QStringList entries;
+    QTimer::singleShot(0, [&entries]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
+        menu->close();
+    });
+    const QRect rect = m_rig->list()->visualItemRect(m_rig->list()->item(m_rig->rowOf(slave)));
+    emit m_rig->list()->customContextMenuRequested(rect.center());
+    QCOMPARE(entries, QStringList({"Edit", "Delete (disabled)"}));
     slave->removeChildModule(0xF1000009);
     delete sub;
+}
+
+void TstMyModbusModuleListWidget::contextMenuDeletes()
+{
+    QVERIFY(m_rig->start());
+    QBaseModule* slave = m_rig->existing(0xF1000001, 1, listSerial(19200));
+    MyModbusModuleListWidget& widget = m_rig->open();
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    QTimer::singleShot(0, []() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Delete"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    const QRect rect = m_rig->list()->visualItemRect(m_rig->list()->item(0));
+    emit m_rig->list()->customContextMenuRequested(rect.center());
+    QCOMPARE(widget.getRemovedSlaves(), QList<QBaseModule*>({slave}));
+    // A click beside the entries opens nothing.
+    QTest::ignoreMessage(QtWarningMsg, "No item selected");
+    emit m_rig->list()->customContextMenuRequested(QPoint(5, m_rig->list()->viewport()->height() - 2));
 }
 
 void TstMyModbusModuleListWidget::buttonsFollowTheCurrentEntry()
