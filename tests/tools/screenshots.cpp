@@ -43,6 +43,7 @@
 #include "core/objects/qhorlobj.h"
 #include "app/audio/myamplidialog.h"
 #include "app/audio/mystationmanagementdialog.h"
+#include "screenshotsmodbus.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/modbus/mymodbusmoduleform.h"
@@ -1399,6 +1400,11 @@ const std::vector<Entry>& registry()
         {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
         {"single-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XUNIBATO01); }},
         {"output-0-10v-voice", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02, 2); }},
+        {"modbus-link-serial", [](Context&) { return ModbusShots::serialLinkWidget(); }},
+        {"modbus-link-tcp", [](Context&) { return ModbusShots::tcpLinkWidget(); }},
+        {"modbus-test", [](Context& c) { return ModbusShots::testDialog(c.window); }},
+        {"modbus-slave-list", [](Context& c) { return ModbusShots::slaveList(c.window); }},
+        {"modbus-interface", [](Context& c) { return ModbusShots::interfaceDialog(c.window); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

@@ -3,6 +3,7 @@
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/dmxtestdialog.h"
 #include "app/dmx/myluxa02form.h"
+#include "app/modbus/mymodbustestdialog.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -16,6 +17,7 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/bus/myramq02module.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -61,6 +63,19 @@ void MainWindow::setupTreeMenuCommands()
         MyScreenLayoutForm form(this, io, m_obx);
         if (accepted(form))
             m_obx->setModified(true);
+    };
+    // The Modbus test tool of an interface module, on the interface's own line
+    // settings and slave address 0, through its master's task manager.
+    m_treeCommands.modbusTestMode = [this](QNodeData* node) {
+        QBaseModule* module = nullptr;
+        auto* ramq02 = node && node->getData(&module) ? dynamic_cast<MyRamq02Module*>(module) : nullptr;
+        MyTreatComPc* taskManager = ramq02 ? getTaskManager(ramq02->getParentModule().first) : nullptr;
+        if (!taskManager)
+            return;
+        MyModbusComConfigItem config;
+        config.setComConfig(ramq02->getParamConst().getSerialCfgConst());
+        MyModbusTestDialog dialog(this, *taskManager, *ramq02, config, 0);
+        MyMessageBoxQuestion::current().exec(&dialog);
     };
     // The search form keeps its own copy of the node.
     setWhereUsedTab([this](const QNodeData& node) {

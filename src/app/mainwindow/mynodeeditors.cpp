@@ -9,6 +9,7 @@
 #include "app/modules/xbato01form.h"
 #include "app/modules/xhavi0xform.h"
 #include "app/modules/xhumoform.h"
+#include "app/modbus/ramq02form.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -31,6 +32,7 @@
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qselumodule.h"
+#include "core/modules/bus/myramq02module.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qpulsemodule.h"
@@ -127,6 +129,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("Xkroma01Form"), plain([](const Context& c) -> QDialog* {
                             return new Xkroma01Form(c.parent, c.io, c.project, c.taskManager);
+                        }));
+    // The interface's task manager is handed to its slave list: none, no dialog.
+    registry.setFactory(QStringLiteral("Ramq02Form"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<MyRamq02Module*>(c.module);
+                            return module && c.taskManager ? new Ramq02Form(c.parent, *c.taskManager, module) : nullptr;
                         }));
     return registry;
 }

@@ -28,17 +28,19 @@
 #include "support/testuserquestion.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QVersionNumber>
 #include <QTreeWidgetItemIterator>
+#include <QVersionNumber>
 #include <QtTest>
 
 namespace TreeWiringTest {
@@ -86,6 +88,9 @@ private slots:
     void sensorIoOpensItsModuleDialog();
     void pulseCounterNodeOpensItsDialog_data();
     void pulseCounterNodeOpensItsDialog();
+    void modbusTestModeOpensTheTestDialog();
+    void modbusInterfaceOpensItsDialog_data();
+    void modbusInterfaceOpensItsDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -763,6 +768,91 @@ void TestMainWindowTreeWiring::pulseCounterNodeOpensItsDialog()
     QVERIFY(m_answers->asked.isEmpty());
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Utility meters") : QStringLiteral("Meters"));
+}
+
+// The "Test mode" command of a Modbus interface node opens the Modbus test
+// tool on the interface, its own line settings and slave address 0, through
+// its master's task manager.
+void TestMainWindowTreeWiring::modbusTestModeOpensTheTestDialog()
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project().CreateModuleItem(QBaseModuleDefs::XJERV04, 0x777, QVersionNumber(2)));
+    QVERIFY(master);
+    auto* ramq02 = dynamic_cast<MyRamq02Module*>(
+        project().CreateModuleItem(QBaseModuleDefs::XRAMQ02, 0x4321, QVersionNumber(1)));
+    QVERIFY(ramq02);
+    ramq02->assignNewParentModule(master);
+    MyModbusSlaveSerialConfigItem serial;
+    serial.setBaudRate(38400);
+    ramq02->getParam().setSerialCfg(serial);
+    QVERIFY(m_window->addComPorts(*master));
+    QStringList shown;
+    m_answers->setDriver(QStringLiteral("MyModbusTestDialog"), [&shown](QObject* dialog) {
+        auto* widget = qobject_cast<QWidget*>(dialog);
+        shown << widget->findChild<QLabel*>(QStringLiteral("lbModName"))->text()
+              << widget->findChild<QComboBox*>(QStringLiteral("comboBoxBaudeRate"))->currentText()
+              << QString::number(widget->findChild<QSpinBox*>(QStringLiteral("spinBoxSlaveId"))->value());
+        return int(QDialog::Rejected);
+    });
+    QNodeData node(ramq02);
+    m_window->getTreeCommands().modbusTestMode(&node);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyModbusTestDialog"});
+    QCOMPARE(shown, QStringList({QBaseModuleDefs::getRefNameWithAdr(ramq02->getAbsoluteAdr(), QVersionNumber()),
+                                 "38400", "0"}));
+    // Any other module opens nothing.
+    QNodeData other(static_cast<QBaseModule*>(master));
+    m_window->getTreeCommands().modbusTestMode(&other);
+    QCOMPARE(m_answers->dialogsRun.size(), 1);
+}
+
+void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A Modbus interface's node opens its dialog with its master's task manager;
+// OK writes the polling period and marks the project modified, Cancel leaves both.
+void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project().CreateModuleItem(QBaseModuleDefs::XJERV04, 0x778, QVersionNumber(2)));
+    QVERIFY(master);
+    auto* ramq02 = dynamic_cast<MyRamq02Module*>(
+        project().CreateModuleItem(QBaseModuleDefs::XRAMQ02, 0x4322, QVersionNumber(1)));
+    QVERIFY(ramq02);
+    ramq02->assignNewParentModule(master);
+    ramq02->getParam().setPollingPeriod10ms(10);
+    QVERIFY(m_window->addComPorts(*master));
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* item = nullptr;
+    for (const char* name : {"outputTree", "inputTree"}) {
+        for (QTreeWidgetItemIterator it(tree(name)); *it && !item; ++it) {
+            const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseModule* shown = nullptr;
+            if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == ramq02)
+                item = *it;
+        }
+        if (item) {
+            m_answers->setDriver(QStringLiteral("Ramq02Form"), [accept](QObject* dialog) {
+                auto* poll = dialog->findChild<QComboBox*>(QStringLiteral("comboBoxPollSpeed"));
+                poll->setCurrentIndex(poll->findData(50));
+                dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"))
+                    ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+                    ->click();
+                return qobject_cast<QDialog*>(dialog)->result();
+            });
+            QVERIFY(pressKey(name, item, Qt::Key_Return, Qt::AltModifier));
+            break;
+        }
+    }
+    QVERIFY(item);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"Ramq02Form"});
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(int(ramq02->getParamConst().getPollingPeriod10msConst()), accept ? 50 : 10);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
