@@ -1396,6 +1396,7 @@ const std::vector<Entry>& registry()
         {"wind-sensor", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XSIRO01); }},
         {"input-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XJENT02); }},
         {"output-0-10v", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02); }},
+        {"rgbw-controller", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKROMA01); }},
         {"rs232", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XLINO01); }},
         {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
         {"single-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XUNIBATO01); }},

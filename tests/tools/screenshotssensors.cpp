@@ -6,6 +6,7 @@
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/unibato01form.h"
+#include "app/sensors/xkroma01form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
@@ -94,6 +95,9 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
         break;
     case QBaseModuleDefs::XUNIBATO01:
         dialog = new unibato01form(nullptr, dynamic_cast<QElecIo*>(io), taskManager);
+        break;
+    case QBaseModuleDefs::XKROMA01:
+        dialog = new Xkroma01Form(nullptr, io, project, taskManager);
         break;
     case QBaseModuleDefs::XLINO01:
         if (auto* lino = dynamic_cast<QLino_01Module*>(module))

@@ -205,6 +205,7 @@ void Xkroma01Form::reloadIoParam()
         if (QLineEdit* edit = getLineEdit(i)) {
             edit->setStyleSheet(QString());
             edit->setText(copy->getIoName());
+            edit->setCursorPosition(0);
         }
         QSpinBox* spin = getSpinBox(i);
         QCheckBox* memo = getMemoCheckBox(i);

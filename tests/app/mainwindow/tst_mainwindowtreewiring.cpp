@@ -669,7 +669,8 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
     const QPair<int, const char*> lines[] = {
         {QBaseModuleDefs::XPERO01, "xpero01form"}, {QBaseModuleDefs::XPERO02, "Xpero02Form"},
         {QBaseModuleDefs::XSIRO01, "Xsiro01Form"}, {QBaseModuleDefs::XJENT02, "jent02form"},
-        {QBaseModuleDefs::XEXA02, "out10vform"}, {QBaseModuleDefs::XLINO01, "linq01form"},
+        {QBaseModuleDefs::XEXA02, "out10vform"},
+        {QBaseModuleDefs::XKROMA01, "Xkroma01Form"}, {QBaseModuleDefs::XLINO01, "linq01form"},
         {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
     };
     for (const auto& line : lines) {
