@@ -18,26 +18,18 @@ xbato01form::xbato01form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
 
     auto* meter = dynamic_cast<QElecIo*>(io);
     if (!meter) {
-        refuse(tr("Error"), tr("Invalid input."));
+        failOpening(tr("Invalid input."));
         return;
     }
-    if (!treatComPc) {
-        refuse(tr("Error"), tr("Please open a communication port."));
+    if (!takeTaskManager(treatComPc))
         return;
-    }
-    if (!treatComPc->getLinkedObx()) {
-        refuse(tr("Error"), tr("No OBX file opened."));
-        return;
-    }
     auto* module = dynamic_cast<MyBato01Module*>(meter->getModule());
     if (!module) {
-        refuse(tr("Error"), tr("Invalid module."));
+        failOpening(tr("Invalid module."));
         return;
     }
     m_io = meter;
     m_module = module;
-    m_treatComPc = treatComPc;
-    m_project = treatComPc->getLinkedObx();
     setFrameModule(m_module);
 
     ui->cbMode->addItem(tr("1 phase", "Electric installation with only 1 phase"), 1);

@@ -16,25 +16,13 @@ Xhavi0xForm::Xhavi0xForm(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     ui->setupUi(this);
     addFrameWindowFlags();
 
-    if (!io) {
-        refuse(tr("Error"), tr("Invalid Io."));
+    if (!checkIoAndTaskManager(io, treatComPc))
         return;
-    }
-    if (!treatComPc) {
-        refuse(tr("Error"), tr("Please open a communication port."));
-        return;
-    }
-    if (!treatComPc->getLinkedObx()) {
-        refuse(tr("Error"), tr("No OBX file opened."));
-        return;
-    }
     if (!io->getModule()) {
-        refuse(tr("Error"), tr("Invalid module."));
+        failOpening(tr("Invalid module."));
         return;
     }
     m_io = io;
-    m_treatComPc = treatComPc;
-    m_project = treatComPc->getLinkedObx();
     m_module = io->getModule();
     setFrameModule(m_module);
 

@@ -62,7 +62,7 @@ xhumoform::xhumoform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     }
     MyObxManager* project = treatComPc->getLinkedObx();
     if (!project) {
-        refuse(tr("Error"), tr("No OBX file opened."));
+        failOpening(tr("No OBX file opened."));
         return;
     }
     m_treatComPc = treatComPc;
