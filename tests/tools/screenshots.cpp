@@ -91,6 +91,7 @@
 #include "screenshotsobjects.h"
 #include "screenshotstools.h"
 #include "screenshotspcactive.h"
+#include "screenshotsscripting.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -1288,6 +1289,9 @@ const std::vector<Entry>& registry()
         {"io-list-inputs", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeInputIo); }},
         {"io-list-shutters", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeNepoIo); }},
         {"periodic-reset", [](Context&) { return MasterShots::periodicReset(); }},
+        {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
+        {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
+        {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

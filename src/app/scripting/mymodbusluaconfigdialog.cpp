@@ -1,0 +1,732 @@
+#include "app/scripting/mymodbusluaconfigdialog.h"
+
+#include "ui_mymodbusluaconfigdialog.h"
+
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QStyle>
+
+namespace MyModBusLuaConfigDialogDetail {
+
+// A coil register takes one slot per 16 coils begun, any other register one
+// slot per item.
+int slotCount(const MyModBusModel& reg)
+{
+    const int items = reg.getNbrOfItems();
+    if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeCoil)
+        return items / 16 + (items % 16 ? 1 : 0);
+    return items;
+}
+
+MyModBusModel extensionOf(const MyModBusModel& reg, int k)
+{
+    return MyModBusModel(static_cast<unsigned short>(reg.getAddress() + k),
+                         QStringLiteral("%1ext%2").arg(reg.getName()).arg(k), MyModbusRegItem::ModbusRegTypeExtension,
+                         reg.getRegisterAccess(), QString(), k, reg.getDataFormat());
+}
+
+// Decimal (leading zeros allowed) or 0x-prefixed hexadecimal, 0 to 65535.
+bool parseAddress(const QString& text, unsigned short* address)
+{
+    static const QRegularExpression Pattern(QStringLiteral("^(0[xX][0-9A-Fa-f]+|[0-9]+)$"));
+    if (!Pattern.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const bool hex = text.size() > 1 && (text.at(1) == QLatin1Char('x') || text.at(1) == QLatin1Char('X'));
+    const uint value = hex ? text.mid(2).toUInt(&ok, 16) : text.toUInt(&ok, 10);
+    if (!ok || value > 0xFFFF)
+        return false;
+    if (address)
+        *address = static_cast<unsigned short>(value);
+    return true;
+}
+
+QString invalidStyle(const QWidget* field, const QString& color)
+{
+    if (field->inherits("QComboBox"))
+        return QStringLiteral("QComboBox {border: 1px solid %1;}").arg(color);
+    if (field->inherits("QSpinBox"))
+        return QStringLiteral("QSpinBox {background-color:%1;}").arg(color);
+    return QStringLiteral("QLineEdit {background-color:%1;}").arg(color);
+}
+
+MyUserQuestion::Button askLuaConfig(MyUserQuestion::Icon icon, const QString& title, const QString& text,
+                           MyUserQuestion::Buttons buttons, MyUserQuestion::Button defaultButton)
+{
+    MyUserQuestion::Question question;
+    question.icon = icon;
+    question.title = title;
+    question.text = text;
+    question.buttons = buttons;
+    question.defaultButton = defaultButton;
+    return MyMessageBoxQuestion::current().ask(question);
+}
+
+void warnLuaConfig(const QString& text)
+{
+    askLuaConfig(MyUserQuestion::IconWarning, MyModBusLuaConfigDialog::tr("Error"), text, MyUserQuestion::Ok,
+        MyUserQuestion::Ok);
+}
+
+} // namespace MyModBusLuaConfigDialogDetail
+
+using namespace MyModBusLuaConfigDialogDetail;
+
+MyModBusLuaConfigDialog::MyModBusLuaConfigDialog(MyModBusModel reg, const bool& scriptMandatory, QWidget* parent,
+                                                 QList<MyModBusModel> regs)
+    : QDialog(parent)
+    , ui(new Ui::MyModBusLuaConfigDialog)
+    , selectedReg(reg)
+    , registers(regs)
+    , scriptMandatory(scriptMandatory)
+{
+    ui->setupUi(this);
+    MyModBusModel::registerMetaType();
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    ui->pbSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->pbNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ui->pbDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->pbRevert->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    // The function text takes up to two lines; the form's size is a floor
+    // that larger fonts may need to exceed.
+    ui->lbCommandValue->setMinimumHeight(2 * ui->lbCommandValue->fontMetrics().lineSpacing());
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
+    blockSignals(true);
+
+    const QList<QPair<QRadioButton*, Enums::RegisterAccess>> modes{{ui->rbRw, Enums::RegisterAccessNormal},
+                                                                    {ui->rbRo, Enums::RegisterAccessReadOnly},
+                                                                    {ui->rbWo, Enums::RegisterAccessWriteOnly}};
+    for (const auto& mode : modes) {
+        mode.first->setProperty("RegAccess", QVariant::fromValue(mode.second));
+        connect(mode.first, &QRadioButton::toggled, this, &MyModBusLuaConfigDialog::cb_rbRegAccess_toggled);
+    }
+    connect(ui->sbNbrItems, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &MyModBusLuaConfigDialog::cb_sbNbrItems_valueChanged);
+    connect(ui->cbDataFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged);
+    ui->nameLineEdit->setValidator(new MyModBusNameValidator(ui->nameLineEdit));
+    {
+        // Filled quietly: the form is loaded below.
+        const QSignalBlocker blocker(ui->cbRegType);
+        for (const auto type : {Reg::ModbusRegTypeHolding, Reg::ModbusRegTypeInput, Reg::ModbusRegTypeCoil,
+                                Reg::ModbusRegTypeDiscreteInput, Reg::ModbusRegTypeExtension})
+            ui->cbRegType->addItem(Reg::stringize(type), int(type));
+        auto* model = qobject_cast<QStandardItemModel*>(ui->cbRegType->model());
+        model->item(ui->cbRegType->findData(int(Reg::ModbusRegTypeExtension)))->setEnabled(false);
+        model->sort(0);
+    }
+
+    markInvalid(ui->addressLineEdit, QString());
+    markInvalid(ui->nameLineEdit, ui->nameLineEdit->toolTip());
+
+    QTreeWidgetItem* selected = displayRegister(registers);
+    if (registers.isEmpty()) {
+        ui->cbRegType->setCurrentIndex(ui->cbRegType->findData(int(Reg::ModbusRegTypeHolding)));
+        on_cbRegType_currentIndexChanged(ui->cbRegType->currentIndex());
+        ui->cbDataFormat->setCurrentIndex(ui->cbDataFormat->findData(int(Enums::DataFormat16Bits)));
+        ui->nameLineEdit->setText(QStringLiteral("mb_"));
+        ui->addressLineEdit->setFocus();
+    } else {
+        ui->treeWidgetRegister->setCurrentItem(selected ? selected : ui->treeWidgetRegister->topLevelItem(0));
+        on_treeWidgetRegister_currentItemChanged(ui->treeWidgetRegister->currentItem(), nullptr);
+        checkDuplicate(currentRow);
+    }
+    blockSignals(false);
+    updateLayout();
+}
+
+MyModBusLuaConfigDialog::~MyModBusLuaConfigDialog()
+{
+    delete ui;
+}
+
+bool MyModBusLuaConfigDialog::isBlank(const MyModBusModel& model) const
+{
+    return model == MyModBusModel();
+}
+
+int MyModBusLuaConfigDialog::treeRow() const
+{
+    return ui->treeWidgetRegister->currentItem() ? ui->treeWidgetRegister->currentIndex().row() : -1;
+}
+
+bool MyModBusLuaConfigDialog::addressTextValid() const
+{
+    return parseAddress(ui->addressLineEdit->text(), nullptr);
+}
+
+void MyModBusLuaConfigDialog::markInvalid(QWidget* field, const QString& toolTip)
+{
+    field->setStyleSheet(invalidStyle(field, invalidColor));
+    field->setToolTip(toolTip);
+}
+
+void MyModBusLuaConfigDialog::markValid(QWidget* field)
+{
+    field->setStyleSheet(QString());
+    field->setToolTip(QString());
+}
+
+void MyModBusLuaConfigDialog::setModel(const MyModBusModel& model)
+{
+    // The field handlers below change currentReg: work from a copy.
+    const MyModBusModel m = model;
+    currentReg = m;
+    const QString address = QString::number(m.getAddress());
+    if (ui->addressLineEdit->text() == address)
+        on_addressLineEdit_textChanged(address);
+    else
+        ui->addressLineEdit->setText(address);
+    if (ui->nameLineEdit->text() == m.getName())
+        on_nameLineEdit_textChanged(m.getName());
+    else
+        ui->nameLineEdit->setText(m.getName());
+    ui->descriptionPlainTextEdit->setPlainText(m.getDescription());
+    const int typeIndex = ui->cbRegType->findData(int(m.getModbusType()));
+    ui->cbRegType->setCurrentIndex(typeIndex < 0 ? 0 : typeIndex);
+    if (ui->cbRegType->signalsBlocked() || signalsBlocked())
+        updateDataFormat();
+    switch (m.getRegisterAccess()) {
+    case Enums::RegisterAccessReadOnly:
+        ui->rbRo->setChecked(true);
+        break;
+    case Enums::RegisterAccessWriteOnly:
+        ui->rbWo->setChecked(true);
+        break;
+    default:
+        ui->rbRw->setChecked(true);
+        break;
+    }
+    const int formatIndex = ui->cbDataFormat->findData(int(m.getDataFormat()));
+    ui->cbDataFormat->setCurrentIndex(formatIndex < 0 ? 0 : formatIndex);
+    ui->sbNbrItems->setValue(m.getNbrOfItems());
+}
+
+void MyModBusLuaConfigDialog::resetModel()
+{
+    // The blank form: what the handlers pick for its widgets is not a register.
+    loading = true;
+    setModel(MyModBusModel());
+    loading = false;
+    currentReg = MyModBusModel();
+}
+
+QTreeWidgetItem* MyModBusLuaConfigDialog::displayRegister(QList<MyModBusModel> regs)
+{
+    QTreeWidget* tree = ui->treeWidgetRegister;
+    tree->clear();
+    QTreeWidgetItem* selected = nullptr;
+    for (const MyModBusModel& reg : regs) {
+        auto* item = new QTreeWidgetItem(tree);
+        item->setText(0, QStringLiteral("%1 [%2]").arg(
+                             reg.getName(), Enums::shortRegNameString(reg.getModbusType(), reg.getAddress())));
+        item->setData(0, Qt::UserRole, QVariant::fromValue(reg));
+        for (const MyModBusModel& extension : reg.getExtensionsConst()) {
+            auto* child = new QTreeWidgetItem(item);
+            // Extensions show their register's type letter.
+            child->setText(0, QStringLiteral("%1 [%2]").arg(extension.getName(),
+                                                            Enums::shortRegNameString(reg.getModbusType(),
+                                                                                      extension.getAddress())));
+            child->setData(0, Qt::UserRole, QVariant::fromValue(extension));
+        }
+        if (reg == selectedReg)
+            selected = item;
+    }
+    tree->expandAll();
+    return selected;
+}
+
+void MyModBusLuaConfigDialog::on_treeWidgetRegister_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem*)
+{
+    const QVariant data = current ? current->data(0, Qt::UserRole) : QVariant();
+    if (!data.canConvert<MyModBusModel>()) {
+        currentRow = -1;
+        return;
+    }
+    selectedReg = data.value<MyModBusModel>();
+    loading = true;
+    setModel(selectedReg);
+    loading = false;
+    currentRow = ui->treeWidgetRegister->currentIndex().row();
+    checkDuplicate(currentRow);
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_cbRegType_currentIndexChanged(int index)
+{
+    const auto type = Reg::EnumModbusRegType(ui->cbRegType->itemData(index).toInt());
+    if (!loading)
+        currentReg.setModBusType(type);
+    switch (type) {
+    case Reg::ModbusRegTypeHolding:
+    case Reg::ModbusRegTypeCoil:
+        ui->rbRo->setEnabled(true);
+        ui->rbRw->setEnabled(true);
+        ui->rbWo->setEnabled(true);
+        ui->rbRw->setChecked(true);
+        break;
+    case Reg::ModbusRegTypeInput:
+    case Reg::ModbusRegTypeDiscreteInput:
+        ui->rbRo->setEnabled(true);
+        ui->rbRo->setChecked(true);
+        ui->rbRw->setEnabled(false);
+        ui->rbWo->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    checkDuplicate(treeRow());
+    updateDataFormat();
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::updateDataFormat()
+{
+    QComboBox* box = ui->cbDataFormat;
+    const QVariant remembered = box->currentData();
+    const auto type = Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt());
+    QList<Enums::DataFormat> formats;
+    int step = ui->sbNbrItems->singleStep();
+    switch (type) {
+    case Reg::ModbusRegTypeCoil:
+    case Reg::ModbusRegTypeDiscreteInput:
+        formats = {Enums::DataFormatBit};
+        step = 1;
+        break;
+    case Reg::ModbusRegTypeHolding:
+    case Reg::ModbusRegTypeInput:
+        formats = {Enums::DataFormat16Bits, Enums::DataFormat32Bits4321, Enums::DataFormat32Bits2143,
+                   Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
+        step = 2;
+        break;
+    case Reg::ModbusRegTypeExtension:
+        formats = {Enums::DataFormatBit,           Enums::DataFormat16Bits,          Enums::DataFormat32Bits4321,
+                   Enums::DataFormat32Bits2143,    Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
+        step = 1;
+        break;
+    default:
+        break;
+    }
+    {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        for (const Enums::DataFormat format : formats)
+            box->addItem(Enums::stringize(format), int(format));
+        ui->sbNbrItems->setSingleStep(step);
+    }
+    box->setCurrentIndex(remembered.isValid() ? box->findData(remembered) : -1);
+
+    if (type == Reg::ModbusRegTypeExtension) {
+        ui->sbNbrItems->setRange(0, 9999);
+    } else if (box->currentIndex() >= 0) {
+        const auto format = Enums::DataFormat(box->currentData().toInt());
+        ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
+    } else {
+        ui->sbNbrItems->setRange(0, 0);
+    }
+}
+
+void MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged(int index)
+{
+    if (index == -1) {
+        ui->sbNbrItems->setRange(0, 0);
+        markInvalid(ui->cbDataFormat, tr("Please, select a format!"));
+        return;
+    }
+    markValid(ui->cbDataFormat);
+    const auto format = Enums::DataFormat(ui->cbDataFormat->itemData(index).toInt());
+    currentReg.setDataFormat(format);
+    ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
+    switch (Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt())) {
+    case Reg::ModbusRegTypeHolding:
+    case Reg::ModbusRegTypeInput:
+        ui->sbNbrItems->setSingleStep(2);
+        break;
+    case Reg::ModbusRegTypeCoil:
+    case Reg::ModbusRegTypeDiscreteInput:
+    case Reg::ModbusRegTypeExtension:
+        ui->sbNbrItems->setSingleStep(1);
+        break;
+    default:
+        break;
+    }
+    if (!loading && currentReg.isValid())
+        rebuildExtensionRegs();
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::cb_sbNbrItems_valueChanged(int value)
+{
+    if (loading)
+        return;
+    currentReg.setNbrOfItems(value);
+    rebuildExtensionRegs();
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::cb_rbRegAccess_toggled(bool checked)
+{
+    if (loading || !checked)
+        return;
+    const QVariant access = sender() ? sender()->property("RegAccess") : QVariant();
+    if (!access.canConvert<Enums::RegisterAccess>())
+        return;
+    currentReg.setRegisterAccess(access.value<Enums::RegisterAccess>());
+    checkDuplicate(treeRow());
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_addressLineEdit_textChanged(const QString& text)
+{
+    unsigned short address = 0;
+    if (parseAddress(text, &address)) {
+        markValid(ui->addressLineEdit);
+        currentReg.setAddress(address);
+        checkDuplicate(treeRow());
+    } else {
+        markInvalid(ui->addressLineEdit, tr("The address has an invalid format. Should be in decimal basis (e.g. 34) "
+                                            "or in hexadecimal basis (e.g. 0x22)!"));
+    }
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_nameLineEdit_textChanged(const QString& text)
+{
+    if (!loading)
+        currentReg.setName(text);
+    const QLatin1String prefix("mb_");
+    if (text.startsWith(prefix) && text.size() > prefix.size())
+        markValid(ui->nameLineEdit);
+    else if (text == prefix)
+        markInvalid(ui->nameLineEdit, tr("The name of the register must contains more characters!"));
+    else
+        markInvalid(ui->nameLineEdit, tr("The name of the register must start with 'mb_'!"));
+    checkDuplicate(treeRow());
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_descriptionPlainTextEdit_textChanged()
+{
+    if (loading)
+        return;
+    currentReg.setDescription(ui->descriptionPlainTextEdit->toPlainText());
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::adjustExtensionReg(const int& count)
+{
+    if (!currentReg.isValid())
+        qInfo() << "Currently edited module is not valid! Keep adjustong extension regs.";
+    if (currentReg.getModbusType() == Reg::ModbusRegTypeExtension)
+        return;
+    QList<MyModBusModel>& extensions = currentReg.getExtensions();
+    while (extensions.size() > qMax(count, 0))
+        extensions.removeLast();
+    while (extensions.size() < count)
+        extensions.append(extensionOf(currentReg, extensions.size() + 1));
+}
+
+void MyModBusLuaConfigDialog::rebuildExtensionRegs()
+{
+    adjustExtensionReg(0);
+    adjustExtensionReg(slotCount(currentReg) - 1);
+}
+
+bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
+{
+    if (loading || registers.isEmpty())
+        return false;
+    // An address that does not read keeps its own mark: the register holds
+    // the last address that did.
+    if (addressTextValid())
+        markValid(ui->addressLineEdit);
+    markValid(ui->nameLineEdit);
+    QString name = ui->nameLineEdit->text();
+    int pos = 0;
+    const QValidator* validator = ui->nameLineEdit->validator();
+    const QValidator::State nameState = validator ? validator->validate(name, pos) : QValidator::Acceptable;
+    const bool editingStored = !isBlank(selectedReg);
+    bool conflict = false;
+    for (int i = 0; i < registers.size(); ++i) {
+        if (editingStored && (i == row || row == -1))
+            continue;
+        const MyModBusModel& other = registers.at(i);
+        if (other.getAddress() == currentReg.getAddress() && other.getModbusType() == currentReg.getModbusType()
+            && (other.getRegisterAccess() == currentReg.getRegisterAccess()
+                || other.getRegisterAccess() == Enums::RegisterAccessNormal
+                || currentReg.getRegisterAccess() == Enums::RegisterAccessNormal)) {
+            markInvalid(ui->addressLineEdit,
+                        tr("A register with the same address or the same mode is already defined!"));
+            conflict = true;
+        }
+        if (other.getName() == currentReg.getName()) {
+            markInvalid(ui->nameLineEdit, tr("The name of the register is already in use!"));
+            conflict = true;
+        } else if (nameState != QValidator::Acceptable) {
+            if (!currentReg.getName().startsWith(QLatin1String("mb_"))) {
+                markInvalid(ui->nameLineEdit, tr("The name of the register must start with 'mb_'!"));
+                conflict = true;
+            } else if (currentReg.getName() == QLatin1String("mb_")) {
+                markInvalid(ui->nameLineEdit, tr("The name of the register must contains more characters!"));
+            } else {
+                markInvalid(ui->nameLineEdit, ui->nameLineEdit->toolTip());
+                conflict = true;
+            }
+        }
+    }
+    return conflict;
+}
+
+void MyModBusLuaConfigDialog::updateLayout()
+{
+    if (loading)
+        return;
+    if (currentReg.getRegisterAccess() == Enums::RegisterAccessWriteOnly
+        && currentReg.getModbusType() == Reg::ModbusRegTypeCoil)
+        ui->sbNbrItems->setValue(1);
+
+    int total = 0;
+    for (const MyModBusModel& reg : qAsConst(registers))
+        total += 1 + (reg == selectedReg ? currentReg : reg).getExtensionsConst().size();
+    const bool defining = isBlank(selectedReg);
+    if (defining)
+        total += 1 + currentReg.getExtensionsConst().size();
+    if (total > MaxRegisters)
+        markInvalid(ui->sbNbrItems, ui->sbNbrItems->toolTip());
+    else
+        ui->sbNbrItems->setStyleSheet(QString());
+
+    const bool formInvalid = ui->cbDataFormat->currentIndex() < 0 || ui->cbRegType->currentIndex() < 0
+                             || !ui->addressLineEdit->styleSheet().isEmpty()
+                             || !ui->nameLineEdit->styleSheet().isEmpty()
+                             || !ui->sbNbrItems->styleSheet().isEmpty()
+                             || !ui->cbDataFormat->styleSheet().isEmpty();
+    const bool pending = currentReg.isValid() && (currentReg != selectedReg || defining);
+    ui->pbSave->setEnabled(!formInvalid && pending);
+    ui->pbNew->setEnabled(!formInvalid && !pending);
+    ui->pbRevert->setEnabled(formInvalid || pending);
+    ui->pbDelete->setEnabled(!formInvalid && !pending);
+
+    if (currentReg.getModbusType() == Reg::ModbusRegTypeExtension) {
+        ui->pbDelete->setEnabled(false);
+        enableEditableWidgets(false);
+    } else {
+        enableEditableWidgets(true);
+        ui->treeWidgetRegister->setEnabled(!defining && currentReg == selectedReg);
+    }
+
+    if (total >= MaxRegisters) {
+        ui->pbNew->setEnabled(false);
+        ui->pbNew->setToolTip(tr("Maximum %1 registers can be created (including extension registers)!")
+                                  .arg(MaxRegisters));
+    } else {
+        ui->pbNew->setToolTip(QString());
+    }
+    updateModBusFunctionCode();
+}
+
+void MyModBusLuaConfigDialog::updateModBusFunctionCode()
+{
+    const bool read = ui->rbRw->isChecked() || ui->rbRo->isChecked();
+    const bool write = ui->rbRw->isChecked() || ui->rbWo->isChecked();
+    const bool single = ui->sbNbrItems->value() == 1;
+    QStringList lines;
+    switch (Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt())) {
+    case Reg::ModbusRegTypeHolding:
+        if (read)
+            lines << QStringLiteral("0x03 : Read Holding Registers");
+        if (write)
+            lines << (single ? QStringLiteral("0x06 : Write Single Register")
+                             : QStringLiteral("0x10 : Write Multiple Registers"));
+        break;
+    case Reg::ModbusRegTypeInput:
+        if (read)
+            lines << QStringLiteral("0x04 : Read Input Register");
+        break;
+    case Reg::ModbusRegTypeCoil:
+        if (read)
+            lines << QStringLiteral("0x01 : Read Coils");
+        if (write)
+            lines << (single ? QStringLiteral("0x05 : Write Single Coil")
+                             : QStringLiteral("0x0F : Write Multiple Coils"));
+        break;
+    case Reg::ModbusRegTypeDiscreteInput:
+        if (read)
+            lines << QStringLiteral("0x02 : Read Discrete Inputs");
+        break;
+    default:
+        lines << QStringLiteral("-");
+        break;
+    }
+    ui->lbCommandValue->setText(lines.join(QLatin1Char('\n')));
+}
+
+void MyModBusLuaConfigDialog::enableEditableWidgets(bool enabled)
+{
+    for (QWidget* field : {static_cast<QWidget*>(ui->cbRegType), static_cast<QWidget*>(ui->addressLineEdit),
+                           static_cast<QWidget*>(ui->nameLineEdit), static_cast<QWidget*>(ui->cbDataFormat),
+                           static_cast<QWidget*>(ui->sbNbrItems), static_cast<QWidget*>(ui->widgetMode),
+                           static_cast<QWidget*>(ui->descriptionPlainTextEdit)})
+        field->setEnabled(enabled);
+}
+
+void MyModBusLuaConfigDialog::on_pbNew_clicked()
+{
+    ui->treeWidgetRegister->clearSelection();
+    ui->treeWidgetRegister->setCurrentItem(nullptr);
+    selectedReg = MyModBusModel();
+    MyModBusModel next = currentReg;
+    if (next.getModbusType() == Reg::ModbusRegTypeExtension)
+        next.setModBusType(Reg::ModbusRegTypeHolding);
+    next.setAddress(static_cast<unsigned short>(next.getAddress() + 1 + next.getExtensionsConst().size()));
+    setModel(next);
+    currentReg.setName(QStringLiteral("mb_"));
+    ui->nameLineEdit->setText(QStringLiteral("mb_"));
+    updateLayout();
+}
+
+bool MyModBusLuaConfigDialog::save()
+{
+    if (currentReg == selectedReg)
+        return true;
+    const bool isNew = isBlank(selectedReg);
+    if (isNew && checkDuplicate(currentRow)) {
+        warnLuaConfig(tr("The name and the address of a ModBus register must be unique!"));
+        return false;
+    }
+    // A stored register is held to the same rule as a new one, and the
+    // address field must read as the address that would be stored.
+    if (!currentReg.isValid() || !addressTextValid()) {
+        warnLuaConfig(tr("The name, the type and the address are mandatory!"));
+        return false;
+    }
+    if (isNew) {
+        rebuildExtensionRegs();
+        registers.append(currentReg);
+    } else {
+        if (checkDuplicate(currentRow) || currentRow < 0 || currentRow >= registers.size())
+            return true;
+        rebuildExtensionRegs();
+        registers[currentRow] = currentReg;
+    }
+    selectedReg = currentReg;
+    ui->treeWidgetRegister->setCurrentItem(displayRegister(registers));
+    modified = true;
+    return true;
+}
+
+void MyModBusLuaConfigDialog::on_pbSave_clicked()
+{
+    save();
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_pbRevert_clicked()
+{
+    if (isBlank(selectedReg)) {
+        if (QTreeWidgetItem* first = ui->treeWidgetRegister->topLevelItem(0))
+            ui->treeWidgetRegister->setCurrentItem(first);
+    } else {
+        setModel(selectedReg);
+    }
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_pbDelete_clicked()
+{
+    const bool isNew = isBlank(selectedReg);
+    const QString title = isNew ? tr("Abort new register") : tr("Delete register");
+    const QString text
+        = isNew ? tr("Do you want to abort adding of new register ?") : tr("Do you want to delete register ?");
+    const MyUserQuestion::Button answer = askLuaConfig(MyUserQuestion::IconQuestion, title, text,
+                                                       MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::Yes);
+    if (answer != MyUserQuestion::Yes)
+        return;
+    int row = currentRow;
+    if (!isNew) {
+        registers.removeOne(selectedReg);
+        modified = true;
+        selectedReg = MyModBusModel();
+        if (row >= registers.size())
+            row = registers.size() - 1;
+        displayRegister(registers);
+    }
+    resetModel();
+    if (QTreeWidgetItem* item = ui->treeWidgetRegister->topLevelItem(qMax(row, 0)))
+        ui->treeWidgetRegister->setCurrentItem(item);
+    updateLayout();
+}
+
+void MyModBusLuaConfigDialog::on_okButton_clicked()
+{
+    if (currentReg != selectedReg) {
+        if (checkDuplicate(currentRow)) {
+            warnLuaConfig(tr("A register is currently being edited but it conflicts with an other register ! "
+                             "Please, fix issues or click on '%1' to abort modifications.")
+                              .arg(ui->cancelButton->text()));
+            return;
+        }
+        const bool saved = save();
+        updateLayout();
+        if (saved)
+            accept();
+        return;
+    }
+    if (!isBlank(selectedReg)) {
+        accept();
+        return;
+    }
+    if (scriptMandatory) {
+        warnLuaConfig(tr("At least one register should be defined to be able to edit the script!"));
+        return;
+    }
+    accept();
+}
+
+void MyModBusLuaConfigDialog::on_cancelButton_clicked()
+{
+    reject();
+}
+
+void MyModBusLuaConfigDialog::reject()
+{
+    if (currentReg != selectedReg || modified) {
+        const MyUserQuestion::Button answer
+            = askLuaConfig(MyUserQuestion::IconQuestion, tr("Question"),
+                           tr("Canceling now will ignore all changes. Cancel anyway?"),
+                           MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::No);
+        if (answer != MyUserQuestion::Yes)
+            return;
+        modified = false;
+    }
+    QDialog::reject();
+}
+
+void MyModBusLuaConfigDialog::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (ui->pbRevert->isEnabled() && !registers.isEmpty()) {
+            on_pbRevert_clicked();
+            e->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ui->pbSave->isEnabled())
+            on_pbSave_clicked();
+        else
+            accept();
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(e);
+}

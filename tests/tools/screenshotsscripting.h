@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+// The Lua script tools: the register definition dialog, and the script
+// error box.
+namespace ScriptingShots {
+
+QWidget* registerDefinition();
+// The same on an empty list: a new register, its address and name to fill.
+QWidget* newRegisterDefinition();
+QWidget* scriptError();
+
+} // namespace ScriptingShots
