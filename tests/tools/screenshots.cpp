@@ -44,6 +44,13 @@
 #include "app/audio/myamplidialog.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
+#include "app/modbus/mymodbusmoduleform.h"
+#include "core/io/myanaloginmodbusio.h"
+#include "core/modbus/mymodbuscomconfigitem.h"
+#include "core/modules/bus/myramq02module.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
@@ -500,6 +507,40 @@ QWidget* boxAsked(Context& context, const std::function<void()>& run)
     context.answers.asked.clear();
     run();
     return context.answers.asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(context.answers.asked.last());
+}
+
+// A generic Modbus device under a Modbus interface of the first master,
+// opened on its analogue input, whose scale block shows under the kinds.
+QWidget* modbusDevice(Context& context)
+{
+    MyObxManager* project = context.window.getObxManager();
+    MyBaseJervNgModule* master = project->getMainMaster();
+    if (!master)
+        return nullptr;
+    auto* ramq = new MyRamq02Module(0x61000F01, QVersionNumber(5));
+    project->addModule(ramq);
+    ramq->assignNewParentModule(master);
+    auto* device = new MyGenModbusModule(0xF1000F01, QVersionNumber(1));
+    device->setModuleName(QStringLiteral("Heat pump"));
+    device->setSlaveId(12);
+    MyModbusComConfigItem serial;
+    serial.setComConfig(MyModbusSlaveSerialConfigItem());
+    device->getParam()->setComCfg(serial);
+    project->addModule(device);
+    ramq->addChildModule(device);
+    device->createDynamicIo(QBaseIoDefs::TypeTorIo, device->getNextIoSerial())->setIoName(QStringLiteral("Pump"));
+    auto* level = dynamic_cast<MyAnalogInModbusIo*>(
+        device->createDynamicIo(QBaseIoDefs::TypeAnalogInputIo, device->getNextIoSerial()));
+    level->setIoName(QStringLiteral("Water pressure"));
+    level->setMin(0);
+    level->setMax(4);
+    level->setUnit(QStringLiteral("bar"));
+    level->setLevels(1, 3, MyZvEnum::ScaleRangeWarning, MyZvEnum::ScaleRangeNormal, MyZvEnum::ScaleRangeCritical);
+    // A task manager of its own, linked to the project, never connected; it goes with the dialog.
+    auto* manager = new MyTreatComPc(context.window.getSettings(), project);
+    auto* form = new MyModbusModuleForm(nullptr, device, manager, level);
+    manager->setParent(form);
+    return form;
 }
 
 // The identification exchange meeting a master this version does not serve.
@@ -1292,6 +1333,7 @@ const std::vector<Entry>& registry()
         {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
         {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
         {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},
+        {"modbus-device", modbusDevice},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

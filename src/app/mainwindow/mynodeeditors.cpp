@@ -4,6 +4,7 @@
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
+#include "app/modbus/mymodbusmoduleform.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
 #include "app/objects/memo_form.h"
@@ -15,6 +16,7 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -62,6 +64,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("MyAmpliDialog"), plain([](const Context& c) -> QDialog* {
                             return new MyAmpliDialog(c.parent, dynamic_cast<QSoundIo*>(c.io), c.project, c.taskManager);
+                        }));
+    // From a module node without an I/O, from an I/O node with it.
+    registry.setFactory(QStringLiteral("MyModbusModuleForm"), plain([](const Context& c) -> QDialog* {
+                            return new MyModbusModuleForm(c.parent, dynamic_cast<MyBaseModbusModule*>(c.module),
+                                                          c.taskManager, c.io);
                         }));
     return registry;
 }

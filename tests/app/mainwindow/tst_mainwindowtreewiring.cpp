@@ -1,10 +1,15 @@
 // The program's editors and the other windows' commands reached from the
 // trees: the node dispatch, the tree keys and the tree menus' add commands.
 #include "app/mainwindow/mainwindow.h"
+#include "app/modules/mymoduleinfowidget.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/io/qdmxio.h"
+#include "core/modbus/mymodbuscomconfigitem.h"
+#include "core/modules/bus/myramq02module.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/bus/qdmxmodule.h"
+#include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
@@ -13,6 +18,7 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/params/myparambasemodbusmodule.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "support/testmain.h"
@@ -66,6 +72,8 @@ private slots:
     void dmxSlaveEntryOpensTheDmxDialog();
     void amplifierOutputOpensTheAmpliDialog_data();
     void amplifierOutputOpensTheAmpliDialog();
+    void modbusDeviceOutputOpensItsDialog_data();
+    void modbusDeviceOutputOpensItsDialog();
 
 private:
     MyObxManager& project() { return *m_window->getObxManager(); }
@@ -432,6 +440,56 @@ void TestMainWindowTreeWiring::amplifierOutputOpensTheAmpliDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"MyAmpliDialog"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getIo(0)->getIoName(), accept ? QStringLiteral("Kitchen speakers") : firstName);
+}
+
+void TestMainWindowTreeWiring::modbusDeviceOutputOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A relay of a generic Modbus device under a Modbus interface opens the
+// device's dialog; OK renames the device and marks the project modified.
+void TestMainWindowTreeWiring::modbusDeviceOutputOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    // The dialog needs the task manager of the device's master.
+    MyBaseJervNgModule* master = project().getMainMaster();
+    QVERIFY(master);
+    if (!m_window->getTaskManager(master->getAbsoluteAdr()))
+        m_window->addComPorts(*master);
+    auto* ramq = new MyRamq02Module(0x61004321, QVersionNumber(5));
+    project().addModule(ramq);
+    ramq->assignNewParentModule(master);
+    auto* device = new MyGenModbusModule(0xF1004321, QVersionNumber(1));
+    device->setModuleName(QStringLiteral("Heat pump"));
+    MyModbusComConfigItem serial;
+    serial.setComConfig(MyModbusSlaveSerialConfigItem());
+    device->getParam()->setComCfg(serial);
+    project().addModule(device);
+    ramq->addChildModule(device);
+    QBaseIo* relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, device->getNextIoSerial());
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    const QList<QTreeWidgetItem*> nodes = tree("outputTree")->findTreewidgetItemToUpdate(
+        QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(relay))});
+    QVERIFY(!nodes.isEmpty());
+    m_answers->setDriver(QStringLiteral("MyModbusModuleForm"), [accept](QObject* dialog) {
+        dialog->findChild<MyModuleInfoWidget*>(QStringLiteral("gbModuleInfo"))->setName(QStringLiteral("Boiler"));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey("outputTree", nodes.first(), Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyModbusModuleForm"});
+    QStringList asked;
+    for (const MyUserQuestion::Question& question : m_answers->asked)
+        asked.append(question.text);
+    QCOMPARE(asked.join('|'), QString());
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(device->getModuleName(), accept ? QStringLiteral("Boiler") : QStringLiteral("Heat pump"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
