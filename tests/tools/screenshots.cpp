@@ -1333,6 +1333,8 @@ const std::vector<Entry>& registry()
         {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
         {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
         {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},
+        {"lua-script-editor", [](Context&) { return ScriptingShots::scriptEditor(); }},
+        {"lua-script-tester", [](Context&) { return ScriptingShots::scriptTester(); }},
         {"modbus-device", modbusDevice},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},

@@ -81,6 +81,9 @@ MyModBusLuaEditorDialog::MyModBusLuaEditorDialog(QWidget* parent, const QString&
             &MyModBusLuaEditorDialog::cb_codeTextEdit_textChanged);
     connect(ui->cbTestZvRegVal, &QComboBox::currentTextChanged, this,
             &MyModBusLuaEditorDialog::cb_cbTestZvRegVal_textChanged);
+    // Room the dialog gains goes to the code, not to the declarations.
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowSystemMenuHint);
 
@@ -229,6 +232,12 @@ void MyModBusLuaEditorDialog::generateArgs()
         ui->codeTextEdit->setModbusRegs(QList<MyModBusModel>());
     }
     ui->codeTextEdit->setInitialLineNumberOffset(ui->teLuaConst->document()->blockCount() + 1);
+    // The declaration pane takes the height of its lines, the code the rest.
+    const QMargins margins = ui->teLuaConst->contentsMargins();
+    const int height = (ui->teLuaConst->document()->blockCount() + 1) * ui->teLuaConst->fontMetrics().lineSpacing()
+        + margins.top() + margins.bottom() + 2 * ui->teLuaConst->frameWidth();
+    const int total = qMax(ui->splitter->height(), height + ui->codeTextEdit->minimumHeight());
+    ui->splitter->setSizes({height, total - height});
 }
 
 void MyModBusLuaEditorDialog::displayInputScript()
