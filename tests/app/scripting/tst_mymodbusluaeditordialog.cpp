@@ -5,6 +5,7 @@
 #include "gui/scripting/mymodbusluacodeeditor.h"
 #include "gui/scripting/mymodbusluawidget.h"
 #include "gui/widgets/myintegervalidatorlineedit.h"
+#include "luatestsupport.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -29,16 +30,7 @@ using Reg = MyModbusRegItem;
 using Enums = MyModbusLuaEnums;
 using Q = MyUserQuestion;
 
-MyModBusModel regEd(unsigned int address, const QString& name, Reg::EnumModbusRegType type = Reg::ModbusRegTypeHolding,
-                    Enums::RegisterAccess access = Enums::RegisterAccessNormal,
-                    Enums::DataFormat format = Enums::DataFormat16Bits, int extensions = 0)
-{
-    MyModBusModel model(address, name, type, access, QStringLiteral("about %1").arg(name), 1 + extensions, format);
-    for (int k = 1; k <= extensions; ++k)
-        model.addExtension(MyModBusModel(address + k, QStringLiteral("%1ext%2").arg(name).arg(k),
-                                         Reg::ModbusRegTypeExtension, access, QString(), k, format));
-    return model;
-}
+using LuaTestSupport::luaReg;
 
 // The editor on one register kind, with a scripted answer installed.
 struct RigEd
@@ -195,7 +187,7 @@ private slots:
 
 void TestMyModBusLuaEditorDialog::form()
 {
-    RigEd rig({regEd(1, "mb_a")});
+    RigEd rig({luaReg(1, "mb_a")});
     QCOMPARE(rig.dialog->objectName(), QStringLiteral("MyModbusLuaEditorDialog"));
     QCOMPARE(rig.dialog->windowTitle(), QStringLiteral("Lua script editor"));
     QCOMPARE(rig.output()->text(), QStringLiteral("Data sent to ModBus"));
@@ -258,7 +250,7 @@ void TestMyModBusLuaEditorDialog::loadsStoredScript()
     QFETCH(bool, modified);
     QFETCH(bool, malformed);
     QFETCH(QString, readBack);
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)}, stored, QString(), {}, false,
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)}, stored, QString(), {}, false,
               false, QString(), QString(), {Q::Ok});
     // A read-only register forces the input script on screen.
     QVERIFY(rig.input()->isChecked());
@@ -280,7 +272,7 @@ void TestMyModBusLuaEditorDialog::loadsStoredScript()
 
 void TestMyModBusLuaEditorDialog::constantsDeclaredInOrder()
 {
-    RigEd rig({regEd(1, "mb_a"), regEd(2, "mb_b")}, QString(), Header + "\nlocal x = 1\nreturn zv_fanspeed, 1",
+    RigEd rig({luaReg(1, "mb_a"), luaReg(2, "mb_b")}, QString(), Header + "\nlocal x = 1\nreturn zv_fanspeed, 1",
               {{0, "ZV_OFF"}, {-1, "ZV_ERROR"}});
     QCOMPARE(rig.declarations(), QStringLiteral("local ZV_ERROR = -1\nlocal ZV_OFF = 0\nlocal zv_fanspeed = ..."));
     QCOMPARE(rig.code()->getInitialLineNumberOffset(), 4);
@@ -305,19 +297,19 @@ void TestMyModBusLuaEditorDialog::generatedOutputHelp_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("examplePattern");
-    QTest::newRow("one writable of two") << QList<MyModBusModel>{regEd(1, "mb_a", Reg::ModbusRegTypeInput,
-                                                                       Enums::RegisterAccessReadOnly),
-                                                                 regEd(2, "mb_b")}
+    QTest::newRow("one writable of two") << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeInput,
+                                                                        Enums::RegisterAccessReadOnly),
+                                                                 luaReg(2, "mb_b")}
                                          << "Return values to be written to <mb_b> ModBus register(s)."
                                          << "i.e.: return <mb_b>"
                                          << "^e\\.g\\.: return [0-9]$";
-    QTest::newRow("three holding") << QList<MyModBusModel>{regEd(1, "mb_a"), regEd(2, "mb_b"), regEd(3, "mb_c")}
+    QTest::newRow("three holding") << QList<MyModBusModel>{luaReg(1, "mb_a"), luaReg(2, "mb_b"), luaReg(3, "mb_c")}
                                    << "Return values to be written to <mb_a>, <mb_b> and <mb_c> ModBus "
                                       "register(s)."
                                    << "i.e.: return <mb_a>, <mb_b>, <mb_c>"
                                    << "^e\\.g\\.: return [0-9], [0-9], [0-9]$";
-    QTest::newRow("holding and coil") << QList<MyModBusModel>{regEd(1, "mb_a"),
-                                                              regEd(2, "mb_b", Reg::ModbusRegTypeCoil)}
+    QTest::newRow("holding and coil") << QList<MyModBusModel>{luaReg(1, "mb_a"),
+                                                              luaReg(2, "mb_b", Reg::ModbusRegTypeCoil)}
                                       << "Return values to be written to <mb_a> and <mb_b> ModBus register(s)."
                                       << "i.e.: return <mb_a>, <mb_b>"
                                       << "^e\\.g\\.: return [0-9], 0$";
@@ -350,7 +342,7 @@ void TestMyModBusLuaEditorDialog::generatedOutputHelp()
 
 void TestMyModBusLuaEditorDialog::userHelpNeverReplaced()
 {
-    RigEd rig({regEd(1, "mb_a")}, QString(), QString(), {}, false, false, "in help", "my own help");
+    RigEd rig({luaReg(1, "mb_a")}, QString(), QString(), {}, false, false, "in help", "my own help");
     rig.answers.setDriver("MyModBusLuaConfigDialog", addRegisterDriver("9", "mb_b"));
     QTest::mouseClick(rig.child<QPushButton>("addModbusPushButton"), Qt::LeftButton);
     QCOMPARE(rig.dialog->modbusList().size(), 2);
@@ -364,15 +356,15 @@ void TestMyModBusLuaEditorDialog::registersForceMode_data()
     QTest::addColumn<bool>("inputChecked");
     QTest::addColumn<bool>("inputEnabled");
     QTest::addColumn<bool>("outputEnabled");
-    QTest::newRow("read-only only") << QList<MyModBusModel>{regEd(1, "mb_a", Reg::ModbusRegTypeHolding,
-                                                                  Enums::RegisterAccessReadOnly)}
+    QTest::newRow("read-only only") << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeHolding,
+                                                                   Enums::RegisterAccessReadOnly)}
                                     << true << true << false;
-    QTest::newRow("write-only coils") << QList<MyModBusModel>{regEd(1, "mb_a", Reg::ModbusRegTypeCoil,
-                                                                    Enums::RegisterAccessWriteOnly)}
+    QTest::newRow("write-only coils") << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeCoil,
+                                                                     Enums::RegisterAccessWriteOnly)}
                                       << false << false << true;
-    QTest::newRow("read-write holding") << QList<MyModBusModel>{regEd(1, "mb_a")} << false << true << true;
+    QTest::newRow("read-write holding") << QList<MyModBusModel>{luaReg(1, "mb_a")} << false << true << true;
     QTest::newRow("write-only input register")
-        << QList<MyModBusModel>{regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessWriteOnly)} << false
+        << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessWriteOnly)} << false
         << false << false;
 }
 
@@ -393,7 +385,7 @@ void TestMyModBusLuaEditorDialog::registersForceMode()
 
 void TestMyModBusLuaEditorDialog::mandatoryMarks()
 {
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)}, QString(), QString(), {},
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)}, QString(), QString(), {},
               true, true);
     QCOMPARE(rig.output()->styleSheet(), QStringLiteral("color: red;"));
     QCOMPARE(rig.output()->toolTip(),
@@ -417,7 +409,7 @@ void TestMyModBusLuaEditorDialog::mandatoryMarks()
 
 void TestMyModBusLuaEditorDialog::deleteRegisterThenOk()
 {
-    RigEd rig({regEd(1, "mb_a"), regEd(2, "mb_b")}, QString(), QString(), {}, false, false, QString(), "help",
+    RigEd rig({luaReg(1, "mb_a"), luaReg(2, "mb_b")}, QString(), QString(), {}, false, false, QString(), "help",
               {Q::No, Q::Yes});
     const QList<MyModBusLuaWidget*> rows = rig.dialog->findChildren<MyModBusLuaWidget*>();
     QCOMPARE(rows.size(), 2);
@@ -439,7 +431,7 @@ void TestMyModBusLuaEditorDialog::deleteRegisterThenOk()
 
 void TestMyModBusLuaEditorDialog::editInputSwitchThenOk()
 {
-    RigEd rig({regEd(1, "mb_a")}, Header + "\nlocal mb_a = ...\nreturn 1",
+    RigEd rig({luaReg(1, "mb_a")}, Header + "\nlocal mb_a = ...\nreturn 1",
               Header + "\nlocal zv_fanspeed = ...\nreturn 2");
     QCOMPARE(rig.code()->toPlainText(), QStringLiteral("return 2"));
     rig.pick(rig.input());
@@ -457,14 +449,14 @@ void TestMyModBusLuaEditorDialog::editInputSwitchThenOk()
 void TestMyModBusLuaEditorDialog::helpEditsSurviveOkButNotSwitch()
 {
     {
-        RigEd rig({regEd(1, "mb_a")}, QString(), QString(), {}, false, false, "in", "out");
+        RigEd rig({luaReg(1, "mb_a")}, QString(), QString(), {}, false, false, "in", "out");
         rig.help()->setPlainText("  out edited \n");
         rig.ok();
         QCOMPARE(rig.dialog->outputHelpText(), QStringLiteral("out edited"));
         QVERIFY(rig.dialog->isModified());
     }
     {
-        RigEd rig({regEd(1, "mb_a")}, QString(), QString(), {}, false, false, "in", "out");
+        RigEd rig({luaReg(1, "mb_a")}, QString(), QString(), {}, false, false, "in", "out");
         rig.help()->setPlainText("out edited");
         rig.pick(rig.input());
         QCOMPARE(rig.help()->toPlainText(), QStringLiteral("in"));
@@ -496,7 +488,7 @@ void TestMyModBusLuaEditorDialog::cancel()
     QList<Q::Button> scripted;
     for (int answer : answers)
         scripted.append(Q::Button(answer));
-    RigEd rig({regEd(1, "mb_a")}, QString(), QString(), {}, false, false, QString(), QString(), scripted);
+    RigEd rig({luaReg(1, "mb_a")}, QString(), QString(), {}, false, false, QString(), QString(), scripted);
     if (edit)
         rig.typeCode("return 1");
     rig.cancel();
@@ -518,8 +510,8 @@ void TestMyModBusLuaEditorDialog::acceptMandatory_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("accepted");
-    const QList<MyModBusModel> rw{regEd(1, "mb_a")};
-    const QList<MyModBusModel> ro{regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)};
+    const QList<MyModBusModel> rw{luaReg(1, "mb_a")};
+    const QList<MyModBusModel> ro{luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)};
     QTest::newRow("output filled") << rw << false << true << "return 1" << int(Q::NoButton) << "" << true;
     QTest::newRow("output empty, stay") << rw << false << true << "" << int(Q::No)
                                         << "The 'Data sent to ModBus' script is mandatory and must be "
@@ -563,7 +555,7 @@ void TestMyModBusLuaEditorDialog::acceptMandatory()
 
 void TestMyModBusLuaEditorDialog::reviewMarkerRefusesAccept()
 {
-    RigEd rig({regEd(1, "mb_a")}, QString(), QString(), {}, false, false, "in",
+    RigEd rig({luaReg(1, "mb_a")}, QString(), QString(), {}, false, false, "in",
               MyModBusLuaEditorDialog::m_WARNING_REVIEW_RETZV2MB + "return it", {Q::Ok});
     QCOMPARE(MyModBusLuaEditorDialog::m_WARNING_REVIEW_RETZV2MB.size(), 151);
     QCOMPARE(MyModBusLuaEditorDialog::m_AUTOGENERATED_RETZV2MB.size(), 178);
@@ -611,13 +603,13 @@ void TestMyModBusLuaEditorDialog::firstConfigurationCancelledCloses()
 void TestMyModBusLuaEditorDialog::testRows()
 {
     {
-        RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)});
+        RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)});
         // An invalid register (no Lua name) gets no row.
         QCOMPARE(rig.testLabels(), QStringList{"mb_a [I0001]"});
     }
     RigEd rig(
-        {regEd(0x40, "mb_t", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly, Enums::DataFormat32Bits4321, 1),
-         regEd(2, "", Reg::ModbusRegTypeInput)});
+        {luaReg(0x40, "mb_t", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly, Enums::DataFormat32Bits4321, 1),
+         luaReg(2, "", Reg::ModbusRegTypeInput)});
     QCOMPARE(rig.testLabels(), (QStringList{"mb_t [I0064]", "mb_text1 [E0065]"}));
     QVERIFY(!rig.testButton()->isEnabled());
     QList<MyIntegerValidatorLineEdit*> fields = rig.testFields();
@@ -660,8 +652,8 @@ void TestMyModBusLuaEditorDialog::testInputArguments()
     QFETCH(QStringList, words);
     QFETCH(QString, script);
     QFETCH(QString, result);
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly, Enums::DataFormat(format),
-                     words.size() - 1)},
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly, Enums::DataFormat(format),
+                      words.size() - 1)},
               Header + "\nlocal mb_a = ...\n" + script);
     const QList<MyIntegerValidatorLineEdit*> fields = rig.testFields();
     QCOMPARE(fields.size(), words.size());
@@ -674,42 +666,25 @@ void TestMyModBusLuaEditorDialog::testInputArguments()
 
 void TestMyModBusLuaEditorDialog::testOutputWords_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<int>("extensions");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("16 bits negative") << int(Enums::DataFormat16Bits) << 0 << "-1"
-                                      << "mb_a [H0001] = 0xffff (65535 | -1)";
-    QTest::newRow("16 bits -5") << int(Enums::DataFormat16Bits) << 0 << "-5"
-                                << "mb_a [H0001] = 0xfffb (65531 | -5)";
-    QTest::newRow("16 bits 42") << int(Enums::DataFormat16Bits) << 0 << "42"
-                                << "mb_a [H0001] = 0x002a (42)";
-    QTest::newRow("bit") << int(Enums::DataFormatBit) << 0 << "1"
-                         << "mb_a [H0001] = 0x0001";
-    QTest::newRow("4321") << int(Enums::DataFormat32Bits4321) << 1 << "70000"
-                          << "mb_a [H0001] = 0x0001 (70000)\nmb_aext1 [E0002] = 0x1170";
-    QTest::newRow("2143") << int(Enums::DataFormat32Bits2143) << 1 << "70000"
-                          << "mb_a [H0001] = 0x1170 (70000)\nmb_aext1 [E0002] = 0x0001";
-    QTest::newRow("float") << int(Enums::DataFormat32BitsFloatIeee) << 1 << "21.5"
-                           << "mb_a [H0001] = 0x41ac (21.5)\nmb_aext1 [E0002] = 0x0000";
-    QTest::newRow("raw") << int(Enums::DataFormatRaw) << 0 << "1"
-                         << "";
+    LuaTestSupport::addSendWordRows();
 }
 
 void TestMyModBusLuaEditorDialog::testOutputWords()
 {
     QFETCH(int, format);
     QFETCH(int, extensions);
-    QFETCH(QString, value);
+    QFETCH(QString, returned);
     QFETCH(QString, result);
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeHolding, Enums::RegisterAccessNormal, Enums::DataFormat(format),
-                     extensions)},
-              QString(), Header + "\nlocal zv_fanspeed = ...\nreturn " + value);
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeHolding, Enums::RegisterAccessNormal, Enums::DataFormat(format),
+                      extensions)},
+              QString(), Header + "\nlocal zv_fanspeed = ...\nreturn " + returned);
     QVERIFY(!rig.testButton()->isEnabled());
     QTest::keyClicks(rig.child<QComboBox>("cbTestZvRegVal"), "3");
     QVERIFY(rig.testButton()->isEnabled());
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
-    QCOMPARE(rig.result(), result);
+    // A value beyond the registers is reported above the result, not shown.
+    QCOMPARE(rig.result().split("\n\n").last(), result);
+    QCOMPARE(rig.result().startsWith("The Lua script returns too much values!"), returned.contains(','));
     if (format == int(Enums::DataFormat16Bits))
         QVERIFY(rig.resultHtml().contains("font-weight:"));
 }
@@ -733,14 +708,8 @@ void TestMyModBusLuaEditorDialog::testKindValue()
     QFETCH(ConstantsEd, constants);
     QFETCH(QString, typed);
     QFETCH(int, doubled);
-    RigEd rig({regEd(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn zv_fanspeed * 2", constants);
-    auto* box = rig.child<QComboBox>("cbTestZvRegVal");
-    if (box->findText(typed) >= 0) {
-        box->setCurrentIndex(box->findText(typed));
-    } else {
-        box->setEditText(QString());
-        QTest::keyClicks(box, typed);
-    }
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn zv_fanspeed * 2", constants);
+    LuaTestSupport::chooseOrType(rig.child<QComboBox>("cbTestZvRegVal"), typed);
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
     QCOMPARE(rig.result(),
              QStringLiteral("mb_a [H0001] = 0x%1 (%2)").arg(doubled, 4, 16, QLatin1Char('0')).arg(doubled));
@@ -748,7 +717,7 @@ void TestMyModBusLuaEditorDialog::testKindValue()
 
 void TestMyModBusLuaEditorDialog::testKindValueMissing()
 {
-    RigEd rig({regEd(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn 1");
+    RigEd rig({luaReg(1, "mb_a")}, QString(), Header + "\nlocal zv_fanspeed = ...\nreturn 1");
     QVERIFY(!rig.testButton()->isEnabled());
     // The button stays off; a run anyway reports the missing value.
     QMetaObject::invokeMethod(rig.dialog.get(), "cb_testButton_clicked");
@@ -757,7 +726,7 @@ void TestMyModBusLuaEditorDialog::testKindValueMissing()
 
 void TestMyModBusLuaEditorDialog::testCountAndConstants()
 {
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
               Header + "\nlocal mb_a = ...\nreturn mb_a, 7", QString(), {{1, "ZV_ON"}});
     QTest::keyClicks(rig.testFields().first(), "1");
     QTest::mouseClick(rig.testButton(), Qt::LeftButton);
@@ -771,7 +740,7 @@ void TestMyModBusLuaEditorDialog::testCountAndConstants()
 
 void TestMyModBusLuaEditorDialog::testErrorLocatesLine()
 {
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
               Header + "\nlocal mb_a = ...\nreturn mb_a", QString(), {{0, "ZV_OFF"}, {1, "ZV_ON"}});
     rig.typeCode("x = = 1\nreturn mb_a");
     QTextCursor cursor = rig.code()->textCursor();
@@ -792,7 +761,7 @@ void TestMyModBusLuaEditorDialog::testErrorLocatesLine()
 
 void TestMyModBusLuaEditorDialog::testRowsFollowRegisterEdits()
 {
-    RigEd rig({regEd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)});
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)});
     QTest::keyClicks(rig.testFields().first(), "1");
     QVERIFY(rig.testButton()->isEnabled());
     rig.answers.setDriver("MyModBusLuaConfigDialog", addRegisterDriver("9", "mb_new"));

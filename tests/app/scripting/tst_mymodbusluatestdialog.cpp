@@ -2,6 +2,7 @@
 
 #include "core/scripting/mymodbusluaenums.h"
 #include "gui/widgets/myintegervalidatorlineedit.h"
+#include "luatestsupport.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -21,16 +22,7 @@ namespace TstMyModBusLuaTestDialog {
 using Reg = MyModbusRegItem;
 using Enums = MyModbusLuaEnums;
 
-MyModBusModel regTd(unsigned int address, const QString& name, Reg::EnumModbusRegType type = Reg::ModbusRegTypeHolding,
-                    Enums::RegisterAccess access = Enums::RegisterAccessNormal,
-                    Enums::DataFormat format = Enums::DataFormat16Bits, int extensions = 0)
-{
-    MyModBusModel model(address, name, type, access, QStringLiteral("about %1").arg(name), 1 + extensions, format);
-    for (int k = 1; k <= extensions; ++k)
-        model.addExtension(MyModBusModel(address + k, QStringLiteral("%1ext%2").arg(name).arg(k),
-                                         Reg::ModbusRegTypeExtension, access, QString(), k, format));
-    return model;
-}
+using LuaTestSupport::luaReg;
 
 using ConstantsTd = QMap<int, QString>;
 const QString ReadHead = QStringLiteral("--VESKO\nlocal mb_a = ...\n");
@@ -106,7 +98,7 @@ private slots:
 
 void TestMyModBusLuaTestDialog::form()
 {
-    RigTd rig({regTd(1, "mb_a")}, ReadHead + "return mb_a", SendHead + "return zv_x", true, {{2, "AUTO"}, {0, "OFF"}});
+    RigTd rig({luaReg(1, "mb_a")}, ReadHead + "return mb_a", SendHead + "return zv_x", true, {{2, "AUTO"}, {0, "OFF"}});
     QCOMPARE(rig.dialog->objectName(), QStringLiteral("MyModBusLuaTestDialog"));
     QCOMPARE(rig.dialog->windowTitle(), QStringLiteral("Lua script tester"));
     QCOMPARE(rig.child<QTabWidget>("inputGroupBox")->count(), 1);
@@ -135,17 +127,17 @@ void TestMyModBusLuaTestDialog::directions_data()
     QTest::addColumn<bool>("sendEnabled");
     const QString r = ReadHead + "return 1";
     const QString s = SendHead + "return 1";
-    QTest::newRow("read-write") << QList<MyModBusModel>{regTd(1, "mb_a")} << r << s << true << true;
-    QTest::newRow("read-only") << QList<MyModBusModel>{regTd(1, "mb_a", Reg::ModbusRegTypeHolding,
-                                                             Enums::RegisterAccessReadOnly)}
+    QTest::newRow("read-write") << QList<MyModBusModel>{luaReg(1, "mb_a")} << r << s << true << true;
+    QTest::newRow("read-only") << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeHolding,
+                                                              Enums::RegisterAccessReadOnly)}
                                << r << s << true << false;
-    QTest::newRow("input register") << QList<MyModBusModel>{regTd(1, "mb_a", Reg::ModbusRegTypeInput)} << r << s << true
-                                    << false;
-    QTest::newRow("write-only") << QList<MyModBusModel>{regTd(1, "mb_a", Reg::ModbusRegTypeCoil,
-                                                              Enums::RegisterAccessWriteOnly)}
+    QTest::newRow("input register") << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeInput)} << r << s
+                                    << true << false;
+    QTest::newRow("write-only") << QList<MyModBusModel>{luaReg(1, "mb_a", Reg::ModbusRegTypeCoil,
+                                                               Enums::RegisterAccessWriteOnly)}
                                 << r << s << false << true;
-    QTest::newRow("no send script") << QList<MyModBusModel>{regTd(1, "mb_a")} << r << "" << true << false;
-    QTest::newRow("no read script") << QList<MyModBusModel>{regTd(1, "mb_a")} << "" << s << false << true;
+    QTest::newRow("no send script") << QList<MyModBusModel>{luaReg(1, "mb_a")} << r << "" << true << false;
+    QTest::newRow("no read script") << QList<MyModBusModel>{luaReg(1, "mb_a")} << "" << s << false << true;
 }
 
 void TestMyModBusLuaTestDialog::directions()
@@ -177,8 +169,8 @@ void TestMyModBusLuaTestDialog::noRegister()
 void TestMyModBusLuaTestDialog::rowsAndValidity()
 {
     RigTd rig(
-        {regTd(0x10, "mb_p", Reg::ModbusRegTypeHolding, Enums::RegisterAccessNormal, Enums::DataFormat32Bits4321, 1),
-         regTd(3, "")},
+        {luaReg(0x10, "mb_p", Reg::ModbusRegTypeHolding, Enums::RegisterAccessNormal, Enums::DataFormat32Bits4321, 1),
+         luaReg(3, "")},
         ReadHead + "return 1", SendHead + "return 1", false);
     QCOMPARE(rig.rowLabels(), (QStringList{"mb_p [H0016]", "mb_pext1 [E0017]"}));
     const auto fields = rig.fields();
@@ -217,8 +209,8 @@ void TestMyModBusLuaTestDialog::readArguments()
     QFETCH(QStringList, words);
     QFETCH(QString, script);
     QFETCH(QString, result);
-    RigTd rig({regTd(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessNormal, Enums::DataFormat(format),
-                     words.size() - 1)},
+    RigTd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessNormal, Enums::DataFormat(format),
+                      words.size() - 1)},
               ReadHead + script, QString(), false, {{2, "AUTO"}});
     rig.answers.setDriver("MyModbusLuaErrorDialog", [](QObject*) { return 1; });
     const auto fields = rig.fields();
@@ -251,13 +243,8 @@ void TestMyModBusLuaTestDialog::sendValue()
     QFETCH(ConstantsTd, constants);
     QFETCH(QString, typed);
     QFETCH(int, doubled);
-    RigTd rig({regTd(1, "mb_a")}, QString(), SendHead + "return zv_x * 2", true, constants);
-    if (rig.value()->findText(typed) >= 0) {
-        rig.value()->setCurrentIndex(rig.value()->findText(typed));
-    } else {
-        rig.value()->setEditText(QString());
-        QTest::keyClicks(rig.value(), typed);
-    }
+    RigTd rig({luaReg(1, "mb_a")}, QString(), SendHead + "return zv_x * 2", true, constants);
+    LuaTestSupport::chooseOrType(rig.value(), typed);
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QCOMPARE(rig.result(),
              QStringLiteral("mb_a [H0001] = 0x%1 (%2)\n").arg(doubled, 4, 16, QLatin1Char('0')).arg(doubled));
@@ -265,22 +252,7 @@ void TestMyModBusLuaTestDialog::sendValue()
 
 void TestMyModBusLuaTestDialog::sendWords_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<int>("extensions");
-    QTest::addColumn<QString>("returned");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("16 bits -5") << int(Enums::DataFormat16Bits) << 0 << "-5"
-                                << "mb_a [H0001] = 0xfffb (65531 | -5)\n";
-    QTest::newRow("16 bits 42") << int(Enums::DataFormat16Bits) << 0 << "42"
-                                << "mb_a [H0001] = 0x002a (42)\n";
-    QTest::newRow("float") << int(Enums::DataFormat32BitsFloatIeee) << 1 << "21.5"
-                           << "mb_a [H0001] = 0x41ac (21.5)\nmb_aext1 [E0002] = 0x0000\n";
-    QTest::newRow("4321") << int(Enums::DataFormat32Bits4321) << 1 << "70000"
-                          << "mb_a [H0001] = 0x0001 (70000)\nmb_aext1 [E0002] = 0x1170\n";
-    QTest::newRow("raw") << int(Enums::DataFormatRaw) << 0 << "1"
-                         << "";
-    QTest::newRow("more values than registers") << int(Enums::DataFormat16Bits) << 0 << "1, 2"
-                                                << "mb_a [H0001] = 0x0001 (1)\n";
+    LuaTestSupport::addSendWordRows();
 }
 
 void TestMyModBusLuaTestDialog::sendWords()
@@ -289,18 +261,18 @@ void TestMyModBusLuaTestDialog::sendWords()
     QFETCH(int, extensions);
     QFETCH(QString, returned);
     QFETCH(QString, result);
-    RigTd rig({regTd(1, "mb_a", Reg::ModbusRegTypeHolding, Enums::RegisterAccessNormal, Enums::DataFormat(format),
-                     extensions)},
+    RigTd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeHolding, Enums::RegisterAccessNormal, Enums::DataFormat(format),
+                      extensions)},
               QString(), SendHead + "return " + returned, true);
     QVERIFY(!rig.test()->isEnabled());
     QTest::keyClicks(rig.value(), "1");
     QTest::mouseClick(rig.test(), Qt::LeftButton);
-    QCOMPARE(rig.result(), result);
+    QCOMPARE(rig.result(), result.isEmpty() ? result : result + "\n");
 }
 
 void TestMyModBusLuaTestDialog::scriptErrorOpensErrorDialog()
 {
-    RigTd rig({regTd(1, "mb_a")}, QString(), "return 1", true);
+    RigTd rig({luaReg(1, "mb_a")}, QString(), "return 1", true);
     QString shown;
     rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
         shown = dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
