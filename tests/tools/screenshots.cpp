@@ -1406,6 +1406,8 @@ const std::vector<Entry>& registry()
         {"modbus-test", [](Context& c) { return ModbusShots::testDialog(c.window); }},
         {"modbus-slave-list", [](Context& c) { return ModbusShots::slaveList(c.window); }},
         {"modbus-interface", [](Context& c) { return ModbusShots::interfaceDialog(c.window); }},
+        {"lua-script-editor", [](Context&) { return ScriptingShots::scriptEditor(); }},
+        {"lua-script-tester", [](Context&) { return ScriptingShots::scriptTester(); }},
         {"zone-editor-new", [](Context& c) -> QWidget* { return new ZoneForm(nullptr, c.window.getObxManager(), nullptr); }},
         {"clock-editor", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, false); }},
         {"clock-editor-sunrise", [](Context& c) { return ObjectEditorShots::clockEditor(c.window, true); }},

@@ -1,6 +1,8 @@
 #include "app/modbus/mybasemodbusiowidget.h"
 
+#include "app/scripting/mymodbusluaeditordialog.h"
 #include "core/foundation/utils.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QDebug>
 #include <QIcon>
@@ -10,12 +12,6 @@
 #include <typeinfo>
 
 namespace MyBaseModbusIoWidgetLocal {
-
-MyBaseModbusIoWidget::LuaEditorRunner& editorRunner()
-{
-    static MyBaseModbusIoWidget::LuaEditorRunner runner;
-    return runner;
-}
 
 MyModBusModel modelFromRegister(const MyModbusRegItem& reg)
 {
@@ -55,11 +51,6 @@ MyBaseModbusIoWidget::~MyBaseModbusIoWidget()
 {
     luaItems.clear();
     editButtons.clear();
-}
-
-void MyBaseModbusIoWidget::setLuaEditorRunner(LuaEditorRunner runner)
-{
-    MyBaseModbusIoWidgetLocal::editorRunner() = std::move(runner);
 }
 
 void MyBaseModbusIoWidget::refreshPushButton()
@@ -167,31 +158,26 @@ QList<MyModbusRegItem> MyBaseModbusIoWidget::fromEditorModels(const QList<MyModB
 void MyBaseModbusIoWidget::openEditor(MyLuaModbusItem& item)
 {
     const MyModbusZvItem& zvItem = item.getModbusZvItemConst();
-    MyLuaEditorRequest request;
-    request.registerName = item.getRegisterName();
-    request.description = MyLuaModbusItem::getRegisterDescription(item.getZvRegType());
-    request.argsCount = MyLuaModbusItem::getRegisterArgsCount(item.getZvRegType());
-    request.constants = item.getZvLuaConstants();
-    request.models = toEditorModels(zvItem.getModbusRegsConst());
-    request.scriptIn = item.getScriptIn();
-    request.scriptOut = item.getScriptOut();
-    request.retInfoIn = zvItem.getModbus2zvRetInfo();
-    request.retInfoOut = zvItem.getZv2modbusRetInfo();
-    request.inMandatory = item.getScriptInMandatory();
-    request.outMandatory = item.getScriptOutMandatory();
-    request.registerArgument = Utils::getLuaConstantScriptString(request.constants);
+    const MyZvEnum::EnumThirdPartySensorRegisterType type = item.getZvRegType();
+    // The editor holds these by reference: they live until it is gone.
+    const QMap<int, QString> constants = item.getZvLuaConstants();
+    const bool inMandatory = item.getScriptInMandatory();
+    const bool outMandatory = item.getScriptOutMandatory();
 
-    const LuaEditorRunner& runner = MyBaseModbusIoWidgetLocal::editorRunner();
-    if (!runner) {
-        qCritical() << "No Lua script editor installed, unable to edit" << request.registerName;
-    } else if (runner(this, request)) {
+    MyModBusLuaEditorDialog editor(this, item.getRegisterName(), MyLuaModbusItem::getRegisterDescription(type),
+                                   MyLuaModbusItem::getRegisterArgsCount(type), constants,
+                                   toEditorModels(zvItem.getModbusRegsConst()), item.getScriptIn(),
+                                   item.getScriptOut(), zvItem.getModbus2zvRetInfo(), zvItem.getZv2modbusRetInfo(),
+                                   inMandatory, outMandatory);
+    editor.setRegisterArgument(Utils::getLuaConstantScriptString(constants));
+    if (MyMessageBoxQuestion::current().exec(&editor) == QDialog::Accepted && editor.isModified()) {
         qInfo() << "Modif content";
-        item.setScriptIn(request.fullScriptIn);
-        item.setScriptOut(request.fullScriptOut);
+        item.setScriptIn(editor.getFullLuaInputScript());
+        item.setScriptOut(editor.getFullLuaOutputScript());
         MyModbusZvItem& target = item.getModbusZvItemRef();
-        target.setModbus2zvRetInfo(request.helpTextIn);
-        target.setZv2modbusRetInfo(request.helpTextOut);
-        target.setModbusRegs(fromEditorModels(request.modbusList));
+        target.setModbus2zvRetInfo(editor.inputHelpText());
+        target.setZv2modbusRetInfo(editor.outputHelpText());
+        target.setModbusRegs(fromEditorModels(editor.modbusList()));
     }
     refreshPushButton();
 }

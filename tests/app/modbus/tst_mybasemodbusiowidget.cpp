@@ -3,8 +3,14 @@
 #include "core/io/mytormodbusio.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "support/testmain.h"
+#include "support/testuserquestion.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -78,28 +84,46 @@ QStringList namesOfBm(const QList<MyModbusRegItem>& regs)
     return names;
 }
 
-// The runner tests install: records the request, answers from a script.
+// Drives the Lua script editor the script buttons open: records what it
+// shows, then types the user part given and presses OK, or presses Cancel.
 struct EditorScriptBm
 {
     bool accepted = false;
     int runs = 0;
-    MyLuaEditorRequest seen;
-    QList<MyModBusModel> answerModels;
+    QString seenTitle;
+    QString seenName;
+    QString seenDeclarations;
+    QString seenCode;
+    QString typedCode = QStringLiteral("return 1");
+    QList<MyUserQuestion::Button> boxAnswers;
+    // Runs the register definition dialog the editor opens on an empty list.
+    TestUserQuestion::Driver configDriver;
+    std::unique_ptr<TestUserQuestion> answers;
 
     void install()
     {
-        MyBaseModbusIoWidget::setLuaEditorRunner([this](QWidget*, MyLuaEditorRequest& request) {
+        answers = std::make_unique<TestUserQuestion>(boxAnswers);
+        if (configDriver)
+            answers->setDriver("MyModBusLuaConfigDialog", configDriver);
+        answers->setDriver("MyModbusLuaEditorDialog", [this](QObject* object) {
             ++runs;
-            seen = request;
-            if (!accepted)
-                return false;
-            request.fullScriptIn = QStringLiteral("--VESKO\nreturn 1");
-            request.fullScriptOut = QStringLiteral("--VESKO\nreturn 2");
-            request.helpTextIn = QStringLiteral("help in");
-            request.helpTextOut = QStringLiteral("help out");
-            request.modbusList = answerModels;
-            return true;
+            auto* dialog = static_cast<QDialog*>(object);
+            seenTitle = dialog->windowTitle();
+            seenName = dialog->findChild<QLabel*>("registerName")->text();
+            seenDeclarations = dialog->findChild<QPlainTextEdit*>("teLuaConst")->toPlainText();
+            auto* code = dialog->findChild<QPlainTextEdit*>("codeTextEdit");
+            seenCode = code->toPlainText();
+            auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+            if (!accepted) {
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                return dialog->result();
+            }
+            code->selectAll();
+            QTest::keyClicks(code, typedCode);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return dialog->result();
         });
+        answers->install();
     }
 };
 
@@ -112,7 +136,6 @@ class TestMyBaseModbusIoWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void refreshWithoutButtonsReportsIssues();
     void refresh_data();
     void refresh();
@@ -128,11 +151,6 @@ private slots:
     void unchangedEditorKeepsTheItem();
     void relayWidgetEditsItsStateScript();
 };
-
-void TestMyBaseModbusIoWidget::cleanup()
-{
-    MyBaseModbusIoWidget::setLuaEditorRunner({});
-}
 
 void TestMyBaseModbusIoWidget::refreshWithoutButtonsReportsIssues()
 {
@@ -318,9 +336,10 @@ void TestMyBaseModbusIoWidget::acceptedEditorWritesBack()
 {
     EditorScriptBm script;
     script.accepted = true;
-    MyModBusModel edited(9, "mb_new", MyModbusRegItem::ModbusRegTypeHolding, MyModbusLuaEnums::RegisterAccessNormal,
-                         "", 1, MyModbusLuaEnums::DataFormat16Bits);
-    script.answerModels = {edited};
+    script.typedCode = QStringLiteral("return mb_old");
+    // The output script is mandatory but no register can be written: the
+    // editor asks, and the user goes on without it.
+    script.boxAnswers = {MyUserQuestion::Yes};
     script.install();
     BareWidgetBm widget;
     QPushButton* button = widget.addButton(MyZvEnum::RegisterRelayState, true);
@@ -330,8 +349,7 @@ void TestMyBaseModbusIoWidget::acceptedEditorWritesBack()
                                              regBm("mb_old", 1, MyModbusRegItem::ModbusRegTypeInput)});
     item.getModbusZvItemRef().setModbus2zvRetInfo("old in");
     item.setZvLuaConstants({{1, "ON"}, {0, "OFF"}});
-    item.setScriptIn("--VESKO\nold");
-    // No output script although one is required: invalid until the editor is accepted.
+    item.setScriptIn("--VESKO\nlocal mb_old = ...\nold");
     item.setScriptOutMandatory(true);
     widget.items().insert(MyZvEnum::RegisterRelayState, item);
     widget.refreshPushButton();
@@ -343,23 +361,21 @@ void TestMyBaseModbusIoWidget::acceptedEditorWritesBack()
     QTest::mouseClick(button, Qt::LeftButton);
 
     QCOMPARE(script.runs, 1);
-    QCOMPARE(script.seen.registerName, QString("zv_relaystate"));
-    QCOMPARE(script.seen.scriptIn, QString("--VESKO\nold"));
-    QCOMPARE(script.seen.retInfoIn, QString("old in"));
-    QCOMPARE(script.seen.models.size(), 1);
-    QCOMPARE(script.seen.models.first().getName(), QString("mb_old"));
-    QCOMPARE(script.seen.registerArgument, QString("local OFF = 0\nlocal ON = 1\n"));
-    QCOMPARE(script.seen.inMandatory, true);
+    QCOMPARE(script.seenTitle, QString("Lua script editor"));
+    QCOMPARE(script.seenName, QString("zv_relaystate"));
+    // An input register alone: the editor shows the input script.
+    QCOMPARE(script.seenCode, QString("old"));
+    QCOMPARE(script.seenDeclarations, QString("local OFF = 0\nlocal ON = 1\nlocal mb_old = ..."));
+    QCOMPARE(script.answers->asked.size(), 1);
+    QVERIFY(script.answers->asked.first().text.startsWith("The 'Data sent to ModBus' script is mandatory"));
 
     const MyLuaModbusItem& after = widget.items()[MyZvEnum::RegisterRelayState];
-    QCOMPARE(after.getScriptIn(), QString("--VESKO\nreturn 1"));
-    QCOMPARE(after.getScriptOut(), QString("--VESKO\nreturn 2"));
-    QCOMPARE(after.getModbusZvItemConst().getModbus2zvRetInfo(), QString("help in"));
-    QCOMPARE(after.getModbusZvItemConst().getZv2modbusRetInfo(), QString("help out"));
-    QCOMPARE(namesOfBm(after.getModbusZvItemConst().getModbusRegsConst()), QStringList{"mb_new"});
-    // Now valid: the warning went and the refresh said so.
-    QVERIFY(button->icon().isNull());
-    QCOMPARE(spy.last().at(0).toBool(), false);
+    QCOMPARE(after.getScriptIn(),
+             QString("--VESKO\nlocal OFF = 0\nlocal ON = 1\nlocal mb_old = ...\nreturn mb_old"));
+    QCOMPARE(after.getScriptOut(), QString());
+    QCOMPARE(after.getModbusZvItemConst().getModbus2zvRetInfo(), QString("old in"));
+    QCOMPARE(namesOfBm(after.getModbusZvItemConst().getModbusRegsConst()), QStringList{"mb_old"});
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestMyBaseModbusIoWidget::unchangedEditorKeepsTheItem()
@@ -370,7 +386,7 @@ void TestMyBaseModbusIoWidget::unchangedEditorKeepsTheItem()
     QPushButton* button = widget.addButton(MyZvEnum::RegisterRelayState, true);
     MyLuaModbusItem item = invalidItemBm(MyZvEnum::RegisterRelayState);
     item.getModbusZvItemRef().setModbusRegs({regBm("mb_old", 1, MyModbusRegItem::ModbusRegTypeInput)});
-    item.setScriptIn("--VESKO\nold");
+    item.setScriptIn("--VESKO\nlocal mb_old = ...\nold");
     widget.items().insert(MyZvEnum::RegisterRelayState, item);
     QSignalSpy spy(&widget, &MyBaseIoWidget::ioHasIssues);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -384,9 +400,18 @@ void TestMyBaseModbusIoWidget::relayWidgetEditsItsStateScript()
 {
     EditorScriptBm script;
     script.accepted = true;
-    script.answerModels = {MyModBusModel(3, "mb_relay", MyModbusRegItem::ModbusRegTypeCoil,
-                                         MyModbusLuaEnums::RegisterAccessNormal, "", 1,
-                                         MyModbusLuaEnums::DataFormatBit)};
+    // No register yet: the editor starts with the register definition dialog.
+    script.configDriver = [](QObject* object) {
+        auto* dialog = static_cast<QDialog*>(object);
+        auto* type = dialog->findChild<QComboBox*>("cbRegType");
+        type->setCurrentIndex(type->findData(int(MyModbusRegItem::ModbusRegTypeCoil)));
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("addressLineEdit"), "3");
+        dialog->findChild<QLineEdit*>("nameLineEdit")->clear();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("nameLineEdit"), "mb_relay");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pbSave"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        return dialog->result();
+    };
     script.install();
     MyGenModbusModule module(0xF1000010, QVersionNumber(1));
     MyTorModbusIo io(&module, 1);
@@ -401,10 +426,13 @@ void TestMyBaseModbusIoWidget::relayWidgetEditsItsStateScript()
     name->setText("Pool pump");
     // The I/O changes only on save.
     QCOMPARE(io.getIoName(), QString("Pump"));
-    QVERIFY(io.getLuaItemConst(MyZvEnum::RegisterRelayState).getScriptIn().isEmpty());
+    QVERIFY(io.getLuaItemConst(MyZvEnum::RegisterRelayState).getScriptOut().isEmpty());
     widget.saveDataToIo(&io);
     QCOMPARE(io.getIoName(), QString("Pool pump"));
-    QCOMPARE(io.getLuaItemConst(MyZvEnum::RegisterRelayState).getScriptIn(), QString("--VESKO\nreturn 1"));
+    QCOMPARE(script.answers->dialogsRun, (QStringList{"MyModBusLuaConfigDialog", "MyModbusLuaEditorDialog"}));
+    // A read-write coil: the editor shows the output script, typed and kept.
+    const QString out = io.getLuaItemConst(MyZvEnum::RegisterRelayState).getScriptOut();
+    QVERIFY2(out.startsWith("--VESKO\n") && out.endsWith("\nlocal zv_relaystate = ...\nreturn 1"), qPrintable(out));
     QCOMPARE(namesOfBm(io.getModbusItemList(MyZvEnum::RegisterRelayState)), QStringList{"mb_relay"});
 }
 
