@@ -5,6 +5,7 @@
 #include "app/dali/xseluform.h"
 #include "app/dali/xseluslaveform.h"
 #include "app/mainwindow/mainwindow.h"
+#include "core/com/mytreatcompc.h"
 #include "core/dmxdali/myxselucommissioning.h"
 #include "core/io/qdaliio.h"
 #include "core/modules/bus/qselumodule.h"
@@ -120,7 +121,11 @@ QWidget* slaveDialog(MainWindow& window)
     param.setResetValue(120);
     io->getDaliParamRef() = param;
     io->setIoName(QStringLiteral("Kitchen ceiling"));
-    return new xseluslaveform(nullptr, io, taskManager);
+    // The window's task managers are not linked to the generated project.
+    auto* manager = new MyTreatComPc(window.getSettings(), window.getObxManager());
+    auto* dialog = new xseluslaveform(nullptr, io, manager);
+    manager->setParent(dialog);
+    return dialog;
 }
 
 } // namespace DaliShots
