@@ -1378,6 +1378,7 @@ const std::vector<Entry>& registry()
         {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},
         {"dali-module", [](Context& c) { return DaliShots::moduleDialog(c.window, false); }},
         {"dali-module-lists", [](Context& c) { return DaliShots::moduleDialog(c.window, true); }},
+        {"dali-slave", [](Context& c) { return DaliShots::slaveDialog(c.window); }},
         {"lua-register-definition", [](Context&) { return ScriptingShots::registerDefinition(); }},
         {"lua-register-definition-new", [](Context&) { return ScriptingShots::newRegisterDefinition(); }},
         {"lua-script-error", [](Context&) { return ScriptingShots::scriptError(); }},

@@ -3,7 +3,9 @@
 #include "app/dali/mydalislavecompareform.h"
 #include "app/dali/mydalislavecreatorform.h"
 #include "app/dali/xseluform.h"
+#include "app/dali/xseluslaveform.h"
 #include "app/mainwindow/mainwindow.h"
+#include "core/com/mytreatcompc.h"
 #include "core/dmxdali/myxselucommissioning.h"
 #include "core/io/qdaliio.h"
 #include "core/modules/bus/qselumodule.h"
@@ -49,7 +51,8 @@ QWidget* creatorDialog()
     return new MyDaliSlaveCreatorForm(nullptr, QStringLiteral("Kitchen [33]"), slaveParams(6, 5, 0xC0FFEE));
 }
 
-QWidget* moduleDialog(MainWindow& window, bool lists)
+// A new XSELU01 under the project's first master, with that master's task manager.
+QSeluModule* seluUnderMaster(MainWindow& window, quint32 serial, MyTreatComPc*& taskManager)
 {
     MyObxManager* project = window.getObxManager();
     MyBaseJervNgModule* master = nullptr;
@@ -59,13 +62,23 @@ QWidget* moduleDialog(MainWindow& window, bool lists)
             break;
     }
     auto* selu = dynamic_cast<QSeluModule*>(
-        project->CreateModuleItem(QBaseModuleDefs::XSELU01, lists ? 0x22 : 0x21, QVersionNumber(3, 1)));
+        project->CreateModuleItem(QBaseModuleDefs::XSELU01, serial, QVersionNumber(3, 1)));
     if (!master || !selu)
         return nullptr;
     selu->assignNewParentModule(master);
-    MyTreatComPc* taskManager = window.getTaskManager(master->getAbsoluteAdr());
+    taskManager = window.getTaskManager(master->getAbsoluteAdr());
     if (!taskManager)
         taskManager = window.addComPorts(*master);
+    return selu;
+}
+
+QWidget* moduleDialog(MainWindow& window, bool lists)
+{
+    MyObxManager* project = window.getObxManager();
+    MyTreatComPc* taskManager = nullptr;
+    QSeluModule* selu = seluUnderMaster(window, lists ? 0x22 : 0x21, taskManager);
+    if (!selu)
+        return nullptr;
     const struct
     {
         const char* name;
@@ -93,6 +106,26 @@ QWidget* moduleDialog(MainWindow& window, bool lists)
     form->cb_createDisplayListLayout_requested();
     form->resize(960, 560);
     return form;
+}
+
+QWidget* slaveDialog(MainWindow& window)
+{
+    MyTreatComPc* taskManager = nullptr;
+    QSeluModule* selu = seluUnderMaster(window, 0x23, taskManager);
+    if (!selu)
+        return nullptr;
+    auto* io = static_cast<QDaliIo*>(selu->createDynamicIo(QBaseIoDefs::TypeDaliIo, 5));
+    MyParamDaliSlave param = slaveParams(6, 5, 0xC0FFEE);
+    param.setMaxValue(240);
+    param.setMinValue(30);
+    param.setResetValue(120);
+    io->getDaliParamRef() = param;
+    io->setIoName(QStringLiteral("Kitchen ceiling"));
+    // The window's task managers are not linked to the generated project.
+    auto* manager = new MyTreatComPc(window.getSettings(), window.getObxManager());
+    auto* dialog = new xseluslaveform(nullptr, io, manager);
+    manager->setParent(dialog);
+    return dialog;
 }
 
 } // namespace DaliShots

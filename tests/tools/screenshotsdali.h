@@ -12,5 +12,7 @@ QWidget* compareDialog();
 QWidget* creatorDialog();
 // The module dialog with its table of slaves, or its three lists.
 QWidget* moduleDialog(MainWindow& window, bool lists);
+// The settings of one slave of the module.
+QWidget* slaveDialog(MainWindow& window);
 
 } // namespace DaliShots

@@ -2,6 +2,7 @@
 
 #include "app/audio/myamplidialog.h"
 #include "app/dali/xseluform.h"
+#include "app/dali/xseluslaveform.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/links/linkform.h"
@@ -92,6 +93,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("XseluForm"), plain([](const Context& c) -> QDialog* {
                             return new XseluForm(c.parent, dynamic_cast<QSeluModule*>(c.module), c.taskManager,
                                                  c.project);
+                        }));
+    registry.setFactory(QStringLiteral("xseluslaveform"), plain([](const Context& c) -> QDialog* {
+                            return new xseluslaveform(c.parent, c.io, c.taskManager);
                         }));
     registry.setFactory(QStringLiteral("Xhavi0xForm"),
                         plain([](const Context& c) -> QDialog* { return new Xhavi0xForm(c.parent, c.io, c.taskManager); }));

@@ -21,7 +21,7 @@ constexpr int RestoreColumn = 1;
 constexpr int SimulationColumn = 2;
 constexpr int IconSize = 64;
 
-QNodeData* recordOf(const QTreeWidgetItem* item)
+QNodeData* restoreRecordOf(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>() : nullptr;
 }
@@ -154,7 +154,7 @@ void MyRestoreForm::onLoadByIo()
         QTreeWidgetItem* group = m_sourceTree->topLevelItem(top);
         for (int i = 0; i < group->childCount(); ++i) {
             QBaseIo* io = nullptr;
-            const QNodeData* record = recordOf(group->child(i));
+            const QNodeData* record = restoreRecordOf(group->child(i));
             if (record && record->getData(&io))
                 addShownIoRow(nullptr, io);
         }
@@ -169,7 +169,7 @@ void MyRestoreForm::onLoadByModule()
     ui->treeRestored->deleteAll();
     for (int top = 0; top < m_sourceTree->topLevelItemCount(); ++top) {
         QTreeWidgetItem* group = m_sourceTree->topLevelItem(top);
-        const QNodeData* record = recordOf(group);
+        const QNodeData* record = restoreRecordOf(group);
         if (!record)
             continue;
         QTreeWidgetItem* shown = nullptr;
@@ -185,7 +185,7 @@ void MyRestoreForm::onLoadByModule()
         }
         for (int i = 0; i < group->childCount(); ++i) {
             QBaseIo* io = nullptr;
-            const QNodeData* child = recordOf(group->child(i));
+            const QNodeData* child = restoreRecordOf(group->child(i));
             if (child && child->getData(&io))
                 addShownIoRow(shown, io);
         }
@@ -225,7 +225,7 @@ void MyRestoreForm::setIconLabel(QTreeWidgetItem* item, QTreeWidget* tree, QBase
 
 void MyRestoreForm::on_treeRestored_itemClicked(QTreeWidgetItem* item, int column)
 {
-    QNodeData* record = recordOf(item);
+    QNodeData* record = restoreRecordOf(item);
     signed char flags = 0;
     if (column != RestoreColumn && column != SimulationColumn)
         return;
@@ -252,7 +252,7 @@ void MyRestoreForm::applyFilter(QTreeWidget* tree, QString text)
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
         QBaseIo* io = nullptr;
-        const QNodeData* record = recordOf(item);
+        const QNodeData* record = restoreRecordOf(item);
         const bool shown = record && record->getData(&io) && io->getIoName().toLower().contains(text);
         item->setHidden(!shown);
     }
@@ -304,7 +304,7 @@ void MyRestoreForm::accept()
     if (ui) {
         QTreeWidget* tree = ui->treeRestored;
         const auto write = [this](QTreeWidgetItem* item) {
-            const QNodeData* record = recordOf(item);
+            const QNodeData* record = restoreRecordOf(item);
             if (!record)
                 return;
             if (record->getNodeType() == QNodeData::NodeModule) {

@@ -4,6 +4,7 @@
 #include "app/modules/mymoduleinfowidget.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
+#include "core/io/qdaliio.h"
 #include "core/io/qdmxio.h"
 #include "core/modbus/mymodbuscomconfigitem.h"
 #include "core/modules/bus/myramq02module.h"
@@ -11,6 +12,7 @@
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/bus/qpulsemodule.h"
+#include "core/modules/bus/qselumodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/myhouselayout.h"
@@ -81,6 +83,7 @@ private slots:
     void dmxTestModeOpensTheTestDialog();
     void daliModuleOpensTheXseluForm_data();
     void daliModuleOpensTheXseluForm();
+    void daliOutputOpensTheSlaveDialog();
     void moduleIoOpensItsDialog_data();
     void moduleIoOpensItsDialog();
     void touchScreenInputOpensTheScreenLayout();
@@ -97,6 +100,8 @@ private:
     MyTreeWidget* tree(const char* name) { return m_window->findChild<MyTreeWidget*>(QLatin1String(name)); }
     QTabWidget* searchTabs() { return m_window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch")); }
     bool pressKey(const char* treeName, QTreeWidgetItem* item, int key, Qt::KeyboardModifiers modifiers);
+    // Under the first master that has a task manager of its own, with its ports open.
+    void putUnderMaster(QBaseModule* module);
 
     QTemporaryDir m_root;
     std::unique_ptr<MainWindow> m_window;
@@ -128,6 +133,18 @@ bool TestMainWindowTreeWiring::pressKey(const char* treeName, QTreeWidgetItem* i
     // The window reads the sending tree for Delete.
     emit sender->keyPressSignal(&event, item);
     return event.isAccepted();
+}
+
+void TestMainWindowTreeWiring::putUnderMaster(QBaseModule* module)
+{
+    for (QBaseModule* master : project().getModuleList()) {
+        auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master);
+        if (jerv && jerv->getModuleType() != QBaseModuleDefs::XJERV05) {
+            module->assignNewParentModule(master);
+            m_window->addComPorts(*jerv);
+            break;
+        }
+    }
 }
 
 void TestMainWindowTreeWiring::objectNodesOpenTheirEditor_data()
@@ -547,14 +564,7 @@ void TestMainWindowTreeWiring::daliModuleOpensTheXseluForm()
     QFETCH(bool, accept);
     QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XSELU01, 4322, QVersionNumber(2));
     QVERIFY(module);
-    for (QBaseModule* master : project().getModuleList()) {
-        auto* jerv = dynamic_cast<MyBaseJervNgModule*>(master);
-        if (jerv && jerv->getModuleType() != QBaseModuleDefs::XJERV05) {
-            module->assignNewParentModule(master);
-            m_window->addComPorts(*jerv);
-            break;
-        }
-    }
+    putUnderMaster(module);
     const QString name = module->getModuleName();
     m_window->drawTrees(0, 0);
     project().setModified(false);
@@ -579,6 +589,33 @@ void TestMainWindowTreeWiring::daliModuleOpensTheXseluForm()
     QCOMPARE(m_answers->asked.size(), 0);
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getModuleName(), accept ? QStringLiteral("DALI kitchen") : name);
+}
+
+// A DALI output's node opens the slave dialog with the master's task manager;
+// OK renames the output and marks the project modified.
+void TestMainWindowTreeWiring::daliOutputOpensTheSlaveDialog()
+{
+    auto* module = dynamic_cast<QSeluModule*>(
+        project().CreateModuleItem(QBaseModuleDefs::XSELU01, 4323, QVersionNumber(2)));
+    QVERIFY(module);
+    putUnderMaster(module);
+    auto* io = dynamic_cast<QDaliIo*>(module->createDynamicIo(QBaseIoDefs::TypeDaliIo, 0));
+    QVERIFY(io);
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    const QList<QTreeWidgetItem*> nodes = tree("outputTree")->findTreewidgetItemToUpdate(
+        QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(io))});
+    QVERIFY(!nodes.isEmpty());
+    m_answers->setDriver(QStringLiteral("xseluslaveform"), [](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("lineEditIoName"))->setText(QStringLiteral("Hall ceiling"));
+        shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QVERIFY(pressKey("outputTree", nodes.first(), Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"xseluslaveform"});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(io->getIoName(), QStringLiteral("Hall ceiling"));
+    QVERIFY(project().isModified());
 }
 
 void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
