@@ -42,6 +42,7 @@
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
 #include "app/audio/myamplidialog.h"
+#include "app/sensors/xolm05form.h"
 #include "app/audio/mystationmanagementdialog.h"
 #include "screenshotsmodbus.h"
 #include "app/dmx/dmxdialog.h"
@@ -51,6 +52,7 @@
 #include "core/modbus/mymodbuscomconfigitem.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "app/dmx/myluxa02testdialog.h"
@@ -1368,6 +1370,12 @@ const std::vector<Entry>& registry()
                  return nullptr;
              project->getGlobalData().addStationGroup(QStringLiteral("Jazz"));
              return new MyAmpliDialog(nullptr, dynamic_cast<QSoundIo*>(amplifier->getIo(0)), project, nullptr);
+         }},
+        {"touch-screen", [](Context& c) -> QWidget* {
+             MyObxManager* project = c.window.getObxManager();
+             auto* screen =
+                 dynamic_cast<MyXolm05Module*>(project->getModuleListByModType(QBaseModuleDefs::XOLM05).value(0));
+             return screen ? new xolm05form(nullptr, screen, nullptr, project, nullptr) : nullptr;
          }},
         {"io-list-relays", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeTorIo); }},
         {"io-list-inputs", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeInputIo); }},

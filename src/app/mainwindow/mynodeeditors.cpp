@@ -25,6 +25,7 @@
 #include "app/sensors/out10vform.h"
 #include "app/sensors/unibato01form.h"
 #include "app/sensors/xkroma01form.h"
+#include "app/sensors/xolm05form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
@@ -37,6 +38,7 @@
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qpulsemodule.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/objects/qmemoobj.h"
 
 MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
@@ -138,6 +140,10 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("Ramq02Form"), plain([](const Context& c) -> QDialog* {
                             auto* module = dynamic_cast<MyRamq02Module*>(c.module);
                             return module && c.taskManager ? new Ramq02Form(c.parent, *c.taskManager, module) : nullptr;
+                        }));
+    registry.setFactory(QStringLiteral("xolm05form"), plain([](const Context& c) -> QDialog* {
+                            return new xolm05form(c.parent, dynamic_cast<MyXolm05Module*>(c.module), c.taskManager,
+                                                  c.project, c.io);
                         }));
     return registry;
 }

@@ -626,6 +626,7 @@ void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
     QTest::newRow("XHAVI04") << 94 << "Xhavi0xForm" << "le_ioName";
     QTest::newRow("XBATO01") << 104 << "xbato01form" << "le_ioName";
     QTest::newRow("XHUMO01") << 39 << "xhumoform" << "lineEditOutput";
+    QTest::newRow("XOLM05") << 85 << "xolm05form" << "LineEditISM1";
 }
 
 // An I/O node of the module opens its dialog with the master's task manager;

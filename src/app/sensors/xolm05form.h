@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/sensors/mymoduledialogframe.h"
+#include "core/com/myframedec.h"
+#include "core/com/mytreatcompc.h"
+#include "core/params/myparamxolmng.h"
+
+#include <QList>
+#include <QTimer>
+
+class MyIpStatusWidget;
+class MyXolm05Module;
+class QMessageBox;
+
+namespace Ui {
+class xolm05form;
+}
+
+// The colour touch screen with network access: its network settings, input
+// and LED names, and the live network and cloud state read through the
+// dialog's own task list. Every tab edits a working copy of the screen's
+// settings record; OK (or "Apply now") stores it back.
+class xolm05form : public MyModuleDialogFrame
+{
+    Q_OBJECT
+
+public:
+    // A task is queued by its first step.
+    enum EnumTaskEthForm : int {
+        TaskIdle = 0,
+        TaskRefresh = 1,
+        TaskAskVersion = 2,
+        TaskAskMac = 3,
+        TaskAskLanState = 4,
+        TaskAskIpv4 = 5,
+        TaskAskIpv4ll = 6,
+        TaskAskIpv6 = 7,
+        TaskAskIpv6ll = 8,
+        TaskAskGateway = 9,
+        TaskAskDns = 10,
+        TaskAskDhcp = 11,
+        TaskAskCloud = 12,
+        TaskRefreshDone = 13,
+        TaskAskDeviceCfg = 14,
+        TaskSetDeviceCfg = 15,
+        TaskDeviceCfgDone = 16,
+        TaskWallpaperSent = 20,
+        TaskApplyIp = 21,
+    };
+    Q_ENUM(EnumTaskEthForm)
+
+    xolm05form(QWidget* parent, MyXolm05Module* module, MyTreatComPc* taskManager, MyObxManager* project,
+               QBaseIo* io);
+    ~xolm05form() override;
+
+    bool checkGwIp() const;
+    void updateApplyIpEnable();
+    bool checkifIpStatusMatchParameter();
+    void updateWidgetForNewVersion();
+
+    int currentStep() const { return m_currentStep; }
+    const QList<EnumTaskEthForm>& pendingTasks() const { return m_pendingTasks; }
+    MyParamXolmNg workingCopy() const { return m_param; }
+    MyIpStatusWidget* ipStatusWidget() const { return m_ipStatus; }
+
+public slots:
+    void accept() override;
+    void cb_closeDialog(MyEthCfg devCfg);
+    void cb_module_newUpdateStatus(QString status);
+
+    void addTaskToPerform(const EnumTaskEthForm& task);
+    void cb_checkPendingTask();
+    void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
+    void cb_formTreatFrame(MyFrameDec frame);
+    void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame);
+    void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value);
+    void cb_refreshStatusTimer_timeout();
+    void cb_askDeviceNetworkCfg();
+    void cb_pbSetAsConfig_clicked();
+
+private slots:
+    void on_cbUseDHCP_toggled(bool checked);
+    void on_cbManualGw_toggled(bool checked);
+    void on_cbManualDns_toggled(bool checked);
+    void on_lineEditIP_textChanged(const QString& text);
+    void on_lineEditNetmask_textChanged(const QString& text);
+    void on_lineEditGateway_textChanged(const QString& text);
+    void on_lineEditDns_textChanged(const QString& text);
+    void on_lineEditIP_editingFinished();
+    void on_lineEditNetmask_editingFinished();
+    void on_lineEditGateway_editingFinished();
+    void on_lineEditDns_editingFinished();
+    void on_pbApplyIp_clicked();
+
+private:
+    void loadNetworkFields();
+    void loadNames(const QBaseIo* io);
+    void showComputedAddresses();
+    void saveNames();
+    // The common part of the four text-change handlers; false when the field is disabled.
+    bool startTextChange(QLineEdit* edit);
+    void judgeField(QLineEdit* edit, bool accepted);
+    bool isCompleteAddress(const QString& text) const;
+    bool netmaskAccepted(const QString& text) const;
+    void queueTaskStep(MyTreatComPc::returnOfTaskStatus status);
+    void queueEndOfTask(MyTreatComPc::returnOfTaskStatus status);
+    void connectReplies();
+    void disconnectReplies();
+    MyTreatComPc::ComError sendStep(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                                    MyFrameDecEnum::HDR_Command reply, quint8 first, quint8 sub, quint8 resends = 4);
+    QByteArray setFrameData() const;
+    void runTaskStep(MyTreatComPc::returnOfTaskStatus status);
+    void sendCurrentStep();
+    void treatReply(const MyFrameDec& frame);
+    bool treatAddressReply(const QByteArray& data, quint8 typeBit);
+    bool treatGatewayReply(const QByteArray& data, quint8 kind);
+    void treatCloudReply(const QByteArray& data);
+    void showUnreachable();
+    void replaceMessageBox(QMessageBox* box);
+    QString askMessageBox(QMessageBox* box);
+    void goTo(int step);
+
+    Ui::xolm05form* form = nullptr;
+    MyIpStatusWidget* m_ipStatus = nullptr;
+    MyXolm05Module* m_module = nullptr;
+    MyParamXolmNg m_param;
+    QTimer m_refreshTimer;
+    int m_currentStep = TaskIdle;
+    QList<EnumTaskEthForm> m_pendingTasks;
+    QMessageBox* m_messageBox = nullptr;
+    bool m_networkUpdated = false;
+    bool m_repliesConnected = false;
+    // The screen's stored settings, read by the check, waiting for its end of task.
+    MyEthCfg m_deviceCfg;
+    bool m_deviceCfgRead = false;
+};

@@ -1,0 +1,663 @@
+#include "app/sensors/xolm05form.h"
+#include "core/com/myframedec.h"
+#include "core/foundation/mydatetime.h"
+#include "core/io/qinputio.h"
+#include "core/modules/ip/myxolm05module.h"
+#include "gui/status/myipstatuswidget.h"
+#include "sensorsrig.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testtreatcompc.h"
+
+#include <QCheckBox>
+#include <QDataStream>
+#include <QVBoxLayout>
+
+using namespace SensorsTest;
+
+namespace Xolm05FormTest {
+
+const QString Refused = QStringLiteral("QLineEdit {background-color:#FFA07A;}");
+
+MyEthCfg ethCfg(bool dhcp, const QString& ip, const QString& mask, const QString& gateway, const QString& dns)
+{
+    MyEthCfg cfg;
+    cfg.setDhcpEnabled(dhcp);
+    QNetworkAddressEntry entry;
+    if (!ip.isEmpty()) {
+        entry.setIp(QHostAddress(ip));
+        entry.setNetmask(QHostAddress(mask));
+    }
+    cfg.setIpAddress(entry);
+    cfg.setGateway(QHostAddress(gateway));
+    cfg.setDns(QHostAddress(dns));
+    return cfg;
+}
+
+void storeEthCfg(MyXolm05Module* module, const MyEthCfg& cfg)
+{
+    MyParamXolmNg param = module->getParamXolm();
+    param.setEthCfg(cfg);
+    module->setParamXolm(param);
+}
+
+QLineEdit* xolmEdit(QDialog& dialog, const char* name)
+{
+    return child<QLineEdit>(dialog, name);
+}
+
+// Types the text into a field that has the focus, then leaves it.
+void typeAndLeave(QDialog& dialog, const char* name, const QString& text)
+{
+    QLineEdit* edit = xolmEdit(dialog, name);
+    edit->setFocus();
+    typeInto(edit, text);
+    emit edit->editingFinished();
+}
+
+QByteArray ethSetFrameData(const MyEthCfg& cfg)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << quint8(0x27) << QStringLiteral("GUARD") << quint8(0x01) << cfg;
+    return data;
+}
+
+// Scripted answers of the screen to the refresh's network questions.
+void scriptScreenAnswers(FakeMaster& master, const FakeMasterFrame& request)
+{
+    const QList<QPair<const char*, const char*>> answers{
+        {"02", "01a1b2c3d4e5f6"},
+        {"0401", "0381c0a8010affffff00"},
+        {"0402", "0382a9fe0102"},
+        {"0404", "0384fd000000000000000000000000000001"},
+        {"0408", "0388fe800000000000000000000000000002"},
+        {"110c", "100c81c0a80101"},
+        {"1101", "100181c0a80102"},
+        {"0b", "0a00"},
+    };
+    for (const auto& answer : answers) {
+        master.setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex(answer.first),
+                            {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COETH,
+                                                       QByteArray::fromHex(answer.second))
+                                 .toWire()});
+    }
+}
+
+// A screen of the project, emulated behind a fake master the task manager
+// has joined, answering the refresh's network questions.
+struct ScreenBehindMaster
+{
+    bool start(quint32 serial, const QByteArray& versionText, const MyEthCfg* cfg = nullptr)
+    {
+        if (!com.create(true))
+            return false;
+        module = dynamic_cast<MyXolm05Module*>(
+            com.project->CreateModuleItem(QBaseModuleDefs::XOLM05, serial, QVersionNumber(1)));
+        if (!module)
+            return false;
+        if (cfg)
+            storeEthCfg(module, *cfg);
+        com.master->addLightModule(module->getAbsoluteAdr()).versionText = versionText;
+        request.addressFormat = 0x18;
+        request.rxType = 3;
+        request.rxAddr = module->getAbsoluteAdr();
+        if (!com.open())
+            return false;
+        request.txType = quint8(com.manager->getPcComType());
+        scriptScreenAnswers(*com.master, request);
+        return true;
+    }
+    void answer(const char* prefix, quint8 command, const QByteArray& data)
+    {
+        com.master->setScriptFor(MyFrameDecEnum::COETH, QByteArray::fromHex(prefix),
+                                 {FakeMaster::moduleReplyTo(request, command, data).toWire()});
+    }
+
+    TestTreatComPcRig com;
+    MyXolm05Module* module = nullptr;
+    FakeMasterFrame request;
+};
+
+} // namespace Xolm05FormTest
+
+using namespace Xolm05FormTest;
+
+class TestXolm05Form : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refusesWithoutModuleOrProject_data();
+    void refusesWithoutModuleOrProject();
+    void opensWithTheNetworkSettings_data();
+    void opensWithTheNetworkSettings();
+    void judgesTypedAddresses_data();
+    void judgesTypedAddresses();
+    void leavingTheIpFillsTheClassNetmask_data();
+    void leavingTheIpFillsTheClassNetmask();
+    void okWritesTheModuleAndCloses();
+    void okWithDhcpClearsTheAddresses();
+    void okWithARefusedFieldStaysOpen_data();
+    void okWithARefusedFieldStaysOpen();
+    void cancelWritesNothing();
+    void opensOnTheTabOfTheIo_data();
+    void opensOnTheTabOfTheIo();
+    void statusLines();
+    void notConnectedShowsTheComputedAddresses();
+    void setAsConfigCopiesTheLiveStatus();
+    void closingComparesTheDeviceConfiguration_data();
+    void closingComparesTheDeviceConfiguration();
+    void refreshBehindAFakeMaster_data();
+    void refreshBehindAFakeMaster();
+    void okChecksTheDeviceBehindAFakeMaster_data();
+    void okChecksTheDeviceBehindAFakeMaster();
+    void applyNowStoresAndSends();
+
+private:
+    MyXolm05Module* screen() const { return m_module; }
+    std::unique_ptr<xolm05form> open(QBaseIo* io = nullptr)
+    {
+        return std::make_unique<xolm05form>(nullptr, m_module, m_rig->manager.get(), m_rig->project.get(), io);
+    }
+
+    std::unique_ptr<ObjectEditorsRig> m_rig;
+    MyXolm05Module* m_module = nullptr;
+};
+
+void TestXolm05Form::init()
+{
+    MyStatusData::registerMetaType();
+    TestTreatComPcRig::registerTypes();
+    m_rig = std::make_unique<ObjectEditorsRig>();
+    m_module = dynamic_cast<MyXolm05Module*>(addUnderMaster(*m_rig, QBaseModuleDefs::XOLM05, 0x1234));
+    QVERIFY(m_module);
+}
+
+void TestXolm05Form::cleanup()
+{
+    MyDateTime::clearFixed();
+    m_rig.reset();
+    m_module = nullptr;
+}
+
+void TestXolm05Form::refusesWithoutModuleOrProject_data()
+{
+    QTest::addColumn<bool>("withModule");
+    QTest::newRow("no module") << false;
+    QTest::newRow("no project") << true;
+}
+
+void TestXolm05Form::refusesWithoutModuleOrProject()
+{
+    QFETCH(bool, withModule);
+    const QString name = m_module->getModuleName();
+    xolm05form dialog(nullptr, withModule ? m_module : nullptr, m_rig->manager.get(),
+                      withModule ? nullptr : m_rig->project.get(), nullptr);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(m_rig->answers.asked.isEmpty());
+    QCOMPARE(m_module->getModuleName(), name);
+}
+
+void TestXolm05Form::opensWithTheNetworkSettings_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("dns");
+    QTest::addColumn<QString>("shownMask");
+    QTest::addColumn<bool>("manualGw");
+    QTest::addColumn<bool>("manualDns");
+    QTest::newRow("dhcp, nothing manual") << true << "" << "" << "0.0.0.0" << "0.0.0.0" << "" << false << false;
+    QTest::newRow("dhcp, manual gateway") << true << "" << "" << "10.0.0.1" << "0.0.0.0" << "" << true << false;
+    QTest::newRow("fixed, all set") << false << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << "8.8.8.8"
+                                    << "255.255.255.0" << true << true;
+    QTest::newRow("fixed, class netmask") << false << "172.16.3.4" << "0.0.0.0" << "0.0.0.0" << "0.0.0.0"
+                                          << "255.255.0.0" << false << false;
+}
+
+void TestXolm05Form::opensWithTheNetworkSettings()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QString, dns);
+    QFETCH(QString, shownMask);
+    QFETCH(bool, manualGw);
+    QFETCH(bool, manualDns);
+    storeEthCfg(m_module, ethCfg(dhcp, ip, mask, gateway, dns));
+    auto dialog = open();
+    QCOMPARE(child<QCheckBox>(*dialog, "cbUseDHCP")->isChecked(), dhcp);
+    QCOMPARE(xolmEdit(*dialog, "lineEditIP")->text(), ip);
+    QCOMPARE(xolmEdit(*dialog, "lineEditIP")->isEnabled(), !dhcp);
+    QCOMPARE(xolmEdit(*dialog, "lineEditNetmask")->text(), shownMask);
+    QCOMPARE(child<QCheckBox>(*dialog, "cbManualGw")->isChecked(), manualGw);
+    QCOMPARE(child<QCheckBox>(*dialog, "cbManualDns")->isChecked(), manualDns);
+    QCOMPARE(xolmEdit(*dialog, "lineEditGateway")->isEnabled(), manualGw);
+    QCOMPARE(xolmEdit(*dialog, "lineEditGateway")->text(), manualGw ? gateway : QString());
+    QCOMPARE(xolmEdit(*dialog, "lineEditDns")->text(), manualDns ? dns : QString());
+    if (!dhcp)
+        QCOMPARE(dialog->workingCopy().getEthCfg().getIpAddress().netmask(), QHostAddress(shownMask));
+    // Opening changes nothing in the module.
+    QCOMPARE(m_module->getParamXolm().getEthCfg().getIpAddress().netmask(), QHostAddress(mask));
+}
+
+void TestXolm05Form::judgesTypedAddresses_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("ip, last octet 0") << "lineEditIP" << "192.168.1.0" << true << false;
+    QTest::newRow("ip, accepted") << "lineEditIP" << "192.168.1.20" << false << true;
+    QTest::newRow("ip, other subnet than the gateway") << "lineEditIP" << "10.0.0.1" << false << false;
+    QTest::newRow("ip, incomplete") << "lineEditIP" << "10.0.0" << true << false;
+    QTest::newRow("mask, not contiguous") << "lineEditNetmask" << "255.0.255.0" << true << false;
+    QTest::newRow("mask, /30") << "lineEditNetmask" << "255.255.255.252" << false << true;
+    QTest::newRow("mask, all ones") << "lineEditNetmask" << "255.255.255.255" << true << false;
+    QTest::newRow("mask, zero") << "lineEditNetmask" << "0.0.0.0" << true << false;
+    QTest::newRow("gateway, same subnet") << "lineEditGateway" << "192.168.1.1" << false << true;
+    QTest::newRow("gateway, other subnet") << "lineEditGateway" << "192.168.2.1" << true << false;
+    QTest::newRow("gateway, the ip") << "lineEditGateway" << "192.168.1.10" << true << false;
+    QTest::newRow("dns, broadcast") << "lineEditDns" << "8.8.8.255" << true << false;
+    QTest::newRow("dns, accepted") << "lineEditDns" << "8.8.8.8" << false << true;
+}
+
+void TestXolm05Form::judgesTypedAddresses()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(bool, apply);
+    storeEthCfg(m_module, ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.9", "1.1.1.1"));
+    auto dialog = open();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* applyNow = child<QPushButton>(*dialog, "pbApplyIp");
+    QVERIFY(applyNow->isEnabled());
+    QLineEdit* edit = xolmEdit(*dialog, field.toLatin1().constData());
+    edit->setFocus();
+    typeInto(edit, text);
+    QVERIFY(!applyNow->isEnabled());
+    QCOMPARE(edit->styleSheet() == Refused, refused);
+    if (!refused)
+        QCOMPARE(edit->styleSheet(), QStringLiteral("QLineEdit {background-color:#FFEFD5;}"));
+    emit edit->editingFinished();
+    QCOMPARE(applyNow->isEnabled(), apply);
+    // A refused field keeps OK from closing.
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->isVisible(), !apply);
+}
+
+void TestXolm05Form::leavingTheIpFillsTheClassNetmask_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("class A") << "10.1.2.3" << "255.0.0.0";
+    QTest::newRow("class B") << "150.1.2.3" << "255.255.0.0";
+    QTest::newRow("class C") << "200.1.2.3" << "255.255.255.0";
+    QTest::newRow("class D") << "230.1.2.3" << "";
+}
+
+void TestXolm05Form::leavingTheIpFillsTheClassNetmask()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, mask);
+    auto dialog = open();
+    child<QCheckBox>(*dialog, "cbUseDHCP")->setChecked(false);
+    QVERIFY(xolmEdit(*dialog, "lineEditNetmask")->text().isEmpty());
+    typeAndLeave(*dialog, "lineEditIP", ip);
+    QCOMPARE(xolmEdit(*dialog, "lineEditNetmask")->text(), mask);
+    if (!mask.isEmpty()) {
+        QCOMPARE(dialog->workingCopy().getEthCfg().getIpAddress().ip(), QHostAddress(ip));
+        QCOMPARE(dialog->workingCopy().getEthCfg().getIpAddress().netmask(), QHostAddress(mask));
+    }
+}
+
+void TestXolm05Form::okWritesTheModuleAndCloses()
+{
+    storeEthCfg(m_module, ethCfg(true, "", "", "0.0.0.0", "0.0.0.0"));
+    auto dialog = open();
+    dialog->show();
+    child<QCheckBox>(*dialog, "cbUseDHCP")->setChecked(false);
+    typeAndLeave(*dialog, "lineEditIP", "192.168.5.20");
+    typeAndLeave(*dialog, "lineEditGateway", "192.168.5.1");
+    child<QCheckBox>(*dialog, "cbManualDns")->setChecked(false);
+    typeInto(xolmEdit(*dialog, "LineEditISM2"), "Hall key");
+    child<QCheckBox>(*dialog, "cbLong2")->setChecked(true);
+    typeInto(xolmEdit(*dialog, "lineEditGesture1"), "Wave");
+    typeInto(xolmEdit(*dialog, "lineEditLed4"), "Night light");
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(m_rig->answers.asked.isEmpty());
+    const MyEthCfg cfg = m_module->getParamXolm().getEthCfg();
+    QCOMPARE(cfg, ethCfg(false, "192.168.5.20", "255.255.255.0", "192.168.5.1", "0.0.0.0"));
+    auto* input = dynamic_cast<QInputIo*>(m_module->getIo(QBaseIoDefs::TypeInputIo, 1));
+    QCOMPARE(input->getIoName(), QStringLiteral("Hall key"));
+    QVERIFY(input->getLongPush() != 0);
+    QCOMPARE(m_module->getIo(QBaseIoDefs::TypeGestureIo, 0)->getIoName(), QStringLiteral("Wave"));
+    QCOMPARE(m_module->getIo(QBaseIoDefs::TypeLedIo, 3)->getIoName(), QStringLiteral("Night light"));
+}
+
+void TestXolm05Form::okWithDhcpClearsTheAddresses()
+{
+    storeEthCfg(m_module, ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8"));
+    auto dialog = open();
+    child<QCheckBox>(*dialog, "cbUseDHCP")->setChecked(true);
+    child<QCheckBox>(*dialog, "cbManualDns")->setChecked(true);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_module->getParamXolm().getEthCfg(), ethCfg(true, "", "", "0.0.0.0", "8.8.8.8"));
+}
+
+void TestXolm05Form::okWithARefusedFieldStaysOpen_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("netmask") << "lineEditNetmask" << "255.0.255.0";
+    QTest::newRow("gateway") << "lineEditGateway" << "10.9.9.9";
+    QTest::newRow("dns") << "lineEditDns" << "0.0.0.0";
+}
+
+void TestXolm05Form::okWithARefusedFieldStaysOpen()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    storeEthCfg(m_module, stored);
+    auto dialog = open();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    typeInto(xolmEdit(*dialog, "LineEditISM1"), "Not written");
+    QLineEdit* edit = xolmEdit(*dialog, field.toLatin1().constData());
+    typeInto(edit, text);
+    child<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(0);
+    press(*dialog, QDialogButtonBox::Ok);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(child<QTabWidget>(*dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIpConfig"));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), text);
+    QCOMPARE(m_module->getParamXolm().getEthCfg(), stored);
+    QVERIFY(m_module->getIo(QBaseIoDefs::TypeInputIo, 0)->getIoName() != QStringLiteral("Not written"));
+}
+
+void TestXolm05Form::cancelWritesNothing()
+{
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    storeEthCfg(m_module, stored);
+    const QString name = m_module->getModuleName();
+    auto dialog = open();
+    typeAndLeave(*dialog, "lineEditIP", "192.168.1.11");
+    typeInto(xolmEdit(*dialog, "lineEditLed1"), "Changed");
+    press(*dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(m_module->getParamXolm().getEthCfg(), stored);
+    QVERIFY(m_module->getIo(QBaseIoDefs::TypeLedIo, 0)->getIoName() != QStringLiteral("Changed"));
+    QCOMPARE(m_module->getModuleName(), name);
+}
+
+void TestXolm05Form::opensOnTheTabOfTheIo_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("input 3") << int(QBaseIoDefs::TypeInputIo) << 2 << "tabInputs" << "labelIn3" << "LineEditISM3";
+    QTest::newRow("gesture") << 49 << 0 << "tabInputs" << "labelGestureInput" << "lineEditGesture1";
+    QTest::newRow("led 2") << 10 << 1 << "tabLeds" << "labelLed2" << "lineEditLed2";
+    QTest::newRow("temperature") << 8 << 0 << "tabStatus" << "" << "";
+}
+
+void TestXolm05Form::opensOnTheTabOfTheIo()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QFETCH(QString, tab);
+    QFETCH(QString, label);
+    QFETCH(QString, edit);
+    QBaseIo* io = m_module->getIo(QBaseIoDefs::TypeIo(type), index);
+    QVERIFY(io);
+    auto dialog = open(io);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(child<QTabWidget>(*dialog, "tabWidget")->currentWidget()->objectName(), tab);
+    if (label.isEmpty())
+        return;
+    QCOMPARE(child<QLabel>(*dialog, label.toLatin1().constData())->styleSheet(), QStringLiteral("color: red;"));
+    QCOMPARE(QApplication::focusWidget(), xolmEdit(*dialog, edit.toLatin1().constData()));
+    QCOMPARE(xolmEdit(*dialog, edit.toLatin1().constData())->text(), io->getIoName());
+}
+
+void TestXolm05Form::statusLines()
+{
+    const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    MyDateTime::setFixed(now);
+    m_module->setUpdateStatus("Installing");
+    m_module->setUpdateStatusTime(now.addSecs(-125));
+    auto dialog = open();
+    auto* error = child<QLabel>(*dialog, "lbConnectError");
+    auto* status = child<QLabel>(*dialog, "lbStatus");
+    QVERIFY(!error->isHidden());
+    QCOMPARE(error->text(), QStringLiteral("<font color=red>Ambervault is not connected to your installation.</font>"));
+    QVERIFY(!status->isHidden());
+    QCOMPARE(status->text(), QStringLiteral("<font color=blue>Installing (2:05 ago)</font>"));
+    dialog->cb_module_newUpdateStatus(QString());
+    QVERIFY(status->isHidden());
+}
+
+void TestXolm05Form::notConnectedShowsTheComputedAddresses()
+{
+    auto dialog = open();
+    MyIpStatusWidget* widget = dialog->ipStatusWidget();
+    QVERIFY(widget);
+    const QByteArray mac = MyZvEnum::buildMacAddress(
+        MyBaseIpModule::getMacTypeFromModType(QBaseModuleDefs::XOLM05), quint16(m_module->getAbsoluteAdr()));
+    QCOMPARE(widget->getMacAddress(), mac);
+    QCOMPARE(widget->getIpv6llAddress(), QHostAddress(MyZvEnum::buildIPv6llFromMacAddress(mac)));
+    QCOMPARE(dialog->currentStep(), 0);
+    QVERIFY(dialog->pendingTasks().isEmpty());
+    // The IP status widget sits after the two status lines.
+    auto* layout = qobject_cast<QVBoxLayout*>(widget->parentWidget()->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->indexOf(widget), 2);
+}
+
+void TestXolm05Form::setAsConfigCopiesTheLiveStatus()
+{
+    auto dialog = open();
+    MyIpStatusWidget* widget = dialog->ipStatusWidget();
+    widget->setDhcp(0);
+    widget->setIpv4Address(QHostAddress("192.168.7.20"));
+    widget->setNetmaskIpAddress(QHostAddress("255.255.255.0"));
+    widget->setGatewayIpAddress(QHostAddress("192.168.7.1"));
+    widget->setDnsIpAddress(QHostAddress("192.168.7.2"));
+    QVERIFY(!dialog->checkifIpStatusMatchParameter());
+    emit widget->setAsConfigButton_clicked(false);
+    QVERIFY(!child<QCheckBox>(*dialog, "cbUseDHCP")->isChecked());
+    QVERIFY(dialog->checkifIpStatusMatchParameter());
+    QCOMPARE(dialog->workingCopy().getEthCfg(),
+             ethCfg(false, "192.168.7.20", "255.255.255.0", "192.168.7.1", "192.168.7.2"));
+    // An unknown DHCP state counts as DHCP on.
+    widget->setDhcp(-1);
+    emit widget->setAsConfigButton_clicked(false);
+    QVERIFY(child<QCheckBox>(*dialog, "cbUseDHCP")->isChecked());
+}
+
+void TestXolm05Form::closingComparesTheDeviceConfiguration_data()
+{
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("equal") << false << int(MyUserQuestion::NoButton) << true;
+    QTest::newRow("differs, no") << true << int(MyUserQuestion::No) << true;
+    QTest::newRow("differs, yes") << true << int(MyUserQuestion::Yes) << false;
+}
+
+void TestXolm05Form::closingComparesTheDeviceConfiguration()
+{
+    QFETCH(bool, differs);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    storeEthCfg(m_module, stored);
+    auto dialog = open();
+    dialog->show();
+    if (answer != MyUserQuestion::NoButton)
+        m_rig->answers.addAnswer(MyUserQuestion::Button(answer));
+    dialog->cb_closeDialog(differs ? ethCfg(true, "", "", "0.0.0.0", "0.0.0.0") : stored);
+    QCOMPARE(m_rig->answers.asked.size(), differs ? 1 : 0);
+    if (differs) {
+        QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Missmatch configuration"));
+        QVERIFY(m_rig->answers.asked.first().text.contains("doesn't match the device configuration.<br>"));
+    }
+    QCOMPARE(!dialog->isVisible(), closed);
+    if (!closed) {
+        QCOMPARE(dialog->currentStep(), int(xolm05form::TaskSetDeviceCfg));
+        // Not connected: the queued step aborts and the list returns to idle.
+        QTRY_COMPARE(dialog->currentStep(), 0);
+    }
+}
+
+void TestXolm05Form::refreshBehindAFakeMaster_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArrayList>("sent");
+    const QByteArrayList common{"22:", "97:02", "98:", "97:0401"};
+    const QByteArrayList tail{"97:110c", "97:1101", "97:0b"};
+    QTest::newRow("10.2") << "PROG C 10.2" << common + QByteArrayList{"97:0402", "97:0404", "97:0408"} + tail;
+    QTest::newRow("9.5") << "PROG C 9.5" << common + tail;
+}
+
+void TestXolm05Form::refreshBehindAFakeMaster()
+{
+    QFETCH(QString, version);
+    QFETCH(QByteArrayList, sent);
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x77, version.toLatin1()));
+    TestTreatComPcRig& com = screen.com;
+    MyXolm05Module* module = screen.module;
+    com.project->setModified(false);
+    xolm05form dialog(nullptr, module, com.manager.get(), com.project.get(), nullptr);
+    const auto moduleFrames = [&] {
+        QByteArrayList frames;
+        for (const FakeMasterFrame& frame : com.master->receivedFrames()) {
+            if (frame.rxAddr == module->getAbsoluteAdr())
+                frames.append(QByteArray::number(frame.command, 16) + ":" + frame.data.toHex());
+        }
+        return frames;
+    };
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == 0 && moduleFrames().contains("97:0b"); }, 5000));
+    runForTreatComPc(50);
+    QCOMPARE(moduleFrames(), sent);
+    const QVersionNumber read = MyTreatComPc::decodePrj4Version(version.toLatin1());
+    QCOMPARE(module->getOsVersion().normalized(), read.normalized());
+    QVERIFY(com.project->isModified());
+    MyIpStatusWidget* widget = dialog.ipStatusWidget();
+    QCOMPARE(widget->getMacAddress(), QByteArray::fromHex("a1b2c3d4e5f6"));
+    QCOMPARE(widget->getIpv4Address(), QHostAddress("192.168.1.10"));
+    QCOMPARE(widget->getNetmaskIpAddress(), QHostAddress("255.255.255.0"));
+    QCOMPARE(widget->getGatewayIpAddress(), QHostAddress("192.168.1.1"));
+    QCOMPARE(widget->getDnsIpAddress(), QHostAddress("192.168.1.2"));
+    QCOMPARE(widget->getDhcp(), 0);
+    QCOMPARE(widget->getLanState(), true);
+    QCOMPARE(module->getGateway(), QHostAddress("192.168.1.1"));
+    QCOMPARE(widget->getIpv6Address().isNull(), read < QVersionNumber(10, 1));
+    QVERIFY(dialog.findChild<QLabel*>("lbConnectError")->isHidden());
+    // A tick while idle queues exactly one refresh; one while busy is ignored.
+    com.master->clearReceived();
+    dialog.cb_refreshStatusTimer_timeout();
+    dialog.cb_refreshStatusTimer_timeout();
+    QCOMPARE(dialog.pendingTasks().size(), 1);
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() != 0; }, 2000));
+    dialog.cb_refreshStatusTimer_timeout();
+    QVERIFY(dialog.pendingTasks().isEmpty());
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == 0; }, 5000));
+}
+
+void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster_data()
+{
+    QTest::addColumn<bool>("differs");
+    QTest::newRow("device equal") << false;
+    QTest::newRow("device differs, set") << true;
+}
+
+void TestXolm05Form::okChecksTheDeviceBehindAFakeMaster()
+{
+    QFETCH(bool, differs);
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x78, "PROG C 1.2", &stored));
+    TestTreatComPcRig& com = screen.com;
+    MyXolm05Module* module = screen.module;
+    QByteArray device;
+    {
+        QDataStream out(&device, QIODevice::WriteOnly);
+        out << quint8(0x28) << (differs ? ethCfg(true, "", "", "0.0.0.0", "0.0.0.0") : stored);
+    }
+    screen.answer("26", MyFrameDecEnum::COETH, device);
+    screen.answer("27", MyFrameDecEnum::COACKN, QByteArray());
+    TestUserQuestion& answers = m_rig->answers;
+    answers.addAnswer(MyUserQuestion::Yes);
+    answers.addAnswer(MyUserQuestion::Ok);
+    xolm05form dialog(nullptr, module, com.manager.get(), com.project.get(), nullptr);
+    dialog.show();
+    // OK while the refresh runs: the check waits in the list.
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(waitForTreatComPc([&] { return !dialog.isVisible(); }, 15000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(answers.dialogsRun, QStringList{"xolm05CheckDeviceBox"});
+    QByteArrayList coeth;
+    for (const FakeMasterFrame& frame : com.master->receivedFrames()) {
+        if (frame.rxAddr == module->getAbsoluteAdr() && frame.command == MyFrameDecEnum::COETH
+            && (frame.data.startsWith(char(0x26)) || frame.data.startsWith(char(0x27))))
+            coeth.append(frame.data);
+    }
+    QCOMPARE(coeth.size(), differs ? 2 : 1);
+    QCOMPARE(coeth.first(), QByteArray::fromHex("26"));
+    QCOMPARE(answers.asked.size(), differs ? 2 : 0);
+    if (differs) {
+        QCOMPARE(coeth.last(), ethSetFrameData(stored));
+        QCOMPARE(answers.asked.at(1).title, QStringLiteral("Network configuration updated"));
+        QVERIFY(answers.asked.at(1).text.contains("DCHP : Disabled<br>IP : 192.168.1.10<br>Netmask : 255.255.255.0"));
+    }
+    QCOMPARE(module->getParamXolm().getEthCfg(), stored);
+}
+
+void TestXolm05Form::applyNowStoresAndSends()
+{
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x79, "PROG C 1.0", &stored));
+    TestTreatComPcRig& com = screen.com;
+    MyXolm05Module* module = screen.module;
+    xolm05form dialog(nullptr, module, com.manager.get(), com.project.get(), nullptr);
+    dialog.show();
+    typeAndLeave(dialog, "lineEditIP", "192.168.1.44");
+    auto* applyNow = child<QPushButton>(dialog, "pbApplyIp");
+    QVERIFY(applyNow->isEnabled());
+    QTest::mouseClick(applyNow, Qt::LeftButton);
+    QVERIFY(waitForTreatComPc(
+        [&] {
+            for (const FakeMasterFrame& frame : com.master->receivedFrames()) {
+                if (frame.command == MyFrameDecEnum::COETH && frame.data.startsWith(char(0x27)))
+                    return true;
+            }
+            return false;
+        },
+        5000));
+    // The empty gateway field leaves no address: only OK writes 0.0.0.0 there.
+    MyEthCfg expected = ethCfg(false, "192.168.1.44", "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    expected.setGateway(QHostAddress());
+    QCOMPARE(module->getParamXolm().getEthCfg(), expected);
+    dialog.reject();
+    QCOMPARE(module->getParamXolm().getEthCfg(), expected);
+}
+
+AMBERVAULT_TEST_WIDGETS(TestXolm05Form)
+#include "tst_xolm05form.moc"
