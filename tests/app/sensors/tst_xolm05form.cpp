@@ -9,6 +9,7 @@
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QVBoxLayout>
@@ -573,9 +574,21 @@ void TestXolm05Form::refreshBehindAFakeMaster()
     dialog.cb_refreshStatusTimer_timeout();
     dialog.cb_refreshStatusTimer_timeout();
     QCOMPARE(dialog.pendingTasks().size(), 1);
-    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() != 0; }, 2000));
-    dialog.cb_refreshStatusTimer_timeout();
-    QVERIFY(dialog.pendingTasks().isEmpty());
+    // Ticked on the first loop turn that finds the refresh running: a poll
+    // could miss the whole refresh on a loaded machine.
+    bool sawBusy = false;
+    bool busyTickIgnored = false;
+    const QMetaObject::Connection turn =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &dialog, [&] {
+            if (sawBusy || dialog.currentStep() == 0)
+                return;
+            sawBusy = true;
+            dialog.cb_refreshStatusTimer_timeout();
+            busyTickIgnored = dialog.pendingTasks().isEmpty();
+        });
+    QVERIFY(waitForTreatComPc([&] { return sawBusy; }, 2000));
+    QObject::disconnect(turn);
+    QVERIFY(busyTickIgnored);
     QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == 0; }, 5000));
 }
 
