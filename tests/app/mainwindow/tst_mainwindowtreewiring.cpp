@@ -96,6 +96,17 @@ private slots:
     void modbusInterfaceOpensItsDialog();
 
 private:
+    // The output tree's node of the module; null when it shows none.
+    QTreeWidgetItem* outputModuleNode(const QBaseModule* module)
+    {
+        for (QTreeWidgetItemIterator it(tree("outputTree")); *it; ++it) {
+            const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
+            QBaseModule* shown = nullptr;
+            if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == module)
+                return *it;
+        }
+        return nullptr;
+    }
     MyObxManager& project() { return *m_window->getObxManager(); }
     MyTreeWidget* tree(const char* name) { return m_window->findChild<MyTreeWidget*>(QLatin1String(name)); }
     QTabWidget* searchTabs() { return m_window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch")); }
@@ -367,13 +378,7 @@ void TestMainWindowTreeWiring::dmxSlaveEntryOpensTheDmxDialog()
     const int outputs = module->getNumberOfIo();
     m_window->drawTrees(0, 0);
     project().setModified(false);
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !item; ++it) {
-        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
-        QBaseModule* shown = nullptr;
-        if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == module)
-            item = *it;
-    }
+    QTreeWidgetItem* item = outputModuleNode(module);
     QVERIFY(item);
     QStringList entries;
     m_window->setTreeMenuRunner([&entries](QMenu* menu, const QPoint&) -> QAction* {
@@ -568,13 +573,7 @@ void TestMainWindowTreeWiring::daliModuleOpensTheXseluForm()
     const QString name = module->getModuleName();
     m_window->drawTrees(0, 0);
     project().setModified(false);
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(tree("outputTree")); *it && !item; ++it) {
-        const auto* node = (*it)->data(0, MyTreeWidget::NodeDataRole).value<QNodeData*>();
-        QBaseModule* shown = nullptr;
-        if (node && node->getNodeType() == QNodeData::NodeModule && node->getData(&shown) && shown == module)
-            item = *it;
-    }
+    QTreeWidgetItem* item = outputModuleNode(module);
     QVERIFY(item);
     m_answers->setDriver(QStringLiteral("XseluForm"), [accept](QObject* dialog) {
         auto* edit = dialog->findChild<QWidget*>(QStringLiteral("gbModuleInfo"))->findChild<QLineEdit*>();
