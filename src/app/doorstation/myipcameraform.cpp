@@ -8,6 +8,7 @@
 #include "core/objects/qcameraobj.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/trees/treedisplayutils.h"
 #include "gui/widgets/mydocshelper.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -90,8 +91,9 @@ MyIpCameraForm::~MyIpCameraForm()
 void MyIpCameraForm::drawTree()
 {
     ui->treeWidget->deleteAll();
-    const auto add = [this](QCameraObj* camera) {
-        ui->treeWidget->addRootNode(new QNodeData(camera), camera->getName(), false, false, false);
+    const QIcon icon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeCamIo));
+    const auto add = [this, &icon](QCameraObj* camera) {
+        ui->treeWidget->addRootNode(new QNodeData(camera), camera->getName(), false, false, false)->setIcon(0, icon);
     };
     for (QCamIo* io : qAsConst(m_cameraIos))
         add(io->getCamObject());
@@ -122,7 +124,8 @@ void MyIpCameraForm::on_treeWidget_itemSelectionChanged()
         return;
     }
     m_currentCamera = camera;
-    ui->lineEditUrl->setText(camera->getUrl().toString());
+    // The password shows only in its own hidden field.
+    ui->lineEditUrl->setText(camera->getUrl().toString(QUrl::RemovePassword));
     ui->lineEditCamName->setText(camera->getName());
     const int index = ui->cbStreamType->findData(camera->getStillJpeg() ? 1 : 0);
     if (index < 0) {
@@ -213,6 +216,7 @@ void MyIpCameraForm::on_pushButtonAddCam_clicked()
     m_cameras << camera;
     m_createdCameras << camera;
     QTreeWidgetItem* item = ui->treeWidget->addRootNode(new QNodeData(camera), camera->getName(), false, false, false);
+    item->setIcon(0, QIcon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeCamIo)));
     ui->treeWidget->setCurrentItem(item);
     ui->checkBoxModif->setChecked(true);
 }
@@ -227,7 +231,12 @@ void MyIpCameraForm::on_pushButtonApply_clicked()
     }
     m_currentCamera->setName(ui->lineEditCamName->text());
     if (ui->lineEditUrl->isEnabled()) {
-        m_currentCamera->setUrl(QUrl(ui->lineEditUrl->text(), QUrl::TolerantMode));
+        const QString oldPassword = m_currentCamera->getPassword();
+        QUrl url(ui->lineEditUrl->text(), QUrl::TolerantMode);
+        // The field shows no password: the stored one stays unless another is given.
+        if (url.password().isEmpty() && !oldPassword.isEmpty())
+            url.setPassword(oldPassword, QUrl::DecodedMode);
+        m_currentCamera->setUrl(url);
         if (!ui->lineEditUser->text().isEmpty())
             m_currentCamera->setUser(ui->lineEditUser->text());
     }

@@ -42,6 +42,7 @@ private slots:
     void addNumbersAfterTheIpCameras();
     void urlCheck_data();
     void urlCheck();
+    void applyKeepsTheHiddenPassword();
     void okWaitsForTheEndOfEditing();
     void cancelKeepsAppliedChangesButNotAdditions();
     void cameraOfAnIoOffersOnlyItsName();
@@ -87,7 +88,8 @@ void TestMyIpCameraForm::selectionShowsTheCredentials()
     MyIpCameraForm form(nullptr, m_rig->project.get());
     select(form, 1);
     QCOMPARE(form.getCurrentCamera(), m_rig->project->getCameraList().first());
-    QVERIFY(edit(form, "lineEditUrl")->text().contains(QStringLiteral("admin:")));
+    // The password is not shown in the URL, only in its hidden field.
+    QCOMPARE(edit(form, "lineEditUrl")->text(), QStringLiteral("http://admin@192.168.1.70/mjpeg/video.jpg"));
     QCOMPARE(edit(form, "lineEditUser")->text(), QStringLiteral("admin"));
     QCOMPARE(edit(form, "lineEditPwd")->text(), QStringLiteral("se@cret"));
     QCOMPARE(edit(form, "lineEditCamName")->text(), QStringLiteral("Driveway"));
@@ -135,6 +137,19 @@ void TestMyIpCameraForm::urlCheck()
     QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("pushButtonApply"))->isEnabled(), apply);
     QCOMPARE(field->toolTip(), toolTip);
     QCOMPARE(field->styleSheet().contains(QStringLiteral("#FFA07A")), !apply);
+}
+
+void TestMyIpCameraForm::applyKeepsTheHiddenPassword()
+{
+    QCameraObj* driveway = m_rig->project->getCameraList().first();
+    MyIpCameraForm form(nullptr, m_rig->project.get());
+    select(form, 1);
+    form.findChild<QCheckBox*>(QStringLiteral("checkBoxModif"))->setChecked(true);
+    edit(form, "lineEditPwd")->clear();
+    edit(form, "lineEditUrl")->setText(QStringLiteral("http://admin@192.168.1.75/mjpeg/video.jpg"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("pushButtonApply")), Qt::LeftButton);
+    QCOMPARE(driveway->getUrl().host(), QStringLiteral("192.168.1.75"));
+    QCOMPARE(driveway->getPassword(), QStringLiteral("se@cret"));
 }
 
 void TestMyIpCameraForm::okWaitsForTheEndOfEditing()
