@@ -31,6 +31,8 @@ private slots:
     void unconfirmedRemovalChangesNothing();
     void duplicateMacsAreCleanedUpAtOpening();
     void escapeDoesNotCloseTheEmbeddedPage();
+    void scannerReportsShowInTheStatus_data();
+    void scannerReportsShowInTheStatus();
 
 private:
     MyDoorStationScanForm* open()
@@ -242,6 +244,55 @@ void TestMyDoorStationScanForm::escapeDoesNotCloseTheEmbeddedPage()
     QSignalSpy rejected(form, &QDialog::rejected);
     QTest::keyClick(form, Qt::Key_Escape);
     QCOMPARE(rejected.count(), 0);
+}
+
+void TestMyDoorStationScanForm::scannerReportsShowInTheStatus_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("listEnabled");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("error") << 0 << "Wrong username/password!" << true << QStringList{"MyDoorStationScanErrorMessage"};
+    QTest::newRow("timeout") << 1 << "Request timed out." << true << QStringList();
+    QTest::newRow("login sent") << 2 << "Login sent. Click once again on 'add' button." << true << QStringList();
+    QTest::newRow("scan ended") << 3 << "Scan completed!" << true << QStringList();
+    QTest::newRow("sending login") << 4 << "Sending login..." << false << QStringList();
+    QTest::newRow("cancelled") << 5 << "Scan cancelled." << false << QStringList();
+}
+
+// The scanner's reports set the status and the state of the list.
+void TestMyDoorStationScanForm::scannerReportsShowInTheStatus()
+{
+    QFETCH(int, report);
+    QFETCH(QString, status);
+    QFETCH(bool, listEnabled);
+    QFETCH(QStringList, dialogs);
+    open();
+    m_form->disableFormWhileScan(true);
+    MyDoorstationScanner& scanner = m_form->scanner();
+    switch (report) {
+    case 0:
+        emit scanner.scanError(QStringLiteral("Wrong username/password!"));
+        break;
+    case 1:
+        emit scanner.timeout();
+        break;
+    case 2:
+        emit scanner.pbSendLoginEnd();
+        break;
+    case 3:
+        emit scanner.scanDoorStationEnded();
+        break;
+    case 4:
+        emit scanner.pbSendLoginStart();
+        break;
+    default:
+        scanner.cancelScan();
+        break;
+    }
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("labelStatus"))->text(), status);
+    QCOMPARE(m_form->findChild<QWidget*>(QStringLiteral("widgetStationsList"))->isEnabled(), listEnabled);
+    QCOMPARE(m_rig->answers.dialogsRun, dialogs);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyDoorStationScanForm)
