@@ -98,6 +98,7 @@
 #include "support/widgetgallery.h"
 
 #include "screenshotsdmx.h"
+#include "screenshotsdoorstation.h"
 #include "screenshotsdali.h"
 #include "screenshotsfirmware.h"
 #include "screenshotsmaster.h"
@@ -1328,6 +1329,11 @@ const std::vector<Entry>& registry()
              form->findChild<QSpinBox*>(QStringLiteral("sbDmxAddress"))->setValue(3);
              return form;
          }},
+        {"doorstation-form", [](Context&) { return DoorStationShots::doorStationForm(); }},
+        {"doorstation-scan", [](Context& c) { return DoorStationShots::scanForm(c.window); }},
+        {"doorstation-login", [](Context&) { return DoorStationShots::loginDialog(); }},
+        {"doorstation-manager", [](Context&) { return DoorStationShots::managerForm(); }},
+        {"ip-camera-editor", [](Context& c) { return DoorStationShots::ipCameraForm(c.window); }},
         {"dmx-test-colours", [](Context& c) { return DmxTestShots::dmxTestDialog(c.window, true); }},
         {"dmx-test-channels", [](Context& c) { return DmxTestShots::dmxTestDialog(c.window, false); }},
         {"luxa02-test-console", [](Context& c) -> QWidget* {

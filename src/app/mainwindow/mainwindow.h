@@ -358,6 +358,8 @@ public slots:
     void on_actionStation_group_triggered();
     void on_actionWebradio_triggered();
     void on_actionStation_management_triggered();
+    // The project's IP cameras (mainwindowcamera.cpp).
+    void on_actionIp_Camera_Management_triggered();
     // The program update check (mainwindowupdatecheck.cpp): automatic when
     // not started from the menu action, as by the start-up timer.
     void on_actionCheck_for_new_version_triggered();

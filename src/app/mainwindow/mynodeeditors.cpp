@@ -5,6 +5,7 @@
 #include "app/dali/xseluslaveform.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
+#include "app/doorstation/mydoorstationform.h"
 #include "app/links/linkform.h"
 #include "app/modbus/mymodbusmoduleform.h"
 #include "app/modules/xbato01form.h"
@@ -33,6 +34,7 @@
 #include "core/io/qelecio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
+#include "core/modules/family/mybasedoorstationmodule.h"
 #include "core/modules/bus/qselumodule.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
@@ -144,6 +146,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("xolm05form"), plain([](const Context& c) -> QDialog* {
                             return new xolm05form(c.parent, dynamic_cast<MyXolm05Module*>(c.module), c.taskManager,
                                                   c.project, c.io);
+                        }));
+    // From a door-station module node, and from its I/O nodes without the I/O.
+    registry.setFactory(QStringLiteral("MyDoorStationForm"), plain([](const Context& c) -> QDialog* {
+                            auto* module = dynamic_cast<MyBaseDoorStationModule*>(c.module);
+                            return module && c.project ? new MyDoorStationForm(c.parent, module, *c.project) : nullptr;
                         }));
     return registry;
 }

@@ -94,6 +94,8 @@ private slots:
     void modbusTestModeOpensTheTestDialog();
     void modbusInterfaceOpensItsDialog_data();
     void modbusInterfaceOpensItsDialog();
+    void doorStationNodesOpenTheirDialog_data();
+    void doorStationNodesOpenTheirDialog();
 
 private:
     // The output tree's node of the module; null when it shows none.
@@ -891,6 +893,55 @@ void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"Ramq02Form"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(int(ramq02->getParamConst().getPollingPeriod10msConst()), accept ? 50 : 10);
+}
+
+void TestMainWindowTreeWiring::doorStationNodesOpenTheirDialog_data()
+{
+    QTest::addColumn<bool>("fromModule");
+    QTest::newRow("module node") << true;
+    QTest::newRow("button node") << false;
+}
+
+// A door-station module's node, and the node of one of its buttons, open the
+// door-station dialog on the module; OK renames the module and marks the
+// project modified.
+void TestMainWindowTreeWiring::doorStationNodesOpenTheirDialog()
+{
+    QFETCH(bool, fromModule);
+    QBaseModule* module = project().getModuleListByModType(QBaseModuleDefs::ModuleType(245)).value(0);
+    QVERIFY(module);
+    project().setModified(false);
+    m_answers->setDriver(QStringLiteral("MyDoorStationForm"), [](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("lineEditModuleName"))->setText(QStringLiteral("Front door"));
+        for (const char* name : {"lineEditUserName", "lineEditPassword"}) {
+            for (QLineEdit* edit : shown->findChildren<QLineEdit*>(QLatin1String(name)))
+                edit->setText(QStringLiteral("filled"));
+        }
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    bool pressed = false;
+    if (fromModule) {
+        QTreeWidgetItem* item = outputModuleNode(module);
+        QVERIFY(item);
+        pressed = pressKey("outputTree", item, Qt::Key_Return, Qt::AltModifier);
+    } else {
+        QBaseIo* io = module->getIo(0);
+        QVERIFY(io);
+        for (const char* name : {"inputTree", "outputTree"}) {
+            const QList<QTreeWidgetItem*> nodes = tree(name)->findTreewidgetItemToUpdate(
+                QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(io))});
+            if (!nodes.isEmpty()) {
+                pressed = pressKey(name, nodes.first(), Qt::Key_Return, Qt::AltModifier);
+                break;
+            }
+        }
+    }
+    QVERIFY(pressed);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"MyDoorStationForm"});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(module->getModuleName(), QStringLiteral("Front door"));
+    QVERIFY(project().isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)

@@ -1,0 +1,358 @@
+#include "core/doorstation/mydoorstationscanner.h"
+
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/modules/qbasemodule.h"
+
+#include <QDataStream>
+#include <QDebug>
+
+MyDoorstationScanner::MyDoorstationScanner(QObject* parent, MyTreatComPc& manager, QBaseModule& module)
+    : QObject(parent), m_manager(&manager), m_module(&module)
+{
+}
+
+MyDoorstationScanner::~MyDoorstationScanner() = default;
+
+void MyDoorstationScanner::cancelScan()
+{
+    m_timer.stop();
+    emit scanCancelled();
+}
+
+bool MyDoorstationScanner::mayStart()
+{
+    if (!m_manager->isConnected()) {
+        qWarning() << "Not connected to XJERV, abort";
+        return false;
+    }
+    if (m_timer.isActive()) {
+        emit scanError(tr("A task is already in progress!"));
+        return false;
+    }
+    return true;
+}
+
+void MyDoorstationScanner::cb_myDoorStationScanForm_startDoorStationScan()
+{
+    if (!mayStart())
+        return;
+    startTask(TaskScan);
+    sendScanCommand();
+    emit scanDoorStationStarted();
+}
+
+void MyDoorstationScanner::cb_myDoorStationScanForm_startPushButtonSearch()
+{
+    if (!mayStart())
+        return;
+    sendPbSearchCommand();
+    startTask(TaskPbSearch);
+    emit pbSearchStart();
+}
+
+void MyDoorstationScanner::cb_myDoorStationScanForm_pbSendLogins(QList<QSharedPointer<MyDoorStationItem>> doorStationList)
+{
+    if (!mayStart())
+        return;
+    sendLoginCommand(doorStationList);
+    startTask(TaskSendLogins);
+    emit pbSendLoginStart();
+}
+
+void MyDoorstationScanner::connectTask(bool on)
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    if (!on)
+        return;
+    m_connections << connect(m_manager, &MyTreatComPc::transfertFrame, this,
+                             &MyDoorstationScanner::cb_treatCom_transfertFrame)
+                  << connect(m_manager, &MyTreatComPc::errorSendFrame, this,
+                             &MyDoorstationScanner::cb_treatCom_errorSendFrame)
+                  << connect(m_manager, &MyTreatComPc::timeoutOccurs, this,
+                             &MyDoorstationScanner::cb_treatCom_timeoutOccurs)
+                  << connect(&m_timer, &QTimer::timeout, this, &MyDoorstationScanner::cb_qTimer_timeout);
+}
+
+void MyDoorstationScanner::startTask(MyDoorStationTaskType type)
+{
+    qDebug() << "Starting task " << int(type);
+    if (!m_manager->isConnected()) {
+        qWarning() << "Not connected to XJERV, abort";
+        return;
+    }
+    if (m_timer.isActive()) {
+        qWarning() << "A task is currently active, end the current task first!";
+        return;
+    }
+    switch (type) {
+    case TaskScan:
+    case TaskSendLogins:
+    case TaskPbSearch:
+        connectTask(true);
+        m_currentTask = type;
+        m_timer.start(type == TaskScan ? s_scanTimeoutMs : s_longTimeoutMs);
+        break;
+    case TaskNone:
+        qWarning() << "Attempting to start invalid task!";
+        break;
+    default:
+        qWarning() << "Invalid task value";
+        break;
+    }
+}
+
+void MyDoorstationScanner::endTask(MyDoorStationTaskType type)
+{
+    qDebug() << "Task end requested!";
+    qDebug() << "Current Scan : " << int(m_currentTask) << "Given type : " << int(type);
+    if (type != m_currentTask) {
+        qWarning() << "Scan type does not match! Check if everything happens in the correct order.";
+        return;
+    }
+    connectTask(false);
+    m_timer.stop();
+    qDebug() << "Correct task end type,ending task!";
+    switch (m_currentTask) {
+    case TaskSendLogins:
+        m_currentTask = TaskEnded;
+        emit pbSendLoginEnd();
+        break;
+    case TaskPbSearch:
+        m_currentTask = TaskEnded;
+        emit pbSearchEnd();
+        break;
+    case TaskScan:
+        m_currentTask = TaskEnded;
+        emit scanDoorStationEnded();
+        break;
+    default:
+        qWarning() << "current task cannot be ended :" << int(m_currentTask);
+        break;
+    }
+}
+
+void MyDoorstationScanner::sendRequest(const QByteArray& data, qint32 retryTicks, quint8 expectedSub)
+{
+    MyTreatComPc::retryParams params;
+    params.retryInterval = retryTicks;
+    params.retryCount = 1;
+    MyTreatComPc::expectedData expected;
+    expected.command = MyFrameDecEnum::CODATA;
+    expected.matchData0 = quint8(m_module->getModuleType());
+    expected.matchData1 = expectedSub;
+    params.expectedReplies << expected;
+    MyFrameDec frame;
+    m_manager->SendCmdToModule(MyFrameDecEnum::COASKDATA, m_module, data, params, frame,
+                               MyFrameDecEnum::ACK_REQUESTED);
+}
+
+void MyDoorstationScanner::sendScanCommand()
+{
+    if (!m_manager->isConnected()) {
+        qWarning() << "Not connected to XJERV, abort";
+        return;
+    }
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream << quint8(m_module->getModuleType()) << SubRequest;
+    sendRequest(data, ScanRetryTicks, SubList);
+}
+
+void MyDoorstationScanner::sendPbSearchCommand()
+{
+    if (!m_manager->isConnected()) {
+        qWarning() << "Not connected to XJERV, abort";
+        return;
+    }
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream << quint8(m_module->getModuleType()) << SubRequest;
+    sendRequest(data, ScanRetryTicks, SubList);
+}
+
+QByteArray MyDoorstationScanner::loginData(const QList<QSharedPointer<MyDoorStationItem>>& doorStationList) const
+{
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream << quint8(m_module->getModuleType()) << SubList << qint32(doorStationList.size());
+    for (const QSharedPointer<MyDoorStationItem>& item : doorStationList) {
+        if (!item) {
+            // Keeps the announced count: an empty record of unknown type.
+            stream << qint32(MyDoorStationItem::DoorStationUnknown);
+            continue;
+        }
+        stream << qint32(item->getDeviceType()) << *item;
+    }
+    return data;
+}
+
+void MyDoorstationScanner::sendLoginCommand(QList<QSharedPointer<MyDoorStationItem>>& doorStationList)
+{
+    if (!m_manager->isConnected()) {
+        qWarning() << "Not connected to XJERV, abort";
+        return;
+    }
+    qDebug() << "Sending DoorStation login command frame";
+    for (const QSharedPointer<MyDoorStationItem>& item : qAsConst(doorStationList)) {
+        if (item)
+            qDebug() << "Username: " << item->getUsername(0); // the password never reaches a log
+    }
+    sendRequest(loginData(doorStationList), LoginRetryTicks, SubInfo);
+}
+
+void MyDoorstationScanner::cb_treatCom_transfertFrame(MyFrameDec frameDec)
+{
+    if (m_currentTask != TaskScan && m_currentTask != TaskSendLogins && m_currentTask != TaskPbSearch)
+        return;
+    const auto commands = MyFrameDecEnum::getCommandMap();
+    const auto it = commands.constFind(frameDec.getCommand());
+    if (it != commands.cend())
+        qWarning().noquote() << "DATA Rx" << it.value();
+    else
+        qWarning() << "MyFrameDec: unknown command : " << int(frameDec.getCommand());
+    treatFrame(frameDec);
+}
+
+void MyDoorstationScanner::treatFrame(MyFrameDec& frame)
+{
+    if (frame.getCommand() == MyFrameDecEnum::CONACK)
+        treatConack(frame);
+    else if (frame.getCommand() == MyFrameDecEnum::CODATA)
+        treatCodata(frame);
+}
+
+void MyDoorstationScanner::treatConack(MyFrameDec& frame)
+{
+    const QByteArray& data = frame.getConstData();
+    if (data.isEmpty())
+        return;
+    int code = quint8(data.at(0));
+    if (code == MyFrameDecEnum::ERRPASSWORD) {
+        endTask(TaskSendLogins);
+        emit scanError(tr("Wrong username/password!"));
+        return;
+    }
+    if (code < 1 || code > 70)
+        code = MyFrameDecEnum::ERRNOTSUPPORTED;
+    qWarning() << "Bad CONACK error : Rx" << code << "!= Exp" << int(MyFrameDecEnum::ERRPASSWORD);
+}
+
+void MyDoorstationScanner::treatCodata(MyFrameDec& frame)
+{
+    QDataStream stream(frame.getConstData());
+    quint8 moduleType = 0;
+    stream >> moduleType;
+    const quint8 expected = quint8(m_module->getModuleType());
+    if (stream.status() != QDataStream::Ok || moduleType != expected) {
+        qWarning() << "Bad ModType : Rx" << moduleType << "!= Exp" << expected;
+        return;
+    }
+    quint8 sub = 0;
+    stream >> sub;
+    if (stream.status() != QDataStream::Ok) {
+        qWarning() << "Unable to extract CODATA subcommand : Rx" << sub << "!= Exp" << SubList;
+        return;
+    }
+    if (sub == SubList)
+        treatDoorStationSearch(stream);
+    else if (sub == SubInfo)
+        treatDoorStationInfo(stream);
+    else
+        qWarning() << "Bad CODATA subcommand : Rx" << sub << "!= Exp" << SubList;
+}
+
+namespace doorstationscanner {
+
+// One entry of a reply: its device type, then a DoorBird record. Null when
+// the entry cannot be read; another device type has no known layout, so the
+// rest of the reply cannot be read either.
+QSharedPointer<MyDoorStationItem> readEntry(QDataStream& stream, bool& stop)
+{
+    qint32 type = 0;
+    stream >> type;
+    if (stream.status() != QDataStream::Ok) {
+        qWarning() << "Not enough data";
+        stop = true;
+        return {};
+    }
+    if (type != MyDoorStationItem::DoorStationDoorBird) {
+        qWarning() << "Unkown DevType" << type;
+        stop = true;
+        return {};
+    }
+    QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem());
+    stream >> *item;
+    if (stream.status() != QDataStream::Ok) {
+        qWarning() << "Not enough data";
+        stop = true;
+        return {};
+    }
+    return item;
+}
+
+} // namespace doorstationscanner
+
+void MyDoorstationScanner::treatDoorStationSearch(QDataStream& stream)
+{
+    qint32 count = 0;
+    stream >> count;
+    endTask(TaskScan);
+    bool stop = false;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok && !stop; ++i) {
+        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop);
+        if (item)
+            emit doorStationFound(item);
+    }
+    qDebug() << "Ending scan after receiving DoorStation list";
+}
+
+void MyDoorstationScanner::treatDoorStationInfo(QDataStream& stream)
+{
+    qint32 count = 0;
+    stream >> count;
+    QList<QSharedPointer<MyDoorStationItem>> items;
+    bool stop = false;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok && !stop; ++i) {
+        const QSharedPointer<MyDoorStationItem> item = doorstationscanner::readEntry(stream, stop);
+        if (!item)
+            continue;
+        qInfo() << item->getMAC() << "has" << item->getButtonCount() << "buttons";
+        items << item;
+    }
+    if (m_currentTask == TaskSendLogins || m_currentTask == TaskPbSearch)
+        endTask(m_currentTask);
+    emit doorStationInfo(items);
+    qDebug() << "Ending scan after receiving DoorStation info";
+}
+
+void MyDoorstationScanner::abortTask()
+{
+    connectTask(false);
+    m_timer.stop();
+    m_currentTask = TaskEnded;
+}
+
+void MyDoorstationScanner::cb_treatCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
+{
+    Q_UNUSED(frame)
+    abortTask();
+    emit scanError(m_manager->getErrorText(error));
+}
+
+void MyDoorstationScanner::cb_treatCom_timeoutOccurs(MyFrameDec frameDec)
+{
+    Q_UNUSED(frameDec)
+    abortTask();
+    emit scanError(m_manager->getErrorText(MyTreatComPc::ComTaskTimeout));
+}
+
+void MyDoorstationScanner::cb_qTimer_timeout()
+{
+    if (!m_timer.isActive())
+        return;
+    qWarning().noquote() << QStringLiteral("Time out during task %1").arg(int(m_currentTask));
+    abortTask();
+    emit timeout();
+}

@@ -1,0 +1,264 @@
+#include "core/doorstation/mydoorstationscanner.h"
+
+#include "core/com/myframedec.h"
+#include "core/doorstation/mydoorbirditem.h"
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testtreatcompc.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 ScannerMasterType = 93; // XUPOK02
+
+QSharedPointer<MyDoorBirdItem> scannerStation(const QString& mac)
+{
+    QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
+    item->setModelType(QStringLiteral("D2101V"));
+    item->setHostName(QStringLiteral("bha-") + mac);
+    item->setIp(QHostAddress(QStringLiteral("192.168.1.60")));
+    item->setMAC(mac);
+    item->setListOfButton({{QStringLiteral("101"), 0}});
+    item->setButtonCountMax(1);
+    item->addUser({QStringLiteral("ghjk0001"), QStringLiteral("Secret-1")});
+    return item;
+}
+
+// A reply (module type, sub-command, entries), each entry a device type and a record.
+QByteArray scannerReply(quint8 sub, const QList<QSharedPointer<MyDoorBirdItem>>& items, qint32 extraType = -1)
+{
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream << ScannerMasterType << sub << qint32(items.size() + (extraType >= 0 ? 1 : 0));
+    for (const auto& item : items)
+        stream << qint32(1) << static_cast<const MyDoorStationItem&>(*item);
+    if (extraType >= 0)
+        stream << extraType;
+    return data;
+}
+
+} // namespace
+
+class TestMyDoorstationScanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void withoutConnectionNothingIsSent();
+    void scanSendsItsRequestAndRefusesASecond();
+    void scanListEndsTheTaskBeforeTheStations();
+    void loginsCarryTheRecordsAndEndOnTheInformation();
+    void wrongPasswordEndsTheLoginWithAnError_data();
+    void wrongPasswordEndsTheLoginWithAnError();
+    void replyOfAnotherModuleTypeLetsTheTimerRunOut();
+    void unansweredButtonSearchEndsWithTheTaskManagersText();
+    void unknownDeviceTypeStopsTheReadKeepingEarlierEntries();
+
+private:
+    // Replies to the module's COASKDATA (type, sub) with a frame of command and data.
+    void answer(quint8 sub, quint8 command, const QByteArray& data);
+
+    std::unique_ptr<TestTreatComPcRig> m_rig;
+    QBaseModule* m_module = nullptr;
+};
+
+void TestMyDoorstationScanner::init()
+{
+    MyDoorstationScanner::setTimeoutsMs(400, 3000);
+    m_rig = std::make_unique<TestTreatComPcRig>();
+    QVERIFY(m_rig->create(true));
+    m_module = m_rig->project->CreateModuleItem(QBaseModuleDefs::XUPOK02, 0x21, QVersionNumber(1));
+    QVERIFY(m_module);
+}
+
+void TestMyDoorstationScanner::cleanup()
+{
+    m_rig.reset();
+    MyDoorstationScanner::setTimeoutsMs(MyDoorstationScanner::DefaultScanTimeoutMs,
+                                        MyDoorstationScanner::DefaultLongTimeoutMs);
+}
+
+void TestMyDoorstationScanner::answer(quint8 sub, quint8 command, const QByteArray& data)
+{
+    FakeMasterFrame request;
+    request.addressFormat = 0x18;
+    request.txType = quint8(m_rig->manager->getPcComType());
+    request.rxType = 3;
+    request.rxAddr = m_module->getAbsoluteAdr();
+    QByteArray prefix;
+    prefix.append(char(ScannerMasterType)).append(char(sub));
+    m_rig->master->setScriptFor(MyFrameDecEnum::COASKDATA, prefix,
+                                {FakeMaster::moduleReplyTo(request, command, data).toWire()});
+}
+
+void TestMyDoorstationScanner::withoutConnectionNothingIsSent()
+{
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QSignalSpy started(&scanner, &MyDoorstationScanner::scanDoorStationStarted);
+    QSignalSpy errors(&scanner, &MyDoorstationScanner::scanError);
+    QTest::ignoreMessage(QtWarningMsg, "Not connected to XJERV, abort");
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!scanner.isActive());
+    QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskNone);
+}
+
+void TestMyDoorstationScanner::scanSendsItsRequestAndRefusesASecond()
+{
+    QVERIFY(m_rig->open());
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QSignalSpy started(&scanner, &MyDoorstationScanner::scanDoorStationStarted);
+    QSignalSpy errors(&scanner, &MyDoorstationScanner::scanError);
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QCOMPARE(started.count(), 1);
+    QVERIFY(scanner.isActive());
+    QVERIFY(waitForTreatComPc([this] { return !m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).isEmpty(); },
+                              3000));
+    const FakeMasterFrame sent = m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).first();
+    QCOMPARE(sent.data, QByteArray::fromHex("5d0c"));
+    QCOMPARE(sent.rxAddr, m_module->getAbsoluteAdr());
+    QVERIFY(sent.ackRequested);
+    // The push-button search would send the same bytes; while the scan runs it is refused.
+    scanner.cb_myDoorStationScanForm_startPushButtonSearch();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("A task is already in progress!"));
+    runForTreatComPc(30);
+    QCOMPARE(m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).size(), 1);
+}
+
+void TestMyDoorstationScanner::scanListEndsTheTaskBeforeTheStations()
+{
+    QVERIFY(m_rig->open());
+    answer(12, MyFrameDecEnum::CODATA,
+           scannerReply(13, {scannerStation(QStringLiteral("1CCAE3700001")),
+                             scannerStation(QStringLiteral("1CCAE3700002"))}));
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QStringList order;
+    connect(&scanner, &MyDoorstationScanner::scanDoorStationEnded, this, [&order] { order << "ended"; });
+    connect(&scanner, &MyDoorstationScanner::doorStationFound, this,
+            [&order](QSharedPointer<MyDoorStationItem> item) { order << item->getMAC(); });
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QVERIFY(waitForTreatComPc([&order] { return order.size() == 3; }, 3000));
+    QCOMPARE(order, QStringList({"ended", "1CCAE3700001", "1CCAE3700002"}));
+    QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+    QVERIFY(!scanner.isActive());
+}
+
+void TestMyDoorstationScanner::loginsCarryTheRecordsAndEndOnTheInformation()
+{
+    QVERIFY(m_rig->open());
+    const auto first = scannerStation(QStringLiteral("1CCAE3700001"));
+    const auto second = scannerStation(QStringLiteral("1CCAE3700002"));
+    answer(13, MyFrameDecEnum::CODATA, scannerReply(15, {second}));
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QStringList order;
+    QList<QSharedPointer<MyDoorStationItem>> info;
+    connect(&scanner, &MyDoorstationScanner::pbSendLoginStart, this, [&order] { order << "start"; });
+    connect(&scanner, &MyDoorstationScanner::pbSendLoginEnd, this, [&order] { order << "end"; });
+    connect(&scanner, &MyDoorstationScanner::doorStationInfo, this,
+            [&order, &info](QList<QSharedPointer<MyDoorStationItem>> items) {
+                order << "info";
+                info = items;
+            });
+    scanner.cb_myDoorStationScanForm_pbSendLogins({first, second});
+    QVERIFY(waitForTreatComPc([&order] { return order.size() == 3; }, 3000));
+    QCOMPARE(order, QStringList({"start", "end", "info"}));
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(*info.first(), static_cast<const MyDoorStationItem&>(*second));
+
+    QByteArray expected;
+    QDataStream stream(&expected, QIODevice::WriteOnly);
+    stream << ScannerMasterType << quint8(13) << qint32(2) << qint32(1)
+           << static_cast<const MyDoorStationItem&>(*first) << qint32(1)
+           << static_cast<const MyDoorStationItem&>(*second);
+    QCOMPARE(m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).first().data, expected);
+}
+
+void TestMyDoorstationScanner::wrongPasswordEndsTheLoginWithAnError_data()
+{
+    QTest::addColumn<bool>("login");
+    QTest::newRow("during the logins") << true;
+    QTest::newRow("during a scan") << false;
+}
+
+void TestMyDoorstationScanner::wrongPasswordEndsTheLoginWithAnError()
+{
+    QFETCH(bool, login);
+    QVERIFY(m_rig->open());
+    answer(login ? 13 : 12, MyFrameDecEnum::CONACK, QByteArray(1, char(23)));
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QStringList order;
+    connect(&scanner, &MyDoorstationScanner::pbSendLoginEnd, this, [&order] { order << "end"; });
+    connect(&scanner, &MyDoorstationScanner::scanError, this, [&order](QString text) { order << text; });
+    if (login)
+        scanner.cb_myDoorStationScanForm_pbSendLogins({scannerStation(QStringLiteral("1CCAE3700001"))});
+    else
+        scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QVERIFY(waitForTreatComPc([&order] { return order.contains("Wrong username/password!"); }, 3000));
+    if (login) {
+        QCOMPARE(order, QStringList({"end", "Wrong username/password!"}));
+        QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+    } else {
+        QCOMPARE(order, QStringList({"Wrong username/password!"}));
+        QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskScan);
+        QVERIFY(scanner.isActive());
+    }
+}
+
+void TestMyDoorstationScanner::replyOfAnotherModuleTypeLetsTheTimerRunOut()
+{
+    QVERIFY(m_rig->open());
+    QByteArray reply = scannerReply(13, {});
+    reply[0] = char(72);
+    answer(12, MyFrameDecEnum::CODATA, reply);
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QSignalSpy ended(&scanner, &MyDoorstationScanner::scanDoorStationEnded);
+    QSignalSpy timedOut(&scanner, &MyDoorstationScanner::timeout);
+    QTest::ignoreMessage(QtWarningMsg, "Time out during task 1");
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QVERIFY(waitForTreatComPc([&timedOut] { return timedOut.count() == 1; }, 3000));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+}
+
+void TestMyDoorstationScanner::unansweredButtonSearchEndsWithTheTaskManagersText()
+{
+    QVERIFY(m_rig->open());
+    m_rig->master->setCommandFault(MyFrameDecEnum::COASKDATA, FakeMaster::drop());
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QSignalSpy errors(&scanner, &MyDoorstationScanner::scanError);
+    QSignalSpy timedOut(&scanner, &MyDoorstationScanner::timeout);
+    scanner.cb_myDoorStationScanForm_startPushButtonSearch();
+    QVERIFY(waitForTreatComPc([&errors] { return errors.count() == 1; }, 5000));
+    QCOMPARE(errors.first().first().toString(), m_rig->manager->getErrorText(MyTreatComPc::ComTaskNoAnswer));
+    QCOMPARE(timedOut.count(), 0);
+    QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+}
+
+void TestMyDoorstationScanner::unknownDeviceTypeStopsTheReadKeepingEarlierEntries()
+{
+    QVERIFY(m_rig->open());
+    answer(13, MyFrameDecEnum::CODATA, scannerReply(15, {scannerStation(QStringLiteral("1CCAE3700001"))}, 7));
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QList<QSharedPointer<MyDoorStationItem>> info;
+    bool got = false;
+    connect(&scanner, &MyDoorstationScanner::doorStationInfo, this,
+            [&info, &got](QList<QSharedPointer<MyDoorStationItem>> items) {
+                info = items;
+                got = true;
+            });
+    scanner.cb_myDoorStationScanForm_pbSendLogins({scannerStation(QStringLiteral("1CCAE3700001"))});
+    QVERIFY(waitForTreatComPc([&got] { return got; }, 3000));
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(info.first()->getMAC(), QStringLiteral("1CCAE3700001"));
+}
+
+AMBERVAULT_TEST_GUILESS(TestMyDoorstationScanner)
+#include "tst_mydoorstationscanner.moc"
