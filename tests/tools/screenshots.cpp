@@ -1383,6 +1383,9 @@ const std::vector<Entry>& registry()
                  dynamic_cast<MyXolm05Module*>(project->getModuleListByModType(QBaseModuleDefs::XOLM05).value(0));
              return screen ? new xolm05form(nullptr, screen, nullptr, project, nullptr) : nullptr;
          }},
+        {"touch-screen-backlight", [](Context& c) { return SensorDialogShots::touchScreenTab(c.window, "tabBacklight"); }},
+        {"touch-screen-audio", [](Context& c) { return SensorDialogShots::touchScreenTab(c.window, "tabAudio"); }},
+        {"touch-screen-home", [](Context& c) { return SensorDialogShots::touchScreenTab(c.window, "tabHome"); }},
         {"io-list-relays", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeTorIo); }},
         {"io-list-inputs", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeInputIo); }},
         {"io-list-shutters", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeNepoIo); }},
@@ -1496,6 +1499,7 @@ const std::vector<Entry>& registry()
         {"icon-selection", [](Context& c) { return ImagesShots::iconSelection(c.window); }},
         {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
         {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
+        {"images-db-manager", [](Context&) { return ImagesShots::imagesDbManager(); }},
         {"station-group", [](Context& c) { return stationGroupShot(c); }},
         {"webradio-editor", [](Context& c) { return webradioEditorShot(c); }},
     };

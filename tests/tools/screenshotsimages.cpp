@@ -1,5 +1,6 @@
 #include "screenshotsimages.h"
 
+#include "app/lcd/imagesdbmanagerdialog.h"
 #include "app/lcd/imgfiledialog.h"
 #include "app/lcd/imgimporterdialog.h"
 #include "app/lcd/myiconeselectionform.h"
@@ -86,6 +87,11 @@ QWidget* imageFilePicker()
     picker->selectFile(QIniSettings::getUserImagesPath() + QStringLiteral("user0.png"));
     picker->setPreviewImage(QIniSettings::getUserImagesPath() + QStringLiteral("user0.png"));
     return picker;
+}
+
+QWidget* imagesDbManager()
+{
+    return new ImagesDbManagerDialog(nullptr);
 }
 
 } // namespace ImagesShots

@@ -10,5 +10,6 @@ namespace ImagesShots {
 QWidget* iconSelection(MainWindow& window);
 QWidget* imageImporter();
 QWidget* imageFilePicker();
+QWidget* imagesDbManager();
 
 } // namespace ImagesShots

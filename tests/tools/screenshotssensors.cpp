@@ -10,6 +10,8 @@
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
+#include "app/sensors/xolm05form.h"
+#include "core/modules/ip/myxolm05module.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qpulsemodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -110,6 +112,31 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
         return nullptr;
     if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
         tabs->setCurrentIndex(tab);
+    return dialog;
+}
+
+QWidget* touchScreenTab(MainWindow& window, const char* tabName)
+{
+    MyObxManager* project = window.getObxManager();
+    auto* screen = dynamic_cast<MyXolm05Module*>(project->getModuleListByModType(QBaseModuleDefs::XOLM05).value(0));
+    if (!screen)
+        return nullptr;
+    MyParamXolmNg param = screen->getParamXolm();
+    MyParamBacklightXolmNg backlight = param.getBacklightCfg();
+    backlight.setBrightnessMode(MyParamBacklightXolmNg::BrightnessNightAndDay);
+    backlight.setIntensityMode(MyParamBacklightXolmNg::NightIntensityUser);
+    param.setBacklightCfg(backlight);
+    param.setSoundVolume(60);
+    param.setCallVolume(80);
+    param.setUseScheduleBell(true);
+    param.setScheduleBellTime(qMakePair(QTime(8, 0), QTime(21, 30)));
+    screen->setParamXolm(param);
+    screen->setOsVersion(QVersionNumber(5, 12, 0));
+    auto* dialog = new xolm05form(nullptr, screen, SensorShotsDetail::taskManagerOf(window, screen), project, nullptr);
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
+        if (QWidget* tab = tabs->findChild<QWidget*>(QString::fromLatin1(tabName)))
+            tabs->setCurrentWidget(tab);
+    }
     return dialog;
 }
 

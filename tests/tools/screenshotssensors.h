@@ -9,5 +9,8 @@ namespace SensorDialogShots {
 
 // tab: the tab shown (0 settings, 1 status, 2 voice assistant).
 QWidget* moduleDialog(MainWindow& window, int moduleType, int tab = 0);
+// The colour touch screen's dialog on the tab of that object name, with a
+// second screen's sensors in the displayed-sensor list.
+QWidget* touchScreenTab(MainWindow& window, const char* tabName);
 
 } // namespace SensorDialogShots

@@ -526,6 +526,20 @@ public slots:
     void on_actionIcon_selection_triggered();
     void on_actionXVOKEN_Img_importer_triggered();
     void on_actionRegenerate_image_DB_triggered();
+    // Asks which side of the user images is right after the start-up check
+    // found them different; the answer goes out through the signal below.
+    void handleUserImagesSynchronizerAction(QString message);
+    // Checks the images database folders and file and the user images
+    // behind the start-up tasks' progress dialog.
+    void synchronize();
+    // A start-up check failed for good: tells the user and ends the program.
+    void abort(QString message);
+
+signals:
+    // The user's choice (UserImagesSynchronizer::Action), for the task.
+    void onUserImagesSynchronizerActionDone(int action);
+
+public slots:
 
 public:
     // Puts the default pictures back on temperature sensors; reports those

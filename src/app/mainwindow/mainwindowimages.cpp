@@ -3,10 +3,15 @@
 #include "ui_mainwindow.h"
 
 #include "app/lcd/imgimporterdialog.h"
+#include "app/lcd/tasksloadprogressdialog.h"
 #include "app/lcd/myiconeselectionform.h"
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
+#include "core/images/db3filechecker.h"
+#include "core/images/dbdirssynchronizer.h"
+#include "core/images/tasksmanagerthread.h"
+#include "core/images/userimagessynchronizer.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
@@ -15,6 +20,8 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 
 namespace mainwindowimages {
@@ -142,4 +149,58 @@ void MainWindow::on_actionRegenerate_image_DB_triggered()
     // The program's own file, not an argument taken as a path, with the
     // arguments of this run: a project named there is opened again.
     m_instanceStarter(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
+
+void MainWindow::handleUserImagesSynchronizerAction(QString message)
+{
+    // Custom buttons and no escape button: the box closes only through a choice.
+    QMessageBox box(QMessageBox::Warning, tr("Synchronization error"),
+                    message + QStringLiteral("\n\n") + tr("What do you want to do ?"), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("userImagesSynchronizationBox"));
+    QPushButton* localFiles = box.addButton(tr("Update local files"), QMessageBox::ApplyRole);
+    localFiles->setObjectName(QStringLiteral("buttonUpdateLocalFiles"));
+    QPushButton* database = box.addButton(tr("Update database"), QMessageBox::DestructiveRole);
+    database->setObjectName(QStringLiteral("buttonUpdateDatabase"));
+    MyMessageBoxQuestion::current().exec(&box);
+    int action = 0;
+    if (box.clickedButton() == localFiles)
+        action = UserImagesSynchronizer::UpdateLocalFiles;
+    else if (box.clickedButton() == database)
+        action = UserImagesSynchronizer::UpdateDatabase;
+    // Any answer wakes the waiting task; one that is no choice changes nothing.
+    emit onUserImagesSynchronizerActionDone(action);
+}
+
+void MainWindow::synchronize()
+{
+    DbDirsSynchronizer dirs(tr("Checking the database directories"), 10);
+    Db3FileChecker file(tr("Checking if the images database exists"), 10);
+    // The tasks outlive the dialog: a thread still inside one is waited for.
+    auto* userImages = new UserImagesSynchronizer(tr("User images synchronization"), 100);
+    userImages->setParent(this);
+    connect(&dirs, &AbstractProgressTask::onTaskErrorTriggered, this, &MainWindow::abort);
+    connect(&file, &AbstractProgressTask::onTaskErrorTriggered, this, &MainWindow::abort);
+    connect(userImages, &AbstractProgressTask::onTaskErrorTriggered, this,
+            &MainWindow::handleUserImagesSynchronizerAction);
+    connect(this, &MainWindow::onUserImagesSynchronizerActionDone, userImages,
+            &UserImagesSynchronizer::handleActionError);
+    {
+        TasksLoadProgressDialog dialog(tr("Startup tasks loader"), this);
+        dialog.setObjectName(QStringLiteral("TasksLoadProgressDialog"));
+        dialog.getTasksManager()->addProgressTask(&dirs);
+        dialog.getTasksManager()->addProgressTask(&file);
+        dialog.getTasksManager()->addProgressTask(userImages);
+        MyMessageBoxQuestion::current().exec(&dialog);
+    }
+    userImages->deleteLater();
+}
+
+void MainWindow::abort(QString message)
+{
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Error"), message, MyUserQuestion::Ok);
+    qCritical().noquote() << QStringLiteral("Terminating the program: ") + message;
+    // The task that failed is let go, so its thread ends before the program does.
+    if (auto* task = qobject_cast<AbstractProgressTask*>(sender()))
+        task->wakeUpThisThread();
+    QCoreApplication::exit(1);
 }

@@ -6,16 +6,23 @@
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/myzvenum.h"
 #include "core/foundation/utils.h"
+#include "core/images/myxolm05wallpaper.h"
 #include "core/io/qinputio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/project/myobxmanager.h"
 #include "core/project/qobxtools.h"
 #include "core/status/mycloudstatus.h"
+#include "core/transfer/myfilemanagerclient.h"
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QFile>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -26,6 +33,9 @@ const QString RefusedStyle = QStringLiteral("QLineEdit {background-color:#FFA07A
 const QString RedLabel = QStringLiteral("color: red;");
 constexpr int RefreshIntervalMs = 10000;
 constexpr quint8 SetCfgGuardLetters = 5;
+constexpr quint16 WallpaperPort = 17484;
+constexpr quint8 SoundTouch = 0x01;
+constexpr quint8 SoundDoorbell = 0x02;
 
 QRegularExpression addressPattern()
 {
@@ -100,6 +110,7 @@ xolm05form::xolm05form(QWidget* parent, MyXolm05Module* module, MyTreatComPc* ta
     fillModuleInfo(form->gbModuleInfo, m_module);
     m_param = m_module->getParamXolm();
     loadNetworkFields();
+    loadBacklight();
 
     if (isConnected())
         cb_refreshStatusTimer_timeout();
@@ -107,6 +118,9 @@ xolm05form::xolm05form(QWidget* parent, MyXolm05Module* module, MyTreatComPc* ta
         showComputedAddresses();
 
     loadNames(io);
+    fillComboSensorDisplayed();
+    resetWallpaperLabel();
+    loadAudio();
     if (io) {
         const QBaseIoDefs::TypeIo type = io->getQBaseIoType();
         if (type == QBaseIoDefs::TypeInputIo || type == QBaseIoDefs::TypeGestureIo)
@@ -121,12 +135,19 @@ xolm05form::xolm05form(QWidget* parent, MyXolm05Module* module, MyTreatComPc* ta
         connect(&m_refreshTimer, &QTimer::timeout, this, &xolm05form::cb_refreshStatusTimer_timeout);
     }
     updateWidgetForNewVersion();
+    fillWallpaperList();
 }
 
 xolm05form::~xolm05form()
 {
     if (m_ipStatus)
         m_ipStatus->deleteLater();
+    // Ends a running transfer before the dialog's slots are gone.
+    if (fileManagerClient) {
+        fileManagerClient->disconnect(this);
+        delete fileManagerClient;
+    }
+    delete wallpaperFile;
     delete m_messageBox;
     delete form;
 }
@@ -485,6 +506,11 @@ void xolm05form::updateWidgetForNewVersion()
     form->gbCloudState->setVisible(cloud);
     form->lbStatCfgCloudIid->hide();
     form->lbStatCfgCloudIid_State->hide();
+    applySoundGating();
+    if (!isConnected()) {
+        form->grpBgImg->setEnabled(false);
+        form->grpBgImg->setToolTip(dialogText("Ambervault is not connected to your installation."));
+    }
 }
 
 // ---- OK and closing
@@ -518,9 +544,11 @@ void xolm05form::accept()
     if (!form->cbManualDns->isChecked() || QHostAddress(form->lineEditDns->text()).isNull())
         cfg.setDns(QHostAddress(quint32(0)));
     m_param.setEthCfg(cfg);
+    saveDisplayAndSound();
 
     m_module->setParamXolm(m_param);
     saveNames();
+    saveComboSensorDisplayed();
 
     if (m_module->getVersion().normalized() >= QVersionNumber(1) && isConnected()
         && !m_module->isVirtualModule())
@@ -1090,4 +1118,418 @@ void xolm05form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
     }
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                               : MyTreatComPc::TaskError);
+}
+
+// ---- Backlight
+
+void xolm05form::loadBacklight()
+{
+    const MyParamBacklightXolmNg backlight = m_param.getBacklightCfg();
+    const QString timeFormat = QLocale().timeFormat(QLocale::ShortFormat);
+    form->timeEditBegin->setDisplayFormat(timeFormat);
+    form->timeEditEnd->setDisplayFormat(timeFormat);
+
+    const auto modes = MyParamBacklightXolmNg::getNightIntensityModeEnumDescription();
+    form->comboBoxNightAndDay->addItems(modes.keys());
+    form->comboBoxNightAndDay->setCurrentText(modes.key(backlight.getIntensityMode()));
+
+    switch (backlight.getBrightnessMode()) {
+    case MyParamBacklightXolmNg::BrightnessConstant:
+        form->radioButtonConstant->setChecked(true);
+        break;
+    case MyParamBacklightXolmNg::BrightnessNightAndDay:
+        form->radioButtonNightAndDay->setChecked(true);
+        break;
+    case MyParamBacklightXolmNg::BrightnessAutomatic:
+        form->radioButtonAuto->setChecked(true);
+        break;
+    }
+    form->comboBoxScreenSaver->hide();
+
+    form->timeEditScreensaverDelay->setTime(backlight.getScreenSaverDelay());
+    if (backlight.getScreenSaverDelay() == QTime(0, 0)) {
+        form->checkBoxProximity->setEnabled(false);
+    } else {
+        form->checkBoxProximity->setEnabled(true);
+        form->checkBoxProximity->setChecked(backlight.getProximityDetection());
+    }
+    setBrightnessCheckBoxEnable();
+    form->spinBoxIntensityDay->setValue(backlight.getPercentageDay());
+    form->spinBoxIntensityNight->setValue(backlight.getPercentageNight());
+    form->timeEditBegin->setTime(backlight.getStartNight());
+    form->timeEditEnd->setTime(backlight.getEndNight());
+    form->checkBoxProximity->setChecked(backlight.getProximityDetection());
+}
+
+void xolm05form::setBrightnessCheckBoxEnable()
+{
+    if (form->radioButtonNightAndDay->isChecked()) {
+        form->spinBoxIntensityDay->setEnabled(true);
+        form->spinBoxIntensityNight->setEnabled(true);
+        form->comboBoxNightAndDay->setEnabled(true);
+        on_comboBoxNightAndDay_currentIndexChanged(form->comboBoxNightAndDay->currentText());
+        return;
+    }
+    const bool constant = form->radioButtonConstant->isChecked();
+    form->spinBoxIntensityDay->setEnabled(constant);
+    form->spinBoxIntensityNight->setEnabled(false);
+    form->comboBoxNightAndDay->setEnabled(false);
+    form->timeEditBegin->setEnabled(false);
+    form->timeEditEnd->setEnabled(false);
+}
+
+void xolm05form::on_radioButtonConstant_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    setBrightnessCheckBoxEnable();
+}
+
+void xolm05form::on_radioButtonNightAndDay_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    setBrightnessCheckBoxEnable();
+}
+
+void xolm05form::on_radioButtonAuto_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    setBrightnessCheckBoxEnable();
+}
+
+void xolm05form::on_comboBoxNightAndDay_currentIndexChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    const auto modes = MyParamBacklightXolmNg::getNightIntensityModeEnumDescription();
+    const QString current = form->comboBoxNightAndDay->currentText();
+    if (!modes.contains(current))
+        return;
+    const bool user = modes.value(current) == MyParamBacklightXolmNg::NightIntensityUser;
+    form->timeEditBegin->setEnabled(user);
+    form->timeEditEnd->setEnabled(user);
+}
+
+void xolm05form::on_timeEditScreensaverDelay_timeChanged(const QTime& time)
+{
+    if (time != QTime(0, 0))
+        form->checkBoxProximity->setEnabled(true);
+}
+
+void xolm05form::on_timeEditScreensaverDelay_editingFinished()
+{
+    if (form->timeEditScreensaverDelay->time() == QTime(0, 0)) {
+        form->checkBoxProximity->setChecked(false);
+        form->checkBoxProximity->setEnabled(false);
+    } else {
+        form->checkBoxProximity->setEnabled(true);
+    }
+}
+
+// ---- Audio
+
+void xolm05form::loadAudio()
+{
+    form->sliderVolume->setValue(m_param.getSoundVolume() / 10);
+    form->sliderCallVolume->setValue(m_param.getCallVolume() / 10);
+    form->cbRepeatRing->setChecked(m_param.getRepeatCallBell());
+    form->grpLimitDoorbell->setChecked(m_param.getUseScheduleBell());
+    const QPair<QTime, QTime> schedule = m_param.getScheduleBellTime();
+    if (schedule.first.isValid())
+        form->timeLimitDoorbellStart->setTime(schedule.first);
+    if (schedule.second.isValid())
+        form->timeLimitDoorbellEnd->setTime(schedule.second);
+}
+
+void xolm05form::warnIfEmptySchedule(const QTime& changed, const QTime& other)
+{
+    if (!changed.isValid() || changed != other)
+        return;
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, dialogText("Warning"),
+                                     dialogText("If start and end time are set to the same value, this display "
+                                                "will not ring at all when a doorsation will call."),
+                                     MyUserQuestion::Ok);
+}
+
+void xolm05form::on_timeLimitDoorbellStart_timeChanged(const QTime& time)
+{
+    warnIfEmptySchedule(time, form->timeLimitDoorbellEnd->time());
+}
+
+void xolm05form::on_timeLimitDoorbellEnd_timeChanged(const QTime& time)
+{
+    warnIfEmptySchedule(time, form->timeLimitDoorbellStart->time());
+}
+
+void xolm05form::on_pbTestSndTouch_clicked()
+{
+    testSound(SoundTouch, form->sliderVolume->value());
+}
+
+void xolm05form::on_pbTestSndCall_clicked()
+{
+    testSound(SoundDoorbell, form->sliderCallVolume->value());
+}
+
+void xolm05form::testSound(quint8 selector, int sliderValue)
+{
+    if (!isConnected() || !m_module) {
+        queueEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    QByteArray data;
+    data.append(char(quint8(m_module->getModuleType())));
+    data.append(char(0x01));
+    data.append(char(m_module->getNewFrameCounterTx()));
+    data.append(char(selector));
+    data.append(char(quint8(sliderValue * 10)));
+    MyFrameDec frame;
+    const MyTreatComPc::ComError error =
+        m_treatComPc->SendCmdToModule(MyFrameDecEnum::COSETDATA, m_module, data, MyTreatComPc::defaultRetryData(),
+                                      frame, MyFrameDecEnum::ACK_REQUESTED);
+    if (error != MyTreatComPc::ComSuccess) {
+        qDebug() << m_treatComPc->getErrorText(error);
+        queueTaskStep(MyTreatComPc::TaskError);
+    }
+}
+
+void xolm05form::applySoundGating()
+{
+    // Normalised on both sides: 5.12 would sort before 5.12.0.
+    const bool recentOs = m_module->getOsVersion().normalized() >= QVersionNumber(5, 12);
+    const bool testable = recentOs && isConnected();
+    QString tip;
+    if (!recentOs)
+        tip = dialogText("Test is only possible with a touch screen running an O.S. version higher than 5.11.0");
+    else if (!isConnected())
+        tip = dialogText("Ambervault is not connected to your installation.");
+    for (QPushButton* button : {form->pbTestSndTouch, form->pbTestSndCall}) {
+        button->setEnabled(testable);
+        button->setToolTip(tip);
+    }
+    form->lbCallVolume->setVisible(recentOs);
+    form->sliderCallVolume->setVisible(recentOs);
+}
+
+// ---- Displayed sensor
+
+QList<QTempIo*> xolm05form::displayedSensorCandidates() const
+{
+    QList<QTempIo*> candidates;
+    if (!m_project)
+        return candidates;
+    for (const QBaseModule* module : m_project->getModuleList()) {
+        const int count = module->getNumberOfIo();
+        for (int index = 0; index < count; ++index) {
+            QBaseIo* io = module->getIo(index);
+            if (io && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+                candidates.append(dynamic_cast<QTempIo*>(io));
+        }
+    }
+    return candidates;
+}
+
+void xolm05form::fillComboSensorDisplayed()
+{
+    const QList<QTempIo*> candidates = displayedSensorCandidates();
+    const QBaseIo* wanted = m_module->getDisplayedSensor();
+    if (!wanted)
+        wanted = m_module->getSensorIo(0);
+    for (int position = 0; position < candidates.size(); ++position) {
+        QTempIo* sensor = candidates.at(position);
+        if (!sensor)
+            continue;
+        form->cbDisplayedSensor->addItem(sensor->getNameWithAddress(false, false, false));
+        if (wanted && sensor == wanted)
+            form->cbDisplayedSensor->setCurrentIndex(position);
+    }
+}
+
+void xolm05form::saveComboSensorDisplayed()
+{
+    const QList<QTempIo*> candidates = displayedSensorCandidates();
+    const int index = form->cbDisplayedSensor->currentIndex();
+    m_module->setDisplayedSensor(index >= 0 && index < candidates.size() ? candidates.at(index) : nullptr);
+}
+
+void xolm05form::saveDisplayAndSound()
+{
+    MyParamBacklightXolmNg backlight;
+    if (form->radioButtonConstant->isChecked())
+        backlight.setBrightnessMode(MyParamBacklightXolmNg::BrightnessConstant);
+    else if (form->radioButtonNightAndDay->isChecked())
+        backlight.setBrightnessMode(MyParamBacklightXolmNg::BrightnessNightAndDay);
+    else if (form->radioButtonAuto->isChecked())
+        backlight.setBrightnessMode(MyParamBacklightXolmNg::BrightnessAutomatic);
+
+    const QTime delay = form->timeEditScreensaverDelay->time();
+    backlight.setScreenSaverDelay(delay);
+    if (delay == QTime(0, 0)) {
+        backlight.setProximityDetection(false);
+        backlight.setScreensaverMode(MyParamBacklightXolmNg::ScreenSaverNone);
+    } else {
+        backlight.setProximityDetection(form->checkBoxProximity->isChecked());
+        backlight.setScreensaverMode(MyParamBacklightXolmNg::ScreenSaverBlackScreen);
+    }
+    const auto modes = MyParamBacklightXolmNg::getNightIntensityModeEnumDescription();
+    backlight.setIntensityMode(
+        modes.value(form->comboBoxNightAndDay->currentText(), MyParamBacklightXolmNg::XolmNgNightIntensityMode(0)));
+    backlight.setStartNight(form->timeEditBegin->time());
+    backlight.setEndNight(form->timeEditEnd->time());
+    backlight.setPercentageDay(quint8(form->spinBoxIntensityDay->value()));
+    backlight.setPercentageNight(quint8(form->spinBoxIntensityNight->value()));
+    m_param.setBacklightCfg(backlight);
+
+    m_param.setSoundVolume(quint8(form->sliderVolume->value() * 10));
+    m_param.setCallVolume(quint8(form->sliderCallVolume->value() * 10));
+    m_param.setRepeatCallBell(form->cbRepeatRing->isChecked());
+    m_param.setUseScheduleBell(form->grpLimitDoorbell->isChecked());
+    if (form->grpLimitDoorbell->isChecked())
+        m_param.setScheduleBellTime(qMakePair(form->timeLimitDoorbellStart->time(), form->timeLimitDoorbellEnd->time()));
+    else
+        m_param.setScheduleBellTime(qMakePair(QTime(7, 0), QTime(22, 0)));
+}
+
+// ---- Wallpaper
+
+void xolm05form::resetWallpaperLabel()
+{
+    form->lbWallpaper->clear();
+    form->lbWallpaper->setText(MyXolm05Wallpaper::noticeText());
+}
+
+void xolm05form::fillWallpaperList()
+{
+    const QStringList names = MyXolm05Wallpaper::builtInNames();
+    qDebug() << "Built-in wallpapers" << names;
+    for (const QString& name : names)
+        form->cbWallpaper->addItem(name);
+}
+
+void xolm05form::takeWallpaper(const QString& source)
+{
+    wallpaperFilePath = MyXolm05Wallpaper::tmpCopyPath();
+    m_wallpaperAccepted = false;
+    QImage image;
+    switch (MyXolm05Wallpaper::takeImage(source, &image)) {
+    case MyXolm05Wallpaper::CopyFailed:
+        wallpaperFilePath.clear();
+        resetWallpaperLabel();
+        return;
+    case MyXolm05Wallpaper::Rejected:
+        resetWallpaperLabel();
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, dialogText("Error"),
+                                         MyXolm05Wallpaper::noticeText(), MyUserQuestion::Ok);
+        return;
+    case MyXolm05Wallpaper::Taken:
+        break;
+    }
+    m_wallpaperAccepted = true;
+    form->lbWallpaper->setPixmap(QPixmap::fromImage(image).scaled(form->frameWallpaper->minimumSize(),
+                                                                  Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
+void xolm05form::on_cbWallpaper_currentIndexChanged(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    resetWallpaperLabel();
+    takeWallpaper(MyXolm05Wallpaper::resourceFolder() + name);
+}
+
+void xolm05form::on_pbOpenDefaultWallpaper_clicked()
+{
+    resetWallpaperLabel();
+    takeWallpaper(MyXolm05Wallpaper::defaultImage());
+}
+
+void xolm05form::on_pbOpenWallpaper_clicked()
+{
+    resetWallpaperLabel();
+    wallpaperFilePath = MyXolm05Wallpaper::tmpCopyPath();
+    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    MyUserQuestion::FileQuestion question;
+    question.title = dialogText("Open image");
+    question.directory = pictures.isEmpty() ? QString() : pictures.first();
+    //: %1 will be '*.png'
+    question.filter = QCoreApplication::translate("QDialog", "Images (%1)").arg(QStringLiteral("*.png"));
+    const QString chosen = MyMessageBoxQuestion::current().getOpenFileName(question);
+    if (chosen.isEmpty())
+        return;
+    takeWallpaper(chosen);
+}
+
+void xolm05form::on_pbSendWallpaper_clicked()
+{
+    if (!m_module || !m_treatComPc)
+        return;
+    const MyBaseIpModule::FileLists files =
+        m_module->getNeededFileLists(true, {MyBaseIpModule::FileWallpaper});
+    if (!files.contains(MyBaseIpModule::FileWallpaper) || fileManagerClient)
+        return;
+    // A copy that failed the size check is no wallpaper: it is not sent.
+    if (!m_wallpaperAccepted)
+        return;
+    if (wallpaperFile)
+        wallpaperFile->deleteLater();
+    auto* file = new QFile(wallpaperFilePath, this);
+    wallpaperFile = file;
+    if (wallpaperFilePath.isEmpty() || !file->open(QIODevice::ReadOnly)) {
+        file->deleteLater();
+        wallpaperFile = nullptr;
+        return;
+    }
+    const QPair<QString, QString> entry = files.value(MyBaseIpModule::FileWallpaper);
+    fileManagerClient = new MyFileManagerClient(this, WallpaperPort);
+    connect(m_treatComPc, &MyTreatComPc::transfertFrame, fileManagerClient,
+            QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
+    connect(fileManagerClient, &MyFileManagerClient::newFrame, this, &xolm05form::cb_fileManager_newFrame);
+    connect(fileManagerClient, &MyFileManagerClient::progress, this, &xolm05form::cb_fileManager_progress);
+    connect(fileManagerClient, &MyFileManagerClient::finished, this, &xolm05form::cb_fileManager_finished);
+    fileManagerClient->startSend(QUrl(entry.first), MyFrameDecEnum::FileTransfertFileType(2),
+                                 m_module->getAbsoluteAdr(), MyFrameDecEnum::HDR_TxRxType(2), QUrl(entry.first),
+                                 entry.second, wallpaperFile);
+}
+
+void xolm05form::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
+{
+    if (frame && m_treatComPc)
+        m_treatComPc->sendFrame(*frame, MyTreatComPc::defaultNoRetry());
+}
+
+void xolm05form::cb_fileManager_progress(qint64 processed, qint64 total)
+{
+    qInfo() << "Transfert progression" << processed << total;
+    if (processed == total) {
+        goTo(TaskWallpaperSent);
+        queueTaskStep(MyTreatComPc::TaskWip);
+    }
+}
+
+void xolm05form::cb_fileManager_finished(bool success, QString reason)
+{
+    if (fileManagerClient) {
+        fileManagerClient->deleteLater();
+        fileManagerClient = nullptr;
+    }
+    if (wallpaperFile) {
+        if (wallpaperFile->isOpen())
+            wallpaperFile->close();
+        wallpaperFile->deleteLater();
+        wallpaperFile = nullptr;
+    }
+    // The refresh and the queued tasks wait for an idle step.
+    if (m_currentStep == TaskWallpaperSent)
+        goTo(TaskIdle);
+    qInfo() << "File transfered" << success << reason;
+    if (success) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, dialogText("Confirmation"),
+                                         dialogText("New wallpaper has been installed on XOLM05."),
+                                         MyUserQuestion::Ok);
+    } else {
+        //: %1 will be the reason of fail
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, dialogText("Error"),
+                                         QCoreApplication::translate("QDialog", "New wallpaper has not been "
+                                                                                "installed on XOLM05 : %1")
+                                             .arg(reason),
+                                         MyUserQuestion::Ok);
+    }
 }

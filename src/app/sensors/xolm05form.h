@@ -8,18 +8,22 @@
 #include <QList>
 #include <QTimer>
 
+class MyFileManagerClient;
 class MyIpStatusWidget;
 class MyXolm05Module;
+class QIODevice;
 class QMessageBox;
+class QTempIo;
 
 namespace Ui {
 class xolm05form;
 }
 
 // The colour touch screen with network access: its network settings, input
-// and LED names, and the live network and cloud state read through the
-// dialog's own task list. Every tab edits a working copy of the screen's
-// settings record; OK (or "Apply now") stores it back.
+// and LED names, backlight, sound and displayed sensor, the live network and
+// cloud state read through the dialog's own task list, and its wallpaper,
+// sent at once. Every tab edits a working copy of the screen's settings
+// record; OK (or "Apply now") stores it back.
 class xolm05form : public MyModuleDialogFrame
 {
     Q_OBJECT
@@ -62,6 +66,12 @@ public:
     const QList<EnumTaskEthForm>& pendingTasks() const { return m_pendingTasks; }
     MyParamXolmNg workingCopy() const { return m_param; }
     MyIpStatusWidget* ipStatusWidget() const { return m_ipStatus; }
+    QString getWallpaperFilePath() const { return wallpaperFilePath; }
+    MyFileManagerClient* getFileManagerClient() const { return fileManagerClient; }
+
+    void setBrightnessCheckBoxEnable();
+    void fillComboSensorDisplayed();
+    void saveComboSensorDisplayed();
 
 public slots:
     void accept() override;
@@ -77,6 +87,10 @@ public slots:
     void cb_refreshStatusTimer_timeout();
     void cb_askDeviceNetworkCfg();
     void cb_pbSetAsConfig_clicked();
+    void resetWallpaperLabel();
+    void cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame);
+    void cb_fileManager_progress(qint64 processed, qint64 total);
+    void cb_fileManager_finished(bool success, QString reason);
 
 private slots:
     void on_cbUseDHCP_toggled(bool checked);
@@ -91,12 +105,35 @@ private slots:
     void on_lineEditGateway_editingFinished();
     void on_lineEditDns_editingFinished();
     void on_pbApplyIp_clicked();
+    void on_radioButtonConstant_toggled(bool checked);
+    void on_radioButtonNightAndDay_toggled(bool checked);
+    void on_radioButtonAuto_toggled(bool checked);
+    void on_comboBoxNightAndDay_currentIndexChanged(const QString& text);
+    void on_timeEditScreensaverDelay_timeChanged(const QTime& time);
+    void on_timeEditScreensaverDelay_editingFinished();
+    void on_timeLimitDoorbellStart_timeChanged(const QTime& time);
+    void on_timeLimitDoorbellEnd_timeChanged(const QTime& time);
+    void on_pbTestSndTouch_clicked();
+    void on_pbTestSndCall_clicked();
+    void on_cbWallpaper_currentIndexChanged(const QString& name);
+    void on_pbOpenDefaultWallpaper_clicked();
+    void on_pbOpenWallpaper_clicked();
+    void on_pbSendWallpaper_clicked();
 
 private:
     void loadNetworkFields();
     void loadNames(const QBaseIo* io);
     void showComputedAddresses();
     void saveNames();
+    void loadBacklight();
+    void loadAudio();
+    void saveDisplayAndSound();
+    QList<QTempIo*> displayedSensorCandidates() const;
+    void warnIfEmptySchedule(const QTime& changed, const QTime& other);
+    void testSound(quint8 selector, int sliderValue);
+    void applySoundGating();
+    void fillWallpaperList();
+    void takeWallpaper(const QString& source);
     // The common part of the four text-change handlers; false when the field is disabled.
     bool startTextChange(QLineEdit* edit);
     void judgeField(QLineEdit* edit, bool accepted);
@@ -133,4 +170,10 @@ private:
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;
     bool m_deviceCfgRead = false;
+
+    QString wallpaperFilePath;
+    QIODevice* wallpaperFile = nullptr;
+    MyFileManagerClient* fileManagerClient = nullptr;
+    // The copy in wallpaperFilePath passed the size check.
+    bool m_wallpaperAccepted = false;
 };

@@ -9,9 +9,25 @@
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
 
+#include "core/images/myxolm05wallpaper.h"
+#include "core/io/qtempio.h"
+#include "core/params/myparambacklightxolmng.h"
+#include "core/transfer/myfilemanagerclient.h"
+#include "support/testuserquestion.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace SensorsTest;
@@ -156,6 +172,28 @@ private slots:
     void okChecksTheDeviceBehindAFakeMaster_data();
     void okChecksTheDeviceBehindAFakeMaster();
     void applyNowStoresAndSends();
+    void loadsAndStoresTheBacklight();
+    void brightnessModeEnablesItsControls_data();
+    void brightnessModeEnablesItsControls();
+    void screensaverDelayDrivesProximity_data();
+    void screensaverDelayDrivesProximity();
+    void storesVolumesAndSchedule_data();
+    void storesVolumesAndSchedule();
+    void equalScheduleTimesWarn();
+    void soundTestsFollowVersionAndConnection_data();
+    void soundTestsFollowVersionAndConnection();
+    void soundTestsSendTheSliderVolume();
+    void displayedSensorListsTheProjectSensors();
+    void displayedSensorStoresNoneWithoutSensors();
+    void opensWithTheFirstBuiltInWallpaper();
+    void openImageChecksTheSize_data();
+    void openImageChecksTheSize();
+    void openImageCancelledShowsTheNotice();
+    void readOnlyCopyIsReplaced();
+    void wallpaperBoxNeedsAConnection();
+    void sendWallpaperStartsOneTransfer();
+    void transferEndTellsTheUser_data();
+    void transferEndTellsTheUser();
 
 private:
     MyXolm05Module* screen() const { return m_module; }
@@ -670,6 +708,562 @@ void TestXolm05Form::applyNowStoresAndSends()
     QCOMPARE(module->getParamXolm().getEthCfg(), expected);
     dialog.reject();
     QCOMPARE(module->getParamXolm().getEthCfg(), expected);
+}
+
+namespace Xolm05FormTest {
+
+QString nightModeText(MyParamBacklightXolmNg::XolmNgNightIntensityMode mode)
+{
+    return MyParamBacklightXolmNg::getNightIntensityModeEnumDescription().key(mode);
+}
+
+void storeBacklight(MyXolm05Module* module, const MyParamBacklightXolmNg& backlight)
+{
+    MyParamXolmNg param = module->getParamXolm();
+    param.setBacklightCfg(backlight);
+    module->setParamXolm(param);
+}
+
+// A PNG (or, with format, another kind of file) of the size in the folder.
+QString xolmWriteImage(const QString& folder, const QString& name, int width, int height,
+                       const char* format = "PNG")
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(20, 120, 200));
+    image.save(path, format);
+    return path;
+}
+
+// The first refresh has run to its end.
+bool xolmRefreshed(xolm05form& dialog)
+{
+    return waitForTreatComPc(
+        [&] {
+            return dialog.currentStep() == 0 && dialog.pendingTasks().isEmpty()
+                && dialog.ipStatusWidget()->getDhcp() == 0;
+        },
+        5000);
+}
+
+QByteArray xolmFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace Xolm05FormTest
+
+void TestXolm05Form::loadsAndStoresTheBacklight()
+{
+    MyParamBacklightXolmNg stored;
+    stored.setBrightnessMode(MyParamBacklightXolmNg::BrightnessNightAndDay);
+    stored.setIntensityMode(MyParamBacklightXolmNg::NightIntensityUser);
+    stored.setScreenSaverDelay(QTime(0, 1, 30));
+    stored.setProximityDetection(true);
+    stored.setPercentageDay(80);
+    stored.setPercentageNight(20);
+    stored.setStartNight(QTime(21, 30));
+    stored.setEndNight(QTime(7, 15));
+    storeBacklight(m_module, stored);
+    auto dialog = open();
+    QVERIFY(child<QRadioButton>(*dialog, "radioButtonNightAndDay")->isChecked());
+    auto* nightMode = child<QComboBox>(*dialog, "comboBoxNightAndDay");
+    QCOMPARE(nightMode->count(), MyParamBacklightXolmNg::getNightIntensityModeEnumDescription().size());
+    QCOMPARE(nightMode->currentText(), nightModeText(MyParamBacklightXolmNg::NightIntensityUser));
+    QVERIFY(child<QComboBox>(*dialog, "comboBoxScreenSaver")->isHidden());
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditScreensaverDelay")->time(), QTime(0, 1, 30));
+    QVERIFY(child<QCheckBox>(*dialog, "checkBoxProximity")->isChecked());
+    QCOMPARE(child<QSpinBox>(*dialog, "spinBoxIntensityDay")->value(), 80);
+    QCOMPARE(child<QSpinBox>(*dialog, "spinBoxIntensityNight")->value(), 20);
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditBegin")->time(), QTime(21, 30));
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditEnd")->time(), QTime(7, 15));
+    QVERIFY(child<QTimeEdit>(*dialog, "timeEditBegin")->isEnabled());
+
+    dialog->show();
+    QTest::mouseClick(child<QRadioButton>(*dialog, "radioButtonAuto"), Qt::LeftButton);
+    child<QSpinBox>(*dialog, "spinBoxIntensityDay")->setValue(65);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const MyParamBacklightXolmNg written = m_module->getParamXolm().getBacklightCfg();
+    QCOMPARE(written.getBrightnessMode(), MyParamBacklightXolmNg::BrightnessAutomatic);
+    QCOMPARE(written.getIntensityMode(), MyParamBacklightXolmNg::NightIntensityUser);
+    QCOMPARE(written.getScreenSaverDelay(), QTime(0, 1, 30));
+    QCOMPARE(written.getScreensaverMode(), MyParamBacklightXolmNg::ScreenSaverBlackScreen);
+    QCOMPARE(written.getProximityDetection(), true);
+    QCOMPARE(int(written.getPercentageDay()), 65);
+    QCOMPARE(int(written.getPercentageNight()), 20);
+    QCOMPARE(written.getStartNight(), QTime(21, 30));
+    QCOMPARE(written.getEndNight(), QTime(7, 15));
+}
+
+void TestXolm05Form::brightnessModeEnablesItsControls_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("nightMode");
+    QTest::addColumn<bool>("day");
+    QTest::addColumn<bool>("night");
+    QTest::addColumn<bool>("mode");
+    QTest::addColumn<bool>("period");
+    QTest::newRow("constant") << "radioButtonConstant" << 2 << true << false << false << false;
+    QTest::newRow("automatic") << "radioButtonAuto" << 2 << false << false << false << false;
+    QTest::newRow("night and day, user") << "radioButtonNightAndDay" << 2 << true << true << true << true;
+    QTest::newRow("night and day, astronomical") << "radioButtonNightAndDay" << 1 << true << true << true << false;
+}
+
+void TestXolm05Form::brightnessModeEnablesItsControls()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, nightMode);
+    QFETCH(bool, day);
+    QFETCH(bool, night);
+    QFETCH(bool, mode);
+    QFETCH(bool, period);
+    MyParamBacklightXolmNg stored;
+    stored.setIntensityMode(MyParamBacklightXolmNg::XolmNgNightIntensityMode(nightMode));
+    storeBacklight(m_module, stored);
+    auto dialog = open();
+    dialog->show();
+    QTest::mouseClick(child<QRadioButton>(*dialog, radio.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(child<QSpinBox>(*dialog, "spinBoxIntensityDay")->isEnabled(), day);
+    QCOMPARE(child<QSpinBox>(*dialog, "spinBoxIntensityNight")->isEnabled(), night);
+    QCOMPARE(child<QComboBox>(*dialog, "comboBoxNightAndDay")->isEnabled(), mode);
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditBegin")->isEnabled(), period);
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeEditEnd")->isEnabled(), period);
+}
+
+void TestXolm05Form::screensaverDelayDrivesProximity_data()
+{
+    QTest::addColumn<QTime>("delay");
+    QTest::addColumn<bool>("proximityStored");
+    QTest::addColumn<int>("screensaverMode");
+    QTest::newRow("no delay") << QTime(0, 0) << false << 0;
+    QTest::newRow("two minutes") << QTime(0, 2, 0) << true << 1;
+}
+
+void TestXolm05Form::screensaverDelayDrivesProximity()
+{
+    QFETCH(QTime, delay);
+    QFETCH(bool, proximityStored);
+    QFETCH(int, screensaverMode);
+    MyParamBacklightXolmNg stored;
+    stored.setScreenSaverDelay(QTime(0, 5, 0));
+    stored.setProximityDetection(true);
+    storeBacklight(m_module, stored);
+    auto dialog = open();
+    dialog->show();
+    auto* edit = child<QTimeEdit>(*dialog, "timeEditScreensaverDelay");
+    auto* proximity = child<QCheckBox>(*dialog, "checkBoxProximity");
+    edit->setTime(delay);
+    // A zero delay acts only when editing finishes.
+    QVERIFY(proximity->isEnabled());
+    QVERIFY(proximity->isChecked());
+    emit edit->editingFinished();
+    QCOMPARE(proximity->isEnabled(), delay != QTime(0, 0));
+    QCOMPARE(proximity->isChecked(), proximityStored);
+    edit->setTime(QTime(0, 0, 10));
+    QVERIFY(proximity->isEnabled());
+    edit->setTime(delay);
+    press(*dialog, QDialogButtonBox::Ok);
+    const MyParamBacklightXolmNg written = m_module->getParamXolm().getBacklightCfg();
+    QCOMPARE(written.getProximityDetection(), proximityStored);
+    QCOMPARE(int(written.getScreensaverMode()), screensaverMode);
+}
+
+void TestXolm05Form::storesVolumesAndSchedule_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<bool>("schedule");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("end");
+    QTest::newRow("55, schedule used") << 55 << 5 << 50 << true << QTime(8, 30) << QTime(20, 0);
+    QTest::newRow("100, schedule unused") << 100 << 10 << 100 << false << QTime(7, 0) << QTime(22, 0);
+    QTest::newRow("0, schedule used") << 0 << 0 << 0 << true << QTime(8, 30) << QTime(20, 0);
+}
+
+void TestXolm05Form::storesVolumesAndSchedule()
+{
+    QFETCH(int, volume);
+    QFETCH(int, shown);
+    QFETCH(int, written);
+    QFETCH(bool, schedule);
+    QFETCH(QTime, start);
+    QFETCH(QTime, end);
+    MyParamXolmNg param = m_module->getParamXolm();
+    param.setSoundVolume(quint8(volume));
+    param.setCallVolume(quint8(volume));
+    param.setRepeatCallBell(false);
+    param.setUseScheduleBell(!schedule);
+    param.setScheduleBellTime(qMakePair(QTime(6, 0), QTime(23, 0)));
+    m_module->setParamXolm(param);
+    auto dialog = open();
+    dialog->show();
+    QCOMPARE(child<QSlider>(*dialog, "sliderVolume")->value(), shown);
+    QCOMPARE(child<QSlider>(*dialog, "sliderCallVolume")->value(), shown);
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeLimitDoorbellStart")->time(), QTime(6, 0));
+    QCOMPARE(child<QTimeEdit>(*dialog, "timeLimitDoorbellEnd")->time(), QTime(23, 0));
+    child<QCheckBox>(*dialog, "cbRepeatRing")->setChecked(true);
+    child<QGroupBox>(*dialog, "grpLimitDoorbell")->setChecked(schedule);
+    child<QTimeEdit>(*dialog, "timeLimitDoorbellStart")->setTime(QTime(8, 30));
+    child<QTimeEdit>(*dialog, "timeLimitDoorbellEnd")->setTime(QTime(20, 0));
+    press(*dialog, QDialogButtonBox::Ok);
+    const MyParamXolmNg stored = m_module->getParamXolm();
+    QCOMPARE(int(stored.getSoundVolume()), written);
+    QCOMPARE(int(stored.getCallVolume()), written);
+    QCOMPARE(stored.getRepeatCallBell(), true);
+    QCOMPARE(stored.getUseScheduleBell(), schedule);
+    QCOMPARE(stored.getScheduleBellTime(), qMakePair(start, end));
+    QVERIFY(m_rig->answers.asked.isEmpty());
+}
+
+void TestXolm05Form::equalScheduleTimesWarn()
+{
+    // Loading a start equal to the end warns while the dialog is built.
+    MyParamXolmNg param = m_module->getParamXolm();
+    param.setUseScheduleBell(true);
+    param.setScheduleBellTime(qMakePair(QTime(9, 0), QTime(9, 0)));
+    m_module->setParamXolm(param);
+    m_rig->answers.addAnswer(MyUserQuestion::Ok);
+    auto dialog = open();
+    QCOMPARE(m_rig->answers.asked.size(), 1);
+    QCOMPARE(m_rig->answers.asked.at(0).title, QStringLiteral("Warning"));
+    QCOMPARE(m_rig->answers.asked.at(0).text,
+             QStringLiteral("If start and end time are set to the same value, this display will not ring at all when "
+                            "a doorsation will call."));
+    auto* start = child<QTimeEdit>(*dialog, "timeLimitDoorbellStart");
+    auto* end = child<QTimeEdit>(*dialog, "timeLimitDoorbellEnd");
+    start->setTime(QTime(10, 0));
+    QCOMPARE(m_rig->answers.asked.size(), 1);
+    end->setTime(QTime(10, 0));
+    QCOMPARE(m_rig->answers.asked.size(), 2);
+    end->setTime(QTime(11, 0));
+    start->setTime(QTime(11, 0));
+    QCOMPARE(m_rig->answers.asked.size(), 3);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(m_module->getParamXolm().getScheduleBellTime(), qMakePair(QTime(11, 0), QTime(11, 0)));
+}
+
+void TestXolm05Form::soundTestsFollowVersionAndConnection_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("callVolumeShown");
+    QTest::addColumn<QString>("tip");
+    const QString old = QStringLiteral(
+        "Test is only possible with a touch screen running an O.S. version higher than 5.11.0");
+    QTest::newRow("no version") << "" << false << old;
+    QTest::newRow("5.11.9") << "5.11.9" << false << old;
+    QTest::newRow("5.12.0, not connected")
+        << "5.12.0" << true << QStringLiteral("Ambervault is not connected to your installation.");
+}
+
+void TestXolm05Form::soundTestsFollowVersionAndConnection()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, callVolumeShown);
+    QFETCH(QString, tip);
+    m_module->setOsVersion(QVersionNumber::fromString(version));
+    MyParamXolmNg param = m_module->getParamXolm();
+    param.setCallVolume(70);
+    m_module->setParamXolm(param);
+    auto dialog = open();
+    dialog->show();
+    for (const char* name : {"pbTestSndTouch", "pbTestSndCall"}) {
+        QVERIFY(!child<QPushButton>(*dialog, name)->isEnabled());
+        QCOMPARE(child<QPushButton>(*dialog, name)->toolTip(), tip);
+    }
+    QCOMPARE(!child<QSlider>(*dialog, "sliderCallVolume")->isHidden(), callVolumeShown);
+    QCOMPARE(!child<QLabel>(*dialog, "lbCallVolume")->isHidden(), callVolumeShown);
+    // A hidden slider is still written back.
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(int(m_module->getParamXolm().getCallVolume()), 70);
+}
+
+void TestXolm05Form::soundTestsSendTheSliderVolume()
+{
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7A, "PROG C 10.2"));
+    TestTreatComPcRig& com = screen.com;
+    MyXolm05Module* module = screen.module;
+    xolm05form dialog(nullptr, module, com.manager.get(), com.project.get(), nullptr);
+    dialog.show();
+    QVERIFY(xolmRefreshed(dialog));
+    auto* touch = child<QPushButton>(dialog, "pbTestSndTouch");
+    auto* call = child<QPushButton>(dialog, "pbTestSndCall");
+    QVERIFY(touch->isEnabled() && call->isEnabled());
+    QVERIFY(touch->toolTip().isEmpty());
+    const quint8 storedVolume = module->getParamXolm().getSoundVolume();
+    child<QSlider>(dialog, "sliderVolume")->setValue(3);
+    child<QSlider>(dialog, "sliderCallVolume")->setValue(9);
+    com.master->clearReceived();
+    QTest::mouseClick(touch, Qt::LeftButton);
+    QTest::mouseClick(call, Qt::LeftButton);
+    const auto soundFrames = [&] {
+        QList<QByteArray> frames;
+        for (const FakeMasterFrame& frame : com.master->receivedFrames()) {
+            if (frame.command == MyFrameDecEnum::COSETDATA && frame.rxAddr == module->getAbsoluteAdr())
+                frames.append(frame.data);
+        }
+        return frames;
+    };
+    QVERIFY(waitForTreatComPc([&] { return soundFrames().size() >= 2; }, 5000));
+    const QList<QByteArray> frames = soundFrames();
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames.at(0).size(), 5);
+    QCOMPARE(frames.at(0).left(2), QByteArray::fromHex("5501"));
+    QCOMPARE(frames.at(0).mid(3), QByteArray::fromHex("011e"));
+    QCOMPARE(frames.at(1).left(2), QByteArray::fromHex("5501"));
+    QCOMPARE(frames.at(1).mid(3), QByteArray::fromHex("025a"));
+    QCOMPARE(quint8(frames.at(1).at(2)), quint8(frames.at(0).at(2) + 1));
+    // The tests change nothing in the project.
+    QCOMPARE(module->getParamXolm().getSoundVolume(), storedVolume);
+}
+
+void TestXolm05Form::displayedSensorListsTheProjectSensors()
+{
+    QBaseModule* other = m_rig->addModule(QBaseModuleDefs::XOLM05, 0x2222);
+    QVERIFY(other);
+    const auto candidates = [&] {
+        QStringList names;
+        for (QBaseModule* module : m_rig->project->getModuleList()) {
+            for (int i = 0; i < module->getNumberOfIo(); ++i) {
+                QBaseIo* io = module->getIo(i);
+                if (io && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+                    names << io->getNameWithAddress(false, false, false);
+            }
+        }
+        return names;
+    };
+    auto dialog = open();
+    auto* combo = child<QComboBox>(*dialog, "cbDisplayedSensor");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    QCOMPARE(shown, candidates());
+    QVERIFY(combo->count() >= 2);
+    // Nothing stored: the screen's own first sensor.
+    QCOMPARE(combo->currentText(), m_module->getSensorIo(0)->getNameWithAddress(false, false, false));
+    auto* wanted = dynamic_cast<QTempIo*>(other->getIo(QBaseIoDefs::TypeTempIo, 0));
+    QVERIFY(wanted);
+    combo->setCurrentText(wanted->getNameWithAddress(false, false, false));
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(m_module->getDisplayedSensor(), wanted);
+
+    // Reopened: the stored sensor is current; Cancel keeps it.
+    auto again = open();
+    QCOMPARE(child<QComboBox>(*again, "cbDisplayedSensor")->currentText(),
+             wanted->getNameWithAddress(false, false, false));
+    child<QComboBox>(*again, "cbDisplayedSensor")->setCurrentIndex(0);
+    again->reject();
+    QCOMPARE(m_module->getDisplayedSensor(), wanted);
+}
+
+void TestXolm05Form::displayedSensorStoresNoneWithoutSensors()
+{
+    auto dialog = open();
+    auto* combo = child<QComboBox>(*dialog, "cbDisplayedSensor");
+    combo->setCurrentIndex(-1);
+    press(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(m_module->getDisplayedSensor(), nullptr);
+}
+
+void TestXolm05Form::opensWithTheFirstBuiltInWallpaper()
+{
+    auto dialog = open();
+    dialog->show();
+    auto* list = child<QComboBox>(*dialog, "cbWallpaper");
+    QCOMPARE(list->count(), 36);
+    QCOMPARE(list->itemText(0), QStringLiteral("abstract1"));
+    QCOMPARE(list->itemText(list->count() - 1), QStringLiteral("zorvanis5"));
+    QCOMPARE(dialog->getWallpaperFilePath(), MyXolm05Wallpaper::tmpCopyPath());
+    QCOMPARE(xolmFileBytes(MyXolm05Wallpaper::tmpCopyPath()),
+             xolmFileBytes(QStringLiteral(":/Images/wallpaper/xolm05/abstract1")));
+    auto* preview = child<QLabel>(*dialog, "lbWallpaper");
+    QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(220, 192));
+
+    // Every built-in image is a 550 x 480 PNG; the colour fills are plain.
+    for (int i = 0; i < list->count(); ++i) {
+        const QImage image(MyXolm05Wallpaper::resourceFolder() + list->itemText(i), "PNG");
+        QCOMPARE(image.size(), QSize(550, 480));
+    }
+    const QImage fill(MyXolm05Wallpaper::resourceFolder() + QStringLiteral("color-pimpkin"), "PNG");
+    QCOMPARE(fill.pixelColor(0, 0), QColor(0xd3, 0x54, 0x00));
+    QCOMPARE(fill.pixelColor(549, 479), QColor(0xd3, 0x54, 0x00));
+
+    // Without a connection the box is disabled; the choices themselves need none.
+    child<QGroupBox>(*dialog, "grpBgImg")->setEnabled(true);
+    list->setCurrentText(QStringLiteral("color-silver"));
+    QCOMPARE(xolmFileBytes(MyXolm05Wallpaper::tmpCopyPath()),
+             xolmFileBytes(QStringLiteral(":/Images/wallpaper/xolm05/color-silver")));
+    QTest::mouseClick(child<QPushButton>(*dialog, "pbOpenDefaultWallpaper"), Qt::LeftButton);
+    QCOMPARE(xolmFileBytes(MyXolm05Wallpaper::tmpCopyPath()), xolmFileBytes(MyXolm05Wallpaper::defaultImage()));
+    QCOMPARE(list->currentText(), QStringLiteral("color-silver"));
+    QVERIFY(m_rig->answers.asked.isEmpty());
+}
+
+void TestXolm05Form::openImageChecksTheSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("550 x 480 PNG") << 550 << QByteArray("PNG") << true;
+    QTest::newRow("551 x 480 PNG") << 551 << QByteArray("PNG") << false;
+    QTest::newRow("JPEG named .png") << 550 << QByteArray("JPG") << false;
+    QTest::newRow("text file") << 0 << QByteArray() << false;
+}
+
+void TestXolm05Form::openImageChecksTheSize()
+{
+    QFETCH(int, width);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, accepted);
+    const QString folder = m_rig->root.path();
+    QString path = folder + QStringLiteral("/chosen.png");
+    if (format.isEmpty()) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    } else {
+        xolmWriteImage(folder, QStringLiteral("chosen.png"), width, 480, format.constData());
+    }
+    auto dialog = open();
+    dialog->show();
+    // Without a connection the box is disabled; the choices themselves need none.
+    child<QGroupBox>(*dialog, "grpBgImg")->setEnabled(true);
+    m_rig->answers.addFileName(path);
+    m_rig->answers.addAnswer(MyUserQuestion::Ok);
+    QTest::mouseClick(child<QPushButton>(*dialog, "pbOpenWallpaper"), Qt::LeftButton);
+    QCOMPARE(m_rig->answers.filesAsked.size(), 1);
+    QCOMPARE(m_rig->answers.filesAsked.at(0).title, QStringLiteral("Open image"));
+    QCOMPARE(m_rig->answers.filesAsked.at(0).filter, QStringLiteral("Images (*.png)"));
+    auto* preview = child<QLabel>(*dialog, "lbWallpaper");
+    QCOMPARE(xolmFileBytes(MyXolm05Wallpaper::tmpCopyPath()), xolmFileBytes(path));
+    if (accepted) {
+        QVERIFY(m_rig->answers.asked.isEmpty());
+        QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(220, 192));
+        return;
+    }
+    QCOMPARE(m_rig->answers.asked.size(), 1);
+    QCOMPARE(m_rig->answers.asked.at(0).icon, MyUserQuestion::IconCritical);
+    QCOMPARE(m_rig->answers.asked.at(0).title, QStringLiteral("Error"));
+    QCOMPARE(m_rig->answers.asked.at(0).text, QStringLiteral("Only 550x480px PNG images are supported !"));
+    QVERIFY(preview->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(preview->text(), QStringLiteral("Only 550x480px PNG images are supported !"));
+}
+
+void TestXolm05Form::openImageCancelledShowsTheNotice()
+{
+    auto dialog = open();
+    dialog->show();
+    child<QGroupBox>(*dialog, "grpBgImg")->setEnabled(true);
+    const QByteArray before = xolmFileBytes(MyXolm05Wallpaper::tmpCopyPath());
+    QTest::mouseClick(child<QPushButton>(*dialog, "pbOpenWallpaper"), Qt::LeftButton);
+    auto* preview = child<QLabel>(*dialog, "lbWallpaper");
+    QVERIFY(preview->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(preview->text(), QStringLiteral("Only 550x480px PNG images are supported !"));
+    QCOMPARE(xolmFileBytes(MyXolm05Wallpaper::tmpCopyPath()), before);
+    QVERIFY(m_rig->answers.asked.isEmpty());
+}
+
+void TestXolm05Form::readOnlyCopyIsReplaced()
+{
+    const QString copy = MyXolm05Wallpaper::tmpCopyPath();
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    QFile old(copy);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("stale");
+    old.close();
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
+    auto dialog = open();
+    QCOMPARE(xolmFileBytes(copy), xolmFileBytes(QStringLiteral(":/Images/wallpaper/xolm05/abstract1")));
+    QVERIFY(QFileInfo(copy).isWritable());
+    QVERIFY(m_rig->answers.asked.isEmpty());
+}
+
+void TestXolm05Form::wallpaperBoxNeedsAConnection()
+{
+    auto dialog = open();
+    auto* box = child<QGroupBox>(*dialog, "grpBgImg");
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->toolTip(), QStringLiteral("Ambervault is not connected to your installation."));
+    QVERIFY(!child<QPushButton>(*dialog, "pbSendWallpaper")->isEnabled());
+}
+
+void TestXolm05Form::sendWallpaperStartsOneTransfer()
+{
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7B, "PROG C 10.2"));
+    TestTreatComPcRig& com = screen.com;
+    MyXolm05Module* module = screen.module;
+    xolm05form dialog(nullptr, module, com.manager.get(), com.project.get(), nullptr);
+    dialog.show();
+    QVERIFY(child<QGroupBox>(dialog, "grpBgImg")->isEnabled());
+    QVERIFY(xolmRefreshed(dialog));
+    com.master->clearReceived();
+    auto* send = child<QPushButton>(dialog, "pbSendWallpaper");
+    QTest::mouseClick(send, Qt::LeftButton);
+    MyFileManagerClient* client = dialog.getFileManagerClient();
+    QVERIFY(client);
+    QTest::mouseClick(send, Qt::LeftButton);
+    QCOMPARE(dialog.getFileManagerClient(), client);
+    // The client's transfer request goes to the screen through the task manager.
+    const auto requests = [&] {
+        int count = 0;
+        for (const FakeMasterFrame& frame : com.master->receivedFrames())
+            count += frame.rxAddr == module->getAbsoluteAdr() && frame.command != MyFrameDecEnum::COETH
+                    && frame.command != MyFrameDecEnum::COASKVERSION && frame.command != MyFrameDecEnum::COETHSTAT
+                    && frame.command != MyFrameDecEnum::COASKDATA
+                ? 1
+                : 0;
+        return count;
+    };
+    QVERIFY(waitForTreatComPc([&] { return requests() >= 1; }, 3000));
+    QCOMPARE(requests(), 1);
+}
+
+void TestXolm05Form::transferEndTellsTheUser_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("installed") << true << int(MyUserQuestion::IconInformation) << "Confirmation"
+                               << "New wallpaper has been installed on XOLM05.";
+    QTest::newRow("failed") << false << int(MyUserQuestion::IconCritical) << "Error"
+                            << "New wallpaper has not been installed on XOLM05 : No reply";
+}
+
+void TestXolm05Form::transferEndTellsTheUser()
+{
+    QFETCH(bool, success);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7C, "PROG C 10.2"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    TestUserQuestion answers({MyUserQuestion::Ok});
+    answers.install();
+    QVERIFY(xolmRefreshed(dialog));
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    MyFileManagerClient* client = dialog.getFileManagerClient();
+    QVERIFY(client);
+    // The last byte: the dialog waits in its wallpaper step until the end.
+    dialog.cb_fileManager_progress(10, 10);
+    QCOMPARE(dialog.currentStep(), int(xolm05form::TaskWallpaperSent));
+    dialog.cb_refreshStatusTimer_timeout();
+    QVERIFY(dialog.pendingTasks().isEmpty());
+    emit client->finished(success, QStringLiteral("No reply"));
+    QCOMPARE(dialog.getFileManagerClient(), nullptr);
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(int(answers.asked.at(0).icon), icon);
+    QCOMPARE(answers.asked.at(0).title, title);
+    QCOMPARE(answers.asked.at(0).text, text);
+    // Back to idle: the refresh runs again, and so may another transfer.
+    QCOMPARE(dialog.currentStep(), int(xolm05form::TaskIdle));
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    QVERIFY(dialog.getFileManagerClient());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestXolm05Form)

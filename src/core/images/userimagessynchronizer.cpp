@@ -1,0 +1,189 @@
+#include "core/images/userimagessynchronizer.h"
+
+#include "core/foundation/qinisettings.h"
+#include "core/images/obxdbconnector.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/images/obxdbkeys.h"
+#include "core/images/sqlblobconverter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtDebug>
+
+namespace UserImagesSyncDetail {
+
+// Columns of the user images query.
+constexpr int IdColumn = 0;
+constexpr int NameColumn = 3;
+constexpr int BinaryColumn = 5;
+constexpr int ChecksumColumn = 10;
+
+// The file's checksum as the import stored it: decoded into a pixmap, encoded
+// again in the format of its suffix. Pixmaps live on the main thread only, so
+// a task thread has the main thread do it (the byte-exact encoding depends on
+// the pixmap's own pixel format).
+QByteArray fileChecksum(const QString& path)
+{
+    const auto compute = [path] {
+        const QString format = QFileInfo(path).suffix().toUpper();
+        // Not QPixmap(path): its cache would give a file rewritten within the same second as it was.
+        const QPixmap image = QPixmap::fromImage(QImage(path));
+        return SqlBlobConverter::getHashedBlob(SqlBlobConverter::fromImageFileToBlob(image, path, format));
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return compute();
+    QByteArray checksum;
+    QMetaObject::invokeMethod(app, [&checksum, &compute] { checksum = compute(); }, Qt::BlockingQueuedConnection);
+    return checksum;
+}
+
+} // namespace UserImagesSyncDetail
+
+using namespace UserImagesSyncDetail;
+
+UserImagesSynchronizer::UserImagesSynchronizer(const QString& name, quint32 weight)
+    : AbstractProgressTask(name, weight)
+{
+}
+
+QString UserImagesSynchronizer::countMessage()
+{
+    return tr("The count of user images in '%1' is different from the count in database.")
+        .arg(QIniSettings::getUserImagesPath());
+}
+
+QString UserImagesSynchronizer::checksumMessage()
+{
+    return tr("The images in the database are not the same as the ones in the user directory.");
+}
+
+void UserImagesSynchronizer::run()
+{
+    try {
+        checkIdenticalImagesCount();
+        checkChecksumImages();
+    } catch (const QString& error) {
+        waitForGuiThread(error);
+    }
+    ObxDbConnector::getInstance()->releaseThreadConnection();
+}
+
+void UserImagesSynchronizer::handleActionError(int action)
+{
+    if (action == UpdateLocalFiles) {
+        updateLocalFiles();
+        updateDbUserImageDirectories();
+    } else if (action == UpdateDatabase) {
+        updateDb();
+    }
+    wakeUpThisThread();
+}
+
+QStringList UserImagesSynchronizer::getDirUserImagePaths() const
+{
+    const QDir folder(QIniSettings::getUserImagesPath());
+    QStringList paths;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        QImageReader reader(entry.absoluteFilePath());
+        if (reader.canRead())
+            paths.append(entry.absoluteFilePath());
+    }
+    return paths;
+}
+
+void UserImagesSynchronizer::checkIdenticalImagesCount()
+{
+    ObxDbImagesManager images;
+    if (images.selectUserImagesCount() != getDirUserImagePaths().size())
+        throw countMessage();
+}
+
+void UserImagesSynchronizer::checkChecksumImages()
+{
+    ObxDbImagesManager images;
+    int matches = 0;
+    QSqlQuery rows = images.selectUserImages();
+    while (rows.next()) {
+        const QByteArray stored = rows.value(ChecksumColumn).toByteArray();
+        for (const QString& path : getDirUserImagePaths()) {
+            if (fileChecksum(path) == stored) {
+                ++matches;
+                break;
+            }
+        }
+    }
+    if (matches != images.selectUserImagesCount())
+        throw checksumMessage();
+}
+
+void UserImagesSynchronizer::updateDb()
+{
+    flushDbUserImages();
+    copyDirUserImagesToDb();
+}
+
+void UserImagesSynchronizer::updateLocalFiles()
+{
+    flushDirUserImages();
+    copyDbImagesToDirUser();
+}
+
+void UserImagesSynchronizer::flushDbUserImages()
+{
+    ObxDbImagesManager().deleteImage(CATEGORY_USER_IMAGES);
+}
+
+void UserImagesSynchronizer::copyDirUserImagesToDb()
+{
+    ObxDbImagesManager images;
+    for (const QString& path : getDirUserImagePaths()) {
+        const quint32 key = images.insertImage(path, QFileInfo(path).fileName());
+        images.insertCategoryForThisImage(key, CATEGORY_USER_IMAGES);
+    }
+}
+
+void UserImagesSynchronizer::flushDirUserImages()
+{
+    for (const QString& path : getDirUserImagePaths())
+        QFile::remove(path);
+}
+
+void UserImagesSynchronizer::copyDbImagesToDirUser()
+{
+    const QString folder = QIniSettings::getUserImagesPath();
+    QSqlQuery rows = ObxDbImagesManager().selectUserImages();
+    while (rows.next()) {
+        const QString name = rows.value(NameColumn).toString();
+        // A stored name is a file name: nothing may lead out of the folder.
+        if (name.isEmpty() || QFileInfo(name).fileName() != name) {
+            qWarning() << "User image not written, bad name" << name;
+            continue;
+        }
+        QFile file(folder + name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            continue;
+        const QPixmap image = SqlBlobConverter(rows.value(BinaryColumn)).fromBlobToPixmap();
+        image.save(&file, QFileInfo(name).suffix().toUpper().toLatin1().constData());
+    }
+}
+
+void UserImagesSynchronizer::updateDbUserImageDirectories()
+{
+    const QString folder = QIniSettings::getUserImagesPath();
+    ObxDbImagesManager images;
+    QList<QPair<quint32, QString>> rows;
+    QSqlQuery query = images.selectUserImages();
+    while (query.next())
+        rows.append({query.value(IdColumn).toUInt(), query.value(NameColumn).toString()});
+    for (const auto& row : rows) {
+        images.updateImage(row.first, QStringLiteral("imageDirectory"), folder);
+        images.updateImage(row.first, QStringLiteral("imagePath"), folder + row.second);
+    }
+}

@@ -1,0 +1,107 @@
+#include "app/lcd/imagesdbmanagerdialog.h"
+#include "core/images/imagesdbfixture.h"
+#include "core/images/obxdbconnector.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+class TstImagesDbManagerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsTheEmptyBrowser();
+    void generatesTheDefaultDatabase();
+    void okAndCancelCloseIt_data();
+    void okAndCancelCloseIt();
+
+private:
+    std::unique_ptr<ImagesDbFixture> m_db;
+    std::unique_ptr<TestUserQuestion> m_answers;
+};
+
+void TstImagesDbManagerDialog::init()
+{
+    m_db = std::make_unique<ImagesDbFixture>();
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+}
+
+void TstImagesDbManagerDialog::cleanup()
+{
+    m_answers.reset();
+    m_db.reset();
+}
+
+void TstImagesDbManagerDialog::showsTheEmptyBrowser()
+{
+    ImagesDbManagerDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Image manager - Database content visualizer"));
+    QCOMPARE(dialog.minimumSize(), QSize(800, 600));
+    auto* tabs = dialog.findChild<QTabWidget*>("tabWidget");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("All"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Modified"));
+    for (const char* name : {"tableView", "tableView_2"})
+        QVERIFY(!dialog.findChild<QTableView*>(name)->model());
+    QVERIFY(!dialog.findChild<QLineEdit*>("lineEdit")->isEnabled());
+    QVERIFY(!dialog.findChild<QLineEdit*>("lineEdit_5")->isEnabled());
+    QCOMPARE(dialog.findChild<QGroupBox*>("groupBox_2")->title(), QStringLiteral("Image options"));
+}
+
+void TstImagesDbManagerDialog::generatesTheDefaultDatabase()
+{
+    QVERIFY(!QFile::exists(m_db->dbPath()));
+    ImagesDbManagerDialog dialog;
+    dialog.show();
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    auto* button = dialog.findChild<QPushButton*>("pushButton");
+    QCOMPARE(button->text(), QStringLiteral("Generate database"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QFile::exists(m_db->dbPath()));
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.at(0).icon, MyUserQuestion::IconInformation);
+    QCOMPARE(m_answers->asked.at(0).title, QStringLiteral("DB3 file successfully generated"));
+    QCOMPARE(m_answers->asked.at(0).text,
+             QStringLiteral("The database file has been generated with success at %1.").arg(m_db->dbPath()));
+    QVERIFY(dialog.isEnabled());
+    // The categories are there, and the shared connection is open again.
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM categories"), 8);
+    QCOMPARE(ObxDbConnector::getInstance()->getDbFileLocation(), m_db->dbPath());
+}
+
+void TstImagesDbManagerDialog::okAndCancelCloseIt_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("ok") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+    QTest::newRow("cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
+}
+
+void TstImagesDbManagerDialog::okAndCancelCloseIt()
+{
+    QFETCH(int, button);
+    QFETCH(int, result);
+    ImagesDbManagerDialog dialog;
+    dialog.show();
+    auto* box = dialog.findChild<QDialogButtonBox*>("buttonBox");
+    QTest::mouseClick(box->button(QDialogButtonBox::StandardButton(button)), Qt::LeftButton);
+    QCOMPARE(dialog.result(), result);
+    QVERIFY(!dialog.isVisible());
+}
+
+AMBERVAULT_TEST_WIDGETS(TstImagesDbManagerDialog)
+#include "tst_imagesdbmanagerdialog.moc"
