@@ -94,6 +94,8 @@ private slots:
     void modbusTestModeOpensTheTestDialog();
     void modbusInterfaceOpensItsDialog_data();
     void modbusInterfaceOpensItsDialog();
+    void ledDriverModuleOpensItsDialog_data();
+    void ledDriverModuleOpensItsDialog();
 
 private:
     // The output tree's node of the module; null when it shows none.
@@ -626,6 +628,7 @@ void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
     QTest::newRow("XBATO01") << 104 << "xbato01form" << "le_ioName";
     QTest::newRow("XHUMO01") << 39 << "xhumoform" << "lineEditOutput";
     QTest::newRow("XOLM05") << 85 << "xolm05form" << "LineEditISM1";
+    QTest::newRow("XVEDALO01 lamp driver") << 90 << "BvokIoForm" << "editName";
 }
 
 // An I/O node of the module opens its dialog with the master's task manager;
@@ -709,6 +712,7 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
         {QBaseModuleDefs::XEXA02, "out10vform"},
         {QBaseModuleDefs::XKROMA01, "Xkroma01Form"}, {QBaseModuleDefs::XLINO01, "linq01form"},
         {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
+        {QBaseModuleDefs::XTERNBATO01, "ternbato01form"},
     };
     for (const auto& line : lines) {
         for (bool accept : {true, false}) {
@@ -891,6 +895,40 @@ void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"Ramq02Form"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(int(ramq02->getParamConst().getPollingPeriod10msConst()), accept ? 50 : 10);
+}
+
+void TestMainWindowTreeWiring::ledDriverModuleOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The LED-driver module's node opens its dialog with the master's task
+// manager and the project; OK writes the module's name and marks the project.
+void TestMainWindowTreeWiring::ledDriverModuleOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XVEDALO01, 4324, QVersionNumber(2));
+    QVERIFY(module);
+    putUnderMaster(module);
+    const QString name = module->getModuleName();
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* item = outputModuleNode(module);
+    QVERIFY(item);
+    m_answers->setDriver(QStringLiteral("Xvedalo01Form"), [accept](QObject* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Terrace drivers"));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey("outputTree", item, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"Xvedalo01Form"});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Terrace drivers") : name);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
