@@ -63,12 +63,29 @@ QBaseModule* pulseCounter(MyObxManager& project)
     return module;
 }
 
+// An LED-driver module under the first master when the project has none.
+QBaseModule* ledDriverModule(MyObxManager& project)
+{
+    if (QBaseModule* existing = project.getModuleListByModType(QBaseModuleDefs::XVEDALO01).value(0))
+        return existing;
+    QBaseModule* master = project.getModuleListByModType(QBaseModuleDefs::XJERV02).value(0);
+    if (!master)
+        return nullptr;
+    auto* module = new MyVedalo01Module(0x5A000300, QVersionNumber(2));
+    project.addModule(module);
+    module->assignNewParentModule(master);
+    module->setModuleName(QStringLiteral("Terrace lights"));
+    return module;
+}
+
 // Lamp drivers with serials, names and groups, as a scan would have left them.
 void nameLampDrivers(QBaseModule* module)
 {
     auto* vedalo = dynamic_cast<MyVedalo01Module*>(module);
     if (!vedalo)
         return;
+    while (vedalo->getIoList().size() < 3)
+        vedalo->addBvokIo(new MyBvokIo(vedalo, vedalo->getNumberOfIo()));
     const char* names[] = {"Kitchen spots", "Hall strip", "Terrace"};
     int n = 0;
     for (MyBvokIo* driver : vedalo->getIoList()) {
@@ -88,8 +105,8 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
     QBaseModule* module = project->getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
     // The lamp driver dialog opens on the first driver of an LED-driver module.
     const bool lampDriver = moduleType == QBaseModuleDefs::XBVOKD500;
-    if (lampDriver)
-        module = project->getModuleListByModType(QBaseModuleDefs::XVEDALO01).value(0);
+    if (lampDriver || moduleType == QBaseModuleDefs::XVEDALO01)
+        module = SensorShotsDetail::ledDriverModule(*project);
     if (module && module->getModuleType() == QBaseModuleDefs::XVEDALO01)
         SensorShotsDetail::nameLampDrivers(module);
     if (!module && moduleType == QBaseModuleDefs::XKIPO01)

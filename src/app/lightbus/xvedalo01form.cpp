@@ -20,7 +20,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QtDebug>
@@ -172,6 +174,18 @@ void Xvedalo01Form::fillSlaveTableWidget()
     table->setSortingEnabled(sorting);
     for (int column = 0; column + 1 < table->columnCount(); ++column)
         table->resizeColumnToContents(column);
+    // Wide enough for every column without a scroll bar.
+    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth()
+        + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column + 1 < table->columnCount(); ++column)
+        width += table->horizontalHeader()->sectionSize(column);
+    int groupWidth = table->horizontalHeader()->sectionSizeHint(table->columnCount() - 1);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem* group = table->item(row, table->columnCount() - 1))
+            groupWidth = qMax(groupWidth, table->fontMetrics().horizontalAdvance(group->text()) + 16);
+    }
+    width += groupWidth;
+    table->setMinimumWidth(qMax(600, width));
 
     if (m_voiceForm && ui->tabVoiceAssist->layout()) {
         ui->tabVoiceAssist->layout()->removeWidget(m_voiceForm);
