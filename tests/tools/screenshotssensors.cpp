@@ -6,6 +6,11 @@
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/unibato01form.h"
+#include "app/sensors/ternbato01form.h"
+#include "app/lightbus/bvokioform.h"
+#include "app/lightbus/xvedalo01form.h"
+#include "core/io/mybvokio.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "app/sensors/xkroma01form.h"
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
@@ -60,12 +65,52 @@ QBaseModule* pulseCounter(MyObxManager& project)
     return module;
 }
 
+// An LED-driver module under the first master when the project has none.
+QBaseModule* ledDriverModule(MyObxManager& project)
+{
+    if (QBaseModule* existing = project.getModuleListByModType(QBaseModuleDefs::XVEDALO01).value(0))
+        return existing;
+    QBaseModule* master = project.getModuleListByModType(QBaseModuleDefs::XJERV02).value(0);
+    if (!master)
+        return nullptr;
+    auto* module = new MyVedalo01Module(0x5A000300, QVersionNumber(2));
+    project.addModule(module);
+    module->assignNewParentModule(master);
+    module->setModuleName(QStringLiteral("Terrace lights"));
+    return module;
+}
+
+// Lamp drivers with serials, names and groups, as a scan would have left them.
+void nameLampDrivers(QBaseModule* module)
+{
+    auto* vedalo = dynamic_cast<MyVedalo01Module*>(module);
+    if (!vedalo)
+        return;
+    while (vedalo->getIoList().size() < 3)
+        vedalo->addBvokIo(new MyBvokIo(vedalo, vedalo->getNumberOfIo()));
+    const char* names[] = {"Kitchen spots", "Hall strip", "Terrace"};
+    int n = 0;
+    for (MyBvokIo* driver : vedalo->getIoList()) {
+        driver->setAddress(0x51000000u + 1201u + quint32(n));
+        driver->setVersion(QVersionNumber(3));
+        driver->setGroup(1ULL << n | 1ULL << 4);
+        driver->setIoName(QString::fromLatin1(names[n % 3]));
+        ++n;
+    }
+}
+
 } // namespace SensorShotsDetail
 
 QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
 {
     MyObxManager* project = window.getObxManager();
     QBaseModule* module = project->getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
+    // The lamp driver dialog opens on the first driver of an LED-driver module.
+    const bool lampDriver = moduleType == QBaseModuleDefs::XBVOKD500;
+    if (lampDriver || moduleType == QBaseModuleDefs::XVEDALO01)
+        module = SensorShotsDetail::ledDriverModule(*project);
+    if (module && module->getModuleType() == QBaseModuleDefs::XVEDALO01)
+        SensorShotsDetail::nameLampDrivers(module);
     if (!module && moduleType == QBaseModuleDefs::XKIPO01)
         module = SensorShotsDetail::pulseCounter(*project);
     if (!module || module->getNumberOfIo() == 0)
@@ -74,7 +119,7 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
     // The window's task managers link to a project only once connected.
     if (taskManager && !taskManager->getLinkedObx())
         taskManager->linkObx(project);
-    QBaseIo* io = module->getIo(module->getNumberOfIo() - 1);
+    QBaseIo* io = module->getIo(lampDriver ? 0 : module->getNumberOfIo() - 1);
     QDialog* dialog = nullptr;
     switch (moduleType) {
     case QBaseModuleDefs::XPERO01:
@@ -97,6 +142,15 @@ QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
         break;
     case QBaseModuleDefs::XUNIBATO01:
         dialog = new unibato01form(nullptr, dynamic_cast<QElecIo*>(io), taskManager);
+        break;
+    case QBaseModuleDefs::XTERNBATO01:
+        dialog = new ternbato01form(nullptr, dynamic_cast<QElecIo*>(io), taskManager);
+        break;
+    case QBaseModuleDefs::XVEDALO01:
+        dialog = new Xvedalo01Form(nullptr, dynamic_cast<MyVedalo01Module*>(module), taskManager, project);
+        break;
+    case QBaseModuleDefs::XBVOKD500:
+        dialog = new BvokIoForm(nullptr, io, taskManager);
         break;
     case QBaseModuleDefs::XKROMA01:
         dialog = new Xkroma01Form(nullptr, io, project, taskManager);

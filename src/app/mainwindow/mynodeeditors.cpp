@@ -25,6 +25,10 @@
 #include "app/sensors/linq01form.h"
 #include "app/sensors/out10vform.h"
 #include "app/sensors/unibato01form.h"
+#include "app/sensors/ternbato01form.h"
+#include "app/lightbus/bvokioform.h"
+#include "app/lightbus/xvedalo01form.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "app/sensors/xkroma01form.h"
 #include "app/sensors/xolm05form.h"
 #include "app/sensors/xpero01form.h"
@@ -152,5 +156,14 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                             auto* module = dynamic_cast<MyBaseDoorStationModule*>(c.module);
                             return module && c.project ? new MyDoorStationForm(c.parent, module, *c.project) : nullptr;
                         }));
+    registry.setFactory(QStringLiteral("ternbato01form"), plain([](const Context& c) -> QDialog* {
+                            return new ternbato01form(c.parent, dynamic_cast<QElecIo*>(c.io), c.taskManager);
+                        }));
+    registry.setFactory(QStringLiteral("Xvedalo01Form"), plain([](const Context& c) -> QDialog* {
+                            return new Xvedalo01Form(c.parent, dynamic_cast<MyVedalo01Module*>(c.module),
+                                                     c.taskManager, c.project);
+                        }));
+    registry.setFactory(QStringLiteral("BvokIoForm"),
+                        plain([](const Context& c) -> QDialog* { return new BvokIoForm(c.parent, c.io, c.taskManager); }));
     return registry;
 }

@@ -96,6 +96,8 @@ private slots:
     void modbusInterfaceOpensItsDialog();
     void doorStationNodesOpenTheirDialog_data();
     void doorStationNodesOpenTheirDialog();
+    void ledDriverModuleOpensItsDialog_data();
+    void ledDriverModuleOpensItsDialog();
 
 private:
     // The output tree's node of the module; null when it shows none.
@@ -628,6 +630,7 @@ void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
     QTest::newRow("XBATO01") << 104 << "xbato01form" << "le_ioName";
     QTest::newRow("XHUMO01") << 39 << "xhumoform" << "lineEditOutput";
     QTest::newRow("XOLM05") << 85 << "xolm05form" << "LineEditISM1";
+    QTest::newRow("XVEDALO01 lamp driver") << 90 << "BvokIoForm" << "editName";
 }
 
 // An I/O node of the module opens its dialog with the master's task manager;
@@ -711,6 +714,7 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
         {QBaseModuleDefs::XEXA02, "out10vform"},
         {QBaseModuleDefs::XKROMA01, "Xkroma01Form"}, {QBaseModuleDefs::XLINO01, "linq01form"},
         {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
+        {QBaseModuleDefs::XTERNBATO01, "ternbato01form"},
     };
     for (const auto& line : lines) {
         for (bool accept : {true, false}) {
@@ -942,6 +946,40 @@ void TestMainWindowTreeWiring::doorStationNodesOpenTheirDialog()
     QCOMPARE(m_answers->asked.size(), 0);
     QCOMPARE(module->getModuleName(), QStringLiteral("Front door"));
     QVERIFY(project().isModified());
+}
+
+void TestMainWindowTreeWiring::ledDriverModuleOpensItsDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The LED-driver module's node opens its dialog with the master's task
+// manager and the project; OK writes the module's name and marks the project.
+void TestMainWindowTreeWiring::ledDriverModuleOpensItsDialog()
+{
+    QFETCH(bool, accept);
+    QBaseModule* module = project().CreateModuleItem(QBaseModuleDefs::XVEDALO01, 4324, QVersionNumber(2));
+    QVERIFY(module);
+    putUnderMaster(module);
+    const QString name = module->getModuleName();
+    m_window->drawTrees(0, 0);
+    project().setModified(false);
+    QTreeWidgetItem* item = outputModuleNode(module);
+    QVERIFY(item);
+    m_answers->setDriver(QStringLiteral("Xvedalo01Form"), [accept](QObject* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Terrace drivers"));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey("outputTree", item, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"Xvedalo01Form"});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Terrace drivers") : name);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)

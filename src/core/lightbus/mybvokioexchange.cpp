@@ -1,0 +1,235 @@
+#include "core/lightbus/mybvokioexchange.h"
+
+#include "core/com/myframedec.h"
+#include "core/io/mybvokio.h"
+#include "core/modules/bus/myvedalo01module.h"
+
+#include <QTime>
+#include <QtDebug>
+#include <QtEndian>
+
+namespace MyBvokIoExchangeDetail {
+
+constexpr quint8 CounterSubCommand = 4;
+constexpr quint8 ResetSubCommand = 5;
+constexpr quint8 DriverType = 81;
+constexpr int CounterReplySize = 10;
+constexpr int VersionByte = 3;
+constexpr qint32 SecondsPerDay = 86400;
+
+QString bvokTr(const char* text, const char* comment = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("BvokIoForm", text, comment, n);
+}
+
+} // namespace MyBvokIoExchangeDetail
+
+MyBvokIoExchange::MyBvokIoExchange(MyTreatComPc* taskManager, MyBvokIo* driver, MyVedalo01Module* module,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_treatComPc(taskManager)
+    , m_driver(driver)
+    , m_module(module)
+{
+    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+}
+
+MyBvokIoExchange::~MyBvokIoExchange()
+{
+    if (m_treatComPc) {
+        disconnect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyBvokIoExchange::cb_formTaskManager);
+        disconnect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyBvokIoExchange::cb_formTreatFrame);
+    }
+}
+
+void MyBvokIoExchange::start(Mode mode, bool queued)
+{
+    m_mode = mode;
+    m_taskIndex = TaskModuleHello;
+    if (queued)
+        QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
+                                  Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskWip));
+    else
+        cb_formTaskManager(MyTreatComPc::TaskWip);
+}
+
+QString MyBvokIoExchange::lightOnText(qint32 seconds)
+{
+    using namespace MyBvokIoExchangeDetail;
+    const qint32 days = seconds / SecondsPerDay;
+    const QTime time = QTime(0, 0).addSecs(seconds % SecondsPerDay);
+    return bvokTr("%n days %2", nullptr, int(days)).arg(time.toString(QStringLiteral("hh:mm:ss")));
+}
+
+QByteArray MyBvokIoExchange::driverRequest(quint8 subCommand) const
+{
+    QByteArray data;
+    data.append(char(m_module->getModuleType())).append(char(subCommand));
+    uchar address[4];
+    qToBigEndian(quint32(m_driver->getAddress()), address);
+    data.append(reinterpret_cast<const char*>(address), 4);
+    return data;
+}
+
+void MyBvokIoExchange::send(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                            MyTreatComPc::retryParams retry, MyFrameDecEnum::HDR_AckMode ack)
+{
+    MyFrameDec frame;
+    m_treatComPc->SendCmdToModule(command, m_module, data, retry, frame, ack);
+}
+
+void MyBvokIoExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    using namespace MyBvokIoExchangeDetail;
+    if (!m_treatComPc) {
+        qDebug() << "No commnication port open";
+        return;
+    }
+    if (!m_driver || !m_module)
+        return;
+    if (status == MyTreatComPc::TaskTimeout) {
+        qDebug() << "pcActiveTaskManager task time out at taskindex: " << m_taskIndex;
+        formEndOfTask(MyTreatComPc::TaskTimeout, QString());
+        return;
+    }
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip)
+        return;
+    const quint8 type = quint8(m_module->getModuleType());
+    switch (m_taskIndex) {
+    case TaskModuleHello: {
+        // A sequence started while the last one waits keeps one connection.
+        connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyBvokIoExchange::cb_formTaskManager,
+                Qt::UniqueConnection);
+        connect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyBvokIoExchange::cb_formTreatFrame,
+                Qt::UniqueConnection);
+        MyTreatComPc::retryParams retry = MyTreatComPc::defaultRetryData();
+        retry.expectedReplies = {{MyFrameDecEnum::COHELLO, 0, 0}};
+        send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), retry, MyFrameDecEnum::ACK_REQUESTED);
+        break;
+    }
+    case TaskReadCounter: {
+        MyTreatComPc::retryParams retry = MyTreatComPc::defaultRetryData();
+        retry.expectedReplies = {{MyFrameDecEnum::CODATA, type, CounterSubCommand}};
+        send(MyFrameDecEnum::COASKDATA, driverRequest(CounterSubCommand), retry, MyFrameDecEnum::ACK_REQUESTED);
+        break;
+    }
+    case TaskResetCounter: {
+        MyTreatComPc::retryParams retry = MyTreatComPc::defaultRetryData();
+        retry.expectedReplies = {{MyFrameDecEnum::COACKN, 0, 0}};
+        send(MyFrameDecEnum::COASKDATA, driverRequest(ResetSubCommand), retry, MyFrameDecEnum::ACK_REQUESTED);
+        break;
+    }
+    case TaskDriverHello: {
+        MyFrameDec inner;
+        inner.fillFrame(MyFrameDecEnum::SEND_MODE_1, MyFrameDecEnum::ACK_NONE, MyFrameDecEnum::ADR_ABSOLUTE,
+                        MyFrameDecEnum::PRIORITY_1, MyFrameDecEnum::TXRX_PC, MyFrameDecEnum::TXRX_MODULE, 0,
+                        m_driver->getAddress(), MyFrameDecEnum::COREADABSOLADR, QByteArray());
+        MyTreatComPc::retryParams retry = MyTreatComPc::retry4_2Sec_Data();
+        retry.expectedReplies = {{MyFrameDecEnum::COHELLO, DriverType, 0}};
+        send(MyFrameDecEnum::COFRAMECOPY, inner.getFrame(MyFrameDecEnum::FORMAT_RAW), retry,
+             MyFrameDecEnum::ACK_NONE);
+        break;
+    }
+    case TaskIdle:
+        formEndOfTask(MyTreatComPc::TaskOk, QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
+{
+    using namespace MyBvokIoExchangeDetail;
+    const QByteArray& data = frame.getConstData();
+    if (frame.getCommand() == MyFrameDecEnum::CONACK) {
+        qDebug() << "NACK received, drop this frame";
+        return;
+    }
+    switch (m_taskIndex) {
+    case TaskModuleHello:
+        if (frame.getCommand() != MyFrameDecEnum::COHELLO)
+            return;
+        if (data.endsWith("LDR")) {
+            formEndOfTask(MyTreatComPc::TaskError,
+                          bvokTr("Error: %1 is in loader mode", "%1 will be replaced by 'XVEDALO'")
+                              .arg(QStringLiteral("XVEDALO")));
+            return;
+        }
+        m_taskIndex = m_mode == ModeReadCounter    ? TaskReadCounter
+                      : m_mode == ModeResetCounter ? TaskResetCounter
+                      : m_mode == ModeReadVersion  ? TaskDriverHello
+                                                   : TaskIdle;
+        cb_formTaskManager(MyTreatComPc::TaskOk);
+        break;
+    case TaskReadCounter: {
+        if (frame.getCommand() != MyFrameDecEnum::CODATA)
+            return;
+        // Address and counter follow two bytes; a shorter reply ends the read.
+        if (data.size() < CounterReplySize) {
+            qWarning() << "Counter reply too short" << data.size();
+            formEndOfTask(MyTreatComPc::TaskError, QString());
+            return;
+        }
+        const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+        const qint32 address = qFromBigEndian<qint32>(bytes + 2);
+        const qint32 seconds = qFromBigEndian<qint32>(bytes + 6);
+        if (quint32(address) != m_driver->getAddress()) {
+            qDebug() << "Error wrong xbvok address";
+            formEndOfTask(MyTreatComPc::TaskError, bvokTr("Error: reply received from the wrong device"));
+            return;
+        }
+        emit lightOnRead(seconds);
+        m_taskIndex = TaskIdle;
+        cb_formTaskManager(MyTreatComPc::TaskOk);
+        break;
+    }
+    case TaskResetCounter:
+        if (frame.getCommand() != MyFrameDecEnum::COACKN)
+            return;
+        m_taskIndex = TaskReadCounter;
+        cb_formTaskManager(MyTreatComPc::TaskOk);
+        break;
+    case TaskDriverHello:
+        if (frame.getCommand() != MyFrameDecEnum::COHELLO)
+            return;
+        if (frame.getAddrTXAbsolue() != m_driver->getAddress()) {
+            qWarning() << "Error Hello received from wrong device";
+            formEndOfTask(MyTreatComPc::TaskError, bvokTr("Error: reply received from the wrong device"));
+            return;
+        }
+        if (data.endsWith("LDR")) {
+            qWarning() << "Error device is in loader";
+            formEndOfTask(MyTreatComPc::TaskError, bvokTr("Error: the device is in loader mode"));
+            m_driver->setVersion(QVersionNumber(0));
+            emit driverVersionRead(m_driver->getVersion());
+            return;
+        }
+        if (data.size() <= VersionByte) {
+            qWarning() << "Driver hello too short for a version" << data.size();
+            formEndOfTask(MyTreatComPc::TaskError, QString());
+            return;
+        }
+        m_driver->setVersion(QVersionNumber(int(quint8(data.at(VersionByte)))));
+        emit driverVersionRead(m_driver->getVersion());
+        m_taskIndex = TaskIdle;
+        cb_formTaskManager(MyTreatComPc::TaskOk);
+        break;
+    case TaskIdle:
+        cb_formTaskManager(MyTreatComPc::TaskOk);
+        break;
+    default:
+        break;
+    }
+}
+
+void MyBvokIoExchange::formEndOfTask(MyTreatComPc::returnOfTaskStatus status, QString text)
+{
+    if (m_treatComPc) {
+        disconnect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &MyBvokIoExchange::cb_formTaskManager);
+        disconnect(m_treatComPc, &MyTreatComPc::transfertFrame, this, &MyBvokIoExchange::cb_formTreatFrame);
+    }
+    m_mode = ModeNone;
+    m_taskIndex = TaskIdle;
+    emit ended(status, text);
+}

@@ -1,0 +1,251 @@
+#include "core/lightbus/mylightbuslists.h"
+
+#include "core/io/mybvokio.h"
+#include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/project/myobxmanager.h"
+
+#include <QtEndian>
+#include <QSet>
+#include <QtDebug>
+
+namespace MyLightBusListsDetail {
+
+constexpr char RecordSeparator = 0x44;
+constexpr unsigned int SerialMask = 0xFFFFFF;
+const QString OffIcon = QStringLiteral(":/Icons/DaliOffIco");
+const QString OnIcon = QStringLiteral(":/Icons/DaliOnIco");
+
+} // namespace MyLightBusListsDetail
+
+MyLightBusLists::MyLightBusLists(MyVedalo01Module* module, MyObxManager* project)
+    : m_module(module)
+    , m_project(project)
+{
+}
+
+void MyLightBusLists::loadFromModule()
+{
+    presentList.clear();
+    awayList.clear();
+    if (!m_module)
+        return;
+    for (const MyBvokIo* io : m_module->getIoList()) {
+        if (!io)
+            continue;
+        if (io->isAway())
+            awayList.append(XbvokScannedItem(io));
+        else
+            presentList.append(XbvokScannedItem(io));
+    }
+}
+
+void MyLightBusLists::rebuildIndex() const
+{
+    m_byAddress.clear();
+    if (m_module) {
+        for (MyBvokIo* io : m_module->getIoList()) {
+            if (io && !m_byAddress.contains(io->getAddress()))
+                m_byAddress.insert(io->getAddress(), io);
+        }
+    }
+    m_indexValid = true;
+}
+
+MyBvokIo* MyLightBusLists::driverAt(unsigned int address) const
+{
+    // The module's drivers change only through apply(), which drops the index.
+    if (!m_indexValid)
+        rebuildIndex();
+    return m_byAddress.value(address, nullptr);
+}
+
+bool MyLightBusLists::isUsed(const XbvokScannedItem& item) const
+{
+    const MyBvokIo* io = driverAt(item.getAddress());
+    return io && m_project && m_project->isIoUsed(io);
+}
+
+bool MyLightBusLists::moduleHasDrivers() const
+{
+    return m_module && !m_module->getIoList().isEmpty();
+}
+
+void MyLightBusLists::decodeXbvokInfo(QByteArray records)
+{
+    using namespace MyLightBusListsDetail;
+    while (!records.isEmpty()) {
+        int end = records.indexOf(RecordSeparator);
+        // A last piece without separator is read as a record all the same.
+        if (end < 0)
+            end = records.size();
+        const QByteArray piece = records.left(end);
+        records.remove(0, qMin(records.size(), end + 1));
+        // A field the piece does not hold in full reads as 0.
+        const quint32 address = piece.size() >= 4 ? qFromBigEndian<quint32>(piece.constData()) : 0;
+        const quint8 version = piece.size() >= 6 ? quint8(piece.at(5)) : 0;
+        XbvokScannedItem item(address, version);
+        if (MyBvokIo* io = driverAt(address)) {
+            presentList.append(XbvokScannedItem(io));
+            continue;
+        }
+        item.setName(QBaseModuleDefs::getRefName(address, item.getSoftVersion()) + QStringLiteral(" #")
+                     + QString::number(address & SerialMask));
+        item.setGroup(0);
+        newList.append(item);
+    }
+}
+
+QString MyLightBusLists::convertGroupMaskToString(unsigned long long mask)
+{
+    if (mask == 0)
+        return QStringLiteral("0");
+    QStringList groups;
+    for (int bit = 0; bit < 64; ++bit) {
+        if (mask & (1ULL << bit))
+            groups.append(QString::number(bit + 1));
+    }
+    return groups.join(QStringLiteral(", "));
+}
+
+void MyLightBusLists::clearScanLists()
+{
+    presentList.clear();
+    newList.clear();
+    awayList.clear();
+}
+
+void MyLightBusLists::isIoAway()
+{
+    awayList.clear();
+    if (!m_module)
+        return;
+    QSet<unsigned int> present;
+    for (const XbvokScannedItem& item : presentList)
+        present.insert(item.getAddress());
+    for (const MyBvokIo* io : m_module->getIoList()) {
+        if (io && !present.contains(io->getAddress()))
+            awayList.append(XbvokScannedItem(io));
+    }
+}
+
+bool MyLightBusLists::settleScan()
+{
+    isIoAway();
+    if (moduleHasDrivers() && (!newList.isEmpty() || !awayList.isEmpty()))
+        return true;
+    presentList.append(newList);
+    newList.clear();
+    return false;
+}
+
+void MyLightBusLists::setItemToPresent(int row)
+{
+    if (row < 0 || row >= newList.size())
+        return;
+    const XbvokScannedItem item = newList.takeAt(row);
+    deletedList.removeOne(item);
+    presentList.append(item);
+}
+
+void MyLightBusLists::addAll()
+{
+    for (int row = newList.size() - 1; row >= 0; --row)
+        setItemToPresent(row);
+}
+
+void MyLightBusLists::setAsPresent(int row)
+{
+    if (row < 0 || row >= awayList.size())
+        return;
+    const XbvokScannedItem item = awayList.takeAt(row);
+    deletedList.removeOne(item);
+    presentList.append(item);
+}
+
+bool MyLightBusLists::dropToNew(QList<XbvokScannedItem>& list, int row)
+{
+    if (row < 0 || row >= list.size())
+        return false;
+    const XbvokScannedItem& item = list.at(row);
+    if (isUsed(item)) {
+        qWarning().noquote() << "Io: " + item.getName() + " is used in obx";
+        return false;
+    }
+    const XbvokScannedItem dropped = list.takeAt(row);
+    newList.append(dropped);
+    if (checkIoIsInObx(dropped))
+        deletedList.append(dropped);
+    return true;
+}
+
+bool MyLightBusLists::deleteItemPresent(int row)
+{
+    return dropToNew(presentList, row);
+}
+
+bool MyLightBusLists::deleteAwayItem(int row)
+{
+    return dropToNew(awayList, row);
+}
+
+bool MyLightBusLists::replaceAwayItem(int row, const QString& newName)
+{
+    if (row < 0 || row >= awayList.size())
+        return false;
+    int chosen = -1;
+    for (int i = 0; i < newList.size() && chosen < 0; ++i) {
+        if (newList.at(i).getName() == newName)
+            chosen = i;
+    }
+    if (chosen < 0)
+        return false;
+    XbvokScannedItem missing = awayList.takeAt(row);
+    const XbvokScannedItem replacement = newList.takeAt(chosen);
+    missing.setNewAddress(replacement.getAddress());
+    missing.setNewSoftVersion(replacement.getSoftVersion());
+    presentList.append(missing);
+    return true;
+}
+
+void MyLightBusLists::apply()
+{
+    using namespace MyLightBusListsDetail;
+    if (!m_module)
+        return;
+    for (const XbvokScannedItem& item : qAsConst(deletedList)) {
+        if (MyBvokIo* io = driverAt(item.getAddress())) {
+            m_module->deleteBvokIo(io);
+            m_indexValid = false;
+        }
+    }
+    for (const XbvokScannedItem& item : qAsConst(awayList)) {
+        if (MyBvokIo* io = driverAt(item.getAddress()))
+            io->setIsAway(true);
+    }
+    // Replacements change addresses: look every present record up first.
+    QList<MyBvokIo*> existing;
+    for (const XbvokScannedItem& item : qAsConst(presentList))
+        existing.append(driverAt(item.getAddress()));
+    for (int i = 0; i < presentList.size(); ++i) {
+        const XbvokScannedItem& item = presentList.at(i);
+        if (MyBvokIo* io = existing.at(i)) {
+            if (item.getNewAddress() != 0) {
+                io->setAddress(item.getNewAddress());
+                io->setVersion(item.getNewSoftVersion());
+            }
+            io->setIsAway(false);
+            continue;
+        }
+        auto* io = new MyBvokIo(m_module, m_module->getNumberOfIo());
+        io->setAddress(item.getAddress());
+        io->setGroup(item.getGroup());
+        io->setVersion(item.getSoftVersion());
+        io->setIoName(item.getName());
+        io->setIconOff(OffIcon);
+        io->setIconOn(OnIcon);
+        io->setIsAway(false);
+        m_module->addBvokIo(io);
+    }
+    m_indexValid = false;
+}
