@@ -1,6 +1,19 @@
 #include "screenshotsmodules.h"
 
+#include "app/mainwindow/mainwindow.h"
+#include "app/modules/dim_form.h"
+#include "app/modules/ledform.h"
+#include "app/modules/mire_form.h"
+#include "app/modules/movform.h"
 #include "app/modules/mytransformfrom.h"
+#include "app/modules/nepobtform.h"
+#include "app/modules/nepoform.h"
+#include "app/modules/quma04form.h"
+#include "app/modules/quma08_form.h"
+#include "app/modules/quma20form.h"
+#include "app/modules/wikavform.h"
+#include "app/modules/xkolaform.h"
+#include "core/com/mytreatcompc.h"
 #include "core/io/mybvokio.h"
 #include "core/io/qbaseio.h"
 #include "core/links/qbaselink.h"
@@ -10,6 +23,7 @@
 #include "support/testmodulelists.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 
 namespace ModuleTransformShots {
 
@@ -79,3 +93,61 @@ QWidget* transformDialog(int kind)
 }
 
 } // namespace ModuleTransformShots
+
+namespace IoModuleDialogShots {
+
+QWidget* moduleDialog(MainWindow& window, int moduleType, int tab)
+{
+    MyObxManager* project = window.getObxManager();
+    QBaseModule* module = project->getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
+    if (!module || module->getNumberOfIo() == 0)
+        return nullptr;
+    QBaseIo* io = module->getIo(0);
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    QDialog* dialog = nullptr;
+    switch (moduleType) {
+    case QBaseModuleDefs::XQUMA08:
+        dialog = new Quma08_form(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::XQUMA04:
+        dialog = new quma04form(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::XQUMA20:
+        dialog = new quma20form(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::XVEDA01:
+        // The extended parameter set, with its options tab.
+        module->setVersion(QVersionNumber(46));
+        dialog = new dim_form(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::XNEPO01:
+        dialog = new nepoform(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::RIVIZOZ01:
+        dialog = new nepobtform(nullptr, io);
+        break;
+    case QBaseModuleDefs::XWIKA02:
+        dialog = new wikavform(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::XKOLA01:
+        dialog = new xkolaform(nullptr, io, manager);
+        break;
+    case QBaseModuleDefs::XPASO01:
+    case QBaseModuleDefs::XPASO06:
+    case QBaseModuleDefs::XPASO07:
+        dialog = new movform(nullptr, manager, io);
+        break;
+    case QBaseModuleDefs::XSOLI01:
+        dialog = new ledform(nullptr, io, manager);
+        break;
+    default:
+        dialog = new mire_form(nullptr, io, manager);
+        break;
+    }
+    manager->setParent(dialog);
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+        tabs->setCurrentIndex(tab);
+    return dialog;
+}
+
+} // namespace IoModuleDialogShots

@@ -9,3 +9,13 @@ namespace ModuleTransformShots {
 QWidget* transformDialog(int kind);
 
 } // namespace ModuleTransformShots
+
+class MainWindow;
+
+// The input and output module dialogs over the first module of the type in
+// the window's generated project, opened from its first I/O, on one tab.
+namespace IoModuleDialogShots {
+
+QWidget* moduleDialog(MainWindow& window, int moduleType, int tab = 0);
+
+} // namespace IoModuleDialogShots

@@ -8,7 +8,18 @@
 #include "app/doorstation/mydoorstationform.h"
 #include "app/links/linkform.h"
 #include "app/modbus/mymodbusmoduleform.h"
+#include "app/modules/dim_form.h"
+#include "app/modules/ledform.h"
+#include "app/modules/mire_form.h"
+#include "app/modules/movform.h"
+#include "app/modules/nepobtform.h"
+#include "app/modules/nepoform.h"
+#include "app/modules/quma04form.h"
+#include "app/modules/quma08_form.h"
+#include "app/modules/quma20form.h"
+#include "app/modules/wikavform.h"
 #include "app/modules/xbato01form.h"
+#include "app/modules/xkolaform.h"
 #include "app/modules/xhavi0xform.h"
 #include "app/modules/xhumoform.h"
 #include "app/modbus/ramq02form.h"
@@ -165,5 +176,28 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         }));
     registry.setFactory(QStringLiteral("BvokIoForm"),
                         plain([](const Context& c) -> QDialog* { return new BvokIoForm(c.parent, c.io, c.taskManager); }));
+    // Input and output modules.
+    registry.setFactory(QStringLiteral("mire_form"),
+                        plain([](const Context& c) -> QDialog* { return new mire_form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("Quma08_form"),
+                        plain([](const Context& c) -> QDialog* { return new Quma08_form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("quma04form"),
+                        plain([](const Context& c) -> QDialog* { return new quma04form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("quma20form"),
+                        plain([](const Context& c) -> QDialog* { return new quma20form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("dim_form"),
+                        plain([](const Context& c) -> QDialog* { return new dim_form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("nepoform"),
+                        plain([](const Context& c) -> QDialog* { return new nepoform(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("nepobtform"),
+                        plain([](const Context& c) -> QDialog* { return new nepobtform(c.parent, c.io); }));
+    registry.setFactory(QStringLiteral("wikavform"),
+                        plain([](const Context& c) -> QDialog* { return new wikavform(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("xkolaform"),
+                        plain([](const Context& c) -> QDialog* { return new xkolaform(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("movform"),
+                        plain([](const Context& c) -> QDialog* { return new movform(c.parent, c.taskManager, c.io); }));
+    registry.setFactory(QStringLiteral("ledform"),
+                        plain([](const Context& c) -> QDialog* { return new ledform(c.parent, c.io, c.taskManager); }));
     return registry;
 }

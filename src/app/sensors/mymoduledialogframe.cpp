@@ -232,6 +232,71 @@ void MyModuleDialogFrame::rejectFrame()
     reject();
 }
 
+QBaseModule* MyModuleDialogFrame::checkModuleArguments(QBaseIo* io, MyTreatComPc* treatComPc)
+{
+    QBaseModule* module = treatComPc ? moduleOf(io) : nullptr;
+    if (!module) {
+        refuse(tr("Error with module"), tr("Please contact the support"));
+        return nullptr;
+    }
+    m_treatComPc = treatComPc;
+    setFrameModule(module);
+    return module;
+}
+
+void MyModuleDialogFrame::setModuleTitle()
+{
+    if (m_frameModule)
+        setWindowTitle(tr("Settings of %1").arg(m_frameModule->getRefName()));
+}
+
+QList<MyVoiceAssistantIoData> MyModuleDialogFrame::voiceEntries(const QList<QBaseIo*>& ios)
+{
+    QList<MyVoiceAssistantIoData> entries;
+    for (QBaseIo* io : ios) {
+        if (io && MyVoiceAssistantIoData::isIoSupported(io->getQBaseIoType(),
+                                                        QBaseModuleDefs::ModuleType(io->getTypeModuleOfParent())))
+            entries.append(MyVoiceAssistantIoData(MyAbstractObject(io), io->getParamVoiceControl()));
+    }
+    return entries;
+}
+
+void MyModuleDialogFrame::createVoiceEntriesForm(QWidget* tab, MyObxManager& project,
+                                                 const QList<MyVoiceAssistantIoData>& entries)
+{
+    m_voiceForm = new MyVoiceAssistantIoConfigForm(this, project, entries, Qt::WindowFlags());
+    embed(tab, m_voiceForm);
+}
+
+bool MyModuleDialogFrame::finishModuleFrame(QWidget* voiceTab, const QList<MyVoiceAssistantIoData>& entries)
+{
+    m_project = m_treatComPc ? m_treatComPc->getLinkedObx() : nullptr;
+    if (!m_project) {
+        failOpening(tr("No OBX file opened."));
+        return false;
+    }
+    createVoiceEntriesForm(voiceTab, *m_project, entries);
+    adjustSize();
+    connectLiveLink(m_project, m_treatComPc);
+    return true;
+}
+
+QString MyModuleDialogFrame::editedStyle()
+{
+    return QStringLiteral("QLineEdit {color:red}");
+}
+
+void MyModuleDialogFrame::markEdited(QLineEdit* edit)
+{
+    if (edit)
+        edit->setStyleSheet(editedStyle());
+}
+
+void MyModuleDialogFrame::logMissingIo(int position)
+{
+    qDebug().noquote() << "Error Unable to get info to fill fields of IO" << position;
+}
+
 void MyModuleDialogFrame::enableStatus(bool connected)
 {
     if (m_statusList)

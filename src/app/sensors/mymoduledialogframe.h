@@ -13,6 +13,7 @@ class MyStatusData;
 class MyStatusListWidget;
 class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
+class MyVoiceAssistantIoData;
 class MyZvIoObject;
 class QBaseIo;
 class QBaseModule;
@@ -118,6 +119,26 @@ protected:
     // Cancel: the voice form's reject, then the dialog's.
     void rejectFrame();
     virtual void saveSettings();
+
+    // The input and output module dialogs' own opening. The task manager,
+    // the I/O and its module must be there, or a critical box "Error with
+    // module" / "Please contact the support" and a queued close; returns the
+    // module, stored as the frame module with the task manager.
+    QBaseModule* checkModuleArguments(QBaseIo* io, MyTreatComPc* treatComPc);
+    // "Settings of" and the frame module's model code.
+    void setModuleTitle();
+    // One entry per I/O the voice assistant supports on its module, in the list's order.
+    static QList<MyVoiceAssistantIoData> voiceEntries(const QList<QBaseIo*>& ios);
+    void createVoiceEntriesForm(QWidget* tab, MyObxManager& project, const QList<MyVoiceAssistantIoData>& entries);
+    // The end of that opening: the task manager's project ("No OBX file
+    // opened." and a queued close when it has none), the voice editor of the
+    // entries in the tab, the size, the connection notice and the live link.
+    bool finishModuleFrame(QWidget* voiceTab, const QList<MyVoiceAssistantIoData>& entries);
+    // The name edit of the I/O the dialog was opened through.
+    static void markEdited(QLineEdit* edit);
+    static QString editedStyle();
+    // A module position without I/O met while writing back.
+    static void logMissingIo(int position);
 
     void enableStatus(bool connected);
     void refreshInterface();

@@ -872,15 +872,16 @@ void TestMainWindowEdit::editorsNotInTheProgramAreRefused()
     for (const char* dialog : {"Memo_Form", "ambiance_form", "qvariableform", "horloge_form", "link_form",
                                "MyRegulationLinkForm", "myPeriodicForm", "ZoneForm"})
         QVERIFY2(program.factory(QLatin1String(dialog)), dialog);
-    QVERIFY(!program.factory(QStringLiteral("mire_form")));
+    QVERIFY(!program.factory(QStringLiteral("b1form")));
     QVERIFY(!program.factory(QStringLiteral("xjerv02form")));
     MainWindow window;
     TestObxProject::addEveryModule(*window.getObxManager());
     window.drawTrees(0, 0);
-    QBaseModule* relays = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XMIRE01);
+    // A one-key push-button: its dialog is not built yet.
+    QBaseModule* relays = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XKEP01);
     QBaseModule* master = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XJERV04);
     QVERIFY(relays && master);
-    QNodeData relay(QNodeData::NodeOutput, firstIoOf(*relays), QNodeData::ExtraNone);
+    QNodeData relay(QNodeData::NodeInput, firstIoOf(*relays), QNodeData::ExtraNone);
     QNodeData masterNode(master);
 
     window.getObxManager()->setModified(false);

@@ -631,6 +631,20 @@ void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
     QTest::newRow("XHUMO01") << 39 << "xhumoform" << "lineEditOutput";
     QTest::newRow("XOLM05") << 85 << "xolm05form" << "LineEditISM1";
     QTest::newRow("XVEDALO01 lamp driver") << 90 << "BvokIoForm" << "editName";
+    QTest::newRow("XWIKA01") << 8 << "mire_form" << "lineEditName1";
+    QTest::newRow("XPEDA01") << 40 << "mire_form" << "lineEditName1";
+    QTest::newRow("XPEDA02") << 106 << "mire_form" << "lineEditName1";
+    QTest::newRow("XQUMA04") << 15 << "quma04form" << "edInput1";
+    QTest::newRow("XQUMA20") << 70 << "quma20form" << "edInput1";
+    QTest::newRow("XVEDA01") << 9 << "dim_form" << "lineEditName_1";
+    QTest::newRow("XNEPO01") << 7 << "nepoform" << "lineEditName_1";
+    QTest::newRow("RIVIZOZ01") << 30 << "nepobtform" << "lineEditName";
+    QTest::newRow("XWIKA02") << 34 << "wikavform" << "lineEditName_1";
+    QTest::newRow("XKOLA01") << 23 << "xkolaform" << "lineEdit1";
+    QTest::newRow("XPASO01") << 24 << "movform" << "lineEditInput";
+    QTest::newRow("XPASO06") << 88 << "movform" << "lineEditInput";
+    QTest::newRow("XPASO07") << 101 << "movform" << "lineEditInput";
+    QTest::newRow("XSOLI01") << 14 << "ledform" << "lineEditOutput_1";
 }
 
 // An I/O node of the module opens its dialog with the master's task manager;
@@ -715,6 +729,7 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
         {QBaseModuleDefs::XKROMA01, "Xkroma01Form"}, {QBaseModuleDefs::XLINO01, "linq01form"},
         {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
         {QBaseModuleDefs::XTERNBATO01, "ternbato01form"},
+        {QBaseModuleDefs::XMIRE01, "mire_form"}, {QBaseModuleDefs::XQUMA08, "Quma08_form"},
     };
     for (const auto& line : lines) {
         for (bool accept : {true, false}) {

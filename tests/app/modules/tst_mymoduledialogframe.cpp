@@ -1,4 +1,11 @@
+#include "app/modules/ledform.h"
+#include "app/modules/mire_form.h"
+#include "app/modules/movform.h"
 #include "app/modules/mymoduleinfowidget.h"
+#include "app/modules/quma04form.h"
+#include "app/modules/quma08_form.h"
+#include "app/modules/quma20form.h"
+#include "app/modules/xkolaform.h"
 #include "app/modules/xbato01form.h"
 #include "app/modules/xhavi0xform.h"
 #include "app/modules/xhumoform.h"
@@ -27,6 +34,20 @@ QDialog* openFor(ObjectEditorsRig& rig, int moduleType, MyTreatComPc* manager, b
         return new Xhavi0xForm(nullptr, io, manager);
     case 104:
         return new xbato01form(nullptr, io, manager);
+    case 6:
+        return new mire_form(nullptr, io, manager);
+    case 1:
+        return new Quma08_form(nullptr, io, manager);
+    case 15:
+        return new quma04form(nullptr, io, manager);
+    case 70:
+        return new quma20form(nullptr, io, manager);
+    case 23:
+        return new xkolaform(nullptr, io, manager);
+    case 24:
+        return new movform(nullptr, manager, io);
+    case 14:
+        return new ledform(nullptr, io, manager);
     default:
         return new xhumoform(nullptr, io, manager);
     }
@@ -56,6 +77,13 @@ private slots:
         QTest::newRow("XHAVI04") << 94 << "Voice Assistant";
         QTest::newRow("XBATO01") << 104 << "Voice assistant";
         QTest::newRow("XHUMO01") << 39 << "Voice assistant";
+        QTest::newRow("XMIRE01") << 6 << "Voice assistant";
+        QTest::newRow("XQUMA08") << 1 << "Voice assistant";
+        QTest::newRow("XQUMA04") << 15 << "Voice assistant";
+        QTest::newRow("XQUMA20") << 70 << "Voice assistant";
+        QTest::newRow("XKOLA01") << 23 << "Voice assistant";
+        QTest::newRow("XPASO01") << 24 << "Voice assistant";
+        QTest::newRow("XSOLI01") << 14 << "Voice assistant";
     }
     // Identity, tabs, the embedded editors, and Cancel writing nothing.
     void dialogs()
@@ -126,6 +154,19 @@ private slots:
         QTest::newRow("XHUMO01 no task manager") << 39 << 0 << "Error with module" << "Please contact the support";
         QTest::newRow("XHUMO01 no project") << 39 << 1 << "Error" << "No OBX file opened.";
         QTest::newRow("XHUMO01 no I/O") << 39 << 2 << "Error with module" << "Please contact the support";
+        const QPair<int, const char*> frames[] = {{6, "XMIRE01"}, {1, "XQUMA08"}, {15, "XQUMA04"}, {70, "XQUMA20"},
+                                                  {14, "XSOLI01"}};
+        for (const auto& frame : frames) {
+            const int type = frame.first;
+            const QByteArray row(frame.second);
+            QTest::newRow(row + " no task manager") << type << 0 << "Error with module" << "Please contact the support";
+            QTest::newRow(row + " no project") << type << 1 << "Error" << "No OBX file opened.";
+            QTest::newRow(row + " no I/O") << type << 2 << "Error with module" << "Please contact the support";
+        }
+        QTest::newRow("XKOLA01 no task manager") << 23 << 0 << "Error with module" << "Please contact the support";
+        QTest::newRow("XKOLA01 no project") << 23 << 1 << "Error" << "No OBX file opened.";
+        QTest::newRow("XPASO01 no task manager") << 24 << 0 << "Error" << "Please open a communication port.";
+        QTest::newRow("XPASO01 no project") << 24 << 1 << "Error" << "No OBX file opened.";
     }
     void refusals()
     {
