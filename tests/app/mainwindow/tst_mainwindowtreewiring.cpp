@@ -626,6 +626,10 @@ void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
     QTest::newRow("XBATO01") << 104 << "xbato01form" << "le_ioName";
     QTest::newRow("XHUMO01") << 39 << "xhumoform" << "lineEditOutput";
     QTest::newRow("XOLM05") << 85 << "xolm05form" << "LineEditISM1";
+    QTest::newRow("XFOSI01") << 13 << "irform" << "lineEditSensorIR";
+    QTest::newRow("XFYRO01") << 37 << "fyro01form" << "lineEditInputOutput1";
+    QTest::newRow("XOLM02") << 50 << "xolm02form" << "lineEditInput1";
+    QTest::newRow("XOLM04") << 55 << "xolm02form" << "lineEditInput1";
 }
 
 // An I/O node of the module opens its dialog with the master's task manager;
