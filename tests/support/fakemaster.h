@@ -301,6 +301,21 @@ public:
         quint8 nackCode = 12;
         bool ethIpv6Only = false;
         bool ethGuardWord = false;
+        // An older touch screen with IP (XOLM02, XOLM04), once ethSettable:
+        // COETH 0x0B answers (0x0A, DHCP flag), COETH 0x03 (type, IPv4
+        // address) stores the address into the address answer and COETH 0x0A
+        // (flag) the DHCP flag, both acknowledged only. The set requests'
+        // data are kept in order.
+        bool ethSettable = false;
+        bool ethDhcp = false;
+        QList<QByteArray> ethSets;
+        // An infrared emitter: COPARAMIRCODE 0x01 starts learning, answered
+        // after its acknowledge by irLearnPackets, each the data of one
+        // COPARAMIRCODE from the module (2, number, count, 0, words); COIRACTION
+        // is acknowledged and its data kept in order.
+        QList<QByteArray> irLearnPackets;
+        int irLearnStarts = 0;
+        QList<QByteArray> irActions;
         // A DALI interface module: COSETDATA (0x3F, 0x81, reset, visual, 1,
         // 1) starts a commissioning answered by daliReports, each the data
         // of one CODATA report (0x3F, sub-command, ...); COSETDATA (0x3F,

@@ -37,6 +37,7 @@ enum EmulatedModuleCommand : quint8 {
     EmuCoDataPulse = 123,
     EmuCoEth = 151,
     EmuCoEthStat = 152,
+    EmuCoIrAction = 143,
 };
 
 constexpr quint8 EmuDaliModuleType = 0x3F;
@@ -370,6 +371,19 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
     case EmuCoEthStat:
         return acked({moduleReplyTo(frame, EmuCoEthStat, QByteArray(1, char(module.lanConnected ? 1 : 0))).toWire()});
     case EmuCoEth:
+        if (module.ethSettable && data == QByteArray(1, char(0x0B)))
+            return acked({moduleReplyTo(frame, EmuCoEth, QByteArray::fromHex("0a") + char(module.ethDhcp ? 1 : 0))
+                              .toWire()});
+        if (module.ethSettable && data.size() == 6 && quint8(data.at(0)) == 0x03) {
+            module.ethSets.append(data);
+            module.ethAddressAnswer = QByteArray::fromHex("0300") + data.mid(2, 4) + module.ethAddressAnswer.mid(6);
+            return acked({});
+        }
+        if (module.ethSettable && data.size() == 2 && quint8(data.at(0)) == 0x0A) {
+            module.ethSets.append(data);
+            module.ethDhcp = data.at(1) != 0;
+            return acked({});
+        }
         if (data != QByteArray(1, char(0x04)))
             return nack(EmuErrFormat);
         if (module.ethGuardWord)
@@ -466,10 +480,22 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         case 0x08:
             ++module.irFatInits;
             return acked({});
+        case 0x01: {
+            if (data.size() != 1)
+                return nack(EmuErrFormat);
+            ++module.irLearnStarts;
+            QList<QByteArray> packets;
+            for (const QByteArray& packet : qAsConst(module.irLearnPackets))
+                packets << moduleReplyTo(frame, EmuCoParamIrCode, packet).toWire();
+            return acked(packets);
+        }
         default:
             return nack(EmuErrFormat);
         }
     }
+    case EmuCoIrAction:
+        module.irActions.append(data);
+        return acked({});
     default:
         return nack(EmuErrFormat);
     }

@@ -104,6 +104,7 @@
 #include "screenshotsmaster.h"
 #include "screenshotsmodules.h"
 #include "screenshotssensors.h"
+#include "screenshotsinfrared.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 #include "screenshotsscreen.h"
@@ -1433,6 +1434,10 @@ const std::vector<Entry>& registry()
         {"rgbw-controller", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKROMA01); }},
         {"rs232", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XLINO01); }},
         {"pulse-counter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XKIPO01); }},
+        {"infrared-receiver", [](Context& c) { return InfraredShots::receiverDialog(c.window); }},
+        {"infrared-emitter", [](Context& c) { return InfraredShots::emitterDialog(c.window); }},
+        {"touch-screen-xolm02", [](Context& c) { return InfraredShots::touchScreenDialog(c.window, 50); }},
+        {"touch-screen-xolm04", [](Context& c) { return InfraredShots::touchScreenDialog(c.window, 55); }},
         {"single-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XUNIBATO01); }},
         {"three-phase-meter", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XTERNBATO01); }},
         {"led-driver-module", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XVEDALO01); }},

@@ -18,10 +18,13 @@
 #include "app/modules/quma08_form.h"
 #include "app/modules/quma20form.h"
 #include "app/modules/wikavform.h"
+#include "app/modules/fyro01form.h"
+#include "app/modules/irform.h"
 #include "app/modules/xbato01form.h"
 #include "app/modules/xkolaform.h"
 #include "app/modules/xhavi0xform.h"
 #include "app/modules/xhumoform.h"
+#include "app/modules/xolm02form.h"
 #include "app/modbus/ramq02form.h"
 #include "app/objects/ambiance_form.h"
 #include "app/objects/horloge_form.h"
@@ -47,6 +50,7 @@
 #include "app/sensors/xsiro01form.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qelecio.h"
+#include "core/io/qfyroio.h"
 #include "core/io/qsoundio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/family/mybasedoorstationmodule.h"
@@ -122,6 +126,13 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         plain([](const Context& c) -> QDialog* { return new xbato01form(c.parent, c.io, c.taskManager); }));
     registry.setFactory(QStringLiteral("xhumoform"),
                         plain([](const Context& c) -> QDialog* { return new xhumoform(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("irform"),
+                        plain([](const Context& c) -> QDialog* { return new irform(c.parent, c.io); }));
+    registry.setFactory(QStringLiteral("xolm02form"),
+                        plain([](const Context& c) -> QDialog* { return new xolm02form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("fyro01form"), plain([](const Context& c) -> QDialog* {
+                            return new fyro01form(c.parent, dynamic_cast<QFyroIo*>(c.io), c.taskManager);
+                        }));
     registry.setFactory(QStringLiteral("xpero01form"), plain([](const Context& c) -> QDialog* {
                             return new xpero01form(c.parent, c.io, c.taskManager);
                         }));

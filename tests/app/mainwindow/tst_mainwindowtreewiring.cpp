@@ -645,6 +645,10 @@ void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()
     QTest::newRow("XPASO06") << 88 << "movform" << "lineEditInput";
     QTest::newRow("XPASO07") << 101 << "movform" << "lineEditInput";
     QTest::newRow("XSOLI01") << 14 << "ledform" << "lineEditOutput_1";
+    QTest::newRow("XFOSI01") << 13 << "irform" << "lineEditSensorIR";
+    QTest::newRow("XFYRO01") << 37 << "fyro01form" << "lineEditInputOutput1";
+    QTest::newRow("XOLM02") << 50 << "xolm02form" << "lineEditInput1";
+    QTest::newRow("XOLM04") << 55 << "xolm02form" << "lineEditInput1";
 }
 
 // An I/O node of the module opens its dialog with the master's task manager;

@@ -1,0 +1,31 @@
+#include "core/infrared/myxfyroframes.h"
+
+#include "core/com/myframedec.h"
+#include "core/modules/qbasemodule.h"
+
+#include <QtDebug>
+
+bool MyXfyroFrames::isFromModule(const MyFrameDec& frame, const QBaseModule* module)
+{
+    if (!module)
+        return false;
+    switch (frame.getAddressFormat()) {
+    case MyFrameDecEnum::ADR_LOCAL:
+        if (frame.getAddrTXLocale() != module->getLocalAdr()) {
+            qDebug() << "bad local address";
+            return false;
+        }
+        return true;
+    case MyFrameDecEnum::ADR_ABSOLUTE:
+        if (frame.getAddrTXAbsolue() != module->getAbsoluteAdr()) {
+            qDebug() << "bad absolute address" << module->getAbsoluteAdr() << frame.getAddrTXAbsolue();
+            return false;
+        }
+        return true;
+    case MyFrameDecEnum::ADR_NONE:
+        return false;
+    default:
+        qDebug() << "bad address format";
+        return false;
+    }
+}

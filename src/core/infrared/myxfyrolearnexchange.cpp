@@ -1,0 +1,171 @@
+#include "core/infrared/myxfyrolearnexchange.h"
+
+#include "core/infrared/myxfyroframes.h"
+#include "core/modules/bus/qfyromodule.h"
+#include "core/objects/mycodeirclass.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+namespace XfyroLearnDetail {
+
+QString learnFyroText(const char* text)
+{
+    return QCoreApplication::translate("fyro01form", text);
+}
+
+QString learnWord5(int value)
+{
+    return QStringLiteral("%1 ").arg(value, 5, 10, QLatin1Char('0'));
+}
+
+} // namespace XfyroLearnDetail
+
+using namespace XfyroLearnDetail;
+
+MyXfyroLearnExchange::MyXfyroLearnExchange(QFyroModule* module, MyTreatComPc* taskManager, QObject* parent)
+    : QObject(parent)
+    , m_module(module)
+    , m_taskManager(taskManager)
+{
+}
+
+MyXfyroLearnExchange::~MyXfyroLearnExchange()
+{
+    endOfLearnCodeManager();
+}
+
+bool MyXfyroLearnExchange::start()
+{
+    if (!m_taskManager || !m_taskManager->isConnected())
+        return false;
+    m_learnStep = LearnSubscribe;
+    cb_learnCodeManager(MyTreatComPc::TaskWip);
+    return true;
+}
+
+QString MyXfyroLearnExchange::learntCodeText(const QByteArray& bytes)
+{
+    QString text;
+    for (int i = 0; i + 1 < bytes.size(); i += 2) {
+        const quint16 word = quint16(quint8(bytes.at(i)) | (quint8(bytes.at(i + 1)) << 8));
+        // word / 1.25 in integers: the same truncation without rounding error.
+        text += learnWord5(int(word) * 4 / 5);
+    }
+    return text;
+}
+
+QString MyXfyroLearnExchange::storedCodeText(const MyCodeIrClass& code)
+{
+    QString text;
+    const quint16* words = code.getDataPtr();
+    for (int i = 0; i < code.getDataLength(); ++i)
+        text += learnWord5(words[i]);
+    return text;
+}
+
+void MyXfyroLearnExchange::send(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                                MyFrameDecEnum::HDR_Command reply)
+{
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = RetryInterval;
+    params.retryCount = RetryCount;
+    params.expectedReplies = {{reply, 0, 0}};
+    MyFrameDec frame;
+    const MyTreatComPc::ComError error =
+        m_taskManager->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+    if (error != MyTreatComPc::ComSuccess) {
+        // No retry runs, so no time-out would come: end the learn as one.
+        qDebug().noquote() << "learn request not sent:" << m_taskManager->getErrorText(error);
+        cb_learnCodeManager(MyTreatComPc::TaskTimeout);
+    }
+}
+
+void MyXfyroLearnExchange::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (status == MyTreatComPc::TaskTimeout) {
+        qDebug() << " task time out at taskindex: " << m_learnStep;
+        if (m_learnStep >= LearnSubscribe && m_learnStep <= LearnStartSent) {
+            const QString name = m_module ? m_module->getModuleNameWithAdr(false, false) : QString();
+            emit codeTextChanged(learnFyroText("No answer from module %1.").arg(name));
+        }
+        endOfLearnCodeManager();
+        return;
+    }
+    if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip)
+        return;
+    switch (m_learnStep) {
+    case LearnSubscribe:
+        if (!m_subscribed && m_taskManager) {
+            connect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyXfyroLearnExchange::cb_formXfyroTreatFrame);
+            connect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyXfyroLearnExchange::cb_formXfyroTimeout);
+            m_subscribed = true;
+        }
+        m_codeReceived = false;
+        m_learnMode = true;
+        m_learnStep = LearnHelloSent;
+        send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), MyFrameDecEnum::COHELLO);
+        break;
+    case LearnHelloSent:
+        m_learnStep = LearnStartSent;
+        send(MyFrameDecEnum::COPARAMIRCODE, QByteArray(1, char(IrStartLearning)), MyFrameDecEnum::COACKN);
+        break;
+    case LearnStartSent:
+        m_learnStep = LearnWaitingKey;
+        //: IR means Infra-Red
+        emit codeTextChanged(learnFyroText("Learning IR code from remote control") + QStringLiteral(" \n\n")
+                             + learnFyroText("Press a key on the remote control."));
+        break;
+    default:
+        endOfLearnCodeManager();
+        break;
+    }
+}
+
+void MyXfyroLearnExchange::endOfLearnCodeManager()
+{
+    if (m_taskManager) {
+        disconnect(m_taskManager, &MyTreatComPc::transfertFrame, this, &MyXfyroLearnExchange::cb_formXfyroTreatFrame);
+        disconnect(m_taskManager, &MyTreatComPc::timeoutOccurs, this, &MyXfyroLearnExchange::cb_formXfyroTimeout);
+    }
+    m_subscribed = false;
+    m_learnStep = LearnIdle;
+}
+
+void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
+{
+    if (!MyXfyroFrames::isFromModule(myFrame, m_module))
+        return;
+    const QByteArray& data = myFrame.getConstData();
+    const MyFrameDecEnum::HDR_Command command = myFrame.getCommand();
+    if (m_learnStep == LearnHelloSent && command == MyFrameDecEnum::COHELLO) {
+        cb_learnCodeManager(MyTreatComPc::TaskOk);
+    } else if (m_learnStep == LearnStartSent && command == MyFrameDecEnum::COACKN) {
+        cb_learnCodeManager(MyTreatComPc::TaskOk);
+    } else if (m_learnStep == LearnWaitingKey && command == MyFrameDecEnum::COPARAMIRCODE
+               && data.size() >= PacketHeaderSize && quint8(data.at(0)) == IrLearntData) {
+        treatPacket(data);
+    }
+}
+
+void MyXfyroLearnExchange::treatPacket(const QByteArray& data)
+{
+    m_lastPacketNumber = quint8(data.at(1));
+    if (m_lastPacketNumber == 1)
+        m_learntData.clear();
+    m_learntData.append(data.mid(PacketHeaderSize));
+    if (data.at(1) == data.at(2)) {
+        const QString text = learntCodeText(m_learntData);
+        qDebug() << "size : " << m_learntData.size() / 2;
+        emit codeTextChanged(text);
+        m_codeReceived = true;
+        cb_learnCodeManager(MyTreatComPc::TaskOk);
+    }
+    qDebug() << "data received";
+}
+
+void MyXfyroLearnExchange::cb_formXfyroTimeout(MyFrameDec myFrame)
+{
+    Q_UNUSED(myFrame)
+    cb_learnCodeManager(MyTreatComPc::TaskTimeout);
+}
