@@ -709,6 +709,10 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
         {QBaseModuleDefs::XEXA02, "out10vform"},
         {QBaseModuleDefs::XKROMA01, "Xkroma01Form"}, {QBaseModuleDefs::XLINO01, "linq01form"},
         {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
+        // The push-buttons: their last I/O is a LED.
+        {2, "b1form"}, {3, "b2form"}, {4, "b4form"}, {5, "b6form"},
+        {42, "polu02form"}, {60, "polu04form"}, {69, "polu06form"},
+        {65, "miro01form"}, {66, "miro02form"}, {67, "miro04form"},
     };
     for (const auto& line : lines) {
         for (bool accept : {true, false}) {
