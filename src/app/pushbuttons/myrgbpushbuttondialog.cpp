@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -136,6 +137,12 @@ void MyRgbPushButtonDialog::open(QBaseIo* io, MyTreatComPc* treatComPc)
     createStatusList(findChild<QScrollArea*>(QStringLiteral("scrollAreaStatus")), ios);
     MyPushButtonDialogs::fillModuleInfo(findChild<MyModuleInfoWidget*>(QStringLiteral("gbModuleInfo")), m_module,
         QBaseModuleDefs::getTrueVersion(m_module->getModuleType(), m_module->getVersion()));
+    // The box names the model from the version it shows, which for the touch
+    // push-button no longer carries the face: it shows the module's own name.
+    if (m_module->getModuleType() == 100) {
+        if (auto* type = findChild<QLabel*>(QStringLiteral("labelTypeValue")))
+            type->setText(m_module->getRefName());
+    }
     if (!loadKeys(io))
         return;
 

@@ -247,8 +247,10 @@ void TestMyBacklitPushButtonDialog::familyShapesTheBacklight()
         const QStringList backgrounds{
             "170, 170, 170", "170, 0, 127", "0, 170, 255", "85, 170, 0", "255, 255, 0", "255, 170, 0"};
         for (int n = 1; n <= buttons; ++n) {
-            const QString in = child<QLabel>(*dialog, (QByteArray("labelInput") + QByteArray::number(n)).constData())->styleSheet();
-            const QString out = child<QLabel>(*dialog, (QByteArray("labelOutput") + QByteArray::number(n)).constData())->styleSheet();
+            const QString in
+                = child<QLabel>(*dialog, (QByteArray("labelInput") + QByteArray::number(n)).constData())->styleSheet();
+            const QString out
+                = child<QLabel>(*dialog, (QByteArray("labelOutput") + QByteArray::number(n)).constData())->styleSheet();
             QVERIFY2(in.contains("background-color: rgb(" + backgrounds[n - 1] + ");"), qPrintable(in));
             QVERIFY2(out.contains("background-color: rgb(" + backgrounds[6 - n] + ");"), qPrintable(out));
             QVERIFY(in.endsWith("\nborder-color: rgb(0, 0, 0);"));

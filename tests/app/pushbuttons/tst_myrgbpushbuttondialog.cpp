@@ -115,6 +115,7 @@ void TestMyRgbPushButtonDialog::opensOnTheModule()
     QCOMPARE(dialog->getLabelOff(0)->getColor(), QColor(Qt::white));
     QCOMPARE(dialog->getLabelOff(1)->getColor(), QColor(Qt::blue));
     QCOMPARE(child<MyModuleInfoWidget>(*dialog, "gbModuleInfo")->getVersion(), QVersionNumber(shownVersion));
+    QCOMPARE(child<QLabel>(*dialog, "labelTypeValue")->text(), module->getRefName());
     QCOMPARE(child<QGroupBox>(*dialog, "gbTouchSens")->isHidden(), !touch);
     QCOMPARE(itemsOf(child<QComboBox>(*dialog, "comboBoxSound")), QStringList({"Beep", "Sound disabled", "Tick"}));
     QCOMPARE(itemsOf(child<QComboBox>(*dialog, "comboBoxMode")), QStringList({"Astronomical", "Disabled", "User"}));
