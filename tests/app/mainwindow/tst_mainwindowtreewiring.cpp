@@ -94,6 +94,7 @@ private slots:
     void modbusTestModeOpensTheTestDialog();
     void modbusInterfaceOpensItsDialog_data();
     void modbusInterfaceOpensItsDialog();
+    void thermostatModuleNodeClosesItsDialog();
 
 private:
     // The output tree's node of the module; null when it shows none.
@@ -895,6 +896,37 @@ void TestMainWindowTreeWiring::modbusInterfaceOpensItsDialog()
     QCOMPARE(m_answers->dialogsRun, QStringList{"Ramq02Form"});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(int(ramq02->getParamConst().getPollingPeriod10msConst()), accept ? 50 : 10);
+}
+
+// The thermostat push-button's module node builds its dialog without an
+// I/O: the dialog closes at once, rejected, and nothing is marked modified.
+// Its temperature I/O opens the dialog on the module; OK marks the project.
+void TestMainWindowTreeWiring::thermostatModuleNodeClosesItsDialog()
+{
+    QBaseModule* module = project().getModuleListByModType(QBaseModuleDefs::ModuleType(102)).value(0);
+    QVERIFY(module);
+    int result = -1;
+    m_answers->setDriver(QStringLiteral("polutherm01form"), [&result](QObject* shown) {
+        result = qobject_cast<QDialog*>(shown)->exec();
+        return result;
+    });
+    QTest::ignoreMessage(QtWarningMsg, "The thermostat push-button dialog must be associated with an I/O");
+    QNodeData moduleNode(module);
+    m_window->editNodeIo(&moduleNode);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"polutherm01form"});
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!project().isModified());
+
+    m_answers->setDriver(QStringLiteral("polutherm01form"), [](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Thermostat"));
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QNodeData ioNode(module->getIo(0));
+    m_window->editNodeIo(&ioNode);
+    QCOMPARE(m_answers->dialogsRun.size(), 2);
+    QCOMPARE(module->getModuleName(), QStringLiteral("Thermostat"));
+    QVERIFY(project().isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
