@@ -2,6 +2,7 @@
 #include "app/pushbuttons/b2form.h"
 #include "app/pushbuttons/b4form.h"
 #include "app/pushbuttons/b6form.h"
+#include "app/voice/myvoiceassistantioconfigform.h"
 #include "core/io/qinputio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/family/mybasebxmodule.h"
@@ -82,6 +83,9 @@ private slots:
     void otherModelIsRefused_data();
     void otherModelIsRefused();
     void statusFollowsConnectionAndPushes();
+    void withoutTaskManagerTheTabsStayEmpty();
+    void withoutIoNothingIsWritten_data();
+    void withoutIoNothingIsWritten();
 
 private:
     QBaseModule* add(int buttons, int family = 1);
@@ -452,6 +456,39 @@ void TestMyBacklitPushButtonDialog::statusFollowsConnectionAndPushes()
     QCOMPARE(statusTexts(*dialog), before);
     pushStatus(*m_rig, module->getAbsoluteAdr());
     QVERIFY(statusTexts(*dialog) != before);
+}
+
+// Without a task manager the settings still work; the two tabs stay empty.
+void TestMyBacklitPushButtonDialog::withoutTaskManagerTheTabsStayEmpty()
+{
+    QBaseModule* module = add(2, 1);
+    auto dialog = openBacklit(2, module->getIo(2), nullptr);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings of XKLOD02"));
+    QVERIFY(!dialog->findChild<MyStatusListWidget*>());
+    QVERIFY(!dialog->findChild<MyVoiceAssistantIoConfigForm*>());
+    typeInto(dialog->getLineEdit(2), QStringLiteral("Renamed LED"));
+    pressButton(*dialog, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(module->getIo(2)->getIoName(), QStringLiteral("Renamed LED"));
+}
+
+void TestMyBacklitPushButtonDialog::withoutIoNothingIsWritten_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("one button") << 1;
+    QTest::newRow("six buttons") << 6;
+}
+
+// Built without an I/O the dialog stays open with its empty form; OK then
+// closes it without writing, as Cancel does.
+void TestMyBacklitPushButtonDialog::withoutIoNothingIsWritten()
+{
+    QFETCH(int, buttons);
+    auto dialog = openBacklit(buttons, nullptr, m_rig->manager.get());
+    QVERIFY(dialog->windowTitle().isEmpty());
+    QVERIFY(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QTimer::singleShot(0, dialog.get(), [&]() { pressButton(*dialog, boxOf(buttons), QDialogButtonBox::Ok); });
+    QCOMPARE(runModal(*dialog), int(QDialog::Rejected));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyBacklitPushButtonDialog)
