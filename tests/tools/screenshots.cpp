@@ -105,6 +105,7 @@
 #include "screenshotsmodules.h"
 #include "screenshotssensors.h"
 #include "screenshotsinfrared.h"
+#include "screenshotspushbuttons.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
 #include "screenshotsscreen.h"
@@ -1443,6 +1444,21 @@ const std::vector<Entry>& registry()
         {"led-driver-module", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XVEDALO01); }},
         {"lamp-driver", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XBVOKD500); }},
         {"output-0-10v-voice", [](Context& c) { return SensorDialogShots::moduleDialog(c.window, QBaseModuleDefs::XEXA02, 2); }},
+        {"backlit-push-button-1", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 2, 5); }},
+        {"backlit-push-button-2-family0", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 3, 1); }},
+        {"backlit-push-button-4-family3", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 4, 21); }},
+        {"backlit-push-button-6-family4", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 5, 7); }},
+        {"backlit-push-button-2-status", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 3, 5, 1); }},
+        {"rgb-push-button-2", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 42, 1); }},
+        {"rgb-push-button-4", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 60, 1); }},
+        {"rgb-push-button-6", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 69, 1); }},
+        {"touch-push-button-4", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 100, 8); }},
+        {"touch-push-button-voice", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 100, 8, 2); }},
+        {"two-colour-push-button-1", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 65, 2); }},
+        {"two-colour-push-button-2", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 66, 2); }},
+        {"two-colour-push-button-4", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 67, 2); }},
+        {"temperature-push-button-6", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 79, 2); }},
+        {"thermostat-push-button", [](Context& c) { return PushButtonShots::pushButtonDialog(c.window, 102, 6); }},
         {"modbus-link-serial", [](Context&) { return ModbusShots::serialLinkWidget(); }},
         {"modbus-link-tcp", [](Context&) { return ModbusShots::tcpLinkWidget(); }},
         {"modbus-test", [](Context& c) { return ModbusShots::testDialog(c.window); }},

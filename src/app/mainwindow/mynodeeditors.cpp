@@ -34,6 +34,18 @@
 #include "app/objects/notificationform.h"
 #include "app/objects/qvariableform.h"
 #include "app/objects/zoneform.h"
+#include "app/pushbuttons/b1form.h"
+#include "app/pushbuttons/b2form.h"
+#include "app/pushbuttons/b4form.h"
+#include "app/pushbuttons/b6form.h"
+#include "app/pushbuttons/miro01form.h"
+#include "app/pushbuttons/miro02form.h"
+#include "app/pushbuttons/miro04form.h"
+#include "app/pushbuttons/miro06form.h"
+#include "app/pushbuttons/polu02form.h"
+#include "app/pushbuttons/polu04form.h"
+#include "app/pushbuttons/polu06form.h"
+#include "app/pushbuttons/polutherm01form.h"
 #include "app/sensors/jent02form.h"
 #include "app/sensors/kipo01form.h"
 #include "app/sensors/linq01form.h"
@@ -210,5 +222,31 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                         plain([](const Context& c) -> QDialog* { return new movform(c.parent, c.taskManager, c.io); }));
     registry.setFactory(QStringLiteral("ledform"),
                         plain([](const Context& c) -> QDialog* { return new ledform(c.parent, c.io, c.taskManager); }));
+    // The push-button modules: the backlit and RGB ones with the master's task manager.
+    registry.setFactory(QStringLiteral("b1form"),
+                        plain([](const Context& c) -> QDialog* { return new b1form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("b2form"),
+                        plain([](const Context& c) -> QDialog* { return new b2form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("b4form"),
+                        plain([](const Context& c) -> QDialog* { return new b4form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("b6form"),
+                        plain([](const Context& c) -> QDialog* { return new b6form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("polu02form"),
+                        plain([](const Context& c) -> QDialog* { return new polu02form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("polu04form"),
+                        plain([](const Context& c) -> QDialog* { return new polu04form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("polu06form"),
+                        plain([](const Context& c) -> QDialog* { return new polu06form(c.parent, c.io, c.taskManager); }));
+    registry.setFactory(QStringLiteral("miro01form"),
+                        plain([](const Context& c) -> QDialog* { return new miro01form(c.parent, c.io); }));
+    registry.setFactory(QStringLiteral("miro02form"),
+                        plain([](const Context& c) -> QDialog* { return new miro02form(c.parent, c.io); }));
+    registry.setFactory(QStringLiteral("miro04form"),
+                        plain([](const Context& c) -> QDialog* { return new miro04form(c.parent, c.io); }));
+    registry.setFactory(QStringLiteral("miro06form"),
+                        plain([](const Context& c) -> QDialog* { return new miro06form(c.parent, c.io); }));
+    // From the module node without an I/O: the dialog then closes at once.
+    registry.setFactory(QStringLiteral("polutherm01form"),
+                        plain([](const Context& c) -> QDialog* { return new polutherm01form(c.parent, c.io); }));
     return registry;
 }

@@ -98,6 +98,7 @@ private slots:
     void doorStationNodesOpenTheirDialog();
     void ledDriverModuleOpensItsDialog_data();
     void ledDriverModuleOpensItsDialog();
+    void thermostatModuleNodeClosesItsDialog();
 
 private:
     // The output tree's node of the module; null when it shows none.
@@ -734,6 +735,10 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog_data()
         {QBaseModuleDefs::XUNIBATO01, "unibato01form"},
         {QBaseModuleDefs::XTERNBATO01, "ternbato01form"},
         {QBaseModuleDefs::XMIRE01, "mire_form"}, {QBaseModuleDefs::XQUMA08, "Quma08_form"},
+        // The push-buttons: their last I/O is a LED.
+        {2, "b1form"}, {3, "b2form"}, {4, "b4form"}, {5, "b6form"},
+        {42, "polu02form"}, {60, "polu04form"}, {69, "polu06form"},
+        {65, "miro01form"}, {66, "miro02form"}, {67, "miro04form"},
     };
     for (const auto& line : lines) {
         for (bool accept : {true, false}) {
@@ -999,6 +1004,37 @@ void TestMainWindowTreeWiring::ledDriverModuleOpensItsDialog()
     QCOMPARE(m_answers->asked.size(), 0);
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Terrace drivers") : name);
+}
+
+// The thermostat push-button's module node builds its dialog without an
+// I/O: the dialog closes at once, rejected, and nothing is marked modified.
+// Its temperature I/O opens the dialog on the module; OK marks the project.
+void TestMainWindowTreeWiring::thermostatModuleNodeClosesItsDialog()
+{
+    QBaseModule* module = project().getModuleListByModType(QBaseModuleDefs::ModuleType(102)).value(0);
+    QVERIFY(module);
+    int result = -1;
+    m_answers->setDriver(QStringLiteral("polutherm01form"), [&result](QObject* shown) {
+        result = qobject_cast<QDialog*>(shown)->exec();
+        return result;
+    });
+    QTest::ignoreMessage(QtWarningMsg, "The thermostat push-button dialog must be associated with an I/O");
+    QNodeData moduleNode(module);
+    m_window->editNodeIo(&moduleNode);
+    QCOMPARE(m_answers->dialogsRun, QStringList{"polutherm01form"});
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!project().isModified());
+
+    m_answers->setDriver(QStringLiteral("polutherm01form"), [](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Thermostat"));
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QNodeData ioNode(module->getIo(0));
+    m_window->editNodeIo(&ioNode);
+    QCOMPARE(m_answers->dialogsRun.size(), 2);
+    QCOMPARE(module->getModuleName(), QStringLiteral("Thermostat"));
+    QVERIFY(project().isModified());
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowTreeWiring)
