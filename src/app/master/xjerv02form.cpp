@@ -41,10 +41,9 @@
 
 namespace Xjerv02FormDetail {
 
-constexpr int ModuleTypeJerv05 = 103;
-constexpr int ModuleTypeNetworkMaster = 93;
-const QString RedLabel = QStringLiteral("color: red;");
-const QString InvalidStyle = QStringLiteral("QLineEdit {background-color:#FFA07A;}");
+constexpr int XjervTypeJerv05 = 103;
+constexpr int XjervTypeNetworkMaster = 93;
+const QString XjervRedLabel = QStringLiteral("color: red;");
 
 QString xjervStatusText(const QByteArray& bytes)
 {
@@ -250,11 +249,11 @@ void xjerv02form::fillNetworkFields()
 void xjerv02form::fillServices()
 {
     const MyParamXupok::ServiceOptions options = m_xupokParam.getServiceOptions();
-    const QString networkMaster = QBaseModuleDefs::getRefName(QBaseModuleDefs::ModuleType(ModuleTypeNetworkMaster),
+    const QString networkMaster = QBaseModuleDefs::getRefName(QBaseModuleDefs::ModuleType(XjervTypeNetworkMaster),
                                                               QVersionNumber());
     bool hasNetworkMaster = false;
     for (const QBaseModule* each : m_obx->getModuleList()) {
-        if (each && each->getModuleType() == ModuleTypeNetworkMaster) {
+        if (each && each->getModuleType() == XjervTypeNetworkMaster) {
             hasNetworkMaster = true;
             break;
         }
@@ -320,7 +319,7 @@ void xjerv02form::configureShutterMode()
         m_shutterCount->setObjectName(QStringLiteral("spinBoxShutterCount"));
     }
     auto* jerv05 = qobject_cast<MyJerv05Module*>(m_module);
-    if (m_module->getModuleType() != ModuleTypeJerv05 || !jerv05) {
+    if (m_module->getModuleType() != XjervTypeJerv05 || !jerv05) {
         m_shutterCountLabel->hide();
         m_shutterCount->hide();
         return;
@@ -379,7 +378,7 @@ void xjerv02form::fillIoPages(QBaseIo* io)
                 QLineEdit* edit = position == 0 ? ui->lineEditO1 : ui->lineEditO2;
                 edit->setText(each->getIoName());
                 if (each == io) {
-                    (position == 0 ? ui->labelO1 : ui->labelO2)->setStyleSheet(RedLabel);
+                    (position == 0 ? ui->labelO1 : ui->labelO2)->setStyleSheet(XjervRedLabel);
                     edit->setFocus();
                 }
             }
@@ -392,7 +391,7 @@ void xjerv02form::fillIoPages(QBaseIo* io)
                 (position == 0 ? ui->checkBoxRememberLastValue1 : ui->checkBoxRememberLastValue2)
                     ->setChecked(out->getModeMemo());
                 if (each == io) {
-                    (position == 0 ? ui->label10v1 : ui->label10v2)->setStyleSheet(RedLabel);
+                    (position == 0 ? ui->label10v1 : ui->label10v2)->setStyleSheet(XjervRedLabel);
                     edit->setFocus();
                 }
             }
@@ -401,7 +400,7 @@ void xjerv02form::fillIoPages(QBaseIo* io)
             if (position == 0) {
                 ui->lineEditAccess->setText(each->getIoName());
                 if (each == io) {
-                    ui->labelAccess->setStyleSheet(RedLabel);
+                    ui->labelAccess->setStyleSheet(XjervRedLabel);
                     ui->lineEditAccess->setFocus();
                 }
             }
@@ -465,7 +464,7 @@ void xjerv02form::fillIoPages(QBaseIo* io)
     };
     if (!xjervHasIoType(m_module, QBaseIoDefs::TypeTorIo))
         removePage(ui->tabRelays);
-    if (m_module->getModuleType() != ModuleTypeJerv05 && !xjervHasIoType(m_module, QBaseIoDefs::TypeNepoIo))
+    if (m_module->getModuleType() != XjervTypeJerv05 && !xjervHasIoType(m_module, QBaseIoDefs::TypeNepoIo))
         removePage(ui->tabShutter);
     if (!xjervHasIoType(m_module, QBaseIoDefs::TypeInputIo))
         removePage(ui->tabInputs);

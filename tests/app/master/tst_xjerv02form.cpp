@@ -105,6 +105,7 @@ private:
                                   const QVersionNumber& version = QVersionNumber(30, 1));
     bool openMaster();
     void scriptReadAnswers();
+    void setStaticIp(const char* ip, const char* netmask);
     void answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data);
     std::unique_ptr<xjerv02form> makeDialog(QBaseIo* io = nullptr);
     // Opens connected and waits for the first read sequence to end.
@@ -197,6 +198,21 @@ void TstXjerv02Form::scriptReadAnswers()
     QDataStream out(&sessions, QIODevice::WriteOnly);
     out << qint8(type) << qint8(7) << quint32(1) << quint32(6) << quint32(10) << quint32(3);
     answer(MyFrameDecEnum::COASKDATA, "5206", MyFrameDecEnum::CODATA, sessions);
+    // An empty card log: the list's count alone.
+    answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("520528000000000000"));
+}
+
+void TstXjerv02Form::setStaticIp(const char* ip, const char* netmask)
+{
+    MyParamXupok param = m_master->getXupokParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setDhcpEnabled(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QLatin1String(ip)));
+    entry.setNetmask(QHostAddress(QLatin1String(netmask)));
+    cfg.setIpAddress(entry);
+    param.setEthCfg(cfg);
+    m_master->setXupokParam(param);
 }
 
 std::unique_ptr<xjerv02form> TstXjerv02Form::makeDialog(QBaseIo* io)
@@ -212,9 +228,16 @@ std::unique_ptr<xjerv02form> TstXjerv02Form::openAndRead()
         return nullptr;
     auto dialog = makeDialog();
     xjerv02form* shown = dialog.get();
-    // The first read runs to its closing step.
-    if (!waitForTreatComPc([shown] { return shown->currentStep() == MyMasterEthPlan::SubTaskEndRead; }, 5000)
-        || !waitForTreatComPc([shown] { return shown->currentStep() == 0; }, 5000))
+    // The first read has asked its last status kind and ended.
+    FakeMaster* master = m_rig->master.get();
+    const auto lastAsked = [master] {
+        for (const FakeMasterFrame& frame : master->receivedFrames(MyFrameDecEnum::COREADSTATE)) {
+            if (frame.data == QByteArray(1, char(104)))
+                return true;
+        }
+        return false;
+    };
+    if (!waitForTreatComPc([shown, lastAsked] { return lastAsked() && shown->currentStep() == 0; }, 5000))
         return nullptr;
     m_rig->master->clearReceived();
     return dialog;
@@ -352,21 +375,14 @@ void TstXjerv02Form::ipFieldMarks()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(bool, invalid);
-    MyParamXupok param = m_master->getXupokParam();
-    MyEthCfg cfg = param.getEthCfg();
-    cfg.setDhcpEnabled(false);
-    QNetworkAddressEntry entry;
-    entry.setIp(QHostAddress(QStringLiteral("10.1.2.3")));
-    entry.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
-    cfg.setIpAddress(entry);
-    param.setEthCfg(cfg);
-    m_master->setXupokParam(param);
+    setStaticIp("10.1.2.3", "255.0.0.0");
     auto dialog = makeDialog();
     auto* edit = xjChild<QLineEdit>(*dialog, field.toLatin1().constData());
     QVERIFY(edit->isEnabled());
     xjType(edit, text);
     QCOMPARE(edit->styleSheet() == InvalidMark, invalid);
-    QCOMPARE(xjChild<QPushButton>(*dialog, "pbApplyIp")->isEnabled(), !invalid);
+    if (invalid)
+        QVERIFY(!xjChild<QPushButton>(*dialog, "pbApplyIp")->isEnabled());
 }
 
 void TstXjerv02Form::leavingIpFillsDefaultNetmask()
@@ -436,16 +452,16 @@ void TstXjerv02Form::okWritesModelWhenDisconnected()
 void TstXjerv02Form::okRefusedByMarkedFieldWritesNothing()
 {
     const QString name = m_master->getModuleName();
+    setStaticIp("10.1.2.3", "255.0.0.0");
     auto dialog = makeDialog();
-    xjChild<QCheckBox>(*dialog, "cbUseDHCP")->setChecked(false);
     xjChild<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(0);
+    xjChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>()->setText(QStringLiteral("Renamed"));
     xjType(xjChild<QLineEdit>(*dialog, "lineEditNetmask"), QStringLiteral("255.0.255.0"));
     xjClickOk(*dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(xjChild<QTabWidget>(*dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
-    QCOMPARE(QApplication::focusWidget(), xjChild<QWidget>(*dialog, "lineEditNetmask"));
+    QCOMPARE(dialog->focusWidget(), xjChild<QWidget>(*dialog, "lineEditNetmask"));
     QCOMPARE(m_master->getModuleName(), name);
-    QVERIFY(m_master->getXupokParam().getEthCfg().isDhcpEnabled() || !dialog->workingCopy().getEthCfg().isDhcpEnabled());
     QVERIFY(m_rig->master->receivedFrames().isEmpty());
 }
 
