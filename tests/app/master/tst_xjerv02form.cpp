@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace tstxjerv02form {
@@ -96,6 +97,8 @@ private slots:
     void okCloudQuestionNoKeepsOpen();
     void readSequenceFillsLiveState();
     void okMismatchSendsConfigurationAndRestart();
+    void applyNowSendsTheFields();
+    void dhcpServerLocksTheIpGroup();
     void addAccountSendsIt();
     void onlyAdminIsNotRemoved();
     void cardPushAddsLogAndToken();
@@ -109,7 +112,7 @@ private:
     void answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data);
     std::unique_ptr<xjerv02form> makeDialog(QBaseIo* io = nullptr);
     // Opens connected and waits for the first read sequence to end.
-    std::unique_ptr<xjerv02form> openAndRead();
+    std::unique_ptr<xjerv02form> openAndRead(const std::function<void()>& scripts = {});
 
     std::unique_ptr<TestTreatComPcRig> m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
@@ -183,7 +186,7 @@ void TstXjerv02Form::scriptReadAnswers()
         {"21", "2200"},
         {"16", "170014"},
         {"1c", "1d0000"},
-        {"19", "1801"},
+        {"19", "180100"},
         {"1b", "1a00c0a80101"},
         {"060f", "050f2233"},
         {"0610", "05100000"},
@@ -222,10 +225,12 @@ std::unique_ptr<xjerv02form> TstXjerv02Form::makeDialog(QBaseIo* io)
     return dialog;
 }
 
-std::unique_ptr<xjerv02form> TstXjerv02Form::openAndRead()
+std::unique_ptr<xjerv02form> TstXjerv02Form::openAndRead(const std::function<void()>& scripts)
 {
     if (!openMaster())
         return nullptr;
+    if (scripts)
+        scripts();
     auto dialog = makeDialog();
     xjerv02form* shown = dialog.get();
     // The first read has asked its last status kind and ended.
@@ -289,8 +294,8 @@ void TstXjerv02Form::opensDisconnected()
     QCOMPARE(dialog->refreshTimer().interval(), 10000);
     // Disconnected, a tick ends the read at once.
     dialog->cb_refreshStatusTimer_timeout();
-    QTRY_COMPARE(dialog->currentStep(), 0);
-    QVERIFY(dialog->pendingTasks().isEmpty());
+    QCOMPARE(dialog->pendingTasks().size(), 1);
+    QTRY_VERIFY(dialog->pendingTasks().isEmpty() && dialog->currentStep() == 0);
 }
 
 void TstXjerv02Form::servicesRow_data()
@@ -300,7 +305,9 @@ void TstXjerv02Form::servicesRow_data()
     QTest::addColumn<bool>("plainWire");
     QTest::addColumn<bool>("plainWireEnabled");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("single master") << 0 << 36 << true << true << QString();
+    QTest::newRow("single master") << 0 << 36 << true << true
+                                   << "If checked, you will be able to control your installation with Home Assistant or "
+                                      "any other third-party compatible application that uses PlainWire.";
     QTest::newRow("two masters") << int(QBaseModuleDefs::XJERV04) << 36 << false << false
                                  << "The PlainWire service is not available because the application contains several "
                                     "Masters. A XUPOK02 is required to use the PlainWire service.";
@@ -321,7 +328,7 @@ void TstXjerv02Form::servicesRow()
     auto* plainWire = xjChild<QCheckBox>(*dialog, "cbAku02Wss");
     QTEST(plainWire->isChecked(), "plainWire");
     QTEST(plainWire->isEnabled(), "plainWireEnabled");
-    QTEST(plainWire->toolTip().isEmpty() ? QString() : plainWire->toolTip(), "tip");
+    QTEST(plainWire->toolTip(), "tip");
     auto* ambervault = xjChild<QCheckBox>(*dialog, "cbAku03Wss");
     QVERIFY(ambervault->isChecked());
     QVERIFY(!ambervault->isEnabled());
@@ -526,7 +533,6 @@ void TstXjerv02Form::okMismatchSendsConfigurationAndRestart()
         out << device;
     }
     answer(Coeth, "26", Coeth, reply);
-    MyEthCfg own = dialog->workingCopy().getEthCfg();
     m_answers->addAnswer(MyUserQuestion::Yes); // apply
     m_answers->addAnswer(MyUserQuestion::Yes); // restart
     xjClickOk(*dialog);
@@ -542,7 +548,55 @@ void TstXjerv02Form::okMismatchSendsConfigurationAndRestart()
     QVERIFY(setSent);
     QCOMPARE(m_rig->master->receivedFrames(MyFrameDecEnum::CORESETSOFT).first().data,
              MyMasterEthPlan::restartPayload());
-    QCOMPARE(m_master->getXupokParam().getEthCfg(), own);
+    QCOMPARE(m_master->getXupokParam().getEthCfg(), dialog->workingCopy().getEthCfg());
+}
+
+void TstXjerv02Form::applyNowSendsTheFields()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    auto* dhcp = xjChild<QCheckBox>(*dialog, "cbUseDHCP");
+    dhcp->setChecked(true);
+    auto* apply = xjChild<QPushButton>(*dialog, "pbApplyIp");
+    QVERIFY(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTRY_VERIFY(!m_rig->manager->isConnected());
+    QStringList sent;
+    for (const FakeMasterFrame& frame : m_rig->master->receivedFrames(Coeth))
+        sent.append(QString::fromLatin1(frame.data.toHex()));
+    const QStringList expected{
+        QStringLiteral("03000000000000000000"),
+        QStringLiteral("100c0000000000"),
+        QStringLiteral("10010000000000"),
+        QStringLiteral("0a01"),
+        QStringLiteral("20") + QString::fromLatin1(MyFrameDecEnum::guardWord().toHex()),
+    };
+    QCOMPARE(sent, expected);
+}
+
+void TstXjerv02Form::dhcpServerLocksTheIpGroup()
+{
+    auto dialog = openAndRead([this] { answer(Coeth, "21", Coeth, QByteArray::fromHex("220100")); });
+    QVERIFY(dialog);
+    auto* group = xjChild<QGroupBox>(*dialog, "grpCfgIp");
+    QVERIFY(!group->isEnabled());
+    QCOMPARE(group->toolTip(), QStringLiteral("IP address can not be modified if DHCP server is enabled !"));
+    QVERIFY(dialog->workingCopy().getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer));
+    // The device's configuration differs, but the locked group asks nothing.
+    QByteArray reply(1, char(40));
+    {
+        MyEthCfg device;
+        device.setDhcpEnabled(!dialog->workingCopy().getEthCfg().isDhcpEnabled());
+        QDataStream out(&reply, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << device;
+    }
+    answer(Coeth, "26", Coeth, reply);
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_rig->manager->isConnected());
 }
 
 void TstXjerv02Form::addAccountSendsIt()

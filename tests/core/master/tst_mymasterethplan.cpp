@@ -222,10 +222,10 @@ void TestMyMasterEthPlan::sessionsLines()
 {
     const QByteArray data = planStream([](QDataStream& out) {
         out << qint8(1) << QString() << quint32(0xC0A80114);
-        out << qint8(2) << QStringLiteral("bob") << quint32(0x0A000001);
+        out << qint8(2) << QStringLiteral("bob") << quint32(0x0A000002);
     });
     QCOMPARE(Plan::readSessions(data),
-             QStringLiteral("Anonymous at 192.168.1.20\nbob at 10.0.0.1"));
+             QStringLiteral("Anonymous at 192.168.1.20\nbob at 10.0.0.2"));
     // A cut record ends the list.
     QCOMPARE(Plan::readSessions(data.left(data.size() - 2)), QStringLiteral("Anonymous at 192.168.1.20"));
     QCOMPARE(Plan::readSessions(QByteArray()), QString());
