@@ -83,7 +83,7 @@ QWidget* masterDialog(QIniSettings& settings, MyObxManager* project, const char*
         if (QWidget* shown = tabs->findChild<QWidget*>(QLatin1String(page)))
             tabs->setCurrentWidget(shown);
     }
-    dialog->resize(620, 760);
+    dialog->resize(640, 980);
     return dialog;
 }
 
