@@ -873,12 +873,13 @@ void TestMainWindowEdit::editorsNotInTheProgramAreRefused()
                                "MyRegulationLinkForm", "myPeriodicForm", "ZoneForm"})
         QVERIFY2(program.factory(QLatin1String(dialog)), dialog);
     QVERIFY(!program.factory(QStringLiteral("mire_form")));
-    QVERIFY(!program.factory(QStringLiteral("xjerv02form")));
+    QVERIFY(program.factory(QStringLiteral("xjerv02form")));
+    QVERIFY(!program.factory(QStringLiteral("xupok01form")));
     MainWindow window;
     TestObxProject::addEveryModule(*window.getObxManager());
     window.drawTrees(0, 0);
     QBaseModule* relays = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XMIRE01);
-    QBaseModule* master = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XJERV04);
+    QBaseModule* master = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XUPOK02);
     QVERIFY(relays && master);
     QNodeData relay(QNodeData::NodeOutput, firstIoOf(*relays), QNodeData::ExtraNone);
     QNodeData masterNode(master);
