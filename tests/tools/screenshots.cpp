@@ -1392,6 +1392,12 @@ const std::vector<Entry>& registry()
         {"io-list-inputs", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeInputIo); }},
         {"io-list-shutters", [](Context&) { return MasterShots::ioList(QBaseIoDefs::TypeNepoIo); }},
         {"periodic-reset", [](Context&) { return MasterShots::periodicReset(); }},
+        {"master-dialog", [](Context& c) {
+             return MasterShots::masterDialog(c.window.getSettings(), c.window.getObxManager(), "tabIP");
+         }},
+        {"master-dialog-access", [](Context& c) {
+             return MasterShots::masterDialog(c.window.getSettings(), c.window.getObxManager(), "tabAccess");
+         }},
         {"modbus-device", modbusDevice},
         {"dali-compare", [](Context&) { return DaliShots::compareDialog(); }},
         {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},

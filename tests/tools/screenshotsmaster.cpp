@@ -1,6 +1,7 @@
 #include "screenshotsmaster.h"
 
 #include "app/master/myperiodicresetwidget.h"
+#include "app/master/xjerv02form.h"
 #include "app/modules/myinputiolistwidget.h"
 #include "app/modules/mynepoiolistwidget.h"
 #include "app/modules/mytoriolistwidget.h"
@@ -8,8 +9,12 @@
 #include "core/io/qinputio.h"
 #include "core/io/qnepoio.h"
 #include "core/io/qtorio.h"
+#include "core/com/mytreatcompc.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
+
+#include <QTabWidget>
 
 namespace MasterShots {
 
@@ -64,6 +69,22 @@ QWidget* periodicReset()
     // Tall enough for the whole help text, as the master dialog's scroll area shows it.
     box->resize(492, qMax(372, box->heightForWidth(492)));
     return box;
+}
+
+QWidget* masterDialog(QIniSettings& settings, MyObxManager* project, const char* page)
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(project->getModuleListByModType(QBaseModuleDefs::XJERV02).value(0));
+    if (!master)
+        return nullptr;
+    auto* manager = new MyTreatComPc(settings, project);
+    auto* dialog = new xjerv02form(nullptr, master, manager, project, nullptr);
+    manager->setParent(dialog);
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
+        if (QWidget* shown = tabs->findChild<QWidget*>(QLatin1String(page)))
+            tabs->setCurrentWidget(shown);
+    }
+    dialog->resize(640, 980);
+    return dialog;
 }
 
 } // namespace MasterShots

@@ -1,5 +1,7 @@
 #pragma once
 
+class MyObxManager;
+class QIniSettings;
 class QWidget;
 
 // The master dialog's parts over a master of a project of their own: its I/O
@@ -8,5 +10,7 @@ namespace MasterShots {
 
 QWidget* ioList(int ioType);
 QWidget* periodicReset();
+// The master dialog of the project's first XJERV02, not connected, on the given page.
+QWidget* masterDialog(QIniSettings& settings, MyObxManager* project, const char* page);
 
 } // namespace MasterShots

@@ -7,6 +7,7 @@
 #include "app/dmx/myluxa02form.h"
 #include "app/doorstation/mydoorstationform.h"
 #include "app/links/linkform.h"
+#include "app/master/xjerv02form.h"
 #include "app/modbus/mymodbusmoduleform.h"
 #include "app/modules/dim_form.h"
 #include "app/modules/ledform.h"
@@ -71,6 +72,7 @@
 #include "core/modules/virtual/mybasemodbusmodule.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/bus/qpulsemodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/objects/qmemoobj.h"
 
@@ -165,6 +167,10 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("linq01form"), plain([](const Context& c) -> QDialog* {
                             auto* module = dynamic_cast<QLino_01Module*>(c.module);
                             return module ? new linq01form(c.parent, *module) : nullptr;
+                        }));
+    registry.setFactory(QStringLiteral("xjerv02form"), plain([](const Context& c) -> QDialog* {
+                            return new xjerv02form(c.parent, dynamic_cast<MyBaseJervNgModule*>(c.module),
+                                                   c.taskManager, c.project, c.io);
                         }));
     registry.setFactory(QStringLiteral("kipo01form"), plain([](const Context& c) -> QDialog* {
                             auto* module = dynamic_cast<QPulseModule*>(c.module);

@@ -866,20 +866,19 @@ void TestMainWindowEdit::refusals()
 void TestMainWindowEdit::editorsNotInTheProgramAreRefused()
 {
     using namespace MainWindowEditRig;
-    // The program's own registry: the object editors have joined, no module
-    // or I/O dialog yet.
+    // The program's own registry holds the object editors and the module dialogs.
     const MyNodeEditorRegistry program = MyNodeEditorRegistry::programEditors();
     for (const char* dialog : {"Memo_Form", "ambiance_form", "qvariableform", "horloge_form", "link_form",
                                "MyRegulationLinkForm", "myPeriodicForm", "ZoneForm"})
         QVERIFY2(program.factory(QLatin1String(dialog)), dialog);
-    QVERIFY(!program.factory(QStringLiteral("b1form")));
-    QVERIFY(!program.factory(QStringLiteral("xjerv02form")));
+    QVERIFY(program.factory(QStringLiteral("xjerv02form")));
     MainWindow window;
     TestObxProject::addEveryModule(*window.getObxManager());
     window.drawTrees(0, 0);
-    // A one-key push-button: its dialog is not built yet.
-    QBaseModule* relays = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XKEP01);
-    QBaseModule* master = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XJERV04);
+    // A window whose registry has no dialog: its module and I/O nodes open nothing.
+    window.getNodeEditors() = MyNodeEditorRegistry();
+    QBaseModule* relays = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XMIRE01);
+    QBaseModule* master = moduleOfType(*window.getObxManager(), QBaseModuleDefs::XUPOK02);
     QVERIFY(relays && master);
     QNodeData relay(QNodeData::NodeInput, firstIoOf(*relays), QNodeData::ExtraNone);
     QNodeData masterNode(master);

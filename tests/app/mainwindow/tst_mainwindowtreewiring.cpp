@@ -9,6 +9,7 @@
 #include "core/modbus/mymodbuscomconfigitem.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/params/myparamglobal.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
 #include "core/modules/bus/qpulsemodule.h"
@@ -84,6 +85,8 @@ private slots:
     void daliModuleOpensTheXseluForm_data();
     void daliModuleOpensTheXseluForm();
     void daliOutputOpensTheSlaveDialog();
+    void masterNodeOpensXjerv02form_data();
+    void masterNodeOpensXjerv02form();
     void moduleIoOpensItsDialog_data();
     void moduleIoOpensItsDialog();
     void touchScreenInputOpensTheScreenLayout();
@@ -620,6 +623,57 @@ void TestMainWindowTreeWiring::daliOutputOpensTheSlaveDialog()
     QCOMPARE(m_answers->asked.size(), 0);
     QCOMPARE(io->getIoName(), QStringLiteral("Hall ceiling"));
     QVERIFY(project().isModified());
+}
+
+void TestMainWindowTreeWiring::masterNodeOpensXjerv02form_data()
+{
+    QTest::addColumn<bool>("fromIo");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("master node accepted") << false << true;
+    QTest::newRow("master node cancelled") << false << false;
+    QTest::newRow("master output accepted") << true << true;
+}
+
+// A master's node, or one of its I/O nodes, opens the master dialog with the
+// master's task manager; OK writes the master's name and marks the project
+// modified, Cancel leaves both.
+void TestMainWindowTreeWiring::masterNodeOpensXjerv02form()
+{
+    QFETCH(bool, fromIo);
+    QFETCH(bool, accept);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project().getModuleListByModType(QBaseModuleDefs::XJERV02).value(0));
+    QVERIFY(master);
+    m_window->addComPorts(*master);
+    project().getParamGlobal().setCloudAllowed(1);
+    project().setModified(false);
+    const QString name = master->getModuleName();
+    QTreeWidgetItem* item = nullptr;
+    const char* treeName = "outputTree";
+    if (fromIo) {
+        QBaseIo* relay = master->getIo(QBaseIoDefs::TypeTorIo, 0);
+        QVERIFY(relay);
+        const QList<QTreeWidgetItem*> nodes = tree(treeName)->findTreewidgetItemToUpdate(
+            QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(relay))});
+        QVERIFY(!nodes.isEmpty());
+        item = nodes.first();
+    } else {
+        item = outputModuleNode(master);
+    }
+    QVERIFY(item);
+    m_answers->setDriver(QStringLiteral("xjerv02form"), [accept](QObject* dialog) {
+        auto* edit = dialog->findChild<QWidget*>(QStringLiteral("gbModuleInfo"))->findChild<QLineEdit*>();
+        edit->setText(QStringLiteral("Main master"));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"))
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QVERIFY(pressKey(treeName, item, Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"xjerv02form"});
+    QCOMPARE(m_answers->asked.size(), 0);
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(master->getModuleName(), accept ? QStringLiteral("Main master") : name);
 }
 
 void TestMainWindowTreeWiring::moduleIoOpensItsDialog_data()

@@ -1,0 +1,1095 @@
+#include "app/master/xjerv02form.h"
+
+#include "ui_xjerv02form.h"
+
+#include "app/voice/myvoiceassistantioconfigform.h"
+#include "app/master/myperiodicresetwidget.h"
+#include "app/modules/myinputiolistwidget.h"
+#include "app/modules/mynepoiolistwidget.h"
+#include "app/modules/mytoriolistwidget.h"
+#include "core/com/myframedecenum.h"
+#include "core/io/myvirtualzvbusgwio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qnepoio.h"
+#include "core/io/qout10vio.h"
+#include "core/io/qtorio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/ip/myjerv05module.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxfilemigration.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mycloudstatus.h"
+#include "core/status/mystatusdata.h"
+#include "core/status/myzvbusgwstatus.h"
+#include "gui/status/myipstatuswidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QtDebug>
+
+namespace Xjerv02FormTaskDetail {
+
+using Plan = MyMasterEthPlan;
+constexpr quint8 XjervAccessIoType = 40;
+constexpr quint32 XjervSessionService = 1;
+constexpr quint32 XjervSessionProtocol = 6;
+
+QPixmap xjervStateIcon(bool yes)
+{
+    return QPixmap(yes ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
+}
+
+QString xjervStatusBytes(const QByteArray& bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+}
+
+// An address typed by the user; anything else is 0.0.0.0.
+quint32 xjervTypedAddress(const QString& text)
+{
+    const QHostAddress address(text);
+    return address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
+}
+
+void xjervAppend32(QByteArray& bytes, quint32 value)
+{
+    bytes.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
+}
+
+} // namespace Xjerv02FormTaskDetail
+
+using namespace Xjerv02FormTaskDetail;
+
+MyMasterEthPlan::Facts xjerv02form::facts() const
+{
+    Plan::Facts f;
+    if (!m_module)
+        return f;
+    f.moduleType = int(m_module->getModuleType());
+    f.version = m_module->getVersion();
+    f.osVersion = m_module->getOsVersion();
+    f.accountsRead = !m_accountsRead.isEmpty();
+    f.passwordsTab = ui->tabWidget->indexOf(ui->tabPasswords) >= 0;
+    f.cardLogEmpty = m_cardLog.isEmpty();
+    f.accessIo = m_module->getNumberOfIo(QBaseIoDefs::TypeAccessCtrlIo) > 0;
+    f.cloudView = false;
+    return f;
+}
+
+int xjerv02form::getNextTask(int step) const
+{
+    return Plan::getNextTask(step, facts());
+}
+
+void xjerv02form::addTaskToPerform(const EnumTaskEthForm& task)
+{
+    if (!m_pendingTasks.contains(task))
+        m_pendingTasks.append(task);
+}
+
+void xjerv02form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, [this, status]() { cb_formTaskManager(status); }, Qt::QueuedConnection);
+}
+
+void xjerv02form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, [this, status]() { cb_formEndOfTask(status); }, Qt::QueuedConnection);
+}
+
+void xjerv02form::queueCheckPending()
+{
+    QMetaObject::invokeMethod(this, &xjerv02form::cb_checkPendingTask, Qt::QueuedConnection);
+}
+
+void xjerv02form::cb_checkPendingTask()
+{
+    if (m_currentStep != Plan::SubTaskIdle || m_pendingTasks.isEmpty())
+        return;
+    goTo(m_pendingTasks.takeFirst());
+    queueTaskManager(MyTreatComPc::TaskWip);
+}
+
+void xjerv02form::connectReplies()
+{
+    if (m_repliesConnected || !m_treatComPc)
+        return;
+    connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &xjerv02form::cb_formTreatFrame);
+    connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &xjerv02form::cb_formErrorSendFrame);
+    m_repliesConnected = true;
+}
+
+void xjerv02form::disconnectReplies()
+{
+    if (m_treatComPc) {
+        disconnect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &xjerv02form::cb_formErrorSendFrame);
+        disconnect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &xjerv02form::cb_formTreatFrame);
+    }
+    m_repliesConnected = false;
+}
+
+void xjerv02form::advance(MyTreatComPc::returnOfTaskStatus status)
+{
+    goTo(getNextTask(m_currentStep));
+    queueTaskManager(status);
+}
+
+void xjerv02form::replaceMessageBox(QMessageBox* box)
+{
+    if (m_messageBox) {
+        // Its modal run may still be on the stack: end it, delete it later.
+        m_messageBox->done(0);
+        m_messageBox->deleteLater();
+    }
+    m_messageBox = box;
+}
+
+MyTreatComPc::ComError xjerv02form::sendExchange(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
+                                                 MyFrameDecEnum::HDR_Command reply, quint8 first, quint8 second,
+                                                 int intervalMs, quint8 retries)
+{
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = qMax(1, intervalMs / MyTreatComPc::DefaultRetryTickMs);
+    params.retryCount = retries;
+    params.expectedReplies = {{reply, first, second}};
+    MyFrameDec frame;
+    return m_treatComPc->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+}
+
+void xjerv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    if (!isConnected()) {
+        queueEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    switch (status) {
+    case MyTreatComPc::TaskOk:
+    case MyTreatComPc::TaskWip:
+        break;
+    case MyTreatComPc::TaskTimeout:
+        if (m_currentStep == Plan::SubTaskGetZvGwVersion) {
+            qInfo() << "This XJERV does not handle SubTaskGetZvGwVersion, skip this step";
+            goTo(Plan::SubTaskGetMac);
+            break;
+        }
+        qWarning() << "Communication error. No reply from Module.";
+        queueEndOfTask(MyTreatComPc::TaskTimeout);
+        return;
+    default:
+        queueEndOfTask(status);
+        return;
+    }
+    if (m_currentStep > Plan::SubTaskLast) {
+        goTo(Plan::SubTaskIdle);
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    sendCurrentStep();
+}
+
+void xjerv02form::sendCurrentStep()
+{
+    using Cmd = MyFrameDecEnum;
+    const quint8 type = quint8(m_module->getModuleType());
+    const int step = m_currentStep;
+    if (Plan::isOpeningStep(step)) {
+        connectReplies();
+        if (step == Plan::SubTaskStartRead) {
+            m_accountCount = 0;
+            m_accountIndex = 0;
+        }
+        advance();
+        return;
+    }
+    if (Plan::isClosingStep(step)) {
+        goTo(Plan::SubTaskIdle);
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+    if (step == Plan::SubTaskEndDhcpServer) {
+        MyMessageBoxQuestion::askCurrent(
+            MyUserQuestion::IconWarning, tr("Warning"),
+            tr("Please reboot (power-off) the %1 for these changes to take effect !").arg(m_module->getRefName()),
+            MyUserQuestion::Ok);
+        goTo(Plan::SubTaskIdle);
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+
+    const QByteArray guard = MyFrameDecEnum::guardWord();
+    const auto eth = [](std::initializer_list<int> bytes) {
+        QByteArray data;
+        for (const int byte : bytes)
+            data.append(char(byte));
+        return data;
+    };
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    switch (step) {
+    case Plan::SubTaskGetVersion:
+        error = sendExchange(Cmd::COASKVERSION, QByteArray(), Cmd::COVERSION, 0, 0, 1000, 3);
+        break;
+    case Plan::SubTaskGetZvGwVersion:
+        if (Plan::below(m_module->getOsVersion(), QVersionNumber(28, 10)))
+            error = sendExchange(Cmd::COASKDATA, eth({type, 9}), Cmd::CODATA, 0, 10, 1000, 3);
+        else
+            error = sendExchange(Cmd::COREADSTATE, eth({107}), Cmd::COACKN, 0, 0, 2000, 2);
+        break;
+    case Plan::SubTaskGetMac:
+        error = sendExchange(Cmd::COETH, eth({2}), Cmd::COETH, 0, 1, 1000, 3);
+        break;
+    case Plan::SubTaskGetLanState:
+        error = sendExchange(Cmd::COETHSTAT, QByteArray(), Cmd::COETHSTAT, 0, 0, 1000, 3);
+        break;
+    case Plan::SubTaskGetIpv4:
+    case Plan::SubTaskGetIpv4ll:
+    case Plan::SubTaskGetIpv6:
+    case Plan::SubTaskGetIpv6ll:
+        error = sendExchange(Cmd::COETH, eth({4, 1 << (step - Plan::SubTaskGetIpv4)}), Cmd::COETH, 0, 3, 1000, 3);
+        break;
+    case Plan::SubTaskGetGateway:
+        error = sendExchange(Cmd::COETH, eth({17, 12}), Cmd::COETH, 0, 16, 1000, 3);
+        break;
+    case Plan::SubTaskGetDns:
+        error = sendExchange(Cmd::COETH, eth({17, 1}), Cmd::COETH, 0, 16, 1000, 3);
+        break;
+    case Plan::SubTaskGetDhcp:
+        error = sendExchange(Cmd::COETH, eth({11}), Cmd::COETH, 0, 10, 1000, 3);
+        break;
+    case Plan::SubTaskGetDhcpServer:
+        error = sendExchange(Cmd::COETH, eth({33}), Cmd::COETH, 0, 34, 1000, 3);
+        break;
+    case Plan::SubTaskGetServicesState:
+        error = sendExchange(Cmd::COETH, eth({22}), Cmd::COETH, 0, 23, 1000, 3);
+        break;
+    case Plan::SubTaskGetAccounts: {
+        const QByteArray data = m_accountCount == 0 ? eth({28}) : eth({28, m_accountIndex + 1});
+        error = sendExchange(Cmd::COETH, data, Cmd::COETH, 0, 29, 1000, 3);
+        break;
+    }
+    case Plan::SubTaskGetUpnpWanIp:
+        error = sendExchange(Cmd::COETH, eth({25}), Cmd::COETH, 0, 24, 1000, 3);
+        break;
+    case Plan::SubTaskGetUpnpIgd:
+        error = sendExchange(Cmd::COETH, eth({27}), Cmd::COETH, 0, 26, 1000, 3);
+        break;
+    case Plan::SubTaskGetPlainWirePort:
+        error = sendExchange(Cmd::COETH, eth({6, 15}), Cmd::COETH, 0, 5, 2000, 2);
+        break;
+    case Plan::SubTaskGetAmbervaultPort:
+        error = sendExchange(Cmd::COETH, eth({6, 16}), Cmd::COETH, 0, 5, 2000, 2);
+        break;
+    case Plan::SubTaskGetCardLog:
+        error = sendExchange(Cmd::COASKDATA, eth({type, 4, 1, 0, 0}), Cmd::CODATA, type, 5, 2000, 2);
+        break;
+    case Plan::SubTaskGetSessionsCount:
+        error = sendExchange(Cmd::COASKDATA,
+                             Plan::sessionsCountRequest(type, XjervSessionService, XjervSessionProtocol),
+                             Cmd::CODATA, type, 7, 2000, 2);
+        break;
+    case Plan::SubTaskGetSessions:
+        error = sendExchange(Cmd::COETH, eth({36}), Cmd::COETH, 0, 37, 2000, 2);
+        break;
+    case Plan::SubTaskGetCloudInfo:
+        error = sendExchange(Cmd::COASKDATA, eth({type, 19}), Cmd::CODATA, type, 21, 2000, 2);
+        break;
+    case Plan::SubTaskReadState105:
+        error = sendExchange(Cmd::COREADSTATE, eth({105}), Cmd::COACKN, 0, 0, 2000, 2);
+        break;
+    case Plan::SubTaskReadState103:
+        error = sendExchange(Cmd::COREADSTATE, eth({103}), Cmd::COACKN, 0, 0, 2000, 2);
+        break;
+    case Plan::SubTaskReadState104:
+        error = sendExchange(Cmd::COREADSTATE, eth({104}), Cmd::COACKN, 0, 0, 2000, 2);
+        break;
+    case Plan::SubTaskSetIp: {
+        QByteArray data = eth({3, 0});
+        const bool dhcp = ui->cbUseDHCP->isChecked();
+        xjervAppend32(data, dhcp ? 0 : xjervTypedAddress(ui->lineEditIP->text()));
+        xjervAppend32(data, dhcp ? 0 : xjervTypedAddress(ui->lineEditNetmask->text()));
+        error = sendExchange(Cmd::COETH, data, Cmd::COACKN, 0, 0, 2000, 2);
+        break;
+    }
+    case Plan::SubTaskSetGateway:
+    case Plan::SubTaskSetDns: {
+        const bool gateway = step == Plan::SubTaskSetGateway;
+        QByteArray data = eth({16, gateway ? 12 : 1, 0});
+        const bool manual = gateway ? ui->cbManualGw->isChecked() : ui->cbManualDns->isChecked();
+        xjervAppend32(data, manual ? xjervTypedAddress((gateway ? ui->lineEditGateway : ui->lineEditDns)->text()) : 0);
+        error = sendExchange(Cmd::COETH, data, Cmd::COACKN, 0, 0, 2000, 2);
+        break;
+    }
+    case Plan::SubTaskSetDhcp:
+        error = sendExchange(Cmd::COETH, eth({10, ui->cbUseDHCP->isChecked() ? 1 : 0}), Cmd::COACKN, 0, 0, 5000, 2);
+        break;
+    case Plan::SubTaskApplyIp:
+        error = sendExchange(Cmd::COETH, eth({32}) + guard, Cmd::COACKN, 0, 0, 5000, 2);
+        break;
+    case Plan::SubTaskSetAccount:
+        error = sendExchange(Cmd::COETH, eth({30}) + guard + Plan::accountBlock(m_account), Cmd::COACKN, 0, 0,
+                             5000, 2);
+        break;
+    case Plan::SubTaskRemoveAccount:
+        error = sendExchange(Cmd::COETH, eth({31}) + guard + Plan::accountBlock(m_account), Cmd::COACKN, 0, 0,
+                             5000, 2);
+        break;
+    case Plan::SubTaskSetDhcpServer: {
+        const bool configured = m_xupokParam.getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer);
+        error = sendExchange(Cmd::COETH, eth({35}) + guard + eth({configured ? 0 : 1}), Cmd::COACKN, 0, 0, 35000, 1);
+        break;
+    }
+    case Plan::SubTaskClearCardLog:
+        error = sendExchange(Cmd::COSETDATA, eth({type, 4}) + guard + eth({1, 0, 0}), Cmd::COACKN, 0, 0, 2500, 3);
+        break;
+    case Plan::SubTaskGetDeviceEthCfg:
+        connectReplies();
+        error = sendExchange(Cmd::COETH, eth({38}), Cmd::COETH, 0, 40, 1000, 3);
+        if (error != MyTreatComPc::ComSuccess) {
+            // The waiting box has no button: it must not outlive a request never sent.
+            replaceMessageBox(nullptr);
+        }
+        break;
+    case Plan::SubTaskSetDeviceEthCfg:
+        connectReplies();
+        sendExchange(Cmd::COETH, Plan::setEthCfgRequest(m_xupokParam.getEthCfg()), Cmd::COACKN, 0, 0, 1000, 3);
+        return;
+    case Plan::SubTaskResetMaster:
+        connectReplies();
+        sendExchange(Cmd::CORESETSOFT, Plan::restartPayload(), Cmd::COACKN, 0, 0, 1000, 3);
+        return;
+    default:
+        // Steps 47 to 49 hold nothing.
+        goTo(Plan::SubTaskIdle);
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    }
+    if (error != MyTreatComPc::ComSuccess) {
+        qDebug().noquote() << m_treatComPc->getErrorText(error);
+        queueTaskManager(MyTreatComPc::TaskError);
+    }
+}
+
+void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
+{
+    Q_UNUSED(frame)
+    qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
+    if (m_currentStep == Plan::SubTaskGetDeviceEthCfg && m_messageBox)
+        replaceMessageBox(nullptr);
+    cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
+}
+
+void xjerv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    disconnectReplies();
+    updateApplyIpEnable();
+    if (m_ipStatus)
+        m_ipStatus->setEnableDhcpServerPb(true);
+    if (m_currentStep == Plan::SubTaskEndDeviceEthCfg && status != MyTreatComPc::TaskOk
+        && status != MyTreatComPc::TaskWip && !m_closed) {
+        replaceMessageBox(nullptr);
+        const auto answer = MyMessageBoxQuestion::askCurrent(
+            MyUserQuestion::IconInformation, tr("Check device configuration"),
+            tr("Unable to reach module.%1New network parameters will not be set.").arg(QStringLiteral("<br>")),
+            MyUserQuestion::Ok, true);
+        if (answer == MyUserQuestion::Ok) {
+            goTo(Plan::SubTaskIdle);
+            cb_closeDialog(m_xupokParam.getEthCfg());
+        }
+    }
+    goTo(Plan::SubTaskIdle);
+    if (!m_pendingTasks.isEmpty())
+        queueCheckPending();
+}
+
+void xjerv02form::cb_refreshStatusTimer_timeout()
+{
+    if (m_module)
+        cb_module_newUpdateStatus(xjervStatusBytes(m_module->getUpdateStatus()));
+    if (m_currentStep != Plan::SubTaskIdle) {
+        qInfo() << "Not idle task, ignore timer" << m_currentStep;
+        return;
+    }
+    addTaskToPerform(Plan::SubTaskStartRead);
+    queueCheckPending();
+}
+
+void xjerv02form::on_pbApplyIp_clicked()
+{
+    addTaskToPerform(Plan::SubTaskStartApplyIp);
+    queueCheckPending();
+}
+
+void xjerv02form::cb_pbDhcpServer_clicked()
+{
+    if (m_ipStatus)
+        m_ipStatus->setEnableDhcpServerPb(false);
+    addTaskToPerform(Plan::SubTaskStartDhcpServer);
+    addTaskToPerform(Plan::SubTaskStartRead);
+    queueCheckPending();
+}
+
+void xjerv02form::cb_askDeviceNetworkCfg()
+{
+    replaceMessageBox(nullptr);
+    QMessageBox* box = MyMessageBoxQuestion::createBox(
+        {MyUserQuestion::IconInformation, tr("Check device configuration"),
+         tr("Checking device network configuration.%1Please wait...").arg(QStringLiteral("<br>")), true, QString(),
+         QString(), MyUserQuestion::NoButton, MyUserQuestion::NoButton});
+    box->setParent(this, box->windowFlags());
+    box->setObjectName(QStringLiteral("xjerv02CheckDeviceBox"));
+    m_messageBox = box;
+    // A read still running ends first: the device request goes behind it.
+    if (m_currentStep == Plan::SubTaskIdle) {
+        goTo(Plan::SubTaskGetDeviceEthCfg);
+        queueTaskManager(MyTreatComPc::TaskWip);
+    } else {
+        m_pendingTasks.removeAll(Plan::SubTaskStartRead);
+        m_pendingTasks.prepend(Plan::SubTaskGetDeviceEthCfg);
+    }
+    box->open();
+}
+
+// ---- Replies
+
+void xjerv02form::cb_formTreatFrame(MyFrameDec frame)
+{
+    decodeReply(frame);
+}
+
+bool xjerv02form::decodeAddressReply(const QByteArray& bytes, quint8 kindBit)
+{
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::BigEndian);
+    qint8 answer = 0;
+    qint8 flags = 0;
+    in >> answer;
+    if (quint8(answer) != 3)
+        return false;
+    in >> flags;
+    if (in.status() != QDataStream::Ok)
+        return true;
+    const quint8 f = quint8(flags);
+    const bool taken = kindBit == 0x01 ? (f & 0x80) && ((f & 0x01) || (f & 0x7F) == 0) : (f & 0x80) && (f & kindBit);
+    if (!taken)
+        return false;
+    if (kindBit == 0x01 || kindBit == 0x02) {
+        quint32 address = 0;
+        in >> address;
+        if (in.status() != QDataStream::Ok)
+            return true;
+        if (kindBit == 0x01) {
+            QNetworkAddressEntry entry;
+            entry.setIp(QHostAddress(address));
+            quint32 mask = 0;
+            in >> mask;
+            if (in.status() == QDataStream::Ok)
+                entry.setNetmask(QHostAddress(mask));
+            m_module->setCurrentIp(entry);
+            m_ipStatus->setIpv4Address(entry.ip());
+            m_ipStatus->setNetmaskIpAddress(entry.netmask());
+        } else {
+            m_module->setIpv4ll(QHostAddress(address));
+            m_ipStatus->setIpv4llAddress(QHostAddress(address));
+        }
+        return true;
+    }
+    Q_IPV6ADDR raw;
+    if (in.readRawData(reinterpret_cast<char*>(raw.c), 16) != 16)
+        return true;
+    const QHostAddress address(raw);
+    if (kindBit == 0x04) {
+        m_module->setIpv6(address);
+        m_ipStatus->setIpv6Address(address);
+    } else {
+        m_module->setIpv6ll(address);
+        m_ipStatus->setIpv6llAddress(address);
+    }
+    return true;
+}
+
+bool xjerv02form::decodeGatewayReply(const QByteArray& bytes, quint8 which)
+{
+    if (bytes.size() <= 3 || quint8(bytes.at(0)) != 16 || quint8(bytes.at(1)) != which)
+        return false;
+    const quint8 flags = quint8(bytes.at(2));
+    if (!(flags & 0x80) || !((flags & 0x01) || (flags & 0x7F) == 0))
+        return false;
+    const QByteArray rest = bytes.mid(3);
+    if (rest.size() < 4)
+        return true;
+    const QHostAddress address((quint32(quint8(rest.at(0))) << 24) | (quint32(quint8(rest.at(1))) << 16)
+                               | (quint32(quint8(rest.at(2))) << 8) | quint8(rest.at(3)));
+    if (which == 12) {
+        m_ipStatus->setGatewayIpAddress(address);
+        m_module->setGateway(address);
+    } else {
+        m_ipStatus->setDnsIpAddress(address);
+        m_module->setDns(address);
+    }
+    return true;
+}
+
+void xjerv02form::decodeZvGwVersion(const QByteArray& data)
+{
+    auto* io = dynamic_cast<MyVirtualZvBusGwIo*>(m_module->getIo(QBaseIoDefs::TypeVirtualZvBusGwIo, 0));
+    if (io) {
+        MyZvBusGwStatus status = io->getStatus();
+        const quint8 version = quint8(data.at(2));
+        status.setVersion(version);
+        status.setState(quint8(data.at(3)) == 1 ? MyZvBusGwStatus::GwState(2) : MyZvBusGwStatus::GwState(1));
+        if (version == 0) {
+            status.setDescription("Stuck in loader");
+            status.setState(MyZvBusGwStatus::GwState(4));
+        } else if (version == 255) {
+            status.setDescription("No communication with STM32");
+            status.setState(MyZvBusGwStatus::GwState(1));
+        }
+        MyStatusData push;
+        push.setAdrAbsolue(m_module->getAbsoluteAdr());
+        push.setType(QBaseIoDefs::TypeIo(0));
+        push.appendStatusItem({-1, QVariant::fromValue(status)});
+        MyObxManager* obx = m_obx;
+        QMetaObject::invokeMethod(obx, [obx, push]() { obx->cb_moduleStatusUpDate(push, false); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void xjerv02form::decodeDhcpServer(const QByteArray& data)
+{
+    const bool enabled = data.at(1) != 0;
+    const bool running = data.size() > 2 ? data.at(2) != 0 : enabled;
+    MyParamXupok::ServiceOptions options = m_xupokParam.getServiceOptions();
+    options.setFlag(MyParamXupok::ServiceDhcpServer, enabled);
+    m_xupokParam.setServiceOptions(options);
+    if (enabled) {
+        m_ipStatus->setShowDhcpServerLabel(true);
+        if (m_obx->getParamGlobalConst().getFairshowMode())
+            m_ipStatus->setShowDhcpServerPb(true);
+        ui->grpCfgIp->setEnabled(false);
+        ui->grpCfgIp->setToolTip(tr("IP address can not be modified if DHCP server is enabled !"));
+    } else {
+        ui->grpCfgIp->setEnabled(true);
+    }
+    if (running == enabled) {
+        m_ipStatus->setDhcpServer(enabled ? 1 : 0, QString());
+    } else if (enabled) {
+        //: %1 will be replaced by the name of the module ('XJERV02', 'XJERV04', ...)
+        m_ipStatus->setDhcpServer(-2, tr("The DHCP server is enabled but not yet running. Please reboot (power-off) "
+                                         "the %1 to apply the new configuration.")
+                                          .arg(m_module->getRefName()));
+    } else {
+        // Switched off but still running until the master restarts.
+        m_ipStatus->setDhcpServer(-2, tr("The DHCP server is disabled but still running. Please reboot (power-off) "
+                                         "the %1 to apply the new configuration.")
+                                          .arg(m_module->getRefName()));
+    }
+}
+
+void xjerv02form::decodeUpnp(const QByteArray& data)
+{
+    const bool wan = quint8(data.at(0)) == 24;
+    QLabel* label = wan ? ui->lbUpnpWanIpData : ui->lbUpnpIgdIpData;
+    if (quint8(data.at(1)) & 0x01) {
+        label->clear();
+        return;
+    }
+    const QByteArray rest = data.mid(2);
+    if (rest.size() < 4)
+        return;
+    const QString text = QStringLiteral("%1.%2.%3.%4")
+                             .arg(quint8(rest.at(0)))
+                             .arg(quint8(rest.at(1)))
+                             .arg(quint8(rest.at(2)))
+                             .arg(quint8(rest.at(3)));
+    if (!wan)
+        ui->lbUpnpServerState->setPixmap(xjervStateIcon(text != QStringLiteral("0.0.0.0")));
+    label->setText(text);
+}
+
+void xjerv02form::decodeCloudInfo(const QByteArray& data)
+{
+    QDataStream in(data.mid(2));
+    in.setByteOrder(QDataStream::BigEndian);
+    MyCloudStatus status;
+    in >> status;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Malformed CODATA-CLOUDINFO frame";
+        return;
+    }
+    m_module->setCloudStatus(status);
+}
+
+void xjerv02form::clearAccounts()
+{
+    m_accountsRead.clear();
+    m_accountsShown.clear();
+    if (m_passwordsModel)
+        m_passwordsModel->removeRows(0, m_passwordsModel->rowCount());
+}
+
+bool xjerv02form::decodeReply(const MyFrameDec& frame)
+{
+    using Cmd = MyFrameDecEnum;
+    const QByteArray data = frame.getConstData();
+    const Cmd::HDR_Command command = frame.getCommand();
+    const quint8 type = quint8(m_module->getModuleType());
+    const int step = m_currentStep;
+    const bool codata = command == Cmd::CODATA;
+    const bool coeth = command == Cmd::COETH;
+    const bool ack = command == Cmd::COACKN;
+    const bool nack = command == Cmd::CONACK;
+    const auto codataChecked = [&](quint8 sub, int minimum) {
+        if (!codata)
+            return false;
+        if (data.size() < minimum) {
+            qWarning() << "Not enough param";
+            return false;
+        }
+        if (quint8(data.at(0)) != type) {
+            qWarning() << "Incorrect module type" << data.toHex();
+            return false;
+        }
+        if (quint8(data.at(1)) != sub) {
+            qWarning() << "Incorrect subcommand" << data.toHex();
+            return false;
+        }
+        return true;
+    };
+
+    if (Plan::isOpeningStep(step) || step > Plan::SubTaskLast) {
+        qDebug() << "SubTask index not handlded " << step;
+        return false;
+    }
+    if (Plan::isClosingStep(step) || step == Plan::SubTaskEndDhcpServer || (step >= 47 && step <= 49)) {
+        goTo(Plan::SubTaskIdle);
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return true;
+    }
+
+    switch (step) {
+    case Plan::SubTaskGetVersion: {
+        if (command != Cmd::COVERSION)
+            return false;
+        const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
+        if (version.normalized() != m_module->getOsVersion().normalized()) {
+            m_module->setOsVersion(version);
+            m_obx->setModified(true);
+        }
+        syncUiWithOsVersion();
+        break;
+    }
+    case Plan::SubTaskGetZvGwVersion:
+        if (!Plan::below(m_module->getOsVersion(), QVersionNumber(28, 10)))
+            break; // the state follows as a push: any frame ends the step
+        if (!codataChecked(10, 5))
+            return false;
+        decodeZvGwVersion(data);
+        break;
+    case Plan::SubTaskGetMac:
+        if (!coeth || data.size() < 7 || quint8(data.at(0)) != 1 || data.mid(1, 5) == MyFrameDecEnum::guardWord())
+            return false;
+        m_ipStatus->setMacAddress(data.mid(1));
+        break;
+    case Plan::SubTaskGetLanState:
+        if (command != Cmd::COETHSTAT || data.isEmpty())
+            return false;
+        m_ipStatus->setLanState(data.at(0) & 0x01);
+        break;
+    case Plan::SubTaskGetIpv4:
+    case Plan::SubTaskGetIpv4ll:
+    case Plan::SubTaskGetIpv6:
+    case Plan::SubTaskGetIpv6ll:
+        if (!coeth || !decodeAddressReply(data, quint8(1 << (step - Plan::SubTaskGetIpv4))))
+            return false;
+        break;
+    case Plan::SubTaskGetGateway:
+    case Plan::SubTaskGetDns:
+        if (!coeth || !decodeGatewayReply(data, step == Plan::SubTaskGetGateway ? 12 : 1))
+            return false;
+        break;
+    case Plan::SubTaskGetDhcp:
+        if (!coeth || data.size() <= 1 || quint8(data.at(0)) != 10)
+            return false;
+        m_ipStatus->setDhcp(qint8(data.at(1)));
+        m_ipStatus->setShowSetAsConfigPb(!checkifIpStatusMatchParameter());
+        break;
+    case Plan::SubTaskGetDhcpServer:
+        if (!coeth || data.size() <= 1 || quint8(data.at(0)) != 34)
+            return false;
+        decodeDhcpServer(data);
+        break;
+    case Plan::SubTaskGetServicesState: {
+        if (!coeth || data.size() <= 2 || quint8(data.at(0)) != 23)
+            return false;
+        const quint16 state = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
+        ui->lbStatCfgAku2Wss_State->setPixmap(xjervStateIcon(state & 0x04));
+        ui->lbStatCfgAku2WssUpnp_State->setPixmap(xjervStateIcon(state & 0x08));
+        ui->lbStatCfgAku3Wss_State->setPixmap(xjervStateIcon(state & 0x10));
+        ui->lbStatCfgAku3WssUpnp_State->setPixmap(xjervStateIcon(state & 0x20));
+        break;
+    }
+    case Plan::SubTaskGetAccounts: {
+        if (!coeth)
+            return false;
+        const Plan::AccountReply reply = Plan::readAccountReply(data);
+        if (!reply.taken)
+            return false;
+        m_accountCount = reply.count;
+        m_accountIndex = reply.index;
+        if (reply.readFailed)
+            break;
+        if (reply.hasItem)
+            m_accountsRead.insert(reply.item.getUserName(), reply.item);
+        if (reply.count != 0 && reply.index < reply.count) {
+            queueTaskManager(MyTreatComPc::TaskWip);
+            return true;
+        }
+        fillPasswordsTable();
+        m_accountsShown = m_accountsRead;
+        break;
+    }
+    case Plan::SubTaskGetUpnpWanIp:
+    case Plan::SubTaskGetUpnpIgd:
+        if (!coeth || data.size() <= 2 || quint8(data.at(0)) != (step == Plan::SubTaskGetUpnpWanIp ? 24 : 26))
+            return false;
+        decodeUpnp(data);
+        break;
+    case Plan::SubTaskGetPlainWirePort:
+    case Plan::SubTaskGetAmbervaultPort: {
+        if (!coeth)
+            return false;
+        const quint8 kind = step == Plan::SubTaskGetPlainWirePort ? 15 : 16;
+        if (data.size() <= 3) {
+            qWarning() << "Not enough param";
+            return false;
+        }
+        if (quint8(data.at(0)) != 5) {
+            qWarning() << "Incorrect command";
+            return false;
+        }
+        if (quint8(data.at(1)) != kind) {
+            qWarning() << "Incorrect port type";
+            return false;
+        }
+        const quint16 port = quint16((quint8(data.at(2)) << 8) | quint8(data.at(3)));
+        const QString text = QStringLiteral("  (port %1)").arg(port);
+        if (kind == 15) {
+            m_plainWirePort = port;
+            ui->lbStatCfgAku2WssPort_State->setText(text);
+        } else {
+            m_ambervaultPort = port;
+            ui->lbStatCfgAku3WssPort_State->setText(text);
+            ui->lbStatCfgAku3WssPort_State->setVisible(port != 0);
+        }
+        break;
+    }
+    case Plan::SubTaskGetCardLog: {
+        if (!codata)
+            return false;
+        Plan::CardLog log;
+        bool readOk = false;
+        if (!Plan::readCardLog(data, type, log, readOk))
+            return false;
+        if (readOk && log != m_cardLog) {
+            ui->tableCardLog->setRowCount(0);
+            for (const auto& entry : log)
+                insertCardLogRow(entry);
+            m_cardLog = log;
+        }
+        break;
+    }
+    case Plan::SubTaskGetSessionsCount: {
+        if (!codata)
+            return false;
+        quint32 maximum = 0;
+        quint32 used = 0;
+        const auto result =
+            Plan::readSessionsCount(data, type, XjervSessionService, XjervSessionProtocol, maximum, used);
+        if (result == Plan::SessionsIgnored)
+            return false;
+        if (result == Plan::SessionsTaken) {
+            ui->lbStatSessions->setText(tr("%1/%2 sessions used").arg(used).arg(maximum));
+            ui->lbStatSessions->show();
+            ui->lbStatSessions->setToolTip(QString());
+        }
+        break;
+    }
+    case Plan::SubTaskGetSessions:
+        if (nack)
+            break;
+        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 37)
+            return false;
+        ui->lbStatSessions->setToolTip(Plan::readSessions(data.mid(1)));
+        break;
+    case Plan::SubTaskGetCloudInfo:
+        if (!codataChecked(21, 4))
+            return false;
+        decodeCloudInfo(data);
+        break;
+    case Plan::SubTaskReadState105:
+    case Plan::SubTaskReadState103:
+    case Plan::SubTaskReadState104:
+        if (!ack && !nack)
+            return false;
+        break;
+    case Plan::SubTaskSetIp:
+    case Plan::SubTaskSetGateway:
+    case Plan::SubTaskSetDns:
+    case Plan::SubTaskSetDhcp:
+        if (!ack)
+            return false;
+        break;
+    case Plan::SubTaskApplyIp:
+        if (!ack)
+            return false;
+        m_treatComPc->disconnectPort(QString());
+        break;
+    case Plan::SubTaskSetAccount:
+    case Plan::SubTaskRemoveAccount:
+        if (nack) {
+            qWarning() << "Wrong reply received";
+            break;
+        }
+        clearAccounts();
+        addTaskToPerform(Plan::SubTaskStartRead);
+        goTo(getNextTask(step));
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return true;
+    case Plan::SubTaskSetDhcpServer:
+        if (!ack)
+            return false;
+        advance(MyTreatComPc::TaskOk);
+        return true;
+    case Plan::SubTaskClearCardLog:
+        if (!ack)
+            return false;
+        m_cardLog.clear();
+        ui->tableCardLog->clearContents();
+        ui->tableCardLog->setRowCount(0);
+        advance(MyTreatComPc::TaskOk);
+        return true;
+    case Plan::SubTaskGetDeviceEthCfg: {
+        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40)
+            return false;
+        MyEthCfg device;
+        if (!Plan::readEthCfg(data.mid(1), device))
+            return false;
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        QMetaObject::invokeMethod(this, [this, device]() { cb_closeDialog(device); }, Qt::QueuedConnection);
+        return true;
+    }
+    case Plan::SubTaskSetDeviceEthCfg:
+        if (!ack)
+            return false;
+        advance(MyTreatComPc::TaskOk);
+        cb_closeDialog(m_xupokParam.getEthCfg());
+        return true;
+    case Plan::SubTaskResetMaster:
+        if (!ack)
+            return false;
+        advance(MyTreatComPc::TaskOk);
+        return true;
+    default:
+        return false;
+    }
+    advance();
+    return true;
+}
+
+// ---- OK
+
+void xjerv02form::abortToNetworkTab()
+{
+    ui->tabWidget->setCurrentWidget(ui->tabIP);
+}
+
+void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
+{
+    m_refreshTimer.stop();
+    if (MyObxFileMigration::checkAtLeastOneWebServiceActive(*m_obx) && !ui->cbUseDHCP->isChecked()) {
+        ui->cbManualGw->setChecked(true);
+        ui->cbManualDns->setChecked(true);
+    }
+    for (QLineEdit* edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns}) {
+        if (!edit->styleSheet().isEmpty()) {
+            abortToNetworkTab();
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+            return;
+        }
+    }
+    // Every check first: a refused OK leaves the master and the project as they were.
+    if (ui->cbManualGw->isChecked() && !checkGwIp()) {
+        abortToNetworkTab();
+        ui->lineEditGateway->setFocus(Qt::OtherFocusReason);
+        ui->lineEditGateway->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+        return;
+    }
+    qint8 cloud = m_obx->getParamGlobalConst().getCloudAllowed();
+    switch (ui->cbCloud->checkState()) {
+    case Qt::Checked:
+        cloud = 1;
+        break;
+    case Qt::Unchecked:
+        cloud = 0;
+        break;
+    case Qt::PartiallyChecked: {
+        const QString text = tr("You do not explicitly setup Zorvanis cloud !") + QStringLiteral("\n\n")
+            + ui->lbCloudInfo->text() + QStringLiteral("\n\n")
+            + tr("Do you want to ignore this message and configure the Zorvanis cloud later ?");
+        if (MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconQuestion, tr("Question"), text,
+                                             MyUserQuestion::Yes | MyUserQuestion::No)
+            != MyUserQuestion::Yes) {
+            abortToNetworkTab();
+            ui->scrollAreaIpCfg->ensureWidgetVisible(ui->cbCloud, 50, 50);
+            ui->cbCloud->setFocus();
+            return;
+        }
+        cloud = -1;
+        break;
+    }
+    }
+
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    MyEthCfg cfg = m_xupokParam.getEthCfg();
+    if (ui->cbUseDHCP->isChecked())
+        cfg.setIpAddress(QNetworkAddressEntry());
+    const QHostAddress gateway(ui->lineEditGateway->text());
+    if (!ui->cbManualGw->isChecked() || gateway.protocol() != QAbstractSocket::IPv4Protocol)
+        cfg.setGateway(QHostAddress(quint32(0)));
+    const QHostAddress dns(ui->lineEditDns->text());
+    if (!ui->cbManualDns->isChecked() || dns.protocol() != QAbstractSocket::IPv4Protocol)
+        cfg.setDns(QHostAddress(quint32(0)));
+    m_xupokParam.setEthCfg(cfg);
+
+    MyParamXupok::ServiceOptions options;
+    if (ui->cbAku02Wss->isChecked()) {
+        options |= MyParamXupok::ServicePlainWireWss;
+        if (ui->cbAku02WssUpnp->isChecked())
+            options |= MyParamXupok::ServicePlainWireWssUpnp;
+    }
+    if (ui->cbAku03Wss->isChecked()) {
+        options |= MyParamXupok::ServiceConfigWss;
+        if (ui->cbAku03WssUpnp->isChecked())
+            options |= MyParamXupok::ServiceConfigWssUpnp;
+    }
+    // The DHCP server bit follows the master's report, not the boxes.
+    if (m_xupokParam.getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer))
+        options |= MyParamXupok::ServiceDhcpServer;
+    m_xupokParam.setServiceOptions(options);
+    m_module->setXupokParam(m_xupokParam);
+
+    writeIoSettings();
+    m_obx->getParamGlobal().setCloudAllowed(cloud);
+    if (m_voiceForm)
+        m_voiceForm->accept();
+    if (m_periodicReset && m_periodicReset->getParam() != m_module->getPeriodicReset()) {
+        m_module->setPeriodicReset(m_periodicReset->getParam());
+        m_obx->setModified(true);
+    }
+    if (auto* jerv05 = qobject_cast<MyJerv05Module*>(m_module); jerv05 && m_shutterCount)
+        jerv05->setNumberOfShutterIo(quint8(m_shutterCount->value()));
+
+    if (!MyMasterEthPlan::below(m_module->getVersion(), QVersionNumber(15)) && isConnected())
+        cb_askDeviceNetworkCfg();
+    else
+        cb_closeDialog(m_xupokParam.getEthCfg());
+}
+
+void xjerv02form::writeIoSettings()
+{
+    for (int i = 0; i < m_module->getNumberOfIo(); ++i) {
+        QBaseIo* io = m_module->getIo(i);
+        if (!io)
+            continue;
+        const int position = m_module->getIoTypeIndex(io);
+        if (position < 0)
+            continue;
+        switch (io->getQBaseIoType()) {
+        case QBaseIoDefs::TypeTorIo:
+            io->setIoName(m_relayList->getIoName(position));
+            io->setConso(quint16(m_relayList->getConsumption(position)));
+            break;
+        case QBaseIoDefs::TypeInputIo:
+            if (auto* input = dynamic_cast<QInputIo*>(io)) {
+                input->setIoName(m_inputList->getIoName(position));
+                input->setInverted(m_inputList->getInverted(position));
+                input->setLongPush(m_inputList->getLongPush(position));
+            }
+            break;
+        case QBaseIoDefs::TypeNepoIo:
+            if (auto* shutter = dynamic_cast<QNepoIo*>(io)) {
+                shutter->setIoName(m_shutterList->getIoName(position));
+                shutter->setUpTimeout(m_shutterList->getUpTime(position));
+                shutter->setDownTimeout(m_shutterList->getDownTime(position));
+            }
+            break;
+        case QBaseIoDefs::TypeLedIo:
+            if (position <= 1)
+                io->setIoName((position == 0 ? ui->lineEditO1 : ui->lineEditO2)->text());
+            break;
+        case QBaseIoDefs::TypeOut10VIo:
+            if (auto* out = dynamic_cast<QOut10VIo*>(io); out && position <= 1) {
+                out->setIoName((position == 0 ? ui->lineEditOut10V1 : ui->lineEditOut10V2)->text());
+                out->setMode1_10V((position == 0 ? ui->checkBox10V1Mode : ui->checkBox10V2Mode)->isChecked());
+                out->setModeMemo(
+                    (position == 0 ? ui->checkBoxRememberLastValue1 : ui->checkBoxRememberLastValue2)->isChecked());
+            }
+            break;
+        case QBaseIoDefs::TypeAccessCtrlIo:
+            if (position == 0)
+                io->setIoName(ui->lineEditAccess->text());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void xjerv02form::cb_closeDialog(MyEthCfg devCfg)
+{
+    replaceMessageBox(nullptr);
+    if (devCfg != m_xupokParam.getEthCfg() && ui->grpCfgIp->isEnabled()) {
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconQuestion;
+        question.title = tr("Missmatch configuration");
+        question.text = tr("The network configuration of your module in OBX file doesn't match the device "
+                           "configuration.%1This operation will disconnect you from the Master.%1You should apply "
+                           "changes now or writing application to master might fail.%1Do you want to apply changes ?")
+                            .arg(QStringLiteral("<br>"));
+        question.richText = true;
+        question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+        question.defaultButton = MyUserQuestion::Yes;
+        if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes) {
+            m_applyNetwork = true;
+            goTo(Plan::SubTaskSetDeviceEthCfg);
+            queueTaskManager(MyTreatComPc::TaskWip);
+            return;
+        }
+    }
+    if (m_applyNetwork) {
+        const QNetworkAddressEntry entry = devCfg.getIpAddress();
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconInformation;
+        question.title = tr("Network configuration updated");
+        question.text = tr("The network configuration of your module has been updated.%1DCHP : %2%1IP : %3%1Netmask "
+                           ": %4%1Gateway : %5%1DNS : %6%1The module must be restarted to apply changes !%1Restart "
+                           "now ?")
+                            .arg(QStringLiteral("<br>"), devCfg.isDhcpEnabled() ? tr("Enabled") : tr("Disabled"),
+                                 entry.ip().toString(), entry.netmask().toString(), devCfg.getGateway().toString(),
+                                 devCfg.getDns().toString());
+        question.richText = true;
+        question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+        question.defaultButton = MyUserQuestion::Yes;
+        if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes) {
+            goTo(Plan::SubTaskResetMaster);
+            cb_formTaskManager(MyTreatComPc::TaskWip);
+        }
+        m_treatComPc->disconnectPort(QString());
+    }
+    m_closed = true;
+    accept();
+}

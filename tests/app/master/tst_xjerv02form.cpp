@@ -1,0 +1,731 @@
+#include "app/master/xjerv02form.h"
+
+#include "core/com/myframedecenum.h"
+#include "core/com/mytreatcompc.h"
+#include "core/com/myzvcomdevice.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/params/mycardaccessitem.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
+#include "gui/status/myipstatuswidget.h"
+
+#include "support/fakemaster.h"
+#include "support/testmain.h"
+#include "support/testtreatcompc.h"
+#include "support/testuserquestion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace tstxjerv02form {
+
+constexpr quint8 Coeth = MyFrameDecEnum::COETH;
+const QString InvalidMark = QStringLiteral("QLineEdit {background-color:#FFA07A;}");
+
+template <typename T> T* xjChild(QObject& dialog, const char* name)
+{
+    T* found = dialog.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qWarning() << "no widget" << name;
+    return found;
+}
+
+QStringList xjPageNames(QDialog& dialog)
+{
+    QStringList names;
+    auto* tabs = xjChild<QTabWidget>(dialog, "tabWidget");
+    for (int i = 0; i < tabs->count(); ++i)
+        names.append(tabs->widget(i)->objectName());
+    return names;
+}
+
+void xjClickOk(QDialog& dialog)
+{
+    QTest::mouseClick(xjChild<QDialogButtonBox>(dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+}
+
+// Types text into a field the way a user does, then leaves it.
+void xjType(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    emit edit->editingFinished();
+}
+
+} // namespace tstxjerv02form
+
+using namespace tstxjerv02form;
+
+class TstXjerv02Form : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void refusedWithoutModuleOrTaskManager_data();
+    void refusedWithoutModuleOrTaskManager();
+    void opensDisconnected();
+    void servicesRow_data();
+    void servicesRow();
+    void cloudBox_data();
+    void cloudBox();
+    void ipFieldMarks_data();
+    void ipFieldMarks();
+    void leavingIpFillsDefaultNetmask();
+    void gatewayFollowsSubnet();
+    void okWritesModelWhenDisconnected();
+    void okRefusedByMarkedFieldWritesNothing();
+    void okCloudQuestionNoKeepsOpen();
+    void readSequenceFillsLiveState();
+    void okMismatchSendsConfigurationAndRestart();
+    void applyNowSendsTheFields();
+    void dhcpServerLocksTheIpGroup();
+    void addAccountSendsIt();
+    void onlyAdminIsNotRemoved();
+    void cardPushAddsLogAndToken();
+
+private:
+    MyBaseJervNgModule* addMaster(QBaseModuleDefs::ModuleType type = QBaseModuleDefs::XJERV02,
+                                  const QVersionNumber& version = QVersionNumber(30, 1));
+    bool openMaster();
+    void scriptReadAnswers();
+    void setStaticIp(const char* ip, const char* netmask);
+    void answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data);
+    std::unique_ptr<xjerv02form> makeDialog(QBaseIo* io = nullptr);
+    // Opens connected and waits for the first read sequence to end.
+    std::unique_ptr<xjerv02form> openAndRead(const std::function<void()>& scripts = {});
+
+    std::unique_ptr<TestTreatComPcRig> m_rig;
+    std::unique_ptr<TestUserQuestion> m_answers;
+    MyBaseJervNgModule* m_master = nullptr;
+    FakeMasterFrame m_request;
+};
+
+void TstXjerv02Form::initTestCase()
+{
+    TestTreatComPcRig::registerTypes();
+    MyStatusData::registerMetaType();
+    MyCardAccessItem::registerMetaType();
+}
+
+void TstXjerv02Form::init()
+{
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    m_rig = std::make_unique<TestTreatComPcRig>();
+    QVERIFY(m_rig->create());
+    m_rig->project->getParamGlobal().setCloudAllowed(1);
+    m_master = addMaster();
+    QVERIFY(m_master);
+    m_rig->project->setModified(false);
+}
+
+void TstXjerv02Form::cleanup()
+{
+    m_rig.reset();
+    m_answers.reset();
+    m_master = nullptr;
+}
+
+MyBaseJervNgModule* TstXjerv02Form::addMaster(QBaseModuleDefs::ModuleType type, const QVersionNumber& version)
+{
+    static quint32 serial = 0x200;
+    return dynamic_cast<MyBaseJervNgModule*>(m_rig->project->CreateModuleItem(type, ++serial, version));
+}
+
+bool TstXjerv02Form::openMaster()
+{
+    m_rig->master->setAbsoluteAddress(m_master->getAbsoluteAdr());
+    m_rig->master->setVersionText("30.1");
+    if (!m_rig->open(2, 5))
+        return false;
+    m_request.addressFormat = 0x18;
+    m_request.rxType = 3;
+    m_request.rxAddr = m_master->getAbsoluteAdr();
+    m_request.txType = quint8(m_rig->manager->getPcComType());
+    scriptReadAnswers();
+    return true;
+}
+
+void TstXjerv02Form::answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data)
+{
+    m_rig->master->setScriptFor(command, QByteArray::fromHex(prefix),
+                                {FakeMaster::moduleReplyTo(m_request, replyCommand, data).toWire()});
+}
+
+void TstXjerv02Form::scriptReadAnswers()
+{
+    const QList<QPair<const char*, const char*>> eth{
+        {"02", "01a1b2c3d4e5f6"},
+        {"0401", "0381c0a8010affffff00"},
+        {"0402", "0382a9fe0102"},
+        {"0404", "0384fd000000000000000000000000000001"},
+        {"0408", "0388fe800000000000000000000000000002"},
+        {"110c", "100c81c0a80101"},
+        {"1101", "100181c0a80102"},
+        {"0b", "0a00"},
+        {"21", "2200"},
+        {"16", "170014"},
+        {"1c", "1d0000"},
+        {"19", "180100"},
+        {"1b", "1a00c0a80101"},
+        {"060f", "050f2233"},
+        {"0610", "05100000"},
+        {"24", "25"},
+        {"26", "28"},
+    };
+    for (const auto& entry : eth)
+        answer(Coeth, entry.first, Coeth, QByteArray::fromHex(entry.second));
+    answer(MyFrameDecEnum::COETHSTAT, "", MyFrameDecEnum::COETHSTAT, QByteArray::fromHex("01"));
+    const quint8 type = quint8(m_master->getModuleType());
+    QByteArray sessions;
+    QDataStream out(&sessions, QIODevice::WriteOnly);
+    out << qint8(type) << qint8(7) << quint32(1) << quint32(6) << quint32(10) << quint32(3);
+    answer(MyFrameDecEnum::COASKDATA, "5206", MyFrameDecEnum::CODATA, sessions);
+    // An empty card log: the list's count alone.
+    answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("520528000000000000"));
+}
+
+void TstXjerv02Form::setStaticIp(const char* ip, const char* netmask)
+{
+    MyParamXupok param = m_master->getXupokParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setDhcpEnabled(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QLatin1String(ip)));
+    entry.setNetmask(QHostAddress(QLatin1String(netmask)));
+    cfg.setIpAddress(entry);
+    param.setEthCfg(cfg);
+    m_master->setXupokParam(param);
+}
+
+std::unique_ptr<xjerv02form> TstXjerv02Form::makeDialog(QBaseIo* io)
+{
+    auto dialog = std::make_unique<xjerv02form>(nullptr, m_master, m_rig->manager.get(), m_rig->project.get(), io);
+    dialog->show();
+    return dialog;
+}
+
+std::unique_ptr<xjerv02form> TstXjerv02Form::openAndRead(const std::function<void()>& scripts)
+{
+    if (!openMaster())
+        return nullptr;
+    if (scripts)
+        scripts();
+    auto dialog = makeDialog();
+    xjerv02form* shown = dialog.get();
+    // The first read has asked its last status kind and ended.
+    FakeMaster* master = m_rig->master.get();
+    const auto lastAsked = [master] {
+        for (const FakeMasterFrame& frame : master->receivedFrames(MyFrameDecEnum::COREADSTATE)) {
+            if (frame.data == QByteArray(1, char(104)))
+                return true;
+        }
+        return false;
+    };
+    if (!waitForTreatComPc([shown, lastAsked] { return lastAsked() && shown->currentStep() == 0; }, 5000))
+        return nullptr;
+    m_rig->master->clearReceived();
+    return dialog;
+}
+
+void TstXjerv02Form::refusedWithoutModuleOrTaskManager_data()
+{
+    QTest::addColumn<bool>("withModule");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no master") << false << "No module provided, abort opening";
+    QTest::newRow("no task manager") << true << "No MyTreatComPc provided, abort opening";
+}
+
+void TstXjerv02Form::refusedWithoutModuleOrTaskManager()
+{
+    QFETCH(bool, withModule);
+    QFETCH(QString, warning);
+    QTest::ignoreMessage(QtWarningMsg, warning.toLatin1().constData());
+    xjerv02form dialog(nullptr, withModule ? m_master : nullptr, withModule ? nullptr : m_rig->manager.get(),
+                       m_rig->project.get(), nullptr);
+    dialog.show();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!m_rig->project->isModified());
+}
+
+void TstXjerv02Form::opensDisconnected()
+{
+    auto dialog = makeDialog();
+    QCOMPARE(dialog->windowTitle(), m_master->getModuleName());
+    auto* error = xjChild<QLabel>(*dialog, "lbConnectError");
+    QVERIFY(error->isVisible());
+    QVERIFY(error->text().contains(QStringLiteral("Ambervault is not connected to your installation.")));
+    QVERIFY(!xjChild<QWidget>(*dialog, "scrollAreaPasswords")->isEnabled());
+    QCOMPARE(xjChild<QWidget>(*dialog, "tabPasswords")->toolTip(), QStringLiteral("Not connected"));
+    QCOMPARE(xjChild<QLabel>(*dialog, "lbMacValue")->text().count(QLatin1Char('-')), 5);
+    QVERIFY(!xjChild<QGroupBox>(*dialog, "groupBox_3")->isVisible());
+    const QStringList pages = xjPageNames(*dialog);
+    QCOMPARE(pages.first(), QStringLiteral("tabStatus"));
+    QVERIFY(pages.contains(QStringLiteral("tabIP")));
+    QVERIFY(pages.contains(QStringLiteral("tabPasswords")));
+    QVERIFY(pages.contains(QStringLiteral("tabVoiceAssist")));
+    QVERIFY(!pages.contains(QStringLiteral("tabDebug")));
+    QCOMPARE(pages.contains(QStringLiteral("tabRelays")), m_master->getNumberOfIo(QBaseIoDefs::TypeTorIo) > 0);
+    QCOMPARE(pages.contains(QStringLiteral("tabInputs")), m_master->getNumberOfIo(QBaseIoDefs::TypeInputIo) > 0);
+    QCOMPARE(pages.contains(QStringLiteral("tab10v")), m_master->getNumberOfIo(QBaseIoDefs::TypeOut10VIo) > 0);
+    // The timer runs the refresh every ten seconds.
+    QVERIFY(dialog->refreshTimer().isActive());
+    QCOMPARE(dialog->refreshTimer().interval(), 10000);
+    // Disconnected, a tick ends the read at once.
+    dialog->cb_refreshStatusTimer_timeout();
+    QCOMPARE(dialog->pendingTasks().size(), 1);
+    QTRY_VERIFY(dialog->pendingTasks().isEmpty() && dialog->currentStep() == 0);
+}
+
+void TstXjerv02Form::servicesRow_data()
+{
+    QTest::addColumn<int>("extraType");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("plainWire");
+    QTest::addColumn<bool>("plainWireEnabled");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("single master") << 0 << 36 << true << true
+                                   << "If checked, you will be able to control your installation with Home Assistant or "
+                                      "any other third-party compatible application that uses PlainWire.";
+    QTest::newRow("two masters") << int(QBaseModuleDefs::XJERV04) << 36 << false << false
+                                 << "The PlainWire service is not available because the application contains several "
+                                    "Masters. A XUPOK02 is required to use the PlainWire service.";
+    QTest::newRow("network master") << int(QBaseModuleDefs::XUPOK02) << 36 << false << false
+                                    << "The PlainWire service is not available because the application contains a XUPOK02";
+}
+
+void TstXjerv02Form::servicesRow()
+{
+    QFETCH(int, extraType);
+    QFETCH(int, options);
+    if (extraType != 0)
+        QVERIFY(m_rig->project->CreateModuleItem(QBaseModuleDefs::ModuleType(extraType), 0x777, QVersionNumber(30)));
+    MyParamXupok param = m_master->getXupokParam();
+    param.setServiceOptions(MyParamXupok::ServiceOptions(options));
+    m_master->setXupokParam(param);
+    auto dialog = makeDialog();
+    auto* plainWire = xjChild<QCheckBox>(*dialog, "cbAku02Wss");
+    QTEST(plainWire->isChecked(), "plainWire");
+    QTEST(plainWire->isEnabled(), "plainWireEnabled");
+    QTEST(plainWire->toolTip(), "tip");
+    auto* ambervault = xjChild<QCheckBox>(*dialog, "cbAku03Wss");
+    QVERIFY(ambervault->isChecked());
+    QVERIFY(!ambervault->isEnabled());
+    QVERIFY(!xjChild<QCheckBox>(*dialog, "cbAku02WssUpnp")->isChecked());
+    QVERIFY(xjChild<QCheckBox>(*dialog, "cbAku03WssUpnp")->isChecked());
+    QVERIFY(!xjChild<QCheckBox>(*dialog, "cbAku03WssUpnp")->isVisible());
+}
+
+void TstXjerv02Form::cloudBox_data()
+{
+    QTest::addColumn<int>("allowed");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("allowed") << 1 << int(Qt::Checked) << "The use of the Zorvanis cloud is enabled";
+    QTest::newRow("refused") << 0 << int(Qt::Unchecked) << "The use of the Zorvanis cloud is disabled";
+    QTest::newRow("not answered") << -1 << int(Qt::PartiallyChecked)
+                                  << "<font color=red>The use of the Zorvanis cloud is not configured</font>";
+}
+
+void TstXjerv02Form::cloudBox()
+{
+    QFETCH(int, allowed);
+    m_rig->project->getParamGlobal().setCloudAllowed(qint8(allowed));
+    auto dialog = makeDialog();
+    auto* box = xjChild<QCheckBox>(*dialog, "cbCloud");
+    QTEST(int(box->checkState()), "state");
+    QTEST(xjChild<QLabel>(*dialog, "lbCloud")->text(), "text");
+    QCOMPARE(box->styleSheet().isEmpty(), allowed != -1);
+}
+
+void TstXjerv02Form::ipFieldMarks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("network address") << "lineEditIP" << "192.168.1.0" << true;
+    QTest::newRow("broadcast") << "lineEditIP" << "192.168.1.255" << true;
+    QTest::newRow("zero first byte") << "lineEditIP" << "0.1.2.3" << true;
+    QTest::newRow("first byte 255") << "lineEditIP" << "255.1.1.1" << true;
+    QTest::newRow("1.0.0.1") << "lineEditIP" << "1.0.0.1" << false;
+    QTest::newRow("multicast host") << "lineEditIP" << "224.0.0.1" << false;
+    QTest::newRow("mask zero") << "lineEditNetmask" << "0.0.0.0" << true;
+    QTest::newRow("mask all ones") << "lineEditNetmask" << "255.255.255.255" << true;
+    QTest::newRow("mask with a hole") << "lineEditNetmask" << "255.0.255.0" << true;
+    QTest::newRow("mask /31") << "lineEditNetmask" << "255.255.255.254" << false;
+    QTest::newRow("mask /1") << "lineEditNetmask" << "128.0.0.0" << false;
+}
+
+void TstXjerv02Form::ipFieldMarks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, invalid);
+    setStaticIp("10.1.2.3", "255.0.0.0");
+    auto dialog = makeDialog();
+    auto* edit = xjChild<QLineEdit>(*dialog, field.toLatin1().constData());
+    QVERIFY(edit->isEnabled());
+    xjType(edit, text);
+    QCOMPARE(edit->styleSheet() == InvalidMark, invalid);
+    if (invalid)
+        QVERIFY(!xjChild<QPushButton>(*dialog, "pbApplyIp")->isEnabled());
+}
+
+void TstXjerv02Form::leavingIpFillsDefaultNetmask()
+{
+    auto dialog = makeDialog();
+    auto* dhcp = xjChild<QCheckBox>(*dialog, "cbUseDHCP");
+    dhcp->setChecked(false);
+    // Both "Manual" boxes follow DHCP off.
+    QVERIFY(xjChild<QCheckBox>(*dialog, "cbManualGw")->isChecked());
+    auto* netmask = xjChild<QLineEdit>(*dialog, "lineEditNetmask");
+    netmask->clear();
+    xjType(xjChild<QLineEdit>(*dialog, "lineEditIP"), QStringLiteral("172.16.0.5"));
+    QCOMPARE(netmask->text(), QStringLiteral("255.255.0.0"));
+    const QNetworkAddressEntry entry = dialog->workingCopy().getEthCfg().getIpAddress();
+    QCOMPARE(entry.ip(), QHostAddress(QStringLiteral("172.16.0.5")));
+    QCOMPARE(entry.netmask(), QHostAddress(QStringLiteral("255.255.0.0")));
+    // DHCP on releases both addresses.
+    dhcp->setChecked(true);
+    QVERIFY(!xjChild<QCheckBox>(*dialog, "cbManualGw")->isChecked());
+    QVERIFY(!xjChild<QLineEdit>(*dialog, "lineEditIP")->isEnabled());
+    QVERIFY(xjChild<QLineEdit>(*dialog, "lineEditIP")->styleSheet().isEmpty());
+}
+
+void TstXjerv02Form::gatewayFollowsSubnet()
+{
+    auto dialog = makeDialog();
+    xjChild<QCheckBox>(*dialog, "cbUseDHCP")->setChecked(false);
+    xjType(xjChild<QLineEdit>(*dialog, "lineEditIP"), QStringLiteral("192.168.1.10"));
+    xjType(xjChild<QLineEdit>(*dialog, "lineEditNetmask"), QStringLiteral("255.255.255.0"));
+    auto* gateway = xjChild<QLineEdit>(*dialog, "lineEditGateway");
+    xjType(gateway, QStringLiteral("192.168.2.1"));
+    QCOMPARE(gateway->styleSheet(), InvalidMark);
+    QVERIFY(!dialog->checkGwIp());
+    xjType(gateway, QStringLiteral("192.168.1.10"));
+    QCOMPARE(gateway->styleSheet(), InvalidMark);
+    xjType(gateway, QStringLiteral("192.168.2.1"));
+    // A wider netmask takes the gateway in.
+    xjType(xjChild<QLineEdit>(*dialog, "lineEditNetmask"), QStringLiteral("255.255.0.0"));
+    QVERIFY(gateway->styleSheet().isEmpty());
+    QVERIFY(dialog->checkGwIp());
+    QCOMPARE(dialog->workingCopy().getEthCfg().getGateway(), QHostAddress(QStringLiteral("192.168.2.1")));
+}
+
+void TstXjerv02Form::okWritesModelWhenDisconnected()
+{
+    m_rig->project->getParamGlobal().setCloudAllowed(-1);
+    auto dialog = makeDialog();
+    auto* cloud = xjChild<QCheckBox>(*dialog, "cbCloud");
+    QTest::mouseClick(cloud, Qt::LeftButton, Qt::NoModifier, QPoint(5, cloud->height() / 2));
+    QCOMPARE(cloud->checkState(), Qt::Checked);
+    auto* name = dialog->findChild<QLineEdit*>();
+    QVERIFY(name);
+    xjChild<QCheckBox>(*dialog, "cbAku02Wss")->setChecked(true);
+    auto* access = xjChild<QLineEdit>(*dialog, "lineEditO1");
+    access->setText(QStringLiteral("Porch light"));
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_rig->project->getParamGlobalConst().getCloudAllowed(), qint8(1));
+    const MyParamXupok::ServiceOptions options = m_master->getXupokParam().getServiceOptions();
+    QVERIFY(options.testFlag(MyParamXupok::ServicePlainWireWss));
+    QVERIFY(options.testFlag(MyParamXupok::ServiceConfigWss));
+    if (QBaseIo* led = m_master->getIo(QBaseIoDefs::TypeLedIo, 0))
+        QCOMPARE(led->getIoName(), QStringLiteral("Porch light"));
+    QVERIFY(m_answers->asked.isEmpty());
+}
+
+void TstXjerv02Form::okRefusedByMarkedFieldWritesNothing()
+{
+    const QString name = m_master->getModuleName();
+    setStaticIp("10.1.2.3", "255.0.0.0");
+    auto dialog = makeDialog();
+    xjChild<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(0);
+    xjChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>()->setText(QStringLiteral("Renamed"));
+    xjType(xjChild<QLineEdit>(*dialog, "lineEditNetmask"), QStringLiteral("255.0.255.0"));
+    xjClickOk(*dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(xjChild<QTabWidget>(*dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
+    QCOMPARE(dialog->focusWidget(), xjChild<QWidget>(*dialog, "lineEditNetmask"));
+    QCOMPARE(m_master->getModuleName(), name);
+    QVERIFY(m_rig->master->receivedFrames().isEmpty());
+}
+
+void TstXjerv02Form::okCloudQuestionNoKeepsOpen()
+{
+    m_rig->project->getParamGlobal().setCloudAllowed(-1);
+    m_answers->addAnswer(MyUserQuestion::No);
+    auto dialog = makeDialog();
+    xjClickOk(*dialog);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Question"));
+    QVERIFY(m_answers->asked.first().text.startsWith(QStringLiteral("You do not explicitly setup Zorvanis cloud !")));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_rig->project->getParamGlobalConst().getCloudAllowed(), qint8(-1));
+    // Yes the second time keeps the answer open for later.
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(quint8(m_rig->project->getParamGlobalConst().getCloudAllowed()), quint8(255));
+}
+
+void TstXjerv02Form::readSequenceFillsLiveState()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    MyIpStatusWidget* status = dialog->ipStatusWidget();
+    QCOMPARE(status->getIpv4Address(), QHostAddress(QStringLiteral("192.168.1.10")));
+    QCOMPARE(status->getNetmaskIpAddress(), QHostAddress(QStringLiteral("255.255.255.0")));
+    QCOMPARE(status->getGatewayIpAddress(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(status->getDnsIpAddress(), QHostAddress(QStringLiteral("192.168.1.2")));
+    QCOMPARE(status->getMacAddress(), QByteArray::fromHex("a1b2c3d4e5f6"));
+    QCOMPARE(status->getDhcp(), 0);
+    QCOMPARE(m_master->getGateway(), QHostAddress(QStringLiteral("192.168.1.1")));
+    QCOMPARE(xjChild<QLabel>(*dialog, "lbStatCfgAku2WssPort_State")->text(), QStringLiteral("  (port 8755)"));
+    QVERIFY(!xjChild<QLabel>(*dialog, "lbStatCfgAku3WssPort_State")->isVisible());
+    auto* sessions = xjChild<QLabel>(*dialog, "lbStatSessions");
+    QCOMPARE(sessions->text(), QStringLiteral("3/10 sessions used"));
+    QVERIFY(sessions->isVisible());
+    QCOMPARE(xjChild<QLabel>(*dialog, "lbUpnpIgdIpData")->text(), QStringLiteral("192.168.1.1"));
+    QVERIFY(xjChild<QLabel>(*dialog, "lbUpnpWanIpData")->text().isEmpty());
+    QVERIFY(xjChild<QWidget>(*dialog, "grpCfgIp")->isEnabled());
+    QVERIFY(xjChild<QWidget>(*dialog, "scrollAreaPasswords")->isEnabled());
+    // The next tick reads again; two Apply presses meanwhile queue one apply.
+    dialog->cb_refreshStatusTimer_timeout();
+    QTRY_VERIFY(dialog->currentStep() != 0);
+    dialog->addTaskToPerform(MyMasterEthPlan::SubTaskStartApplyIp);
+    dialog->addTaskToPerform(MyMasterEthPlan::SubTaskStartApplyIp);
+    QCOMPARE(dialog->pendingTasks().size(), 1);
+}
+
+void TstXjerv02Form::okMismatchSendsConfigurationAndRestart()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    // The master reports another configuration than the project's.
+    MyEthCfg device;
+    device.setDhcpEnabled(true);
+    QByteArray reply(1, char(40));
+    {
+        QDataStream out(&reply, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << device;
+    }
+    answer(Coeth, "26", Coeth, reply);
+    m_answers->addAnswer(MyUserQuestion::Yes); // apply
+    m_answers->addAnswer(MyUserQuestion::Yes); // restart
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_answers->asked.size(), 2);
+    QCOMPARE(m_answers->asked.at(0).title, QStringLiteral("Missmatch configuration"));
+    QCOMPARE(m_answers->asked.at(1).title, QStringLiteral("Network configuration updated"));
+    QTRY_VERIFY(!m_rig->master->receivedFrames(MyFrameDecEnum::CORESETSOFT).isEmpty());
+    const QList<FakeMasterFrame> eth = m_rig->master->receivedFrames(Coeth);
+    bool setSent = false;
+    for (const FakeMasterFrame& frame : eth)
+        setSent = setSent || (!frame.data.isEmpty() && quint8(frame.data.at(0)) == 39);
+    QVERIFY(setSent);
+    QCOMPARE(m_rig->master->receivedFrames(MyFrameDecEnum::CORESETSOFT).first().data,
+             MyMasterEthPlan::restartPayload());
+    QCOMPARE(m_master->getXupokParam().getEthCfg(), dialog->workingCopy().getEthCfg());
+}
+
+void TstXjerv02Form::applyNowSendsTheFields()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    auto* dhcp = xjChild<QCheckBox>(*dialog, "cbUseDHCP");
+    dhcp->setChecked(true);
+    auto* apply = xjChild<QPushButton>(*dialog, "pbApplyIp");
+    QVERIFY(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTRY_VERIFY(!m_rig->manager->isConnected());
+    QStringList sent;
+    for (const FakeMasterFrame& frame : m_rig->master->receivedFrames(Coeth))
+        sent.append(QString::fromLatin1(frame.data.toHex()));
+    const QStringList expected{
+        QStringLiteral("03000000000000000000"),
+        QStringLiteral("100c0000000000"),
+        QStringLiteral("10010000000000"),
+        QStringLiteral("0a01"),
+        QStringLiteral("20") + QString::fromLatin1(MyFrameDecEnum::guardWord().toHex()),
+    };
+    QCOMPARE(sent, expected);
+}
+
+void TstXjerv02Form::dhcpServerLocksTheIpGroup()
+{
+    auto dialog = openAndRead([this] { answer(Coeth, "21", Coeth, QByteArray::fromHex("220100")); });
+    QVERIFY(dialog);
+    auto* group = xjChild<QGroupBox>(*dialog, "grpCfgIp");
+    QVERIFY(!group->isEnabled());
+    QCOMPARE(group->toolTip(), QStringLiteral("IP address can not be modified if DHCP server is enabled !"));
+    QVERIFY(dialog->workingCopy().getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer));
+    // The device's configuration differs, but the locked group asks nothing.
+    QByteArray reply(1, char(40));
+    {
+        MyEthCfg device;
+        device.setDhcpEnabled(!dialog->workingCopy().getEthCfg().isDhcpEnabled());
+        QDataStream out(&reply, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << device;
+    }
+    answer(Coeth, "26", Coeth, reply);
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(m_answers->asked.isEmpty());
+    QVERIFY(m_rig->manager->isConnected());
+}
+
+void TstXjerv02Form::addAccountSendsIt()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    auto* add = xjChild<QPushButton>(*dialog, "pbAddAccount");
+    QVERIFY(add->isEnabled());
+    bool onlyAdmin = false;
+    m_answers->setDriver(QStringLiteral("credentialsDialog"), [&onlyAdmin](QObject* editor) {
+        auto* permissions = editor->findChild<QComboBox*>(QStringLiteral("comboBoxPermission"));
+        onlyAdmin = permissions->count() == 1
+            && !editor->findChild<QCheckBox*>(QStringLiteral("checkBoxAmbervault"))->isEnabled();
+        editor->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"))->setText(QStringLiteral("anna"));
+        editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("s\u00e9same"));
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(onlyAdmin);
+    QCOMPARE(dialog->workingAccount().getUserName(), QStringLiteral("anna"));
+    QCOMPARE(dialog->workingAccount().getHashedPassword(), QByteArray("s\xe9same"));
+    QCOMPARE(dialog->workingAccount().getServices(), 3u);
+    QTRY_VERIFY(!m_rig->master->receivedFrames(Coeth).isEmpty());
+    QByteArray sent;
+    QTRY_VERIFY([&] {
+        for (const FakeMasterFrame& frame : m_rig->master->receivedFrames(Coeth)) {
+            if (!frame.data.isEmpty() && quint8(frame.data.at(0)) == 30)
+                sent = frame.data;
+        }
+        return !sent.isEmpty();
+    }());
+    QCOMPARE(sent.mid(1, 5), MyFrameDecEnum::guardWord());
+    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(dialog->workingAccount()));
+}
+
+void TstXjerv02Form::onlyAdminIsNotRemoved()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    // Two accounts arrive with the next read: one administrator with Ambervault.
+    MyAceItem admin;
+    admin.setUserName(QStringLiteral("admin"));
+    admin.setPermission(MyAceItem::PermissionAdmin);
+    admin.setService(3);
+    MyAceItem viewer;
+    viewer.setUserName(QStringLiteral("viewer"));
+    viewer.setPermission(MyAceItem::PermissionReadOnly);
+    viewer.setService(2);
+    answer(Coeth, "1c", Coeth, QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(admin));
+    answer(Coeth, "1c02", Coeth, QByteArray::fromHex("1d0202") + MyMasterEthPlan::accountBlock(viewer));
+    dialog->cb_refreshStatusTimer_timeout();
+    QTRY_COMPARE(dialog->accountsRead().size(), 2);
+    auto* view = xjChild<QTableView>(*dialog, "tvPasswords");
+    QTRY_COMPARE(view->model()->rowCount(), 2);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("admin"));
+    QCOMPARE(view->model()->index(1, 3).data().toString(), QStringLiteral("Viewer (read-only)"));
+    view->setCurrentIndex(view->model()->index(0, 0));
+    m_rig->master->clearReceived();
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbRemoveAccount"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().text, QStringLiteral("You can not remove the only admin account !"));
+    QVERIFY(dialog->pendingTasks().isEmpty());
+    // The viewer can go, after the confirmation.
+    view->setCurrentIndex(view->model()->index(1, 0));
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbRemoveAccount"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 2);
+    QCOMPARE(m_answers->asked.last().title, QStringLiteral("Confirmation"));
+    QCOMPARE(dialog->workingAccount().getUserName(), QStringLiteral("viewer"));
+    QTRY_VERIFY([this] {
+        for (const FakeMasterFrame& frame : m_rig->master->receivedFrames(Coeth)) {
+            if (!frame.data.isEmpty() && quint8(frame.data.at(0)) == 31)
+                return true;
+        }
+        return false;
+    }());
+}
+
+void TstXjerv02Form::cardPushAddsLogAndToken()
+{
+    auto dialog = makeDialog();
+    auto* log = xjChild<QTableWidget>(*dialog, "tableCardLog");
+    auto* tokens = xjChild<QTableWidget>(*dialog, "tableCardMgmt");
+    const int tokensBefore = tokens->rowCount();
+    MyCardAccessItem card;
+    card.setId("FF");
+    card.setName(QStringLiteral("Badge"));
+    card.setBusSource(MyCardAccessItem::BusWiegand);
+    auto status = QSharedPointer<MyStatusData>::create();
+    status->setAdrAbsolue(m_master->getAbsoluteAdr());
+    status->appendStatusItem({0, QVariant::fromValue(card)});
+    status->appendStatusItem({0, QVariant::fromValue(card)});
+    dialog->cb_module_newStatus(status);
+    QCOMPARE(log->rowCount(), 2);
+    QCOMPARE(log->item(0, 1)->text(), QStringLiteral("255 (0xFF)"));
+    QCOMPARE(log->item(0, 2)->text(), QStringLiteral("Badge"));
+    QCOMPARE(tokens->rowCount(), tokensBefore + 1);
+    QVERIFY(m_rig->project->getCardAccessItems().contains(card.getUuid()));
+    // A push for another module changes nothing.
+    status->setAdrAbsolue(m_master->getAbsoluteAdr() + 1);
+    dialog->cb_module_newStatus(status);
+    dialog->cb_module_newStatus(QSharedPointer<MyStatusData>());
+    QCOMPARE(log->rowCount(), 2);
+    // An alias through the alias box, on the selected token.
+    int row = -1;
+    for (int i = 0; i < tokens->rowCount(); ++i) {
+        if (tokens->item(i, 3)->data(Qt::UserRole).toByteArray() == card.getUuid())
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    tokens->setCurrentCell(row, 1);
+    QVERIFY(xjChild<QPushButton>(*dialog, "pbAssignToken")->isEnabled());
+    QVERIFY(xjChild<QPushButton>(*dialog, "pbReleaseToken")->isEnabled());
+    m_answers->setDriver(QStringLiteral("aliasDialog"), [](QObject* shown) {
+        qobject_cast<QInputDialog*>(shown)->setTextValue(QStringLiteral("Front door"));
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbAssignToken"), Qt::LeftButton);
+    QCOMPARE(m_rig->project->getCardAccessItems().value(card.getUuid())->getName(), QStringLiteral("Front door"));
+    // Clearing the log asks first; No sends nothing.
+    m_answers->addAnswer(MyUserQuestion::No);
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbClearCardLog"), Qt::LeftButton);
+    QVERIFY(dialog->pendingTasks().isEmpty());
+    // Removing the unused token takes it out of the project.
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbReleaseToken"), Qt::LeftButton);
+    QVERIFY(!m_rig->project->getCardAccessItems().contains(card.getUuid()));
+    QCOMPARE(tokens->rowCount(), tokensBefore);
+    QVERIFY(!xjChild<QPushButton>(*dialog, "pbAssignToken")->isEnabled());
+}
+
+AMBERVAULT_TEST_WIDGETS(TstXjerv02Form)
+#include "tst_xjerv02form.moc"

@@ -1,0 +1,282 @@
+#include "core/master/mymasterethplan.h"
+
+#include "core/com/myframedecenum.h"
+#include "core/params/myethcfg.h"
+#include "support/testmain.h"
+
+#include <QDataStream>
+#include <QHostAddress>
+#include <QtTest>
+
+// The master dialog's step plan and the payload readers and writers.
+class TestMyMasterEthPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nextTask_data();
+    void nextTask();
+    void accountReply_data();
+    void accountReply();
+    void cardLogChecks_data();
+    void cardLogChecks();
+    void cardLogReadsPairs();
+    void sessionsCount_data();
+    void sessionsCount();
+    void sessionsLines();
+    void ethCfgRoundTrip();
+    void restartPayload();
+    void cardIdText_data();
+    void cardIdText();
+};
+
+namespace {
+
+using Plan = MyMasterEthPlan;
+
+Plan::Facts planFacts(int type, const QVersionNumber& version, const QVersionNumber& os)
+{
+    Plan::Facts facts;
+    facts.moduleType = type;
+    facts.version = version;
+    facts.osVersion = os;
+    return facts;
+}
+
+QByteArray planStream(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.setVersion(QDataStream::Qt_5_15);
+    write(out);
+    return bytes;
+}
+
+} // namespace
+
+void TestMyMasterEthPlan::nextTask_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<bool>("accountsRead");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("next");
+    QTest::newRow("opening step") << 82 << "30" << "30" << false << 1 << 2;
+    QTest::newRow("type 84 below 12 skips the gateway version") << 84 << "11" << "11" << false << 2 << 4;
+    QTest::newRow("type 84 at 12 reads it") << 84 << "12" << "12" << false << 2 << 3;
+    QTest::newRow("type 82 below 13 skips it") << 82 << "12.9" << "12.9" << false << 2 << 4;
+    QTest::newRow("type 83 never skips it") << 83 << "1" << "1" << false << 2 << 3;
+    QTest::newRow("os 27.1 skips the other addresses") << 82 << "27.1" << "27.1" << false << 6 << 10;
+    QTest::newRow("os 27.2 reads them") << 82 << "27.2" << "27.2" << false << 6 << 7;
+    QTest::newRow("os below 13 skips the gateway") << 84 << "12" << "12" << false << 6 << 11;
+    QTest::newRow("os 8 is below 8.0.0 for the DNS") << 84 << "8" << "8" << false << 10 << 12;
+    QTest::newRow("os 1.8.1 skips the DHCP server") << 84 << "1.8.1" << "1.8.1" << false << 12 << 14;
+    QTest::newRow("accounts read are not read again") << 82 << "30" << "30" << true << 14 << 16;
+    QTest::newRow("accounts read when empty") << 82 << "30" << "30" << false << 14 << 15;
+    QTest::newRow("no card log without access input, cloud never here") << 82 << "30" << "30" << false << 19 << 21;
+    QTest::newRow("old master skips to the end") << 84 << "1.14" << "1.14" << false << 19 << 27;
+    QTest::newRow("28.5.9 skips the status kinds") << 82 << "28.5.9" << "28.5.9" << false << 22 << 27;
+    QTest::newRow("28.6.0 asks them") << 82 << "28.6.0" << "28.6.0" << false << 23 << 24;
+    QTest::newRow("closing steps chain") << 82 << "1" << "1" << false << 33 << 34;
+    QTest::newRow("device configuration") << 82 << "1" << "1" << false << 51 << 52;
+}
+
+void TestMyMasterEthPlan::nextTask()
+{
+    QFETCH(int, type);
+    QFETCH(QString, version);
+    QFETCH(QString, os);
+    QFETCH(bool, accountsRead);
+    QFETCH(int, step);
+    QFETCH(int, next);
+    Plan::Facts facts = planFacts(type, QVersionNumber::fromString(version), QVersionNumber::fromString(os));
+    facts.accountsRead = accountsRead;
+    QCOMPARE(Plan::getNextTask(step, facts), next);
+}
+
+void TestMyMasterEthPlan::accountReply_data()
+{
+    MyAceItem account;
+    account.setUserName(QStringLiteral("anna"));
+    account.setPermission(MyAceItem::PermissionAdmin);
+    account.setService(3);
+    const QByteArray block = Plan::accountBlock(account);
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("hasItem");
+    QTest::addColumn<bool>("readFailed");
+    QTest::newRow("no account") << QByteArray::fromHex("1d0000") << true << 0 << 0 << false << false;
+    QTest::newRow("one of two") << QByteArray::fromHex("1d0201") + block << true << 2 << 1 << true << false;
+    QTest::newRow("index 0 carries none") << QByteArray::fromHex("1d0200") + block << true << 2 << 0 << false
+                                          << false;
+    QTest::newRow("damaged account") << QByteArray::fromHex("1d0201") + qCompress(QByteArray("xy")) << true << 2
+                                     << 1 << false << true;
+    QTest::newRow("other sub-command") << QByteArray::fromHex("1c0201") << false << 0 << 0 << false << false;
+    QTest::newRow("too short") << QByteArray::fromHex("1d") << false << 0 << 0 << false << false;
+}
+
+void TestMyMasterEthPlan::accountReply()
+{
+    QFETCH(QByteArray, data);
+    const Plan::AccountReply reply = Plan::readAccountReply(data);
+    QTEST(reply.taken, "taken");
+    QTEST(int(reply.count), "count");
+    QTEST(int(reply.index), "index");
+    QTEST(reply.hasItem, "hasItem");
+    QTEST(reply.readFailed, "readFailed");
+    if (reply.hasItem) {
+        QCOMPARE(reply.item.getUserName(), QStringLiteral("anna"));
+        QCOMPARE(reply.item.getServices(), 3u);
+    }
+}
+
+void TestMyMasterEthPlan::cardLogChecks_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("short") << QByteArray::fromHex("520528") << "Not enough param";
+    QTest::newRow("type") << QByteArray::fromHex("5305280000") << "Incorrect module type \"5305280000\"";
+    QTest::newRow("sub-command") << QByteArray::fromHex("5206280000") << "Incorrect subcommand \"5206280000\"";
+    QTest::newRow("io type") << QByteArray::fromHex("5205270000") << "Incorrect IO type \"5205270000\"";
+}
+
+void TestMyMasterEthPlan::cardLogChecks()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, warning);
+    QTest::ignoreMessage(QtWarningMsg, warning.toLatin1().constData());
+    Plan::CardLog log;
+    bool readOk = true;
+    QVERIFY(!Plan::readCardLog(data, 0x52, log, readOk));
+    QVERIFY(!readOk);
+}
+
+void TestMyMasterEthPlan::cardLogReadsPairs()
+{
+    MyCardAccessItem::registerMetaType();
+    MyCardAccessItem card;
+    card.setId("FF");
+    card.setName(QStringLiteral("Front door"));
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    const Plan::CardLog sent{{card, when}};
+    const QByteArray data =
+        QByteArray::fromHex("5205280000") + planStream([&](QDataStream& out) { out << sent; });
+    Plan::CardLog log;
+    bool readOk = false;
+    QVERIFY(Plan::readCardLog(data, 0x52, log, readOk));
+    QVERIFY(readOk);
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().first.getName(), QStringLiteral("Front door"));
+    QCOMPARE(log.first().second, when);
+    // A damaged list is no log, and the held one stays.
+    Plan::CardLog kept = sent;
+    QVERIFY(Plan::readCardLog(QByteArray::fromHex("520528000000000005"), 0x52, kept, readOk));
+    QVERIFY(!readOk);
+    QCOMPARE(kept, sent);
+}
+
+void TestMyMasterEthPlan::sessionsCount_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("warning");
+    const auto reply = [](quint32 service, quint32 protocol) {
+        return QByteArray::fromHex("5207") + planStream([&](QDataStream& out) {
+                   out << service << protocol << quint32(10) << quint32(3);
+               });
+    };
+    QTest::newRow("taken") << reply(1, 6) << int(Plan::SessionsTaken) << QString();
+    QTest::newRow("other service") << reply(2, 6) << int(Plan::SessionsIgnored)
+                                   << "XJERV_SESSIONSCOUNT : Unhandled service 2";
+    QTest::newRow("other protocol") << reply(1, 17) << int(Plan::SessionsIgnored)
+                                    << "XJERV_SESSIONSCOUNT : Unhandled protocol 17";
+    QTest::newRow("too few bytes completes") << QByteArray::fromHex("5207000000010000000600000000") << int(Plan::SessionsShort)
+                                             << "Not enough param";
+    QTest::newRow("other type") << QByteArray::fromHex("5307") << int(Plan::SessionsIgnored)
+                                << "Incorrect module type \"5307\"";
+}
+
+void TestMyMasterEthPlan::sessionsCount()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, result);
+    QFETCH(QString, warning);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, warning.toLatin1().constData());
+    quint32 maximum = 0;
+    quint32 used = 0;
+    QCOMPARE(int(Plan::readSessionsCount(data, 0x52, 1, 6, maximum, used)), result);
+    if (result == Plan::SessionsTaken) {
+        QCOMPARE(maximum, 10u);
+        QCOMPARE(used, 3u);
+    }
+    // The request: type, 6, service, protocol.
+    QCOMPARE(Plan::sessionsCountRequest(0x52, 1, 6), QByteArray::fromHex("52060000000100000006"));
+}
+
+void TestMyMasterEthPlan::sessionsLines()
+{
+    const QByteArray data = planStream([](QDataStream& out) {
+        out << qint8(1) << QString() << quint32(0xC0A80114);
+        out << qint8(2) << QStringLiteral("bob") << quint32(0x0A000002);
+    });
+    QCOMPARE(Plan::readSessions(data),
+             QStringLiteral("Anonymous at 192.168.1.20\nbob at 10.0.0.2"));
+    // A cut record ends the list.
+    QCOMPARE(Plan::readSessions(data.left(data.size() - 2)), QStringLiteral("Anonymous at 192.168.1.20"));
+    QCOMPARE(Plan::readSessions(QByteArray()), QString());
+}
+
+void TestMyMasterEthPlan::ethCfgRoundTrip()
+{
+    MyEthCfg cfg;
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
+    entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    cfg.setIpAddress(entry);
+    cfg.setGateway(QHostAddress(QStringLiteral("192.168.1.1")));
+    const QByteArray request = Plan::setEthCfgRequest(cfg);
+    QCOMPARE(quint8(request.at(0)), quint8(39));
+    QDataStream in(request.mid(1));
+    in.setVersion(QDataStream::Qt_5_15);
+    QString guard;
+    qint8 one = 0;
+    MyEthCfg sent;
+    in >> guard >> one >> sent;
+    QCOMPARE(guard, QString::fromLatin1(MyFrameDecEnum::guardWord()));
+    QCOMPARE(one, qint8(1));
+    QCOMPARE(sent, cfg);
+    MyEthCfg read;
+    QVERIFY(!Plan::readEthCfg(QByteArray("\x01", 1), read));
+    QCOMPARE(read, MyEthCfg());
+}
+
+void TestMyMasterEthPlan::restartPayload()
+{
+    const QByteArray payload = Plan::restartPayload();
+    QCOMPARE(payload.size(), 8);
+    QVERIFY(payload.startsWith(MyFrameDecEnum::guardWord()));
+}
+
+void TestMyMasterEthPlan::cardIdText_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hex") << QByteArray("FF") << "255 (0xFF)";
+    QTest::newRow("zero ends the text") << QByteArray("1A\0zz", 5) << "26 (0x1A)";
+    QTest::newRow("too big") << QByteArray("123456789") << "0 (0x123456789)";
+    QTest::newRow("not hex") << QByteArray("XY") << "0 (0xXY)";
+}
+
+void TestMyMasterEthPlan::cardIdText()
+{
+    QFETCH(QByteArray, id);
+    QTEST(Plan::cardIdText(id), "text");
+}
+
+AMBERVAULT_TEST_APPLESS(TestMyMasterEthPlan)
+#include "tst_mymasterethplan.moc"
