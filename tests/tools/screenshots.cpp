@@ -1490,6 +1490,11 @@ const std::vector<Entry>& registry()
         {"icon-selection", [](Context& c) { return ImagesShots::iconSelection(c.window); }},
         {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
         {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
+        {"xvoken-designer", [](Context& c) { return ImagesShots::xvokenDesigner(c.window); }},
+        {"xjalen-designer", [](Context& c) { return ImagesShots::xjalenDesigner(c.window); }},
+        {"image-chooser", [](Context&) { return ImagesShots::imageChooser(); }},
+        {"screensaver-chooser", [](Context&) { return ImagesShots::screensaverChooser(); }},
+        {"flat-image-chooser", [](Context&) { return ImagesShots::flatImageChooser(); }},
         {"station-group", [](Context& c) { return stationGroupShot(c); }},
         {"webradio-editor", [](Context& c) { return webradioEditorShot(c); }},
     };

@@ -10,5 +10,11 @@ namespace ImagesShots {
 QWidget* iconSelection(MainWindow& window);
 QWidget* imageImporter();
 QWidget* imageFilePicker();
+// The LCD designers on the first key of the project's XVOKEN or XJALEN module.
+QWidget* xvokenDesigner(MainWindow& window);
+QWidget* xjalenDesigner(MainWindow& window);
+QWidget* imageChooser();
+QWidget* screensaverChooser();
+QWidget* flatImageChooser();
 
 } // namespace ImagesShots

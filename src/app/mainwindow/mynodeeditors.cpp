@@ -5,6 +5,8 @@
 #include "app/dali/xseluslaveform.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
+#include "app/lcd/xjalendialog.h"
+#include "app/lcd/xvokendialog.h"
 #include "app/links/linkform.h"
 #include "app/modbus/mymodbusmoduleform.h"
 #include "app/modules/xbato01form.h"
@@ -144,6 +146,12 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("xolm05form"), plain([](const Context& c) -> QDialog* {
                             return new xolm05form(c.parent, dynamic_cast<MyXolm05Module*>(c.module), c.taskManager,
                                                   c.project, c.io);
+                        }));
+    registry.setFactory(QStringLiteral("XvokenDialog"), designer([](const Context& c) {
+                            return new XvokenDialog(c.project, c.io, c.taskManager, c.parent);
+                        }));
+    registry.setFactory(QStringLiteral("XjalenDialog"), designer([](const Context& c) {
+                            return new XjalenDialog(c.project, c.io, c.taskManager, c.parent);
                         }));
     return registry;
 }
