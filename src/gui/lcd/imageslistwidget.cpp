@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QDrag>
+#include <QIcon>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -45,7 +46,7 @@ void ImagesListWidget::append(quint32 imageIndex, const QString& name, const QPi
 {
     auto* item = new ImagesListWidgetItem(imageIndex);
     item->setData(Qt::ToolTipRole, name);
-    item->setData(Qt::DecorationRole, pixmap);
+    item->setIcon(QIcon(pixmap));
     addItem(item);
 }
 

@@ -125,9 +125,12 @@ QFont XvokenTile::makeFont(const MyVokenFrame::FrameFont& size) const
 {
     const QFontDatabase fonts;
     const QString family = QStringLiteral("Roboto");
-    if (size == MyVokenFrame::FontSmall)
-        return fonts.font(family, QStringLiteral("Medium"), 12);
-    return fonts.font(family, QStringLiteral("Regular"), m_grid.computeFontSize(size));
+    const bool small = size == MyVokenFrame::FontSmall;
+    const int points = small ? 12 : m_grid.computeFontSize(size);
+    QFont font = fonts.font(family, small ? QStringLiteral("Medium") : QStringLiteral("Regular"), points);
+    // Without the family the database answers its default font at its own size.
+    font.setPointSize(points);
+    return font;
 }
 
 void XvokenTile::makeAlignment(QGraphicsTextItem* item) const

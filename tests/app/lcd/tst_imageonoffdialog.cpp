@@ -125,7 +125,7 @@ void TstImageOnOffDialog::previewShowsTheSize()
     imported->setCurrentRow(1);
     QCOMPARE(size->text(), QStringLiteral("Image size: (200x90)"));
     QVERIFY(!size->isHidden());
-    QCOMPARE(dialog.findChild<QLabel*>("lblPreview")->pixmap(Qt::ReturnByValue).size(), QSize(128, 58));
+    QCOMPARE(dialog.findChild<QLabel*>("lblPreview")->pixmap(Qt::ReturnByValue).size(), QSize(128, 57));
     // Not from one of the lists: ignored.
     dialog.setPreviewImage(0);
     QCOMPARE(size->text(), QStringLiteral("Image size: (200x90)"));

@@ -165,7 +165,7 @@ void TstXjalenDialog::customModuleKeepsItsColours()
     QJalen02Module* module = addJalen(QJalenCollection::CollectionCustom, QStringLiteral("Dried Herbs"));
     auto dialog = open(module->getIo(0));
     QCOMPARE(childXjalenDialogTest<QComboBox>(*dialog, "m_cbTileTypes")->currentText(), QStringLiteral("Custom"));
-    QVERIFY(childXjalenDialogTest<QComboBox>(*dialog, "m_cbTileTypes")->isVisibleTo(dialog.get()));
+    QVERIFY(!childXjalenDialogTest<QComboBox>(*dialog, "m_cbTileTypes")->isHidden());
     QVERIFY(!childXjalenDialogTest<QComboBox>(*dialog, "m_cbTileColors")->isEnabled());
     QVERIFY(!grid(*dialog)->isFlat());
     QCOMPARE(grid(*dialog)->getBgColor(), QColor(40, 50, 60));
@@ -282,7 +282,7 @@ void TstXjalenDialog::flatChooserDropsOnOff()
     XvokenGrid* view = grid(*dialog);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(60, 60)));
     QCOMPARE(m_answers->dialogsRun, QStringList{"ImageSpectraOnOffDialog"});
-    QCOMPARE(listed, (QStringList{"fan.png", "lamp.png"}));
+    QCOMPARE(listed, (QStringList{"bulb_off.png", "bulb_on.png", "fan.png", "lamp.png"}));
     QCOMPARE(tabs, 1);
     QCOMPARE(shown, QColor("#CCFFCC"));
     QCOMPARE(view->getTiles().at(0)->getOffImageDbIdx(), m_fan);

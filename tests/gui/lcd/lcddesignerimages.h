@@ -39,7 +39,7 @@ public:
             painter.setBrush(Qt::black);
             painter.drawEllipse(image.rect().adjusted(2, 2, -2, -2));
         }
-        image.save(path, "PNG");
+        image.save(path);
         ObxDbImagesManager images;
         const quint32 key = images.insertImage(path, name);
         images.insertDeviceForThisImage(key, device);

@@ -124,7 +124,7 @@ void TstImagesListWidget::flatImagesOfTheSize()
 {
     m_images->add("lamp.png", 158, 118, {FILTER_FLAT, FILTER_B4}, DEVICE_JALEN);
     m_images->add("fan.png", 158, 118, {FILTER_FLAT, FILTER_B4}, DEVICE_JALEN);
-    m_images->add("bulb_on.png", 158, 118, {FILTER_FLAT, FILTER_B4}, DEVICE_JALEN);
+    m_images->add("0_jalen_default_on.png", 158, 118, {FILTER_FLAT, FILTER_B4}, DEVICE_JALEN);
     m_images->add("lamp.png", 104, 118, {FILTER_FLAT, FILTER_B6}, DEVICE_JALEN);
     XjalenFlatManager flats;
     flats.generatePixmaps(QStringLiteral("Pure Black"), Qt::black, Qt::white);

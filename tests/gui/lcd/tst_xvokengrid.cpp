@@ -75,6 +75,7 @@ private:
 
 void TstXvokenGrid::init()
 {
+    qRegisterMetaType<XvokenTile*>();
     m_images = std::make_unique<LcdDesignerImages>();
     m_grid = std::make_unique<XvokenGrid>();
     m_grid->resize(640, 480);
@@ -172,13 +173,20 @@ void TstXvokenGrid::pressOnSelectedTileDoesNothing()
     m_grid->draw();
     QSignalSpy changed(m_grid.get(), &XvokenGrid::currentXvokenTileChanged);
     const auto at = [this](QPointF scene) { return m_grid->mapFromScene(scene); };
-    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, at({40, 40}));
+    const auto press = [this](QPoint point) { QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, point); };
+    press(at({40, 40}));
     QCOMPARE(changed.count(), 0);
-    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, at({200, 200}));
+    QCOMPARE(m_grid->getTileIdxAtThisPosition(m_grid->mapToScene(at({200, 200}))), 3);
+    press(at({200, 200}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.takeFirst().at(0).value<XvokenTile*>(), m_grid->getTiles().at(3));
     QCOMPARE(m_grid->getSelectedTile(), m_grid->getTiles().at(3));
-    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, at({160, 60}));
+    // A viewport pixel on the partition line between the first two tiles.
+    QPoint line = at({160, 60});
+    for (int dx = -2; dx <= 2 && m_grid->getTileIdxAtThisPosition(m_grid->mapToScene(line)) != -1; ++dx)
+        line = at({160, 60}) + QPoint(dx, 0);
+    QCOMPARE(m_grid->getTileIdxAtThisPosition(m_grid->mapToScene(line)), -1);
+    press(line);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.takeFirst().at(0).value<XvokenTile*>(), nullptr);
     QCOMPARE(m_grid->getSelectedTile(), nullptr);
@@ -343,6 +351,7 @@ void TstXvokenGrid::menuValues()
 {
     QSoundIo sound(nullptr, 0);
     sound.setPowerValue(35);
+    m_grid->setGridSize(XvokenDimensions::GridB1);
     XvokenTile* tile = m_grid->getTiles().at(0);
     tile->setOutputFunction(MyVokenFrame::FunctionSound);
     tile->setOutputIo(&sound);
