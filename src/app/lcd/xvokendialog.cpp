@@ -53,8 +53,6 @@ void selectByData(QComboBox* combo, const QVariant& data)
 }
 } // namespace xvokendialog
 
-using namespace xvokendialog;
-
 XvokenDialog::XvokenDialog(MyObxManager* obx, QBaseIo* io, MyTreatComPc* treatComPc, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui_XvokenDialog)
@@ -78,7 +76,7 @@ XvokenDialog::XvokenDialog(MyObxManager* obx, QBaseIo* io, MyTreatComPc* treatCo
         return;
     }
     switch (int(io->getQBaseIoType())) {
-    case TemperatureIoType:
+    case xvokendialog::TemperatureIoType:
         break;
     case 20:
         m_outputIo = dynamic_cast<QVokenOutIo*>(io);
@@ -189,23 +187,23 @@ void XvokenDialog::fillComboBoxes()
                 ui->cbGridSize->addItem(tr("1 buttons"), 0);
         }
     }
-    selectByData(ui->cbGridSize, 2);
+    xvokendialog::selectByData(ui->cbGridSize, 2);
 
     loadImageTypes();
 
     ui->cbBacklightingMode->addItem(tr("Disabled"), 0);
     ui->cbBacklightingMode->addItem(tr("Astronomical"), 1);
     ui->cbBacklightingMode->addItem(tr("User"), 2);
-    selectByData(ui->cbBacklightingMode, 0);
+    xvokendialog::selectByData(ui->cbBacklightingMode, 0);
 
     ui->cbScreenSaverType->addItem(tr("None"), 0);
     ui->cbScreenSaverType->addItem(tr("Analogical clock"), 2);
     ui->cbScreenSaverType->addItem(tr("Numerical clock"), 3);
     ui->cbScreenSaverType->addItem(tr("Personalized"), 4);
     if (m_module->isVoken02Type()
-        && (int(m_module->getModuleType()) != MonochromeModuleType || m_module->getVersion().majorVersion() > 84))
+        && (int(m_module->getModuleType()) != xvokendialog::MonochromeModuleType || m_module->getVersion().majorVersion() > 84))
         ui->cbScreenSaverType->addItem(tr("Temperature"), 5);
-    selectByData(ui->cbScreenSaverType, 2);
+    xvokendialog::selectByData(ui->cbScreenSaverType, 2);
 
     const QPair<const char*, int> alignments[] = {
         {QT_TR_NOOP("Top-left"), 34},    {QT_TR_NOOP("Top-center"), 33},    {QT_TR_NOOP("Top-right"), 36},
@@ -214,11 +212,11 @@ void XvokenDialog::fillComboBoxes()
     };
     for (const auto& alignment : alignments)
         ui->cbTextAlignment->addItem(tr(alignment.first), alignment.second);
-    selectByData(ui->cbTextAlignment, 65);
+    xvokendialog::selectByData(ui->cbTextAlignment, 65);
     ui->cbTextSize->addItem(tr("Small"), 1);
     ui->cbTextSize->addItem(tr("Medium"), 2);
     ui->cbTextSize->addItem(tr("Big"), 3);
-    selectByData(ui->cbTextSize, 1);
+    xvokendialog::selectByData(ui->cbTextSize, 1);
 }
 
 bool XvokenDialog::projectHasIoType(int type) const
@@ -250,14 +248,14 @@ void XvokenDialog::loadImageTypes()
     ui->cbImageType->addItem(tr("Clock"), 5);
     if (m_module->isVoken02Type())
         ui->cbImageType->addItem(tr("Temperature menu"), 2);
-    if (projectHasIoType(SoundIoType))
+    if (projectHasIoType(xvokendialog::SoundIoType))
         ui->cbImageType->addItem(tr("Sound menu"), 3);
-    if (projectHasIoType(FanCoilIoType))
+    if (projectHasIoType(xvokendialog::FanCoilIoType))
         ui->cbImageType->addItem(tr("XHUMO menu"), 6);
-    if (projectHasModuleType(HvacModuleType))
+    if (projectHasModuleType(xvokendialog::HvacModuleType))
         //: HVAC stands for 'Heating, ventilation, and air conditioning'
         ui->cbImageType->addItem(tr("HVAC menu"), 10);
-    if (projectHasIoType(FanRegulatorIoType))
+    if (projectHasIoType(xvokendialog::FanRegulatorIoType))
         ui->cbImageType->addItem(tr("XKOLA menu"), 9);
 }
 
@@ -335,8 +333,8 @@ void XvokenDialog::loadSettings()
 
 void XvokenDialog::loadConfigurationTab()
 {
-    selectByData(ui->cbGridSize, m_module->getVokenGridSize());
-    if (int(m_module->getModuleType()) == MonochromeModuleType && m_module->getVersion().majorVersion() <= 66) {
+    xvokendialog::selectByData(ui->cbGridSize, m_module->getVokenGridSize());
+    if (int(m_module->getModuleType()) == xvokendialog::MonochromeModuleType && m_module->getVersion().majorVersion() <= 66) {
         ui->cbPushHandling->setChecked(false);
         ui->cbPushHandling->setEnabled(false);
     } else {
@@ -353,14 +351,14 @@ void XvokenDialog::loadBacklightingTab()
     ui->sbScreensaverPerc->setValue(backlight.getScreensaverPercent());
     ui->sbScreensaverSec->setValue(backlight.getScreensaverTimeoutSec());
     const int mode = int(backlight.getNightIntensityMode());
-    selectByData(ui->cbBacklightingMode, mode);
+    xvokendialog::selectByData(ui->cbBacklightingMode, mode);
     ui->sbBacklightingPerc->setEnabled(mode != 0);
     ui->sbBacklightingPerc->setValue(backlight.getNightOnPercent());
     ui->sbTimeFrom->setTime(backlight.getStartNight());
     ui->sbTimeTo->setTime(backlight.getEndNight());
     ui->sbTimeFrom->setEnabled(mode == 2);
     ui->sbTimeTo->setEnabled(mode == 2);
-    if (int(m_module->getModuleType()) == ColourModuleType && m_module->getVersion().majorVersion() <= 9) {
+    if (int(m_module->getModuleType()) == xvokendialog::ColourModuleType && m_module->getVersion().majorVersion() <= 9) {
         ui->cbDediVar->setChecked(true);
         ui->cbDediVar->setEnabled(false);
     } else {
@@ -531,7 +529,7 @@ void XvokenDialog::saveTiles()
         if (input)
             input->setLongPush(tile->hasLongPush());
         output->setTypeOutput(tile->isEnabled() ? int(tile->getOutputFunction()) : 0);
-        output->setOutput(showsOutputIo(tile->getOutputFunction()) ? tile->getOutputIo() : nullptr);
+        output->setOutput(xvokendialog::showsOutputIo(tile->getOutputFunction()) ? tile->getOutputIo() : nullptr);
     }
 }
 
@@ -557,22 +555,22 @@ QList<QBaseIo*> XvokenDialog::outputCandidates(int function) const
     int type = 0;
     switch (function) {
     case 2:
-        type = TemperatureIoType;
+        type = xvokendialog::TemperatureIoType;
         break;
     case 3:
-        type = SoundIoType;
+        type = xvokendialog::SoundIoType;
         break;
     case 6:
-        type = FanCoilIoType;
+        type = xvokendialog::FanCoilIoType;
         break;
     case 9:
-        type = FanRegulatorIoType;
+        type = xvokendialog::FanRegulatorIoType;
         break;
     case 10:
         for (QBaseModule* module : m_pObx->getModuleList()) {
-            if (int(module->getModuleType()) != HvacModuleType)
+            if (int(module->getModuleType()) != xvokendialog::HvacModuleType)
                 continue;
-            if (QBaseIo* io = module->getIo(QBaseIoDefs::TypeIo(TemperatureIoType), 0))
+            if (QBaseIo* io = module->getIo(QBaseIoDefs::TypeIo(xvokendialog::TemperatureIoType), 0))
                 candidates.append(io);
         }
         return candidates;
@@ -672,7 +670,7 @@ void XvokenDialog::loadTileSettings(XvokenTile* tile)
     const QSignalBlocker blockTransparency(ui->cbTransparency);
 
     ui->gbImageType->setEnabled(true);
-    selectByData(ui->cbImageType, int(tile->getOutputFunction()));
+    xvokendialog::selectByData(ui->cbImageType, int(tile->getOutputFunction()));
     ui->cbImageType->setEnabled(true);
     const int position = tile->getPosition();
     const int function = tile->getOutputFunction();
@@ -689,8 +687,8 @@ void XvokenDialog::loadTileSettings(XvokenTile* tile)
         ui->editTileText->setText(tile->getText());
         ui->cbDisplayValue->setChecked(tile->hasDisplayValue());
         ui->cbDisplayName->setChecked(tile->hasDisplayName());
-        selectByData(ui->cbTextAlignment, int(tile->getTextAlignment()));
-        selectByData(ui->cbTextSize, int(tile->getTextSize()));
+        xvokendialog::selectByData(ui->cbTextAlignment, int(tile->getTextAlignment()));
+        xvokendialog::selectByData(ui->cbTextSize, int(tile->getTextSize()));
         ui->cbLongPush->setChecked(tile->hasLongPush());
         ui->cbLongPush->setEnabled(!tile->isLongPushForced());
         ui->cbTransparency->setChecked(tile->hasTransparency());
@@ -703,7 +701,7 @@ void XvokenDialog::loadTileSettings(XvokenTile* tile)
     case 9:
     case 10:
         tile->setTextSize(MyVokenFrame::FontSmall);
-        selectByData(ui->cbTextSize, 1);
+        xvokendialog::selectByData(ui->cbTextSize, 1);
         ui->gbImageSelection->setEnabled(false);
         ui->gbImageSettings->setEnabled(false);
         ui->pbAutoName->setEnabled(false);
@@ -719,8 +717,8 @@ void XvokenDialog::loadTileSettings(XvokenTile* tile)
     case 5:
         tile->setTextAlignment(MyVokenFrame::AlignVCenter | MyVokenFrame::AlignHCenter);
         tile->setTextSize(MyVokenFrame::FontMedium);
-        selectByData(ui->cbTextAlignment, 17);
-        selectByData(ui->cbTextSize, 2);
+        xvokendialog::selectByData(ui->cbTextAlignment, 17);
+        xvokendialog::selectByData(ui->cbTextSize, 2);
         ui->gbImageSelection->setEnabled(false);
         ui->gbImageSettings->setEnabled(false);
         ui->pbAutoName->setEnabled(false);
@@ -899,7 +897,7 @@ void XvokenDialog::changeGridSize(int index)
 void XvokenDialog::changeBacklightingScreensaverSec(int value)
 {
     if (value != 0 && ui->cbScreenSaverType->currentData().toInt() == 0)
-        selectByData(ui->cbScreenSaverType, 2);
+        xvokendialog::selectByData(ui->cbScreenSaverType, 2);
 }
 
 void XvokenDialog::changeBacklightingMode(int index)
