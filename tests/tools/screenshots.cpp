@@ -1546,6 +1546,11 @@ const std::vector<Entry>& registry()
         {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
         {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
         {"images-db-manager", [](Context&) { return ImagesShots::imagesDbManager(); }},
+        {"xvoken-designer", [](Context& c) { return ImagesShots::xvokenDesigner(c.window); }},
+        {"xjalen-designer", [](Context& c) { return ImagesShots::xjalenDesigner(c.window); }},
+        {"image-chooser", [](Context&) { return ImagesShots::imageChooser(); }},
+        {"screensaver-chooser", [](Context&) { return ImagesShots::screensaverChooser(); }},
+        {"flat-image-chooser", [](Context&) { return ImagesShots::flatImageChooser(); }},
         {"station-group", [](Context& c) { return stationGroupShot(c); }},
         {"webradio-editor", [](Context& c) { return webradioEditorShot(c); }},
     };

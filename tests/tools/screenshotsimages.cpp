@@ -2,7 +2,11 @@
 
 #include "app/lcd/imagesdbmanagerdialog.h"
 #include "app/lcd/imgfiledialog.h"
+#include "app/lcd/imageonoffdialog.h"
+#include "app/lcd/imagespectraonoffdialog.h"
 #include "app/lcd/imgimporterdialog.h"
+#include "app/lcd/xjalendialog.h"
+#include "app/lcd/xvokendialog.h"
 #include "app/lcd/myiconeselectionform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/foundation/qinisettings.h"
@@ -10,6 +14,9 @@
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/images/obxdbstartup.h"
+#include "core/lcd/xjalenflatmanager.h"
+#include "core/modules/family/mybasevokenmodule.h"
+#include "core/project/myobxmanager.h"
 #include "tools/systemimages/mysystemimagesgenerator.h"
 
 #include <QAbstractItemView>
@@ -92,6 +99,82 @@ QWidget* imageFilePicker()
 QWidget* imagesDbManager()
 {
     return new ImagesDbManagerDialog(nullptr);
+}
+
+namespace {
+
+MyBaseVokenModule* lcdModuleImagesShots(MainWindow& window, QBaseModuleDefs::ModuleType type)
+{
+    MyObxManager* project = window.getObxManager();
+    auto* module = dynamic_cast<MyBaseVokenModule*>(project->getModuleListByModType(type).value(0));
+    if (!module)
+        module = dynamic_cast<MyBaseVokenModule*>(project->CreateModuleItem(type, 0x77, QVersionNumber(85)));
+    return module;
+}
+
+template<class Dialog> QWidget* designerImagesShots(MainWindow& window, QBaseModuleDefs::ModuleType type)
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    MyBaseVokenModule* module = lcdModuleImagesShots(window, type);
+    if (!module)
+        return nullptr;
+    auto* dialog = new Dialog(window.getObxManager(), module->getIo(0), nullptr);
+    dialog->loadFromObx();
+    dialog->resize(1000, 820);
+    return dialog;
+}
+
+} // namespace
+
+QWidget* xvokenDesigner(MainWindow& window)
+{
+    return designerImagesShots<XvokenDialog>(window, QBaseModuleDefs::XVOKEN01);
+}
+
+QWidget* xjalenDesigner(MainWindow& window)
+{
+    MyBaseVokenModule* module = lcdModuleImagesShots(window, QBaseModuleDefs::XJALEN02);
+    if (module) {
+        module->setCollection(QJalenCollection::CollectionFlat);
+        module->setThemeName(QStringLiteral("Dried Herbs"));
+    }
+    return designerImagesShots<XjalenDialog>(window, QBaseModuleDefs::XJALEN02);
+}
+
+QWidget* imageChooser()
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    auto* chooser = new ImageOnOffDialog(0, 0, XvokenDimensions::GridB4);
+    chooser->load();
+    chooser->resize(820, 520);
+    return chooser;
+}
+
+QWidget* screensaverChooser()
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    auto* chooser = new ImageOnOffDialog(0, XvokenDimensions::GridScreensaver);
+    chooser->load();
+    chooser->resize(820, 520);
+    return chooser;
+}
+
+QWidget* flatImageChooser()
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    static XjalenFlatManager* flats = nullptr;
+    if (!flats) {
+        flats = new XjalenFlatManager;
+        flats->generatePixmaps(QStringLiteral("Dried Herbs"), QColor(0x83, 0x7A, 0x5B), QColor(0xCC, 0xFF, 0xCC));
+    }
+    auto* chooser = new ImageSpectraOnOffDialog(*flats, 0, 0, XvokenDimensions::GridB4);
+    chooser->load();
+    chooser->resize(820, 520);
+    return chooser;
 }
 
 } // namespace ImagesShots

@@ -11,5 +11,11 @@ QWidget* iconSelection(MainWindow& window);
 QWidget* imageImporter();
 QWidget* imageFilePicker();
 QWidget* imagesDbManager();
+// The LCD designers on the first key of the project's XVOKEN or XJALEN module.
+QWidget* xvokenDesigner(MainWindow& window);
+QWidget* xjalenDesigner(MainWindow& window);
+QWidget* imageChooser();
+QWidget* screensaverChooser();
+QWidget* flatImageChooser();
 
 } // namespace ImagesShots

@@ -6,6 +6,8 @@
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/doorstation/mydoorstationform.h"
+#include "app/lcd/xjalendialog.h"
+#include "app/lcd/xvokendialog.h"
 #include "app/links/linkform.h"
 #include "app/master/xjerv02form.h"
 #include "app/modbus/mymodbusmoduleform.h"
@@ -254,5 +256,11 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     // From the module node without an I/O: the dialog then closes at once.
     registry.setFactory(QStringLiteral("polutherm01form"),
                         plain([](const Context& c) -> QDialog* { return new polutherm01form(c.parent, c.io); }));
+    registry.setFactory(QStringLiteral("XvokenDialog"), designer([](const Context& c) {
+                            return new XvokenDialog(c.project, c.io, c.taskManager, c.parent);
+                        }));
+    registry.setFactory(QStringLiteral("XjalenDialog"), designer([](const Context& c) {
+                            return new XjalenDialog(c.project, c.io, c.taskManager, c.parent);
+                        }));
     return registry;
 }

@@ -92,6 +92,8 @@ private slots:
     void touchScreenInputOpensTheScreenLayout();
     void sensorIoOpensItsModuleDialog_data();
     void sensorIoOpensItsModuleDialog();
+    void lcdKeyOpensItsDesigner_data();
+    void lcdKeyOpensItsDesigner();
     void pulseCounterNodeOpensItsDialog_data();
     void pulseCounterNodeOpensItsDialog();
     void modbusTestModeOpensTheTestDialog();
@@ -839,6 +841,51 @@ void TestMainWindowTreeWiring::sensorIoOpensItsModuleDialog()
     QVERIFY(pressKey(treeName, nodes.first(), Qt::Key_Return, Qt::AltModifier));
     QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
     QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(project().isModified(), accept);
+    QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Renamed module") : before);
+}
+
+void TestMainWindowTreeWiring::lcdKeyOpensItsDesigner_data()
+{
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("XVOKEN01 accepted") << int(QBaseModuleDefs::XVOKEN01) << "XvokenDialog" << true;
+    QTest::newRow("XVOKEN01 cancelled") << int(QBaseModuleDefs::XVOKEN01) << "XvokenDialog" << false;
+    QTest::newRow("XJALEN02 accepted") << int(QBaseModuleDefs::XJALEN02) << "XjalenDialog" << true;
+    QTest::newRow("XJALEN02 cancelled") << int(QBaseModuleDefs::XJALEN02) << "XjalenDialog" << false;
+}
+
+// A key of an LCD push-button opens its screen designer; OK writes the module
+// name and marks the project modified, Cancel leaves both.
+void TestMainWindowTreeWiring::lcdKeyOpensItsDesigner()
+{
+    QFETCH(int, moduleType);
+    QFETCH(QString, dialog);
+    QFETCH(bool, accept);
+    QBaseModule* module = project().getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
+    QVERIFY(module);
+    const QString before = module->getModuleName();
+    QBaseIo* key = module->getIo(0);
+    QList<QTreeWidgetItem*> nodes;
+    const char* treeName = "inputTree";
+    for (const char* name : {"inputTree", "outputTree"}) {
+        if (nodes.isEmpty()) {
+            nodes = tree(name)->findTreewidgetItemToUpdate(
+                QNodeData::DataIo, {static_cast<long long>(reinterpret_cast<quintptr>(key))});
+            treeName = name;
+        }
+    }
+    QVERIFY(!nodes.isEmpty());
+    m_answers->setDriver(dialog, [accept](QObject* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Renamed module"));
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+        return qobject_cast<QDialog*>(shown)->result();
+    });
+    QVERIFY(pressKey(treeName, nodes.first(), Qt::Key_Return, Qt::AltModifier));
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(module->getModuleName(), accept ? QStringLiteral("Renamed module") : before);
 }

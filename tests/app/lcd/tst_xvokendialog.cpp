@@ -1,0 +1,639 @@
+#include "app/lcd/xvokendialog.h"
+#include "core/io/qinputio.h"
+#include "core/io/qtempio.h"
+#include "core/io/qvokenoutio.h"
+#include "core/links/qbaselink.h"
+#include "core/modules/family/mybasevokenmodule.h"
+#include "core/project/myobxmanager.h"
+#include "gui/lcd/imageslistwidget.h"
+#include "gui/lcd/lcddesignerimages.h"
+#include "gui/lcd/xvokengrid.h"
+#include "gui/lcd/xvokentile.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+template<class T> T* childXvokenDialogTest(QObject& dialog, const char* name)
+{
+    T* child = dialog.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qWarning("no child %s", name);
+    return child;
+}
+
+QStringList itemTextsXvokenDialogTest(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+void chooseXvokenDialogTest(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+}
+
+void dropXvokenDialogTest(QWidget* target, quint32 key)
+{
+    std::unique_ptr<QMimeData> mime(ImagesListWidget::createMimeData(key));
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+void pressXvokenDialogTest(QDialog& dialog, QDialogButtonBox::StandardButton which)
+{
+    childXvokenDialogTest<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
+}
+
+} // namespace
+
+// The LCD push-button screen designer driven as an installer would: the
+// module-wide tabs, the button panel, the image choosers and what OK and
+// Cancel leave in the module.
+class TstXvokenDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutProjectCloses();
+    void gridSizesWhilePositionsAreFree_data();
+    void gridSizesWhilePositionsAreFree();
+    void pushHandlingFromVersion67_data();
+    void pushHandlingFromVersion67();
+    void softDimmingOfOldColourModule();
+    void temperatureScreensaverOffered_data();
+    void temperatureScreensaverOffered();
+    void screensaverDelayAndType();
+    void unknownScreensaverTypeSavedAsAnalogClock();
+    void temperatureScreensaverStoresTheAddress();
+    void nightModeSaves_data();
+    void nightModeSaves();
+    void frameColorStyleSheet();
+    void partitionColorFromTheColourDialog();
+    void cancelLeavesTheModule();
+    void fourButtonsSaveDefaultsAndUnusedOutputs();
+    void hiddenSpecialMenuWithoutOutputBlocksSaving();
+    void linkedInputStaysAButton();
+    void soundMenuTakesTheProjectsSoundIo();
+    void temperatureMenuShowsTheModulesSensor();
+    void clockForcesItsTextSettings();
+    void defaultPictureResetsOneIndex_data();
+    void defaultPictureResetsOneIndex();
+    void doubleClickOpensTheChooser();
+    void screensaverImageFromTheChooser();
+    void temperatureSensorAsEditedIo();
+
+private:
+    MyBaseVokenModule* addVoken(int major, quint32 serial = 0x11);
+    std::unique_ptr<XvokenDialog> open(QBaseIo* io);
+    XvokenGrid* grid(XvokenDialog& dialog) { return childXvokenDialogTest<XvokenGrid>(dialog, "xvokenGrid"); }
+
+    std::unique_ptr<LcdDesignerImages> m_images;
+    std::unique_ptr<MyObxManager> m_project;
+    std::unique_ptr<TestUserQuestion> m_answers;
+};
+
+void TstXvokenDialog::initTestCase()
+{
+    Q_INIT_RESOURCE(ambervault);
+}
+
+void TstXvokenDialog::init()
+{
+    m_images = std::make_unique<LcdDesignerImages>();
+    m_images->addVokenDefaults();
+    m_project = std::make_unique<MyObxManager>();
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+}
+
+void TstXvokenDialog::cleanup()
+{
+    XvokenDialog::setMenuRunner(nullptr);
+    m_answers.reset();
+    m_project.reset();
+    m_images.reset();
+}
+
+MyBaseVokenModule* TstXvokenDialog::addVoken(int major, quint32 serial)
+{
+    return dynamic_cast<MyBaseVokenModule*>(
+        m_project->CreateModuleItem(QBaseModuleDefs::XVOKEN01, serial, QVersionNumber(major)));
+}
+
+std::unique_ptr<XvokenDialog> TstXvokenDialog::open(QBaseIo* io)
+{
+    auto dialog = std::make_unique<XvokenDialog>(m_project.get(), io, nullptr);
+    dialog->loadFromObx();
+    return dialog;
+}
+
+void TstXvokenDialog::withoutProjectCloses()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    QTest::ignoreMessage(QtWarningMsg, "m_pObx is null.");
+    XvokenDialog dialog(nullptr, module->getIo(0), nullptr);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
+    QCOMPARE(m_answers->asked.first().text, QStringLiteral("Application seems corrupted."));
+    dialog.loadFromObx();
+    dialog.show();
+    QTRY_VERIFY(!dialog.isVisible());
+}
+
+void TstXvokenDialog::gridSizesWhilePositionsAreFree_data()
+{
+    QTest::addColumn<int>("linkedPosition");
+    QTest::addColumn<QStringList>("sizes");
+    QTest::newRow("all free") << -1 << QStringList{"6 buttons", "4 buttons", "2 buttons", "1 buttons"};
+    QTest::newRow("position 6 linked") << 5 << QStringList{"6 buttons"};
+    QTest::newRow("position 5 linked") << 4 << QStringList{"6 buttons"};
+    QTest::newRow("position 3 linked") << 2 << QStringList{"6 buttons", "4 buttons"};
+    QTest::newRow("position 2 linked") << 1 << QStringList{"6 buttons", "4 buttons", "2 buttons"};
+    QTest::newRow("position 1 linked") << 0 << QStringList{"6 buttons", "4 buttons", "2 buttons", "1 buttons"};
+}
+
+void TstXvokenDialog::gridSizesWhilePositionsAreFree()
+{
+    QFETCH(int, linkedPosition);
+    QFETCH(QStringList, sizes);
+    MyBaseVokenModule* module = addVoken(85);
+    QBaseModule* relays = m_project->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x51, QVersionNumber(3));
+    if (linkedPosition >= 0) {
+        QBaseIo* input = module->getInIo(linkedPosition);
+        QVERIFY(input->addLink(m_project->CreateNewLinkItem(input, relays->getIo(0))));
+    }
+    auto dialog = open(module->getIo(0));
+    auto* combo = childXvokenDialogTest<QComboBox>(*dialog, "cbGridSize");
+    QCOMPARE(itemTextsXvokenDialogTest(combo), sizes);
+}
+
+void TstXvokenDialog::pushHandlingFromVersion67_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("66") << 66 << false << false;
+    QTest::newRow("67") << 67 << true << true;
+}
+
+void TstXvokenDialog::pushHandlingFromVersion67()
+{
+    QFETCH(int, major);
+    QFETCH(bool, enabled);
+    QFETCH(bool, saved);
+    MyBaseVokenModule* module = addVoken(major);
+    module->getParamRef().setHandleFirstPush(true);
+    auto dialog = open(module->getIo(0));
+    auto* box = childXvokenDialogTest<QCheckBox>(*dialog, "cbPushHandling");
+    QCOMPARE(box->isEnabled(), enabled);
+    QCOMPARE(box->isChecked(), enabled);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(module->getParamConst().getHandleFirstPush(), saved);
+}
+
+void TstXvokenDialog::softDimmingOfOldColourModule()
+{
+    QBaseModule* module = m_project->CreateModuleItem(QBaseModuleDefs::XJALEN02, 0x21, QVersionNumber(9));
+    auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
+    voken->getParamRef().setDediVar(false);
+    auto dialog = open(module->getIo(0));
+    auto* box = childXvokenDialogTest<QCheckBox>(*dialog, "cbDediVar");
+    QVERIFY(box->isChecked());
+    QVERIFY(!box->isEnabled());
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QVERIFY(voken->getParamConst().getDediVar());
+}
+
+void TstXvokenDialog::temperatureScreensaverOffered_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("XVOKEN02 85") << 38 << 85 << true;
+    QTest::newRow("XVOKEN02 83") << 38 << 83 << false;
+    QTest::newRow("XVOKEN01 86") << 38 << 86 << false;
+    QTest::newRow("XJALEN02") << 41 << 11 << true;
+}
+
+void TstXvokenDialog::temperatureScreensaverOffered()
+{
+    QFETCH(int, type);
+    QFETCH(int, major);
+    QFETCH(bool, offered);
+    QBaseModule* module = m_project->CreateModuleItem(QBaseModuleDefs::ModuleType(type), 0x31, QVersionNumber(major));
+    auto dialog = open(module->getIo(0));
+    auto* combo = childXvokenDialogTest<QComboBox>(*dialog, "cbScreenSaverType");
+    QStringList types{"None", "Analogical clock", "Numerical clock", "Personalized"};
+    if (offered)
+        types << "Temperature";
+    QCOMPARE(itemTextsXvokenDialogTest(combo), types);
+}
+
+void TstXvokenDialog::screensaverDelayAndType()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    auto dialog = open(module->getIo(0));
+    auto* type = childXvokenDialogTest<QComboBox>(*dialog, "cbScreenSaverType");
+    auto* delay = childXvokenDialogTest<QSpinBox>(*dialog, "sbScreensaverSec");
+    chooseXvokenDialogTest(type, "None");
+    delay->setValue(0);
+    chooseXvokenDialogTest(type, "Numerical clock");
+    QCOMPARE(delay->value(), 60);
+    chooseXvokenDialogTest(type, "Personalized");
+    QVERIFY(childXvokenDialogTest<QPushButton>(*dialog, "btnScreensaverPerso")->isEnabled());
+    chooseXvokenDialogTest(type, "None");
+    QVERIFY(!childXvokenDialogTest<QPushButton>(*dialog, "btnScreensaverPerso")->isEnabled());
+    delay->setValue(0);
+    QCOMPARE(type->currentText(), QStringLiteral("None"));
+    delay->setValue(10);
+    QCOMPARE(type->currentText(), QStringLiteral("Analogical clock"));
+}
+
+void TstXvokenDialog::unknownScreensaverTypeSavedAsAnalogClock()
+{
+    MyBaseVokenModule* module = addVoken(86);
+    module->getParamRef().getParamBl().setScreenSaverType(QParamBacklightVoken::ScreenSaverTemperature);
+    auto dialog = open(module->getIo(0));
+    QCOMPARE(childXvokenDialogTest<QComboBox>(*dialog, "cbScreenSaverType")->currentData().toInt(), 2);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(module->getParamConst().getParamBl().getScreenSaverType(), QParamBacklightVoken::ScreenSaverAnalogClock);
+    QVERIFY(module->getParamConst().getParamBl().getScreensaverParam().isEmpty());
+}
+
+void TstXvokenDialog::temperatureScreensaverStoresTheAddress()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    module->setLocalAdr(0x1234);
+    auto dialog = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbScreenSaverType"), "Temperature");
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    const QParamBacklightVoken& backlight = module->getParamConst().getParamBl();
+    QCOMPARE(backlight.getScreenSaverType(), QParamBacklightVoken::ScreenSaverTemperature);
+    QCOMPARE(backlight.getScreensaverParam(), (QList<quint8>{0x12, 0x34}));
+}
+
+void TstXvokenDialog::nightModeSaves_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::newRow("disabled") << "Disabled" << 0 << QTime() << QTime();
+    QTest::newRow("astronomical") << "Astronomical" << 30 << QTime() << QTime();
+    QTest::newRow("user") << "User" << 30 << QTime(21, 30) << QTime(5, 45);
+}
+
+void TstXvokenDialog::nightModeSaves()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, percent);
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    MyBaseVokenModule* module = addVoken(85);
+    auto dialog = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbBacklightingMode"), mode);
+    auto* nightPercent = childXvokenDialogTest<QSpinBox>(*dialog, "sbBacklightingPerc");
+    auto* start = childXvokenDialogTest<QTimeEdit>(*dialog, "sbTimeFrom");
+    QCOMPARE(nightPercent->isEnabled(), percent != 0);
+    QCOMPARE(start->isEnabled(), from.isValid());
+    nightPercent->setValue(30);
+    start->setTime(QTime(21, 30));
+    childXvokenDialogTest<QTimeEdit>(*dialog, "sbTimeTo")->setTime(QTime(5, 45));
+    childXvokenDialogTest<QSpinBox>(*dialog, "sbActive")->setValue(70);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    const QParamBacklightVoken& backlight = module->getParamConst().getParamBl();
+    QCOMPARE(int(backlight.getNightOnPercent()), percent);
+    QCOMPARE(backlight.getStartNight(), from);
+    QCOMPARE(backlight.getEndNight(), to);
+    QCOMPARE(int(backlight.getDayOnPercent()), 70);
+}
+
+void TstXvokenDialog::frameColorStyleSheet()
+{
+    QFrame frame;
+    XvokenDialog::changeFrameColor(&frame, QColor(0, 128, 255));
+    QCOMPARE(frame.styleSheet(), QStringLiteral("background-color: rgb(0,128,255);"));
+}
+
+void TstXvokenDialog::partitionColorFromTheColourDialog()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    auto dialog = open(module->getIo(0));
+    m_answers->setDriver(QStringLiteral("xvokenColorDialog"), [](QObject* shown) {
+        auto* colours = qobject_cast<QColorDialog*>(shown);
+        colours->setCurrentColor(QColor(10, 20, 30));
+        colours->accept();
+        return colours->result();
+    });
+    childXvokenDialogTest<QPushButton>(*dialog, "btnModifyPartitionColor")->click();
+    QCOMPARE(grid(*dialog)->getPartitionColor(), QColor(10, 20, 30));
+    QCOMPARE(childXvokenDialogTest<QFrame>(*dialog, "framePartitionColor")->styleSheet(),
+             QStringLiteral("background-color: rgb(10,20,30);"));
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(module->getParamConst().getBorderColor(), QColor(10, 20, 30));
+}
+
+void TstXvokenDialog::cancelLeavesTheModule()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    auto* output = dynamic_cast<QVokenOutIo*>(module->getOutIo(0));
+    output->setIoName(QStringLiteral("Hall"));
+    const int gridSize = module->getVokenGridSize();
+    const quint8 active = module->getParamConst().getParamBl().getDayOnPercent();
+    auto dialog = open(module->getIo(0));
+    childXvokenDialogTest<QLineEdit>(*dialog, "editTileText")->setText(QStringLiteral("Changed"));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbGridSize"), "1 buttons");
+    childXvokenDialogTest<QSpinBox>(*dialog, "sbActive")->setValue(10);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(output->getIoName(), QStringLiteral("Hall"));
+    QCOMPARE(module->getVokenGridSize(), gridSize);
+    QCOMPARE(module->getParamConst().getParamBl().getDayOnPercent(), active);
+}
+
+void TstXvokenDialog::fourButtonsSaveDefaultsAndUnusedOutputs()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    QBaseModule* amplifier = m_project->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x41, QVersionNumber(3));
+    QBaseIo* sound = amplifier->getIo(QBaseIoDefs::TypeIo(18), 0);
+    QVERIFY(sound);
+    const quint32 picture = m_images->add("lamp.bmp", 50, 50, {FILTER_B4});
+    for (int n = 0; n < 6; ++n) {
+        auto* output = dynamic_cast<QVokenOutIo*>(module->getOutIo(n));
+        output->setTypeOutput(QVokenOutIo::FunctionButton);
+        output->setImageOnDbId(QVokenOutIo::NoImageDbId);
+        output->setImageOffDbId(n == 1 ? picture : QVokenOutIo::NoImageDbId);
+    }
+    auto* sixth = dynamic_cast<QVokenOutIo*>(module->getOutIo(5));
+    sixth->setTypeOutput(QVokenOutIo::FunctionSound);
+    sixth->setOutput(sound);
+    auto dialog = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbGridSize"), "4 buttons");
+    QCOMPARE(grid(*dialog)->getTiles().at(0)->getOnImageDbIdx(), 0u);
+    childXvokenDialogTest<QLineEdit>(*dialog, "editTileText")->setText(QStringLiteral("Kitchen"));
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    for (int n = 0; n < 6; ++n) {
+        const auto* output = dynamic_cast<const QVokenOutIo*>(module->getOutIo(n));
+        QCOMPARE(output->getOutputFunctionType(), n < 4 ? 1 : 0);
+        QCOMPARE(output->getImageOnDbId(), m_images->defaultOn.value(FILTER_B4));
+        QCOMPARE(output->getImageOffDbId(), n == 1 ? picture : m_images->defaultOff.value(FILTER_B4));
+    }
+    // The hidden special menu keeps its I/O; a hidden button has none.
+    QCOMPARE(sixth->getOutput(), sound);
+    QCOMPARE(dynamic_cast<QVokenOutIo*>(module->getOutIo(4))->getOutput(), nullptr);
+    QCOMPARE(module->getOutIo(0)->getIoName(), QStringLiteral("Kitchen"));
+    QCOMPARE(module->getVokenGridSize(), 2);
+    QVERIFY(!module->getPictureImageList().isEmpty());
+}
+
+void TstXvokenDialog::hiddenSpecialMenuWithoutOutputBlocksSaving()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    m_project->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x41, QVersionNumber(3));
+    for (int n = 0; n < 6; ++n)
+        dynamic_cast<QVokenOutIo*>(module->getOutIo(n))->setTypeOutput(QVokenOutIo::FunctionButton);
+    auto* sixth = dynamic_cast<QVokenOutIo*>(module->getOutIo(5));
+    sixth->setTypeOutput(QVokenOutIo::FunctionSound);
+    auto dialog = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbGridSize"), "4 buttons");
+    childXvokenDialogTest<QLineEdit>(*dialog, "editTileText")->setText(QStringLiteral("Kitchen"));
+    dialog->show();
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Please select an output."));
+    QCOMPARE(m_answers->asked.first().text, QStringLiteral("No output selected for special menu on button 6"));
+    QCOMPARE(sixth->getOutputFunctionType(), 3);
+    QVERIFY(module->getOutIo(0)->getIoName() != QStringLiteral("Kitchen"));
+}
+
+void TstXvokenDialog::linkedInputStaysAButton()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    QBaseModule* relays = m_project->CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x51, QVersionNumber(3));
+    QBaseIo* target = relays->getIo(1);
+    target->setIoName(QStringLiteral("Garden lights"));
+    QBaseIo* input = module->getInIo(1);
+    QVERIFY(input->addLink(m_project->CreateNewLinkItem(input, target)));
+    auto dialog = open(module->getIo(1));
+    QCOMPARE(grid(*dialog)->getSelectedTile(), grid(*dialog)->getTiles().at(1));
+    auto* type = childXvokenDialogTest<QComboBox>(*dialog, "cbImageType");
+    QCOMPARE(type->currentText(), QStringLiteral("Button"));
+    QVERIFY(!type->isEnabled());
+    auto* autoName = childXvokenDialogTest<QPushButton>(*dialog, "pbAutoName");
+    QVERIFY(autoName->isEnabled());
+    QTest::mouseClick(autoName, Qt::LeftButton);
+    const QString expected = input->getLinkConst(0)->getOutputLinkText(false, false, false);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(childXvokenDialogTest<QLineEdit>(*dialog, "editTileText")->text(), expected);
+    QCOMPARE(grid(*dialog)->getTiles().at(1)->getText(), expected);
+
+    // An unlinked position may change its function; a long text is cut at 64.
+    grid(*dialog)->getTiles().at(0)->select();
+    QVERIFY(type->isEnabled());
+    QVERIFY(!autoName->isEnabled());
+    auto* text = childXvokenDialogTest<QLineEdit>(*dialog, "editTileText");
+    text->clear();
+    QTest::keyClicks(text, QString(70, QLatin1Char('a')));
+    QCOMPARE(grid(*dialog)->getTiles().at(0)->getText().size(), 64);
+}
+
+void TstXvokenDialog::soundMenuTakesTheProjectsSoundIo()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    QBaseModule* amplifier = m_project->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x41, QVersionNumber(3));
+    QBaseIo* firstSound = amplifier->getIo(QBaseIoDefs::TypeIo(18), 0);
+    auto dialog = open(module->getIo(0));
+    XvokenTile* tile = grid(*dialog)->getTiles().at(0);
+    tile->setTextSize(MyVokenFrame::FontBig);
+    auto* type = childXvokenDialogTest<QComboBox>(*dialog, "cbImageType");
+    QCOMPARE(itemTextsXvokenDialogTest(type), (QStringList{"Button", "Clock", "Temperature menu", "Sound menu"}));
+    chooseXvokenDialogTest(type, "Sound menu");
+    QCOMPARE(tile->getOutputFunction(), MyVokenFrame::FunctionSound);
+    QCOMPARE(tile->getTextSize(), MyVokenFrame::FontSmall);
+    QVERIFY(!tile->hasDisplayName());
+    QVERIFY(tile->hasDisplayValue());
+    auto* outputs = childXvokenDialogTest<QComboBox>(*dialog, "cbOutputs");
+    QVERIFY(outputs->isEnabled());
+    QCOMPARE(outputs->currentText(), firstSound->getNameWithAddress(false, false, false));
+    QCOMPARE(tile->getOutputIo(), firstSound);
+    QVERIFY(!childXvokenDialogTest<QWidget>(*dialog, "gbImageSelection")->isEnabled());
+
+    // The second sound I/O stays chosen when the tile comes back as a sound menu.
+    outputs->setCurrentIndex(1);
+    QBaseIo* second = tile->getOutputIo();
+    QVERIFY(second && second != firstSound);
+    chooseXvokenDialogTest(type, "Button");
+    chooseXvokenDialogTest(type, "Sound menu");
+    QCOMPARE(tile->getOutputIo(), second);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    const auto* output = dynamic_cast<const QVokenOutIo*>(module->getOutIo(0));
+    QCOMPARE(output->getOutputFunctionType(), 3);
+    QCOMPARE(output->getOutput(), second);
+}
+
+void TstXvokenDialog::temperatureMenuShowsTheModulesSensor()
+{
+    MyBaseVokenModule* before = addVoken(85, 0x10);
+    MyBaseVokenModule* module = addVoken(85);
+    QVERIFY(before->getSensorIo() && module->getSensorIo());
+    auto dialog = open(module->getIo(2));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbImageType"), "Temperature menu");
+    QCOMPARE(grid(*dialog)->getTiles().at(2)->getOutputIo(), module->getSensorIo());
+    QCOMPARE(childXvokenDialogTest<QComboBox>(*dialog, "cbOutputs")->currentText(),
+             module->getSensorIo()->getNameWithAddress(false, false, false));
+}
+
+void TstXvokenDialog::clockForcesItsTextSettings()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    auto dialog = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbTextAlignment"), "Top-left");
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbTextSize"), "Big");
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbImageType"), "Clock");
+    QCOMPARE(childXvokenDialogTest<QComboBox>(*dialog, "cbTextAlignment")->currentData().toInt(), 17);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    const auto* output = dynamic_cast<const QVokenOutIo*>(module->getOutIo(0));
+    QCOMPARE(output->getOutputFunctionType(), 5);
+    QCOMPARE(int(output->getOutParamConst()->getAlign()), 17);
+    QCOMPARE(output->getOutParamConst()->getTextSize(), MyVokenFrame::FontMedium);
+    QCOMPARE(output->getOutput(), nullptr);
+}
+
+void TstXvokenDialog::defaultPictureResetsOneIndex_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<quint32>("on");
+    QTest::addColumn<quint32>("off");
+    QTest::newRow("on") << "lblImageOn" << 0u << 8u;
+    QTest::newRow("off") << "lblImageOff" << 7u << 0u;
+}
+
+void TstXvokenDialog::defaultPictureResetsOneIndex()
+{
+    QFETCH(QString, label);
+    QFETCH(quint32, on);
+    QFETCH(quint32, off);
+    MyBaseVokenModule* module = addVoken(85);
+    auto dialog = open(module->getIo(0));
+    XvokenTile* tile = grid(*dialog)->getTiles().at(0);
+    tile->setOnImageDbIdx(7);
+    tile->setOffImageDbIdx(8);
+    QStringList offered;
+    XvokenDialog::setMenuRunner([&offered](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu->actions())
+            offered << action->text();
+        return menu->actions().value(1);
+    });
+    auto* target = dialog->findChild<QLabel*>(label);
+    emit target->customContextMenuRequested(QPoint(3, 3));
+    QCOMPARE(offered, (QStringList{"Change image", "Default picture"}));
+    QCOMPARE(tile->getOnImageDbIdx(), on);
+    QCOMPARE(tile->getOffImageDbIdx(), off);
+}
+
+void TstXvokenDialog::doubleClickOpensTheChooser()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    const quint32 lamp = m_images->add("lamp.bmp", 50, 50, {FILTER_B4});
+    const quint32 fan = m_images->add("fan.bmp", 50, 50, {FILTER_B4});
+    m_images->add("big.bmp", 300, 200, {FILTER_B4});
+    auto dialog = open(module->getIo(0));
+    dialog->resize(900, 700);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QStringList listed;
+    m_answers->setDriver(QStringLiteral("ImageOnOffDialog"), [&](QObject* shown) {
+        auto* chooser = qobject_cast<QDialog*>(shown);
+        auto* official = chooser->findChild<ImagesListWidget*>("systemImagesListWidget");
+        for (int row = 0; row < official->count(); ++row)
+            listed << official->item(row)->toolTip();
+        dropXvokenDialogTest(chooser->findChild<QLabel*>("lblImageOn"), lamp);
+        dropXvokenDialogTest(chooser->findChild<QLabel*>("lblImageOff"), fan);
+        chooser->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return chooser->result();
+    });
+    XvokenGrid* view = grid(*dialog);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(240, 180)));
+    QCOMPARE(m_answers->dialogsRun, QStringList{"ImageOnOffDialog"});
+    // The defaults carry the filter too; the large picture does not fit.
+    QCOMPARE(listed, (QStringList{"0_voken_default_off.bmp", "0_voken_default_on.bmp", "fan.bmp", "lamp.bmp"}));
+    XvokenTile* tile = view->getTiles().at(3);
+    QCOMPARE(view->getSelectedTile(), tile);
+    QCOMPARE(tile->getOnImageDbIdx(), lamp);
+    QCOMPARE(tile->getOffImageDbIdx(), fan);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dynamic_cast<QVokenOutIo*>(module->getOutIo(3))->getImageOnDbId(), lamp);
+    QCOMPARE(dynamic_cast<QVokenOutIo*>(module->getOutIo(3))->getImageOffDbId(), fan);
+}
+
+void TstXvokenDialog::screensaverImageFromTheChooser()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    const quint32 saver = m_images->add("saver.bmp", 320, 240, {FILTER_SCREENSAVER});
+    m_images->add("garden.png", 200, 100, {}, DEVICE_VOKEN, CATEGORY_USER_IMAGES);
+    auto dialog = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbScreenSaverType"), "Personalized");
+    QString size;
+    bool selectionHidden = false;
+    m_answers->setDriver(QStringLiteral("ImageOnOffDialog"), [&](QObject* shown) {
+        auto* chooser = qobject_cast<QDialog*>(shown);
+        chooser->resize(700, 500);
+        chooser->show();
+        selectionHidden = !chooser->findChild<QWidget*>("gbImage")->isVisible();
+        auto* official = chooser->findChild<ImagesListWidget*>("systemImagesListWidget");
+        QTest::mouseClick(official->viewport(), Qt::LeftButton, {}, official->visualItemRect(official->item(0)).center());
+        size = chooser->findChild<QLabel*>("labelSize")->text();
+        chooser->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        return chooser->result();
+    });
+    QTest::mouseClick(childXvokenDialogTest<QPushButton>(*dialog, "btnScreensaverPerso"), Qt::LeftButton);
+    QVERIFY(selectionHidden);
+    QCOMPARE(size, QStringLiteral("Image size: (320x240)"));
+    QVERIFY(!childXvokenDialogTest<QLabel>(*dialog, "lblScreensaverPerso")->pixmap(Qt::ReturnByValue).isNull());
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(module->getParamConst().getParamBl().getScreensaverUserImage(), saver);
+    QCOMPARE(module->getParamConst().getParamBl().getScreenSaverType(), QParamBacklightVoken::ScreenSaverPersonalized);
+}
+
+void TstXvokenDialog::temperatureSensorAsEditedIo()
+{
+    MyBaseVokenModule* module = addVoken(85);
+    XvokenDialog dialog(m_project.get(), module->getSensorIo(), nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "Unexpected situation: Index of selected IO is outside grid");
+    dialog.loadFromObx();
+    QCOMPARE(grid(dialog)->getSelectedTile(), grid(dialog)->getTiles().first());
+    QVERIFY(m_answers->asked.isEmpty());
+}
+
+AMBERVAULT_TEST_WIDGETS(TstXvokenDialog)
+#include "tst_xvokendialog.moc"
