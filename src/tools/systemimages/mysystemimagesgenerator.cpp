@@ -77,6 +77,8 @@ const QSize TouchScreenSize(96, 96);
 
 // The marker of a folder this generator drew; only such a folder is replaced.
 const char* const StampName = ".generated";
+// Marks a folder being drawn, so that a drawing cut short is still known as ours.
+const char* const DrawingName = ".drawing";
 
 QString numberedName(int number)
 {
@@ -289,7 +291,8 @@ bool removeDrawnFolder(const QString& imgFolder, QString& error)
     QDir folder(imgFolder);
     if (!folder.exists())
         return true;
-    if (!folder.exists(QString::fromLatin1(StampName)) && !folder.isEmpty()) {
+    if (!folder.exists(QString::fromLatin1(StampName)) && !folder.exists(QString::fromLatin1(DrawingName))
+        && !folder.isEmpty()) {
         error = QStringLiteral("%1 holds files this tool did not draw: left alone").arg(imgFolder);
         return false;
     }
@@ -394,6 +397,12 @@ bool writeSystemImages(const QString& imgFolder, QString& error)
     }
     if (!removeDrawnFolder(imgFolder, error) || !QDir().mkpath(imgFolder))
         return false;
+    QFile drawing(QDir(imgFolder).filePath(QString::fromLatin1(DrawingName)));
+    if (!drawing.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("Can't write %1").arg(drawing.fileName());
+        return false;
+    }
+    drawing.close();
     if (!writePictures(imgFolder, pictureList(), error))
         return false;
     QFile stamp(QDir(imgFolder).filePath(QString::fromLatin1(StampName)));
@@ -401,6 +410,8 @@ bool writeSystemImages(const QString& imgFolder, QString& error)
         error = QStringLiteral("Can't write %1").arg(stamp.fileName());
         return false;
     }
+    stamp.close();
+    drawing.remove();
     return true;
 }
 

@@ -67,6 +67,8 @@ private slots:
     void pictureIsAPictogramInItsFormat();
     void differentMeaningsLookDifferent_data();
     void differentMeaningsLookDifferent();
+    void anOldFolderIsRedrawnOnlyWhenOurs_data();
+    void anOldFolderIsRedrawnOnlyWhenOurs();
 
 private:
     QImage load(const QString& relativePath) const;
@@ -158,6 +160,36 @@ void TstSystemImagePictograms::differentMeaningsLookDifferent()
     QVERIFY(!one.isNull() && !other.isNull());
     QCOMPARE(one.size(), other.size());
     QVERIFY(one != other);
+}
+
+void TstSystemImagePictograms::anOldFolderIsRedrawnOnlyWhenOurs_data()
+{
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("finished drawing") << ".generated" << true;
+    // A build stopped while the folder was drawn must not block the next one.
+    QTest::newRow("drawing cut short") << ".drawing" << true;
+    QTest::newRow("someone else's folder") << "" << false;
+}
+
+void TstSystemImagePictograms::anOldFolderIsRedrawnOnlyWhenOurs()
+{
+    QFETCH(QString, marker);
+    QFETCH(bool, redrawn);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString img = root.path() + "/Img";
+    QVERIFY(QDir().mkpath(img));
+    for (const QString& name : {marker, QStringLiteral("stray.png")}) {
+        QFile file(img + "/" + name);
+        QVERIFY(name.isEmpty() || file.open(QIODevice::WriteOnly));
+    }
+    QString error;
+    QCOMPARE(MySystemImagesGenerator::writeSystemImages(img, error), redrawn);
+    QCOMPARE(QFile::exists(img + "/stray.png"), !redrawn);
+    QCOMPARE(QFile::exists(img + "/.generated"), redrawn);
+    QVERIFY(!QFile::exists(img + "/.drawing"));
+    QCOMPARE(error.contains("did not draw"), !redrawn);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstSystemImagePictograms)
