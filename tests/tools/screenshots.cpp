@@ -1401,6 +1401,9 @@ const std::vector<Entry>& registry()
         {"network-master-dialog", [](Context& c) {
              return MasterShots::networkMasterDialog(c.window.getSettings(), c.window.getObxManager(), "tabIpCfg");
          }},
+        {"network-master-dialog-status", [](Context& c) {
+             return MasterShots::networkMasterDialog(c.window.getSettings(), c.window.getObxManager(), "tab");
+         }},
         {"modbus-device", modbusDevice},
         {"dali-compare", [](Context&) { return DaliShots::compareDialog(); }},
         {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},
