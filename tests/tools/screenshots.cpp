@@ -1398,6 +1398,12 @@ const std::vector<Entry>& registry()
         {"master-dialog-access", [](Context& c) {
              return MasterShots::masterDialog(c.window.getSettings(), c.window.getObxManager(), "tabAccess");
          }},
+        {"network-master-dialog", [](Context& c) {
+             return MasterShots::networkMasterDialog(c.window.getSettings(), c.window.getObxManager(), "tabIpCfg");
+         }},
+        {"network-master-dialog-status", [](Context& c) {
+             return MasterShots::networkMasterDialog(c.window.getSettings(), c.window.getObxManager(), "tab");
+         }},
         {"modbus-device", modbusDevice},
         {"dali-compare", [](Context&) { return DaliShots::compareDialog(); }},
         {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},

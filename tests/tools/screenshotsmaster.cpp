@@ -2,6 +2,7 @@
 
 #include "app/master/myperiodicresetwidget.h"
 #include "app/master/xjerv02form.h"
+#include "app/master/xupok01form.h"
 #include "app/modules/myinputiolistwidget.h"
 #include "app/modules/mynepoiolistwidget.h"
 #include "app/modules/mytoriolistwidget.h"
@@ -71,6 +72,14 @@ QWidget* periodicReset()
     return box;
 }
 
+static void masterShotsShowPage(QWidget* dialog, const char* page)
+{
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
+        if (QWidget* shown = tabs->findChild<QWidget*>(QLatin1String(page)))
+            tabs->setCurrentWidget(shown);
+    }
+}
+
 QWidget* masterDialog(QIniSettings& settings, MyObxManager* project, const char* page)
 {
     auto* master = dynamic_cast<MyBaseJervNgModule*>(project->getModuleListByModType(QBaseModuleDefs::XJERV02).value(0));
@@ -79,11 +88,21 @@ QWidget* masterDialog(QIniSettings& settings, MyObxManager* project, const char*
     auto* manager = new MyTreatComPc(settings, project);
     auto* dialog = new xjerv02form(nullptr, master, manager, project, nullptr);
     manager->setParent(dialog);
-    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
-        if (QWidget* shown = tabs->findChild<QWidget*>(QLatin1String(page)))
-            tabs->setCurrentWidget(shown);
-    }
+    masterShotsShowPage(dialog, page);
     dialog->resize(640, 980);
+    return dialog;
+}
+
+QWidget* networkMasterDialog(QIniSettings& settings, MyObxManager* project, const char* page)
+{
+    QBaseModule* module = project->getModuleListByModType(QBaseModuleDefs::XUPOK02).value(0);
+    if (!module)
+        return nullptr;
+    auto* manager = new MyTreatComPc(settings, project);
+    auto* dialog = new xupok01form(nullptr, module, manager, project, nullptr);
+    manager->setParent(dialog);
+    masterShotsShowPage(dialog, page);
+    dialog->resize(620, 760);
     return dialog;
 }
 

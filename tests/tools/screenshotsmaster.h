@@ -12,5 +12,7 @@ QWidget* ioList(int ioType);
 QWidget* periodicReset();
 // The master dialog of the project's first XJERV02, not connected, on the given page.
 QWidget* masterDialog(QIniSettings& settings, MyObxManager* project, const char* page);
+// The network master dialog of the project's first XUPOK02, not connected, on the given page.
+QWidget* networkMasterDialog(QIniSettings& settings, MyObxManager* project, const char* page);
 
 } // namespace MasterShots

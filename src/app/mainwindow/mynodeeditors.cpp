@@ -10,6 +10,7 @@
 #include "app/lcd/xvokendialog.h"
 #include "app/links/linkform.h"
 #include "app/master/xjerv02form.h"
+#include "app/master/xupok01form.h"
 #include "app/modbus/mymodbusmoduleform.h"
 #include "app/modules/dim_form.h"
 #include "app/modules/ledform.h"
@@ -173,6 +174,9 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
     registry.setFactory(QStringLiteral("xjerv02form"), plain([](const Context& c) -> QDialog* {
                             return new xjerv02form(c.parent, dynamic_cast<MyBaseJervNgModule*>(c.module),
                                                    c.taskManager, c.project, c.io);
+                        }));
+    registry.setFactory(QStringLiteral("xupok01form"), plain([](const Context& c) -> QDialog* {
+                            return new xupok01form(c.parent, c.module, c.taskManager, c.project, nullptr);
                         }));
     registry.setFactory(QStringLiteral("kipo01form"), plain([](const Context& c) -> QDialog* {
                             auto* module = dynamic_cast<QPulseModule*>(c.module);

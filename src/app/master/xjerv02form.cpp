@@ -45,19 +45,6 @@ constexpr int XjervTypeJerv05 = 103;
 constexpr int XjervTypeNetworkMaster = 93;
 const QString XjervRedLabel = QStringLiteral("color: red;");
 
-QString xjervStatusText(const QByteArray& bytes)
-{
-    const int end = bytes.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-}
-
-QRegExp xjervAddressPattern()
-{
-    const QString octet = QStringLiteral("(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])");
-    const QString dot = QStringLiteral("\\.");
-    return QRegExp(octet + dot + octet + dot + octet + dot + octet);
-}
-
 bool xjervHasIoType(const MyBaseJervNgModule* module, QBaseIoDefs::TypeIo type)
 {
     return module->getNumberOfIo(type) > 0;
@@ -76,6 +63,7 @@ xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatCom
     , m_treatComPc(treatComPc)
 {
     ui->setupUi(this);
+    setUpIpFields();
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ui->lbConnectError->hide();
@@ -136,7 +124,7 @@ xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatCom
             insertCardTokenRow(it.key(), it.value());
     }
 
-    cb_module_newUpdateStatus(xjervStatusText(m_module->getUpdateStatus()));
+    cb_module_newUpdateStatus(MyMasterIpFields::textUpToZero(m_module->getUpdateStatus()));
     connect(m_module, &MyBaseIpModule::newUpdateStatus, this, &xjerv02form::cb_module_newUpdateStatus);
     connect(m_obx, &MyObxManager::moduleStatusChanged, this,
             [this](QSharedPointer<MyStatusData> status, bool) { cb_module_newStatus(status); });
@@ -144,7 +132,7 @@ xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatCom
             &xjerv02form::cb_treatComPc_connectStateChanged);
 
     for (QLineEdit* edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns})
-        edit->setValidator(new QRegExpValidator(xjervAddressPattern(), edit));
+        edit->setValidator(new QRegExpValidator(QRegExp(MyMasterIpFields::addressPattern()), edit));
 
     setWindowTitle(m_module->getModuleName());
     ui->gbModuleInfo->setName(m_module->getModuleName());
@@ -602,19 +590,7 @@ void xjerv02form::on_buttonBoxCloud_helpRequested()
 
 void xjerv02form::cb_pbSetAsConfig_clicked()
 {
-    if (!m_ipStatus)
-        return;
-    ui->cbUseDHCP->setChecked(m_ipStatus->getDhcp() != 0);
-    const QList<QPair<QLineEdit*, QHostAddress>> fields{
-        {ui->lineEditIP, m_ipStatus->getIpv4Address()},
-        {ui->lineEditDns, m_ipStatus->getDnsIpAddress()},
-        {ui->lineEditGateway, m_ipStatus->getGatewayIpAddress()},
-        {ui->lineEditNetmask, m_ipStatus->getNetmaskIpAddress()},
-    };
-    for (const auto& field : fields) {
-        field.first->setText(field.second.toString());
-        emit field.first->editingFinished();
-    }
+    m_ipFields.setAsConfig();
 }
 
 void xjerv02form::cb_module_newUpdateStatus(const QString& status)

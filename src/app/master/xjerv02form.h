@@ -3,6 +3,7 @@
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
+#include "app/master/mymasteripfields.h"
 #include "core/master/mymasterethplan.h"
 #include "core/params/myaceitem.h"
 #include "core/params/myparamxupok.h"
@@ -147,12 +148,7 @@ private:
     MyMasterEthPlan::Facts facts() const;
     bool isConnected() const;
 
-    // IP panel helpers.
-    bool isCompleteAddress(const QString& text) const;
-    bool startTextChange(QLineEdit* edit);
-    void commitGateway();
-    void commitNetmask();
-    void commitIp(QLineEdit* edit);
+    void setUpIpFields();
 
     // Sequence helpers.
     void goTo(int step) { m_currentStep = step; }
@@ -169,8 +165,6 @@ private:
     void replaceMessageBox(QMessageBox* box);
     void abortToNetworkTab();
     bool decodeReply(const MyFrameDec& frame);
-    bool decodeAddressReply(const QByteArray& data, quint8 kindBit);
-    bool decodeGatewayReply(const QByteArray& data, quint8 which);
     void decodeZvGwVersion(const QByteArray& data);
     void decodeDhcpServer(const QByteArray& data);
     void decodeUpnp(const QByteArray& data);
@@ -214,6 +208,7 @@ private:
     quint16 m_plainWirePort = 0;
     quint16 m_ambervaultPort = 0;
     QStandardItemModel* m_passwordsModel = nullptr;
+    MyMasterIpFields m_ipFields;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(xjerv02form::ServiceTypes)

@@ -42,12 +42,6 @@ QPixmap xjervStateIcon(bool yes)
     return QPixmap(yes ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
 }
 
-QString xjervStatusBytes(const QByteArray& bytes)
-{
-    const int end = bytes.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-}
-
 // An address typed by the user; anything else is 0.0.0.0.
 quint32 xjervTypedAddress(const QString& text)
 {
@@ -407,7 +401,7 @@ void xjerv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 void xjerv02form::cb_refreshStatusTimer_timeout()
 {
     if (m_module)
-        cb_module_newUpdateStatus(xjervStatusBytes(m_module->getUpdateStatus()));
+        cb_module_newUpdateStatus(MyMasterIpFields::textUpToZero(m_module->getUpdateStatus()));
     if (m_currentStep != Plan::SubTaskIdle) {
         qInfo() << "Not idle task, ignore timer" << m_currentStep;
         return;
@@ -457,79 +451,6 @@ void xjerv02form::cb_askDeviceNetworkCfg()
 void xjerv02form::cb_formTreatFrame(MyFrameDec frame)
 {
     decodeReply(frame);
-}
-
-bool xjerv02form::decodeAddressReply(const QByteArray& bytes, quint8 kindBit)
-{
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::BigEndian);
-    qint8 answer = 0;
-    qint8 flags = 0;
-    in >> answer;
-    if (quint8(answer) != 3)
-        return false;
-    in >> flags;
-    if (in.status() != QDataStream::Ok)
-        return true;
-    const quint8 f = quint8(flags);
-    const bool taken = kindBit == 0x01 ? (f & 0x80) && ((f & 0x01) || (f & 0x7F) == 0) : (f & 0x80) && (f & kindBit);
-    if (!taken)
-        return false;
-    if (kindBit == 0x01 || kindBit == 0x02) {
-        quint32 address = 0;
-        in >> address;
-        if (in.status() != QDataStream::Ok)
-            return true;
-        if (kindBit == 0x01) {
-            QNetworkAddressEntry entry;
-            entry.setIp(QHostAddress(address));
-            quint32 mask = 0;
-            in >> mask;
-            if (in.status() == QDataStream::Ok)
-                entry.setNetmask(QHostAddress(mask));
-            m_module->setCurrentIp(entry);
-            m_ipStatus->setIpv4Address(entry.ip());
-            m_ipStatus->setNetmaskIpAddress(entry.netmask());
-        } else {
-            m_module->setIpv4ll(QHostAddress(address));
-            m_ipStatus->setIpv4llAddress(QHostAddress(address));
-        }
-        return true;
-    }
-    Q_IPV6ADDR raw;
-    if (in.readRawData(reinterpret_cast<char*>(raw.c), 16) != 16)
-        return true;
-    const QHostAddress address(raw);
-    if (kindBit == 0x04) {
-        m_module->setIpv6(address);
-        m_ipStatus->setIpv6Address(address);
-    } else {
-        m_module->setIpv6ll(address);
-        m_ipStatus->setIpv6llAddress(address);
-    }
-    return true;
-}
-
-bool xjerv02form::decodeGatewayReply(const QByteArray& bytes, quint8 which)
-{
-    if (bytes.size() <= 3 || quint8(bytes.at(0)) != 16 || quint8(bytes.at(1)) != which)
-        return false;
-    const quint8 flags = quint8(bytes.at(2));
-    if (!(flags & 0x80) || !((flags & 0x01) || (flags & 0x7F) == 0))
-        return false;
-    const QByteArray rest = bytes.mid(3);
-    if (rest.size() < 4)
-        return true;
-    const QHostAddress address((quint32(quint8(rest.at(0))) << 24) | (quint32(quint8(rest.at(1))) << 16)
-                               | (quint32(quint8(rest.at(2))) << 8) | quint8(rest.at(3)));
-    if (which == 12) {
-        m_ipStatus->setGatewayIpAddress(address);
-        m_module->setGateway(address);
-    } else {
-        m_ipStatus->setDnsIpAddress(address);
-        m_module->setDns(address);
-    }
-    return true;
 }
 
 void xjerv02form::decodeZvGwVersion(const QByteArray& data)
@@ -702,12 +623,12 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
     case Plan::SubTaskGetIpv4ll:
     case Plan::SubTaskGetIpv6:
     case Plan::SubTaskGetIpv6ll:
-        if (!coeth || !decodeAddressReply(data, quint8(1 << (step - Plan::SubTaskGetIpv4))))
+        if (!coeth || !MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data, quint8(1 << (step - Plan::SubTaskGetIpv4))))
             return false;
         break;
     case Plan::SubTaskGetGateway:
     case Plan::SubTaskGetDns:
-        if (!coeth || !decodeGatewayReply(data, step == Plan::SubTaskGetGateway ? 12 : 1))
+        if (!coeth || !MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == Plan::SubTaskGetGateway ? 12 : 1))
             return false;
         break;
     case Plan::SubTaskGetDhcp:
@@ -913,13 +834,11 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
         ui->cbManualGw->setChecked(true);
         ui->cbManualDns->setChecked(true);
     }
-    for (QLineEdit* edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns}) {
-        if (!edit->styleSheet().isEmpty()) {
-            abortToNetworkTab();
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-            return;
-        }
+    if (QLineEdit* edit = m_ipFields.firstInvalidField()) {
+        abortToNetworkTab();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
     }
     // Every check first: a refused OK leaves the master and the project as they were.
     if (ui->cbManualGw->isChecked() && !checkGwIp()) {

@@ -631,9 +631,12 @@ void TestMainWindowTreeWiring::masterNodeOpensXjerv02form_data()
 {
     QTest::addColumn<bool>("fromIo");
     QTest::addColumn<bool>("accept");
-    QTest::newRow("master node accepted") << false << true;
-    QTest::newRow("master node cancelled") << false << false;
-    QTest::newRow("master output accepted") << true << true;
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("master node accepted") << false << true << int(QBaseModuleDefs::XJERV02) << "xjerv02form";
+    QTest::newRow("master node cancelled") << false << false << int(QBaseModuleDefs::XJERV02) << "xjerv02form";
+    QTest::newRow("master output accepted") << true << true << int(QBaseModuleDefs::XJERV02) << "xjerv02form";
+    QTest::newRow("network master node accepted") << false << true << int(QBaseModuleDefs::XUPOK02) << "xupok01form";
 }
 
 // A master's node, or one of its I/O nodes, opens the master dialog with the
@@ -643,10 +646,15 @@ void TestMainWindowTreeWiring::masterNodeOpensXjerv02form()
 {
     QFETCH(bool, fromIo);
     QFETCH(bool, accept);
-    auto* master = dynamic_cast<MyBaseJervNgModule*>(
-        project().getModuleListByModType(QBaseModuleDefs::XJERV02).value(0));
+    QFETCH(int, moduleType);
+    QFETCH(QString, dialog);
+    QBaseModule* master = project().getModuleListByModType(QBaseModuleDefs::ModuleType(moduleType)).value(0);
     QVERIFY(master);
-    m_window->addComPorts(*master);
+    auto* ports = dynamic_cast<MyBaseJervNgModule*>(master);
+    if (!ports)
+        ports = dynamic_cast<MyBaseJervNgModule*>(master->getParentModule().second);
+    QVERIFY(ports);
+    m_window->addComPorts(*ports);
     project().getParamGlobal().setCloudAllowed(1);
     project().setModified(false);
     const QString name = master->getModuleName();
@@ -663,16 +671,16 @@ void TestMainWindowTreeWiring::masterNodeOpensXjerv02form()
         item = outputModuleNode(master);
     }
     QVERIFY(item);
-    m_answers->setDriver(QStringLiteral("xjerv02form"), [accept](QObject* dialog) {
-        auto* edit = dialog->findChild<QWidget*>(QStringLiteral("gbModuleInfo"))->findChild<QLineEdit*>();
+    m_answers->setDriver(dialog, [accept](QObject* shown) {
+        auto* edit = shown->findChild<QWidget*>(QStringLiteral("gbModuleInfo"))->findChild<QLineEdit*>();
         edit->setText(QStringLiteral("Main master"));
-        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"))
+        shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"))
             ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
             ->click();
-        return qobject_cast<QDialog*>(dialog)->result();
+        return qobject_cast<QDialog*>(shown)->result();
     });
     QVERIFY(pressKey(treeName, item, Qt::Key_Return, Qt::AltModifier));
-    QCOMPARE(m_answers->dialogsRun, QStringList{"xjerv02form"});
+    QCOMPARE(m_answers->dialogsRun, QStringList{dialog});
     QCOMPARE(m_answers->asked.size(), 0);
     QCOMPARE(project().isModified(), accept);
     QCOMPARE(master->getModuleName(), accept ? QStringLiteral("Main master") : name);

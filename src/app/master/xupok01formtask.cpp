@@ -1,0 +1,754 @@
+#include "app/master/xupok01form.h"
+
+#include "ui_xupok01form.h"
+
+#include "core/com/myframedecenum.h"
+#include "core/master/mymasterethplan.h"
+#include "core/modules/ip/myupok02module.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "core/status/mycloudstatus.h"
+#include "gui/status/mycloudstatuswidget2.h"
+#include "gui/status/myipstatuswidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include <QDataStream>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QtDebug>
+
+namespace Xupok01FormTaskDetail {
+
+using Cmd = MyFrameDecEnum;
+constexpr quint32 XupokSessionService = 1;
+constexpr quint32 XupokProtocolUdp = 17;
+constexpr quint32 XupokProtocolTcp = 6;
+
+QPixmap xupokStateIcon(bool yes)
+{
+    return QPixmap(yes ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
+}
+
+QByteArray xupokBytes(std::initializer_list<int> bytes)
+{
+    QByteArray data;
+    for (const int byte : bytes)
+        data.append(char(byte));
+    return data;
+}
+
+// An address typed by the user, as a big-endian number; anything else is 0.0.0.0.
+QByteArray xupokAddress(const QString& text, bool used)
+{
+    const QHostAddress address(text);
+    const quint32 value = used && address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
+    return xupokBytes({int(value >> 24) & 0xFF, int(value >> 16) & 0xFF, int(value >> 8) & 0xFF, int(value) & 0xFF});
+}
+
+QString xupokDotted(const QByteArray& bytes)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(quint8(bytes.at(0)))
+        .arg(quint8(bytes.at(1)))
+        .arg(quint8(bytes.at(2)))
+        .arg(quint8(bytes.at(3)));
+}
+
+QString xupokBr()
+{
+    return QStringLiteral("<br>");
+}
+
+} // namespace Xupok01FormTaskDetail
+
+using namespace Xupok01FormTaskDetail;
+
+// ---- Queue
+
+void xupok01form::addTaskToPerform(const EnumTaskEthForm& task)
+{
+    if (!m_pendingTasks.contains(task))
+        m_pendingTasks.append(task);
+}
+
+int xupok01form::getNextTask(int step) const
+{
+    const QVersionNumber os = m_module ? m_module->getOsVersion() : QVersionNumber();
+    const bool from8 = !MyMasterEthPlan::below(os, QVersionNumber(8, 0));
+    const bool from161 = !MyMasterEthPlan::below(os, QVersionNumber(16, 1));
+    switch (step) {
+    case SubTaskGetIpv4:
+    case SubTaskGetIpv4ll:
+    case SubTaskGetIpv6:
+        return from161 ? step + 1 : from8 ? int(SubTaskGetGateway) : int(SubTaskGetDhcp);
+    case SubTaskGetIpv6ll:
+    case SubTaskGetGateway:
+        return from8 ? step + 1 : int(SubTaskGetDhcp);
+    case SubTaskGetCloudInfo:
+    case SubTaskEndApplyIp:
+    case SubTaskEndSetAccount:
+    case SubTaskEndRemoveAccount:
+    case SubTaskEndGetDeviceEthCfg:
+    case SubTaskEndDeviceEthCfg:
+    case SubTaskSendErrorHandled:
+        return SubTaskIdle;
+    default:
+        if ((step >= SubTaskStartRead && step < SubTaskGetCloudInfo)
+            || (step >= SubTaskStartApplyIp && step < SubTaskEndDeviceEthCfg))
+            return step + 1;
+        return SubTaskIdle;
+    }
+}
+
+void xupok01form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, "cb_formTaskManager", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+}
+
+void xupok01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
+{
+    QMetaObject::invokeMethod(this, "cb_formEndOfTask", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
+}
+
+void xupok01form::queueCheckPending()
+{
+    QMetaObject::invokeMethod(this, &xupok01form::cb_checkPendingTask, Qt::QueuedConnection);
+}
+
+void xupok01form::cb_checkPendingTask()
+{
+    if (m_currentStep != SubTaskIdle || m_pendingTasks.isEmpty())
+        return;
+    m_currentStep = m_pendingTasks.takeFirst();
+    queueTaskManager(MyTreatComPc::TaskWip);
+}
+
+void xupok01form::connectReplies()
+{
+    if (m_repliesConnected)
+        return;
+    connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &xupok01form::cb_formTreatFrame);
+    connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &xupok01form::cb_formErrorSendFrame);
+    m_repliesConnected = true;
+}
+
+void xupok01form::disconnectReplies()
+{
+    if (!m_repliesConnected)
+        return;
+    disconnect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &xupok01form::cb_formTreatFrame);
+    disconnect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &xupok01form::cb_formErrorSendFrame);
+    m_repliesConnected = false;
+}
+
+void xupok01form::advance()
+{
+    m_currentStep = getNextTask(m_currentStep);
+    queueTaskManager(MyTreatComPc::TaskWip);
+}
+
+void xupok01form::replaceMessageBox(QMessageBox* box)
+{
+    if (m_messageBox) {
+        // Its modal run may still be on the stack: end it, delete it later.
+        m_messageBox->done(0);
+        m_messageBox->deleteLater();
+    }
+    m_messageBox = box;
+}
+
+MyTreatComPc::ComError xupok01form::sendExchange(int command, const QByteArray& data, int reply, quint8 first,
+                                                 quint8 second, int ticks, quint8 retries)
+{
+    MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
+    params.retryInterval = ticks;
+    params.retryCount = retries;
+    params.expectedReplies = {{Cmd::HDR_Command(reply), first, second}};
+    MyFrameDec frame;
+    return m_treatComPc->SendCmdToModule(Cmd::HDR_Command(command), m_module, data, params, frame,
+                                         Cmd::ACK_REQUESTED);
+}
+
+// ---- Running a step
+
+void xupok01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
+{
+    if (!isConnected() || m_module->isVirtualModule()) {
+        queueEndOfTask(MyTreatComPc::TaskAborted);
+        return;
+    }
+    if (taskStatus == MyTreatComPc::TaskTimeout) {
+        qWarning() << "Communication error. No reply from Module.";
+        queueEndOfTask(MyTreatComPc::TaskTimeout);
+        return;
+    }
+    if (taskStatus != MyTreatComPc::TaskOk && taskStatus != MyTreatComPc::TaskWip) {
+        queueEndOfTask(taskStatus);
+        return;
+    }
+    runCurrentStep();
+}
+
+void xupok01form::runCurrentStep()
+{
+    const int type = m_module->getModuleType();
+    const QVersionNumber version = m_module->getVersion();
+    const auto atLeast = [&version](const QVersionNumber& limit) {
+        return QVersionNumber::compare(version, limit) >= 0;
+    };
+    switch (m_currentStep) {
+    case SubTaskStartRead:
+        m_accountCount = 0;
+        m_accountIndex = 0;
+        Q_FALLTHROUGH();
+    case SubTaskStartApplyIp:
+    case SubTaskStartSetAccount:
+    case SubTaskStartRemoveAccount:
+        connectReplies();
+        m_currentStep += 1;
+        runCurrentStep();
+        return;
+    case SubTaskIdle:
+    case SubTaskSendErrorHandled:
+    case SubTaskEndApplyIp:
+    case SubTaskEndSetAccount:
+    case SubTaskEndRemoveAccount:
+    case SubTaskEndGetDeviceEthCfg:
+    case SubTaskEndDeviceEthCfg:
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    default:
+        break;
+    }
+
+    const auto skip = [this]() {
+        advance();
+    };
+    MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    switch (m_currentStep) {
+    case SubTaskGetVersion:
+        error = sendExchange(Cmd::COASKVERSION, QByteArray(), Cmd::COVERSION, 0, 0, 20, 3);
+        break;
+    case SubTaskGetMac:
+        error = sendExchange(Cmd::COETH, xupokBytes({2}), Cmd::COETH, 0, 1, 20, 3);
+        break;
+    case SubTaskGetLanState:
+        error = sendExchange(Cmd::COETHSTAT, QByteArray(), Cmd::COETHSTAT, 0, 0, 20, 3);
+        break;
+    case SubTaskGetIpv4:
+    case SubTaskGetIpv4ll:
+    case SubTaskGetIpv6:
+    case SubTaskGetIpv6ll:
+        error = sendExchange(Cmd::COETH, xupokBytes({4, 1 << (m_currentStep - SubTaskGetIpv4)}), Cmd::COETH, 0, 3,
+                             20, 3);
+        break;
+    case SubTaskGetGateway:
+    case SubTaskGetDns:
+        error = sendExchange(Cmd::COETH, xupokBytes({17, m_currentStep == SubTaskGetGateway ? 12 : 1}), Cmd::COETH,
+                             0, 16, 20, 3);
+        break;
+    case SubTaskGetDhcp:
+        error = sendExchange(Cmd::COETH, xupokBytes({11}), Cmd::COETH, 0, 10, 20, 3);
+        break;
+    case SubTaskGetServicesState:
+        error = sendExchange(Cmd::COETH, xupokBytes({22}), Cmd::COETH, 0, 23, 20, 3);
+        break;
+    case SubTaskGetAccounts:
+        if (!atLeast(QVersionNumber(5, 0, 0)) || (!m_accountsRead.isEmpty() && m_accountIndex >= m_accountCount))
+            return skip();
+        error = sendExchange(Cmd::COETH,
+                             m_accountCount == 0 ? xupokBytes({28}) : xupokBytes({28, m_accountIndex + 1}),
+                             Cmd::COETH, 0, 29, 20, 3);
+        break;
+    case SubTaskGetUpnpWanIp:
+        error = sendExchange(Cmd::COETH, xupokBytes({25}), Cmd::COETH, 0, 24, 20, 3);
+        break;
+    case SubTaskGetUpnpIgd:
+        error = sendExchange(Cmd::COETH, xupokBytes({27}), Cmd::COETH, 0, 26, 20, 3);
+        break;
+    case SubTaskGetPlainWirePort:
+        if (!atLeast(QVersionNumber(4, 4, 0)))
+            return skip();
+        error = sendExchange(Cmd::COETH, xupokBytes({6, 15}), Cmd::COETH, 0, 5, 40, 3);
+        break;
+    case SubTaskGetUdpSessionsCount:
+    case SubTaskGetSessionsCount:
+        if (!atLeast(QVersionNumber(5, 0, 0)))
+            return skip();
+        error = sendExchange(Cmd::COASKDATA,
+                             MyMasterEthPlan::sessionsCountRequest(
+                                 quint8(type), XupokSessionService,
+                                 m_currentStep == SubTaskGetUdpSessionsCount ? XupokProtocolUdp : XupokProtocolTcp),
+                             Cmd::CODATA, quint8(type), 7, 40, 2);
+        break;
+    case SubTaskGetCloudInfo:
+        if (MyMasterEthPlan::below(version, QVersionNumber(15, 1)))
+            return skip();
+        error = sendExchange(Cmd::COASKDATA, xupokBytes({type, 19}), Cmd::CODATA, quint8(type), 21, 40, 2);
+        break;
+    case SubTaskSetIp: {
+        const bool manual = !ui->cbUseDHCP->isChecked();
+        error = sendExchange(Cmd::COETH,
+                             xupokBytes({3, 0}) + xupokAddress(ui->lineEditIP->text(), manual)
+                                 + xupokAddress(ui->lineEditNetmask->text(), manual),
+                             Cmd::COACKN, 0, 0, 40, 3);
+        break;
+    }
+    case SubTaskSetGateway:
+    case SubTaskSetDns: {
+        const bool gateway = m_currentStep == SubTaskSetGateway;
+        const QByteArray address = gateway ? xupokAddress(ui->lineEditGateway->text(), ui->cbManualGw->isChecked())
+                                           : xupokAddress(ui->lineEditDns->text(), ui->cbManualDns->isChecked());
+        error = sendExchange(Cmd::COETH, xupokBytes({16, gateway ? 12 : 1, 0}) + address, Cmd::COACKN, 0, 0, 40, 3);
+        break;
+    }
+    case SubTaskSetDhcp:
+        error = sendExchange(Cmd::COETH, xupokBytes({10, ui->cbUseDHCP->isChecked() ? 1 : 0}), Cmd::COACKN, 0, 0,
+                             100, 3);
+        break;
+    case SubTaskApplyIp:
+        error = sendExchange(Cmd::COETH, xupokBytes({32}) + Cmd::guardWord(), Cmd::COACKN, 0, 0, 100, 3);
+        break;
+    case SubTaskSetAccount:
+    case SubTaskRemoveAccount:
+        error = sendExchange(Cmd::COETH,
+                             xupokBytes({m_currentStep == SubTaskSetAccount ? 30 : 31}) + Cmd::guardWord()
+                                 + MyMasterEthPlan::accountBlock(m_account),
+                             Cmd::COACKN, 0, 0, 100, 2);
+        break;
+    case SubTaskGetDeviceEthCfg:
+        connectReplies();
+        error = sendExchange(Cmd::COETH, xupokBytes({38}), Cmd::COETH, 0, 40, 20, 3);
+        if (error == MyTreatComPc::ComSuccess && !m_messageBox) {
+            QMessageBox* box = MyMessageBoxQuestion::createBox(
+                {MyUserQuestion::IconInformation, tr("Check device configuration"),
+                 tr("Checking device network configuration.%1Please wait...").arg(xupokBr()), true, QString(),
+                 QString(), MyUserQuestion::NoButton, MyUserQuestion::NoButton});
+            box->setParent(this, box->windowFlags());
+            box->setObjectName(QStringLiteral("xupokCheckDeviceBox"));
+            replaceMessageBox(box);
+            box->open();
+        }
+        break;
+    case SubTaskSetDeviceEthCfg:
+        connectReplies();
+        // A refused send ends the chain through the error report, with this step kept.
+        sendExchange(Cmd::COETH, MyMasterEthPlan::setEthCfgRequest(m_xupokParam.getEthCfg()), Cmd::COACKN, 0, 0,
+                     20, 3);
+        return;
+    default:
+        m_currentStep = SubTaskIdle;
+        queueEndOfTask(MyTreatComPc::TaskError);
+        return;
+    }
+    if (error != MyTreatComPc::ComSuccess) {
+        qDebug().noquote() << m_treatComPc->getErrorText(error);
+        queueTaskManager(MyTreatComPc::TaskError);
+    }
+}
+
+void xupok01form::showUnreachable()
+{
+    replaceMessageBox(nullptr);
+    const auto answer = MyMessageBoxQuestion::askCurrent(
+        MyUserQuestion::IconInformation, tr("Check device configuration"),
+        tr("Unable to reach module.%1New network parameters will not be set.").arg(xupokBr()), MyUserQuestion::Ok,
+        true);
+    if (answer == MyUserQuestion::Ok)
+        cb_closeDialog(m_xupokParam.getEthCfg());
+}
+
+void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
+{
+    Q_UNUSED(sentFrame)
+    if (m_currentStep == SubTaskGetDeviceEthCfg)
+        showUnreachable();
+    cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
+    m_currentStep = SubTaskSendErrorHandled;
+}
+
+void xupok01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
+{
+    disconnectReplies();
+    updateApplyIpEnable();
+    if (m_currentStep >= SubTaskGetDeviceEthCfg && m_currentStep <= SubTaskEndDeviceEthCfg
+        && value != MyTreatComPc::TaskOk && value != MyTreatComPc::TaskWip)
+        showUnreachable();
+    m_currentStep = SubTaskIdle;
+    if (!m_pendingTasks.isEmpty())
+        queueCheckPending();
+}
+
+void xupok01form::cb_refreshStatusTimer_timeout()
+{
+    if (m_module)
+        cb_module_newUpdateStatus(MyMasterIpFields::textUpToZero(m_module->getUpdateStatus()));
+    if (m_currentStep != SubTaskIdle) {
+        qInfo() << "Not idle task, ignore timer" << m_currentStep;
+        return;
+    }
+    addTaskToPerform(SubTaskStartRead);
+    queueCheckPending();
+}
+
+void xupok01form::cb_askDeviceNetworkCfg()
+{
+    addTaskToPerform(SubTaskGetDeviceEthCfg);
+    queueCheckPending();
+}
+
+// ---- Replies
+
+void xupok01form::cb_formTreatFrame(MyFrameDec myFrame)
+{
+    decodeReply(myFrame);
+}
+
+void xupok01form::decodeReply(const MyFrameDec& frame)
+{
+    const QByteArray data = frame.getConstData();
+    const Cmd::HDR_Command command = frame.getCommand();
+    const int step = m_currentStep;
+    const bool coeth = command == Cmd::COETH;
+    const bool codata = command == Cmd::CODATA;
+    if (command == Cmd::CONACK && step != SubTaskIdle && step != SubTaskSendErrorHandled && step != SubTaskEndApplyIp
+        && step != SubTaskEndSetAccount && step != SubTaskEndRemoveAccount) {
+        advance();
+        return;
+    }
+    bool next = true;
+    switch (step) {
+    case SubTaskIdle:
+        qDebug() << "Frame RX in idle state" << Cmd::getCommandName(command);
+        return;
+    case SubTaskStartRead:
+    case SubTaskSendErrorHandled:
+    case SubTaskStartApplyIp:
+    case SubTaskEndApplyIp:
+    case SubTaskStartSetAccount:
+    case SubTaskEndSetAccount:
+    case SubTaskStartRemoveAccount:
+    case SubTaskEndRemoveAccount:
+    case SubTaskEndGetDeviceEthCfg:
+    case SubTaskEndDeviceEthCfg:
+        m_currentStep = SubTaskIdle;
+        queueEndOfTask(MyTreatComPc::TaskOk);
+        return;
+    case SubTaskGetVersion: {
+        if (command != Cmd::COVERSION)
+            return;
+        const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
+        if (version.normalized() != m_module->getOsVersion().normalized()) {
+            m_module->setOsVersion(version);
+            m_obx->setModified(true);
+        }
+        syncUiWithOsVersion();
+        break;
+    }
+    case SubTaskGetMac:
+        if (!coeth || data.size() <= 6 || quint8(data.at(0)) != 1 || data.mid(1, 5) == Cmd::guardWord())
+            return;
+        m_ipStatus->setMacAddress(data.mid(1));
+        break;
+    case SubTaskGetLanState:
+        if (command != Cmd::COETHSTAT || data.isEmpty())
+            return;
+        m_ipStatus->setLanState(data.at(0) & 0x01);
+        break;
+    case SubTaskGetIpv4:
+    case SubTaskGetIpv4ll:
+    case SubTaskGetIpv6:
+    case SubTaskGetIpv6ll:
+        next = coeth
+            && MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data,
+                                                    quint8(1 << (step - SubTaskGetIpv4)));
+        break;
+    case SubTaskGetGateway:
+    case SubTaskGetDns:
+        // A DNS reply without its address is not taken.
+        next = coeth && (step == SubTaskGetGateway || data.size() >= 7)
+            && MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == SubTaskGetGateway ? 12 : 1);
+        break;
+    case SubTaskGetDhcp:
+        if (!coeth || data.size() < 2 || quint8(data.at(0)) != 10)
+            return;
+        m_ipStatus->setDhcp(qint8(data.at(1)));
+        m_ipStatus->setShowSetAsConfigPb(!checkifIpStatusMatchParameter());
+        break;
+    case SubTaskGetServicesState: {
+        if (!coeth || data.size() < 3 || quint8(data.at(0)) != 23)
+            return;
+        const quint16 word = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
+        const QList<QLabel*> labels{ui->lbStatCfgAku2Udp_State, ui->lbStatCfgAku2UdpUpnp_State,
+                                    ui->lbStatCfgAku2Wss_State, ui->lbStatCfgAku2WssUpnp_State,
+                                    ui->lbStatCfgAku3Wss_State, ui->lbStatCfgAku3WssUpnp_State};
+        for (int bit = 0; bit < labels.size(); ++bit)
+            labels.at(bit)->setPixmap(xupokStateIcon(word & (1 << bit)));
+        break;
+    }
+    case SubTaskGetAccounts:
+        if (!coeth || data.size() < 2 || quint8(data.at(0)) != 29)
+            return;
+        decodeAccounts(data);
+        return;
+    case SubTaskGetUpnpWanIp:
+    case SubTaskGetUpnpIgd:
+        next = coeth && decodeUpnp(data);
+        break;
+    case SubTaskGetPlainWirePort:
+        next = coeth && decodePort(data);
+        break;
+    case SubTaskGetUdpSessionsCount:
+    case SubTaskGetSessionsCount:
+        next = codata && decodeSessions(data);
+        break;
+    case SubTaskGetCloudInfo:
+        if (!codata)
+            return;
+        decodeCloud(data);
+        return;
+    case SubTaskSetIp:
+    case SubTaskSetGateway:
+    case SubTaskSetDns:
+    case SubTaskSetDhcp:
+    case SubTaskApplyIp:
+        next = command == Cmd::COACKN;
+        break;
+    case SubTaskSetAccount:
+    case SubTaskRemoveAccount:
+        clearAccounts();
+        addTaskToPerform(SubTaskStartRead);
+        break;
+    case SubTaskGetDeviceEthCfg: {
+        MyEthCfg devCfg;
+        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40 || !MyMasterEthPlan::readEthCfg(data.mid(1), devCfg))
+            break;
+        m_currentStep = SubTaskEndGetDeviceEthCfg;
+        cb_formEndOfTask(MyTreatComPc::TaskOk);
+        QMetaObject::invokeMethod(
+            this, [this, devCfg]() { cb_closeDialog(devCfg); }, Qt::QueuedConnection);
+        return;
+    }
+    case SubTaskSetDeviceEthCfg:
+        if (command != Cmd::COACKN)
+            return;
+        m_currentStep = SubTaskEndDeviceEthCfg;
+        queueTaskManager(MyTreatComPc::TaskOk);
+        cb_closeDialog(m_xupokParam.getEthCfg());
+        return;
+    default:
+        return;
+    }
+    if (next)
+        advance();
+}
+
+bool xupok01form::decodeUpnp(const QByteArray& data)
+{
+    const bool wan = m_currentStep == SubTaskGetUpnpWanIp;
+    if (data.size() < 3 || quint8(data.at(0)) != (wan ? 24 : 26))
+        return false;
+    QLabel* value = wan ? ui->lbUpnpWanIpData : ui->lbUpnpIgdIpData;
+    if (quint8(data.at(1)) & 0x01) {
+        value->clear();
+        return true;
+    }
+    const QByteArray rest = data.mid(2);
+    if (rest.size() < 4)
+        return false;
+    const QString text = xupokDotted(rest);
+    if (!wan)
+        ui->lbUpnpServerState->setPixmap(xupokStateIcon(text != QStringLiteral("0.0.0.0")));
+    value->setText(text);
+    return true;
+}
+
+bool xupok01form::decodePort(const QByteArray& data)
+{
+    if (data.size() < 4) {
+        qWarning() << "Not enough param";
+        return false;
+    }
+    if (quint8(data.at(0)) != 5) {
+        qWarning() << "Incorrect command" << QString::number(quint8(data.at(0)), 16);
+        return false;
+    }
+    if (quint8(data.at(1)) != 15) {
+        qWarning() << "Incorrect port type" << QString::number(quint8(data.at(1)), 16);
+        return false;
+    }
+    m_servicePort = quint16((quint8(data.at(2)) << 8) | quint8(data.at(3)));
+    for (QLabel* label : {ui->lbStatCfgAku2WssPort_State, ui->lbStatCfgAku2UdpPort_State}) {
+        label->setVisible(m_servicePort != 0);
+        if (m_servicePort != 0)
+            label->setText(QStringLiteral("  (port %1)").arg(m_servicePort));
+    }
+    return true;
+}
+
+bool xupok01form::decodeSessions(const QByteArray& data)
+{
+    const bool udp = m_currentStep == SubTaskGetUdpSessionsCount;
+    quint32 maximum = 0;
+    quint32 used = 0;
+    const auto result = MyMasterEthPlan::readSessionsCount(data, quint8(m_module->getModuleType()),
+                                                           XupokSessionService,
+                                                           udp ? XupokProtocolUdp : XupokProtocolTcp, maximum, used);
+    if (result == MyMasterEthPlan::SessionsIgnored)
+        return false;
+    if (result == MyMasterEthPlan::SessionsTaken)
+        (udp ? ui->lbStatSessionsUdp : ui->lbStatSessionsWss)
+            ->setText(tr("%1/%2 sessions used").arg(used).arg(maximum));
+    return true;
+}
+
+void xupok01form::decodeCloud(const QByteArray& data)
+{
+    if (data.size() < 4) {
+        qWarning() << "Not enough param";
+        return;
+    }
+    if (quint8(data.at(0)) != quint8(m_module->getModuleType())) {
+        qWarning() << "Incorrect module type" << data.toHex();
+        return;
+    }
+    if (quint8(data.at(1)) != 21) {
+        qWarning() << "Incorrect subcommand" << data.toHex();
+        return;
+    }
+    QDataStream in(data.mid(2));
+    in.setByteOrder(QDataStream::BigEndian);
+    MyCloudStatus status;
+    in >> status;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Malformed CODATA-CLOUDINFO frame";
+        m_currentStep = SubTaskSendErrorHandled;
+        queueTaskManager(MyTreatComPc::TaskWip);
+        return;
+    }
+    m_module->setCloudStatus(status);
+    m_cloudStatus->setCloudState(status.getAllowed() != 0);
+    m_cloudStatus->setRegistered(status.getRegistered());
+    m_cloudStatus->setConnected(status.getConnected());
+    m_cloudStatus->setServerName(MyCloudStatus::getServerFriendlyName(status.getServer()));
+    const QByteArray hyphen("-");
+    m_cloudStatus->setUid(status.getObxUid().isEmpty() ? hyphen : status.getObxUid());
+    m_cloudStatus->setIid(status.getInstallId().isEmpty() ? hyphen : status.getInstallId());
+    MyCloudStatus::ZorvanisCloudServiceErrorType errorType {};
+    const QByteArray errorText = status.getError(errorType);
+    m_cloudStatus->setInfo(errorText.isEmpty()
+                               ? QString()
+                               : tr("%1 (Error code : %2)").arg(QString::fromUtf8(errorText)).arg(int(errorType)));
+    advance();
+}
+
+void xupok01form::decodeAccounts(const QByteArray& data)
+{
+    const MyMasterEthPlan::AccountReply reply = MyMasterEthPlan::readAccountReply(data);
+    m_accountCount = reply.count;
+    m_accountIndex = reply.index;
+    if (reply.hasItem)
+        m_accountsRead.insert(reply.item.getUserName(), reply.item);
+    if (m_accountCount == 0 || m_accountCount <= m_accountIndex) {
+        fillPasswordsTable();
+        m_accountsReference = m_accountsRead;
+        m_currentStep = getNextTask(m_currentStep);
+    }
+    queueTaskManager(MyTreatComPc::TaskWip);
+}
+
+// ---- OK and closing
+
+void xupok01form::cb_buttonBoxOkCancel_ok_clicked()
+{
+    m_refreshTimer.stop();
+    if (m_obx->getParamGlobalConst().getCloudAllowed() == 1 && !ui->cbUseDHCP->isChecked()) {
+        ui->cbManualGw->setChecked(true);
+        ui->cbManualDns->setChecked(true);
+    }
+    if (QLineEdit* edit = m_ipFields.firstInvalidField()) {
+        showIpPage(edit);
+        edit->selectAll();
+        return;
+    }
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    MyEthCfg cfg = m_xupokParam.getEthCfg();
+    if (ui->cbUseDHCP->isChecked())
+        cfg.setIpAddress(QNetworkAddressEntry());
+    if (ui->cbManualGw->isChecked() && !checkGwIp()) {
+        ui->lineEditGateway->setStyleSheet(MyMasterIpFields::invalidStyle());
+        showIpPage(ui->lineEditGateway);
+        return;
+    }
+    const auto valid = [](const QLineEdit* edit) {
+        return QHostAddress(edit->text()).protocol() == QAbstractSocket::IPv4Protocol;
+    };
+    if (!ui->cbManualGw->isChecked() || !valid(ui->lineEditGateway))
+        cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+    if (!ui->cbManualDns->isChecked() || !valid(ui->lineEditDns))
+        cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    m_xupokParam.setEthCfg(cfg);
+
+    MyParamXupok::ServiceOptions options;
+    const QList<QPair<QCheckBox*, int>> flags{{ui->cbAku02Udp, 1}, {ui->cbAku02Wss, 4}, {ui->cbAku03Wss, 16}};
+    for (const auto& flag : flags) {
+        if (!flag.first->isChecked())
+            continue;
+        options |= MyParamXupok::ServiceOption(flag.second);
+        const QCheckBox* upnp = flag.first == ui->cbAku02Udp ? ui->cbAku02UdpUpnp
+            : flag.first == ui->cbAku02Wss                   ? ui->cbAku02WssUpnp
+                                                             : ui->cbAku03WssUpnp;
+        if (upnp->isChecked())
+            options |= MyParamXupok::ServiceOption(flag.second * 2);
+    }
+    m_xupokParam.setServiceOptions(options);
+    m_module->setXupokParam(m_xupokParam);
+
+    if (QVersionNumber::compare(m_module->getVersion(), QVersionNumber(9, 0, 0)) >= 0 && isConnected()
+        && !m_module->isVirtualModule()) {
+        cb_askDeviceNetworkCfg();
+        return;
+    }
+    cb_closeDialog(m_xupokParam.getEthCfg());
+}
+
+void xupok01form::cb_closeDialog(MyEthCfg devCfg)
+{
+    replaceMessageBox(nullptr);
+    if (devCfg != m_xupokParam.getEthCfg()) {
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconQuestion;
+        question.title = tr("Missmatch configuration");
+        question.text = tr("The network configuration of your module in the OBX file doesn't match the device "
+                           "configuration.%1You should apply changes now or installation may not work properly.%1Do "
+                           "you want to apply changes ?")
+                            .arg(xupokBr());
+        question.richText = true;
+        question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+        question.defaultButton = MyUserQuestion::Yes;
+        if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes) {
+            m_applyRequested = true;
+            addTaskToPerform(SubTaskSetDeviceEthCfg);
+            cb_checkPendingTask();
+            return;
+        }
+    }
+    if (m_applyRequested) {
+        const QNetworkAddressEntry entry = devCfg.getIpAddress();
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconInformation;
+        question.title = tr("Network configuration updated");
+        question.text = tr("The network configuration of your module has been updated.%1DCHP : %2%1IP : %3%1Netmask "
+                           ": %4%1Gateway : %5%1DNS : %6%1")
+                            .arg(xupokBr(), devCfg.isDhcpEnabled() ? tr("Enabled") : tr("Disabled"),
+                                 entry.ip().toString(), entry.netmask().toString(), devCfg.getGateway().toString(),
+                                 devCfg.getDns().toString());
+        question.richText = true;
+        question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+        question.defaultButton = MyUserQuestion::Yes;
+        MyMessageBoxQuestion::current().ask(question);
+    }
+    accept();
+}
