@@ -234,6 +234,34 @@ bool MyMasterIpFields::matchesStatus() const
         && dns->text() == live->getDnsIpAddress().toString();
 }
 
+void MyMasterIpFields::fill()
+{
+    MyEthCfg cfg = param->getEthCfg();
+    useDhcp->setChecked(cfg.isDhcpEnabled());
+    if (!cfg.isDhcpEnabled()) {
+        QNetworkAddressEntry entry = cfg.getIpAddress();
+        ip->setText(entry.ip().toString());
+        if (entry.netmask().toIPv4Address() == 0) {
+            entry.setNetmask(Utils::getSubnetMask(entry.ip()));
+            cfg.setIpAddress(entry);
+            param->setEthCfg(cfg);
+        }
+        netmask->setText(entry.netmask().toString());
+    }
+    emit useDhcp->toggled(useDhcp->isChecked());
+
+    const auto loadManual = [](const QHostAddress& stored, QLineEdit* edit, QCheckBox* manual) {
+        const bool set = stored.protocol() == QAbstractSocket::IPv4Protocol && stored.toIPv4Address() != 0;
+        if (set)
+            edit->setText(stored.toString());
+        manual->setChecked(set);
+        edit->setStyleSheet(QString());
+        emit manual->toggled(manual->isChecked());
+    };
+    loadManual(param->getEthCfg().getGateway(), gateway, manualGw);
+    loadManual(param->getEthCfg().getDns(), dns, manualDns);
+}
+
 void MyMasterIpFields::setAsConfig()
 {
     const MyIpStatusWidget* live = status ? *status : nullptr;

@@ -57,6 +57,9 @@ public:
     void manualGwToggled(bool checked);
     void manualDnsToggled(bool checked);
 
+    // Fills the fields from the working record; a fixed address stored
+    // without a netmask gets its class netmask, in the record too.
+    void fill();
     // Copies the live values of the status panel into the fields.
     void setAsConfig();
     // The OK flow's check: the first field marked invalid, or none.

@@ -208,30 +208,7 @@ bool xjerv02form::isConnected() const
 
 void xjerv02form::fillNetworkFields()
 {
-    MyEthCfg cfg = m_xupokParam.getEthCfg();
-    ui->cbUseDHCP->setChecked(cfg.isDhcpEnabled());
-    if (!cfg.isDhcpEnabled()) {
-        QNetworkAddressEntry entry = cfg.getIpAddress();
-        ui->lineEditIP->setText(entry.ip().toString());
-        if (entry.netmask().toIPv4Address() == 0) {
-            entry.setNetmask(Utils::getSubnetMask(entry.ip()));
-            cfg.setIpAddress(entry);
-            m_xupokParam.setEthCfg(cfg);
-        }
-        ui->lineEditNetmask->setText(entry.netmask().toString());
-    }
-    emit ui->cbUseDHCP->toggled(ui->cbUseDHCP->isChecked());
-
-    const auto loadManual = [](const QHostAddress& stored, QLineEdit* edit, QCheckBox* manual) {
-        const bool set = stored.protocol() == QAbstractSocket::IPv4Protocol && stored.toIPv4Address() != 0;
-        if (set)
-            edit->setText(stored.toString());
-        manual->setChecked(set);
-        edit->setStyleSheet(QString());
-        emit manual->toggled(manual->isChecked());
-    };
-    loadManual(m_xupokParam.getEthCfg().getGateway(), ui->lineEditGateway, ui->cbManualGw);
-    loadManual(m_xupokParam.getEthCfg().getDns(), ui->lineEditDns, ui->cbManualDns);
+    m_ipFields.fill();
 }
 
 void xjerv02form::fillServices()

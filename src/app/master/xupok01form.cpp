@@ -158,30 +158,7 @@ bool xupok01form::isConnected() const
 
 void xupok01form::fillNetworkFields()
 {
-    MyEthCfg cfg = m_xupokParam.getEthCfg();
-    ui->cbUseDHCP->setChecked(cfg.isDhcpEnabled());
-    if (!cfg.isDhcpEnabled()) {
-        QNetworkAddressEntry entry = cfg.getIpAddress();
-        ui->lineEditIP->setText(entry.ip().toString());
-        if (entry.netmask().toIPv4Address() == 0) {
-            entry.setNetmask(Utils::getSubnetMask(entry.ip()));
-            cfg.setIpAddress(entry);
-            m_xupokParam.setEthCfg(cfg);
-        }
-        ui->lineEditNetmask->setText(entry.netmask().toString());
-    }
-    emit ui->cbUseDHCP->toggled(ui->cbUseDHCP->isChecked());
-    const QList<QPair<QHostAddress, QPair<QLineEdit*, QCheckBox*>>> manual{
-        {m_xupokParam.getEthCfg().getGateway(), {ui->lineEditGateway, ui->cbManualGw}},
-        {m_xupokParam.getEthCfg().getDns(), {ui->lineEditDns, ui->cbManualDns}}};
-    for (const auto& each : manual) {
-        const bool set = each.first.protocol() == QAbstractSocket::IPv4Protocol && each.first.toIPv4Address() != 0;
-        if (set)
-            each.second.first->setText(each.first.toString());
-        each.second.second->setChecked(set);
-        each.second.first->setStyleSheet(QString());
-        emit each.second.second->toggled(each.second.second->isChecked());
-    }
+    m_ipFields.fill();
 }
 
 void xupok01form::fillServices()
