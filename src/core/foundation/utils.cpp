@@ -6,6 +6,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/globalav.h"
 #include "core/foundation/myuserquestion.h"
+#include "core/links/mycondition.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myfirmwarehistory.h"
@@ -645,6 +646,7 @@ void Utils::loadLanguage(const QLocale& locale)
 
     replaceTranslation(GlobalAV::translator, QStringLiteral("%1_%2.qm").arg(QStringLiteral("ambervault"), code));
     replaceTranslation(GlobalAV::translatorQt, QStringLiteral("qt_%1.qm").arg(code));
+    MyCondition::languageChanged();
 
     qInfo().noquote() << QStringLiteral("Current Language changed to %1")
                              .arg(QLocale::languageToString(locale.language()));

@@ -47,11 +47,9 @@ MyAnalogInputIo::MyAnalogInputIo(QBaseModule* module, int number)
     setImage(135, 1);
 
     const int type = QBaseIoDefs::TypeAnalogInputIo;
-    for (const MyCondition::EnumConditionAction action :
-         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
-          MyCondition::CondActValueHigher}) {
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
-    }
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                                                      MyCondition::CondActValueEqual,
+                                                      MyCondition::CondActValueHigher}, type);
 }
 
 MyAnalogInputIo::~MyAnalogInputIo() = default;

@@ -20,10 +20,9 @@ MyBvokIo::MyBvokIo(QBaseModule* module, int number)
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    for (const MyCondition::EnumConditionAction action : {MyCondition::CondActOn, MyCondition::CondActOff,
-                                                          MyCondition::CondActLevelHigher,
-                                                          MyCondition::CondActLevelLower})
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, ioType), action);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff,
+                                                      MyCondition::CondActLevelHigher,
+                                                      MyCondition::CondActLevelLower}, ioType);
 }
 
 MyBvokIo::~MyBvokIo() = default;

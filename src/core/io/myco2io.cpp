@@ -14,11 +14,9 @@ MyCo2Io::MyCo2Io(QBaseModule* module, int number)
     setEnableForAmbiance(false);
 
     const int type = QBaseIoDefs::TypeCo2Io;
-    for (const MyCondition::EnumConditionAction action :
-         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
-          MyCondition::CondActValueHigher}) {
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
-    }
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                                                      MyCondition::CondActValueEqual,
+                                                      MyCondition::CondActValueHigher}, type);
 }
 
 MyCo2Io::~MyCo2Io() = default;

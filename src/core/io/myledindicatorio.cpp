@@ -11,10 +11,7 @@ MyLedIndicatorIo::MyLedIndicatorIo(QBaseModule* module, int number)
     setEnableForSimulation(false);
     setHiddenScreen(true);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOn, ioType),
-                          MyCondition::CondActOn);
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOff, ioType),
-                          MyCondition::CondActOff);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
 }
 
 MyLedIndicatorIo::~MyLedIndicatorIo() = default;

@@ -21,11 +21,9 @@ MyLuxIo::MyLuxIo(QBaseModule* module, int number)
     setEnableForAmbiance(false);
 
     const int type = QBaseIoDefs::TypeLuxIo;
-    for (const MyCondition::EnumConditionAction action :
-         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
-          MyCondition::CondActValueHigher}) {
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
-    }
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                                                      MyCondition::CondActValueEqual,
+                                                      MyCondition::CondActValueHigher}, type);
 }
 
 MyLuxIo::~MyLuxIo() = default;

@@ -50,10 +50,10 @@ MyRgbwIo::MyRgbwIo(QBaseModule* module, int number)
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    for (const MyCondition::EnumConditionAction action :
-         {MyCondition::CondActChannelHigher, MyCondition::CondActChannelLower, MyCondition::CondActChannelEqual,
-          MyCondition::CondActChannelOn, MyCondition::CondActChannelOff})
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, ioType), action);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActChannelHigher,
+                                                      MyCondition::CondActChannelLower,
+                                                      MyCondition::CondActChannelEqual, MyCondition::CondActChannelOn,
+                                                      MyCondition::CondActChannelOff}, ioType);
     resetStatus();
     registerMetaType();
 }

@@ -26,11 +26,9 @@ MyWindIo::MyWindIo(QBaseModule* module, int number)
     MyZvIoObject::registerMetaType();
 
     const int type = QBaseIoDefs::TypeWindIo;
-    for (const MyCondition::EnumConditionAction action :
-         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
-          MyCondition::CondActValueHigher}) {
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
-    }
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                                                      MyCondition::CondActValueEqual,
+                                                      MyCondition::CondActValueHigher}, type);
 }
 
 MyWindIo::~MyWindIo() = default;

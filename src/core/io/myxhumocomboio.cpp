@@ -20,8 +20,8 @@ MyXhumoComboIo::MyXhumoComboIo(QBaseModule* module, int number)
     m_isFollowable = true;
     setEnableForSimulation(false);
     const int ioType = int(getQBaseIoType());
-    for (const auto action : {MyCondition::CondActFanSpeed, MyCondition::CondActFanValve})
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, ioType), action);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActFanSpeed,
+                                                      MyCondition::CondActFanValve}, ioType);
 }
 
 MyXhumoComboIo::~MyXhumoComboIo() = default;

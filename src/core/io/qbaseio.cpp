@@ -14,6 +14,9 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr qint32 BaseIoParamVersion = 4;
@@ -357,7 +360,6 @@ bool QBaseIo::addLink(QBaseLink* link)
     if (!link)
         return false;
     m_links.append(link);
-    ++m_linkCount[link];
     return true;
 }
 
@@ -373,17 +375,15 @@ const QBaseLink* QBaseIo::getLinkConst(int index) const
 
 void QBaseIo::removeLinkAt(int index)
 {
-    QBaseLink* link = m_links.takeAt(index);
-    const auto it = m_linkCount.find(link);
-    if (it != m_linkCount.end() && --it.value() <= 0)
-        m_linkCount.erase(it);
+    m_links.removeAt(index);
 }
 
 QBaseLink* QBaseIo::takeLink(QBaseLink* link)
 {
-    if (!link || !m_linkCount.contains(link))
+    const int index = link ? m_links.indexOf(link) : -1;
+    if (index < 0)
         return nullptr;
-    removeLinkAt(m_links.indexOf(link));
+    removeLinkAt(index);
     return link;
 }
 
@@ -391,7 +391,6 @@ QList<QBaseLink*> QBaseIo::takeLinks()
 {
     QList<QBaseLink*> links;
     links.swap(m_links);
-    m_linkCount.clear();
     return links;
 }
 
@@ -409,13 +408,14 @@ bool QBaseIo::moveLink(QBaseLink* link, QBaseLink* target)
 {
     if (m_links.size() <= 1)
         return true;
-    if (!link || !m_linkCount.contains(link))
+    const int from = link ? m_links.indexOf(link) : -1;
+    if (from < 0)
         return false;
-    const int from = m_links.indexOf(link);
     if (target) {
-        if (!m_linkCount.contains(target))
+        const int to = m_links.indexOf(target);
+        if (to < 0)
             return false;
-        m_links.move(from, m_links.indexOf(target));
+        m_links.move(from, to);
         return true;
     }
     m_links.move(from, 0);
@@ -424,9 +424,10 @@ bool QBaseIo::moveLink(QBaseLink* link, QBaseLink* target)
 
 bool QBaseIo::deleteLink(QBaseLink* link)
 {
-    if (!link || !m_linkCount.contains(link))
+    const int index = link ? m_links.indexOf(link) : -1;
+    if (index < 0)
         return false;
-    removeLinkAt(m_links.indexOf(link));
+    removeLinkAt(index);
     delete link;
     return true;
 }
@@ -446,14 +447,20 @@ bool QBaseIo::deleteLink(int index)
 void QBaseIo::deleteAllLink()
 {
     const QList<QBaseLink*> links = takeLinks();
-    // A link listed twice is still deleted once.
+    // A link listed twice is still deleted once, in list order.
+    bool twice = false;
+    if (links.size() > 1) {
+        std::vector<QBaseLink*> sorted(links.cbegin(), links.cend());
+        std::sort(sorted.begin(), sorted.end());
+        twice = std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend();
+    }
     QSet<QBaseLink*> deleted;
-    deleted.reserve(links.size());
     for (QBaseLink* link : links) {
-        if (link && !deleted.contains(link)) {
+        if (!link || (twice && deleted.contains(link)))
+            continue;
+        if (twice)
             deleted.insert(link);
-            delete link;
-        }
+        delete link;
     }
 }
 

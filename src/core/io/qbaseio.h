@@ -242,8 +242,6 @@ private:
     QString m_name;
     int m_roomId = 0;
     QList<QBaseLink*> m_links;
-    // How many times each link is in the list, so membership tests need no scan.
-    QHash<const QBaseLink*, int> m_linkCount;
     MyAbstractObject m_followItem;
     bool m_initialStatusReceived = false;
     quint32 m_statusSerial = 0;

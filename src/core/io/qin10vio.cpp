@@ -17,11 +17,9 @@ QIn10VIo::QIn10VIo(QBaseModule* module, int number)
     setEnableForAmbiance(false);
 
     const int type = QBaseIoDefs::TypeIn10VIo;
-    for (const MyCondition::EnumConditionAction action :
-         {MyCondition::CondActValueBetween, MyCondition::CondActValueLower, MyCondition::CondActValueEqual,
-          MyCondition::CondActValueHigher}) {
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, type), action);
-    }
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                                                      MyCondition::CondActValueEqual,
+                                                      MyCondition::CondActValueHigher}, type);
 }
 
 QIn10VIo::~QIn10VIo() = default;

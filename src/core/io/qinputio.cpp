@@ -13,8 +13,7 @@ QInputIo::QInputIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const i
     setEnableForSimulation(false);
     setEnableForAmbiance(false);
     setHiddenScreen(true);
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOn, type), MyCondition::CondActOn);
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOff, type), MyCondition::CondActOff);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, type);
 }
 
 QInputIo::QInputIo(QBaseModule* module, int number)

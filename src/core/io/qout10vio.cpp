@@ -14,9 +14,9 @@ QOut10VIo::QOut10VIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const
     m_countsStatusChanges = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    for (const auto action : {MyCondition::CondActOn, MyCondition::CondActOff, MyCondition::CondActLevelHigher,
-                              MyCondition::CondActLevelLower})
-        m_conditionMap.insert(MyCondition::getConditionActionText(action, ioType), action);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff,
+                                                      MyCondition::CondActLevelHigher,
+                                                      MyCondition::CondActLevelLower}, ioType);
 }
 
 QOut10VIo::QOut10VIo(QBaseModule* module, int number)

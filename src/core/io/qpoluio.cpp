@@ -11,10 +11,7 @@ QPoluIo::QPoluIo(QBaseModule* module, int number)
     m_ledAutoFollow = true;
     setEnableForSimulation(false);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOn, ioType),
-                          MyCondition::CondActOn);
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOff, ioType),
-                          MyCondition::CondActOff);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
 }
 
 QPoluIo::~QPoluIo() = default;

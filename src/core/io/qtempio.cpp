@@ -200,14 +200,15 @@ QTempIo::QTempIo(QBaseModule* module, int ioNumber)
     setIconOff(TempIcon);
     setIconOn(TempIcon);
 
-    const MyCondition::EnumConditionAction kinds[] = {
-        MyCondition::CondActTempHigher,     MyCondition::CondActTempLower,       MyCondition::CondActTempEqual,
-        MyCondition::CondActTempBetween,    MyCondition::CondActSetPointHigher,  MyCondition::CondActSetPointLower,
-        MyCondition::CondActSetPointEqual,  MyCondition::CondActSetPointBetween, MyCondition::CondActTempModeIs,
-        MyCondition::CondActTempModeIsNot,  MyCondition::CondActRegulModeIs,     MyCondition::CondActRegulModeIsNot,
-    };
-    for (const MyCondition::EnumConditionAction kind : kinds)
-        m_conditionMap.insert(MyCondition::getConditionActionText(kind, QBaseIoDefs::TypeTempIo), kind);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActTempHigher, MyCondition::CondActTempLower,
+                                                      MyCondition::CondActTempEqual, MyCondition::CondActTempBetween,
+                                                      MyCondition::CondActSetPointHigher,
+                                                      MyCondition::CondActSetPointLower,
+                                                      MyCondition::CondActSetPointEqual,
+                                                      MyCondition::CondActSetPointBetween,
+                                                      MyCondition::CondActTempModeIs, MyCondition::CondActTempModeIsNot,
+                                                      MyCondition::CondActRegulModeIs,
+                                                      MyCondition::CondActRegulModeIsNot}, QBaseIoDefs::TypeTempIo);
 
     registerMetaType();
 }

@@ -12,10 +12,7 @@ QTorIo::QTorIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& 
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOn, ioType),
-                          MyCondition::CondActOn);
-    m_conditionMap.insert(MyCondition::getConditionActionText(MyCondition::CondActOff, ioType),
-                          MyCondition::CondActOff);
+    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
     setIconOff(QStringLiteral(":/Icons/TorBipOff"));
     setIconOn(QStringLiteral(":/Icons/TorBipOn"));
 }

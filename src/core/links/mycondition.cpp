@@ -14,10 +14,13 @@
 #include <QDate>
 #include <QDebug>
 #include <QLocale>
+#include <QMutex>
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int ConditionVariableIoType = 16;
@@ -894,6 +897,54 @@ MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, boo
         return CondActInvalid;
     }
     return EnumConditionAction(raw);
+}
+
+namespace {
+
+// One shared map per I/O type and list of actions.
+struct ConditionMapEntry
+{
+    std::vector<MyCondition::EnumConditionAction> actions;
+    QHash<QString, MyCondition::EnumConditionAction> map;
+};
+
+struct ConditionMapCache
+{
+    QMutex mutex;
+    QHash<int, std::vector<ConditionMapEntry>> byIoType;
+};
+
+ConditionMapCache& conditionMapCache()
+{
+    static ConditionMapCache cache;
+    return cache;
+}
+
+} // namespace
+
+QHash<QString, MyCondition::EnumConditionAction>
+MyCondition::conditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType)
+{
+    ConditionMapCache& cache = conditionMapCache();
+    QMutexLocker lock(&cache.mutex);
+    std::vector<ConditionMapEntry>& entries = cache.byIoType[ioType];
+    for (const ConditionMapEntry& entry : entries) {
+        if (std::equal(entry.actions.begin(), entry.actions.end(), actions.begin(), actions.end()))
+            return entry.map;
+    }
+    ConditionMapEntry entry;
+    entry.actions.assign(actions.begin(), actions.end());
+    for (const EnumConditionAction action : actions)
+        entry.map.insert(getConditionActionText(action, ioType), action);
+    entries.push_back(entry);
+    return entry.map;
+}
+
+void MyCondition::languageChanged()
+{
+    ConditionMapCache& cache = conditionMapCache();
+    QMutexLocker lock(&cache.mutex);
+    cache.byIoType.clear();
 }
 
 QString MyCondition::getConditionActionText(EnumConditionAction action, int ioType)

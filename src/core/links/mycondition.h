@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTime>
 
+#include <initializer_list>
+
 class QAmbScene;
 class QBaseIo;
 class QMemoObj;
@@ -160,6 +162,12 @@ public:
     void replaceIo(QBaseIo* newIo);
 
     static QString getConditionActionText(EnumConditionAction action, int ioType);
+    // The texts of actions for objects of ioType, text to action. Objects of
+    // one kind share one map until the interface language changes.
+    static QHash<QString, EnumConditionAction> conditionActionMap(std::initializer_list<EnumConditionAction> actions,
+                                                                 int ioType);
+    // Drops the shared maps: their texts are in the language they were made in.
+    static void languageChanged();
     // 1 to 47 and 255 pass; anything else gives 255 and false.
     static EnumConditionAction validateCondAction(quint8 raw, bool* ok);
     // The warning of an I/O replacement between two I/O types.

@@ -292,7 +292,7 @@ bool MyObxFileReader::readConditionChain(int first, bool memoForms,
                                          const std::function<void(const MyCondition&)>& add,
                                          const std::function<void(const MyObxFileTables56::TConditionV2&)>& skipped)
 {
-    QSet<int> visited;
+    const quint32 chain = ++m_chainSerial;
     int offset = first;
     while (offset != 0) {
         const auto* stored = static_cast<const ConditionRecord*>(
@@ -301,12 +301,11 @@ bool MyObxFileReader::readConditionChain(int first, bool memoForms,
             qDebug() << "[ERROR] Link not Found";
             return false;
         }
-        if (visited.contains(offset)) {
+        if (chainRecordOwner(MyObxFileTables56::TableCondition, offset) == chain) {
             qDebug() << "Condition chain loops back to record" << offset << ", stopped";
             return false;
         }
-        visited.insert(offset);
-        if (!takeChainRecord(MyObxFileTables56::TableCondition, offset))
+        if (!takeChainRecord(MyObxFileTables56::TableCondition, offset, chain))
             return false;
         ConditionRecord record = *stored;
         const std::unique_ptr<MyCondition> condition(createCondition(record));
@@ -326,6 +325,8 @@ bool MyObxFileReader::readConditionChain(int first, bool memoForms,
 
 bool MyObxFileReader::addConditionToLink(QBaseLink& link, const MyObxFileTables56::TLinkV4& record)
 {
+    if (qFromLittleEndian(record.firstCondition) == 0)
+        return true;
     myObxConversionInfo& report = m_project.getConversionInfoRef();
     const auto object = static_cast<unsigned long>(link.getExtendedAddr());
     const bool complete = readConditionChain(

@@ -18,6 +18,7 @@
 #include <QtDebug>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -262,6 +263,8 @@ void MyObxFileReader::clear()
     m_objectMap.clear();
     m_appInfoLines.clear();
     m_chainRecords.clear();
+    m_farChainRecords.clear();
+    m_chainSerial = 1;
     resetConditionLookups();
     m_linkLookups.reset();
 }
@@ -309,12 +312,33 @@ void MyObxFileReader::restoreKeptCredentials(MyObxManager& project, MyKeyring& k
     }
 }
 
-bool MyObxFileReader::takeChainRecord(int table, int offset)
+quint32 MyObxFileReader::chainRecordOwner(int table, int offset) const
 {
-    QSet<int>& taken = m_chainRecords[table];
-    if (!taken.contains(offset)) {
-        taken.insert(offset);
-        return true;
+    if (offset < 0 || offset > 0xFFFF)
+        return m_farChainRecords.value(table).contains(offset) ? 1 : 0;
+    const auto owners = m_chainRecords.constFind(table);
+    if (owners == m_chainRecords.cend() || size_t(offset) >= owners->size())
+        return 0;
+    return (*owners)[size_t(offset)];
+}
+
+bool MyObxFileReader::takeChainRecord(int table, int offset, quint32 chain)
+{
+    if (offset < 0 || offset > 0xFFFF) {
+        QSet<int>& taken = m_farChainRecords[table];
+        if (!taken.contains(offset)) {
+            taken.insert(offset);
+            return true;
+        }
+    } else {
+        std::vector<quint32>& owners = m_chainRecords[table];
+        if (size_t(offset) >= owners.size())
+            owners.resize(std::max(size_t(offset) + 1, std::min(owners.size() * 2, size_t(0x10000))));
+        quint32& owner = owners[size_t(offset)];
+        if (owner == 0) {
+            owner = chain;
+            return true;
+        }
     }
     qWarning().noquote() << "Record" << offset << "of table" << table << "already belongs to another chain, chain cut";
     m_project.getConversionInfoRef().addError(

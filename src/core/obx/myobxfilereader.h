@@ -21,6 +21,7 @@ class MyCondition;
 class QBaseLink;
 class QRegulationLink;
 #include <memory>
+#include <vector>
 
 class MyAbstractObject;
 class MyCloudNotificationObj;
@@ -118,7 +119,10 @@ public:
     // chain that reaches it takes it. False when another chain took it: that
     // chain ends there, logged and with a report entry, so records shared by
     // many heads cannot multiply the objects built.
-    bool takeChainRecord(int table, int offset);
+    // A chain that checks for loops gives its own serial (from m_chainSerial).
+    bool takeChainRecord(int table, int offset, quint32 chain = 1);
+    // The serial of the chain that took the record, 0 when none did.
+    quint32 chainRecordOwner(int table, int offset) const;
     // The records of chain until the first one another chain took.
     QVector<quint16> takeChain(int table, const QVector<quint16>& chain);
     // Index of a MyHouse record to the room id built from it.
@@ -344,7 +348,13 @@ public:
     QHash<int, quint16> m_roomMap;
     QHash<quint64, MyZvObject*> m_objectMap;
     QList<QString> m_appInfoLines;
-    QHash<int, QSet<int>> m_chainRecords;
+    // Per table, by record offset, the serial of the chain that took it (0:
+    // none); offsets beyond 16 bits in a set of their own.
+    QHash<int, std::vector<quint32>> m_chainRecords;
+    QHash<int, QSet<int>> m_farChainRecords;
+    // Bumped by each link or condition chain read, so a chain knows the
+    // records it took; 1 marks records of chains without a serial.
+    quint32 m_chainSerial = 1;
     // Record and QtData lines of the second pass that could not be read.
     int m_unreadLines = 0;
     MyKeyring* m_keyring = nullptr;

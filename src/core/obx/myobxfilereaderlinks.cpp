@@ -428,11 +428,11 @@ bool MyObxFileReader::CreateLinkObjects()
 void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 head)
 {
     using namespace MyObxFileTables56;
-    QSet<quint16> visited;
+    const quint32 chain = ++m_chainSerial;
     quint16 offset = head;
     while (offset != 0) {
         auto* record = static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, offset));
-        if (!record || visited.contains(offset)) {
+        if (!record || chainRecordOwner(TableLink, offset) == chain) {
             const QString why = record ? tr("it comes back to record %1") : tr("record %1 does not exist");
             qWarning().noquote() << "Link chain of table" << ownerTable << "record" << ownerOffset
                                  << "ends early at link record" << offset;
@@ -445,8 +445,7 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
                 QByteArray(), 0, false);
             return;
         }
-        visited.insert(offset);
-        if (!takeChainRecord(TableLink, offset))
+        if (!takeChainRecord(TableLink, offset, chain))
             return;
         CreateLinkItemFromTLink(record);
         offset = qFromLittleEndian(record->next);

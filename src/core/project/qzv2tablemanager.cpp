@@ -1086,7 +1086,12 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
                                                   const QPair<ZvTable56, unsigned short>& place)
 {
     m_ioMap.insert(identity, place);
-    m_ioByPlace[zv2PlaceKey(place.first, place.second)].insert(identity);
+    const quint32 key = zv2PlaceKey(place.first, place.second);
+    const auto lowest = m_ioByPlace.find(key);
+    if (lowest == m_ioByPlace.end())
+        m_ioByPlace.insert(key, identity);
+    else if (identity < lowest.value())
+        lowest.value() = identity;
 }
 
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
@@ -1106,6 +1111,5 @@ unsigned long long qZV2_TableManager::getUsnFromParamZv2TableOffset(const unsign
 unsigned long long qZV2_TableManager::getUsnFromIoZv2TableOffset(const ZvTable56& table,
                                                                  const unsigned short& offset) const
 {
-    const auto it = m_ioByPlace.constFind(zv2PlaceKey(table, offset));
-    return it == m_ioByPlace.constEnd() || it->empty() ? 0 : *it->begin();
+    return m_ioByPlace.value(zv2PlaceKey(table, offset), 0);
 }

@@ -152,8 +152,10 @@ private:
     QMap<quint64, QPair<unsigned char, unsigned short>> m_paramMap;
     // Reverse indexes: the identities at each place, lowest first.
     QHash<quint32, std::set<quint64>> m_paramByPlace;
-    QMultiMap<quint64, QPair<ZvTable56, unsigned short>> m_ioMap;
-    QHash<quint32, std::set<quint64>> m_ioByPlace;
+    // An I/O's place as last registered; at each place the lowest identity
+    // ever registered there.
+    QHash<quint64, QPair<ZvTable56, unsigned short>> m_ioMap;
+    QHash<quint32, quint64> m_ioByPlace;
     unsigned int m_obxFileVersion = 0;
     QStringList m_appInfo;
     QList<QPair<int, quint32>> m_unhandledModules;

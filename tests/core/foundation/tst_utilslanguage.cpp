@@ -1,5 +1,7 @@
 #include "core/foundation/globalav.h"
 #include "core/foundation/utils.h"
+#include "core/io/qtorio.h"
+#include "core/links/mycondition.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,7 @@ private slots:
     void switchesBothTranslators();
     void missingFilesFallBackToSourceTexts();
     void localeWithoutCountry();
+    void conditionTextsFollowLanguage();
     void englishCountsDaysAndYears_data();
     void englishCountsDaysAndYears();
 
@@ -84,6 +87,28 @@ void TestUtilsLanguage::localeWithoutCountry()
     QCOMPARE(livingRoom(), QStringLiteral("Living room"));
 }
 
+// I/Os of one kind share their condition texts: a language switch gives the
+// next I/Os the new texts and leaves the maps already handed out whole.
+void TestUtilsLanguage::conditionTextsFollowLanguage()
+{
+    using Map = QHash<QString, MyCondition::EnumConditionAction>;
+    const QTorIo english(nullptr, 0);
+    const Map before = english.getConditionMap();
+    QCOMPARE(before,
+             (Map{{QStringLiteral("On"), MyCondition::CondActOn}, {QStringLiteral("Off"), MyCondition::CondActOff}}));
+    QCOMPARE(QTorIo(nullptr, 1).getConditionMap(), before);
+
+    QTest::ignoreMessage(QtInfoMsg, "Current Language changed to French");
+    Utils::loadLanguage(QLocale(QStringLiteral("fr_BE")));
+    const Map french = QTorIo(nullptr, 2).getConditionMap();
+    QCOMPARE(french, (Map{{QStringLiteral("Marche"), MyCondition::CondActOn},
+                          {QStringLiteral("Arrêt"), MyCondition::CondActOff}}));
+    QCOMPARE(english.getConditionMap(), before);
+
+    QTest::ignoreMessage(QtInfoMsg, "Current Language changed to English");
+    Utils::loadLanguage(QLocale(QStringLiteral("en_GB")));
+    QCOMPARE(QTorIo(nullptr, 3).getConditionMap(), before);
+}
 
 // The program's English translation gives the singular forms the source
 // texts cannot.

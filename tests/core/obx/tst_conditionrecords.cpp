@@ -146,6 +146,7 @@ private slots:
     void deletedMemoInMidChain();
     void chainPastTableEnd();
     void chainLoopingBack();
+    void linkChainWithConditionsLoopingBack();
     void noConditionOffset();
     void regulationChainReport();
     void systemVariableGone();
@@ -298,6 +299,42 @@ void TestConditionRecords::chainLoopingBack()
     QCOMPARE(conditionReportTexts(fixture.project),
              QStringList{QStringLiteral("A condition can not be extracted from a link on Door key. This condition and "
                                         "all following conditions will be removed from this link.")});
+}
+
+// Each link's conditions are read in the middle of its chain; the chain still
+// knows its own records when its last one names itself.
+void TestConditionRecords::linkChainWithConditionsLoopingBack()
+{
+    using namespace MyObxFileTables56;
+    ConditionFixture fixture;
+    MyObxFileReader reader(fixture.project);
+    fixture.registerIn(reader);
+    qZV2_TableManager& tables = reader.getTables();
+    addConditionTestRecords(tables, {conditionTestRecord(2, CondRelayOffset, 1, 0, 0),
+                                     conditionTestRecord(2, CondRelayOffset, 2, 0, 0)});
+    tables.createBlankItem(TableLink);
+    for (int i = 1; i <= 2; ++i) {
+        TLinkV4 record = linkTestRecord(i);
+        record.inTable = TableInputs;
+        record.inOffset = qToLittleEndian<quint16>(CondPushOffset);
+        record.outTable = TableInputs;
+        record.outOffset = qToLittleEndian<quint16>(CondRelayOffset);
+        record.command = quint8(QBaseLinkDefs::CMDON);
+        record.timerMode = LinkTimerNotInverted;
+        record.nextTable = TableLink;
+        record.next = qToLittleEndian<quint16>(2);
+        void* copy = qZV2_TableManager::allocateTablePtr(TableLink);
+        std::memcpy(copy, &record, sizeof(record));
+        QCOMPARE(tables.AddInTable(TableLink, copy, 0), i);
+    }
+    QTest::ignoreMessage(QtWarningMsg, "Link chain of table 2 record 4 ends early at link record 2");
+    reader.readLinkChain(TableInputs, CondPushOffset, 1);
+    QCOMPARE(fixture.push->getNumberOfLink(), 2);
+    QCOMPARE(fixture.push->getLink(0)->getConditionCount(), 1);
+    QCOMPARE(fixture.push->getLink(1)->getConditionCount(), 1);
+    QCOMPARE(conditionReportTexts(fixture.project),
+             QStringList{QStringLiteral("The links of record 4 of table 2 end early: it comes back to record 2; the "
+                                        "links after it are lost.")});
 }
 
 void TestConditionRecords::noConditionOffset()

@@ -23,4 +23,15 @@
         <translation>Étages</translation>
     </message>
 </context>
+<context>
+    <name>MyCondition</name>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
 </TS>
