@@ -11,6 +11,7 @@
 
 class MyAbstractObject;
 class MyKeyring;
+class MyParamNgForObx;
 class MyCondition;
 class QBaseLink;
 class MyHouseLayout;
@@ -108,6 +109,9 @@ public:
     static QByteArray lineSafeText(QByteArray text);
     // The hexadecimal line of one QtData value.
     static QByteArray qtDataLine(const QVariant& value);
+    // The line qtDataLine makes of a parameter record, written straight from
+    // its fields.
+    static QByteArray paramNgLine(const MyParamNgForObx& record);
 
     // Floors and rooms, touch-screen layouts and the late cross-references.
     bool createTHouseTable(const QTextCodec* codec);

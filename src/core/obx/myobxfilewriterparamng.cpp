@@ -67,10 +67,37 @@ NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::T
     record.setTypeIo(type);
     record.setOffsetIo(offset);
     record.setData(data);
-    const QByteArray line = MyObxFileWriter::qtDataLine(QVariant::fromValue(record));
+    const QByteArray line = MyObxFileWriter::paramNgLine(record);
     if (line.isEmpty())
         return NgLineResult::NotMade;
     return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
+}
+
+// The bytes a stream writes for a QVariant holding a record before the
+// record itself: type, null flag and type name.
+QByteArray paramNgVariantHead()
+{
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    MyParamNgForObx::prepareBlockStream(out);
+    out << quint32(QMetaType::User) << qint8(0) << MyParamNgForObx::metatypeName();
+    return head;
+}
+
+char* paramNgHex(char* out, const char* bytes, int size)
+{
+    static const char digits[] = "0123456789abcdef";
+    for (int i = 0; i < size; ++i) {
+        *out++ = digits[quint8(bytes[i]) >> 4];
+        *out++ = digits[quint8(bytes[i]) & 0x0F];
+    }
+    return out;
+}
+
+char* paramNgHex32(char* out, quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return paramNgHex(out, bytes, 4);
 }
 
 // One object block: type and offset 0. streamError and writeError name the
@@ -91,6 +118,27 @@ bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 ad
 }
 
 } // namespace ObxWriterParamNgDetail
+
+QByteArray MyObxFileWriter::paramNgLine(const MyParamNgForObx& record)
+{
+    using namespace ObxWriterParamNgDetail;
+    static const QByteArray head = paramNgVariantHead();
+    // Version 1: version, address, I/O type and offset, then the block in the
+    // framework's byte-array form (all ones for a null array).
+    const QByteArray& data = record.getData();
+    const int size = head.size() + 5 * 4 + data.size();
+    QByteArray line(size * 2 + 2, Qt::Uninitialized);
+    char* out = paramNgHex(line.data(), head.constData(), head.size());
+    out = paramNgHex32(out, 1);
+    out = paramNgHex32(out, record.getModuleAdr());
+    out = paramNgHex32(out, quint32(record.getTypeIo()));
+    out = paramNgHex32(out, record.getOffsetIo());
+    out = paramNgHex32(out, data.isNull() ? 0xFFFFFFFFu : quint32(data.size()));
+    out = paramNgHex(out, data.constData(), data.size());
+    *out++ = '\r';
+    *out = '\n';
+    return line;
+}
 
 bool MyObxFileWriter::writeParamNgRooms(QIODevice& device)
 {

@@ -1,6 +1,7 @@
 #include "core/audio/mywebradioitem.h"
 #include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/obx/myparamngforobx.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
@@ -52,6 +53,8 @@ private slots:
     void cleanup();
     void emptyProjectGolden();
     void recordLines();
+    void parameterRecordLines_data();
+    void parameterRecordLines();
     void unhandledTable();
     void renumbersModules();
     void nameFromFile_data();
@@ -216,6 +219,43 @@ void TestMyObxFileWriter::recordLines()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     QVERIFY(writer.writeTableToFile(empty, MyObxFileTables56::TableMemo));
     QCOMPARE(empty.data(), QByteArray("Memo\r\n*[ 5]***\r\n"));
+}
+
+void TestMyObxFileWriter::parameterRecordLines_data()
+{
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint32>("offset");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("module block") << 0x06000012u << int(QBaseIoDefs::TypeUnknown) << 0u << QByteArray("\x00\x01", 2);
+    QTest::newRow("null block") << 0x06000013u << int(QBaseIoDefs::TypeTorIo) << 3u << QByteArray();
+    QTest::newRow("empty block") << 0x06000014u << int(QBaseIoDefs::TypeInputIo) << 0u << QByteArray("");
+    QTest::newRow("high bits everywhere") << 0xFFFFFFFFu << int(QBaseIoDefs::TypeDimIo) << 0xFFFFFFFFu
+                                          << QByteArray(1000, '\xA5');
+}
+
+// A parameter record's line written from its fields is the QtData line of the
+// record, byte for byte, and reads back as the record.
+void TestMyObxFileWriter::parameterRecordLines()
+{
+    QFETCH(quint32, address);
+    QFETCH(int, type);
+    QFETCH(quint32, offset);
+    QFETCH(QByteArray, data);
+    MyParamNgForObx record;
+    record.setModuleAdr(address);
+    record.setTypeIo(QBaseIoDefs::TypeIo(type));
+    record.setOffsetIo(offset);
+    record.setData(data);
+    const QByteArray line = MyObxFileWriter::paramNgLine(record);
+    QCOMPARE(line, MyObxFileWriter::qtDataLine(QVariant::fromValue(record)));
+    QDataStream in(QByteArray::fromHex(line.trimmed()));
+    QVariant read;
+    in >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    const MyParamNgForObx back = read.value<MyParamNgForObx>();
+    QCOMPARE(back, record);
+    QCOMPARE(back.getData().isNull(), data.isNull());
 }
 
 void TestMyObxFileWriter::unhandledTable()
