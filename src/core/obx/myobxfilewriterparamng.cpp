@@ -24,6 +24,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ObxWriterParamNgDetail {
 
@@ -84,12 +85,26 @@ QByteArray paramNgVariantHead()
     return head;
 }
 
+// Each byte's two lower-case digits.
+struct ParamNgHexPairs
+{
+    char pairs[512];
+    ParamNgHexPairs()
+    {
+        static const char digits[] = "0123456789abcdef";
+        for (int byte = 0; byte < 256; ++byte) {
+            pairs[2 * byte] = digits[byte >> 4];
+            pairs[2 * byte + 1] = digits[byte & 0x0F];
+        }
+    }
+};
+
 char* paramNgHex(char* out, const char* bytes, int size)
 {
-    static const char digits[] = "0123456789abcdef";
+    static const ParamNgHexPairs hex;
     for (int i = 0; i < size; ++i) {
-        *out++ = digits[quint8(bytes[i]) >> 4];
-        *out++ = digits[quint8(bytes[i]) & 0x0F];
+        std::memcpy(out, hex.pairs + 2 * quint8(bytes[i]), 2);
+        out += 2;
     }
     return out;
 }
