@@ -1080,8 +1080,10 @@ int QBaseLink::zv2_getInputOffset() const
     case Zv2EndVarSys:
         if (const QBaseIo* io = getInput()) {
             // A system variable's record is at its kind in table 22.
-            if (const auto* varSys = dynamic_cast<const QVarSysObj*>(io))
-                return varSys->zv2_getOffset();
+            if (io->getQBaseIoType() == QBaseIoDefs::TypeVarSysObj) {
+                if (const auto* varSys = dynamic_cast<const QVarSysObj*>(io))
+                    return varSys->zv2_getOffset();
+            }
             return io->zv2_getOffset();
         }
         qDebug() << "[ERROR] BaseIo not found";
