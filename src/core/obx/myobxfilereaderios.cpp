@@ -100,6 +100,10 @@ void MyObxFileReader::setIoRoomFromRecord(QBaseIo* io, const TIn* record)
 
 bool MyObxFileReader::CreateModIoObjects()
 {
+    // Each I/O record is registered once below.
+    const int ioRecords = m_tables.GetTableCount(MyObxFileTables56::TableInputs);
+    m_tables.reserveIoPlaces(ioRecords);
+    m_objectMap.reserve(m_objectMap.size() + ioRecords);
     const int count = m_tables.GetTableCount(MyObxFileTables56::TableModules);
     for (int offset = 0; offset < count; ++offset) {
         const auto* record =

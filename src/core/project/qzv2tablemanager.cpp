@@ -1094,6 +1094,12 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
         lowest.value() = identity;
 }
 
+void qZV2_TableManager::reserveIoPlaces(int count)
+{
+    m_ioMap.reserve(m_ioMap.size() + count);
+    m_ioByPlace.reserve(m_ioByPlace.size() + count);
+}
+
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
 qZV2_TableManager::getIoZv2TableOffsetFromUsn(const unsigned long& identity) const
 {

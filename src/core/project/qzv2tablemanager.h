@@ -135,6 +135,8 @@ public:
     void setParamZv2TableOffsetForUsn(const unsigned long& identity, const QPair<unsigned char, unsigned short>& place);
     QPair<unsigned char, unsigned short> getParamZv2TableOffsetFromUsn(const unsigned long& identity) const;
     void setIoZv2TableOffsetForUsn(const unsigned long& identity, const QPair<ZvTable56, unsigned short>& place);
+    // Room for count more I/O places without growing the indexes.
+    void reserveIoPlaces(int count);
     QPair<ZvTable56, unsigned short> getIoZv2TableOffsetFromUsn(const unsigned long& identity) const;
     unsigned long long getUsnFromParamZv2TableOffset(const unsigned char& table, const unsigned short& offset) const;
     unsigned long long getUsnFromIoZv2TableOffset(const ZvTable56& table, const unsigned short& offset) const;
