@@ -77,6 +77,13 @@ public:
         SubTaskEndDeviceEthCfg = 37,
     };
 
+    // Account services; this dialog offers PlainWire alone.
+    enum ServiceType : quint32 {
+        ServiceAmbervault = 1,
+        ServicePlainWire = 2,
+    };
+    Q_DECLARE_FLAGS(ServiceTypes, ServiceType)
+
     static constexpr int RefreshIntervalMs = 10000;
 
     xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* treatComPc, MyObxManager* obx, QBaseIo* io);
@@ -88,6 +95,8 @@ public:
     void updateApplyIpEnable();
     bool checkifIpStatusMatchParameter();
     void fillPasswordsTable();
+    bool editCredentialsDialog(QString& userName, QString& password, QFlags<ServiceType>& services,
+                               MyAceItem::Permission& permission);
 
     void addTaskToPerform(const EnumTaskEthForm& task);
     int getNextTask(int step) const;
@@ -96,6 +105,7 @@ public:
     const QList<EnumTaskEthForm>& pendingTasks() const { return m_pendingTasks; }
     const MyParamXupok& workingCopy() const { return m_xupokParam; }
     const QHash<QString, MyAceItem>& accountsRead() const { return m_accountsRead; }
+    const MyAceItem& workingAccount() const { return m_account; }
     QTimer& refreshTimer() { return m_refreshTimer; }
     MyIpStatusWidget* ipStatusWidget() const { return m_ipStatus; }
     MyCloudStatusWidget2* cloudStatusWidget() const { return m_cloudStatus; }
@@ -131,6 +141,9 @@ private slots:
     void on_cbManualGw_toggled(bool checked);
     void on_cbManualDns_toggled(bool checked);
     void on_pbApplyIp_clicked();
+    void on_pbAddAccount_clicked();
+    void on_pbEditAccount_clicked();
+    void on_pbRemoveAccount_clicked();
 
 private:
     void refuseOpening(const QString& warning);
@@ -185,3 +198,5 @@ private:
     MyModbusModuleListWidget* m_modbusList = nullptr;
     MyMasterIpFields m_ipFields;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(xupok01form::ServiceTypes)
