@@ -164,12 +164,11 @@ private:
     void replaceMessageBox(QMessageBox* box);
     void showUnreachable();
     void decodeReply(const MyFrameDec& frame);
-    bool decodeAddress(const QByteArray& data);
-    bool decodeGateway(const QByteArray& data);
     bool decodeUpnp(const QByteArray& data);
     bool decodePort(const QByteArray& data);
     bool decodeSessions(const QByteArray& data);
-    void decodeCloud(const QByteArray& data);
+    // True when it moved the chain on itself.
+    bool decodeCloud(const QByteArray& data);
     void decodeAccounts(const QByteArray& data);
     void clearAccounts();
     void showIpPage(QLineEdit* field);

@@ -352,6 +352,8 @@ void xupok01form::runCurrentStep()
 void xupok01form::showUnreachable()
 {
     replaceMessageBox(nullptr);
+    // Nothing was set on the device: no summary claims it was.
+    m_applyRequested = false;
     const auto answer = MyMessageBoxQuestion::askCurrent(
         MyUserQuestion::IconInformation, tr("Check device configuration"),
         tr("Unable to reach module.%1New network parameters will not be set.").arg(xupokBr()), MyUserQuestion::Ok,
@@ -363,7 +365,8 @@ void xupok01form::showUnreachable()
 void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
 {
     Q_UNUSED(sentFrame)
-    if (m_currentStep == SubTaskGetDeviceEthCfg)
+    // The apply is part of the device check: its failure is told the same way.
+    if (m_currentStep == SubTaskGetDeviceEthCfg || m_currentStep == SubTaskSetDeviceEthCfg)
         showUnreachable();
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_currentStep = SubTaskSendErrorHandled;
@@ -415,10 +418,16 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     const bool codata = command == Cmd::CODATA;
     if (command == Cmd::CONACK && step != SubTaskIdle && step != SubTaskSendErrorHandled && step != SubTaskEndApplyIp
         && step != SubTaskEndSetAccount && step != SubTaskEndRemoveAccount) {
-        advance();
+        // A refused device check or apply ends like an unreachable device: the
+        // waiting box has no button of its own and the settings were not set.
+        if (step == SubTaskGetDeviceEthCfg || step == SubTaskSetDeviceEthCfg)
+            queueEndOfTask(MyTreatComPc::TaskError);
+        else
+            advance();
         return;
     }
-    bool next = true;
+    // The task manager hands over only the reply it expected and then waits no
+    // more: a reply not taken skips its step, else the queue would stall.
     switch (step) {
     case SubTaskIdle:
         qDebug() << "Frame RX in idle state" << Cmd::getCommandName(command);
@@ -438,7 +447,7 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         return;
     case SubTaskGetVersion: {
         if (command != Cmd::COVERSION)
-            return;
+            break;
         const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
         if (version.normalized() != m_module->getOsVersion().normalized()) {
             m_module->setOsVersion(version);
@@ -448,38 +457,35 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         break;
     }
     case SubTaskGetMac:
-        if (!coeth || data.size() <= 6 || quint8(data.at(0)) != 1 || data.mid(1, 5) == Cmd::guardWord())
-            return;
-        m_ipStatus->setMacAddress(data.mid(1));
+        if (coeth && data.size() > 6 && quint8(data.at(0)) == 1 && data.mid(1, 5) != Cmd::guardWord())
+            m_ipStatus->setMacAddress(data.mid(1));
         break;
     case SubTaskGetLanState:
-        if (command != Cmd::COETHSTAT || data.isEmpty())
-            return;
-        m_ipStatus->setLanState(data.at(0) & 0x01);
+        if (command == Cmd::COETHSTAT && !data.isEmpty())
+            m_ipStatus->setLanState(data.at(0) & 0x01);
         break;
     case SubTaskGetIpv4:
     case SubTaskGetIpv4ll:
     case SubTaskGetIpv6:
     case SubTaskGetIpv6ll:
-        next = coeth
-            && MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data,
-                                                    quint8(1 << (step - SubTaskGetIpv4)));
+        if (coeth)
+            MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data, quint8(1 << (step - SubTaskGetIpv4)));
         break;
     case SubTaskGetGateway:
     case SubTaskGetDns:
         // A DNS reply without its address is not taken.
-        next = coeth && (step == SubTaskGetGateway || data.size() >= 7)
-            && MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == SubTaskGetGateway ? 12 : 1);
+        if (coeth && (step == SubTaskGetGateway || data.size() >= 7))
+            MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == SubTaskGetGateway ? 12 : 1);
         break;
     case SubTaskGetDhcp:
         if (!coeth || data.size() < 2 || quint8(data.at(0)) != 10)
-            return;
+            break;
         m_ipStatus->setDhcp(qint8(data.at(1)));
         m_ipStatus->setShowSetAsConfigPb(!checkifIpStatusMatchParameter());
         break;
     case SubTaskGetServicesState: {
         if (!coeth || data.size() < 3 || quint8(data.at(0)) != 23)
-            return;
+            break;
         const quint16 word = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
         const QList<QLabel*> labels{ui->lbStatCfgAku2Udp_State, ui->lbStatCfgAku2UdpUpnp_State,
                                     ui->lbStatCfgAku2Wss_State, ui->lbStatCfgAku2WssUpnp_State,
@@ -490,31 +496,32 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     }
     case SubTaskGetAccounts:
         if (!coeth || data.size() < 2 || quint8(data.at(0)) != 29)
-            return;
+            break;
         decodeAccounts(data);
         return;
     case SubTaskGetUpnpWanIp:
     case SubTaskGetUpnpIgd:
-        next = coeth && decodeUpnp(data);
+        if (coeth)
+            decodeUpnp(data);
         break;
     case SubTaskGetPlainWirePort:
-        next = coeth && decodePort(data);
+        if (coeth)
+            decodePort(data);
         break;
     case SubTaskGetUdpSessionsCount:
     case SubTaskGetSessionsCount:
-        next = codata && decodeSessions(data);
+        if (codata)
+            decodeSessions(data);
         break;
     case SubTaskGetCloudInfo:
-        if (!codata)
+        if (codata && decodeCloud(data))
             return;
-        decodeCloud(data);
-        return;
+        break;
     case SubTaskSetIp:
     case SubTaskSetGateway:
     case SubTaskSetDns:
     case SubTaskSetDhcp:
     case SubTaskApplyIp:
-        next = command == Cmd::COACKN;
         break;
     case SubTaskSetAccount:
     case SubTaskRemoveAccount:
@@ -523,8 +530,12 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         break;
     case SubTaskGetDeviceEthCfg: {
         MyEthCfg devCfg;
-        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40 || !MyMasterEthPlan::readEthCfg(data.mid(1), devCfg))
-            break;
+        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40
+            || !MyMasterEthPlan::readEthCfg(data.mid(1), devCfg)) {
+            qWarning() << "Unreadable device network configuration";
+            queueEndOfTask(MyTreatComPc::TaskError);
+            return;
+        }
         m_currentStep = SubTaskEndGetDeviceEthCfg;
         cb_formEndOfTask(MyTreatComPc::TaskOk);
         QMetaObject::invokeMethod(
@@ -541,8 +552,7 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     default:
         return;
     }
-    if (next)
-        advance();
+    advance();
 }
 
 bool xupok01form::decodeUpnp(const QByteArray& data)
@@ -604,19 +614,19 @@ bool xupok01form::decodeSessions(const QByteArray& data)
     return true;
 }
 
-void xupok01form::decodeCloud(const QByteArray& data)
+bool xupok01form::decodeCloud(const QByteArray& data)
 {
     if (data.size() < 4) {
         qWarning() << "Not enough param";
-        return;
+        return false;
     }
     if (quint8(data.at(0)) != quint8(m_module->getModuleType())) {
         qWarning() << "Incorrect module type" << data.toHex();
-        return;
+        return false;
     }
     if (quint8(data.at(1)) != 21) {
         qWarning() << "Incorrect subcommand" << data.toHex();
-        return;
+        return false;
     }
     QDataStream in(data.mid(2));
     in.setByteOrder(QDataStream::BigEndian);
@@ -626,7 +636,7 @@ void xupok01form::decodeCloud(const QByteArray& data)
         qWarning() << "Malformed CODATA-CLOUDINFO frame";
         m_currentStep = SubTaskSendErrorHandled;
         queueTaskManager(MyTreatComPc::TaskWip);
-        return;
+        return true;
     }
     m_module->setCloudStatus(status);
     m_cloudStatus->setCloudState(status.getAllowed() != 0);
@@ -642,6 +652,7 @@ void xupok01form::decodeCloud(const QByteArray& data)
                                ? QString()
                                : tr("%1 (Error code : %2)").arg(QString::fromUtf8(errorText)).arg(int(errorType)));
     advance();
+    return true;
 }
 
 void xupok01form::decodeAccounts(const QByteArray& data)

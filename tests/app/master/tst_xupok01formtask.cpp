@@ -92,6 +92,8 @@ private slots:
     void refreshStepsByVersion_data();
     void refreshStepsByVersion();
     void nackSkipsTheStep();
+    void replyNotTakenSkipsTheStep_data();
+    void replyNotTakenSkipsTheStep();
     void busyTickIsIgnored();
     void accountsArePaged();
     void addAccountSendsAndRereads();
@@ -102,6 +104,8 @@ private slots:
     void okComparesDeviceConfiguration_data();
     void okComparesDeviceConfiguration();
     void okDeviceUnreachable();
+    void okDeviceRefuses_data();
+    void okDeviceRefuses();
     void okOldModuleSendsNothing();
 
 private:
@@ -397,6 +401,36 @@ void TstXupok01FormTask::nackSkipsTheStep()
     QCOMPARE(keys.count(QStringLiteral("0402")), 1);
     QCOMPARE(dialog->ipStatusWidget()->getIpv4llAddress(), before);
     QVERIFY(keys.contains(QStringLiteral("data:13")));
+}
+
+void TstXupok01FormTask::replyNotTakenSkipsTheStep_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("DHCP without state") << QByteArray("0b") << QByteArray("0a") << "16";
+    QTest::newRow("UPnP WAN without address") << QByteArray("19") << QByteArray("1800c0a8") << "1b";
+    QTest::newRow("port of another kind") << QByteArray("060f") << QByteArray("05100001")
+                                          << "data:060000000100000011";
+}
+
+// A reply the decoder does not take leaves the values and goes on: the refresh neither stalls nor repeats it.
+void TstXupok01FormTask::replyNotTakenSkipsTheStep()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, next);
+    auto dialog = openConnected();
+    QVERIFY(dialog);
+    answer(XutCoeth, request.constData(), XutCoeth, QByteArray::fromHex(reply));
+    QVERIFY(refreshAgain(*dialog));
+    const QStringList keys = requestKeys();
+    const int asked = keys.indexOf(QString::fromLatin1(request));
+    QVERIFY(asked > 0);
+    QCOMPARE(keys.value(asked + 1), next);
+    QCOMPARE(keys.count(QString::fromLatin1(request)), 1);
+    QCOMPARE(keys.last(), QStringLiteral("data:13"));
+    QCOMPARE(xutChild<QLabel>(*dialog, "lbStatCfgAku2WssPort_State")->text(), QStringLiteral("  (port 443)"));
 }
 
 // A tick while a refresh runs is only logged; queuing the same chain twice keeps one.
@@ -711,6 +745,67 @@ void TstXupok01FormTask::okDeviceUnreachable()
     // The end of the chain shows the box no second time.
     runForTreatComPc(50);
     QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(dialog->currentStep(), 0);
+}
+
+void TstXupok01FormTask::okDeviceRefuses_data()
+{
+    // The check's reply: its command byte, then its data; empty: a configuration that differs.
+    QTest::addColumn<QByteArray>("checkReply");
+    QTest::addColumn<bool>("applyAnswered");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("titles");
+    const QByteArray nack = QByteArray(1, char(MyFrameDecEnum::CONACK)) + char(12);
+    const QByteArray unreadable = QByteArray(1, char(XutCoeth)) + char(40) + char(0xff);
+    QTest::newRow("check refused") << nack << true << QStringList{"Ok"} << QStringList{"Check device configuration"};
+    QTest::newRow("check unreadable") << unreadable << true << QStringList{"Ok"}
+                                      << QStringList{"Check device configuration"};
+    QTest::newRow("apply refused") << QByteArray() << true << QStringList{"Yes", "Ok"}
+                                   << QStringList{"Missmatch configuration", "Check device configuration"};
+    QTest::newRow("apply unanswered") << QByteArray() << false << QStringList{"Yes", "Ok"}
+                                      << QStringList{"Missmatch configuration", "Check device configuration"};
+}
+
+// A device check or apply that fails tells the user and closes with the dialog's settings; no summary claims an update.
+void TstXupok01FormTask::okDeviceRefuses()
+{
+    QFETCH(QByteArray, checkReply);
+    QFETCH(bool, applyAnswered);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+    setStaticIp();
+    auto dialog = openConnected();
+    QVERIFY(dialog);
+    // Replies only as scripted: an acknowledge would read as an accepted apply.
+    m_rig->master->setAutoAck(false);
+    if (checkReply.isEmpty()) {
+        MyEthCfg device = dialog->workingCopy().getEthCfg();
+        device.setDhcpEnabled(true);
+        answer(XutCoeth, "26", XutCoeth, QByteArray(1, char(40)) + xutStream([&](QDataStream& out) { out << device; }));
+    } else {
+        // The command byte first, then the data.
+        answer(XutCoeth, "26", quint8(checkReply.at(0)), checkReply.mid(1));
+    }
+    m_rig->master->setScriptFor(
+        XutCoeth, QByteArray(1, char(39)),
+        applyAnswered ? QList<QByteArray>{FakeMaster::moduleReplyTo(m_request, MyFrameDecEnum::CONACK,
+                                                                    QByteArray(1, char(12)))
+                                              .toWire()}
+                      : QList<QByteArray>{});
+    for (const QString& answer : answers)
+        m_answers->addAnswer(answer == QStringLiteral("Yes") ? MyUserQuestion::Yes : MyUserQuestion::Ok);
+    QTest::mouseClick(xutChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QVERIFY(waitForTreatComPc([&] { return dialog->result() == QDialog::Accepted; }, 5000));
+    runForTreatComPc(50);
+    QStringList asked;
+    for (const MyUserQuestion::Question& question : m_answers->asked)
+        asked << question.title;
+    QCOMPARE(asked, titles);
+    QCOMPARE(m_answers->asked.last().text,
+             QStringLiteral("Unable to reach module.<br>New network parameters will not be set."));
+    QCOMPARE(m_module->getXupokParam().getEthCfg(), dialog->workingCopy().getEthCfg());
+    QVERIFY(!dialog->heldMessageBox());
     QCOMPARE(dialog->currentStep(), 0);
 }
 
