@@ -192,6 +192,7 @@ private:
     QMessageBox* m_messageBox = nullptr;
     bool m_applyRequested = false;
     bool m_repliesConnected = false;
+    bool m_endQueued = false;
     QStandardItemModel* m_passwordsModel = nullptr;
     MyDoorStationScanForm* m_doorStations = nullptr;
     MyModbusModuleListWidget* m_modbusList = nullptr;

@@ -108,6 +108,7 @@ void xupok01form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void xupok01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_endQueued = true;
     QMetaObject::invokeMethod(this, "cb_formEndOfTask", Qt::QueuedConnection,
                               Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
 }
@@ -119,7 +120,8 @@ void xupok01form::queueCheckPending()
 
 void xupok01form::cb_checkPendingTask()
 {
-    if (m_currentStep != SubTaskIdle || m_pendingTasks.isEmpty())
+    // A chain whose end is still queued is not over: its end would cut the next one.
+    if (m_currentStep != SubTaskIdle || m_endQueued || m_pendingTasks.isEmpty())
         return;
     m_currentStep = m_pendingTasks.takeFirst();
     queueTaskManager(MyTreatComPc::TaskWip);
@@ -374,6 +376,7 @@ void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
 
 void xupok01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
+    m_endQueued = false;
     disconnectReplies();
     updateApplyIpEnable();
     if (m_currentStep >= SubTaskGetDeviceEthCfg && m_currentStep <= SubTaskEndDeviceEthCfg

@@ -107,6 +107,7 @@ private slots:
     void okDeviceRefuses_data();
     void okDeviceRefuses();
     void okOldModuleSendsNothing();
+    void chainQueuedAtTheEndOfAnother();
 
 private:
     void answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data);
@@ -822,6 +823,21 @@ void TstXupok01FormTask::okOldModuleSendsNothing()
     QVERIFY(m_answers->asked.isEmpty());
     runForTreatComPc(30);
     QVERIFY(m_rig->master->receivedFrames(XutCoeth).isEmpty());
+}
+
+// OK pressed between a refresh's last reply and the end of its chain: the device check still runs.
+void TstXupok01FormTask::chainQueuedAtTheEndOfAnother()
+{
+    auto dialog = openConnected();
+    QVERIFY(dialog);
+    runForTreatComPc(20);
+    m_rig->master->clearReceived();
+    // The last reply moves to step 0, whose run queues the end of the chain.
+    QMetaObject::invokeMethod(dialog.get(), "cb_formTaskManager", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskWip));
+    dialog->cb_askDeviceNetworkCfg();
+    QVERIFY(waitForTreatComPc([this] { return sentEth(38); }, 3000));
+    QVERIFY(dialog->heldMessageBox());
 }
 
 AMBERVAULT_TEST_WIDGETS(TstXupok01FormTask)
