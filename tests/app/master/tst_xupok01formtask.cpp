@@ -101,6 +101,7 @@ private slots:
     void editorRefusals_data();
     void editorRefusals();
     void removeAccountAsksFirst();
+    void applyNowSendsTheFields();
     void okComparesDeviceConfiguration_data();
     void okComparesDeviceConfiguration();
     void okDeviceUnreachable();
@@ -665,6 +666,34 @@ void TstXupok01FormTask::removeAccountAsksFirst()
     QCOMPARE(sent.mid(1, 5), MyFrameDecEnum::guardWord());
     QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(dialog->workingAccount()));
     QVERIFY(!sentEth(30));
+}
+
+// "Apply now" sends the IP page's fields to the module, one exchange each, ending with the apply.
+void TstXupok01FormTask::applyNowSendsTheFields()
+{
+    setStaticIp();
+    auto dialog = openConnected();
+    QVERIFY(dialog);
+    xutChild<QTabWidget>(*dialog, "tabWidget")->setCurrentWidget(xutChild<QWidget>(*dialog, "tabIpCfg"));
+    QTest::mouseClick(xutChild<QCheckBox>(*dialog, "cbManualGw"), Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(xutChild<QCheckBox>(*dialog, "cbManualGw")->isChecked());
+    auto* gateway = xutChild<QLineEdit>(*dialog, "lineEditGateway");
+    gateway->setFocus();
+    gateway->selectAll();
+    QTest::keyClicks(gateway, QStringLiteral("192.168.1.1"));
+    emit gateway->editingFinished();
+    auto* apply = xutChild<QPushButton>(*dialog, "pbApplyIp");
+    QVERIFY(apply->isEnabled());
+    m_rig->master->clearReceived();
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QVERIFY(waitForTreatComPc([&] { return sentEth(32) && dialog->currentStep() == 0; }, 3000));
+    runForTreatComPc(20);
+    const QStringList expected{QStringLiteral("03") + QStringLiteral("00c0a8010affffff00"),
+                               QStringLiteral("100c00c0a80101"), QStringLiteral("10010000000000"),
+                               QStringLiteral("0a00"),
+                               QStringLiteral("20") + QString::fromLatin1(MyFrameDecEnum::guardWord().toHex())};
+    QCOMPARE(requestKeys(), expected);
 }
 
 void TstXupok01FormTask::okComparesDeviceConfiguration_data()
