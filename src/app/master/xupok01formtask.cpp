@@ -661,11 +661,16 @@ bool xupok01form::decodeCloud(const QByteArray& data)
 void xupok01form::decodeAccounts(const QByteArray& data)
 {
     const MyMasterEthPlan::AccountReply reply = MyMasterEthPlan::readAccountReply(data);
+    // A page was asked by its index: a reply that does not move past it would be asked again forever.
+    const bool paging = m_accountCount != 0;
+    const bool stalled = paging && reply.index <= m_accountIndex;
+    if (stalled)
+        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << reply.index;
     m_accountCount = reply.count;
     m_accountIndex = reply.index;
     if (reply.hasItem)
         m_accountsRead.insert(reply.item.getUserName(), reply.item);
-    if (m_accountCount == 0 || m_accountCount <= m_accountIndex) {
+    if (m_accountCount == 0 || m_accountCount <= m_accountIndex || stalled) {
         fillPasswordsTable();
         m_accountsReference = m_accountsRead;
         m_currentStep = getNextTask(m_currentStep);

@@ -96,6 +96,7 @@ private slots:
     void replyNotTakenSkipsTheStep();
     void busyTickIsIgnored();
     void accountsArePaged();
+    void accountPageOutOfOrderEnds();
     void addAccountSendsAndRereads();
     void editAccountDropsAmbervault();
     void editorRefusals_data();
@@ -488,6 +489,21 @@ void TstXupok01FormTask::accountsArePaged()
     QVERIFY(refreshAgain(*dialog));
     QVERIFY(requestKeys().filter(QRegularExpression(QStringLiteral("^1c"))).isEmpty());
     QCOMPARE(model->rowCount(), 4);
+}
+
+// A page that comes back with an index it already had ends the reading with what was read.
+void TstXupok01FormTask::accountPageOutOfOrderEnds()
+{
+    const MyAceItem anna = xutAccount("anna", MyAceItem::PermissionAdmin, 2);
+    auto dialog = openConnected("PROG C 17.8", [&] {
+        answer(XutCoeth, "1c", XutCoeth, QByteArray::fromHex("1d0300"));
+        answer(XutCoeth, "1c01", XutCoeth, QByteArray::fromHex("1d0301") + MyMasterEthPlan::accountBlock(anna));
+        answer(XutCoeth, "1c02", XutCoeth, QByteArray::fromHex("1d0301") + MyMasterEthPlan::accountBlock(anna));
+    });
+    QVERIFY(dialog);
+    QCOMPARE(requestKeys().filter(QRegularExpression(QStringLiteral("^1c"))), QStringList({"1c", "1c01", "1c02"}));
+    QCOMPARE(requestKeys().last(), QStringLiteral("data:13"));
+    QCOMPARE(xutChild<QTableView>(*dialog, "tvPasswords")->model()->rowCount(), 1);
 }
 
 // "Add an account" offers PlainWire only, sends the account and reads the accounts again once accepted.
