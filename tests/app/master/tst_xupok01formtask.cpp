@@ -95,6 +95,10 @@ private slots:
     void replyNotTakenSkipsTheStep_data();
     void replyNotTakenSkipsTheStep();
     void busyTickIsIgnored();
+    void malformedCloudEndsTheRefresh();
+    void virtualModuleSendsNothing();
+    void setAsConfigCopiesLiveValues_data();
+    void setAsConfigCopiesLiveValues();
     void accountsArePaged();
     void accountPageOutOfOrderEnds();
     void addAccountSendsAndRereads();
@@ -450,6 +454,83 @@ void TstXupok01FormTask::busyTickIsIgnored()
     dialog->addTaskToPerform(xupok01form::SubTaskStartRead);
     dialog->addTaskToPerform(xupok01form::SubTaskStartRead);
     QCOMPARE(dialog->pendingTasks().size(), 1);
+}
+
+// An unreadable cloud block is logged and the refresh ends normally, the panel unchanged.
+void TstXupok01FormTask::malformedCloudEndsTheRefresh()
+{
+    const quint8 type = quint8(m_module->getModuleType());
+    QTest::ignoreMessage(QtWarningMsg, "Malformed CODATA-CLOUDINFO frame");
+    auto dialog = openConnected("PROG C 17.8", [&] {
+        m_rig->master->setScriptFor(
+            MyFrameDecEnum::COASKDATA, QByteArray(1, char(type)) + char(19),
+            {FakeMaster::moduleReplyTo(m_request, MyFrameDecEnum::CODATA,
+                                       QByteArray(1, char(type)) + char(21) + QByteArray::fromHex("000000ff"))
+                 .toWire()});
+    });
+    QVERIFY(dialog);
+    QCOMPARE(requestKeys().last(), QStringLiteral("data:13"));
+    QVERIFY(!dialog->cloudStatusWidget()->getRegistered());
+    QVERIFY(dialog->pendingTasks().isEmpty());
+    // The next refresh runs as usual.
+    QVERIFY(refreshAgain(*dialog));
+}
+
+// A virtual module is never asked anything, even with the task manager connected.
+void TstXupok01FormTask::virtualModuleSendsNothing()
+{
+    m_module->setVersion(QVersionNumber(QBaseModule::VirtualVersionLimit + 1, 0));
+    QVERIFY(m_module->isVirtualModule());
+    QVERIFY(m_rig->open(2, 5));
+    m_rig->master->clearReceived();
+    xupok01form dialog(nullptr, m_module, m_rig->manager.get(), m_rig->project.get(), nullptr);
+    dialog.show();
+    runForTreatComPc(50);
+    QVERIFY(requestKeys().isEmpty());
+    QCOMPARE(dialog.currentStep(), 0);
+    QVERIFY(dialog.pendingTasks().isEmpty());
+}
+
+void TstXupok01FormTask::setAsConfigCopiesLiveValues_data()
+{
+    QTest::addColumn<QByteArray>("dhcpReply");
+    QTest::addColumn<bool>("dhcp");
+    QTest::newRow("DHCP off") << QByteArray("0a00") << false;
+    QTest::newRow("DHCP on") << QByteArray("0a01") << true;
+    QTest::newRow("DHCP undetermined") << QByteArray("0aff") << true;
+}
+
+// Live values that differ from the IP page show "Set as config", which copies them into the page.
+void TstXupok01FormTask::setAsConfigCopiesLiveValues()
+{
+    QFETCH(QByteArray, dhcpReply);
+    QFETCH(bool, dhcp);
+    MyParamXupok param = m_module->getXupokParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setDhcpEnabled(false);
+    QNetworkAddressEntry entry;
+    entry.setIp(QHostAddress(QStringLiteral("10.1.2.3")));
+    entry.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
+    cfg.setIpAddress(entry);
+    param.setEthCfg(cfg);
+    m_module->setXupokParam(param);
+    auto dialog = openConnected("PROG C 17.8",
+                                [&] { answer(XutCoeth, "0b", XutCoeth, QByteArray::fromHex(dhcpReply)); });
+    QVERIFY(dialog);
+    auto* copy = dialog->ipStatusWidget()->findChild<QPushButton*>(QStringLiteral("pbSetAsConfig"));
+    QVERIFY(copy);
+    QVERIFY(copy->isVisible());
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(xutChild<QCheckBox>(*dialog, "cbUseDHCP")->isChecked(), dhcp);
+    QCOMPARE(xutChild<QLineEdit>(*dialog, "lineEditIP")->text(), QStringLiteral("192.168.1.10"));
+    QCOMPARE(xutChild<QLineEdit>(*dialog, "lineEditNetmask")->text(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(xutChild<QLineEdit>(*dialog, "lineEditGateway")->text(), QStringLiteral("192.168.1.1"));
+    QCOMPARE(xutChild<QLineEdit>(*dialog, "lineEditDns")->text(), QStringLiteral("192.168.1.2"));
+    if (!dhcp) {
+        const MyEthCfg copied = dialog->workingCopy().getEthCfg();
+        QCOMPARE(copied.getIpAddress().ip(), QHostAddress(QStringLiteral("192.168.1.10")));
+        QCOMPARE(copied.getIpAddress().netmask(), QHostAddress(QStringLiteral("255.255.255.0")));
+    }
 }
 
 // Four accounts come one page at a time; the table shows them sorted, and a later refresh asks no more.
