@@ -1404,6 +1404,9 @@ const std::vector<Entry>& registry()
         {"network-master-dialog-status", [](Context& c) {
              return MasterShots::networkMasterDialog(c.window.getSettings(), c.window.getObxManager(), "tab");
          }},
+        {"network-master-dialog-accounts", [](Context& c) {
+             return MasterShots::networkMasterDialog(c.window.getSettings(), c.window.getObxManager(), "tabPasswords");
+         }},
         {"modbus-device", modbusDevice},
         {"dali-compare", [](Context&) { return DaliShots::compareDialog(); }},
         {"dali-parameters", [](Context&) { return DaliShots::creatorDialog(); }},

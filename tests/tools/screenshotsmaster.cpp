@@ -2,6 +2,7 @@
 
 #include "app/master/myperiodicresetwidget.h"
 #include "app/master/xjerv02form.h"
+#include "app/master/mymasteraccounts.h"
 #include "app/master/xupok01form.h"
 #include "app/modules/myinputiolistwidget.h"
 #include "app/modules/mynepoiolistwidget.h"
@@ -15,7 +16,11 @@
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
 
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+
+#include <tuple>
 
 namespace MasterShots {
 
@@ -101,8 +106,29 @@ QWidget* networkMasterDialog(QIniSettings& settings, MyObxManager* project, cons
     auto* manager = new MyTreatComPc(settings, project);
     auto* dialog = new xupok01form(nullptr, module, manager, project, nullptr);
     manager->setParent(dialog);
+    // The accounts as a connected module lists them, on the page as it shows then.
+    auto* view = dialog->findChild<QTableView*>(QStringLiteral("tvPasswords"));
+    auto* model = view ? qobject_cast<QStandardItemModel*>(view->model()) : nullptr;
+    if (model) {
+        QHash<QString, MyAceItem> accounts;
+        const QList<std::tuple<const char*, MyAceItem::Permission, quint32>> rows{
+            {"admin", MyAceItem::PermissionAdmin, 2},
+            {"home-assistant", MyAceItem::PermissionReadOnly, 2},
+            {"guest", MyAceItem::PermissionNone, 0}};
+        for (const auto& row : rows) {
+            MyAceItem account;
+            account.setUserName(QLatin1String(std::get<0>(row)));
+            account.setPermission(std::get<1>(row));
+            account.setService(std::get<2>(row));
+            accounts.insert(account.getUserName(), account);
+        }
+        MyMasterAccounts(false).fillTable(view, model, accounts);
+        if (auto* accountsPage = dialog->findChild<QWidget*>(QStringLiteral("scrollAreaPasswords")))
+            accountsPage->setEnabled(true);
+    }
     masterShotsShowPage(dialog, page);
-    dialog->resize(620, 760);
+    // Wide enough for the accounts' three columns beside the buttons.
+    dialog->resize(qstrcmp(page, "tabPasswords") == 0 ? 800 : 620, 760);
     return dialog;
 }
 

@@ -205,6 +205,7 @@ private:
     // Set once cb_closeDialog has accepted: a late end of sequence asks nothing more.
     bool m_closed = false;
     bool m_repliesConnected = false;
+    bool m_endQueued = false;
     quint16 m_plainWirePort = 0;
     quint16 m_ambervaultPort = 0;
     QStandardItemModel* m_passwordsModel = nullptr;

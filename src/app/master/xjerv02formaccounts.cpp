@@ -2,60 +2,22 @@
 
 #include "ui_xjerv02form.h"
 
+#include "app/master/mymasteraccounts.h"
+
 #include "core/io/myaccessctrlio.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
-#include "gui/widgets/mypasswordlineedit.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QMetaEnum>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace Xjerv02FormAccountsDetail {
 
 constexpr int XjervCardIdColumn = 3;
-
-QStandardItem* xjervServiceItem(bool set)
-{
-    auto* item = new QStandardItem(QIcon(set ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed")),
-                                   set ? xjerv02form::tr("Enabled") : xjerv02form::tr("Disabled"));
-    item->setData(set, Qt::UserRole);
-    return item;
-}
-
-QStandardItem* xjervPermissionItem(MyAceItem::Permission permission)
-{
-    auto* item = new QStandardItem;
-    switch (quint32(permission)) {
-    case MyAceItem::PermissionAdmin:
-        item->setText(xjerv02form::tr("Administrator"));
-        item->setIcon(QIcon(QStringLiteral(":/PrgIcons/ClefTangoBlueIco")));
-        break;
-    case MyAceItem::PermissionOperator:
-    case MyAceItem::PermissionReadOnly:
-        item->setText(xjerv02form::tr("Viewer (read-only)"));
-        item->setIcon(QIcon(QStringLiteral(":/PrgIcons/Visible")));
-        break;
-    case MyAceItem::PermissionNone:
-        item->setText(xjerv02form::tr("None"));
-        item->setIcon(QIcon(QStringLiteral(":/Icons/NoXRed")));
-        break;
-    default:
-        return item;
-    }
-    item->setData(QVariant::fromValue(quint32(permission)), Qt::UserRole);
-    return item;
-}
 
 QTableWidgetItem* xjervTextCell(const QString& text)
 {
@@ -70,157 +32,31 @@ using namespace Xjerv02FormAccountsDetail;
 
 void xjerv02form::fillPasswordsTable()
 {
-    ui->tvPasswords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (!m_passwordsModel)
-        return;
-    m_passwordsModel->removeRows(0, m_passwordsModel->rowCount());
-    for (auto it = m_accountsRead.cbegin(); it != m_accountsRead.cend(); ++it) {
-        const MyAceItem& account = it.value();
-        const int row = m_passwordsModel->rowCount();
-        m_passwordsModel->setRowCount(row + 1);
-        m_passwordsModel->setItem(row, 0, new QStandardItem(account.getUserName()));
-        m_passwordsModel->setItem(row, 1, xjervServiceItem(account.getServices() & ServicePlainWire));
-        m_passwordsModel->setItem(row, 2, xjervServiceItem(account.getServices() & ServiceAmbervault));
-        m_passwordsModel->setItem(row, 3, xjervPermissionItem(account.getPermission()));
-    }
-    m_passwordsModel->sort(0, Qt::AscendingOrder);
-    ui->tvPasswords->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    MyMasterAccounts(true).fillTable(ui->tvPasswords, m_passwordsModel, m_accountsRead);
 }
 
 bool xjerv02form::editCredentialsDialog(QString& userName, QString& password, ServiceTypes& services, bool adminOnly,
                                         MyAceItem::Permission& permission)
 {
-    auto* editor = new QDialog(this);
-    editor->setObjectName(QStringLiteral("credentialsDialog"));
-    auto* form = new QFormLayout(editor);
-    auto* nameEdit = new QLineEdit(userName, editor);
-    nameEdit->setObjectName(QStringLiteral("lineEditUserName"));
-    auto* passwordEdit = new MyPasswordLineEdit(password, editor);
-    passwordEdit->setObjectName(QStringLiteral("lineEditPassword"));
-    form->addRow(tr("Username"), nameEdit);
-    form->addRow(tr("Password"), passwordEdit);
-    auto* permissions = new QComboBox(editor);
-    permissions->setObjectName(QStringLiteral("comboBoxPermission"));
-    const auto addPermission = [&](const QString& text, MyAceItem::Permission value) {
-        permissions->addItem(text, QVariant::fromValue(quint32(value)));
-        if (permission == value)
-            permissions->setCurrentIndex(permissions->count() - 1);
-    };
-    addPermission(tr("Administrator"), MyAceItem::PermissionAdmin);
-    if (!adminOnly) {
-        addPermission(tr("Viewer (read-only)"), MyAceItem::PermissionReadOnly);
-        addPermission(tr("Disabled"), MyAceItem::PermissionNone);
-    }
-    form->addRow(permissions);
-    auto* group = new QGroupBox(editor);
-    auto* groupLayout = new QVBoxLayout(group);
-    //: %1 will be PlainWire
-    auto* plainWire = new QCheckBox(tr("Control using %1").arg(QStringLiteral("PlainWire")), group);
-    plainWire->setObjectName(QStringLiteral("checkBoxPlainWire"));
-    //: %1 will be replaced by 'PlainWire'; %2 will be replaced by 'Home Assistant'
-    plainWire->setToolTip(tr("%1 is required for %2").arg(QStringLiteral("PlainWire"), QStringLiteral("Home Assistant")));
-    plainWire->setChecked(services.testFlag(ServicePlainWire));
-    plainWire->adjustSize();
-    auto* ambervault = new QCheckBox(tr("Modify using %1").arg(QStringLiteral("Ambervault")), group);
-    ambervault->setObjectName(QStringLiteral("checkBoxAmbervault"));
-    ambervault->setChecked(services.testFlag(ServiceAmbervault) || adminOnly);
-    ambervault->setEnabled(!adminOnly);
-    ambervault->adjustSize();
-    groupLayout->addWidget(plainWire);
-    groupLayout->addWidget(ambervault);
-    form->addRow(group);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, editor);
-    buttons->setObjectName(QStringLiteral("buttonBoxCredentials"));
-    connect(buttons, &QDialogButtonBox::accepted, editor, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, editor, &QDialog::reject);
-    form->addRow(buttons);
-    editor->adjustSize();
-
-    MyUserQuestion& user = MyMessageBoxQuestion::current();
-    bool accepted = false;
-    for (;;) {
-        if (user.exec(editor) != QDialog::Accepted)
-            break;
-        if (nameEdit->text().isEmpty()) {
-            user.ask({MyUserQuestion::IconCritical, tr("Error"), tr("You must specify a username !"), false, QString(),
-                      QString(), MyUserQuestion::Ok, MyUserQuestion::Ok});
-            continue;
-        }
-        if (passwordEdit->text().isEmpty()) {
-            if (user.ask({MyUserQuestion::IconQuestion, tr("Warning"),
-                          tr("Are you sure you do not want to set a password for this user ?"), false, QString(),
-                          QString(), MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::No})
-                != MyUserQuestion::Yes)
-                continue;
-            accepted = true;
-            break;
-        }
-        if (plainWire->isChecked() || ambervault->isChecked()) {
-            if (permissions->currentIndex() < 0) {
-                user.ask({MyUserQuestion::IconWarning, tr("Warning"), tr("Please select a permission!"), false,
-                          QString(), QString(), MyUserQuestion::Ok, MyUserQuestion::Ok});
-                permissions->showPopup();
-                continue;
-            }
-            if (ambervault->isChecked()
-                && permissions->currentData().toUInt() != quint32(MyAceItem::PermissionAdmin)) {
-                user.ask({MyUserQuestion::IconWarning, tr("Warning"),
-                          tr("The permission must be set to 'Administrator' when the access to Ambervault is enabled!"),
-                          false, QString(), QString(), MyUserQuestion::Ok, MyUserQuestion::Ok});
-                continue;
-            }
-            accepted = true;
-            break;
-        }
-        if (user.ask({MyUserQuestion::IconQuestion, tr("Warning"),
-                      tr("No services are selected. The user will be disabled. Do you want to continue ?"), false,
-                      QString(), QString(), MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::No})
-            == MyUserQuestion::Yes) {
-            accepted = true;
-            break;
-        }
-    }
-    if (!accepted) {
-        delete editor;
+    MyMasterAccounts::Credentials credentials{userName, password, quint32(services), permission};
+    if (!MyMasterAccounts(true).editCredentials(this, credentials, adminOnly, m_account))
         return false;
-    }
-    userName = nameEdit->text();
-    password = passwordEdit->text();
-    services.setFlag(ServicePlainWire, plainWire->isChecked());
-    services.setFlag(ServiceAmbervault, ambervault->isChecked());
-    bool ok = false;
-    const MyAceItem::Permission chosen =
-        MyAceItem::validatePermission(permissions->currentData().toUInt(&ok), &ok);
-    permission = ok ? chosen : MyAceItem::PermissionNone;
-    delete editor;
-
-    // The master takes the password as typed, one Latin-1 byte a character.
-    m_account.setUserName(userName);
-    m_account.setHashedPassword(password.toLatin1(), QByteArray());
-    m_account.setService(quint32(services));
-    m_account.setPermission(permission);
+    userName = credentials.userName;
+    password = credentials.password;
+    services = ServiceTypes(credentials.services);
+    permission = credentials.permission;
     return true;
 }
 
 int xjerv02form::countAmbervaultAdmins() const
 {
-    int count = 0;
-    for (const MyAceItem& account : m_accountsRead) {
-        if ((account.getServices() & ServiceAmbervault) && account.getPermission() == MyAceItem::PermissionAdmin)
-            ++count;
-    }
-    return count;
+    return MyMasterAccounts::countAmbervaultAdmins(m_accountsRead);
 }
 
 void xjerv02form::on_pbAddAccount_clicked()
 {
-    bool hasAmbervault = false;
-    for (const MyAceItem& account : m_accountsRead) {
-        if (account.getServices() & ServiceAmbervault) {
-            hasAmbervault = true;
-            break;
-        }
-    }
+    // The first account with access from Ambervault must be an administrator.
+    const bool hasAmbervault = MyMasterAccounts::hasService(m_accountsRead, MyMasterAccounts::ServiceAmbervault);
     QString userName;
     QString password;
     ServiceTypes services = hasAmbervault ? ServiceTypes(ServicePlainWire) : ServiceTypes(ServicePlainWire | ServiceAmbervault);
@@ -235,28 +71,14 @@ void xjerv02form::on_pbEditAccount_clicked()
 {
     const int admins = countAmbervaultAdmins();
     const QModelIndex current = ui->tvPasswords->currentIndex();
-    if (!current.isValid() || !m_passwordsModel)
+    MyMasterAccounts::Credentials row;
+    if (!current.isValid() || !MyMasterAccounts(true).readRow(m_passwordsModel, current.row(), row))
         return;
-    const int row = current.row();
-    QStandardItem* nameItem = m_passwordsModel->item(row, 0);
-    QStandardItem* plainItem = m_passwordsModel->item(row, 1);
-    QStandardItem* ambervaultItem = m_passwordsModel->item(row, 2);
-    QStandardItem* permissionItem = m_passwordsModel->item(row, 3);
-    if (!nameItem || !plainItem || !ambervaultItem || !permissionItem)
-        return;
-    const QVariant plain = plainItem->data(Qt::UserRole);
-    const QVariant amb = ambervaultItem->data(Qt::UserRole);
-    const QVariant perm = permissionItem->data(Qt::UserRole);
-    if (!plain.isValid() || !amb.isValid() || !perm.isValid())
-        return;
-    QString userName = nameItem->text();
     QString password;
-    ServiceTypes services;
-    services.setFlag(ServicePlainWire, plain.toBool());
-    services.setFlag(ServiceAmbervault, amb.toBool());
-    MyAceItem::Permission permission = MyAceItem::Permission(perm.toUInt());
-    const bool adminOnly = admins == 1 && amb.toBool();
-    if (!editCredentialsDialog(userName, password, services, adminOnly, permission))
+    ServiceTypes services(row.services);
+    // The last administrator with access from Ambervault stays one.
+    const bool adminOnly = admins == 1 && services.testFlag(ServiceAmbervault);
+    if (!editCredentialsDialog(row.userName, password, services, adminOnly, row.permission))
         return;
     addTaskToPerform(MyMasterEthPlan::SubTaskStartSetAccount);
     queueCheckPending();
@@ -279,23 +101,9 @@ void xjerv02form::on_pbRemoveAccount_clicked()
         return;
     }
     QStandardItem* nameItem = m_passwordsModel->item(row, 0);
-    if (!nameItem)
+    if (!nameItem || !MyMasterAccounts::confirmRemoval(nameItem->text()))
         return;
-    const QString userName = nameItem->text();
-    MyUserQuestion::Question question{MyUserQuestion::IconQuestion,
-                                      tr("Confirmation"),
-                                      tr("Do you really want to remove this account : %1 ?%2This operation can not be "
-                                         "undone !%3")
-                                          .arg(userName, QStringLiteral("<br><font color=red>"),
-                                               QStringLiteral("</font>")),
-                                      true,
-                                      QString(),
-                                      QString(),
-                                      MyUserQuestion::Yes | MyUserQuestion::No,
-                                      MyUserQuestion::No};
-    if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes)
-        return;
-    m_account.setUserName(userName);
+    m_account.setUserName(nameItem->text());
     addTaskToPerform(MyMasterEthPlan::SubTaskStartRemoveAccount);
     queueCheckPending();
 }

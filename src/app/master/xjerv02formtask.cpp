@@ -92,6 +92,7 @@ void xjerv02form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void xjerv02form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_endQueued = true;
     QMetaObject::invokeMethod(this, [this, status]() { cb_formEndOfTask(status); }, Qt::QueuedConnection);
 }
 
@@ -102,7 +103,8 @@ void xjerv02form::queueCheckPending()
 
 void xjerv02form::cb_checkPendingTask()
 {
-    if (m_currentStep != Plan::SubTaskIdle || m_pendingTasks.isEmpty())
+    // A sequence whose end is still queued is not over: its end would cut the next one.
+    if (m_currentStep != Plan::SubTaskIdle || m_endQueued || m_pendingTasks.isEmpty())
         return;
     goTo(m_pendingTasks.takeFirst());
     queueTaskManager(MyTreatComPc::TaskWip);
@@ -377,6 +379,7 @@ void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
 
 void xjerv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_endQueued = false;
     disconnectReplies();
     updateApplyIpEnable();
     if (m_ipStatus)
@@ -435,14 +438,12 @@ void xjerv02form::cb_askDeviceNetworkCfg()
     box->setParent(this, box->windowFlags());
     box->setObjectName(QStringLiteral("xjerv02CheckDeviceBox"));
     m_messageBox = box;
-    // A read still running ends first: the device request goes behind it.
-    if (m_currentStep == Plan::SubTaskIdle) {
-        goTo(Plan::SubTaskGetDeviceEthCfg);
-        queueTaskManager(MyTreatComPc::TaskWip);
-    } else {
-        m_pendingTasks.removeAll(Plan::SubTaskStartRead);
-        m_pendingTasks.prepend(Plan::SubTaskGetDeviceEthCfg);
-    }
+    // A read still running, or whose end is still queued, ends first: the
+    // device request goes behind it, through the queue.
+    m_pendingTasks.removeAll(Plan::SubTaskStartRead);
+    m_pendingTasks.removeAll(Plan::SubTaskGetDeviceEthCfg);
+    m_pendingTasks.prepend(Plan::SubTaskGetDeviceEthCfg);
+    queueCheckPending();
     box->open();
 }
 

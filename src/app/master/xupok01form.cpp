@@ -3,6 +3,7 @@
 #include "ui_xupok01form.h"
 
 #include "app/doorstation/mydoorstationscanform.h"
+#include "app/master/mymasteraccounts.h"
 #include "app/modbus/mymodbusmodulelistwidget.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/myzvenum.h"
@@ -124,9 +125,6 @@ xupok01form::xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* tre
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
     buildPanels();
     syncUiWithOsVersion();
-    // The accounts can only be listed here: no button that does nothing.
-    for (QPushButton* button : {ui->pbAddAccount, ui->pbEditAccount, ui->pbRemoveAccount})
-        button->hide();
     if (m_obx->getParamGlobalConst().getCloudAllowed() == 1 && !ui->cbUseDHCP->isChecked()) {
         ui->cbManualGw->setChecked(true);
         ui->cbManualDns->setChecked(true);
@@ -370,16 +368,57 @@ void xupok01form::on_pbApplyIp_clicked()
 
 void xupok01form::fillPasswordsTable()
 {
-    m_passwordsModel->removeRows(0, m_passwordsModel->rowCount());
-    for (auto it = m_accountsRead.cbegin(); it != m_accountsRead.cend(); ++it) {
-        const MyAceItem& account = it.value();
-        auto* plainWire = new QStandardItem;
-        plainWire->setData(bool(account.getServices() & 2), Qt::DisplayRole);
-        m_passwordsModel->appendRow({new QStandardItem(account.getUserName()), plainWire,
-                                     new QStandardItem(QString::number(quint32(account.getPermission())))});
-    }
-    m_passwordsModel->sort(0, Qt::AscendingOrder);
-    ui->tvPasswords->resizeColumnsToContents();
+    MyMasterAccounts(false).fillTable(ui->tvPasswords, m_passwordsModel, m_accountsRead);
+}
+
+bool xupok01form::editCredentialsDialog(QString& userName, QString& password, QFlags<ServiceType>& services,
+                                        MyAceItem::Permission& permission)
+{
+    MyMasterAccounts::Credentials credentials{userName, password, quint32(services), permission};
+    if (!MyMasterAccounts(false).editCredentials(this, credentials, false, m_account))
+        return false;
+    userName = credentials.userName;
+    password = credentials.password;
+    services = ServiceTypes(credentials.services);
+    permission = credentials.permission;
+    return true;
+}
+
+void xupok01form::on_pbAddAccount_clicked()
+{
+    QString userName;
+    QString password;
+    ServiceTypes services(ServicePlainWire);
+    MyAceItem::Permission permission = MyAceItem::Permission(-1);
+    if (!editCredentialsDialog(userName, password, services, permission))
+        return;
+    addTaskToPerform(SubTaskStartSetAccount);
+    queueCheckPending();
+}
+
+void xupok01form::on_pbEditAccount_clicked()
+{
+    const QModelIndex current = ui->tvPasswords->currentIndex();
+    MyMasterAccounts::Credentials row;
+    if (!current.isValid() || !MyMasterAccounts(false).readRow(m_passwordsModel, current.row(), row))
+        return;
+    QString password;
+    ServiceTypes services(row.services);
+    if (!editCredentialsDialog(row.userName, password, services, row.permission))
+        return;
+    addTaskToPerform(SubTaskStartSetAccount);
+    queueCheckPending();
+}
+
+void xupok01form::on_pbRemoveAccount_clicked()
+{
+    const QModelIndex current = ui->tvPasswords->currentIndex();
+    const QStandardItem* nameItem = current.isValid() ? m_passwordsModel->item(current.row(), 0) : nullptr;
+    if (!nameItem || !MyMasterAccounts::confirmRemoval(nameItem->text()))
+        return;
+    m_account.setUserName(nameItem->text());
+    addTaskToPerform(SubTaskStartRemoveAccount);
+    queueCheckPending();
 }
 
 void xupok01form::clearAccounts()

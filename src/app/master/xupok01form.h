@@ -77,6 +77,13 @@ public:
         SubTaskEndDeviceEthCfg = 37,
     };
 
+    // Account services; this dialog offers PlainWire alone.
+    enum ServiceType : quint32 {
+        ServiceAmbervault = 1,
+        ServicePlainWire = 2,
+    };
+    Q_DECLARE_FLAGS(ServiceTypes, ServiceType)
+
     static constexpr int RefreshIntervalMs = 10000;
 
     xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* treatComPc, MyObxManager* obx, QBaseIo* io);
@@ -88,6 +95,8 @@ public:
     void updateApplyIpEnable();
     bool checkifIpStatusMatchParameter();
     void fillPasswordsTable();
+    bool editCredentialsDialog(QString& userName, QString& password, QFlags<ServiceType>& services,
+                               MyAceItem::Permission& permission);
 
     void addTaskToPerform(const EnumTaskEthForm& task);
     int getNextTask(int step) const;
@@ -96,6 +105,7 @@ public:
     const QList<EnumTaskEthForm>& pendingTasks() const { return m_pendingTasks; }
     const MyParamXupok& workingCopy() const { return m_xupokParam; }
     const QHash<QString, MyAceItem>& accountsRead() const { return m_accountsRead; }
+    const MyAceItem& workingAccount() const { return m_account; }
     QTimer& refreshTimer() { return m_refreshTimer; }
     MyIpStatusWidget* ipStatusWidget() const { return m_ipStatus; }
     MyCloudStatusWidget2* cloudStatusWidget() const { return m_cloudStatus; }
@@ -131,6 +141,9 @@ private slots:
     void on_cbManualGw_toggled(bool checked);
     void on_cbManualDns_toggled(bool checked);
     void on_pbApplyIp_clicked();
+    void on_pbAddAccount_clicked();
+    void on_pbEditAccount_clicked();
+    void on_pbRemoveAccount_clicked();
 
 private:
     void refuseOpening(const QString& warning);
@@ -151,12 +164,11 @@ private:
     void replaceMessageBox(QMessageBox* box);
     void showUnreachable();
     void decodeReply(const MyFrameDec& frame);
-    bool decodeAddress(const QByteArray& data);
-    bool decodeGateway(const QByteArray& data);
     bool decodeUpnp(const QByteArray& data);
     bool decodePort(const QByteArray& data);
     bool decodeSessions(const QByteArray& data);
-    void decodeCloud(const QByteArray& data);
+    // True when it moved the chain on itself.
+    bool decodeCloud(const QByteArray& data);
     void decodeAccounts(const QByteArray& data);
     void clearAccounts();
     void showIpPage(QLineEdit* field);
@@ -180,8 +192,11 @@ private:
     QMessageBox* m_messageBox = nullptr;
     bool m_applyRequested = false;
     bool m_repliesConnected = false;
+    bool m_endQueued = false;
     QStandardItemModel* m_passwordsModel = nullptr;
     MyDoorStationScanForm* m_doorStations = nullptr;
     MyModbusModuleListWidget* m_modbusList = nullptr;
     MyMasterIpFields m_ipFields;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(xupok01form::ServiceTypes)

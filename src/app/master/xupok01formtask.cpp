@@ -108,6 +108,7 @@ void xupok01form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void xupok01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
+    m_endQueued = true;
     QMetaObject::invokeMethod(this, "cb_formEndOfTask", Qt::QueuedConnection,
                               Q_ARG(MyTreatComPc::returnOfTaskStatus, status));
 }
@@ -119,7 +120,8 @@ void xupok01form::queueCheckPending()
 
 void xupok01form::cb_checkPendingTask()
 {
-    if (m_currentStep != SubTaskIdle || m_pendingTasks.isEmpty())
+    // A chain whose end is still queued is not over: its end would cut the next one.
+    if (m_currentStep != SubTaskIdle || m_endQueued || m_pendingTasks.isEmpty())
         return;
     m_currentStep = m_pendingTasks.takeFirst();
     queueTaskManager(MyTreatComPc::TaskWip);
@@ -352,6 +354,8 @@ void xupok01form::runCurrentStep()
 void xupok01form::showUnreachable()
 {
     replaceMessageBox(nullptr);
+    // Nothing was set on the device: no summary claims it was.
+    m_applyRequested = false;
     const auto answer = MyMessageBoxQuestion::askCurrent(
         MyUserQuestion::IconInformation, tr("Check device configuration"),
         tr("Unable to reach module.%1New network parameters will not be set.").arg(xupokBr()), MyUserQuestion::Ok,
@@ -363,7 +367,8 @@ void xupok01form::showUnreachable()
 void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
 {
     Q_UNUSED(sentFrame)
-    if (m_currentStep == SubTaskGetDeviceEthCfg)
+    // The apply is part of the device check: its failure is told the same way.
+    if (m_currentStep == SubTaskGetDeviceEthCfg || m_currentStep == SubTaskSetDeviceEthCfg)
         showUnreachable();
     cb_formTaskManager(error == MyTreatComPc::ComTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_currentStep = SubTaskSendErrorHandled;
@@ -371,6 +376,7 @@ void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
 
 void xupok01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
+    m_endQueued = false;
     disconnectReplies();
     updateApplyIpEnable();
     if (m_currentStep >= SubTaskGetDeviceEthCfg && m_currentStep <= SubTaskEndDeviceEthCfg
@@ -415,10 +421,16 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     const bool codata = command == Cmd::CODATA;
     if (command == Cmd::CONACK && step != SubTaskIdle && step != SubTaskSendErrorHandled && step != SubTaskEndApplyIp
         && step != SubTaskEndSetAccount && step != SubTaskEndRemoveAccount) {
-        advance();
+        // A refused device check or apply ends like an unreachable device: the
+        // waiting box has no button of its own and the settings were not set.
+        if (step == SubTaskGetDeviceEthCfg || step == SubTaskSetDeviceEthCfg)
+            queueEndOfTask(MyTreatComPc::TaskError);
+        else
+            advance();
         return;
     }
-    bool next = true;
+    // The task manager hands over only the reply it expected and then waits no
+    // more: a reply not taken skips its step, else the queue would stall.
     switch (step) {
     case SubTaskIdle:
         qDebug() << "Frame RX in idle state" << Cmd::getCommandName(command);
@@ -438,7 +450,7 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         return;
     case SubTaskGetVersion: {
         if (command != Cmd::COVERSION)
-            return;
+            break;
         const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
         if (version.normalized() != m_module->getOsVersion().normalized()) {
             m_module->setOsVersion(version);
@@ -448,38 +460,35 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         break;
     }
     case SubTaskGetMac:
-        if (!coeth || data.size() <= 6 || quint8(data.at(0)) != 1 || data.mid(1, 5) == Cmd::guardWord())
-            return;
-        m_ipStatus->setMacAddress(data.mid(1));
+        if (coeth && data.size() > 6 && quint8(data.at(0)) == 1 && data.mid(1, 5) != Cmd::guardWord())
+            m_ipStatus->setMacAddress(data.mid(1));
         break;
     case SubTaskGetLanState:
-        if (command != Cmd::COETHSTAT || data.isEmpty())
-            return;
-        m_ipStatus->setLanState(data.at(0) & 0x01);
+        if (command == Cmd::COETHSTAT && !data.isEmpty())
+            m_ipStatus->setLanState(data.at(0) & 0x01);
         break;
     case SubTaskGetIpv4:
     case SubTaskGetIpv4ll:
     case SubTaskGetIpv6:
     case SubTaskGetIpv6ll:
-        next = coeth
-            && MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data,
-                                                    quint8(1 << (step - SubTaskGetIpv4)));
+        if (coeth)
+            MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data, quint8(1 << (step - SubTaskGetIpv4)));
         break;
     case SubTaskGetGateway:
     case SubTaskGetDns:
         // A DNS reply without its address is not taken.
-        next = coeth && (step == SubTaskGetGateway || data.size() >= 7)
-            && MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == SubTaskGetGateway ? 12 : 1);
+        if (coeth && (step == SubTaskGetGateway || data.size() >= 7))
+            MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == SubTaskGetGateway ? 12 : 1);
         break;
     case SubTaskGetDhcp:
         if (!coeth || data.size() < 2 || quint8(data.at(0)) != 10)
-            return;
+            break;
         m_ipStatus->setDhcp(qint8(data.at(1)));
         m_ipStatus->setShowSetAsConfigPb(!checkifIpStatusMatchParameter());
         break;
     case SubTaskGetServicesState: {
         if (!coeth || data.size() < 3 || quint8(data.at(0)) != 23)
-            return;
+            break;
         const quint16 word = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
         const QList<QLabel*> labels{ui->lbStatCfgAku2Udp_State, ui->lbStatCfgAku2UdpUpnp_State,
                                     ui->lbStatCfgAku2Wss_State, ui->lbStatCfgAku2WssUpnp_State,
@@ -490,31 +499,32 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     }
     case SubTaskGetAccounts:
         if (!coeth || data.size() < 2 || quint8(data.at(0)) != 29)
-            return;
+            break;
         decodeAccounts(data);
         return;
     case SubTaskGetUpnpWanIp:
     case SubTaskGetUpnpIgd:
-        next = coeth && decodeUpnp(data);
+        if (coeth)
+            decodeUpnp(data);
         break;
     case SubTaskGetPlainWirePort:
-        next = coeth && decodePort(data);
+        if (coeth)
+            decodePort(data);
         break;
     case SubTaskGetUdpSessionsCount:
     case SubTaskGetSessionsCount:
-        next = codata && decodeSessions(data);
+        if (codata)
+            decodeSessions(data);
         break;
     case SubTaskGetCloudInfo:
-        if (!codata)
+        if (codata && decodeCloud(data))
             return;
-        decodeCloud(data);
-        return;
+        break;
     case SubTaskSetIp:
     case SubTaskSetGateway:
     case SubTaskSetDns:
     case SubTaskSetDhcp:
     case SubTaskApplyIp:
-        next = command == Cmd::COACKN;
         break;
     case SubTaskSetAccount:
     case SubTaskRemoveAccount:
@@ -523,8 +533,12 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         break;
     case SubTaskGetDeviceEthCfg: {
         MyEthCfg devCfg;
-        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40 || !MyMasterEthPlan::readEthCfg(data.mid(1), devCfg))
-            break;
+        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40
+            || !MyMasterEthPlan::readEthCfg(data.mid(1), devCfg)) {
+            qWarning() << "Unreadable device network configuration";
+            queueEndOfTask(MyTreatComPc::TaskError);
+            return;
+        }
         m_currentStep = SubTaskEndGetDeviceEthCfg;
         cb_formEndOfTask(MyTreatComPc::TaskOk);
         QMetaObject::invokeMethod(
@@ -541,8 +555,7 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     default:
         return;
     }
-    if (next)
-        advance();
+    advance();
 }
 
 bool xupok01form::decodeUpnp(const QByteArray& data)
@@ -604,19 +617,19 @@ bool xupok01form::decodeSessions(const QByteArray& data)
     return true;
 }
 
-void xupok01form::decodeCloud(const QByteArray& data)
+bool xupok01form::decodeCloud(const QByteArray& data)
 {
     if (data.size() < 4) {
         qWarning() << "Not enough param";
-        return;
+        return false;
     }
     if (quint8(data.at(0)) != quint8(m_module->getModuleType())) {
         qWarning() << "Incorrect module type" << data.toHex();
-        return;
+        return false;
     }
     if (quint8(data.at(1)) != 21) {
         qWarning() << "Incorrect subcommand" << data.toHex();
-        return;
+        return false;
     }
     QDataStream in(data.mid(2));
     in.setByteOrder(QDataStream::BigEndian);
@@ -626,7 +639,7 @@ void xupok01form::decodeCloud(const QByteArray& data)
         qWarning() << "Malformed CODATA-CLOUDINFO frame";
         m_currentStep = SubTaskSendErrorHandled;
         queueTaskManager(MyTreatComPc::TaskWip);
-        return;
+        return true;
     }
     m_module->setCloudStatus(status);
     m_cloudStatus->setCloudState(status.getAllowed() != 0);
@@ -642,16 +655,22 @@ void xupok01form::decodeCloud(const QByteArray& data)
                                ? QString()
                                : tr("%1 (Error code : %2)").arg(QString::fromUtf8(errorText)).arg(int(errorType)));
     advance();
+    return true;
 }
 
 void xupok01form::decodeAccounts(const QByteArray& data)
 {
     const MyMasterEthPlan::AccountReply reply = MyMasterEthPlan::readAccountReply(data);
+    // A page was asked by its index: a reply that does not move past it would be asked again forever.
+    const bool paging = m_accountCount != 0;
+    const bool stalled = paging && reply.index <= m_accountIndex;
+    if (stalled)
+        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << reply.index;
     m_accountCount = reply.count;
     m_accountIndex = reply.index;
     if (reply.hasItem)
         m_accountsRead.insert(reply.item.getUserName(), reply.item);
-    if (m_accountCount == 0 || m_accountCount <= m_accountIndex) {
+    if (m_accountCount == 0 || m_accountCount <= m_accountIndex || stalled) {
         fillPasswordsTable();
         m_accountsReference = m_accountsRead;
         m_currentStep = getNextTask(m_currentStep);

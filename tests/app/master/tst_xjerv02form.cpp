@@ -99,6 +99,7 @@ private slots:
     void okMismatchSendsConfigurationAndRestart();
     void applyNowSendsTheFields();
     void dhcpServerLocksTheIpGroup();
+    void deviceCheckAtTheEndOfARead();
     void addAccountSendsIt();
     void onlyAdminIsNotRemoved();
     void cardPushAddsLogAndToken();
@@ -597,6 +598,25 @@ void TstXjerv02Form::dhcpServerLocksTheIpGroup()
     QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(m_answers->asked.isEmpty());
     QVERIFY(m_rig->manager->isConnected());
+}
+
+// The device check asked while a read's end is still queued runs once that end has run.
+void TstXjerv02Form::deviceCheckAtTheEndOfARead()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog.get(), "cb_formEndOfTask", Qt::QueuedConnection,
+                              Q_ARG(MyTreatComPc::returnOfTaskStatus, MyTreatComPc::TaskOk));
+    dialog->cb_askDeviceNetworkCfg();
+    QVERIFY(waitForTreatComPc(
+        [this] {
+            for (const FakeMasterFrame& frame : m_rig->master->receivedFrames(Coeth)) {
+                if (frame.data == QByteArray(1, char(38)))
+                    return true;
+            }
+            return false;
+        },
+        3000));
 }
 
 void TstXjerv02Form::addAccountSendsIt()

@@ -3,6 +3,7 @@
 #include "app/doorstation/mydoorstationscanform.h"
 #include "gui/status/mycloudstatuswidget2.h"
 
+#include "core/foundation/mydatetime.h"
 #include "core/modules/ip/myupok02module.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
@@ -63,6 +64,8 @@ private slots:
     void okWritesTheModule();
     void okRefusedByMarkedField();
     void statusPageDrivesTheTimer();
+    void updateStatusAge_data();
+    void updateStatusAge();
 
 private:
     std::unique_ptr<xupok01form> makeDialog();
@@ -309,6 +312,40 @@ void TstXupok01Form::statusPageDrivesTheTimer()
     QVERIFY(!dialog->refreshTimer().isActive());
     tabs->setCurrentIndex(0);
     QVERIFY(dialog->refreshTimer().isActive());
+}
+
+void TstXupok01Form::updateStatusAge_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<int>("secondsAgo");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("65 s") << QByteArray("Downloading\0junk", 16) << 65
+                          << "<font color=blue>Downloading (1:05 ago)</font>";
+    QTest::newRow("3725 s") << QByteArray("Installing") << 3725 << "<font color=blue>Installing (2:05 ago)</font>";
+    QTest::newRow("none") << QByteArray() << 0 << QString();
+}
+
+// The module's update status shows with its age, minutes within the hour; an empty one hides the line.
+void TstXupok01Form::updateStatusAge()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(int, secondsAgo);
+    QFETCH(QString, shown);
+    const QDateTime now(QDate(2026, 12, 15), QTime(13, 0), Qt::UTC);
+    MyDateTime::setFixed(now);
+    m_module->setUpdateStatus(status);
+    m_module->setUpdateStatusTime(now.addSecs(-secondsAgo));
+    auto dialog = makeDialog();
+    dialog->show();
+    auto* label = xuChild<QLabel>(*dialog, "lbStatus");
+    QCOMPARE(label->isVisible(), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QCOMPARE(label->text(), shown);
+    // A new status from the module shows at once.
+    m_module->setUpdateStatus("Rebooting");
+    QCOMPARE(label->text(), QStringLiteral("<font color=blue>Rebooting (0:00 ago)</font>"));
+    QVERIFY(label->isVisible());
+    MyDateTime::clearFixed();
 }
 
 AMBERVAULT_TEST_WIDGETS(TstXupok01Form)

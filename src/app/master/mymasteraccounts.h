@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/params/myaceitem.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+
+// The accounts page shared by the master dialogs: the rows of the accounts
+// table, the account editor, the reading of the selected row and the removal
+// question. The master dialog shows and edits the Ambervault service too; the
+// network master dialog only PlainWire.
+class MyMasterAccounts
+{
+    Q_DECLARE_TR_FUNCTIONS(MyMasterAccounts)
+
+public:
+    // Account service flags.
+    enum Service : quint32 {
+        ServiceAmbervault = 1,
+        ServicePlainWire = 2,
+    };
+
+    // What the editor starts from and, once accepted, what was entered.
+    struct Credentials
+    {
+        QString userName;
+        QString password;
+        quint32 services = 0;
+        // Out of range (no entry carries it): the editor shows its first entry.
+        MyAceItem::Permission permission = MyAceItem::Permission(-1);
+    };
+
+    explicit MyMasterAccounts(bool withAmbervault) : m_withAmbervault(withAmbervault) {}
+
+    int permissionColumn() const { return m_withAmbervault ? 3 : 2; }
+
+    static QStandardItem* serviceItem(bool set);
+    // Empty for a permission above read-only: no text, no data, no icon.
+    static QStandardItem* permissionItem(MyAceItem::Permission permission);
+
+    // Rebuilds the table from the accounts read, sorted by user name.
+    void fillTable(QTableView* view, QStandardItemModel* model, const QHash<QString, MyAceItem>& accounts) const;
+
+    // Runs the editor modally until it is cancelled or its entries pass the
+    // checks. Accepted: the credentials take the entries and the working
+    // account is filled; cancelled: nothing changes.
+    bool editCredentials(QWidget* parent, Credentials& credentials, bool adminOnly, MyAceItem& account) const;
+
+    // The selected row's name, services and permission; false when a cell
+    // cannot be read (a permission above read-only leaves its cell empty).
+    bool readRow(const QStandardItemModel* model, int row, Credentials& credentials) const;
+
+    // "Do you really want to remove this account" with Yes and No.
+    static bool confirmRemoval(const QString& userName);
+
+    static bool hasService(const QHash<QString, MyAceItem>& accounts, Service service);
+    // Administrators allowed to modify the installation through Ambervault.
+    static int countAmbervaultAdmins(const QHash<QString, MyAceItem>& accounts);
+
+private:
+    bool m_withAmbervault;
+};
