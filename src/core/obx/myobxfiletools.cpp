@@ -119,22 +119,32 @@ MyObxFileTools::ScratchStream::~ScratchStream()
 
 QByteArray MyObxFileTools::fromHex(const QByteArray& text)
 {
+    QByteArray bytes;
+    fromHex(text, bytes);
+    return bytes;
+}
+
+void MyObxFileTools::fromHex(const QByteArray& text, QByteArray& bytes)
+{
     const qint8* values = ObxFileToolsDetail::hexDigitValues();
     const int length = text.size();
-    if (length % 2 != 0)
-        return QByteArray::fromHex(text);
-    QByteArray bytes(length / 2, Qt::Uninitialized);
+    if (length % 2 != 0) {
+        bytes = QByteArray::fromHex(text);
+        return;
+    }
+    bytes.resize(length / 2);
     const auto* in = reinterpret_cast<const uchar*>(text.constData());
     char* out = bytes.data();
     for (int i = 0; i < length; i += 2) {
         const int high = values[in[i]];
         const int low = values[in[i + 1]];
         // Anything but digit pairs is skipped there in its own way.
-        if ((high | low) < 0)
-            return QByteArray::fromHex(text);
+        if ((high | low) < 0) {
+            bytes = QByteArray::fromHex(text);
+            return;
+        }
         *out++ = char((high << 4) | low);
     }
-    return bytes;
 }
 
 bool MyObxFileTools::writeTableName(QIODevice& device, const QByteArray& name)

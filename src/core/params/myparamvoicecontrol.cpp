@@ -1,5 +1,6 @@
 #include "core/params/myparamvoicecontrol.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -13,7 +14,8 @@ constexpr qint32 VoiceControlVersion = 1;
 // Version, use flag, type byte and the length of an empty name.
 constexpr qint64 MinRecordSizeMyParamVoiceControl = 4 + 1 + 1 + 4;
 
-bool failMyParamVoiceControl(QDataStream& in, QDataStream::Status status)
+template <typename Stream>
+bool failMyParamVoiceControl(Stream& in, QDataStream::Status status)
 {
     in.setStatus(status);
     return false;
@@ -37,6 +39,49 @@ bool textFits(QDataStream& in)
     if (qint64(length) > device->bytesAvailable() - 4)
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     return true;
+}
+
+bool textFits(MyByteReader& in)
+{
+    char head[4];
+    if (in.peek(head, sizeof(head)) < int(sizeof(head)))
+        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
+    const quint32 length = qFromBigEndian<quint32>(head);
+    if (length == 0xFFFFFFFFu) // null text
+        return true;
+    if (qint64(length) > in.bytesLeft() - 4)
+        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
+    return true;
+}
+
+template <typename Stream>
+Stream& readMyParamVoiceControl(Stream& in, MyParamVoiceControl& param)
+{
+    qint32 version = 0;
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
+        return in;
+    quint8 use = 0;
+    quint8 type = 0;
+    QString name;
+    in >> use >> type;
+    if (in.status() != QDataStream::Ok || !textFits(in))
+        return in;
+    in >> name;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    bool ok = false;
+    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(type, &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    param.setUseVoiceControl(use != 0);
+    param.setVoiceAssistantType(assistType);
+    param.setFriendlyName(name);
+    return in;
 }
 
 } // namespace
@@ -79,31 +124,12 @@ QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
 
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)
 {
-    qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
-    if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
-    if (versionRead != MyStreamTools::VersionKnown)
-        return in;
-    quint8 use = 0;
-    quint8 type = 0;
-    QString name;
-    in >> use >> type;
-    if (in.status() != QDataStream::Ok || !textFits(in))
-        return in;
-    in >> name;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    bool ok = false;
-    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(type, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    param.setUseVoiceControl(use != 0);
-    param.setVoiceAssistantType(assistType);
-    param.setFriendlyName(name);
-    return in;
+    return readMyParamVoiceControl(in, param);
+}
+
+MyByteReader& operator>>(MyByteReader& in, MyParamVoiceControl& param)
+{
+    return readMyParamVoiceControl(in, param);
 }
 
 QDataStream& operator<<(QDataStream& out, const QList<MyParamVoiceControl>& list)

@@ -1,3 +1,5 @@
+#include "core/foundation/mybytereader.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
 #include "core/obx/myparamngioobx.h"
 #include "core/obx/myparamngmoduleobx.h"
@@ -40,6 +42,38 @@ MyParamNgForObx paramNgSample()
     return record;
 }
 
+// Keeps the log lines written while alive, without showing them.
+class LinesParamNgForObx
+{
+public:
+    LinesParamNgForObx()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LinesParamNgForObx::keep);
+    }
+    ~LinesParamNgForObx() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// What reading a record left: status, bytes taken, the record (its block
+// told null from empty) and the log lines.
+QString paramNgOutcome(int status, qint64 taken, const MyParamNgForObx& record, const QStringList& lines)
+{
+    return QStringLiteral("status %1 taken %2 record %3 %4 %5 %6%7 lines %8")
+        .arg(status)
+        .arg(taken)
+        .arg(record.getModuleAdr())
+        .arg(int(record.getTypeIo()))
+        .arg(record.getOffsetIo())
+        .arg(QString::fromLatin1(record.getData().toHex()), record.getData().isNull() ? "null" : "")
+        .arg(lines.join(QLatin1Char('|')));
+}
+
 } // namespace
 
 class TestMyParamNgForObx : public QObject
@@ -51,6 +85,8 @@ private slots:
     void currentRecordLayout();
     void readVersions_data();
     void readVersions();
+    void byteReaderReadsAsTheStream_data();
+    void byteReaderReadsAsTheStream();
     void unhandledIoTypeDropsTheItem_data();
     void unhandledIoTypeDropsTheItem();
     void equalityAndClear();
@@ -125,6 +161,57 @@ void TestMyParamNgForObx::readVersions()
         QCOMPARE(record.getOffsetIo(), 3u);
     } else {
         QCOMPARE(record.getModuleAdr(), 0u);
+    }
+}
+
+void TestMyParamNgForObx::byteReaderReadsAsTheStream_data()
+{
+    readVersions_data();
+    QTest::newRow("unhandled I/O type") << paramNgWords({1, 0x06000012, 0x7777, 3, 2}) + QByteArray("ab")
+                                        << int(QDataStream::ReadCorruptData) << QByteArray();
+    QTest::newRow("null block") << paramNgWords({1, 0x06000012, 1, 3, 0xFFFFFFFF}) << int(QDataStream::Ok)
+                                << QByteArray();
+    QTest::newRow("unknown version") << paramNgWords({3, 0x06000012, 1, 3, 0}) << int(QDataStream::ReadCorruptData)
+                                     << QByteArray();
+}
+
+// The project reader reads these records straight from their bytes: the same
+// record, status, bytes taken and log lines as the stream, whole, cut at every
+// length and with any byte changed.
+void TestMyParamNgForObx::byteReaderReadsAsTheStream()
+{
+    QFETCH(QByteArray, bytes);
+    QList<QByteArray> variants;
+    for (int length = bytes.size(); length >= 0; --length)
+        variants << bytes.left(length);
+    for (int at = 0; at < bytes.size(); ++at) {
+        for (const char value : {'\x00', '\x01', '\x02', '\x80', '\xff'}) {
+            QByteArray changed = bytes;
+            changed[at] = value;
+            variants << changed;
+        }
+    }
+    const int typeId = qMetaTypeId<MyParamNgForObx>();
+    for (const QByteArray& variant : qAsConst(variants)) {
+        MyParamNgForObx byStream;
+        QString expected;
+        {
+            LinesParamNgForObx lines;
+            MyObxFileTools::BytesDevice device;
+            QDataStream in(device.open(variant));
+            in.setVersion(QDataStream::Qt_5_15);
+            QVERIFY(QMetaType::load(in, typeId, &byStream));
+            expected = paramNgOutcome(in.status(), in.device()->pos(), byStream, lines.lines());
+        }
+        MyParamNgForObx byReader;
+        QString actual;
+        {
+            LinesParamNgForObx lines;
+            MyByteReader in(variant);
+            byReader.deSerialize(in);
+            actual = paramNgOutcome(in.status(), in.position(), byReader, lines.lines());
+        }
+        QCOMPARE(actual, expected);
     }
 }
 

@@ -1,0 +1,254 @@
+#include "core/foundation/mybytereader.h"
+#include "core/io/myinputtriggerio.h"
+#include "core/io/myledindicatorio.h"
+#include "core/io/mytorbasictempoio.h"
+#include "core/io/mytormodbusio.h"
+#include "core/io/qdimio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qirio.h"
+#include "core/io/qmovio.h"
+#include "core/io/qtempio.h"
+#include "core/io/qtorio.h"
+#include "core/obx/myobxfiletools.h"
+#include "core/obx/myparamngforobx.h"
+#include "support/testmain.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum KindIoParamByteReading { Input, Mov, Ir, Trigger, Relay, Tempo, Led, ModbusRelay, Dimmer, Temperature };
+
+std::unique_ptr<QBaseIo> makeIoParamByteReading(int kind)
+{
+    switch (KindIoParamByteReading(kind)) {
+    case Input:
+        return std::make_unique<QInputIo>(nullptr, 1);
+    case Mov:
+        return std::make_unique<QMovIo>(nullptr, 1);
+    case Ir:
+        return std::make_unique<QIrIo>(nullptr, 1);
+    case Trigger:
+        return std::make_unique<MyInputTriggerIo>(nullptr, 1);
+    case Relay:
+        return std::make_unique<QTorIo>(nullptr, 1);
+    case Tempo:
+        return std::make_unique<MyTorBasicTempoIo>(nullptr, 1, 5);
+    case Led:
+        return std::make_unique<MyLedIndicatorIo>(nullptr, 1);
+    case ModbusRelay:
+        return std::make_unique<MyTorModbusIo>(nullptr, 1);
+    case Dimmer:
+        return std::make_unique<QDimIo>(nullptr, 1);
+    case Temperature:
+        return std::make_unique<QTempIo>(nullptr, 1);
+    }
+    return nullptr;
+}
+
+void configureIoParamByteReading(QBaseIo& io)
+{
+    MyParamVoiceControl voice;
+    voice.setUseVoiceControl(true);
+    voice.setVoiceAssistantType(MyZvEnum::VA_LIGHT);
+    voice.setFriendlyName(QStringLiteral("Hall \u00e9"));
+    io.setParamVoiceControl(voice);
+    io.setImageXolm05(QStringLiteral("ab"), QBaseIo::ImageXolm05);
+    io.setIsDynamicIo(true);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
+}
+
+QByteArray paramBlockIoParamByteReading(const QBaseIo& io)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    MyParamNgForObx::prepareBlockStream(out);
+    io.serializeParam(out);
+    return bytes;
+}
+
+// Keeps the log lines written while alive, without showing them: damaged
+// blocks log many.
+class LinesIoParamByteReading
+{
+public:
+    LinesIoParamByteReading()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LinesIoParamByteReading::keep);
+    }
+    ~LinesIoParamByteReading() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// What reading a block left: the status, the bytes taken, the log lines and
+// the I/O's own block written again.
+struct OutcomeIoParamByteReading
+{
+    int status = 0;
+    qint64 taken = 0;
+    QStringList lines;
+    QByteArray state;
+
+    bool operator==(const OutcomeIoParamByteReading& other) const
+    {
+        return status == other.status && taken == other.taken && lines == other.lines && state == other.state;
+    }
+};
+
+OutcomeIoParamByteReading readByStreamIoParamByteReading(int kind, const QByteArray& bytes)
+{
+    std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind);
+    OutcomeIoParamByteReading outcome;
+    MyObxFileTools::BytesDevice device;
+    QDataStream in(device.open(bytes));
+    MyParamNgForObx::prepareBlockStream(in);
+    {
+        LinesIoParamByteReading lines;
+        io->deSerializeParam(in);
+        outcome.lines = lines.lines();
+    }
+    outcome.status = in.status();
+    outcome.taken = in.device()->pos();
+    outcome.state = paramBlockIoParamByteReading(*io);
+    return outcome;
+}
+
+OutcomeIoParamByteReading readByReaderIoParamByteReading(int kind, const QByteArray& bytes)
+{
+    std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind);
+    OutcomeIoParamByteReading outcome;
+    MyByteReader in(bytes);
+    {
+        LinesIoParamByteReading lines;
+        io->deSerializeParam(in);
+        outcome.lines = lines.lines();
+    }
+    outcome.status = in.status();
+    outcome.taken = in.position();
+    outcome.state = paramBlockIoParamByteReading(*io);
+    return outcome;
+}
+
+QString describeIoParamByteReading(const OutcomeIoParamByteReading& outcome)
+{
+    return QStringLiteral("status %1 taken %2 state %3 lines:\n%4")
+        .arg(outcome.status)
+        .arg(outcome.taken)
+        .arg(QString::fromLatin1(outcome.state.toHex()), outcome.lines.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+class TestIoParamByteReading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAsTheStream_data();
+    void readsAsTheStream();
+    void readsWholeBlocks_data();
+    void readsWholeBlocks();
+};
+
+void TestIoParamByteReading::readsAsTheStream_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("block");
+
+    const QList<QPair<const char*, int>> kinds = {
+        {"input", Input},  {"motion", Mov},      {"infrared", Ir},           {"trigger", Trigger},
+        {"relay", Relay},  {"tempo relay", Tempo}, {"led", Led},             {"modbus relay", ModbusRelay},
+        {"dimmer", Dimmer}, {"temperature", Temperature},
+    };
+    for (const auto& kind : kinds) {
+        std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind.second);
+        QTest::addRow("%s new", kind.first) << kind.second << paramBlockIoParamByteReading(*io);
+        configureIoParamByteReading(*io);
+        QTest::addRow("%s configured", kind.first) << kind.second << paramBlockIoParamByteReading(*io);
+    }
+
+    // The base block's older forms, behind an input's version: 1 (voice control
+    // only), 2 (and the image as a text), 3 (no reserved word).
+    const QByteArray voice = QByteArray::fromHex("000000010101000000040048006c");
+    QTest::newRow("input, base version 1")
+        << int(Input) << QByteArray::fromHex("0000000100000001") + voice;
+    QTest::newRow("input, base version 2")
+        << int(Input) << QByteArray::fromHex("0000000100000002") + voice + QByteArray::fromHex("0000000400610062");
+    QTest::newRow("input, base version 3")
+        << int(Input) << QByteArray::fromHex("0000000100000003") + voice
+                             + QByteArray::fromHex("000000026162" "01" "00000002");
+    // The relay's oldest form: a flag and the friendly name.
+    QTest::newRow("relay, version 1") << int(Relay) << QByteArray::fromHex("00000001" "01" "000000040048006c");
+    QTest::newRow("tempo relay, version 1")
+        << int(Tempo) << QByteArray::fromHex("00000001" "00000001" "00" "ffffffff");
+    QTest::newRow("empty") << int(Input) << QByteArray();
+}
+
+void TestIoParamByteReading::readsAsTheStream()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, block);
+
+    // The block whole, cut at every length, and with each byte changed to
+    // values that break lengths, versions and enumerations.
+    QList<QByteArray> variants;
+    for (int length = block.size(); length >= 0; --length)
+        variants << block.left(length);
+    for (int at = 0; at < block.size(); ++at) {
+        for (const char value : {'\x00', '\x01', '\x03', '\x7f', '\x80', '\xff'}) {
+            QByteArray changed = block;
+            if (changed.at(at) == value)
+                continue;
+            changed[at] = value;
+            variants << changed;
+        }
+    }
+    for (const QByteArray& bytes : qAsConst(variants)) {
+        const OutcomeIoParamByteReading expected = readByStreamIoParamByteReading(kind, bytes);
+        const OutcomeIoParamByteReading actual = readByReaderIoParamByteReading(kind, bytes);
+        if (!(actual == expected)) {
+            qWarning().noquote() << "Block" << bytes.toHex() << "\nstream:" << describeIoParamByteReading(expected)
+                                 << "\nreader:" << describeIoParamByteReading(actual);
+        }
+        QVERIFY(actual == expected);
+    }
+}
+
+void TestIoParamByteReading::readsWholeBlocks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("input") << int(Input);
+    QTest::newRow("relay") << int(Relay);
+    QTest::newRow("led") << int(Led);
+    QTest::newRow("modbus relay") << int(ModbusRelay);
+    QTest::newRow("dimmer") << int(Dimmer);
+}
+
+// A configured I/O's block gives a new I/O the same settings, read to its end.
+void TestIoParamByteReading::readsWholeBlocks()
+{
+    QFETCH(int, kind);
+    std::unique_ptr<QBaseIo> source = makeIoParamByteReading(kind);
+    configureIoParamByteReading(*source);
+    const QByteArray block = paramBlockIoParamByteReading(*source);
+
+    std::unique_ptr<QBaseIo> target = makeIoParamByteReading(kind);
+    MyByteReader in(block);
+    target->deSerializeParam(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(target->getParamVoiceControl().getFriendlyName(), QStringLiteral("Hall \u00e9"));
+    QCOMPARE(target->getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("ab"));
+    QCOMPARE(paramBlockIoParamByteReading(*target), block);
+}
+
+AMBERVAULT_TEST_APPLESS(TestIoParamByteReading)
+#include "tst_ioparambytereading.moc"
