@@ -352,7 +352,9 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
         if (failed())
             return;
         // All n bytes: a name read from the older text form may hold a zero.
-        image = QString::fromUtf8(imageBytes.constData(), imageBytes.size());
+        // Most I/Os have none: the same empty text, without decoding.
+        image = imageBytes.isEmpty() ? QString(QLatin1String(""))
+                                     : QString::fromUtf8(imageBytes.constData(), imageBytes.size());
 
         quint8 dynamicByte = 0;
         qint32 subType = 0;
