@@ -383,8 +383,20 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
     m_subTypeIo = subTypeIo;
 }
 
+template <typename Stream>
+void QBaseIo::deSerializeVersionedParam(Stream& in, const char* className, std::initializer_list<qint32> known)
+{
+    qint32 version = 0;
+    if (readParamVersion(in, className, version, known))
+        deSerializeBaseParam(in);
+}
+
 template void QBaseIo::deSerializeBaseParam(QDataStream& in);
 template void QBaseIo::deSerializeBaseParam(MyByteReader& in);
+template void QBaseIo::deSerializeVersionedParam(QDataStream& in, const char* className,
+                                                 std::initializer_list<qint32> known);
+template void QBaseIo::deSerializeVersionedParam(MyByteReader& in, const char* className,
+                                                 std::initializer_list<qint32> known);
 
 // ---- Links ----
 

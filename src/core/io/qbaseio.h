@@ -213,6 +213,9 @@ protected:
     // This class's own block, for a stream or a byte reader.
     template <typename Stream>
     void deSerializeBaseParam(Stream& in);
+    // The block of a class that adds only its version (one of known) to this class's.
+    template <typename Stream>
+    void deSerializeVersionedParam(Stream& in, const char* className, std::initializer_list<qint32> known);
 
     // Filled by each subclass constructor: the condition texts offered for this object.
     QHash<QString, MyCondition::EnumConditionAction> m_conditionMap;

@@ -2,11 +2,17 @@
 #include "core/io/myinputtriggerio.h"
 #include "core/io/myledindicatorio.h"
 #include "core/io/mytorbasictempoio.h"
+#include "core/io/myluxio.h"
 #include "core/io/mytormodbusio.h"
+#include "core/io/mywindio.h"
 #include "core/io/qdimio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qirio.h"
+#include "core/io/qdmxio.h"
 #include "core/io/qmovio.h"
+#include "core/io/qnepoio.h"
+#include "core/io/qout10vio.h"
+#include "core/io/qpulseio.h"
 #include "core/io/qtempio.h"
 #include "core/io/qtorio.h"
 #include "core/obx/myobxfiletools.h"
@@ -19,31 +25,60 @@
 
 namespace {
 
-enum KindIoParamByteReading { Input, Mov, Ir, Trigger, Relay, Tempo, Led, ModbusRelay, Dimmer, Temperature };
+enum KindIoParamByteReading {
+    BytesInput,
+    BytesMov,
+    BytesIr,
+    BytesTrigger,
+    BytesRelay,
+    BytesTempo,
+    BytesLed,
+    BytesModbusRelay,
+    BytesDimmer,
+    BytesTemperature,
+    BytesShutter,
+    BytesPulse,
+    BytesLux,
+    BytesDmx,
+    BytesOut10V,
+    BytesWind,
+};
 
 std::unique_ptr<QBaseIo> makeIoParamByteReading(int kind)
 {
     switch (KindIoParamByteReading(kind)) {
-    case Input:
+    case BytesInput:
         return std::make_unique<QInputIo>(nullptr, 1);
-    case Mov:
+    case BytesMov:
         return std::make_unique<QMovIo>(nullptr, 1);
-    case Ir:
+    case BytesIr:
         return std::make_unique<QIrIo>(nullptr, 1);
-    case Trigger:
+    case BytesTrigger:
         return std::make_unique<MyInputTriggerIo>(nullptr, 1);
-    case Relay:
+    case BytesRelay:
         return std::make_unique<QTorIo>(nullptr, 1);
-    case Tempo:
+    case BytesTempo:
         return std::make_unique<MyTorBasicTempoIo>(nullptr, 1, 5);
-    case Led:
+    case BytesLed:
         return std::make_unique<MyLedIndicatorIo>(nullptr, 1);
-    case ModbusRelay:
+    case BytesModbusRelay:
         return std::make_unique<MyTorModbusIo>(nullptr, 1);
-    case Dimmer:
+    case BytesDimmer:
         return std::make_unique<QDimIo>(nullptr, 1);
-    case Temperature:
+    case BytesTemperature:
         return std::make_unique<QTempIo>(nullptr, 1);
+    case BytesShutter:
+        return std::make_unique<QNepoIo>(nullptr, 1);
+    case BytesPulse:
+        return std::make_unique<QPulseIo>(nullptr, 1);
+    case BytesLux:
+        return std::make_unique<MyLuxIo>(nullptr, 1);
+    case BytesDmx:
+        return std::make_unique<QDmxIo>(nullptr, 1);
+    case BytesOut10V:
+        return std::make_unique<QOut10VIo>(nullptr, 1);
+    case BytesWind:
+        return std::make_unique<MyWindIo>(nullptr, 1);
     }
     return nullptr;
 }
@@ -164,9 +199,10 @@ void TestIoParamByteReading::readsAsTheStream_data()
     QTest::addColumn<QByteArray>("block");
 
     const QList<QPair<const char*, int>> kinds = {
-        {"input", Input},  {"motion", Mov},      {"infrared", Ir},           {"trigger", Trigger},
-        {"relay", Relay},  {"tempo relay", Tempo}, {"led", Led},             {"modbus relay", ModbusRelay},
-        {"dimmer", Dimmer}, {"temperature", Temperature},
+        {"input", BytesInput},  {"motion", BytesMov},      {"infrared", BytesIr},           {"trigger", BytesTrigger},
+        {"relay", BytesRelay},  {"tempo relay", BytesTempo}, {"led", BytesLed},             {"modbus relay", BytesModbusRelay},
+        {"dimmer", BytesDimmer}, {"temperature", BytesTemperature}, {"shutter", BytesShutter},   {"pulse", BytesPulse},
+        {"lux", BytesLux},      {"dmx", BytesDmx},           {"0-10 V output", BytesOut10V}, {"wind", BytesWind},
     };
     for (const auto& kind : kinds) {
         std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind.second);
@@ -179,17 +215,17 @@ void TestIoParamByteReading::readsAsTheStream_data()
     // only), 2 (and the image as a text), 3 (no reserved word).
     const QByteArray voice = QByteArray::fromHex("000000010101000000040048006c");
     QTest::newRow("input, base version 1")
-        << int(Input) << QByteArray::fromHex("0000000100000001") + voice;
+        << int(BytesInput) << QByteArray::fromHex("0000000100000001") + voice;
     QTest::newRow("input, base version 2")
-        << int(Input) << QByteArray::fromHex("0000000100000002") + voice + QByteArray::fromHex("0000000400610062");
+        << int(BytesInput) << QByteArray::fromHex("0000000100000002") + voice + QByteArray::fromHex("0000000400610062");
     QTest::newRow("input, base version 3")
-        << int(Input) << QByteArray::fromHex("0000000100000003") + voice
+        << int(BytesInput) << QByteArray::fromHex("0000000100000003") + voice
                              + QByteArray::fromHex("000000026162" "01" "00000002");
     // The relay's oldest form: a flag and the friendly name.
-    QTest::newRow("relay, version 1") << int(Relay) << QByteArray::fromHex("00000001" "01" "000000040048006c");
+    QTest::newRow("relay, version 1") << int(BytesRelay) << QByteArray::fromHex("00000001" "01" "000000040048006c");
     QTest::newRow("tempo relay, version 1")
-        << int(Tempo) << QByteArray::fromHex("00000001" "00000001" "00" "ffffffff");
-    QTest::newRow("empty") << int(Input) << QByteArray();
+        << int(BytesTempo) << QByteArray::fromHex("00000001" "00000001" "00" "ffffffff");
+    QTest::newRow("empty") << int(BytesInput) << QByteArray();
 }
 
 void TestIoParamByteReading::readsAsTheStream()
@@ -225,11 +261,13 @@ void TestIoParamByteReading::readsAsTheStream()
 void TestIoParamByteReading::readsWholeBlocks_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("input") << int(Input);
-    QTest::newRow("relay") << int(Relay);
-    QTest::newRow("led") << int(Led);
-    QTest::newRow("modbus relay") << int(ModbusRelay);
-    QTest::newRow("dimmer") << int(Dimmer);
+    QTest::newRow("input") << int(BytesInput);
+    QTest::newRow("relay") << int(BytesRelay);
+    QTest::newRow("led") << int(BytesLed);
+    QTest::newRow("modbus relay") << int(BytesModbusRelay);
+    QTest::newRow("dimmer") << int(BytesDimmer);
+    QTest::newRow("shutter") << int(BytesShutter);
+    QTest::newRow("dmx") << int(BytesDmx);
 }
 
 // A configured I/O's block gives a new I/O the same settings, read to its end.
