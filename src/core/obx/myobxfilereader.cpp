@@ -178,21 +178,6 @@ const QHash<QByteArray, int>& obxReaderQtDataTypeIds()
     return ids;
 }
 
-// The type name at the head of a Qt-data value, left in raw's bytes (valid
-// while raw is); null when there is none.
-QByteArray obxReaderQtDataTypeNameIn(const QByteArray& raw)
-{
-    // A value of the program's own types starts with the user type id, the
-    // null flag and the type name, big-endian.
-    const auto bigEndian32 = [&raw](int at) { return qFromBigEndian<quint32>(raw.constData() + at); };
-    if (raw.size() < 5 || bigEndian32(0) != QMetaType::User || raw.size() < 9)
-        return QByteArray();
-    const quint32 length = bigEndian32(5);
-    if (length == 0 || length > 256 || int(length) > raw.size() - 9)
-        return QByteArray();
-    return QByteArray::fromRawData(raw.constData() + 9, int(length) - 1);
-}
-
 // The bytes of each Qt-data line, decoded into room kept from line to line;
 // the room of a long line is given back after it.
 QByteArray& obxReaderQtDataBytes()
@@ -524,7 +509,7 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
 {
     QByteArray& raw = obxReaderQtDataBytes();
     MyObxFileTools::fromHex(line.trimmed(), raw);
-    const QByteArray typeName = obxReaderQtDataTypeNameIn(raw);
+    const QByteArray typeName = qtDataTypeName(raw);
     if (!qtDataTypeNames().contains(typeName)) {
         qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
                              << "not read from a project file";
@@ -591,8 +576,21 @@ const QSet<QByteArray>& MyObxFileReader::qtDataTypeNames()
 
 QByteArray MyObxFileReader::qtDataTypeName(const QByteArray& raw)
 {
-    const QByteArray name = obxReaderQtDataTypeNameIn(raw);
-    return name.isNull() ? QByteArray() : QByteArray(name.constData(), name.size());
+    // A value of the program's own types starts with the user type id, the
+    // null flag and the type name, big-endian.
+    const auto bigEndian32 = [&raw](int at) { return qFromBigEndian<quint32>(raw.constData() + at); };
+    if (raw.size() < 5 || bigEndian32(0) != QMetaType::User || raw.size() < 9)
+        return QByteArray();
+    const quint32 length = bigEndian32(5);
+    if (length == 0 || length > 256 || int(length) > raw.size() - 9)
+        return QByteArray();
+    const char* name = raw.constData() + 9;
+    const int size = int(length) - 1;
+    // Most values are parameter blocks: their name is shared, not copied.
+    static const QByteArray paramNgName(MyParamNgForObx::metatypeName());
+    if (size == paramNgName.size() && std::memcmp(name, paramNgName.constData(), size_t(size)) == 0)
+        return paramNgName;
+    return QByteArray(name, size);
 }
 
 void MyObxFileReader::readFirstPass(const QByteArray& content)
