@@ -21,35 +21,31 @@ bool failMyParamVoiceControl(Stream& in, QDataStream::Status status)
     return false;
 }
 
-// The framework's text reader sizes its buffer from the announced length, so
-// a damaged length is refused here before the reader sees it.
-bool textFits(QDataStream& in)
+qint64 peekHeadMyParamVoiceControl(QDataStream& in, char (&head)[4])
 {
     QIODevice* device = in.device();
-    if (!device)
-        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
+    return device ? device->peek(head, sizeof(head)) : -1;
+}
+
+qint64 peekHeadMyParamVoiceControl(MyByteReader& in, char (&head)[4])
+{
+    return in.peek(head, sizeof(head));
+}
+
+// The framework's text reader sizes its buffer from the announced length, so
+// a damaged length is refused here before the reader sees it.
+template <typename Stream>
+bool textFits(Stream& in)
+{
     // Into a local array: every I/O's parameters hold such a text.
     char head[4];
-    if (device->peek(head, sizeof(head)) < qint64(sizeof(head)))
+    if (peekHeadMyParamVoiceControl(in, head) < qint64(sizeof(head)))
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     const quint32 length = in.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
                                                                     : qFromLittleEndian<quint32>(head);
     if (length == 0xFFFFFFFFu) // null text
         return true;
-    if (qint64(length) > device->bytesAvailable() - 4)
-        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
-    return true;
-}
-
-bool textFits(MyByteReader& in)
-{
-    char head[4];
-    if (in.peek(head, sizeof(head)) < int(sizeof(head)))
-        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
-    const quint32 length = qFromBigEndian<quint32>(head);
-    if (length == 0xFFFFFFFFu) // null text
-        return true;
-    if (qint64(length) > in.bytesLeft() - 4)
+    if (qint64(length) > MyStreamTools::bytesLeft(in) - 4)
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     return true;
 }

@@ -17,7 +17,9 @@
 #include "core/io/qtorio.h"
 #include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/teststreams.h"
 
 #include <QtTest>
 
@@ -104,25 +106,6 @@ QByteArray paramBlockIoParamByteReading(const QBaseIo& io)
     return bytes;
 }
 
-// Keeps the log lines written while alive, without showing them: damaged
-// blocks log many.
-class LinesIoParamByteReading
-{
-public:
-    LinesIoParamByteReading()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LinesIoParamByteReading::keep);
-    }
-    ~LinesIoParamByteReading() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-
 // What reading a block left: the status, the bytes taken, the log lines and
 // the I/O's own block written again.
 struct OutcomeIoParamByteReading
@@ -138,38 +121,44 @@ struct OutcomeIoParamByteReading
     }
 };
 
-OutcomeIoParamByteReading readByStreamIoParamByteReading(int kind, const QByteArray& bytes)
+qint64 positionIoParamByteReading(QDataStream& in)
+{
+    return in.device()->pos();
+}
+
+qint64 positionIoParamByteReading(MyByteReader& in)
+{
+    return in.position();
+}
+
+template <typename Stream>
+OutcomeIoParamByteReading readIoParamByteReading(int kind, Stream& in)
 {
     std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind);
     OutcomeIoParamByteReading outcome;
-    MyObxFileTools::BytesDevice device;
-    QDataStream in(device.open(bytes));
-    MyParamNgForObx::prepareBlockStream(in);
     {
-        LinesIoParamByteReading lines;
+        TestLog::Lines lines(false);
         io->deSerializeParam(in);
         outcome.lines = lines.lines();
     }
     outcome.status = in.status();
-    outcome.taken = in.device()->pos();
+    outcome.taken = positionIoParamByteReading(in);
     outcome.state = paramBlockIoParamByteReading(*io);
     return outcome;
 }
 
+OutcomeIoParamByteReading readByStreamIoParamByteReading(int kind, const QByteArray& bytes)
+{
+    MyObxFileTools::BytesDevice device;
+    QDataStream in(device.open(bytes));
+    MyParamNgForObx::prepareBlockStream(in);
+    return readIoParamByteReading(kind, in);
+}
+
 OutcomeIoParamByteReading readByReaderIoParamByteReading(int kind, const QByteArray& bytes)
 {
-    std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind);
-    OutcomeIoParamByteReading outcome;
     MyByteReader in(bytes);
-    {
-        LinesIoParamByteReading lines;
-        io->deSerializeParam(in);
-        outcome.lines = lines.lines();
-    }
-    outcome.status = in.status();
-    outcome.taken = in.position();
-    outcome.state = paramBlockIoParamByteReading(*io);
-    return outcome;
+    return readIoParamByteReading(kind, in);
 }
 
 QString describeIoParamByteReading(const OutcomeIoParamByteReading& outcome)
@@ -235,18 +224,7 @@ void TestIoParamByteReading::readsAsTheStream()
 
     // The block whole, cut at every length, and with each byte changed to
     // values that break lengths, versions and enumerations.
-    QList<QByteArray> variants;
-    for (int length = block.size(); length >= 0; --length)
-        variants << block.left(length);
-    for (int at = 0; at < block.size(); ++at) {
-        for (const char value : {'\x00', '\x01', '\x03', '\x7f', '\x80', '\xff'}) {
-            QByteArray changed = block;
-            if (changed.at(at) == value)
-                continue;
-            changed[at] = value;
-            variants << changed;
-        }
-    }
+    const QList<QByteArray> variants = TestStreams::damagedForms(block, QByteArray::fromHex("0001037f80ff"));
     for (const QByteArray& bytes : qAsConst(variants)) {
         const OutcomeIoParamByteReading expected = readByStreamIoParamByteReading(kind, bytes);
         const OutcomeIoParamByteReading actual = readByReaderIoParamByteReading(kind, bytes);

@@ -6,7 +6,9 @@
 #include "core/obx/myupok01associatemodulelistobx.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/teststreams.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -41,24 +43,6 @@ MyParamNgForObx paramNgSample()
     record.setData(QByteArray("\x01\x02\x03", 3));
     return record;
 }
-
-// Keeps the log lines written while alive, without showing them.
-class LinesParamNgForObx
-{
-public:
-    LinesParamNgForObx()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LinesParamNgForObx::keep);
-    }
-    ~LinesParamNgForObx() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // What reading a record left: status, bytes taken, the record (its block
 // told null from empty) and the log lines.
@@ -181,22 +165,13 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream_data()
 void TestMyParamNgForObx::byteReaderReadsAsTheStream()
 {
     QFETCH(QByteArray, bytes);
-    QList<QByteArray> variants;
-    for (int length = bytes.size(); length >= 0; --length)
-        variants << bytes.left(length);
-    for (int at = 0; at < bytes.size(); ++at) {
-        for (const char value : {'\x00', '\x01', '\x02', '\x80', '\xff'}) {
-            QByteArray changed = bytes;
-            changed[at] = value;
-            variants << changed;
-        }
-    }
+    const QList<QByteArray> variants = TestStreams::damagedForms(bytes, QByteArray::fromHex("00010280ff"));
     const int typeId = qMetaTypeId<MyParamNgForObx>();
     for (const QByteArray& variant : qAsConst(variants)) {
         MyParamNgForObx byStream;
         QString expected;
         {
-            LinesParamNgForObx lines;
+            TestLog::Lines lines(false);
             MyObxFileTools::BytesDevice device;
             QDataStream in(device.open(variant));
             in.setVersion(QDataStream::Qt_5_15);
@@ -206,7 +181,7 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream()
         MyParamNgForObx byReader;
         QString actual;
         {
-            LinesParamNgForObx lines;
+            TestLog::Lines lines(false);
             MyByteReader in(variant);
             byReader.deSerialize(in);
             actual = paramNgOutcome(in.status(), in.position(), byReader, lines.lines());
