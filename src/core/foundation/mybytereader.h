@@ -84,6 +84,20 @@ public:
         QDataStream m_stream;
     };
 
+    // A record only a stream reads, in a body written for both: from a
+    // stream directly, from a reader through the reader's stream.
+    template <typename Record>
+    static void readRecord(QDataStream& in, Record& record)
+    {
+        in >> record;
+    }
+    template <typename Record>
+    static void readRecord(MyByteReader& in, Record& record)
+    {
+        Stream stream(in);
+        stream.stream() >> record;
+    }
+
 private:
     template <typename Number>
     MyByteReader& readNumber(Number& value)

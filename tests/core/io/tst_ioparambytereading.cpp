@@ -3,6 +3,7 @@
 #include "core/io/myledindicatorio.h"
 #include "core/io/mytorbasictempoio.h"
 #include "core/io/myluxio.h"
+#include "core/io/mytempmodbusio.h"
 #include "core/io/mytormodbusio.h"
 #include "core/io/mywindio.h"
 #include "core/io/qdimio.h"
@@ -44,6 +45,7 @@ enum KindIoParamByteReading {
     BytesDmx,
     BytesOut10V,
     BytesWind,
+    BytesModbusTemperature,
 };
 
 std::unique_ptr<QBaseIo> makeIoParamByteReading(int kind)
@@ -81,6 +83,8 @@ std::unique_ptr<QBaseIo> makeIoParamByteReading(int kind)
         return std::make_unique<QOut10VIo>(nullptr, 1);
     case BytesWind:
         return std::make_unique<MyWindIo>(nullptr, 1);
+    case BytesModbusTemperature:
+        return std::make_unique<MyTempModbusIo>(nullptr, 1);
     }
     return nullptr;
 }
@@ -192,6 +196,7 @@ void TestIoParamByteReading::readsAsTheStream_data()
         {"relay", BytesRelay},  {"tempo relay", BytesTempo}, {"led", BytesLed},             {"modbus relay", BytesModbusRelay},
         {"dimmer", BytesDimmer}, {"temperature", BytesTemperature}, {"shutter", BytesShutter},   {"pulse", BytesPulse},
         {"lux", BytesLux},      {"dmx", BytesDmx},           {"0-10 V output", BytesOut10V}, {"wind", BytesWind},
+        {"modbus temperature", BytesModbusTemperature},
     };
     for (const auto& kind : kinds) {
         std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind.second);
@@ -246,6 +251,8 @@ void TestIoParamByteReading::readsWholeBlocks_data()
     QTest::newRow("dimmer") << int(BytesDimmer);
     QTest::newRow("shutter") << int(BytesShutter);
     QTest::newRow("dmx") << int(BytesDmx);
+    QTest::newRow("temperature") << int(BytesTemperature);
+    QTest::newRow("modbus temperature") << int(BytesModbusTemperature);
 }
 
 // A configured I/O's block gives a new I/O the same settings, read to its end.
