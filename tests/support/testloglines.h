@@ -12,12 +12,15 @@ namespace TestLog {
 class Lines
 {
 public:
-    Lines()
+    // forward false keeps the lines from the handler before, for checks
+    // that log many.
+    explicit Lines(bool forward = true)
     {
         s_lines.clear();
-        s_forward = qInstallMessageHandler(&Lines::handler);
+        s_previous = qInstallMessageHandler(&Lines::handler);
+        s_forward = forward ? s_previous : nullptr;
     }
-    ~Lines() { qInstallMessageHandler(s_forward); }
+    ~Lines() { qInstallMessageHandler(s_previous); }
 
     Lines(const Lines&) = delete;
     Lines& operator=(const Lines&) = delete;
@@ -34,6 +37,7 @@ private:
 
     static inline QStringList s_lines;
     static inline QtMessageHandler s_forward = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 } // namespace TestLog

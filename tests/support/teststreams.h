@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QList>
 
 namespace TestStreams {
 
@@ -46,6 +47,25 @@ T readInto(const QByteArray& bytes, T value, QDataStream::Status& status)
     in >> value;
     status = in.status();
     return value;
+}
+
+// bytes whole, cut at every length, and with each byte in turn changed to
+// each of values (where it differs): the forms a damaged record takes.
+inline QList<QByteArray> damagedForms(const QByteArray& bytes, const QByteArray& values)
+{
+    QList<QByteArray> forms;
+    for (int length = bytes.size(); length >= 0; --length)
+        forms << bytes.left(length);
+    for (int at = 0; at < bytes.size(); ++at) {
+        for (const char value : values) {
+            if (bytes.at(at) == value)
+                continue;
+            QByteArray changed = bytes;
+            changed[at] = value;
+            forms << changed;
+        }
+    }
+    return forms;
 }
 
 } // namespace TestStreams

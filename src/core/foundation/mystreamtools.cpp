@@ -1,5 +1,7 @@
 #include "core/foundation/mystreamtools.h"
 
+#include "core/foundation/mybytereader.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QIODevice>
@@ -20,8 +22,8 @@ constexpr quint32 MsecsPerDay = 24u * 60u * 60u * 1000u;
 // The framework writes a custom zone behind this id, then the zone's own id.
 const QString CustomZoneMarker = QStringLiteral("OffsetFromUtc");
 
-template <typename V>
-MyStreamTools::VersionRead readVersionMyStreamTools(QDataStream& in, V& version, std::initializer_list<V> known)
+template <typename Stream, typename V>
+MyStreamTools::VersionRead readVersionMyStreamTools(Stream& in, V& version, std::initializer_list<V> known)
 {
     V read = 0;
     in >> read;
@@ -90,12 +92,25 @@ bool readTimeZoneMyStreamTools(QDataStream& in, QTimeZone& zone)
     return true;
 }
 
-// Reads count raw bytes; a sequential device is read in chunks, so the buffer
-// grows only with what really arrives.
-bool readRawMyStreamTools(QDataStream& in, QByteArray& bytes, int count)
+// Whether count bytes are known not to be there yet: on a sequential device
+// they may still arrive.
+bool lacksBytesMyStreamTools(const QDataStream& in, int count)
 {
     const QIODevice* device = in.device();
-    if (device && !device->isSequential() && qint64(count) > device->bytesAvailable()) {
+    return device && !device->isSequential() && qint64(count) > device->bytesAvailable();
+}
+
+bool lacksBytesMyStreamTools(const MyByteReader& in, int count)
+{
+    return qint64(count) > in.bytesLeft();
+}
+
+// Reads count raw bytes; a sequential device is read in chunks, so the buffer
+// grows only with what really arrives.
+template <typename Stream>
+bool readRawMyStreamTools(Stream& in, QByteArray& bytes, int count)
+{
+    if (lacksBytesMyStreamTools(in, count)) {
         MyStreamTools::fail(in, QDataStream::ReadPastEnd);
         return false;
     }
@@ -112,6 +127,36 @@ bool readRawMyStreamTools(QDataStream& in, QByteArray& bytes, int count)
     return true;
 }
 
+template <typename Stream>
+bool readQStringMyStreamTools(Stream& in, QString& text)
+{
+    using namespace MyStreamTools;
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (length == NullTextLength) {
+        text = QString();
+        return true;
+    }
+    if ((length & 1u) || length > quint32(std::numeric_limits<int>::max())) {
+        fail(in, QDataStream::ReadCorruptData);
+        return false;
+    }
+    QByteArray raw;
+    if (!readRawMyStreamTools(in, raw, int(length)))
+        return false;
+    const int units = int(length / 2);
+    QString read(units, Qt::Uninitialized);
+    ushort* data = reinterpret_cast<ushort*>(read.data());
+    const uchar* bytes = reinterpret_cast<const uchar*>(raw.constData());
+    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
+    for (int i = 0; i < units; ++i)
+        data[i] = bigEndian ? qFromBigEndian<quint16>(bytes + 2 * i) : qFromLittleEndian<quint16>(bytes + 2 * i);
+    text = read;
+    return true;
+}
+
 } // namespace
 
 namespace MyStreamTools {
@@ -122,10 +167,20 @@ qint64 bytesLeft(const QDataStream& in)
     return device ? device->bytesAvailable() : 0;
 }
 
+qint64 bytesLeft(const MyByteReader& in)
+{
+    return in.bytesLeft();
+}
+
 void fail(QDataStream& in, QDataStream::Status status)
 {
     if (in.status() == QDataStream::Ok)
         in.setStatus(status);
+}
+
+void fail(MyByteReader& in, QDataStream::Status status)
+{
+    in.setStatus(status);
 }
 
 bool readUtf8Text(QDataStream& in, QString& text)
@@ -163,30 +218,12 @@ void writeUtf8Text(QDataStream& out, const QString& text)
 
 bool readQString(QDataStream& in, QString& text)
 {
-    quint32 length = 0;
-    in >> length;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (length == NullTextLength) {
-        text = QString();
-        return true;
-    }
-    if ((length & 1u) || length > quint32(std::numeric_limits<int>::max())) {
-        fail(in, QDataStream::ReadCorruptData);
-        return false;
-    }
-    QByteArray raw;
-    if (!readRawMyStreamTools(in, raw, int(length)))
-        return false;
-    const int units = int(length / 2);
-    QString read(units, Qt::Uninitialized);
-    ushort* data = reinterpret_cast<ushort*>(read.data());
-    const uchar* bytes = reinterpret_cast<const uchar*>(raw.constData());
-    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
-    for (int i = 0; i < units; ++i)
-        data[i] = bigEndian ? qFromBigEndian<quint16>(bytes + 2 * i) : qFromLittleEndian<quint16>(bytes + 2 * i);
-    text = read;
-    return true;
+    return readQStringMyStreamTools(in, text);
+}
+
+bool readQString(MyByteReader& in, QString& text)
+{
+    return readQStringMyStreamTools(in, text);
 }
 
 bool readBytes(QDataStream& in, QByteArray& bytes)
@@ -234,7 +271,22 @@ VersionRead readVersion(QDataStream& in, quint32& version, std::initializer_list
     return readVersionMyStreamTools(in, version, known);
 }
 
+VersionRead readVersion(MyByteReader& in, qint32& version, std::initializer_list<qint32> known)
+{
+    return readVersionMyStreamTools(in, version, known);
+}
+
+VersionRead readVersion(MyByteReader& in, quint32& version, std::initializer_list<quint32> known)
+{
+    return readVersionMyStreamTools(in, version, known);
+}
+
 void refuseVersion(QDataStream& in)
+{
+    fail(in, QDataStream::ReadCorruptData);
+}
+
+void refuseVersion(MyByteReader& in)
 {
     fail(in, QDataStream::ReadCorruptData);
 }

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+class MyByteReader;
 class QDate;
 class QDateTime;
 class QTime;
@@ -19,9 +20,11 @@ namespace MyStreamTools {
 
 // Bytes still to read; 0 without a device.
 qint64 bytesLeft(const QDataStream& in);
+qint64 bytesLeft(const MyByteReader& in);
 
 // Marks the stream failed unless an earlier failure is already recorded.
 void fail(QDataStream& in, QDataStream::Status status);
+void fail(MyByteReader& in, QDataStream::Status status);
 
 // A 32-bit byte count, then that many UTF-8 bytes, decoded up to the first zero
 // byte (the masters write C strings). A count above 2^31 - 1 marks the stream
@@ -38,6 +41,7 @@ QString asStoredInUtf8(const QString& text);
 // The framework's own text form (byte length, all ones for a null text, then
 // UTF-16 in the stream's byte order), with its length checked first.
 bool readQString(QDataStream& in, QString& text);
+bool readQString(MyByteReader& in, QString& text);
 
 // A signed 32-bit byte count, then that many raw bytes. A negative count marks
 // the stream corrupt, one beyond the data left marks it read past the end.
@@ -63,8 +67,11 @@ enum VersionRead {
 // own line for an unknown version.
 VersionRead readVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known);
 VersionRead readVersion(QDataStream& in, quint32& version, std::initializer_list<quint32> known);
+VersionRead readVersion(MyByteReader& in, qint32& version, std::initializer_list<qint32> known);
+VersionRead readVersion(MyByteReader& in, quint32& version, std::initializer_list<quint32> known);
 // The same rule for a version a reader has already read and found unknown.
 void refuseVersion(QDataStream& in);
+void refuseVersion(MyByteReader& in);
 
 // The same rule for a record that older writers began without a version of its
 // own, directly with an inner record whose versions never exceed

@@ -56,6 +56,10 @@ void MyInputTriggerIo::serializeParam(QDataStream& out) const
 
 void MyInputTriggerIo::deSerializeParam(QDataStream& in)
 {
-    if (readOwnParamVersion(in, "MyInputTriggerIo"))
-        QInputIo::deSerializeParam(in);
+    deSerializeSubclassParam(in, "MyInputTriggerIo");
+}
+
+void MyInputTriggerIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeSubclassParam(in, "MyInputTriggerIo");
 }

@@ -16,6 +16,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
 
     void setStartShortPushAllowed(const bool& allowed) override;
     void setLongPush(quint8 value) override;

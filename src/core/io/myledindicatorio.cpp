@@ -24,8 +24,10 @@ void MyLedIndicatorIo::serializeParam(QDataStream& out) const
 
 void MyLedIndicatorIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "MyLedIndicatorIo", version, {ParamVersion}))
-        return;
-    QTorIo::deSerializeParam(in);
+    deSerializeSubclassParam(in, "MyLedIndicatorIo", {ParamVersion});
+}
+
+void MyLedIndicatorIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeSubclassParam(in, "MyLedIndicatorIo", {ParamVersion});
 }

@@ -12,6 +12,7 @@ public:
 
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
 
     static constexpr qint32 ParamVersion = 1;
 };

@@ -87,10 +87,12 @@ void MyLuxIo::serializeParam(QDataStream& out) const
 
 void MyLuxIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "MyLuxIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "MyLuxIo", {ParamVersion});
+}
+
+void MyLuxIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "MyLuxIo", {ParamVersion});
 }
 
 void MyLuxIo::resetStatus()

@@ -107,8 +107,10 @@ void MyPowerSupplyIo::serializeParam(QDataStream& out) const
 
 void MyPowerSupplyIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "MyPowerSupplyIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "MyPowerSupplyIo", {ParamVersion});
+}
+
+void MyPowerSupplyIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "MyPowerSupplyIo", {ParamVersion});
 }

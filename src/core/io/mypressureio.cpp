@@ -51,10 +51,12 @@ void MyPressureIo::serializeParam(QDataStream& out) const
 
 void MyPressureIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "MyPressureIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "MyPressureIo", {ParamVersion});
+}
+
+void MyPressureIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "MyPressureIo", {ParamVersion});
 }
 
 void MyPressureIo::resetStatus()

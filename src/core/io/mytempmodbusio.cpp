@@ -260,6 +260,11 @@ void MyTempModbusIo::serializeParam(QDataStream& out) const
     QTempIo::serializeParam(out);
 }
 
+void MyTempModbusIo::deSerializeParam(MyByteReader& in)
+{
+    QBaseIo::deSerializeParam(in);
+}
+
 void MyTempModbusIo::deSerializeParam(QDataStream& in)
 {
     qint32 version = 0;

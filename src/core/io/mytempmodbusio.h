@@ -15,6 +15,8 @@ public:
 
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    // The Modbus part is read by a stream only.
+    void deSerializeParam(MyByteReader& in) override;
     // Switching the mode on adds the missing set-point and mode items;
     // switching it off keeps them.
     void setUseAsyncModeRegul(bool enable) override;

@@ -34,8 +34,10 @@ void MyTorBasicTempoIo::serializeParam(QDataStream& out) const
 
 void MyTorBasicTempoIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "MyTorBasicTempoIo", version, {ParamVersion}))
-        return;
-    QTorIo::deSerializeParam(in);
+    deSerializeSubclassParam(in, "MyTorBasicTempoIo", {ParamVersion});
+}
+
+void MyTorBasicTempoIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeSubclassParam(in, "MyTorBasicTempoIo", {ParamVersion});
 }

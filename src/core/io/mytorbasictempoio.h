@@ -17,6 +17,7 @@ public:
 
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
 
     // Never stores anything and never reports a change.
     bool setTorIoStatus(bool value) override;

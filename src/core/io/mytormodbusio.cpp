@@ -56,6 +56,11 @@ void MyTorModbusIo::serializeParam(QDataStream& out) const
     QTorIo::serializeParam(out);
 }
 
+void MyTorModbusIo::deSerializeParam(MyByteReader& in)
+{
+    QBaseIo::deSerializeParam(in);
+}
+
 void MyTorModbusIo::deSerializeParam(QDataStream& in)
 {
     ModbusBlock block;

@@ -12,6 +12,8 @@ public:
 
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    // The Modbus part is read by a stream only.
+    void deSerializeParam(MyByteReader& in) override;
 
     QList<RegisterType> getHandledZvRegTypesForLuaFromStatic() const override;
     bool getDefaultInScriptMandatory(const RegisterType& type) const override;

@@ -124,10 +124,12 @@ void MyWindIo::serializeParam(QDataStream& out) const
 
 void MyWindIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "MyWindIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "MyWindIo", {ParamVersion});
+}
+
+void MyWindIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "MyWindIo", {ParamVersion});
 }
 
 void MyWindIo::resetStatus()

@@ -18,6 +18,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     // Merges the values the reading carries; true when one changed or this is

@@ -1,5 +1,6 @@
 #include "core/io/qbaseio.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
@@ -28,7 +29,8 @@ const QString AwayIcon = QStringLiteral(":/Icons/InterroAway");
 
 // Reads len raw bytes in bounded chunks, so an absurd length from a damaged
 // record cannot make us allocate more than the stream really holds.
-bool readRawBytesQBaseIo(QDataStream& in, qint32 len, QByteArray& out)
+template <typename Stream>
+bool readRawBytesQBaseIo(Stream& in, qint32 len, QByteArray& out)
 {
     constexpr int Chunk = 64 * 1024;
     out.clear();
@@ -272,23 +274,52 @@ void QBaseIo::serializeParam(QDataStream& out) const
     out << quint8(m_dynamicIo ? 1 : 0) << qint32(m_subTypeIo) << qint32(0);
 }
 
-bool QBaseIo::readParamVersion(QDataStream& in, const char* className, qint32& version,
-                               std::initializer_list<qint32> known) const
+namespace {
+
+template <typename Stream>
+bool readParamVersionQBaseIo(const QBaseIo& io, Stream& in, const char* className, qint32& version,
+                             std::initializer_list<qint32> known)
 {
     switch (MyStreamTools::readVersion(in, version, known)) {
     case MyStreamTools::VersionKnown:
         return true;
     case MyStreamTools::VersionUnknown:
-        qWarning() << "Version" << version << "of" << className << getIoName(false) << "parameters not handled !!";
+        qWarning() << "Version" << version << "of" << className << io.getIoName(false) << "parameters not handled !!";
         return false;
     case MyStreamTools::VersionUnreadable:
         break;
     }
-    qWarning() << "Unable to extract version of" << className << getIoName(false) << "parameters !!";
+    qWarning() << "Unable to extract version of" << className << io.getIoName(false) << "parameters !!";
     return false;
 }
 
+} // namespace
+
+bool QBaseIo::readParamVersion(QDataStream& in, const char* className, qint32& version,
+                               std::initializer_list<qint32> known) const
+{
+    return readParamVersionQBaseIo(*this, in, className, version, known);
+}
+
+bool QBaseIo::readParamVersion(MyByteReader& in, const char* className, qint32& version,
+                               std::initializer_list<qint32> known) const
+{
+    return readParamVersionQBaseIo(*this, in, className, version, known);
+}
+
 void QBaseIo::deSerializeParam(QDataStream& in)
+{
+    deSerializeBaseParam(in);
+}
+
+void QBaseIo::deSerializeParam(MyByteReader& in)
+{
+    MyByteReader::Stream stream(in);
+    deSerializeParam(stream.stream());
+}
+
+template <typename Stream>
+void QBaseIo::deSerializeBaseParam(Stream& in)
 {
     qint32 version = 0;
     if (!readParamVersion(in, "QBaseIo", version, {1, 2, 3, 4}))
@@ -324,7 +355,9 @@ void QBaseIo::deSerializeParam(QDataStream& in)
         if (failed())
             return;
         // All n bytes: a name read from the older text form may hold a zero.
-        image = QString::fromUtf8(imageBytes.constData(), imageBytes.size());
+        // Most I/Os have none: the same empty text, without decoding.
+        image = imageBytes.isEmpty() ? QString(QLatin1String(""))
+                                     : QString::fromUtf8(imageBytes.constData(), imageBytes.size());
 
         quint8 dynamicByte = 0;
         qint32 subType = 0;
@@ -352,6 +385,21 @@ void QBaseIo::deSerializeParam(QDataStream& in)
     m_dynamicIo = dynamic;
     m_subTypeIo = subTypeIo;
 }
+
+template <typename Stream>
+void QBaseIo::deSerializeVersionedParam(Stream& in, const char* className, std::initializer_list<qint32> known)
+{
+    qint32 version = 0;
+    if (readParamVersion(in, className, version, known))
+        deSerializeBaseParam(in);
+}
+
+template void QBaseIo::deSerializeBaseParam(QDataStream& in);
+template void QBaseIo::deSerializeBaseParam(MyByteReader& in);
+template void QBaseIo::deSerializeVersionedParam(QDataStream& in, const char* className,
+                                                 std::initializer_list<qint32> known);
+template void QBaseIo::deSerializeVersionedParam(MyByteReader& in, const char* className,
+                                                 std::initializer_list<qint32> known);
 
 // ---- Links ----
 

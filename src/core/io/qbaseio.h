@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 
+class MyByteReader;
 class QBaseLink;
 class QBaseModule;
 class QMemoObj;
@@ -67,6 +68,10 @@ public:
                                                          const QVariant& value) const = 0;
     virtual void serializeParam(QDataStream& out) const;
     virtual void deSerializeParam(QDataStream& in);
+    // The same block read straight from its bytes. Unless a class reads it
+    // so itself, its stream reader reads it over the reader's bytes; a class
+    // that does must see to it that its subclasses read theirs too.
+    virtual void deSerializeParam(MyByteReader& in);
     virtual void resetStatus() = 0;
 
     // Identity, addresses and module.
@@ -203,6 +208,14 @@ protected:
     // that cannot be read whole changes nothing.
     bool readParamVersion(QDataStream& in, const char* className, qint32& version,
                           std::initializer_list<qint32> known) const;
+    bool readParamVersion(MyByteReader& in, const char* className, qint32& version,
+                          std::initializer_list<qint32> known) const;
+    // This class's own block, for a stream or a byte reader.
+    template <typename Stream>
+    void deSerializeBaseParam(Stream& in);
+    // The block of a class that adds only its version (one of known) to this class's.
+    template <typename Stream>
+    void deSerializeVersionedParam(Stream& in, const char* className, std::initializer_list<qint32> known);
 
     // Filled by each subclass constructor: the condition texts offered for this object.
     QHash<QString, MyCondition::EnumConditionAction> m_conditionMap;

@@ -78,10 +78,12 @@ void QCamIo::serializeParam(QDataStream& out) const
 
 void QCamIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QCamIo", version, {ParamVersionQCamIo}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QCamIo", {ParamVersionQCamIo});
+}
+
+void QCamIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QCamIo", {ParamVersionQCamIo});
 }
 
 void QCamIo::resetStatus()

@@ -1,5 +1,7 @@
 #include "core/io/qdimio.h"
 
+#include "core/foundation/mybytereader.h"
+
 #include "core/io/mydimlevel.h"
 
 #include <QDebug>
@@ -99,17 +101,28 @@ void QDimIo::serializeParam(QDataStream& out) const
 
 void QDimIo::deSerializeParam(QDataStream& in)
 {
+    deSerializeDimParam(in);
+}
+
+void QDimIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeDimParam(in);
+}
+
+template <typename Stream>
+void QDimIo::deSerializeDimParam(Stream& in)
+{
     qint32 version = 0;
     if (!readParamVersion(in, "QDimIo", version, {ParamVersion}))
         return;
 
     QParamDimmer param(m_dimParam);
-    in >> param;
+    MyByteReader::readRecord(in, param);
     if (in.status() != QDataStream::Ok) {
         qWarning() << "Unable to extract QDimIo" << getIoName(false) << "parameters in version" << version << "!!";
         return;
     }
-    QBaseIo::deSerializeParam(in);
+    deSerializeBaseParam(in);
     if (in.status() == QDataStream::Ok)
         m_dimParam = param;
 }

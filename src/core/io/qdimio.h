@@ -20,6 +20,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     // True when the status is to be reported: it changed, or it is the first
@@ -42,6 +43,9 @@ public:
     static constexpr qint32 ParamVersion = 1;
 
 private:
+    template <typename Stream>
+    void deSerializeDimParam(Stream& in);
+
     QParamDimmer m_dimParam;
     MyDimIoStatus m_dimIoStatus;
 };

@@ -469,8 +469,10 @@ void QDmxIo::serializeParam(QDataStream& out) const
 
 void QDmxIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QDmxIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QDmxIo", {ParamVersion});
+}
+
+void QDmxIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QDmxIo", {ParamVersion});
 }

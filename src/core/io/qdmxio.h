@@ -48,6 +48,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     const QList<structDmxChannel>& getChannels() const { return m_channels; }

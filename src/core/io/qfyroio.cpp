@@ -43,8 +43,10 @@ void QFyroIo::serializeParam(QDataStream& out) const
 
 void QFyroIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QFyroIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QFyroIo", {ParamVersion});
+}
+
+void QFyroIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QFyroIo", {ParamVersion});
 }

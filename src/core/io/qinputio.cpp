@@ -1,5 +1,7 @@
 #include "core/io/qinputio.h"
 
+#include "core/foundation/mybytereader.h"
+
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 
@@ -177,12 +179,36 @@ void QInputIo::serializeParam(QDataStream& out) const
 
 void QInputIo::deSerializeParam(QDataStream& in)
 {
-    if (readOwnParamVersion(in, "QInputIo"))
-        QBaseIo::deSerializeParam(in);
+    deSerializeInputParam(in);
 }
 
-bool QInputIo::readOwnParamVersion(QDataStream& in, const char* className)
+void QInputIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeInputParam(in);
+}
+
+template <typename Stream>
+void QInputIo::deSerializeInputParam(Stream& in)
+{
+    if (readOwnParamVersion(in, "QInputIo"))
+        deSerializeBaseParam(in);
+}
+
+template <typename Stream>
+bool QInputIo::readOwnParamVersion(Stream& in, const char* className)
 {
     qint32 version = 0;
     return readParamVersion(in, className, version, {ParamVersion});
 }
+
+template <typename Stream>
+void QInputIo::deSerializeSubclassParam(Stream& in, const char* className)
+{
+    if (readOwnParamVersion(in, className))
+        deSerializeInputParam(in);
+}
+
+template bool QInputIo::readOwnParamVersion(QDataStream& in, const char* className);
+template bool QInputIo::readOwnParamVersion(MyByteReader& in, const char* className);
+template void QInputIo::deSerializeSubclassParam(QDataStream& in, const char* className);
+template void QInputIo::deSerializeSubclassParam(MyByteReader& in, const char* className);

@@ -19,6 +19,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     virtual void setStartShortPushAllowed(const bool& allowed);
@@ -55,9 +56,16 @@ protected:
     void storePushStatus(MyZvEnum::InputPushStatus status) { m_pushStatus = status; }
     // Reads a subclass's own version; false (after the log line) when the rest
     // of the record must not be read.
-    bool readOwnParamVersion(QDataStream& in, const char* className);
+    template <typename Stream>
+    bool readOwnParamVersion(Stream& in, const char* className);
+    // A subclass's block: its own version, then this class's block.
+    template <typename Stream>
+    void deSerializeSubclassParam(Stream& in, const char* className);
 
 private:
+    template <typename Stream>
+    void deSerializeInputParam(Stream& in);
+
     bool m_inverted = false;
     bool m_startShortPushAllowed = true;
     quint8 m_longPush = 0;

@@ -76,6 +76,10 @@ void QIrIo::serializeParam(QDataStream& out) const
 
 void QIrIo::deSerializeParam(QDataStream& in)
 {
-    if (readOwnParamVersion(in, "QIrIo"))
-        QInputIo::deSerializeParam(in);
+    deSerializeSubclassParam(in, "QIrIo");
+}
+
+void QIrIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeSubclassParam(in, "QIrIo");
 }

@@ -18,6 +18,7 @@ public:
 
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     // Keys outside 1..33 are logged and ignored.

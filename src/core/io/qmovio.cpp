@@ -73,6 +73,10 @@ void QMovIo::serializeParam(QDataStream& out) const
 
 void QMovIo::deSerializeParam(QDataStream& in)
 {
-    if (readOwnParamVersion(in, "QMovIo"))
-        QInputIo::deSerializeParam(in);
+    deSerializeSubclassParam(in, "QMovIo");
+}
+
+void QMovIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeSubclassParam(in, "QMovIo");
 }

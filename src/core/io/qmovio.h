@@ -17,6 +17,7 @@ public:
     QString getLabelStatus() const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
 
     void setLongPush(quint8 value) override;
     bool getStartShortPushAllowed() const override;

@@ -73,8 +73,10 @@ void QNepobtIo::serializeParam(QDataStream& out) const
 
 void QNepobtIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QNepobtIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QNepobtIo", {ParamVersion});
+}
+
+void QNepobtIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QNepobtIo", {ParamVersion});
 }

@@ -83,8 +83,10 @@ void QNepoIo::serializeParam(QDataStream& out) const
 
 void QNepoIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QNepoIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QNepoIo", {ParamVersion});
+}
+
+void QNepoIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QNepoIo", {ParamVersion});
 }

@@ -32,6 +32,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     // The state to store for a pushed one: the modules report a bare stop, which

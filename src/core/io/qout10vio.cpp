@@ -100,8 +100,10 @@ void QOut10VIo::serializeParam(QDataStream& out) const
 
 void QOut10VIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QOut10VIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QOut10VIo", {ParamVersion});
+}
+
+void QOut10VIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QOut10VIo", {ParamVersion});
 }

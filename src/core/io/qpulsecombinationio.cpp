@@ -99,10 +99,12 @@ void QPulseCombinationIo::serializeParam(QDataStream& out) const
 
 void QPulseCombinationIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QPulseCombinationIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QPulseCombinationIo", {ParamVersion});
+}
+
+void QPulseCombinationIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QPulseCombinationIo", {ParamVersion});
 }
 
 void QPulseCombinationIo::resetStatus()

@@ -19,6 +19,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     const MyZvEnum::EnumPulse01TypePulse& getPulseType() const { return m_pulseType; }

@@ -76,10 +76,12 @@ void QPulseIo::serializeParam(QDataStream& out) const
 
 void QPulseIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QPulseIo", version, {ParamVersion}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QPulseIo", {ParamVersion});
+}
+
+void QPulseIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QPulseIo", {ParamVersion});
 }
 
 void QPulseIo::resetStatus()

@@ -19,6 +19,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     // Counters and dates stay: they are replaced by the next counter report.
     void resetStatus() override;
 

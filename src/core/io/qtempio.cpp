@@ -1,5 +1,6 @@
 #include "core/io/qtempio.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/qregulationlink.h"
@@ -1219,6 +1220,17 @@ void QTempIo::serializeParam(QDataStream& out) const
 
 void QTempIo::deSerializeParam(QDataStream& in)
 {
+    deSerializeTempParam(in);
+}
+
+void QTempIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeTempParam(in);
+}
+
+template <typename Stream>
+void QTempIo::deSerializeTempParam(Stream& in)
+{
     qint32 version = 0;
     if (!readParamVersion(in, "QTempIo", version, {1, 2, 3}))
         return;
@@ -1246,7 +1258,7 @@ void QTempIo::deSerializeParam(QDataStream& in)
             return;
         break;
     }
-    QBaseIo::deSerializeParam(in);
+    deSerializeBaseParam(in);
     if (in.status() != QDataStream::Ok)
         return;
     m_hasAccurateMeasTemp = accurate != 0;

@@ -116,6 +116,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     virtual bool setTempIoStatus(float& value);
@@ -229,6 +230,9 @@ public:
     static constexpr qint32 ParamVersion = 3;
 
 private:
+    template <typename Stream>
+    void deSerializeTempParam(Stream& in);
+
     using ProfileHash = QHash<MyZvEnum::OneWeekOfProfile, ProfilePointer>;
 
     static bool hasAllProfiles(const ProfileHash& profiles);

@@ -1,5 +1,6 @@
 #include "core/io/qtorio.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -87,6 +88,25 @@ void QTorIo::serializeParam(QDataStream& out) const
 
 void QTorIo::deSerializeParam(QDataStream& in)
 {
+    deSerializeTorParam(in);
+}
+
+void QTorIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeTorParam(in);
+}
+
+template <typename Stream>
+void QTorIo::deSerializeSubclassParam(Stream& in, const char* className, std::initializer_list<qint32> known)
+{
+    qint32 version = 0;
+    if (readParamVersion(in, className, version, known))
+        deSerializeTorParam(in);
+}
+
+template <typename Stream>
+void QTorIo::deSerializeTorParam(Stream& in)
+{
     qint32 version = 0;
     switch (MyStreamTools::readVersion(in, version, {1, ParamVersion})) {
     case MyStreamTools::VersionUnreadable:
@@ -100,7 +120,7 @@ void QTorIo::deSerializeParam(QDataStream& in)
     }
 
     if (version == ParamVersion) {
-        QBaseIo::deSerializeParam(in);
+        deSerializeBaseParam(in);
         return;
     }
 
@@ -122,3 +142,8 @@ void QTorIo::deSerializeParam(QDataStream& in)
     voiceControl.setFriendlyName(friendlyName);
     setParamVoiceControl(voiceControl);
 }
+
+template void QTorIo::deSerializeSubclassParam(QDataStream& in, const char* className,
+                                               std::initializer_list<qint32> known);
+template void QTorIo::deSerializeSubclassParam(MyByteReader& in, const char* className,
+                                               std::initializer_list<qint32> known);

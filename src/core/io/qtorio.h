@@ -18,6 +18,7 @@ public:
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
     void deSerializeParam(QDataStream& in) override;
+    void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
 
     // True when the state is to be reported: it changed, or it is the first
@@ -28,6 +29,14 @@ public:
 
     static constexpr qint32 ParamVersion = 2;
 
+protected:
+    // A subclass's block: its own version (one of known), then this class's block.
+    template <typename Stream>
+    void deSerializeSubclassParam(Stream& in, const char* className, std::initializer_list<qint32> known);
+
 private:
+    template <typename Stream>
+    void deSerializeTorParam(Stream& in);
+
     MyTorIoStatus m_torIoStatus;
 };

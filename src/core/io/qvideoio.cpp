@@ -89,10 +89,12 @@ void QVideoIo::serializeParam(QDataStream& out) const
 
 void QVideoIo::deSerializeParam(QDataStream& in)
 {
-    qint32 version = 0;
-    if (!readParamVersion(in, "QVideoIo", version, {ParamVersionQVideoIo}))
-        return;
-    QBaseIo::deSerializeParam(in);
+    deSerializeVersionedParam(in, "QVideoIo", {ParamVersionQVideoIo});
+}
+
+void QVideoIo::deSerializeParam(MyByteReader& in)
+{
+    deSerializeVersionedParam(in, "QVideoIo", {ParamVersionQVideoIo});
 }
 
 void QVideoIo::resetStatus()

@@ -1,5 +1,7 @@
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mybytereader.h"
+
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhorlastroobj.h"
@@ -175,6 +177,17 @@ const QHash<QByteArray, int>& obxReaderQtDataTypeIds()
         return hash;
     }();
     return ids;
+}
+
+// The bytes of each Qt-data line, decoded into room kept from line to line;
+// the room of a long line is given back after it.
+QByteArray& obxReaderQtDataBytes()
+{
+    thread_local QByteArray bytes;
+    constexpr int RoomKept = 64 * 1024;
+    if (bytes.capacity() > RoomKept)
+        bytes = QByteArray();
+    return bytes;
 }
 
 // The whole device from its start, its bytes as they stand.
@@ -518,7 +531,8 @@ bool MyObxFileReader::checkVersions()
 
 void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
 {
-    const QByteArray raw = MyObxFileTools::fromHex(line.trimmed());
+    QByteArray& raw = obxReaderQtDataBytes();
+    MyObxFileTools::fromHex(line.trimmed(), raw);
     const QByteArray typeName = qtDataTypeName(raw);
     if (!qtDataTypeNames().contains(typeName)) {
         qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
@@ -527,24 +541,37 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
             ++m_unreadLines;
         return;
     }
-    QDataStream stream(m_qtDataDevice.open(raw));
-    stream.setVersion(QDataStream::Qt_5_15);
     QVariant value;
+    QDataStream::Status status = QDataStream::Ok;
     // A value of a known type, not null, whose name ends at its NUL: read as
     // QVariant reads it, without looking its type up by name every line.
     const int typeId = obxReaderQtDataTypeIds().value(typeName, QMetaType::UnknownType);
     const int header = 9 + typeName.size() + 1;
     if (typeId != QMetaType::UnknownType && raw.at(4) == 0 && raw.at(header - 1) == '\0') {
-        stream.skipRawData(header);
         value = QVariant(typeId, nullptr);
-        if (!QMetaType::load(stream, typeId, value.data())) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            qWarning("QVariant::load: unable to load type %d.", typeId);
+        if (typeId == qMetaTypeId<MyParamNgForObx>()) {
+            // Most lines are parameter blocks: read straight from the bytes.
+            MyByteReader in(raw);
+            in.skipRawData(header);
+            static_cast<MyParamNgForObx*>(value.data())->deSerialize(in);
+            status = in.status();
+        } else {
+            QDataStream stream(m_qtDataDevice.open(raw));
+            stream.setVersion(QDataStream::Qt_5_15);
+            stream.skipRawData(header);
+            if (!QMetaType::load(stream, typeId, value.data())) {
+                stream.setStatus(QDataStream::ReadCorruptData);
+                qWarning("QVariant::load: unable to load type %d.", typeId);
+            }
+            status = stream.status();
         }
     } else {
+        QDataStream stream(m_qtDataDevice.open(raw));
+        stream.setVersion(QDataStream::Qt_5_15);
         stream >> value;
+        status = stream.status();
     }
-    if (stream.status() != QDataStream::Ok || !value.isValid()) {
+    if (status != QDataStream::Ok || !value.isValid()) {
         qWarning() << "Unable to deserialize data";
         if (!paramGlobalOnly)
             ++m_unreadLines;
@@ -581,7 +608,13 @@ QByteArray MyObxFileReader::qtDataTypeName(const QByteArray& raw)
     const quint32 length = bigEndian32(5);
     if (length == 0 || length > 256 || int(length) > raw.size() - 9)
         return QByteArray();
-    return raw.mid(9, int(length) - 1);
+    const char* name = raw.constData() + 9;
+    const int size = int(length) - 1;
+    // Most values are parameter blocks: their name is shared, not copied.
+    static const QByteArray paramNgName(MyParamNgForObx::metatypeName());
+    if (size == paramNgName.size() && std::memcmp(name, paramNgName.constData(), size_t(size)) == 0)
+        return paramNgName;
+    return QByteArray(name, size);
 }
 
 void MyObxFileReader::readFirstPass(const QByteArray& content)

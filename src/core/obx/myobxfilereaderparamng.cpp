@@ -3,6 +3,8 @@
 
 #include "core/obx/myobxfilereader.h"
 
+#include "core/foundation/mybytereader.h"
+
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -60,8 +62,8 @@ void applyParamNgModuleBlock(MyObxFileTools::BytesDevice& device, QBaseModule& m
                              << module.getModuleNameWithAdr(false, false);
 }
 
-void applyParamNgIoBlock(MyObxFileTools::BytesDevice& device, QBaseModule& module, const MyParamNgForObx& block,
-                         const char* context)
+// Read straight from the block's bytes: a project holds a block for most of its I/Os.
+void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx& block, const char* context)
 {
     QBaseIo* io = module.getIo(block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
@@ -69,8 +71,7 @@ void applyParamNgIoBlock(MyObxFileTools::BytesDevice& device, QBaseModule& modul
                              << block.getOffsetIo() << "from module" << module.getModuleNameWithAdr(false, false);
         return;
     }
-    QDataStream in(device.open(block.getData()));
-    MyParamNgForObx::prepareBlockStream(in);
+    MyByteReader in(block.getData());
     io->deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
         qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForObx of"
@@ -190,13 +191,12 @@ bool MyObxFileReader::loadParamNgIo()
     // Walked const: a non-const walk detaches the shared list, copying each block.
     const QList<MyParamNgForObx> blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
-    MyObxFileTools::BytesDevice device;
     for (const MyParamNgForObx& block : qAsConst(blocks)) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
-            applyParamNgIoBlock(device, *module, block, "loadParamNgIo:");
+            applyParamNgIoBlock(*module, block, "loadParamNgIo:");
     }
     return true;
 }
@@ -229,7 +229,7 @@ bool MyObxFileReader::loadParamNg()
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
-            applyParamNgIoBlock(device, *module, block, "loadParamNg:");
+            applyParamNgIoBlock(*module, block, "loadParamNg:");
     }
     return true;
 }

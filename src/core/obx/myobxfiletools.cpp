@@ -5,6 +5,7 @@
 #include <QtDebug>
 
 #include <cstring>
+#include <vector>
 
 namespace ObxFileToolsDetail {
 
@@ -60,6 +61,28 @@ ScratchBuffer& scratchBuffer()
 // Room kept between uses; a larger value's room is given back after it.
 constexpr int ScratchRoom = 4096;
 constexpr int ScratchRoomKept = 64 * 1024;
+
+// The byte a pair of hexadecimal digits stands for, by the pair's two bytes
+// as the machine reads them together; -1 for any pair holding another character.
+const qint16* hexPairValues()
+{
+    static const std::vector<qint16> table = [] {
+        std::vector<qint16> values(65536, qint16(-1));
+        const qint8* digits = hexDigitValues();
+        for (int first = 0; first < 256; ++first) {
+            for (int second = 0; second < 256; ++second) {
+                if (digits[first] < 0 || digits[second] < 0)
+                    continue;
+                const uchar pair[2] = {uchar(first), uchar(second)};
+                quint16 key = 0;
+                std::memcpy(&key, pair, sizeof key);
+                values[key] = qint16((digits[first] << 4) | digits[second]);
+            }
+        }
+        return values;
+    }();
+    return table.data();
+}
 
 } // namespace ObxFileToolsDetail
 
@@ -119,22 +142,33 @@ MyObxFileTools::ScratchStream::~ScratchStream()
 
 QByteArray MyObxFileTools::fromHex(const QByteArray& text)
 {
-    const qint8* values = ObxFileToolsDetail::hexDigitValues();
+    QByteArray bytes;
+    fromHex(text, bytes);
+    return bytes;
+}
+
+void MyObxFileTools::fromHex(const QByteArray& text, QByteArray& bytes)
+{
+    const qint16* values = ObxFileToolsDetail::hexPairValues();
     const int length = text.size();
-    if (length % 2 != 0)
-        return QByteArray::fromHex(text);
-    QByteArray bytes(length / 2, Qt::Uninitialized);
-    const auto* in = reinterpret_cast<const uchar*>(text.constData());
+    if (length % 2 != 0) {
+        bytes = QByteArray::fromHex(text);
+        return;
+    }
+    bytes.resize(length / 2);
+    const char* in = text.constData();
     char* out = bytes.data();
     for (int i = 0; i < length; i += 2) {
-        const int high = values[in[i]];
-        const int low = values[in[i + 1]];
+        quint16 pair = 0;
+        std::memcpy(&pair, in + i, sizeof pair);
+        const int value = values[pair];
         // Anything but digit pairs is skipped there in its own way.
-        if ((high | low) < 0)
-            return QByteArray::fromHex(text);
-        *out++ = char((high << 4) | low);
+        if (value < 0) {
+            bytes = QByteArray::fromHex(text);
+            return;
+        }
+        *out++ = char(value);
     }
-    return bytes;
 }
 
 bool MyObxFileTools::writeTableName(QIODevice& device, const QByteArray& name)

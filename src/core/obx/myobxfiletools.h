@@ -119,4 +119,6 @@ public:
     // The bytes of a hexadecimal text, as QByteArray::fromHex gives them;
     // quicker for the usual text of only digit pairs.
     static QByteArray fromHex(const QByteArray& text);
+    // The same into bytes, whose room is reused.
+    static void fromHex(const QByteArray& text, QByteArray& bytes);
 };

@@ -1,10 +1,12 @@
 #include "core/obx/myparamngforobx.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
 #include <QMetaEnum>
+#include <QSet>
 
 void MyParamNgForObx::clear()
 {
@@ -38,10 +40,29 @@ QString MyParamNgForObx::hexAddress(quint32 address)
 
 bool MyParamNgForObx::isTypeIoValue(qint32 value)
 {
-    return QMetaEnum::fromType<QBaseIoDefs::TypeIo>().valueToKey(value) != nullptr;
+    // Gathered once: finding a value's key walks every key, and each block asks.
+    static const QSet<qint32> values = [] {
+        const QMetaEnum typeIo = QMetaEnum::fromType<QBaseIoDefs::TypeIo>();
+        QSet<qint32> keys;
+        for (int i = 0; i < typeIo.keyCount(); ++i)
+            keys.insert(typeIo.value(i));
+        return keys;
+    }();
+    return values.contains(value);
 }
 
 bool MyParamNgForObx::readParamNgBytes(QDataStream& in, QByteArray& bytes)
+{
+    return readParamNgBytesOf(in, bytes);
+}
+
+bool MyParamNgForObx::readParamNgBytes(MyByteReader& in, QByteArray& bytes)
+{
+    return readParamNgBytesOf(in, bytes);
+}
+
+template <typename Stream>
+bool MyParamNgForObx::readParamNgBytesOf(Stream& in, QByteArray& bytes)
 {
     quint32 length = 0;
     in >> length;
@@ -70,6 +91,17 @@ void MyParamNgForObx::serialize(QDataStream& out) const
 }
 
 void MyParamNgForObx::deSerialize(QDataStream& in)
+{
+    deSerializeFrom(in);
+}
+
+void MyParamNgForObx::deSerialize(MyByteReader& in)
+{
+    deSerializeFrom(in);
+}
+
+template <typename Stream>
+void MyParamNgForObx::deSerializeFrom(Stream& in)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});

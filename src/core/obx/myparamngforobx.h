@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+class MyByteReader;
+
 // One new-generation parameter block of the project file: the bytes an
 // object's own serializeParam wrote, with what says whose block it is. The
 // top byte of moduleAdr is the owning module's type, or the object kind (0xF4
@@ -42,6 +44,7 @@ public:
     // all of it was read and its I/O type is one of the enumeration's values.
     void serialize(QDataStream& out) const;
     void deSerialize(QDataStream& in);
+    void deSerialize(MyByteReader& in);
 
     // Sets a stream over a parameter block to the form blocks are written in.
     static void prepareBlockStream(QDataStream& stream);
@@ -54,8 +57,14 @@ public:
     // The framework's byte-array form (a 32-bit length, all ones for a null
     // array, then the bytes), its length checked against what is left.
     static bool readParamNgBytes(QDataStream& in, QByteArray& bytes);
+    static bool readParamNgBytes(MyByteReader& in, QByteArray& bytes);
 
 private:
+    template <typename Stream>
+    static bool readParamNgBytesOf(Stream& in, QByteArray& bytes);
+    template <typename Stream>
+    void deSerializeFrom(Stream& in);
+
     quint32 m_moduleAdr = 0;
     QBaseIoDefs::TypeIo m_typeIo = QBaseIoDefs::TypeUnknown;
     quint32 m_offsetIo = 0;

@@ -1,5 +1,6 @@
 #include "core/params/myparamvoicecontrol.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -13,30 +14,70 @@ constexpr qint32 VoiceControlVersion = 1;
 // Version, use flag, type byte and the length of an empty name.
 constexpr qint64 MinRecordSizeMyParamVoiceControl = 4 + 1 + 1 + 4;
 
-bool failMyParamVoiceControl(QDataStream& in, QDataStream::Status status)
+template <typename Stream>
+bool failMyParamVoiceControl(Stream& in, QDataStream::Status status)
 {
     in.setStatus(status);
     return false;
 }
 
-// The framework's text reader sizes its buffer from the announced length, so
-// a damaged length is refused here before the reader sees it.
-bool textFits(QDataStream& in)
+qint64 peekHeadMyParamVoiceControl(QDataStream& in, char (&head)[4])
 {
     QIODevice* device = in.device();
-    if (!device)
-        return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
+    return device ? device->peek(head, sizeof(head)) : -1;
+}
+
+qint64 peekHeadMyParamVoiceControl(MyByteReader& in, char (&head)[4])
+{
+    return in.peek(head, sizeof(head));
+}
+
+// The framework's text reader sizes its buffer from the announced length, so
+// a damaged length is refused here before the reader sees it.
+template <typename Stream>
+bool textFits(Stream& in)
+{
     // Into a local array: every I/O's parameters hold such a text.
     char head[4];
-    if (device->peek(head, sizeof(head)) < qint64(sizeof(head)))
+    if (peekHeadMyParamVoiceControl(in, head) < qint64(sizeof(head)))
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     const quint32 length = in.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
                                                                     : qFromLittleEndian<quint32>(head);
     if (length == 0xFFFFFFFFu) // null text
         return true;
-    if (qint64(length) > device->bytesAvailable() - 4)
+    if (qint64(length) > MyStreamTools::bytesLeft(in) - 4)
         return failMyParamVoiceControl(in, QDataStream::ReadPastEnd);
     return true;
+}
+
+template <typename Stream>
+Stream& readMyParamVoiceControl(Stream& in, MyParamVoiceControl& param)
+{
+    qint32 version = 0;
+    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
+    if (versionRead == MyStreamTools::VersionUnknown)
+        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
+    if (versionRead != MyStreamTools::VersionKnown)
+        return in;
+    quint8 use = 0;
+    quint8 type = 0;
+    QString name;
+    in >> use >> type;
+    if (in.status() != QDataStream::Ok || !textFits(in))
+        return in;
+    in >> name;
+    if (in.status() != QDataStream::Ok)
+        return in;
+    bool ok = false;
+    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(type, &ok);
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    param.setUseVoiceControl(use != 0);
+    param.setVoiceAssistantType(assistType);
+    param.setFriendlyName(name);
+    return in;
 }
 
 } // namespace
@@ -79,31 +120,12 @@ QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
 
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)
 {
-    qint32 version = 0;
-    const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {VoiceControlVersion});
-    if (versionRead == MyStreamTools::VersionUnknown)
-        qWarning() << "!! version of MyParamVoiceControl not handled" << version;
-    if (versionRead != MyStreamTools::VersionKnown)
-        return in;
-    quint8 use = 0;
-    quint8 type = 0;
-    QString name;
-    in >> use >> type;
-    if (in.status() != QDataStream::Ok || !textFits(in))
-        return in;
-    in >> name;
-    if (in.status() != QDataStream::Ok)
-        return in;
-    bool ok = false;
-    const MyZvEnum::VoiceAssistType assistType = MyZvEnum::validateVoidAssistType(type, &ok);
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    param.setUseVoiceControl(use != 0);
-    param.setVoiceAssistantType(assistType);
-    param.setFriendlyName(name);
-    return in;
+    return readMyParamVoiceControl(in, param);
+}
+
+MyByteReader& operator>>(MyByteReader& in, MyParamVoiceControl& param)
+{
+    return readMyParamVoiceControl(in, param);
 }
 
 QDataStream& operator<<(QDataStream& out, const QList<MyParamVoiceControl>& list)

@@ -8,6 +8,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+class MyByteReader;
+
 // Whether an input/output or a scene is exposed to a voice assistant, as which
 // kind of device and under which name.
 class MyParamVoiceControl
@@ -40,6 +42,7 @@ private:
 
 QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param);
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param);
+MyByteReader& operator>>(MyByteReader& in, MyParamVoiceControl& param);
 // Lists are written as the framework writes them (a 32-bit count, then each
 // record); the reader checks the count against what is left first.
 QDataStream& operator<<(QDataStream& out, const QList<MyParamVoiceControl>& list);

@@ -24,6 +24,8 @@ private slots:
     void readLineUpTo();
     void manyShortLinesReadQuickly();
     void starLineAfterVersionLine();
+    void fromHexAsTheFramework_data();
+    void fromHexAsTheFramework();
 };
 
 namespace {
@@ -306,6 +308,48 @@ void TestMyObxFileTools::starLineAfterVersionLine()
     silenceTableFound(1);
     QVERIFY(MyObxFileTools::readTable(buffer, "Version Fichier", dump));
     QCOMPARE(dump.lines, QList<QByteArray>({"**", "  3b (version 43.8.1)"}));
+}
+
+void TestMyObxFileTools::fromHexAsTheFramework_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QByteArray everyByte;
+    for (int value = 0; value < 256; ++value)
+        everyByte.append(char(value));
+    QTest::newRow("every byte, lower case") << everyByte.toHex();
+    QTest::newRow("every byte, upper case") << everyByte.toHex().toUpper();
+    QTest::newRow("mixed case") << QByteArray("aB0fFe9A");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("null") << QByteArray();
+    QTest::newRow("odd length") << QByteArray("abc");
+    QTest::newRow("space between pairs") << QByteArray("ab cd");
+    QTest::newRow("other letter in a pair") << QByteArray("abgd0102");
+    QTest::newRow("digit beside a high byte") << QByteArray("a\xe9" "0102");
+    QTest::newRow("every character in each place") << QByteArray();
+}
+
+// The same bytes as the framework's decoder, for the usual digit pairs and
+// for every other text; decoding into used bytes leaves their other holders be.
+void TestMyObxFileTools::fromHexAsTheFramework()
+{
+    QFETCH(QByteArray, text);
+    QList<QByteArray> texts{text};
+    if (QByteArray(QTest::currentDataTag()) == "every character in each place") {
+        texts.clear();
+        for (int value = 0; value < 256; ++value) {
+            texts << QByteArray(1, char(value)) + "0" << "0" + QByteArray(1, char(value))
+                  << "12" + QByteArray(1, char(value)) + "f";
+        }
+    }
+    for (const QByteArray& each : qAsConst(texts)) {
+        const QByteArray expected = QByteArray::fromHex(each);
+        QCOMPARE(MyObxFileTools::fromHex(each), expected);
+        QByteArray bytes("left from a longer line of bytes");
+        const QByteArray holder = bytes;
+        MyObxFileTools::fromHex(each, bytes);
+        QCOMPARE(bytes, expected);
+        QCOMPARE(holder, QByteArray("left from a longer line of bytes"));
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileTools)

@@ -1,10 +1,14 @@
+#include "core/foundation/mybytereader.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
 #include "core/obx/myparamngioobx.h"
 #include "core/obx/myparamngmoduleobx.h"
 #include "core/obx/myupok01associatemodulelistobx.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/teststreams.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -40,6 +44,20 @@ MyParamNgForObx paramNgSample()
     return record;
 }
 
+// What reading a record left: status, bytes taken, the record (its block
+// told null from empty) and the log lines.
+QString paramNgOutcome(int status, qint64 taken, const MyParamNgForObx& record, const QStringList& lines)
+{
+    return QStringLiteral("status %1 taken %2 record %3 %4 %5 %6%7 lines %8")
+        .arg(status)
+        .arg(taken)
+        .arg(record.getModuleAdr())
+        .arg(int(record.getTypeIo()))
+        .arg(record.getOffsetIo())
+        .arg(QString::fromLatin1(record.getData().toHex()), record.getData().isNull() ? "null" : "")
+        .arg(lines.join(QLatin1Char('|')));
+}
+
 } // namespace
 
 class TestMyParamNgForObx : public QObject
@@ -51,6 +69,8 @@ private slots:
     void currentRecordLayout();
     void readVersions_data();
     void readVersions();
+    void byteReaderReadsAsTheStream_data();
+    void byteReaderReadsAsTheStream();
     void unhandledIoTypeDropsTheItem_data();
     void unhandledIoTypeDropsTheItem();
     void equalityAndClear();
@@ -125,6 +145,48 @@ void TestMyParamNgForObx::readVersions()
         QCOMPARE(record.getOffsetIo(), 3u);
     } else {
         QCOMPARE(record.getModuleAdr(), 0u);
+    }
+}
+
+void TestMyParamNgForObx::byteReaderReadsAsTheStream_data()
+{
+    readVersions_data();
+    QTest::newRow("unhandled I/O type") << paramNgWords({1, 0x06000012, 0x7777, 3, 2}) + QByteArray("ab")
+                                        << int(QDataStream::ReadCorruptData) << QByteArray();
+    QTest::newRow("null block") << paramNgWords({1, 0x06000012, 1, 3, 0xFFFFFFFF}) << int(QDataStream::Ok)
+                                << QByteArray();
+    QTest::newRow("unknown version") << paramNgWords({3, 0x06000012, 1, 3, 0}) << int(QDataStream::ReadCorruptData)
+                                     << QByteArray();
+}
+
+// The project reader reads these records straight from their bytes: the same
+// record, status, bytes taken and log lines as the stream, whole, cut at every
+// length and with any byte changed.
+void TestMyParamNgForObx::byteReaderReadsAsTheStream()
+{
+    QFETCH(QByteArray, bytes);
+    const QList<QByteArray> variants = TestStreams::damagedForms(bytes, QByteArray::fromHex("00010280ff"));
+    const int typeId = qMetaTypeId<MyParamNgForObx>();
+    for (const QByteArray& variant : qAsConst(variants)) {
+        MyParamNgForObx byStream;
+        QString expected;
+        {
+            TestLog::Lines lines(false);
+            MyObxFileTools::BytesDevice device;
+            QDataStream in(device.open(variant));
+            in.setVersion(QDataStream::Qt_5_15);
+            QVERIFY(QMetaType::load(in, typeId, &byStream));
+            expected = paramNgOutcome(in.status(), in.device()->pos(), byStream, lines.lines());
+        }
+        MyParamNgForObx byReader;
+        QString actual;
+        {
+            TestLog::Lines lines(false);
+            MyByteReader in(variant);
+            byReader.deSerialize(in);
+            actual = paramNgOutcome(in.status(), in.position(), byReader, lines.lines());
+        }
+        QCOMPARE(actual, expected);
     }
 }
 
