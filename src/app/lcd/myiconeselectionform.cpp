@@ -155,6 +155,9 @@ MyIconeSelectionForm::MyIconeSelectionForm(QWidget* parent, QList<MyRoomObject*>
 
 MyIconeSelectionForm::~MyIconeSelectionForm()
 {
+    // Removing the rows moves the current row: no image update from objects
+    // that may already be gone.
+    ui->treeWidgetItemsList->blockSignals(true);
     ui->treeWidgetItemsList->deleteAll();
     delete ui;
 }
