@@ -51,6 +51,20 @@ public:
     // checks. Accepted: the credentials take the entries and the working
     // account is filled; cancelled: nothing changes.
     bool editCredentials(QWidget* parent, Credentials& credentials, bool adminOnly, MyAceItem& account) const;
+    // The same over a dialog's own fields, written back only when accepted.
+    template <typename Services>
+    bool editCredentials(QWidget* parent, QString& userName, QString& password, Services& services,
+                         MyAceItem::Permission& permission, bool adminOnly, MyAceItem& account) const
+    {
+        Credentials credentials{userName, password, quint32(services), permission};
+        if (!editCredentials(parent, credentials, adminOnly, account))
+            return false;
+        userName = credentials.userName;
+        password = credentials.password;
+        services = Services(credentials.services);
+        permission = credentials.permission;
+        return true;
+    }
 
     // The selected row's name, services and permission; false when a cell
     // cannot be read (a permission above read-only leaves its cell empty).

@@ -38,14 +38,8 @@ void xjerv02form::fillPasswordsTable()
 bool xjerv02form::editCredentialsDialog(QString& userName, QString& password, ServiceTypes& services, bool adminOnly,
                                         MyAceItem::Permission& permission)
 {
-    MyMasterAccounts::Credentials credentials{userName, password, quint32(services), permission};
-    if (!MyMasterAccounts(true).editCredentials(this, credentials, adminOnly, m_account))
-        return false;
-    userName = credentials.userName;
-    password = credentials.password;
-    services = ServiceTypes(credentials.services);
-    permission = credentials.permission;
-    return true;
+    return MyMasterAccounts(true).editCredentials(this, userName, password, services, permission, adminOnly,
+                                                   m_account);
 }
 
 int xjerv02form::countAmbervaultAdmins() const

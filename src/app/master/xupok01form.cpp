@@ -374,14 +374,7 @@ void xupok01form::fillPasswordsTable()
 bool xupok01form::editCredentialsDialog(QString& userName, QString& password, QFlags<ServiceType>& services,
                                         MyAceItem::Permission& permission)
 {
-    MyMasterAccounts::Credentials credentials{userName, password, quint32(services), permission};
-    if (!MyMasterAccounts(false).editCredentials(this, credentials, false, m_account))
-        return false;
-    userName = credentials.userName;
-    password = credentials.password;
-    services = ServiceTypes(credentials.services);
-    permission = credentials.permission;
-    return true;
+    return MyMasterAccounts(false).editCredentials(this, userName, password, services, permission, false, m_account);
 }
 
 void xupok01form::on_pbAddAccount_clicked()

@@ -119,7 +119,8 @@ private:
     void answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data);
     void scriptRefresh(const QByteArray& osVersion);
     void scriptAccounts(const QList<MyAceItem>& accounts);
-    void setStaticIp();
+    void setStaticIp(const QString& address = QStringLiteral("192.168.1.10"),
+                     const QString& netmask = QStringLiteral("255.255.255.0"));
     std::unique_ptr<xupok01form> openConnected(const QByteArray& osVersion = "PROG C 17.8",
                                                const std::function<void()>& scripts = {});
     // One more refresh, from a cleared record of frames to its end.
@@ -225,14 +226,14 @@ void TstXupok01FormTask::scriptAccounts(const QList<MyAceItem>& accounts)
     }
 }
 
-void TstXupok01FormTask::setStaticIp()
+void TstXupok01FormTask::setStaticIp(const QString& address, const QString& netmask)
 {
     MyParamXupok param = m_module->getXupokParam();
     MyEthCfg cfg = param.getEthCfg();
     cfg.setDhcpEnabled(false);
     QNetworkAddressEntry entry;
-    entry.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
-    entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    entry.setIp(QHostAddress(address));
+    entry.setNetmask(QHostAddress(netmask));
     cfg.setIpAddress(entry);
     param.setEthCfg(cfg);
     m_module->setXupokParam(param);
@@ -505,15 +506,7 @@ void TstXupok01FormTask::setAsConfigCopiesLiveValues()
 {
     QFETCH(QByteArray, dhcpReply);
     QFETCH(bool, dhcp);
-    MyParamXupok param = m_module->getXupokParam();
-    MyEthCfg cfg = param.getEthCfg();
-    cfg.setDhcpEnabled(false);
-    QNetworkAddressEntry entry;
-    entry.setIp(QHostAddress(QStringLiteral("10.1.2.3")));
-    entry.setNetmask(QHostAddress(QStringLiteral("255.0.0.0")));
-    cfg.setIpAddress(entry);
-    param.setEthCfg(cfg);
-    m_module->setXupokParam(param);
+    setStaticIp(QStringLiteral("10.1.2.3"), QStringLiteral("255.0.0.0"));
     auto dialog = openConnected("PROG C 17.8",
                                 [&] { answer(XutCoeth, "0b", XutCoeth, QByteArray::fromHex(dhcpReply)); });
     QVERIFY(dialog);
