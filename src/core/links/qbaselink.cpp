@@ -46,6 +46,8 @@
 #include <QMetaEnum>
 #include <QTime>
 
+#include <bitset>
+
 namespace {
 // The identity block after its version: I/O type byte, absolute and parent
 // addresses, then the embedded object record (version, type byte, extended address).
@@ -538,6 +540,34 @@ bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type, QBaseLinkDefs::Enu
     return setTypeAction(type);
 }
 
+namespace {
+
+// Whether command is one of the enumeration's values, through a table built
+// once: the enumeration's own lookup costs more than a link's other fields.
+bool isKnownLinkCommand(QBaseLinkDefs::EnumCommand command)
+{
+    struct KnownCommands
+    {
+        std::bitset<256> known;
+        KnownCommands()
+        {
+            const QMetaEnum commands = QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>();
+            for (int i = 0; i < commands.keyCount(); ++i) {
+                const int value = commands.value(i);
+                if (value >= 0 && value < 256)
+                    known.set(size_t(value));
+            }
+        }
+    };
+    static const KnownCommands table;
+    const int value = int(command);
+    if (value >= 0 && value < 256)
+        return table.known.test(size_t(value));
+    return QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>().valueToKey(value) != nullptr;
+}
+
+} // namespace
+
 void QBaseLink::setAction(QBaseLinkDefs::EnumCommand command)
 {
     if (const QBaseLinkHelpers::CommandFamily* family = QBaseLinkHelpers::familyOf(command)) {
@@ -559,7 +589,7 @@ void QBaseLink::setAction(QBaseLinkDefs::EnumCommand command)
         return;
     default:
         // Gaps in the numbering and codes past the last command.
-        if (!QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>().valueToKey(int(command))) {
+        if (!isKnownLinkCommand(command)) {
             qDebug().nospace() << "[ERROR] action not handled " << int(command);
             m_command = QBaseLinkDefs::CMDNOACTION;
             return;
