@@ -20,8 +20,9 @@ QMireModule::~QMireModule() = default;
 
 void QMireModule::createIos()
 {
+    const QString pattern = tr("Output %1 %2");
     for (int k = 0; k < OutputCount; ++k)
-        appendOutput(tr("Output %1 %2").arg(QStringLiteral("MIRE"), QString::number(k + 1)), 69, 68,
+        appendOutput(pattern.arg(QStringLiteral("MIRE"), QString::number(k + 1)), 69, 68,
                      QStringLiteral(":/Icons/TorBipOff"), QStringLiteral(":/Icons/TorBipOn"));
 }
 

@@ -22,8 +22,9 @@ void QQuma04Module::createIos()
 {
     m_enableForMemo = false;
     // The model's fixed text, not its reference name.
+    const QString pattern = tr("Input %1 %2");
     for (int k = 0; k < InputCount; ++k)
-        appendInput(tr("Input %1 %2").arg(QStringLiteral("QUMA4"), QString::number(k + 1)),
+        appendInput(pattern.arg(QStringLiteral("QUMA4"), QString::number(k + 1)),
                     QStringLiteral(":/Icons/Quma04IcoOff"), QStringLiteral(":/Icons/Quma04IcoOn"));
 }
 
