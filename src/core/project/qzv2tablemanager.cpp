@@ -92,7 +92,8 @@ int zv2HexDigit(char c)
 
 // Decodes the first hexChars characters of line (fewer when the line is
 // shorter) into out, one byte per whole pair; a lone last digit is dropped.
-// False when a character is neither a hex digit nor a blank.
+// False when a character is neither a hex digit nor a blank; out then holds
+// no meaning.
 bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
 {
     // Each character's digit value (a blank counts 0), -1 for any other:
@@ -109,15 +110,19 @@ bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int out
     const qint8* values = table.values;
     const auto* in = reinterpret_cast<const uchar*>(line.constData());
     const int available = qMin(hexChars, line.size());
-    int invalid = 0;
-    for (int i = 0; i < available; ++i)
-        invalid |= values[in[i]];
-    if (invalid < 0)
-        return false;
+    // One pass over the pairs, checked as they are decoded; then the
+    // characters past the last whole pair kept.
     const int pairs = qMin(available / 2, outBytes);
-    for (int i = 0; i < pairs; ++i)
-        out[i] = quint8((values[in[2 * i]] << 4) | values[in[2 * i + 1]]);
-    return true;
+    int invalid = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const int high = values[in[2 * i]];
+        const int low = values[in[2 * i + 1]];
+        invalid |= high | low;
+        out[i] = quint8((high << 4) | low);
+    }
+    for (int i = 2 * pairs; i < available; ++i)
+        invalid |= values[in[i]];
+    return invalid >= 0;
 }
 
 // One field of an older table version: its byte offset and width in the

@@ -651,6 +651,8 @@ void TestQZV2TableManager::malformedLines_data()
     QTest::newRow("non-hex") << QString() << 3 << 4 << QByteArray(" 1 2zz") << false << QByteArray()
                              << refused.arg(3);
     QTest::newRow("sign") << QString() << 3 << 4 << QByteArray("-1") << false << QByteArray() << refused.arg(3);
+    QTest::newRow("non-hex lone last digit") << QString() << 3 << 4 << QByteArray(" 1 2z") << false << QByteArray()
+                                             << refused.arg(3);
     QTest::newRow("nul in hex part") << QString() << 1 << 5 << QByteArray("01\0\0", 4) << false << QByteArray()
                                      << refused.arg(1);
     QTest::newRow("non-hex in old field") << "readModule" << 1 << 4 << QByteArray("01G0") << false << QByteArray()
