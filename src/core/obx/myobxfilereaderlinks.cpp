@@ -631,9 +631,9 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     }
 
     // Inputs that do not report the start of a short push fire at its end.
-    if (inputTable == TableInputs) {
+    if (inputTable == TableInputs && link->getTypeAction() == QBaseLink::DEBCOURT) {
         const auto* push = dynamic_cast<const QInputIo*>(inputIo);
-        if (push && !push->getStartShortPushAllowed() && link->getTypeAction() == QBaseLink::DEBCOURT) {
+        if (push && !push->getStartShortPushAllowed()) {
             link->setTypeAction(QBaseLink::FINCOURT);
             const QString name = inputIo->getNameWithAddress(false, true, false);
             m_project.getConversionInfoRef().addError(
@@ -689,14 +689,15 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     switch (paramTable) {
     case 0: {
         const quint8 byte = record->outParamOffset[0];
-        auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(link);
+        // Cast only for the commands that use it: most links are not temperature links.
+        const auto temperatureLink = [link] { return dynamic_cast<MyBaseLinkTemperature*>(link); };
         if (command == QBaseLinkDefs::CMDSETMODETEMP) {
             auto mode = MyZvEnum::ModeTemperature(byte);
             if (byte != 1 && byte != 2 && byte != 5 && byte != 6) {
                 qWarning() << "unexpected mode temperature in link reset in mode auto";
                 mode = MyZvEnum::ModeAuto;
             }
-            if (temperature)
+            if (MyBaseLinkTemperature* temperature = temperatureLink())
                 temperature->setModeTemperature(mode);
         } else if (command == QBaseLinkDefs::CMDSETMODEREGUL) {
             auto mode = MyZvEnum::ModeRegulation(byte);
@@ -704,11 +705,11 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
                 qWarning() << "unexpected mode regulation in link reset in mode heat";
                 mode = MyZvEnum::ModeHeat;
             }
-            if (temperature)
+            if (MyBaseLinkTemperature* temperature = temperatureLink())
                 temperature->setModeRegulation(mode);
-        } else if (temperature && link->getTypeOfLink() == QBaseLink::TL_TEMPERATURE
-                   && (command == QBaseLinkDefs::CMDINC || command == QBaseLinkDefs::CMDDEC)) {
-            temperature->setRegulMask(MyBaseLinkTemperature::RegulMask(int(byte)));
+        } else if (link->getTypeOfLink() == QBaseLink::TL_TEMPERATURE
+                   && (command == QBaseLinkDefs::CMDINC || command == QBaseLinkDefs::CMDDEC) && temperatureLink()) {
+            temperatureLink()->setRegulMask(MyBaseLinkTemperature::RegulMask(int(byte)));
         } else {
             MyObxFileTablesFiller56::fillObject(*link, record->outParamOffset);
         }

@@ -1,3 +1,4 @@
+#include "core/links/mybaselinktemperature.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/obx/myobxfilewriter.h"
@@ -72,6 +73,8 @@ private slots:
     void notificationByFileVersion();
     void pushTypeForcing_data();
     void pushTypeForcing();
+    void temperatureLinkParameters_data();
+    void temperatureLinkParameters();
     void chainEndsAtDamage_data();
     void chainEndsAtDamage();
     void writtenRecordBytes();
@@ -414,6 +417,49 @@ void TestObxLinkRecords::pushTypeForcing()
     QCOMPARE(errors.last().data, linkRecordsBytes(record));
     QCOMPARE(errors.last().object, link->getExtendedAddr());
     QVERIFY(fixture->reader->isModified());
+}
+
+void TestObxLinkRecords::temperatureLinkParameters_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("mode"); // temperature mode, regulation mode or regulation mask, by command
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("temperature mode") << int(QBaseLinkDefs::CMDSETMODETEMP) << 6 << 6 << QString();
+    QTest::newRow("unexpected temperature mode") << int(QBaseLinkDefs::CMDSETMODETEMP) << 3
+                                                 << int(MyZvEnum::ModeAuto)
+                                                 << "unexpected mode temperature in link reset in mode auto";
+    QTest::newRow("regulation mode") << int(QBaseLinkDefs::CMDSETMODEREGUL) << 3 << 3 << QString();
+    QTest::newRow("unexpected regulation mode") << int(QBaseLinkDefs::CMDSETMODEREGUL) << 4
+                                                << int(MyZvEnum::ModeHeat)
+                                                << "unexpected mode regulation in link reset in mode heat";
+    QTest::newRow("set-point step mask") << int(QBaseLinkDefs::CMDINC) << 2 << 2 << QString();
+}
+
+// A zone link's parameter byte sets its temperature or regulation mode, or
+// the set points a step changes.
+void TestObxLinkRecords::temperatureLinkParameters()
+{
+    QFETCH(int, command);
+    QFETCH(int, byte);
+    QFETCH(int, mode);
+    QFETCH(QString, warning);
+    LinkRecordsFixture* fixture = m_shared.get();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> zone = linkRecordsPlace(*fixture, QStringLiteral("zone"));
+    TLinkV4 record = linkRecord(push.first, push.second, zone.first, zone.second, command);
+    record.outParamTable = 0;
+    record.outParamOffset[0] = quint8(byte);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    auto* link = dynamic_cast<MyBaseLinkTemperature*>(fixture->reader->CreateLinkItemFromTLink(&record));
+    QVERIFY(link);
+    if (command == QBaseLinkDefs::CMDSETMODETEMP)
+        QCOMPARE(int(link->getModeTemperature()), mode);
+    else if (command == QBaseLinkDefs::CMDSETMODEREGUL)
+        QCOMPARE(int(link->getModeRegulation()), mode);
+    else
+        QCOMPARE(int(link->getRegulMask()), mode);
 }
 
 void TestObxLinkRecords::chainEndsAtDamage_data()
