@@ -63,6 +63,7 @@ private slots:
     void okWritesTheModule_data();
     void okWritesTheModule();
     void okRefusedByMarkedField();
+    void cancelWritesNothing();
     void statusPageDrivesTheTimer();
     void updateStatusAge_data();
     void updateStatusAge();
@@ -298,6 +299,26 @@ void TstXupok01Form::okRefusedByMarkedField()
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabIpCfg"));
     QCOMPARE(m_module->getXupokParam().getEthCfg(), before.getEthCfg());
+}
+
+// Cancel after edits on every page leaves the module and the project as they were.
+void TstXupok01Form::cancelWritesNothing()
+{
+    const MyParamXupok before = m_module->getXupokParam();
+    const QString name = m_module->getModuleName();
+    QSignalSpy modified(m_rig->project.get(), &MyObxManager::modified);
+    auto dialog = makeDialog();
+    dialog->show();
+    xuChild<QTabWidget>(*dialog, "tabWidget")->setCurrentIndex(1);
+    QTest::mouseClick(xuChild<QCheckBox>(*dialog, "cbUseDHCP"), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(xuChild<QCheckBox>(*dialog, "cbAku02Udp"), Qt::LeftButton);
+    QTest::mouseClick(xuChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(m_module->getXupokParam().getEthCfg(), before.getEthCfg());
+    QCOMPARE(int(m_module->getXupokParam().getServiceOptions()), int(before.getServiceOptions()));
+    QCOMPARE(m_module->getModuleName(), name);
+    QCOMPARE(modified.count(), 0);
 }
 
 // Leaving the status page stops the refresh; coming back starts it again.
