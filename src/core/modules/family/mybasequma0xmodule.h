@@ -34,6 +34,8 @@ public:
     static constexpr qint32 ParamVersion = 2;
 
 protected:
+    // The family block straight from its bytes, for the readers of the models.
+    void deSerializeFamilyParam(MyByteReader& in);
     MyBasequma0xModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     MyBasequma0xModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                        const QVersionNumber& version);

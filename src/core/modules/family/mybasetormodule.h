@@ -38,6 +38,8 @@ public:
     static constexpr qint32 ParamVersion = 2;
 
 protected:
+    // The family block straight from its bytes, for the readers of the models.
+    void deSerializeFamilyParam(MyByteReader& in);
     MyBaseTorModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     MyBaseTorModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                     const QVersionNumber& version);
