@@ -22,6 +22,7 @@ void QMireModule::createIos()
 {
     const QStringList names =
         MyBusModuleTools::numberedIoNames(tr("Output %1 %2"), QStringLiteral("MIRE"), OutputCount);
+    reserveOutputs(OutputCount);
     for (int k = 0; k < OutputCount; ++k)
         appendOutput(names.at(k), 69, 68,
                      QStringLiteral(":/Icons/TorBipOff"), QStringLiteral(":/Icons/TorBipOn"));

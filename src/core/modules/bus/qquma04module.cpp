@@ -24,6 +24,7 @@ void QQuma04Module::createIos()
     // The model's fixed text, not its reference name.
     const QStringList names =
         MyBusModuleTools::numberedIoNames(tr("Input %1 %2"), QStringLiteral("QUMA4"), InputCount);
+    reserveInputs(InputCount);
     for (int k = 0; k < InputCount; ++k)
         appendInput(names.at(k),
                     QStringLiteral(":/Icons/Quma04IcoOff"), QStringLiteral(":/Icons/Quma04IcoOn"));

@@ -24,6 +24,7 @@ void QQuma08Module::createIos()
     // The model's fixed text, not its reference name.
     const QStringList names =
         MyBusModuleTools::numberedIoNames(tr("Input %1 %2"), QStringLiteral("QUMA8"), InputCount);
+    reserveInputs(InputCount);
     for (int k = 0; k < InputCount; ++k)
         appendInput(names.at(k),
                     QStringLiteral(":/Icons/Quma08Off"), QStringLiteral(":/Icons/Quma08On"));

@@ -43,6 +43,8 @@ protected:
     // Creates the next input (its number is its list position) with the
     // family's pictures, hidden on touch screens, and the model's name and icons.
     QInputIo* appendInput(const QString& name, const QString& iconOff, const QString& iconOn);
+    // Room for the model's inputs, made once before they are appended.
+    void reserveInputs(int count) { m_inputs.reserve(count); }
 
 private:
     QList<QInputIo*> m_inputs;

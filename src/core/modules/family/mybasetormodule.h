@@ -48,6 +48,8 @@ protected:
     // and gives it the model's pictures for slots 0 and 1 and its icons.
     QTorIo* appendOutput(const QString& name, quint16 image0, quint16 image1, const QString& iconOff,
                          const QString& iconOn);
+    // Room for the model's outputs, made once before they are appended.
+    void reserveOutputs(int count) { m_outputs.reserve(count); }
 
 private:
     QList<QTorIo*> m_outputs;
