@@ -1,5 +1,6 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
@@ -7,6 +8,107 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QMetaType>
+#include <QVector>
+#include <QtEndian>
+
+namespace {
+
+// The version's outcome as beginParamBlock answers it, with its log lines.
+MyBusModuleTools::ParamBlock endParamBlockMyBusModuleTools(MyStreamTools::VersionRead result, qint32 read,
+                                                           bool olderForm, const QString& logName, qint32* version)
+{
+    switch (result) {
+    case MyStreamTools::VersionUnreadable:
+        qWarning().noquote() << logName + QLatin1String(" : Unable to deSerializeParam version");
+        return MyBusModuleTools::ParamBlockUnreadable;
+    case MyStreamTools::VersionKnown:
+        if (olderForm) {
+            qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
+            return MyBusModuleTools::ParamBlockBaseOnly;
+        }
+        if (version)
+            *version = read;
+        return MyBusModuleTools::ParamBlockOwn;
+    case MyStreamTools::VersionUnknown:
+        break;
+    }
+    if (version)
+        *version = read;
+    qWarning().noquote() << logName + QLatin1String(": Unexpected version, unable to read param");
+    return MyBusModuleTools::ParamBlockUnknown;
+}
+
+// MyStreamTools::readVersionOrOlderForm for a single known version, with no
+// list to build for it.
+MyStreamTools::VersionRead readOneVersionMyBusModuleTools(QDataStream& in, qint32& version, qint32 known,
+                                                          quint32 lastOlderVersion, bool& olderForm)
+{
+    olderForm = false;
+    in.startTransaction();
+    qint32 read = 0;
+    in >> read;
+    if (in.status() != QDataStream::Ok) {
+        in.abortTransaction();
+        return MyStreamTools::VersionUnreadable;
+    }
+    version = read;
+    if (quint32(read) <= lastOlderVersion) {
+        in.rollbackTransaction();
+        in.resetStatus();
+        olderForm = true;
+        return MyStreamTools::VersionKnown;
+    }
+    in.commitTransaction();
+    if (read == known)
+        return MyStreamTools::VersionKnown;
+    MyStreamTools::refuseVersion(in);
+    return MyStreamTools::VersionUnknown;
+}
+
+// The same straight from the bytes: the version is looked at before it is
+// taken, where the stream reads it in a transaction and rolls back an older
+// form's start.
+MyStreamTools::VersionRead readOneVersionMyBusModuleTools(MyByteReader& in, qint32& version, qint32 known,
+                                                          quint32 lastOlderVersion, bool& olderForm)
+{
+    olderForm = false;
+    char head[sizeof(qint32)];
+    if (in.status() == QDataStream::Ok && in.peek(head, int(sizeof(head))) == int(sizeof(head))) {
+        const qint32 ahead = qFromBigEndian<qint32>(head);
+        if (quint32(ahead) <= lastOlderVersion) {
+            version = ahead;
+            olderForm = true;
+            return MyStreamTools::VersionKnown;
+        }
+    }
+    qint32 read = 0;
+    in >> read;
+    if (in.status() != QDataStream::Ok) {
+        // An aborted transaction marks the stream corrupt, whatever it held.
+        in.resetStatus();
+        in.setStatus(QDataStream::ReadCorruptData);
+        return MyStreamTools::VersionUnreadable;
+    }
+    version = read;
+    if (read == known)
+        return MyStreamTools::VersionKnown;
+    MyStreamTools::refuseVersion(in);
+    return MyStreamTools::VersionUnknown;
+}
+
+template <typename Stream>
+MyBusModuleTools::ParamBlock beginOneVersionBlockMyBusModuleTools(Stream& stream, const QString& logName,
+                                                                  qint32 ownVersion, quint32 lastOldVersion,
+                                                                  qint32* version)
+{
+    qint32 read = 0;
+    bool olderForm = false;
+    const MyStreamTools::VersionRead result =
+        readOneVersionMyBusModuleTools(stream, read, ownVersion, lastOldVersion, olderForm);
+    return endParamBlockMyBusModuleTools(result, read, olderForm, logName, version);
+}
+
+} // namespace
 
 MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
                                                                const QList<qint32>& ownVersions,
@@ -21,31 +123,44 @@ MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stre
 {
     qint32 read = 0;
     bool olderForm = false;
-    switch (MyStreamTools::readVersionOrOlderForm(stream, read, ownVersions, lastOldVersion, olderForm)) {
-    case MyStreamTools::VersionUnreadable:
-        qWarning().noquote() << logName + QLatin1String(" : Unable to deSerializeParam version");
-        return ParamBlockUnreadable;
-    case MyStreamTools::VersionKnown:
-        if (olderForm) {
-            qWarning().noquote() << logName + QLatin1String("::deSerializeParam : unhandled old version. Rollback.");
-            return ParamBlockBaseOnly;
-        }
-        if (version)
-            *version = read;
-        return ParamBlockOwn;
-    case MyStreamTools::VersionUnknown:
-        break;
-    }
-    if (version)
-        *version = read;
-    qWarning().noquote() << logName + QLatin1String(": Unexpected version, unable to read param");
-    return ParamBlockUnknown;
+    const MyStreamTools::VersionRead result =
+        MyStreamTools::readVersionOrOlderForm(stream, read, ownVersions, lastOldVersion, olderForm);
+    return endParamBlockMyBusModuleTools(result, read, olderForm, logName, version);
 }
 
 MyBusModuleTools::ParamBlock MyBusModuleTools::beginParamBlock(QDataStream& stream, const QString& logName,
                                                                qint32 ownVersion, qint32* version)
 {
-    return beginParamBlock(stream, logName, QList<qint32>{ownVersion}, version);
+    return beginOneVersionBlockMyBusModuleTools(stream, logName, ownVersion, 1, version);
+}
+
+QStringList MyBusModuleTools::numberedIoNames(const QString& pattern, const QString& model, int count)
+{
+    struct NameSeries
+    {
+        QString pattern;
+        QString model;
+        QStringList names;
+    };
+    // A handful of series: one per model and language in use.
+    constexpr int SeriesKept = 32;
+    thread_local QVector<NameSeries> series;
+    NameSeries* found = nullptr;
+    for (NameSeries& candidate : series) {
+        if (candidate.pattern == pattern && candidate.model == model) {
+            found = &candidate;
+            break;
+        }
+    }
+    if (!found) {
+        if (series.size() >= SeriesKept)
+            series.clear();
+        series.append(NameSeries{pattern, model, QStringList()});
+        found = &series.last();
+    }
+    for (int k = found->names.size(); k < count; ++k)
+        found->names.append(pattern.arg(model, QString::number(k + 1)));
+    return found->names;
 }
 
 void MyBusModuleTools::serializeBaseOnly(QDataStream& stream, const QBaseModule& module, qint32 version)
@@ -70,7 +185,7 @@ void MyBusModuleTools::writeModelBlock(QDataStream& stream, qint32 version, cons
 void MyBusModuleTools::readModelBlock(QDataStream& stream, const QString& logName, qint32 version,
                                       const std::function<void()>& readFamily, quint32 lastOldVersion)
 {
-    switch (beginParamBlock(stream, logName, {version}, lastOldVersion)) {
+    switch (beginOneVersionBlockMyBusModuleTools(stream, logName, version, lastOldVersion, nullptr)) {
     case ParamBlockBaseOnly:
     case ParamBlockOwn:
         if (readFamily)
@@ -80,6 +195,20 @@ void MyBusModuleTools::readModelBlock(QDataStream& stream, const QString& logNam
     case ParamBlockUnknown:
         break;
     }
+}
+
+bool MyBusModuleTools::beginModelBlock(MyByteReader& in, const QString& logName, qint32 version,
+                                       quint32 lastOldVersion)
+{
+    switch (beginOneVersionBlockMyBusModuleTools(in, logName, version, lastOldVersion, nullptr)) {
+    case ParamBlockBaseOnly:
+    case ParamBlockOwn:
+        return true;
+    case ParamBlockUnreadable:
+    case ParamBlockUnknown:
+        break;
+    }
+    return false;
 }
 
 bool MyBusModuleTools::isPushForModule(const QBaseModule& module, const MyStatusData& push)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class MyByteReader;
 class QBaseIo;
 class QBaseModule;
 class QDataStream;
@@ -63,6 +64,16 @@ public:
     static void writeModelBlock(QDataStream& stream, qint32 version, const std::function<void()>& writeFamily);
     static void readModelBlock(QDataStream& stream, const QString& logName, qint32 version,
                                const std::function<void()>& readFamily, quint32 lastOldVersion = 1);
+    // The head of that block straight from its bytes, with the same reading,
+    // statuses and log lines: true when the family block follows.
+    static bool beginModelBlock(MyByteReader& in, const QString& logName, qint32 version,
+                                quint32 lastOldVersion = 1);
+
+    // The default I/O names pattern.arg(model, k + 1) for k from 0: at least
+    // count of them. Each series is formatted once per translated pattern and
+    // model and shared after, so a module built for a file that renames its
+    // I/Os costs no formatting.
+    static QStringList numberedIoNames(const QString& pattern, const QString& model, int count);
 
     // The one address check of every module's status update, run before
     // anything else. A push for this module marks it present and gives true.

@@ -1,5 +1,6 @@
 #include "core/modules/qbasemodule.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myanaloginputio.h"
@@ -45,6 +46,7 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -901,7 +903,13 @@ void QBaseModule::serializeParam(QDataStream& stream) const
     stream << qint8(m_builtIn ? 1 : 0);
 }
 
-void QBaseModule::deSerializeParam(QDataStream& stream)
+namespace {
+
+// One body for stream and reader. The base block's fields read whole into
+// locals: a short block changes nothing.
+template <typename Stream>
+bool readBaseBlockQBaseModule(Stream& stream, quint32& parentAdr, QVarLengthArray<quint32, 16>& children,
+                              bool& builtIn)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead =
@@ -910,30 +918,60 @@ void QBaseModule::deSerializeParam(QDataStream& stream)
         qDebug() << "!! version of QBaseModule not handled" << version;
     // Version 0 is the empty block.
     if (versionRead != MyStreamTools::VersionKnown || version == 0)
-        return;
+        return false;
 
-    // Read whole into locals: a short block changes nothing.
-    quint32 parentAdr = 0;
     qint32 childCount = 0;
     stream >> parentAdr >> childCount;
     if (stream.status() != QDataStream::Ok)
-        return;
-    QList<quint32> children;
+        return false;
     // The count is untrusted: read one address at a time, never reserve.
     for (qint32 i = 0; i < childCount; ++i) {
         quint32 childAdr = 0;
         stream >> childAdr;
         if (stream.status() != QDataStream::Ok)
-            return;
+            return false;
         children.append(childAdr);
     }
-    qint8 builtIn = 0;
-    stream >> builtIn;
+    qint8 builtInByte = 0;
+    stream >> builtInByte;
     if (stream.status() != QDataStream::Ok)
+        return false;
+    builtIn = builtInByte != 0;
+    return true;
+}
+
+} // namespace
+
+void QBaseModule::deSerializeParam(QDataStream& stream)
+{
+    quint32 parentAdr = 0;
+    QVarLengthArray<quint32, 16> children;
+    bool builtIn = false;
+    if (!readBaseBlockQBaseModule(stream, parentAdr, children, builtIn))
         return;
     m_parent = ParentLink(parentAdr, nullptr);
     m_childModules.clear();
     for (const quint32 childAdr : qAsConst(children))
         m_childModules.insert(childAdr, nullptr);
-    m_builtIn = builtIn != 0;
+    m_builtIn = builtIn;
+}
+
+void QBaseModule::deSerializeParam(MyByteReader& in)
+{
+    MyByteReader::Stream stream(in);
+    deSerializeParam(stream.stream());
+}
+
+void QBaseModule::deSerializeBaseParam(MyByteReader& in)
+{
+    quint32 parentAdr = 0;
+    QVarLengthArray<quint32, 16> children;
+    bool builtIn = false;
+    if (!readBaseBlockQBaseModule(in, parentAdr, children, builtIn))
+        return;
+    m_parent = ParentLink(parentAdr, nullptr);
+    m_childModules.clear();
+    for (const quint32 childAdr : qAsConst(children))
+        m_childModules.insert(childAdr, nullptr);
+    m_builtIn = builtIn;
 }

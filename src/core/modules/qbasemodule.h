@@ -22,6 +22,7 @@ class MyCloudNotificationObj;
 class QAmbScene;
 class QBaseIo;
 class QBaseLink;
+class MyByteReader;
 class QDataStream;
 class QMemoObj;
 class QRegulationLink;
@@ -221,8 +222,14 @@ public:
     // and fields, then call their base.
     virtual void serializeParam(QDataStream& stream) const;
     virtual void deSerializeParam(QDataStream& stream);
+    // The same block straight from its bytes, as the stream reads it; a class
+    // without a reader of its own reads through the reader's stream.
+    virtual void deSerializeParam(MyByteReader& in);
 
 protected:
+    // The base block alone, for the readers of subclasses.
+    void deSerializeBaseParam(MyByteReader& in);
+
     // From a master-table module record; the record's own type field is not read.
     QBaseModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     // A module added by the user or found by a scan.

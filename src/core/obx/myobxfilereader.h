@@ -229,9 +229,10 @@ public:
     // Module parameters from their table record or inline bytes.
     void readModuleParameters(const TModule* record, QBaseModule* module);
     // Steps of the I/O reading.
+    struct FixedIoLookup;
     bool readGeneralIoObjects(const TModule* record, QBaseModule* module);
     bool readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec,
-                             const QHash<int, QBaseIo*>& fixedIosByNumber);
+                             FixedIoLookup& fixedIos);
     bool readDmxIoRecords(const TModule* record, QBaseModule* module, bool luxa02);
     void registerIoRecord(QBaseIo* io, int index);
     void setIoRoomFromRecord(QBaseIo* io, const TIn* record);

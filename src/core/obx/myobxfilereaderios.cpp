@@ -32,7 +32,9 @@
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
 
+#include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QTime>
 #include <QtDebug>
 #include <QtEndian>
@@ -132,6 +134,36 @@ bool MyObxFileReader::CreateModIoObjects()
     return true;
 }
 
+// A module's fixed I/Os as they stood before its records were read. By
+// number (the lowest position first where numbers repeat) only when a record
+// is not at its position: most modules never need the hash.
+struct MyObxFileReader::FixedIoLookup
+{
+    explicit FixedIoLookup(const QBaseModule& module)
+    {
+        const int count = module.getNumberOfIo();
+        ios.reserve(count);
+        for (int i = 0; i < count; ++i)
+            ios.append(module.getIo(i));
+    }
+
+    QBaseIo* byNumber(int number)
+    {
+        if (!built) {
+            for (int i = ios.size() - 1; i >= 0; --i) {
+                if (QBaseIo* fixed = ios.at(i))
+                    numbered.insert(fixed->getIoNum(), fixed);
+            }
+            built = true;
+        }
+        return numbered.value(number, nullptr);
+    }
+
+    QVarLengthArray<QBaseIo*, 64> ios;
+    QHash<int, QBaseIo*> numbered;
+    bool built = false;
+};
+
 bool MyObxFileReader::readGeneralIoObjects(const TModule* record, QBaseModule* module)
 {
     const quint16 first = qFromLittleEndian<quint16>(record->firstInOffset);
@@ -140,13 +172,9 @@ bool MyObxFileReader::readGeneralIoObjects(const TModule* record, QBaseModule* m
     int index = first;
     auto* io = static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     const QTextCodec* codec = m_tables.getMainCodec();
-    QHash<int, QBaseIo*> fixedIosByNumber;
-    for (int i = module->getNumberOfIo() - 1; i >= 0; --i) {
-        if (QBaseIo* fixed = module->getIo(i))
-            fixedIosByNumber.insert(fixed->getIoNum(), fixed);
-    }
+    FixedIoLookup fixedIos(*module);
     while (io) {
-        if (!readGeneralIoRecord(module, io, index, codec, fixedIosByNumber))
+        if (!readGeneralIoRecord(module, io, index, codec, fixedIos))
             return false;
         io = m_tables.getNextTIn(&index, 0);
     }
@@ -154,7 +182,7 @@ bool MyObxFileReader::readGeneralIoObjects(const TModule* record, QBaseModule* m
 }
 
 bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int index, const QTextCodec* codec,
-                                          const QHash<int, QBaseIo*>& fixedIosByNumber)
+                                          FixedIoLookup& fixedIos)
 {
     const int number = qFromLittleEndian<quint16>(record->ioNum);
     QBaseIo* io = nullptr;
@@ -173,7 +201,7 @@ bool MyObxFileReader::readGeneralIoRecord(QBaseModule* module, TIn* record, int 
         // (the XJERV05's relays and shutters) are found by number.
         io = module->getIo(number);
         if (!io || io->getIoNum() != number)
-            io = fixedIosByNumber.value(number, nullptr);
+            io = fixedIos.byNumber(number);
         if (!io)
             return true;
     }

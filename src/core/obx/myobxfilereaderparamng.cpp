@@ -54,8 +54,8 @@ QBaseModule* paramNgModuleOf(const MyObxManager& project, const MyParamNgForObx&
 void applyParamNgModuleBlock(MyObxFileTools::BytesDevice& device, QBaseModule& module, const MyParamNgForObx& block,
                              const char* context)
 {
-    QDataStream in(device.open(block.getData()));
-    MyParamNgForObx::prepareBlockStream(in);
+    Q_UNUSED(device)
+    MyByteReader in(block.getData());
     module.deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
         qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForObx of"

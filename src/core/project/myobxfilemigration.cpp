@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHostAddress>
+#include <QVector>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -78,21 +79,32 @@ void forEachMigrationIo(const MyObxManager& project, Visit visit)
     }
 }
 
+// The Modbus I/Os of the project, in project order, each found once for the
+// passes that look at them.
+using MigrationModbusIos = QVector<QPair<QBaseIo*, MyBaseModbusIo*>>;
+
+MigrationModbusIos migrationModbusIos(const MyObxManager& project)
+{
+    MigrationModbusIos found;
+    forEachMigrationIo(project, [&found](QBaseIo* io) {
+        if (auto* modbusIo = dynamic_cast<MyBaseModbusIo*>(io))
+            found.append(qMakePair(io, modbusIo));
+    });
+    return found;
+}
+
 // Every Modbus I/O with each of its register types; type 0 names no register
 // and lies outside the register tables, so it is skipped.
 template <typename Visit>
-void forEachMigrationModbusRegister(const MyObxManager& project, Visit visit)
+void forEachMigrationModbusRegister(const MigrationModbusIos& modbusIos, Visit visit)
 {
-    forEachMigrationIo(project, [&visit](QBaseIo* io) {
-        auto* modbusIo = dynamic_cast<MyBaseModbusIo*>(io);
-        if (!modbusIo)
-            return;
-        for (const MyBaseModbusIo::RegisterType type : modbusIo->getRegisterTypeList()) {
+    for (const auto& entry : modbusIos) {
+        for (const MyBaseModbusIo::RegisterType type : entry.second->getRegisterTypeList()) {
             if (static_cast<int>(type) == 0)
                 continue;
-            visit(io, *modbusIo, type);
+            visit(entry.first, *entry.second, type);
         }
-    });
+    }
 }
 
 bool isNullOrAnyIpv4(const QHostAddress& address)
@@ -114,6 +126,69 @@ QList<MyBaseJervNgModule*> sortedMigrationMasters(const MyObxManager& project)
     return out;
 }
 
+void checkModbusLuaConstantsOf(MyObxManager& project, const MigrationModbusIos& modbusIos)
+{
+    forEachMigrationModbusRegister(
+        modbusIos, [&](QBaseIo* io, const MyBaseModbusIo& modbusIo, MyBaseModbusIo::RegisterType type) {
+            // QMap compares size, then keys and names in key order.
+            if (modbusIo.getLuaItemConst(type).getZvLuaConstants() == MyLuaModbusItem::getZvRegAndConstLuaList(type))
+                return;
+            reportMigration(
+                project, Info::ErrLuaConstants, Info::LevelWarning,
+                prefixMigration(io->getNameWithAddress(false, false, false))
+                    + trMigration("Constants for '%1' Lua script have changed. Please review the Lua "
+                                                "script !")
+                          .arg(MyZvEnum::getThirdPartyRegisterTypeString(type)),
+                io->getExtendedAddr());
+        });
+}
+
+void patchModbusZvRegDescriptionOf(MyObxManager& project, const MigrationModbusIos& modbusIos, bool& modified)
+{
+    bool changed = false;
+    forEachMigrationModbusRegister(
+        modbusIos, [&](QBaseIo* io, MyBaseModbusIo& modbusIo, MyBaseModbusIo::RegisterType type) {
+            const QString description = MyLuaModbusItem::getRegisterDescription(type);
+            if (modbusIo.getLuaItemConst(type).getModbusZvItemConst().getModbus2zvRetInfo() == description)
+                return;
+            modbusIo.getLuaItem(type).getModbusZvItemRef().setModbus2zvRetInfo(description);
+            reportMigration(
+                project, Info::ErrModbusRegister, Info::LevelWarning,
+                prefixMigration(io->getNameWithAddress(false, false, false))
+                    + trMigration("The description for '%1' Zorvanis register (%2) have changed. Please "
+                                                "review the Lua script 'Data read from ModBus'!")
+                          .arg(MyZvEnum::getThirdPartyRegisterTypeString(type),
+                               MyLuaModbusItem::getRegisterName(type)),
+                io->getExtendedAddr());
+            changed = true;
+        });
+    if (changed)
+        markMigrationModified(project, modified);
+}
+
+void patchModbusZvRegSendOnChangeOf(MyObxManager& project, const MigrationModbusIos& modbusIos, bool& modified)
+{
+    bool changed = false;
+    forEachMigrationModbusRegister(
+        modbusIos, [&](QBaseIo* io, MyBaseModbusIo& modbusIo, MyBaseModbusIo::RegisterType type) {
+            const bool wanted = MyBaseModbusIo::getDefaultSendOnChange(type);
+            if (modbusIo.getLuaItemConst(type).getModbusZvItemConst().getSendOnChange() == wanted)
+                return;
+            modbusIo.getLuaItem(type).getModbusZvItemRef().setSendOnChange(wanted);
+            reportMigration(
+                project, Info::ErrModbusRegister, Info::LevelInfo,
+                prefixMigration(io->getNameWithAddress(false, false, false))
+                    + trMigration("The 'SendOnChange' flag of '%1' Zorvanis register (%2) have changed. "
+                                                "This has no effect on configuration or Lua script.")
+                          .arg(MyZvEnum::getThirdPartyRegisterTypeString(type),
+                               MyLuaModbusItem::getRegisterName(type)),
+                io->getExtendedAddr());
+            changed = true;
+        });
+    if (changed)
+        markMigrationModified(project, modified);
+}
+
 } // namespace obxmigration
 
 void MyObxFileMigration::checkObxForMigration(MyObxManager& project, bool& modified, const quint32& fileVersion)
@@ -133,9 +208,11 @@ void MyObxFileMigration::checkObxForMigration(MyObxManager& project, bool& modif
     checkQTempIoProfiles(project);
     hasLuxa02VersionLowerThan14(project);
     checkMemoDmxValidity(project);
-    checkModbusLuaConstants(project);
-    patchModbusZvRegDescription(project, modified);
-    patchModbusZvRegSendOnChange(project, modified);
+    // One walk finds the Modbus I/Os for the three passes over them.
+    const obxmigration::MigrationModbusIos modbusIos = obxmigration::migrationModbusIos(project);
+    obxmigration::checkModbusLuaConstantsOf(project, modbusIos);
+    obxmigration::patchModbusZvRegDescriptionOf(project, modbusIos, modified);
+    obxmigration::patchModbusZvRegSendOnChangeOf(project, modbusIos, modified);
     checkIpCfgForWebServices(project, nullptr);
     updateParentModule(project, modified);
     checkOnChangeLinkTypeAction(project, modified);
@@ -350,65 +427,17 @@ void MyObxFileMigration::checkMemoDmxValidity(MyObxManager& project)
 
 void MyObxFileMigration::checkModbusLuaConstants(MyObxManager& project)
 {
-    obxmigration::forEachMigrationModbusRegister(
-        project, [&](QBaseIo* io, const MyBaseModbusIo& modbusIo, MyBaseModbusIo::RegisterType type) {
-            // QMap compares size, then keys and names in key order.
-            if (modbusIo.getLuaItemConst(type).getZvLuaConstants() == MyLuaModbusItem::getZvRegAndConstLuaList(type))
-                return;
-            obxmigration::reportMigration(
-                project, obxmigration::Info::ErrLuaConstants, obxmigration::Info::LevelWarning,
-                obxmigration::prefixMigration(io->getNameWithAddress(false, false, false))
-                    + obxmigration::trMigration("Constants for '%1' Lua script have changed. Please review the Lua "
-                                                "script !")
-                          .arg(MyZvEnum::getThirdPartyRegisterTypeString(type)),
-                io->getExtendedAddr());
-        });
+    obxmigration::checkModbusLuaConstantsOf(project, obxmigration::migrationModbusIos(project));
 }
 
 void MyObxFileMigration::patchModbusZvRegDescription(MyObxManager& project, bool& modified)
 {
-    bool changed = false;
-    obxmigration::forEachMigrationModbusRegister(
-        project, [&](QBaseIo* io, MyBaseModbusIo& modbusIo, MyBaseModbusIo::RegisterType type) {
-            const QString description = MyLuaModbusItem::getRegisterDescription(type);
-            if (modbusIo.getLuaItemConst(type).getModbusZvItemConst().getModbus2zvRetInfo() == description)
-                return;
-            modbusIo.getLuaItem(type).getModbusZvItemRef().setModbus2zvRetInfo(description);
-            obxmigration::reportMigration(
-                project, obxmigration::Info::ErrModbusRegister, obxmigration::Info::LevelWarning,
-                obxmigration::prefixMigration(io->getNameWithAddress(false, false, false))
-                    + obxmigration::trMigration("The description for '%1' Zorvanis register (%2) have changed. Please "
-                                                "review the Lua script 'Data read from ModBus'!")
-                          .arg(MyZvEnum::getThirdPartyRegisterTypeString(type),
-                               MyLuaModbusItem::getRegisterName(type)),
-                io->getExtendedAddr());
-            changed = true;
-        });
-    if (changed)
-        obxmigration::markMigrationModified(project, modified);
+    obxmigration::patchModbusZvRegDescriptionOf(project, obxmigration::migrationModbusIos(project), modified);
 }
 
 void MyObxFileMigration::patchModbusZvRegSendOnChange(MyObxManager& project, bool& modified)
 {
-    bool changed = false;
-    obxmigration::forEachMigrationModbusRegister(
-        project, [&](QBaseIo* io, MyBaseModbusIo& modbusIo, MyBaseModbusIo::RegisterType type) {
-            const bool wanted = MyBaseModbusIo::getDefaultSendOnChange(type);
-            if (modbusIo.getLuaItemConst(type).getModbusZvItemConst().getSendOnChange() == wanted)
-                return;
-            modbusIo.getLuaItem(type).getModbusZvItemRef().setSendOnChange(wanted);
-            obxmigration::reportMigration(
-                project, obxmigration::Info::ErrModbusRegister, obxmigration::Info::LevelInfo,
-                obxmigration::prefixMigration(io->getNameWithAddress(false, false, false))
-                    + obxmigration::trMigration("The 'SendOnChange' flag of '%1' Zorvanis register (%2) have changed. "
-                                                "This has no effect on configuration or Lua script.")
-                          .arg(MyZvEnum::getThirdPartyRegisterTypeString(type),
-                               MyLuaModbusItem::getRegisterName(type)),
-                io->getExtendedAddr());
-            changed = true;
-        });
-    if (changed)
-        obxmigration::markMigrationModified(project, modified);
+    obxmigration::patchModbusZvRegSendOnChangeOf(project, obxmigration::migrationModbusIos(project), modified);
 }
 
 bool MyObxFileMigration::checkAtLeastOneWebServiceActive(const MyObxManager& project)

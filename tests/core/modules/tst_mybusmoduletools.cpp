@@ -1,5 +1,6 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "testmodule.h"
 
@@ -18,9 +19,13 @@ class TestMyBusModuleTools : public QObject
 private slots:
     void paramBlockFrame_data();
     void paramBlockFrame();
+    void oneVersionBlockAsList_data();
+    void oneVersionBlockAsList();
     void statusPushKeepsOnlyChanges();
     void snapshotListsReceivedIosOnly();
     void holdsType();
+    void numberedIoNames_data();
+    void numberedIoNames();
 };
 
 void TestMyBusModuleTools::paramBlockFrame_data()
@@ -86,6 +91,86 @@ void TestMyBusModuleTools::paramBlockFrame()
     }
 }
 
+void TestMyBusModuleTools::oneVersionBlockAsList_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("ownVersion");
+    QTest::addColumn<uint>("lastOldVersion");
+
+    auto block = [](std::initializer_list<qint32> values) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        for (qint32 value : values)
+            out << value;
+        return bytes;
+    };
+    QTest::newRow("own") << block({2, 9}) << 2 << 1u;
+    QTest::newRow("old 1") << block({1, 9}) << 2 << 1u;
+    QTest::newRow("old 0") << block({0}) << 2 << 1u;
+    QTest::newRow("old up to 3") << block({3, 9}) << 4 << 3u;
+    QTest::newRow("own above old 3") << block({4, 9}) << 4 << 3u;
+    QTest::newRow("unknown") << block({3, 9}) << 2 << 1u;
+    QTest::newRow("negative") << block({-2}) << 2 << 1u;
+    QTest::newRow("cut") << QByteArray(3, '\0') << 2 << 1u;
+    QTest::newRow("empty") << QByteArray() << 2 << 1u;
+}
+
+// A class block of one version reads, answers and logs as the block of a
+// list of that one version does.
+void TestMyBusModuleTools::oneVersionBlockAsList()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, ownVersion);
+    QFETCH(uint, lastOldVersion);
+
+    struct Outcome
+    {
+        int block = -1;
+        int status = -1;
+        qint64 position = -1;
+        qint32 version = -100;
+        QStringList lines;
+    };
+    const auto run = [&](const std::function<int(QDataStream&, qint32*)>& read) {
+        QByteArray data = bytes;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        Outcome outcome;
+        TestLog::Lines lines(false);
+        outcome.block = read(in, &outcome.version);
+        outcome.lines = lines.lines();
+        outcome.status = int(in.status());
+        outcome.position = buffer.pos();
+        return outcome;
+    };
+    const QString name = QStringLiteral("MyTorBaseModule");
+    const Outcome list = run([&](QDataStream& in, qint32* version) {
+        return int(MyBusModuleTools::beginParamBlock(in, name, QList<qint32>{ownVersion}, lastOldVersion, version));
+    });
+    const Outcome model = run([&](QDataStream& in, qint32*) {
+        bool familyRead = false;
+        MyBusModuleTools::readModelBlock(in, name, ownVersion, [&]() { familyRead = true; }, lastOldVersion);
+        return familyRead ? 1 : 0;
+    });
+    const bool familyExpected =
+        list.block == MyBusModuleTools::ParamBlockOwn || list.block == MyBusModuleTools::ParamBlockBaseOnly;
+    QCOMPARE(model.block, familyExpected ? 1 : 0);
+    QCOMPARE(model.status, list.status);
+    QCOMPARE(model.position, list.position);
+    QCOMPARE(model.lines, list.lines);
+    if (lastOldVersion == 1) {
+        const Outcome single = run([&](QDataStream& in, qint32* version) {
+            return int(MyBusModuleTools::beginParamBlock(in, name, qint32(ownVersion), version));
+        });
+        QCOMPARE(single.block, list.block);
+        QCOMPARE(single.status, list.status);
+        QCOMPARE(single.position, list.position);
+        QCOMPARE(single.version, list.version);
+        QCOMPARE(single.lines, list.lines);
+    }
+}
+
 void TestMyBusModuleTools::statusPushKeepsOnlyChanges()
 {
     TestModule module(Defs::XWIKA01, adr(8, 1), QVersionNumber(1), 3);
@@ -142,6 +227,40 @@ void TestMyBusModuleTools::holdsType()
     QVERIFY(MyBusModuleTools::holdsType(type, "QBaseModuleDefs::ModuleType"));
     QCOMPARE(MyBusModuleTools::typeNameOf(type), QStringLiteral("QBaseModuleDefs::ModuleType"));
     QCOMPARE(MyBusModuleTools::typeNameOf(QVariant()), QString());
+}
+
+void TestMyBusModuleTools::numberedIoNames_data()
+{
+    // Calls in order, each "pattern|model|count"; every answer must be what
+    // formatting the pattern gives, whatever the calls before it kept.
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("one series") << QStringList{"Input %1 %2|QUMA4|4"};
+    QTest::newRow("longer after shorter") << QStringList{"Input %1 %2|QUMA8|2", "Input %1 %2|QUMA8|8",
+                                                         "Input %1 %2|QUMA8|3"};
+    QTest::newRow("models apart") << QStringList{"Input %1 %2|QUMA4|4", "Input %1 %2|QUMA20|20",
+                                                 "Input %1 %2|QUMA4|4"};
+    QTest::newRow("language changed") << QStringList{"Output %1 %2|MIRE|8", "Sortie %2 du %1|MIRE|8",
+                                                     "Output %1 %2|MIRE|8"};
+    QStringList many;
+    for (int k = 0; k < 40; ++k)
+        many.append(QStringLiteral("Input %1 %2|M") + QString::number(k) + QStringLiteral("|2"));
+    many.append(QStringLiteral("Input %1 %2|M0|3"));
+    QTest::newRow("more series than kept") << many;
+}
+
+void TestMyBusModuleTools::numberedIoNames()
+{
+    QFETCH(QStringList, calls);
+
+    for (const QString& call : calls) {
+        const QStringList parts = call.split(QLatin1Char('|'));
+        const int count = parts.at(2).toInt();
+        const QStringList names = MyBusModuleTools::numberedIoNames(parts.at(0), parts.at(1), count);
+        QVERIFY2(names.size() >= count, qPrintable(call));
+        for (int k = 0; k < count; ++k)
+            QCOMPARE(names.at(k), parts.at(0).arg(parts.at(1), QString::number(k + 1)));
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyBusModuleTools)

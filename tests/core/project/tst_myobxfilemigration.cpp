@@ -172,6 +172,8 @@ private slots:
     void mixedDmxGroup_data();
     void mixedDmxGroup();
     void modbusRegisters();
+    void modbusRegistersInWholeCheck_data();
+    void modbusRegistersInWholeCheck();
     void webServices_data();
     void webServices();
     void parentModules();
@@ -606,6 +608,105 @@ void TestMyObxFileMigration::modbusRegisters()
     MyObxFileMigration::patchModbusZvRegDescription(fixture.project, again);
     MyObxFileMigration::patchModbusZvRegSendOnChange(fixture.project, again);
     QVERIFY(!again);
+}
+
+void TestMyObxFileMigration::modbusRegistersInWholeCheck_data()
+{
+    QTest::addColumn<QList<int>>("staleFirst");
+    QTest::addColumn<QList<int>>("staleSecond");
+    QTest::addColumn<QList<int>>("codes");
+
+    // Stale parts of each I/O's first register: 0 constants, 1 description,
+    // 2 send-on-change flag.
+    QTest::newRow("nothing stale") << QList<int>{} << QList<int>{} << QList<int>{};
+    QTest::newRow("second only") << QList<int>{} << QList<int>{0, 2} << QList<int>{12, 16};
+    QTest::newRow("all on both") << QList<int>{0, 1, 2} << QList<int>{0, 1, 2}
+                                 << QList<int>{12, 12, 16, 16, 16, 16};
+}
+
+// The whole check reports and patches the Modbus registers as the three
+// passes run one after the other do, in the same order, with I/Os of other
+// kinds between them.
+void TestMyObxFileMigration::modbusRegistersInWholeCheck()
+{
+    QFETCH(QList<int>, staleFirst);
+    QFETCH(QList<int>, staleSecond);
+    QFETCH(QList<int>, codes);
+
+    struct Built
+    {
+        MigrationProject fixture;
+        QList<MyAnalogInModbusIo*> modbusIos;
+    };
+    const auto build = [&](Built& built) {
+        MigrationSlotModule* first = built.fixture.module(QBaseModuleDefs::MODBUS, 7);
+        MigrationSlotModule* plain = built.fixture.module(QBaseModuleDefs::XQUMA04, 8);
+        MigrationSlotModule* second = built.fixture.module(QBaseModuleDefs::MODBUS, 9);
+        plain->add(new QInputIo(plain, 0));
+        first->add(new QInputIo(first, 0));
+        for (MigrationSlotModule* module : {first, second}) {
+            auto* io = module->add(new MyAnalogInModbusIo(module, 1));
+            io->createRegister();
+            built.modbusIos.append(io);
+        }
+        for (int k = 0; k < 2; ++k) {
+            MyAnalogInModbusIo* io = built.modbusIos.at(k);
+            const MyBaseModbusIo::RegisterType type = io->getRegisterTypeList().first();
+            MyLuaModbusItem& item = io->getLuaItem(type);
+            const QList<int>& stale = k == 0 ? staleFirst : staleSecond;
+            if (stale.contains(0)) {
+                QMap<int, QString> constants = item.getZvLuaConstants();
+                constants.insert(999, QStringLiteral("ZV_OLD"));
+                item.setZvLuaConstants(constants);
+            }
+            if (stale.contains(1))
+                item.getModbusZvItemRef().setModbus2zvRetInfo(QStringLiteral("old text"));
+            if (stale.contains(2))
+                item.getModbusZvItemRef().setSendOnChange(!item.getModbusZvItemConst().getSendOnChange());
+        }
+    };
+    const auto modbusEntries = [](const MigrationProject& fixture) {
+        QList<Info::ErrorItem> out;
+        for (const Info::ErrorItem& item : fixture.project.getConversionInfoConst().getErrors()) {
+            if (int(item.code) == 12 || int(item.code) == 16)
+                out.append(item);
+        }
+        return out;
+    };
+
+    Built whole;
+    build(whole);
+    const bool wholeModified = whole.fixture.run();
+
+    Built passes;
+    build(passes);
+    bool passesModified = false;
+    MyObxFileMigration::checkModbusLuaConstants(passes.fixture.project);
+    MyObxFileMigration::patchModbusZvRegDescription(passes.fixture.project, passesModified);
+    MyObxFileMigration::patchModbusZvRegSendOnChange(passes.fixture.project, passesModified);
+
+    const QList<Info::ErrorItem> wholeEntries = modbusEntries(whole.fixture);
+    const QList<Info::ErrorItem> passEntries = modbusEntries(passes.fixture);
+    QList<int> wholeCodes;
+    for (const Info::ErrorItem& item : wholeEntries)
+        wholeCodes.append(int(item.code));
+    QCOMPARE(wholeCodes, codes);
+    QCOMPARE(wholeEntries.size(), passEntries.size());
+    for (int k = 0; k < wholeEntries.size(); ++k) {
+        QCOMPARE(int(wholeEntries.at(k).level), int(passEntries.at(k).level));
+        QCOMPARE(wholeEntries.at(k).description, passEntries.at(k).description);
+        QCOMPARE(wholeEntries.at(k).object, passEntries.at(k).object);
+    }
+    if (passesModified)
+        QVERIFY(wholeModified);
+    for (int k = 0; k < 2; ++k) {
+        MyAnalogInModbusIo* io = whole.modbusIos.at(k);
+        const MyBaseModbusIo::RegisterType type = io->getRegisterTypeList().first();
+        QCOMPARE(io->getLuaItemConst(type).getModbusZvItemConst().getModbus2zvRetInfo(),
+                 MyLuaModbusItem::getRegisterDescription(type));
+        QCOMPARE(io->getLuaItemConst(type).getModbusZvItemConst().getSendOnChange(),
+                 MyBaseModbusIo::getDefaultSendOnChange(type));
+    }
 }
 
 void TestMyObxFileMigration::webServices_data()

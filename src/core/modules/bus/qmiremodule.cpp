@@ -20,9 +20,11 @@ QMireModule::~QMireModule() = default;
 
 void QMireModule::createIos()
 {
-    const QString pattern = tr("Output %1 %2");
+    const QStringList names =
+        MyBusModuleTools::numberedIoNames(tr("Output %1 %2"), QStringLiteral("MIRE"), OutputCount);
+    reserveOutputs(OutputCount);
     for (int k = 0; k < OutputCount; ++k)
-        appendOutput(pattern.arg(QStringLiteral("MIRE"), QString::number(k + 1)), 69, 68,
+        appendOutput(names.at(k), 69, 68,
                      QStringLiteral(":/Icons/TorBipOff"), QStringLiteral(":/Icons/TorBipOn"));
 }
 
@@ -46,4 +48,10 @@ void QMireModule::deSerializeParam(QDataStream& stream)
 {
     MyBusModuleTools::readModelBlock(stream, QStringLiteral("QMireModule"), ParamVersion,
                                      [&]() { MyBaseTorModule::deSerializeParam(stream); });
+}
+
+void QMireModule::deSerializeParam(MyByteReader& in)
+{
+    if (MyBusModuleTools::beginModelBlock(in, QStringLiteral("QMireModule"), ParamVersion))
+        MyBaseTorModule::deSerializeFamilyParam(in);
 }

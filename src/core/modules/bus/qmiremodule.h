@@ -15,6 +15,7 @@ public:
     QString getNodeIcon() const override;
     void serializeParam(QDataStream& stream) const override;
     void deSerializeParam(QDataStream& stream) override;
+    void deSerializeParam(MyByteReader& in) override;
 
     static QString getMenuIcon();
 

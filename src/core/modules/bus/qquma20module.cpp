@@ -22,9 +22,11 @@ void QQuma20Module::createIos()
 {
     m_enableForMemo = false;
     // The model's fixed text, not its reference name.
-    const QString pattern = tr("Input %1 %2");
+    const QStringList names =
+        MyBusModuleTools::numberedIoNames(tr("Input %1 %2"), QStringLiteral("QUMA20"), InputCount);
+    reserveInputs(InputCount);
     for (int k = 0; k < InputCount; ++k)
-        appendInput(pattern.arg(QStringLiteral("QUMA20"), QString::number(k + 1)),
+        appendInput(names.at(k),
                     QStringLiteral(":/Icons/Quma20IcoOff"), QStringLiteral(":/Icons/Quma20IcoOn"));
 }
 
@@ -48,4 +50,10 @@ void QQuma20Module::deSerializeParam(QDataStream& stream)
 {
     MyBusModuleTools::readModelBlock(stream, QStringLiteral("QQuma20Module"), ParamVersion,
                                      [&]() { MyBasequma0xModule::deSerializeParam(stream); });
+}
+
+void QQuma20Module::deSerializeParam(MyByteReader& in)
+{
+    if (MyBusModuleTools::beginModelBlock(in, QStringLiteral("QQuma20Module"), ParamVersion))
+        MyBasequma0xModule::deSerializeFamilyParam(in);
 }

@@ -171,3 +171,9 @@ void MyBasequma0xModule::deSerializeParam(QDataStream& stream)
     MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyQuma0xBaseModule"), ParamVersion,
                                      [&]() { QBaseModule::deSerializeParam(stream); });
 }
+
+void MyBasequma0xModule::deSerializeFamilyParam(MyByteReader& in)
+{
+    if (MyBusModuleTools::beginModelBlock(in, QStringLiteral("MyQuma0xBaseModule"), ParamVersion))
+        QBaseModule::deSerializeBaseParam(in);
+}

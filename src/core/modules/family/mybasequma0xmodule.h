@@ -34,6 +34,8 @@ public:
     static constexpr qint32 ParamVersion = 2;
 
 protected:
+    // The family block straight from its bytes, for the readers of the models.
+    void deSerializeFamilyParam(MyByteReader& in);
     MyBasequma0xModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     MyBasequma0xModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                        const QVersionNumber& version);
@@ -41,6 +43,8 @@ protected:
     // Creates the next input (its number is its list position) with the
     // family's pictures, hidden on touch screens, and the model's name and icons.
     QInputIo* appendInput(const QString& name, const QString& iconOff, const QString& iconOn);
+    // Room for the model's inputs, made once before they are appended.
+    void reserveInputs(int count) { m_inputs.reserve(count); }
 
 private:
     QList<QInputIo*> m_inputs;

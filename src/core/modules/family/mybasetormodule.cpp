@@ -148,3 +148,9 @@ void MyBaseTorModule::deSerializeParam(QDataStream& stream)
     MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyTorBaseModule"), ParamVersion,
                                      [&]() { QBaseModule::deSerializeParam(stream); });
 }
+
+void MyBaseTorModule::deSerializeFamilyParam(MyByteReader& in)
+{
+    if (MyBusModuleTools::beginModelBlock(in, QStringLiteral("MyTorBaseModule"), ParamVersion))
+        QBaseModule::deSerializeBaseParam(in);
+}

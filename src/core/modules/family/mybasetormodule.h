@@ -38,6 +38,8 @@ public:
     static constexpr qint32 ParamVersion = 2;
 
 protected:
+    // The family block straight from its bytes, for the readers of the models.
+    void deSerializeFamilyParam(MyByteReader& in);
     MyBaseTorModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
     MyBaseTorModule(const QBaseModuleDefs::ModuleType& type, const quint32& absoluteAdr,
                     const QVersionNumber& version);
@@ -46,6 +48,8 @@ protected:
     // and gives it the model's pictures for slots 0 and 1 and its icons.
     QTorIo* appendOutput(const QString& name, quint16 image0, quint16 image1, const QString& iconOff,
                          const QString& iconOn);
+    // Room for the model's outputs, made once before they are appended.
+    void reserveOutputs(int count) { m_outputs.reserve(count); }
 
 private:
     QList<QTorIo*> m_outputs;
