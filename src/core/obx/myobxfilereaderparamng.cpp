@@ -172,11 +172,10 @@ void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObje
 
 bool MyObxFileReader::loadParamNgModule()
 {
-    // Walked const: a non-const walk detaches the shared list, copying each block.
-    const QList<MyParamNgForObx> blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
+    for (const MyParamNgForObx& block : blocks) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
@@ -188,10 +187,9 @@ bool MyObxFileReader::loadParamNgModule()
 
 bool MyObxFileReader::loadParamNgIo()
 {
-    // Walked const: a non-const walk detaches the shared list, copying each block.
-    const QList<MyParamNgForObx> blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
+    for (const MyParamNgForObx& block : blocks) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);
@@ -203,13 +201,12 @@ bool MyObxFileReader::loadParamNgIo()
 
 bool MyObxFileReader::loadParamNg()
 {
-    // Walked const: a non-const walk detaches the shared list, copying each block.
-    const QList<MyParamNgForObx> blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
     // Modules and objects first, every object now existing; then the I/Os.
     const ParamNgObjectKeys keys(m_project);
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
+    for (const MyParamNgForObx& block : blocks) {
         switch (paramNgOwnerOf(block)) {
         case ParamNgOwner::Invalid:
             break;
@@ -224,7 +221,7 @@ bool MyObxFileReader::loadParamNg()
             break;
         }
     }
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
+    for (const MyParamNgForObx& block : blocks) {
         if (paramNgOwnerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = paramNgModuleOf(m_project, block);

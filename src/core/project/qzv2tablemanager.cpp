@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -96,32 +98,47 @@ int zv2HexDigit(char c)
 // no meaning.
 bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
 {
-    // Each character's digit value (a blank counts 0), -1 for any other:
-    // record lines are most of a project file.
+    // Each character's digit value (a blank counts 0), -1 for any other;
+    // and each pair's byte by the pair's two bytes as the machine reads them
+    // together, -1 when either is neither: record lines are most of a
+    // project file.
     static const struct Zv2HexValues
     {
         qint8 values[256];
+        std::vector<qint16> pairs;
         Zv2HexValues()
+            : pairs(65536, qint16(-1))
         {
             for (int c = 0; c < 256; ++c)
                 values[c] = isZv2HexOrBlank(char(c)) ? qint8(zv2HexDigit(char(c))) : qint8(-1);
+            for (int first = 0; first < 256; ++first) {
+                for (int second = 0; second < 256; ++second) {
+                    if (values[first] < 0 || values[second] < 0)
+                        continue;
+                    const uchar pair[2] = {uchar(first), uchar(second)};
+                    quint16 key = 0;
+                    std::memcpy(&key, pair, sizeof key);
+                    pairs[key] = qint16((values[first] << 4) | values[second]);
+                }
+            }
         }
     } table;
-    const qint8* values = table.values;
+    const qint16* pairs = table.pairs.data();
     const auto* in = reinterpret_cast<const uchar*>(line.constData());
     const int available = qMin(hexChars, line.size());
     // One pass over the pairs, checked as they are decoded; then the
     // characters past the last whole pair kept.
-    const int pairs = qMin(available / 2, outBytes);
+    const int count = qMin(available / 2, outBytes);
     int invalid = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const int high = values[in[2 * i]];
-        const int low = values[in[2 * i + 1]];
-        invalid |= high | low;
-        out[i] = quint8((high << 4) | low);
+    for (int i = 0; i < count; ++i) {
+        quint16 key = 0;
+        std::memcpy(&key, in + 2 * i, sizeof key);
+        const int value = pairs[key];
+        invalid |= value;
+        out[i] = quint8(value);
     }
-    for (int i = 2 * pairs; i < available; ++i)
-        invalid |= values[in[i]];
+    for (int i = 2 * count; i < available; ++i)
+        invalid |= table.values[in[i]];
     return invalid >= 0;
 }
 
@@ -324,6 +341,37 @@ void logZv2Refused(int table)
 }
 
 } // namespace
+
+// The blocks records read from lines are cut from, for one table.
+struct qZV2_TableManager::ReadRecordBlocks
+{
+    struct Block
+    {
+        quint8* bytes;
+        size_t size;
+    };
+    std::vector<Block> blocks;
+    quint8* next = nullptr;
+    quint8* end = nullptr;
+
+    bool owns(const void* record) const
+    {
+        const auto* at = static_cast<const quint8*>(record);
+        for (const Block& block : blocks) {
+            if (at >= block.bytes && at < block.bytes + block.size)
+                return true;
+        }
+        return false;
+    }
+
+    void release()
+    {
+        for (const Block& block : blocks)
+            std::free(block.bytes);
+        blocks.clear();
+        next = end = nullptr;
+    }
+};
 
 qZV2_TableManager::qZV2_TableManager()
     : m_mainCodec(QTextCodec::codecForName("Windows-1252"))
@@ -687,11 +735,46 @@ void qZV2_TableManager::removeUnhandledModuleFromzv2Table()
 
 void qZV2_TableManager::freeRecords()
 {
-    for (Records& records : m_tables) {
-        for (void* record : qAsConst(records))
-            freeTablePtr(record);
+    for (int table = 0; table < 256; ++table) {
+        Records& records = m_tables[table];
+        ReadRecordBlocks* blocks = m_readBlocks && !m_readBlocks[table].blocks.empty() ? &m_readBlocks[table] : nullptr;
+        for (void* record : qAsConst(records)) {
+            if (!blocks || !blocks->owns(record))
+                freeTablePtr(record);
+        }
         records.clear();
+        if (blocks)
+            blocks->release();
     }
+}
+
+quint8* qZV2_TableManager::takeReadRecord(int table, int size)
+{
+    if (!m_readBlocks)
+        m_readBlocks.reset(new ReadRecordBlocks[256]);
+    ReadRecordBlocks& pool = m_readBlocks[table & 0xFF];
+    if (pool.end - pool.next < size) {
+        // Each block holds twice the records of the one before, up to 4,096.
+        const size_t count = pool.blocks.empty() ? 32 : std::min<size_t>(pool.blocks.back().size / size_t(size) * 2, 4096);
+        const size_t bytes = count * size_t(size);
+        auto* block = static_cast<quint8*>(std::calloc(bytes, 1));
+        if (!block)
+            throw std::bad_alloc();
+        pool.blocks.push_back({block, bytes});
+        pool.next = block;
+        pool.end = block + bytes;
+    }
+    quint8* record = pool.next;
+    pool.next += size;
+    return record;
+}
+
+void qZV2_TableManager::giveReadRecordBack(int table, quint8* record, int size)
+{
+    ReadRecordBlocks& pool = m_readBlocks[table & 0xFF];
+    std::memset(record, 0, size_t(size));
+    if (record + size == pool.next)
+        pool.next = record;
 }
 
 void qZV2_TableManager::clearList()
@@ -706,32 +789,51 @@ void qZV2_TableManager::clearList()
     m_paramByPlace.clear();
 }
 
-bool qZV2_TableManager::addConverted(ZvTable56 table, void* record)
+bool qZV2_TableManager::addConverted(ZvTable56 table, quint8* record, int size)
 {
-    return AddInTable(table, record, 0) >= 0;
+    // As AddInTable, the record given back instead of freed.
+    if (!hasList(table)) {
+        qDebug().noquote() << "[ERROR] AddInTable table not found :" << int(table);
+        giveReadRecordBack(table, record, size);
+        return false;
+    }
+    Records& records = m_tables[table];
+    if (records.size() > 0xFFFF) {
+        qDebug().noquote() << "[ERROR] AddInTable record refused, table" << int(table);
+        if (!m_fullTables.contains(int(table)))
+            m_fullTables.append(int(table));
+        giveReadRecordBack(table, record, size);
+        return false;
+    }
+    records.append(record);
+    return true;
 }
 
 bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, QByteArray& line)
 {
-    auto* record = static_cast<quint8*>(allocateTablePtr(table));
-    if (!record)
+    const Zv2TableInfo& info = zv2Info(table);
+    if (info.size <= 0 || table == MyObxFileTables56::TableQtData) {
+        // Logged there; no record.
+        allocateTablePtr(table);
         return false;
-    const int size = GetStructSize(table, version);
-    const int hex = zv2Info(table).hex;
+    }
+    const int size = info.size;
+    const int hex = info.hex;
+    quint8* record = takeReadRecord(table, size);
     if (!decodeZv2HexPart(line, hex * 2, record, hex)) {
         logZv2Refused(table);
-        freeTablePtr(record);
+        giveReadRecordBack(table, record, size);
         return false;
     }
     if (hex < size && line.size() > hex * 2) {
         const int textLength = qMin(line.size() - hex * 2, size - hex);
         std::memcpy(record + hex, line.constData() + hex * 2, size_t(textLength));
     }
-    if (int(version) > getLastTableVersion(table)) {
-        freeTablePtr(record);
+    if (int(version) > info.version) {
+        giveReadRecordBack(table, record, size);
         return false;
     }
-    return addConverted(table, record);
+    return addConverted(table, record, size);
 }
 
 bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char version)
@@ -747,8 +849,8 @@ bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char v
         convertAsciiLineToStruct(spec.table, asVersion, line);
         return true;
     }
-    auto* record = static_cast<quint8*>(allocateTablePtr(spec.table));
     const int size = GetStructSize(spec.table, version);
+    quint8* record = takeReadRecord(spec.table, size);
     bool ok = true;
     switch (spec.conversion) {
     case Zv2Conversion::Fields: {
@@ -772,10 +874,10 @@ bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char v
     }
     if (!ok) {
         logZv2Refused(spec.table);
-        freeTablePtr(record);
+        giveReadRecordBack(spec.table, record, size);
         return true;
     }
-    addConverted(spec.table, record);
+    addConverted(spec.table, record, size);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <QVersionNumber>
 
+#include <memory>
 #include <set>
 
 class QBaseIo;
@@ -26,7 +27,8 @@ class QTextCodec;
 // the application header lines, the file and OS versions, the versions read).
 // A record's index in its list is its 16-bit offset in the master table.
 // Records are blocks from allocateTablePtr (or createFromObject); a list owns
-// its records and frees them with freeTablePtr.
+// its records and frees them with freeTablePtr. Records the line readers make
+// are the manager's own and go with it or with clearList.
 class qZV2_TableManager
 {
 public:
@@ -145,11 +147,18 @@ private:
     using Records = QVector<void*>;
 
     bool hasList(int table) const;
-    bool addConverted(ZvTable56 table, void* record);
+    // Records read from lines come from blocks of the manager, not one
+    // allocation each: taken zero-filled, given back (the last one taken)
+    // when the line is refused, freed with the blocks.
+    quint8* takeReadRecord(int table, int size);
+    void giveReadRecordBack(int table, quint8* record, int size);
+    bool addConverted(ZvTable56 table, quint8* record, int size);
     bool readFields(int reader, QByteArray& line, unsigned char version);
     void freeRecords();
 
     Records m_tables[256];
+    struct ReadRecordBlocks;
+    std::unique_ptr<ReadRecordBlocks[]> m_readBlocks;
     QMultiHash<QString, QVariant> m_qtData;
     QMap<quint64, QPair<unsigned char, unsigned short>> m_paramMap;
     // Reverse indexes: the identities at each place, lowest first.

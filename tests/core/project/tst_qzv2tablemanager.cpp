@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextCodec>
 #include <QtEndian>
 #include <QtTest>
@@ -174,6 +175,11 @@ private slots:
     void paramTolmAnyLaterVersion();
     void malformedLines_data();
     void malformedLines();
+    void refusedLineLeavesNoBytes_data();
+    void refusedLineLeavesNoBytes();
+    void readAndGivenRecordsTogether();
+    void fullTableRefusesReadLines_data();
+    void fullTableRefusesReadLines();
     void cameraPasswordNeverLogged();
     void createFromObject();
     void textField();
@@ -708,6 +714,139 @@ void TestQZV2TableManager::malformedLines()
     QCOMPARE(manager.GetTableCount(zv2T(table)), added ? 1 : 0);
     if (added)
         QCOMPARE(recordBytesZv2(manager, table, 0).left(record.size()).toHex(), record.toHex());
+}
+
+void TestQZV2TableManager::refusedLineLeavesNoBytes_data()
+{
+    QTest::addColumn<QString>("reader"); // empty: the generic conversion
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QByteArray>("good");
+    QTest::addColumn<QByteArray>("record"); // the good line's record, zero-padded
+    const QByteArray ones = QByteArray::fromHex("01");
+    QTest::newRow("bad digit late") << QString() << 3 << 4 << (QByteArray(60, 'f') + "zz") << QByteArray(" 1") << ones;
+    QTest::newRow("version above current") << QString() << 54 << 3 << QByteArray(568, 'e') << QByteArray(" 1") << ones;
+    QTest::newRow("bad digit before the text") << QString() << 1 << 5 << (QByteArray(38, 'f') + "z" + QByteArray(60, 'T'))
+                                     << QByteArray(" 1") << ones;
+    QTest::newRow("old fields") << "readModule" << 1 << 4 << QByteArray("0102ffffffffG000") << QByteArray("01") << ones;
+    QTest::newRow("camera bytes") << "readCameraList" << 54 << 0 << (QByteArray(400, 'c') + "xx")
+                                  << QByteArray("01") << ones;
+    QTest::newRow("ir data") << "readIrCodeData" << 241 << 1 << (QByteArray(300, '7') + "zz") << QByteArray("01")
+                             << ones;
+    QTest::newRow("touch-screen bytes") << "readParamTOLM" << 51 << 1 << (QByteArray(300, 'd') + "zz")
+                                        << QByteArray("01") << ones;
+}
+
+void TestQZV2TableManager::refusedLineLeavesNoBytes()
+{
+    // Read records share blocks: the bytes a refused line decoded before its
+    // fault must not show in the record read next.
+    QFETCH(QString, reader);
+    QFETCH(int, table);
+    QFETCH(int, version);
+    QFETCH(QByteArray, refused);
+    QFETCH(QByteArray, good);
+    QFETCH(QByteArray, record);
+    qZV2_TableManager manager;
+    const auto read = [&](QByteArray line) {
+        TestLog::Lines log(false);
+        if (reader.isEmpty())
+            return manager.convertAsciiLineToStruct(zv2T(table), quint8(version), line);
+        return (manager.*zv2ReadersByName().value(reader))(line, quint8(version));
+    };
+    for (int round = 0; round < 3; ++round) {
+        read(refused);
+        QCOMPARE(manager.GetTableCount(zv2T(table)), round);
+        const int goodVersion = reader.isEmpty() ? qZV2_TableManager::getLastTableVersion(zv2T(table)) : version;
+        if (reader.isEmpty()) {
+            QByteArray line = good;
+            QVERIFY(manager.convertAsciiLineToStruct(zv2T(table), quint8(goodVersion), line));
+        } else {
+            read(good);
+        }
+        QCOMPARE(manager.GetTableCount(zv2T(table)), round + 1);
+        const int size = qZV2_TableManager::GetStructSize(zv2T(table), 0);
+        QCOMPARE(recordBytesZv2(manager, table, round).toHex(), (record + QByteArray(size - record.size(), '\0')).toHex());
+    }
+}
+
+void TestQZV2TableManager::readAndGivenRecordsTogether()
+{
+    // Records read from lines and records given to AddInTable share a list;
+    // each is kept whole and freed once, over several clears.
+    qZV2_TableManager manager;
+    const int size = qZV2_TableManager::GetStructSize(zv2T(3), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray bytes(size, char(i));
+            if (i % 7 == 0) {
+                QCOMPARE(addBytesZv2(manager, 3, bytes), i);
+            } else {
+                QByteArray line = bytes.toHex();
+                QVERIFY(manager.convertAsciiLineToStruct(zv2T(3), 4, line));
+            }
+            QByteArray module = QByteArray::number(i).rightJustified(40, '0');
+            QVERIFY(manager.readModule(module, 5));
+        }
+        QCOMPARE(manager.GetTableCount(zv2T(3)), 300);
+        QCOMPARE(manager.GetTableCount(zv2T(1)), 300);
+        QSet<const void*> places;
+        for (int i = 0; i < 300; ++i) {
+            QCOMPARE(recordBytesZv2(manager, 3, i), QByteArray(size, char(i)));
+            places.insert(manager.getItemInObx(zv2T(3), quint16(i)));
+            places.insert(manager.getItemInObx(zv2T(1), quint16(i)));
+        }
+        QCOMPARE(places.size(), 600);
+        manager.clearList();
+        QCOMPARE(manager.GetTableCount(zv2T(3)), 0);
+    }
+    // Some left for the destructor.
+    QByteArray line(" 1");
+    QVERIFY(manager.convertAsciiLineToStruct(zv2T(3), 4, line));
+    QCOMPARE(addBytesZv2(manager, 3, QByteArray(1, 2)), 1);
+}
+
+void TestQZV2TableManager::fullTableRefusesReadLines_data()
+{
+    QTest::addColumn<QString>("reader"); // empty: the generic conversion
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("generic") << QString() << 4 << 2 << QByteArray(" 1");
+    QTest::newRow("old fields") << "readModule" << 1 << 4 << QByteArray("01");
+}
+
+void TestQZV2TableManager::fullTableRefusesReadLines()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, table);
+    QFETCH(int, version);
+    QFETCH(QByteArray, line);
+    qZV2_TableManager manager;
+    const auto read = [&]() {
+        QByteArray copy = line;
+        if (reader.isEmpty())
+            return manager.convertAsciiLineToStruct(zv2T(table), quint8(version), copy);
+        return (manager.*zv2ReadersByName().value(reader))(copy, quint8(version));
+    };
+    for (int i = 0; i < 0x10000; ++i) {
+        if (!read())
+            QFAIL("a line of a table not yet full refused");
+    }
+    QCOMPARE(manager.GetTableCount(zv2T(table)), 0x10000);
+    QVERIFY(manager.getFullTables().isEmpty());
+    for (int extra = 0; extra < 2; ++extra) {
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("[ERROR] AddInTable record refused, table %1").arg(table)));
+        QCOMPARE(read(), !reader.isEmpty());
+    }
+    QCOMPARE(manager.GetTableCount(zv2T(table)), 0x10000);
+    QCOMPARE(manager.getFullTables(), QList<int>{table});
+    QCOMPARE(recordBytesZv2(manager, table, 0xFFFF).left(1), QByteArray(1, 1));
+    manager.clearList();
+    QVERIFY(manager.getFullTables().isEmpty());
+    QVERIFY(read());
+    QCOMPARE(manager.GetTableCount(zv2T(table)), 1);
 }
 
 void TestQZV2TableManager::cameraPasswordNeverLogged()
