@@ -150,6 +150,16 @@ public:
 
     bool atEnd() const { return m_at >= m_end; }
 
+    // Whether the next line starts with c.
+    bool nextStartsWith(char c) const { return m_at < m_end && *m_at == c; }
+
+    // Passes over the next line.
+    void skip()
+    {
+        const auto* newline = static_cast<const char*>(std::memchr(m_at, '\n', size_t(m_end - m_at)));
+        m_at = newline ? newline + 1 : m_end;
+    }
+
     // The next line into line, whose room serves again.
     void next(int maxLength, bool& tooLong, QByteArray& line)
     {
@@ -673,6 +683,12 @@ void MyObxFileReader::readFirstPass(const QByteArray& content)
     ObxReaderLines lines(content);
     QByteArray bytes;
     while (!found && !lines.atEnd()) {
+        // A line starting with a blank names no section and changes no state:
+        // only the record lines of the two sections read here matter.
+        if (lines.nextStartsWith(' ') && table != MyObxFileTables56::TableParametreGlobal && int(table) != 128) {
+            lines.skip();
+            continue;
+        }
         bool tooLong = false;
         lines.next(MaxObxLineLength, tooLong, bytes);
         if (tooLong)

@@ -9,6 +9,7 @@
 #include <QTextCodec>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -342,7 +343,8 @@ void logZv2Refused(int table)
 
 } // namespace
 
-// The blocks records read from lines are cut from, for one table.
+// The blocks records read from lines are cut from, for one table; each
+// record is zero-filled when it is taken.
 struct qZV2_TableManager::ReadRecordBlocks
 {
     struct Block
@@ -757,7 +759,7 @@ quint8* qZV2_TableManager::takeReadRecord(int table, int size)
         // Each block holds twice the records of the one before, up to 4,096.
         const size_t count = pool.blocks.empty() ? 32 : std::min<size_t>(pool.blocks.back().size / size_t(size) * 2, 4096);
         const size_t bytes = count * size_t(size);
-        auto* block = static_cast<quint8*>(std::calloc(bytes, 1));
+        auto* block = static_cast<quint8*>(std::malloc(bytes));
         if (!block)
             throw std::bad_alloc();
         pool.blocks.push_back({block, bytes});
@@ -766,13 +768,13 @@ quint8* qZV2_TableManager::takeReadRecord(int table, int size)
     }
     quint8* record = pool.next;
     pool.next += size;
+    std::memset(record, 0, size_t(size));
     return record;
 }
 
 void qZV2_TableManager::giveReadRecordBack(int table, quint8* record, int size)
 {
     ReadRecordBlocks& pool = m_readBlocks[table & 0xFF];
-    std::memset(record, 0, size_t(size));
     if (record + size == pool.next)
         pool.next = record;
 }
@@ -1193,18 +1195,22 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
                                                   const QPair<ZvTable56, unsigned short>& place)
 {
     m_ioMap.insert(identity, place);
-    const quint32 key = zv2PlaceKey(place.first, place.second);
-    const auto lowest = m_ioByPlace.find(key);
-    if (lowest == m_ioByPlace.end())
-        m_ioByPlace.insert(key, identity);
-    else if (identity < lowest.value())
-        lowest.value() = identity;
+    std::vector<IoPlace>& places = m_ioByPlace[int(place.first) & 0xFF];
+    const size_t offset = place.second;
+    if (offset >= places.size())
+        places.resize(std::max(offset + 1, std::min(places.size() * 2, size_t(0x10000))));
+    IoPlace& lowest = places[offset];
+    if (!lowest.taken) {
+        lowest.taken = true;
+        lowest.identity = identity;
+    } else if (identity < lowest.identity) {
+        lowest.identity = identity;
+    }
 }
 
 void qZV2_TableManager::reserveIoPlaces(int count)
 {
     m_ioMap.reserve(m_ioMap.size() + count);
-    m_ioByPlace.reserve(m_ioByPlace.size() + count);
 }
 
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
@@ -1224,5 +1230,6 @@ unsigned long long qZV2_TableManager::getUsnFromParamZv2TableOffset(const unsign
 unsigned long long qZV2_TableManager::getUsnFromIoZv2TableOffset(const ZvTable56& table,
                                                                  const unsigned short& offset) const
 {
-    return m_ioByPlace.value(zv2PlaceKey(table, offset), 0);
+    const std::vector<IoPlace>& places = m_ioByPlace[int(table) & 0xFF];
+    return offset < places.size() && places[offset].taken ? places[offset].identity : 0;
 }

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class QBaseIo;
 class QBaseModule;
@@ -166,7 +167,13 @@ private:
     // An I/O's place as last registered; at each place the lowest identity
     // ever registered there.
     QHash<quint64, QPair<ZvTable56, unsigned short>> m_ioMap;
-    QHash<quint32, quint64> m_ioByPlace;
+    struct IoPlace
+    {
+        quint64 identity = 0;
+        bool taken = false;
+    };
+    // By table, then by offset.
+    std::vector<IoPlace> m_ioByPlace[256];
     unsigned int m_obxFileVersion = 0;
     QStringList m_appInfo;
     QList<QPair<int, quint32>> m_unhandledModules;

@@ -190,6 +190,8 @@ private slots:
     void texts();
     void pictures();
     void identityMaps();
+    void ioPlaceLowestIdentity_data();
+    void ioPlaceLowestIdentity();
     void qtDataAndHeader();
     void versionsAndCodecs();
     void clearListKeeps();
@@ -1117,6 +1119,41 @@ void TestQZV2TableManager::identityMaps()
     QCOMPARE(tables.getIoZv2TableOffsetFromUsn(0x77ul), qMakePair(zv2T(39), static_cast<unsigned short>(0)));
     QCOMPARE(addBytesZv2(tables, 9, QByteArray(1, 1), 0x88ull), 0);
     QCOMPARE(tables.getIoZv2TableOffsetFromUsn(0x88ul), qMakePair(zv2T(255), static_cast<unsigned short>(0)));
+}
+
+void TestQZV2TableManager::ioPlaceLowestIdentity_data()
+{
+    // Registrations and queries as (table, offset, identity) triples.
+    QTest::addColumn<QVector<quint64>>("registered");
+    QTest::addColumn<QVector<quint64>>("expected");
+    QTest::newRow("nothing") << QVector<quint64>() << QVector<quint64>{2, 0, 0, 39, 0xFFFF, 0};
+    QTest::newRow("lowest wins whatever the order")
+        << QVector<quint64>{2, 7, 0x50, 2, 7, 0x30, 2, 7, 0x40} << QVector<quint64>{2, 7, 0x30, 2, 6, 0, 2, 8, 0};
+    QTest::newRow("zero registered stays") << QVector<quint64>{2, 3, 0, 2, 3, 0x10} << QVector<quint64>{2, 3, 0};
+    QTest::newRow("tables apart") << QVector<quint64>{2, 1, 0x21, 39, 1, 0x22, 255, 1, 0x23}
+                                  << QVector<quint64>{2, 1, 0x21, 39, 1, 0x22, 255, 1, 0x23, 3, 1, 0};
+    QTest::newRow("far offsets") << QVector<quint64>{2, 0xFFFF, 0x99, 2, 40000, 0x98, 2, 0, 0x97}
+                                 << QVector<quint64>{2, 0xFFFF, 0x99, 2, 40000, 0x98, 2, 0, 0x97, 2, 40001, 0};
+    QTest::newRow("moved identity keeps the old place")
+        << QVector<quint64>{2, 4, 0x61, 39, 2, 0x61} << QVector<quint64>{2, 4, 0x61, 39, 2, 0x61};
+}
+
+void TestQZV2TableManager::ioPlaceLowestIdentity()
+{
+    QFETCH(QVector<quint64>, registered);
+    QFETCH(QVector<quint64>, expected);
+    qZV2_TableManager manager;
+    for (int i = 0; i + 2 < registered.size(); i += 3)
+        manager.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(registered.at(i + 2)),
+                                          qMakePair(zv2T(int(registered.at(i))), quint16(registered.at(i + 1))));
+    // Kept over a clear of the records.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i + 2 < expected.size(); i += 3) {
+            QCOMPARE(manager.getUsnFromIoZv2TableOffset(zv2T(int(expected.at(i))), quint16(expected.at(i + 1))),
+                     static_cast<unsigned long long>(expected.at(i + 2)));
+        }
+        manager.clearList();
+    }
 }
 
 void TestQZV2TableManager::qtDataAndHeader()
