@@ -138,7 +138,8 @@ QString obxReaderVersionText(const QVersionNumber& version)
 // The lines of a whole project file read at once, taken as a device in
 // text mode gives them: each without its LF and the CR before it (and one
 // more CR left by the text mode's CR LF). A line of maxLength bytes or more
-// is skipped whole and comes back empty with tooLong set.
+// is skipped whole and comes back empty with tooLong set. A line refers to
+// the content's bytes (no NUL after it) and is valid while the content is.
 class ObxReaderLines
 {
 public:
@@ -177,8 +178,11 @@ public:
         int kept = int(length);
         for (int cr = newline ? 2 : 1; cr > 0 && kept > 0 && start[kept - 1] == '\r'; --cr)
             --kept;
-        line.resize(kept);
-        std::memcpy(line.data(), start, size_t(kept));
+        // The content's own bytes, not copied: line must not outlive it.
+        if (kept > 0)
+            line.setRawData(start, uint(kept));
+        else
+            line.clear();
     }
 
 private:
@@ -450,9 +454,10 @@ int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsi
             return LineTableName;
         }
     }
-    if (line.startsWith('*') || version == VersionExpected)
+    const char first = line.isEmpty() ? '\0' : line.constData()[0];
+    if (first == '*' || version == VersionExpected)
         return LineIgnore;
-    if (line.startsWith(' '))
+    if (first == ' ')
         return LineRecord;
     if (table == 246 || table == 128)
         return LineRecord;

@@ -794,7 +794,7 @@ void qZV2_TableManager::clearList()
 bool qZV2_TableManager::addConverted(ZvTable56 table, quint8* record, int size)
 {
     // As AddInTable, the record given back instead of freed.
-    if (!hasList(table)) {
+    if (!zv2Info(table).list) {
         qDebug().noquote() << "[ERROR] AddInTable table not found :" << int(table);
         giveReadRecordBack(table, record, size);
         return false;
