@@ -3,6 +3,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/project/qobxtools.h"
 
 #include <QDebug>
@@ -99,48 +100,25 @@ int zv2HexDigit(char c)
 // no meaning.
 bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
 {
-    // Each character's digit value (a blank counts 0), -1 for any other;
-    // and each pair's byte by the pair's two bytes as the machine reads them
-    // together, -1 when either is neither: record lines are most of a
-    // project file.
+    // Each character's digit value (a blank counts 0), -1 for any other.
     static const struct Zv2HexValues
     {
         qint8 values[256];
-        std::vector<qint16> pairs;
         Zv2HexValues()
-            : pairs(65536, qint16(-1))
         {
             for (int c = 0; c < 256; ++c)
                 values[c] = isZv2HexOrBlank(char(c)) ? qint8(zv2HexDigit(char(c))) : qint8(-1);
-            for (int first = 0; first < 256; ++first) {
-                for (int second = 0; second < 256; ++second) {
-                    if (values[first] < 0 || values[second] < 0)
-                        continue;
-                    const uchar pair[2] = {uchar(first), uchar(second)};
-                    quint16 key = 0;
-                    std::memcpy(&key, pair, sizeof key);
-                    pairs[key] = qint16((values[first] << 4) | values[second]);
-                }
-            }
         }
     } table;
-    const qint16* pairs = table.pairs.data();
-    const auto* in = reinterpret_cast<const uchar*>(line.constData());
     const int available = qMin(hexChars, line.size());
-    // One pass over the pairs, checked as they are decoded; then the
-    // characters past the last whole pair kept.
+    // The pairs, checked as they are decoded; then the characters past the
+    // last whole pair kept.
     const int count = qMin(available / 2, outBytes);
-    int invalid = 0;
-    for (int i = 0; i < count; ++i) {
-        quint16 key = 0;
-        std::memcpy(&key, in + 2 * i, sizeof key);
-        const int value = pairs[key];
-        invalid |= value;
-        out[i] = quint8(value);
-    }
+    bool valid = MyObxFileTools::decodeHexPairs(line.constData(), count, out, true);
+    const auto* in = reinterpret_cast<const uchar*>(line.constData());
     for (int i = 2 * count; i < available; ++i)
-        invalid |= table.values[in[i]];
-    return invalid >= 0;
+        valid = valid && table.values[in[i]] >= 0;
+    return valid;
 }
 
 // One field of an older table version: its byte offset and width in the
