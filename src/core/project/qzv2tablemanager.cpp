@@ -17,6 +17,10 @@
 #include <new>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // One row of the table catalogue.
@@ -31,40 +35,48 @@ struct Zv2TableInfo
 
 using Zv2Catalogue = std::array<Zv2TableInfo, 256>;
 
-Zv2Catalogue buildZv2Catalogue()
+struct Zv2CatalogueRow
+{
+    int table, version, size, hex;
+};
+
+constexpr Zv2CatalogueRow zv2CatalogueRows[] = {
+    {1, 5, 84, 20},     {2, 7, 100, 36},    {3, 4, 36, 36},     {4, 2, 20, 20},     {5, 4, 92, 28},
+    {6, 4, 12, 12},     {8, 4, 84, 20},     {9, 5, 84, 20},     {10, 2, 8, 8},      {11, 3, 88, 24},
+    {12, 3, 40, 40},    {13, 4, 20, 20},    {14, 10, 198, 198}, {15, 2, 68, 4},     {16, 2, 12, 12},
+    {19, 2, 8, 8},      {20, 4, 96, 32},    {21, 4, 36, 36},    {22, 7, 96, 32},    {23, 1, 8, 8},
+    {24, 1, 128, 1},    {25, 2, 80, 16},    {26, 2, 20, 20},    {28, 4, 132, 132},  {32, 2, 104, 40},
+    {33, 2, 80, 16},    {34, 2, 8, 8},      {35, 2, 68, 4},     {36, 2, 88, 24},    {37, 1, 8, 8},
+    {38, 3, 16, 16},    {39, 3, 84, 20},    {40, 2, 8, 8},      {41, 4, 52, 52},    {42, 1, 8, 8},
+    {43, 1, 72, 8},     {44, 2, 220, 204},  {45, 1, 100, 100},  {46, 1, 20, 20},    {48, 3, 100, 100},
+    {49, 2, 24, 24},    {50, 4, 260, 260},  {51, 3, 204, 204},  {53, 2, 8, 8},      {54, 2, 348, 284},
+    {55, 2, 44, 44},    {128, 1, -1, -1},   {241, 1, 516, 516},
+};
+
+constexpr int zv2BlankTables[] = {3,  4,  5,  9,  10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26,
+                                  28, 33, 34, 35, 36, 38, 39, 40, 42, 43, 45, 48, 49, 50, 51, 54, 241};
+
+constexpr Zv2Catalogue buildZv2Catalogue()
 {
     Zv2Catalogue c{};
-    struct Row { int table, version, size, hex; };
-    static const Row rows[] = {
-        {1, 5, 84, 20},     {2, 7, 100, 36},    {3, 4, 36, 36},     {4, 2, 20, 20},     {5, 4, 92, 28},
-        {6, 4, 12, 12},     {8, 4, 84, 20},     {9, 5, 84, 20},     {10, 2, 8, 8},      {11, 3, 88, 24},
-        {12, 3, 40, 40},    {13, 4, 20, 20},    {14, 10, 198, 198}, {15, 2, 68, 4},     {16, 2, 12, 12},
-        {19, 2, 8, 8},      {20, 4, 96, 32},    {21, 4, 36, 36},    {22, 7, 96, 32},    {23, 1, 8, 8},
-        {24, 1, 128, 1},    {25, 2, 80, 16},    {26, 2, 20, 20},    {28, 4, 132, 132},  {32, 2, 104, 40},
-        {33, 2, 80, 16},    {34, 2, 8, 8},      {35, 2, 68, 4},     {36, 2, 88, 24},    {37, 1, 8, 8},
-        {38, 3, 16, 16},    {39, 3, 84, 20},    {40, 2, 8, 8},      {41, 4, 52, 52},    {42, 1, 8, 8},
-        {43, 1, 72, 8},     {44, 2, 220, 204},  {45, 1, 100, 100},  {46, 1, 20, 20},    {48, 3, 100, 100},
-        {49, 2, 24, 24},    {50, 4, 260, 260},  {51, 3, 204, 204},  {53, 2, 8, 8},      {54, 2, 348, 284},
-        {55, 2, 44, 44},    {128, 1, -1, -1},   {241, 1, 516, 516},
-    };
-    for (const Row& row : rows) {
+    for (const Zv2CatalogueRow& row : zv2CatalogueRows) {
         Zv2TableInfo& info = c[size_t(row.table)];
         info.version = row.version;
         info.size = row.size;
         info.hex = row.hex;
         info.list = row.size > 0 && row.table != 37;
     }
-    static const int blanks[] = {3,  4,  5,  9,  10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26,
-                                 28, 33, 34, 35, 36, 38, 39, 40, 42, 43, 45, 48, 49, 50, 51, 54, 241};
-    for (int table : blanks)
+    for (int table : zv2BlankTables)
         c[size_t(table)].blank = true;
     return c;
 }
 
-const Zv2TableInfo& zv2Info(int table)
+// Built when compiled: looked up for every record.
+constexpr Zv2Catalogue zv2Catalogue = buildZv2Catalogue();
+
+inline const Zv2TableInfo& zv2Info(int table)
 {
-    static const Zv2Catalogue catalogue = buildZv2Catalogue();
-    return catalogue[size_t(table & 0xFF)];
+    return zv2Catalogue[size_t(table & 0xFF)];
 }
 
 int zv2TextFieldLength(int table)
@@ -119,6 +131,50 @@ bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int out
     for (int i = 2 * count; i < available; ++i)
         valid = valid && table.values[in[i]] >= 0;
     return valid;
+}
+
+// Writes count bytes as two characters each, lower case, a leading zero
+// digit as a blank: lines are most of a project file.
+void encodeZv2HexPart(const quint8* bytes, int count, char* out)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: each digit's character, then the pairs woven.
+    const __m128i lowNibble = _mm_set1_epi8(0x0F);
+    const __m128i zeroChar = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i letterGap = _mm_set1_epi8('a' - '0' - 10);
+    const __m128i blankGap = _mm_set1_epi8(' ' - '0');
+    const __m128i zero = _mm_setzero_si128();
+    const auto digitChars = [&](__m128i digits) {
+        const __m128i isLetter = _mm_cmpgt_epi8(digits, nine);
+        return _mm_add_epi8(_mm_add_epi8(digits, zeroChar), _mm_and_si128(isLetter, letterGap));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(b, 4), lowNibble);
+        const __m128i low = _mm_and_si128(b, lowNibble);
+        const __m128i highChars =
+            _mm_add_epi8(digitChars(high), _mm_and_si128(_mm_cmpeq_epi8(high, zero), blankGap));
+        const __m128i lowChars = digitChars(low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(highChars, lowChars));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(highChars, lowChars));
+    }
+#endif
+    static const struct HexPairs
+    {
+        char pair[256][2];
+        HexPairs()
+        {
+            static const char digits[] = "0123456789abcdef";
+            for (int value = 0; value < 256; ++value) {
+                pair[value][0] = value < 0x10 ? ' ' : digits[value >> 4];
+                pair[value][1] = digits[value & 0x0F];
+            }
+        }
+    } hexPairs;
+    for (; i < count; ++i)
+        std::memcpy(out + 2 * i, hexPairs.pair[bytes[i]], 2);
 }
 
 // One field of an older table version: its byte offset and width in the
@@ -557,25 +613,10 @@ QByteArray qZV2_TableManager::getRecordLine(ZvTable56 table, int offset) const
         const void* nul = std::memchr(bytes + hex, '\0', size_t(textLength));
         text = nul ? int(static_cast<const quint8*>(nul) - (bytes + hex)) : textLength;
     }
-    // Written in place, two characters a byte from a table: lines are most of
-    // a project file. A leading zero digit is written as a blank.
-    static const struct HexPairs
-    {
-        char pair[256][2];
-        HexPairs()
-        {
-            static const char digits[] = "0123456789abcdef";
-            for (int value = 0; value < 256; ++value) {
-                pair[value][0] = value < 0x10 ? ' ' : digits[value >> 4];
-                pair[value][1] = digits[value & 0x0F];
-            }
-        }
-    } hexPairs;
     QByteArray line(hex * 2 + text, Qt::Uninitialized);
     char* out = line.data();
-    for (int i = 0; i < hex; ++i, out += 2)
-        std::memcpy(out, hexPairs.pair[bytes[i]], 2);
-    std::memcpy(out, bytes + hex, size_t(text));
+    encodeZv2HexPart(bytes, hex, out);
+    std::memcpy(out + hex * 2, bytes + hex, size_t(text));
     return line;
 }
 
@@ -812,6 +853,11 @@ bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigne
     if (int(version) > info.version) {
         giveReadRecordBack(table, record, size);
         return false;
+    }
+    Records& records = m_tables[table];
+    if (info.list && records.size() <= 0xFFFF) {
+        records.append(record);
+        return true;
     }
     return addConverted(table, record, size);
 }

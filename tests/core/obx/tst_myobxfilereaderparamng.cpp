@@ -168,6 +168,7 @@ private slots:
     void savedProjectReopensWithItsBlocks();
     void blockLinesOfAFile_data();
     void blockLinesOfAFile();
+    void runsOfBlocksOfOneAddress();
 };
 
 void TestMyObxFileReaderParamNg::initTestCase()
@@ -589,6 +590,61 @@ void TestMyObxFileReaderParamNg::blockLinesOfAFile()
         QStringLiteral("%1 line(s) of the project file could not be read and have been left out.").arg(unread)};
     QCOMPARE(unreadEntries, unread > 0 ? expected : QStringList());
     QCOMPARE(log.lines().filter(QStringLiteral("Unable to deserialize data")).size(), undecoded);
+}
+
+void TestMyObxFileReaderParamNg::runsOfBlocksOfOneAddress()
+{
+    // Blocks of one address come together: each block of a run is still
+    // applied or reported on its own, and a run of another address between
+    // two runs of the same one changes nothing.
+    MyObxManager source;
+    buildParamNgProject(source);
+    QBaseIo* sourceIo = source.getModuleFromAddress(RelaysAParamNg)->getIo(QBaseIoDefs::TypeTorIo, 2);
+    sourceIo->setImageXolm05(QStringLiteral("run"), QBaseIo::ImageXolm05);
+    QByteArray ioBytes;
+    {
+        QDataStream out(&ioBytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        sourceIo->serializeParam(out);
+    }
+
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyObxFileReader reader(project);
+    // Stored last first: applied in this order.
+    const QList<MyParamNgForObx> applied{
+        paramNgRecord(0x06000099, QBaseIoDefs::TypeTorIo, 0), paramNgRecord(0x06000099, QBaseIoDefs::TypeTorIo, 1),
+        paramNgRecord(0xF9000001),
+        paramNgRecord(0xF9000001),
+        paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 2, ioBytes),
+        paramNgRecord(0x06000099),
+        paramNgRecord(RelaysBParamNg, QBaseIoDefs::TypeTorIo, 2, ioBytes),
+    };
+    for (auto it = applied.crbegin(); it != applied.crend(); ++it)
+        storeParamNg(reader, *it);
+    {
+        TestLog::Lines log(false);
+        QVERIFY(reader.loadParamNgIo());
+        QCOMPARE(log.lines(), QStringList({"Module not found 100663449", "Module not found 100663449",
+                                           "Item does not have a known ModType 0xf9000001",
+                                           "Item does not have a known ModType 0xf9000001",
+                                           "Module not found 100663449"}));
+    }
+    QCOMPARE(project.getModuleFromAddress(RelaysAParamNg)
+                 ->getIo(QBaseIoDefs::TypeTorIo, 2)
+                 ->getImageXolm05(QBaseIo::ImageXolm05),
+             QStringLiteral("run"));
+    QCOMPARE(project.getModuleFromAddress(RelaysBParamNg)
+                 ->getIo(QBaseIoDefs::TypeTorIo, 2)
+                 ->getImageXolm05(QBaseIo::ImageXolm05),
+             QStringLiteral("run"));
+    {
+        TestLog::Lines log(false);
+        QVERIFY(reader.loadParamNg());
+        // Each of the two walks names every block of the missing module.
+        QCOMPARE(log.lines().count(QStringLiteral("Module not found 100663449")), 6);
+        QCOMPARE(log.lines().count(QStringLiteral("Item does not have a known ModType 0xf9000001")), 4);
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileReaderParamNg)

@@ -164,6 +164,8 @@ private slots:
     void lineRoundTrip_data();
     void lineRoundTrip();
     void lineDigits();
+    void recordLineEveryByte_data();
+    void recordLineEveryByte();
     void emptyAndFullText();
     void generic_data();
     void generic();
@@ -460,6 +462,43 @@ void TestQZV2TableManager::lineDigits()
     QVERIFY(manager.convertAsciiLineToStruct(zv2T(6), 4, lower));
     QCOMPARE(recordBytesZv2(manager, 6, 1), QByteArray::fromHex("050aab10") + QByteArray(8, '\0'));
     QCOMPARE(recordBytesZv2(manager, 6, 2), QByteArray::fromHex("050aab10") + QByteArray(8, '\0'));
+}
+
+void TestQZV2TableManager::recordLineEveryByte_data()
+{
+    QTest::addColumn<int>("table");
+    for (const int table : {6, 3, 1, 28, 50, 241})
+        QTest::addRow("table %d", table) << table;
+}
+
+// Every byte value in every place of the hex part, against the form written
+// a byte at a time; read back, the same bytes.
+void TestQZV2TableManager::recordLineEveryByte()
+{
+    QFETCH(int, table);
+    const int size = qZV2_TableManager::GetStructSize(zv2T(table), 0);
+    const int hex = qZV2_TableManager::GetStructSize_NoText(zv2T(table), 0);
+    static const char digits[] = "0123456789abcdef";
+    qZV2_TableManager manager;
+    for (int shift = 0; shift < 256; ++shift) {
+        QByteArray bytes(size, '\0');
+        QByteArray expected;
+        for (int i = 0; i < hex; ++i) {
+            const int value = (i * 37 + shift) & 0xFF;
+            bytes[i] = char(value);
+            expected.append(value < 0x10 ? ' ' : digits[value >> 4]).append(digits[value & 0x0F]);
+        }
+        if (hex < size) {
+            bytes.replace(hex, 3, "abc");
+            expected.append("abc");
+        }
+        QCOMPARE(addBytesZv2(manager, table, bytes), 2 * shift);
+        QByteArray line = manager.getRecordLine(zv2T(table), 2 * shift);
+        QCOMPARE(line, expected);
+        QVERIFY(manager.convertAsciiLineToStruct(zv2T(table), quint8(qZV2_TableManager::getLastTableVersion(zv2T(table))),
+                                                 line));
+        QCOMPARE(recordBytesZv2(manager, table, 2 * shift + 1).toHex(), bytes.toHex());
+    }
 }
 
 void TestQZV2TableManager::emptyAndFullText()
