@@ -214,11 +214,13 @@ constexpr int ObxReaderParamNgHeader = 9 + 16;
 // ends at its NUL: the form the reader takes straight from the bytes.
 bool isObxReaderParamNgValue(const QByteArray& raw)
 {
-    // Registered when the known types' ids were gathered.
-    static const bool known = obxReaderQtDataTypeIds().contains(QByteArray(MyParamNgForObx::metatypeName()));
     static const char head[ObxReaderParamNgHeader] = {0, 0, 4, 0, 0, 0, 0, 0, 16, 'M', 'y', 'P', 'a',
                                                       'r', 'a', 'm', 'N', 'g', 'F', 'o', 'r', 'O', 'b', 'x', 0};
-    return raw.size() >= ObxReaderParamNgHeader && std::memcmp(raw.constData(), head, sizeof(head)) == 0 && known;
+    if (raw.size() < ObxReaderParamNgHeader || std::memcmp(raw.constData(), head, sizeof(head)) != 0)
+        return false;
+    // Registered when the known types' ids were gathered, at the first such value.
+    static const bool known = obxReaderQtDataTypeIds().contains(QByteArray(MyParamNgForObx::metatypeName()));
+    return known;
 }
 
 // The bytes of each Qt-data line, decoded into room kept from line to line;

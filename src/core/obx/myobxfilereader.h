@@ -286,11 +286,11 @@ public:
     // The older QtData items: door stations associated with an XUPOK02 master,
     // then old module and I/O blocks. Always true.
     bool loadParamFromOldStorage();
-    // The QtData items of a record type, most recently stored first; an item
-    // that is not of that type is skipped.
     // The "MyParamNgForObx" items, most recently stored first; valid until
     // the next call or the next opening.
     const std::vector<MyParamNgForObx>& paramNgBlocks();
+    // The QtData items of a record type, most recently stored first; an item
+    // that is not of that type is skipped.
     template <typename Record>
     QList<Record> storedQtDataRecords() const
     {
