@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #ifdef __SSE2__
@@ -780,7 +779,7 @@ quint8* qZV2_TableManager::takeReadRecord(int table, int size)
         const size_t bytes = count * size_t(size);
         auto* block = static_cast<quint8*>(std::malloc(bytes));
         if (!block)
-            throw std::bad_alloc();
+            return nullptr;
         pool.blocks.push_back({block, bytes});
         pool.next = block;
         pool.end = block + bytes;
@@ -841,6 +840,8 @@ bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigne
     const int size = info.size;
     const int hex = info.hex;
     quint8* record = takeReadRecord(table, size);
+    if (!record)
+        return false;
     if (!decodeZv2HexPart(line, hex * 2, record, hex)) {
         logZv2Refused(table);
         giveReadRecordBack(table, record, size);
@@ -877,6 +878,8 @@ bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char v
     }
     const int size = GetStructSize(spec.table, version);
     quint8* record = takeReadRecord(spec.table, size);
+    if (!record)
+        return true;
     bool ok = true;
     switch (spec.conversion) {
     case Zv2Conversion::Fields: {

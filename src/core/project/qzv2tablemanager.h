@@ -149,8 +149,9 @@ private:
 
     bool hasList(int table) const;
     // Records read from lines come from blocks of the manager, not one
-    // allocation each: taken zero-filled, given back (the last one taken)
-    // when the line is refused, freed with the blocks.
+    // allocation each: taken zero-filled (null when no memory is left),
+    // given back (the last one taken) when the line is refused, freed with
+    // the blocks.
     quint8* takeReadRecord(int table, int size);
     void giveReadRecordBack(int table, quint8* record, int size);
     bool addConverted(ZvTable56 table, quint8* record, int size);
