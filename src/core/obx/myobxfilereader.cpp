@@ -35,7 +35,7 @@ struct ObxReaderSectionName
 };
 
 // Every line that names a section, with the section it opens.
-const ObxReaderSectionName obxReaderSectionNames[] = {
+constexpr ObxReaderSectionName obxReaderSectionNames[] = {
     {"Modules", 1},          {"Inputs", 2},           {"Link", 3},
     {"Condition", 4},        {"Horloge", 5},          {"Parametre 8", 6},
     {"MyHouse", 8},          {"Memo", 9},             {"Memo List", 10},
@@ -58,16 +58,18 @@ const ObxReaderSectionName obxReaderSectionNames[] = {
 };
 
 // Longest section name: a longer line names no section and is not hashed.
-int obxReaderLongestSectionName()
+constexpr int obxReaderLongestSectionName()
 {
-    static const int longest = [] {
+    int longest = 0;
+    for (const ObxReaderSectionName& entry : obxReaderSectionNames) {
         int length = 0;
-        for (const ObxReaderSectionName& entry : obxReaderSectionNames)
-            length = qMax(length, int(qstrlen(entry.name)));
-        return length;
-    }();
+        while (entry.name[length] != '\0')
+            ++length;
+        longest = length > longest ? length : longest;
+    }
     return longest;
 }
+constexpr int ObxReaderLongestSectionName = obxReaderLongestSectionName();
 
 const QHash<QByteArray, int>& obxReaderSectionHash()
 {
@@ -82,28 +84,39 @@ const QHash<QByteArray, int>& obxReaderSectionHash()
 
 using ObxReaderRecordReader = bool (qZV2_TableManager::*)(QByteArray&, unsigned char);
 
-// Sections read in their own version by the store's table readers.
-const QHash<int, ObxReaderRecordReader>& obxReaderRecordReaders()
+// Sections read in their own version by the store's table readers, by
+// section number (null for the others): looked up for every record line.
+struct ObxReaderRecordReaders
 {
-    static const QHash<int, ObxReaderRecordReader> readers = {
-        {1, &qZV2_TableManager::readModule},          {5, &qZV2_TableManager::readHorloge},
-        {8, &qZV2_TableManager::readHouseList},       {9, &qZV2_TableManager::readMemo},
-        {10, &qZV2_TableManager::readMemoList},       {11, &qZV2_TableManager::readAmbiance},
-        {15, &qZV2_TableManager::readPlage},          {16, &qZV2_TableManager::readPlageList},
-        {19, &qZV2_TableManager::readAmbianceList},   {20, &qZV2_TableManager::readVariable},
-        {22, &qZV2_TableManager::readVarSys},         {23, &qZV2_TableManager::readStrIo},
-        {24, &qZV2_TableManager::readStr},            {25, &qZV2_TableManager::readAmbianceGroup},
-        {26, &qZV2_TableManager::readAmbianceAct},    {32, &qZV2_TableManager::readPeriodic},
-        {33, &qZV2_TableManager::readStation},        {34, &qZV2_TableManager::readStationList},
-        {35, &qZV2_TableManager::readStationGroup},   {36, &qZV2_TableManager::readIrCode},
-        {38, &qZV2_TableManager::readDepend},         {39, &qZV2_TableManager::readZone},
-        {40, &qZV2_TableManager::readZoneList},       {42, &qZV2_TableManager::readPictureList},
-        {43, &qZV2_TableManager::readPicture},        {44, &qZV2_TableManager::readFunction},
-        {51, &qZV2_TableManager::readParamTOLM},      {54, &qZV2_TableManager::readCameraList},
-        {241, &qZV2_TableManager::readIrCodeData},
-    };
-    return readers;
-}
+    ObxReaderRecordReader bySection[256] = {};
+
+    ObxReaderRecordReaders()
+    {
+        static const struct
+        {
+            int section;
+            ObxReaderRecordReader reader;
+        } readers[] = {
+            {1, &qZV2_TableManager::readModule},          {5, &qZV2_TableManager::readHorloge},
+            {8, &qZV2_TableManager::readHouseList},       {9, &qZV2_TableManager::readMemo},
+            {10, &qZV2_TableManager::readMemoList},       {11, &qZV2_TableManager::readAmbiance},
+            {15, &qZV2_TableManager::readPlage},          {16, &qZV2_TableManager::readPlageList},
+            {19, &qZV2_TableManager::readAmbianceList},   {20, &qZV2_TableManager::readVariable},
+            {22, &qZV2_TableManager::readVarSys},         {23, &qZV2_TableManager::readStrIo},
+            {24, &qZV2_TableManager::readStr},            {25, &qZV2_TableManager::readAmbianceGroup},
+            {26, &qZV2_TableManager::readAmbianceAct},    {32, &qZV2_TableManager::readPeriodic},
+            {33, &qZV2_TableManager::readStation},        {34, &qZV2_TableManager::readStationList},
+            {35, &qZV2_TableManager::readStationGroup},   {36, &qZV2_TableManager::readIrCode},
+            {38, &qZV2_TableManager::readDepend},         {39, &qZV2_TableManager::readZone},
+            {40, &qZV2_TableManager::readZoneList},       {42, &qZV2_TableManager::readPictureList},
+            {43, &qZV2_TableManager::readPicture},        {44, &qZV2_TableManager::readFunction},
+            {51, &qZV2_TableManager::readParamTOLM},      {54, &qZV2_TableManager::readCameraList},
+            {241, &qZV2_TableManager::readIrCodeData},
+        };
+        for (const auto& entry : readers)
+            bySection[entry.section] = entry.reader;
+    }
+};
 
 // Sections read in the table's current layout whatever their version.
 bool isObxReaderCurrentLayoutSection(int section)
@@ -125,7 +138,8 @@ QString obxReaderVersionText(const QVersionNumber& version)
 // The lines of a whole project file read at once, taken as a device in
 // text mode gives them: each without its LF and the CR before it (and one
 // more CR left by the text mode's CR LF). A line of maxLength bytes or more
-// is skipped whole and comes back empty with tooLong set.
+// is skipped whole and comes back empty with tooLong set. A line refers to
+// the content's bytes (no NUL after it) and is valid while the content is.
 class ObxReaderLines
 {
 public:
@@ -136,6 +150,16 @@ public:
     }
 
     bool atEnd() const { return m_at >= m_end; }
+
+    // Whether the next line starts with c.
+    bool nextStartsWith(char c) const { return m_at < m_end && *m_at == c; }
+
+    // Passes over the next line.
+    void skip()
+    {
+        const auto* newline = static_cast<const char*>(std::memchr(m_at, '\n', size_t(m_end - m_at)));
+        m_at = newline ? newline + 1 : m_end;
+    }
 
     // The next line into line, whose room serves again.
     void next(int maxLength, bool& tooLong, QByteArray& line)
@@ -154,8 +178,11 @@ public:
         int kept = int(length);
         for (int cr = newline ? 2 : 1; cr > 0 && kept > 0 && start[kept - 1] == '\r'; --cr)
             --kept;
-        line.resize(kept);
-        std::memcpy(line.data(), start, size_t(kept));
+        // The content's own bytes, not copied: line must not outlive it.
+        if (kept > 0)
+            line.setRawData(start, uint(kept));
+        else
+            line.clear();
     }
 
 private:
@@ -177,6 +204,23 @@ const QHash<QByteArray, int>& obxReaderQtDataTypeIds()
         return hash;
     }();
     return ids;
+}
+
+// Bytes before a parameter block's own: the user type id, the null flag and
+// the type name with its length and NUL.
+constexpr int ObxReaderParamNgHeader = 9 + 16;
+
+// Whether raw is a value of the parameter-block type, not null, whose name
+// ends at its NUL: the form the reader takes straight from the bytes.
+bool isObxReaderParamNgValue(const QByteArray& raw)
+{
+    static const char head[ObxReaderParamNgHeader] = {0, 0, 4, 0, 0, 0, 0, 0, 16, 'M', 'y', 'P', 'a',
+                                                      'r', 'a', 'm', 'N', 'g', 'F', 'o', 'r', 'O', 'b', 'x', 0};
+    if (raw.size() < ObxReaderParamNgHeader || std::memcmp(raw.constData(), head, sizeof(head)) != 0)
+        return false;
+    // Registered when the known types' ids were gathered, at the first such value.
+    static const bool known = obxReaderQtDataTypeIds().contains(QByteArray(MyParamNgForObx::metatypeName()));
+    return known;
 }
 
 // The bytes of each Qt-data line, decoded into room kept from line to line;
@@ -403,16 +447,19 @@ int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsi
             return LineVersion;
         }
     }
-    const auto named = line.size() <= obxReaderLongestSectionName() ? obxReaderSectionHash().constFind(line)
-                                                                     : obxReaderSectionHash().cend();
-    if (named != obxReaderSectionHash().cend()) {
-        table = static_cast<ZvTable56>(named.value());
-        version = VersionExpected;
-        return LineTableName;
+    if (line.size() <= ObxReaderLongestSectionName) {
+        const QHash<QByteArray, int>& sections = obxReaderSectionHash();
+        const auto named = sections.constFind(line);
+        if (named != sections.cend()) {
+            table = static_cast<ZvTable56>(named.value());
+            version = VersionExpected;
+            return LineTableName;
+        }
     }
-    if (line.startsWith('*') || version == VersionExpected)
+    const char first = line.isEmpty() ? '\0' : line.constData()[0];
+    if (first == '*' || version == VersionExpected)
         return LineIgnore;
-    if (line.startsWith(' '))
+    if (first == ' ')
         return LineRecord;
     if (table == 246 || table == 128)
         return LineRecord;
@@ -533,6 +580,29 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
 {
     QByteArray& raw = obxReaderQtDataBytes();
     MyObxFileTools::fromHex(line.trimmed(), raw);
+    if (isObxReaderParamNgValue(raw)) {
+        // Most lines are parameter blocks: read straight from the bytes into
+        // the reader's own list while opening.
+        const bool kept = m_opening && !paramGlobalOnly;
+        MyParamNgForObx scratch;
+        if (kept)
+            m_openingParamNgBlocks.emplace_back();
+        MyParamNgForObx& block = kept ? m_openingParamNgBlocks.back() : scratch;
+        MyByteReader in(raw);
+        in.skipRawData(ObxReaderParamNgHeader);
+        block.deSerialize(in);
+        if (in.status() != QDataStream::Ok) {
+            if (kept)
+                m_openingParamNgBlocks.pop_back();
+            qWarning() << "Unable to deserialize data";
+            if (!paramGlobalOnly)
+                ++m_unreadLines;
+            return;
+        }
+        if (!paramGlobalOnly && !m_opening)
+            m_tables.AddInQtDataTable(QVariant::fromValue(block));
+        return;
+    }
     const QByteArray typeName = qtDataTypeName(raw);
     if (!qtDataTypeNames().contains(typeName)) {
         qWarning().noquote() << "Unable to deserialize data: type" << QString::fromLatin1(typeName.left(64))
@@ -549,22 +619,14 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     const int header = 9 + typeName.size() + 1;
     if (typeId != QMetaType::UnknownType && raw.at(4) == 0 && raw.at(header - 1) == '\0') {
         value = QVariant(typeId, nullptr);
-        if (typeId == qMetaTypeId<MyParamNgForObx>()) {
-            // Most lines are parameter blocks: read straight from the bytes.
-            MyByteReader in(raw);
-            in.skipRawData(header);
-            static_cast<MyParamNgForObx*>(value.data())->deSerialize(in);
-            status = in.status();
-        } else {
-            QDataStream stream(m_qtDataDevice.open(raw));
-            stream.setVersion(QDataStream::Qt_5_15);
-            stream.skipRawData(header);
-            if (!QMetaType::load(stream, typeId, value.data())) {
-                stream.setStatus(QDataStream::ReadCorruptData);
-                qWarning("QVariant::load: unable to load type %d.", typeId);
-            }
-            status = stream.status();
+        QDataStream stream(m_qtDataDevice.open(raw));
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream.skipRawData(header);
+        if (!QMetaType::load(stream, typeId, value.data())) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            qWarning("QVariant::load: unable to load type %d.", typeId);
         }
+        status = stream.status();
     } else {
         QDataStream stream(m_qtDataDevice.open(raw));
         stream.setVersion(QDataStream::Qt_5_15);
@@ -580,7 +642,10 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     const bool isParamGlobal = qstrcmp(value.typeName(), "MyParamGlobal") == 0;
     if (paramGlobalOnly && !isParamGlobal)
         return;
-    m_tables.AddInQtDataTable(value);
+    if (m_opening && value.userType() == qMetaTypeId<MyParamNgForObx>())
+        m_openingParamNgBlocks.push_back(value.value<MyParamNgForObx>());
+    else
+        m_tables.AddInQtDataTable(value);
     if (foundParamGlobal && isParamGlobal)
         *foundParamGlobal = true;
 }
@@ -625,6 +690,12 @@ void MyObxFileReader::readFirstPass(const QByteArray& content)
     ObxReaderLines lines(content);
     QByteArray bytes;
     while (!found && !lines.atEnd()) {
+        // A line starting with a blank names no section and changes no state:
+        // only the record lines of the two sections read here matter.
+        if (lines.nextStartsWith(' ') && table != MyObxFileTables56::TableParametreGlobal && int(table) != 128) {
+            lines.skip();
+            continue;
+        }
         bool tooLong = false;
         lines.next(MaxObxLineLength, tooLong, bytes);
         if (tooLong)
@@ -640,9 +711,10 @@ void MyObxFileReader::readFirstPass(const QByteArray& content)
 
 void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteArray& line)
 {
-    const auto reader = obxReaderRecordReaders().constFind(section);
-    if (reader != obxReaderRecordReaders().cend()) {
-        if (!(m_tables.*reader.value())(line, version))
+    static const ObxReaderRecordReaders readers;
+    const ObxReaderRecordReader reader = unsigned(section) < 256u ? readers.bySection[section] : nullptr;
+    if (reader) {
+        if (!(m_tables.*reader)(line, version))
             ++m_unreadLines;
         return;
     }
@@ -681,6 +753,7 @@ void MyObxFileReader::readSecondPass(const QByteArray& content)
     // page, which the tables hold as such.
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
+    m_openingParamNgBlocks.clear();
     ObxReaderLines lines(content);
     QByteArray bytes;
     while (!lines.atEnd()) {
@@ -705,26 +778,30 @@ void MyObxFileReader::readSecondPass(const QByteArray& content)
             dispatchRecord(int(table), version, bytes);
         }
     }
+    // The loaders take the most recently stored block first.
+    std::reverse(m_openingParamNgBlocks.begin(), m_openingParamNgBlocks.end());
 }
 
-QList<MyParamNgForObx> MyObxFileReader::paramNgBlocks()
+const std::vector<MyParamNgForObx>& MyObxFileReader::paramNgBlocks()
 {
-    if (!m_opening)
-        return storedQtDataRecords<MyParamNgForObx>();
-    if (!m_openingParamNgBlocksTaken) {
-        m_openingParamNgBlocks = storedQtDataRecords<MyParamNgForObx>();
-        m_openingParamNgBlocksTaken = true;
+    if (m_opening)
+        return m_openingParamNgBlocks;
+    m_storedParamNgBlocks.clear();
+    const int typeId = qMetaTypeId<MyParamNgForObx>();
+    for (const QVariant& item : m_tables.getQtDataItems(QString::fromLatin1(MyParamNgForObx::metatypeName()))) {
+        if (item.userType() == typeId)
+            m_storedParamNgBlocks.push_back(item.value<MyParamNgForObx>());
     }
-    return m_openingParamNgBlocks;
+    return m_storedParamNgBlocks;
 }
 
 bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool removeUnhandled)
 {
     m_opening = true;
+    m_openingParamNgBlocks.clear();
     const bool opened = openObxDevice(device, path, removeUnhandled);
     m_opening = false;
-    m_openingParamNgBlocks.clear();
-    m_openingParamNgBlocksTaken = false;
+    std::vector<MyParamNgForObx>().swap(m_openingParamNgBlocks);
     return opened;
 }
 

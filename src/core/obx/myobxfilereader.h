@@ -152,11 +152,13 @@ private:
     // The device every QtData line is read through.
     MyObxFileTools::BytesDevice m_qtDataDevice;
     bool openObxDevice(QIODevice& device, const QString& path, bool removeUnhandled);
-    // While a file opens, its "MyParamNgForObx" blocks are taken from the
-    // QtData store once: the loaders walk them four times.
+    // While a file opens, its "MyParamNgForObx" lines are read straight into
+    // m_openingParamNgBlocks, not into the QtData store: file order while
+    // the lines are read, most recently stored first once they all are.
     bool m_opening = false;
-    bool m_openingParamNgBlocksTaken = false;
-    QList<MyParamNgForObx> m_openingParamNgBlocks;
+    std::vector<MyParamNgForObx> m_openingParamNgBlocks;
+    // The blocks of the QtData store, when no file is opening.
+    std::vector<MyParamNgForObx> m_storedParamNgBlocks;
     bool runStep(const char* name);
 
 public:
@@ -285,10 +287,11 @@ public:
     // The older QtData items: door stations associated with an XUPOK02 master,
     // then old module and I/O blocks. Always true.
     bool loadParamFromOldStorage();
+    // The "MyParamNgForObx" items, most recently stored first; valid until
+    // the next call or the next opening.
+    const std::vector<MyParamNgForObx>& paramNgBlocks();
     // The QtData items of a record type, most recently stored first; an item
     // that is not of that type is skipped.
-    // The "MyParamNgForObx" items, most recently stored first.
-    QList<MyParamNgForObx> paramNgBlocks();
     template <typename Record>
     QList<Record> storedQtDataRecords() const
     {

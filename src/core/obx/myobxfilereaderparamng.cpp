@@ -32,24 +32,66 @@ enum class ParamNgOwner
     Object,
 };
 
-ParamNgOwner paramNgOwnerOf(const MyParamNgForObx& block)
+ParamNgOwner paramNgOwnerOfAddress(quint32 address)
 {
     QBaseModuleDefs::ModuleType type = QBaseModuleDefs::NO_MODULE_TYPE;
-    if (!QBaseModuleDefs::validateModuleType(quint8(block.getModuleAdr() >> 24), type)) {
-        qWarning().noquote() << "Item does not have a known ModType"
-                             << MyParamNgForObx::hexAddress(block.getModuleAdr());
+    if (!QBaseModuleDefs::validateModuleType(quint8(address >> 24), type))
         return ParamNgOwner::Invalid;
-    }
     return QBaseModuleDefs::isReallyAModule(type) ? ParamNgOwner::Module : ParamNgOwner::Object;
 }
 
-QBaseModule* paramNgModuleOf(const MyObxManager& project, const MyParamNgForObx& block)
+// What each block of a walk belongs to, looked up once for a run of blocks
+// of one address (a module's blocks come together); the warnings come for
+// every block. Lives for one walk: the project's modules do not change
+// while blocks are applied.
+class ParamNgOwners
 {
-    QBaseModule* module = project.getModuleFromAddress(block.getModuleAdr());
-    if (!module)
-        qWarning() << "Module not found" << block.getModuleAdr();
-    return module;
-}
+public:
+    explicit ParamNgOwners(const MyObxManager& project)
+        : m_project(project)
+    {
+    }
+
+    ParamNgOwner ownerOf(const MyParamNgForObx& block)
+    {
+        take(block.getModuleAdr());
+        if (m_owner == ParamNgOwner::Invalid)
+            qWarning().noquote() << "Item does not have a known ModType"
+                                 << MyParamNgForObx::hexAddress(block.getModuleAdr());
+        return m_owner;
+    }
+
+    QBaseModule* moduleOf(const MyParamNgForObx& block)
+    {
+        take(block.getModuleAdr());
+        if (!m_moduleFound) {
+            m_module = m_project.getModuleFromAddress(block.getModuleAdr());
+            m_moduleFound = true;
+        }
+        if (!m_module)
+            qWarning() << "Module not found" << block.getModuleAdr();
+        return m_module;
+    }
+
+private:
+    void take(quint32 address)
+    {
+        if (m_taken && address == m_address)
+            return;
+        m_taken = true;
+        m_address = address;
+        m_owner = paramNgOwnerOfAddress(address);
+        m_moduleFound = false;
+        m_module = nullptr;
+    }
+
+    const MyObxManager& m_project;
+    bool m_taken = false;
+    quint32 m_address = 0;
+    ParamNgOwner m_owner = ParamNgOwner::Invalid;
+    bool m_moduleFound = false;
+    QBaseModule* m_module = nullptr;
+};
 
 void applyParamNgModuleBlock(MyObxFileTools::BytesDevice& device, QBaseModule& module, const MyParamNgForObx& block,
                              const char* context)
@@ -172,14 +214,14 @@ void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObje
 
 bool MyObxFileReader::loadParamNgModule()
 {
-    // Walked const: a non-const walk detaches the shared list, copying each block.
-    const QList<MyParamNgForObx> blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
-        if (paramNgOwnerOf(block) != ParamNgOwner::Module)
+    ParamNgOwners owners(m_project);
+    for (const MyParamNgForObx& block : blocks) {
+        if (owners.ownerOf(block) != ParamNgOwner::Module)
             continue;
-        QBaseModule* module = paramNgModuleOf(m_project, block);
+        QBaseModule* module = owners.moduleOf(block);
         if (module && block.getTypeIo() == QBaseIoDefs::TypeUnknown)
             applyParamNgModuleBlock(device, *module, block, "loadParamNgModule:");
     }
@@ -188,13 +230,13 @@ bool MyObxFileReader::loadParamNgModule()
 
 bool MyObxFileReader::loadParamNgIo()
 {
-    // Walked const: a non-const walk detaches the shared list, copying each block.
-    const QList<MyParamNgForObx> blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
-        if (paramNgOwnerOf(block) != ParamNgOwner::Module)
+    ParamNgOwners owners(m_project);
+    for (const MyParamNgForObx& block : blocks) {
+        if (owners.ownerOf(block) != ParamNgOwner::Module)
             continue;
-        QBaseModule* module = paramNgModuleOf(m_project, block);
+        QBaseModule* module = owners.moduleOf(block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
             applyParamNgIoBlock(*module, block, "loadParamNgIo:");
     }
@@ -203,18 +245,18 @@ bool MyObxFileReader::loadParamNgIo()
 
 bool MyObxFileReader::loadParamNg()
 {
-    // Walked const: a non-const walk detaches the shared list, copying each block.
-    const QList<MyParamNgForObx> blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
     // Modules and objects first, every object now existing; then the I/Os.
     const ParamNgObjectKeys keys(m_project);
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
-        switch (paramNgOwnerOf(block)) {
+    ParamNgOwners owners(m_project);
+    for (const MyParamNgForObx& block : blocks) {
+        switch (owners.ownerOf(block)) {
         case ParamNgOwner::Invalid:
             break;
         case ParamNgOwner::Module:
-            if (QBaseModule* module = paramNgModuleOf(m_project, block)) {
+            if (QBaseModule* module = owners.moduleOf(block)) {
                 if (block.getTypeIo() == QBaseIoDefs::TypeUnknown)
                     applyParamNgModuleBlock(device, *module, block, "loadParamNg:");
             }
@@ -224,10 +266,11 @@ bool MyObxFileReader::loadParamNg()
             break;
         }
     }
-    for (const MyParamNgForObx& block : qAsConst(blocks)) {
-        if (paramNgOwnerOf(block) != ParamNgOwner::Module)
+    ParamNgOwners ioOwners(m_project);
+    for (const MyParamNgForObx& block : blocks) {
+        if (ioOwners.ownerOf(block) != ParamNgOwner::Module)
             continue;
-        QBaseModule* module = paramNgModuleOf(m_project, block);
+        QBaseModule* module = ioOwners.moduleOf(block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
             applyParamNgIoBlock(*module, block, "loadParamNg:");
     }

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ObxFileToolsDetail {
 
 // A hexadecimal digit's value, -1 for any other character.
@@ -84,7 +88,81 @@ const qint16* hexPairValues()
     return table.data();
 }
 
+// As hexPairValues, with a blank counting as a 0 digit.
+const qint16* hexPairValuesWithBlanks()
+{
+    static const std::vector<qint16> table = [] {
+        std::vector<qint16> values(hexPairValues(), hexPairValues() + 65536);
+        const qint8* digits = hexDigitValues();
+        for (int other = 0; other < 256; ++other) {
+            const int digit = other == ' ' ? 0 : digits[other];
+            if (digit < 0)
+                continue;
+            const uchar blankFirst[2] = {uchar(' '), uchar(other)};
+            const uchar blankSecond[2] = {uchar(other), uchar(' ')};
+            quint16 key = 0;
+            std::memcpy(&key, blankFirst, sizeof key);
+            values[key] = qint16(digit);
+            std::memcpy(&key, blankSecond, sizeof key);
+            values[key] = qint16(digit << 4);
+        }
+        return values;
+    }();
+    return table.data();
+}
+
 } // namespace ObxFileToolsDetail
+
+bool MyObxFileTools::decodeHexPairs(const char* in, int count, quint8* out, bool blanks)
+{
+    int i = 0;
+    int invalid = 0;
+#ifdef __SSE2__
+    // Eight pairs at a time: each character's digit value, checked, then the
+    // pairs joined into bytes.
+    if (count >= 8) {
+        const __m128i zeroChar = _mm_set1_epi8('0');
+        const __m128i blankChar = _mm_set1_epi8(' ');
+        const __m128i lowerCase = _mm_set1_epi8(0x20);
+        const __m128i letterA = _mm_set1_epi8('a');
+        const __m128i nine = _mm_set1_epi8(9);
+        const __m128i five = _mm_set1_epi8(5);
+        const __m128i ten = _mm_set1_epi8(10);
+        const __m128i lowByte = _mm_set1_epi16(0x00FF);
+        __m128i valid = _mm_set1_epi8(-1);
+        for (; i + 8 <= count; i += 8) {
+            __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * i));
+            if (blanks) {
+                const __m128i isBlank = _mm_cmpeq_epi8(c, blankChar);
+                c = _mm_or_si128(_mm_andnot_si128(isBlank, c), _mm_and_si128(isBlank, zeroChar));
+            }
+            const __m128i digit = _mm_sub_epi8(c, zeroChar);
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit);
+            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, lowerCase), letterA);
+            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, five), letter);
+            valid = _mm_and_si128(valid, _mm_or_si128(isDigit, isLetter));
+            const __m128i value = _mm_or_si128(_mm_and_si128(isDigit, digit),
+                                               _mm_and_si128(isLetter, _mm_add_epi8(letter, ten)));
+            // Each 16-bit lane holds a pair: its first digit low, its second high.
+            const __m128i bytes = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, lowByte), 4),
+                                               _mm_srli_epi16(value, 8));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(bytes, bytes));
+        }
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            return false;
+    }
+#endif
+    const qint16* pairs =
+        blanks ? ObxFileToolsDetail::hexPairValuesWithBlanks() : ObxFileToolsDetail::hexPairValues();
+    for (; i < count; ++i) {
+        quint16 key = 0;
+        std::memcpy(&key, in + 2 * i, sizeof key);
+        const int value = pairs[key];
+        invalid |= value;
+        out[i] = quint8(value);
+    }
+    return invalid >= 0;
+}
 
 QIODevice* MyObxFileTools::BytesDevice::open(const QByteArray& bytes)
 {
@@ -149,26 +227,15 @@ QByteArray MyObxFileTools::fromHex(const QByteArray& text)
 
 void MyObxFileTools::fromHex(const QByteArray& text, QByteArray& bytes)
 {
-    const qint16* values = ObxFileToolsDetail::hexPairValues();
     const int length = text.size();
     if (length % 2 != 0) {
         bytes = QByteArray::fromHex(text);
         return;
     }
     bytes.resize(length / 2);
-    const char* in = text.constData();
-    char* out = bytes.data();
-    for (int i = 0; i < length; i += 2) {
-        quint16 pair = 0;
-        std::memcpy(&pair, in + i, sizeof pair);
-        const int value = values[pair];
-        // Anything but digit pairs is skipped there in its own way.
-        if (value < 0) {
-            bytes = QByteArray::fromHex(text);
-            return;
-        }
-        *out++ = char(value);
-    }
+    // Anything but digit pairs is skipped there in its own way.
+    if (!decodeHexPairs(text.constData(), length / 2, reinterpret_cast<quint8*>(bytes.data()), false))
+        bytes = QByteArray::fromHex(text);
 }
 
 bool MyObxFileTools::writeTableName(QIODevice& device, const QByteArray& name)

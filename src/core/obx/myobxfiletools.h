@@ -116,6 +116,11 @@ public:
         QDataStream m_stream;
     };
 
+    // Decodes count pairs of hexadecimal digits at in into out, with a blank
+    // counting as a 0 digit when blanks is set. False when a character of the
+    // pairs is neither a digit nor such a blank; out then holds no meaning.
+    static bool decodeHexPairs(const char* in, int count, quint8* out, bool blanks);
+
     // The bytes of a hexadecimal text, as QByteArray::fromHex gives them;
     // quicker for the usual text of only digit pairs.
     static QByteArray fromHex(const QByteArray& text);

@@ -40,15 +40,25 @@ QString MyParamNgForObx::hexAddress(quint32 address)
 
 bool MyParamNgForObx::isTypeIoValue(qint32 value)
 {
-    // Gathered once: finding a value's key walks every key, and each block asks.
-    static const QSet<qint32> values = [] {
-        const QMetaEnum typeIo = QMetaEnum::fromType<QBaseIoDefs::TypeIo>();
-        QSet<qint32> keys;
-        for (int i = 0; i < typeIo.keyCount(); ++i)
-            keys.insert(typeIo.value(i));
-        return keys;
-    }();
-    return values.contains(value);
+    // Gathered once: finding a value's key walks every key, and each block
+    // asks. Values below 256 are answered from a table.
+    static const struct TypeIoValues
+    {
+        bool small[256] = {};
+        QSet<qint32> others;
+        TypeIoValues()
+        {
+            const QMetaEnum typeIo = QMetaEnum::fromType<QBaseIoDefs::TypeIo>();
+            for (int i = 0; i < typeIo.keyCount(); ++i) {
+                const qint32 key = typeIo.value(i);
+                if (key >= 0 && key < 256)
+                    small[key] = true;
+                else
+                    others.insert(key);
+            }
+        }
+    } values;
+    return value >= 0 && value < 256 ? values.small[value] : values.others.contains(value);
 }
 
 bool MyParamNgForObx::readParamNgBytes(QDataStream& in, QByteArray& bytes)
@@ -81,7 +91,7 @@ bool MyParamNgForObx::readParamNgBytesOf(Stream& in, QByteArray& bytes)
         MyStreamTools::fail(in, QDataStream::ReadPastEnd);
         return false;
     }
-    bytes = read;
+    bytes.swap(read);
     return true;
 }
 
@@ -144,7 +154,7 @@ void MyParamNgForObx::deSerializeFrom(Stream& in)
     m_moduleAdr = quint32(moduleAdr);
     m_typeIo = QBaseIoDefs::TypeIo(typeIo);
     m_offsetIo = quint32(offsetIo);
-    m_data = data;
+    m_data.swap(data);
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamNgForObx& record)

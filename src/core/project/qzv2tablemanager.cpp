@@ -3,15 +3,22 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/project/qobxtools.h"
 
 #include <QDebug>
 #include <QTextCodec>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -27,40 +34,48 @@ struct Zv2TableInfo
 
 using Zv2Catalogue = std::array<Zv2TableInfo, 256>;
 
-Zv2Catalogue buildZv2Catalogue()
+struct Zv2CatalogueRow
+{
+    int table, version, size, hex;
+};
+
+constexpr Zv2CatalogueRow zv2CatalogueRows[] = {
+    {1, 5, 84, 20},     {2, 7, 100, 36},    {3, 4, 36, 36},     {4, 2, 20, 20},     {5, 4, 92, 28},
+    {6, 4, 12, 12},     {8, 4, 84, 20},     {9, 5, 84, 20},     {10, 2, 8, 8},      {11, 3, 88, 24},
+    {12, 3, 40, 40},    {13, 4, 20, 20},    {14, 10, 198, 198}, {15, 2, 68, 4},     {16, 2, 12, 12},
+    {19, 2, 8, 8},      {20, 4, 96, 32},    {21, 4, 36, 36},    {22, 7, 96, 32},    {23, 1, 8, 8},
+    {24, 1, 128, 1},    {25, 2, 80, 16},    {26, 2, 20, 20},    {28, 4, 132, 132},  {32, 2, 104, 40},
+    {33, 2, 80, 16},    {34, 2, 8, 8},      {35, 2, 68, 4},     {36, 2, 88, 24},    {37, 1, 8, 8},
+    {38, 3, 16, 16},    {39, 3, 84, 20},    {40, 2, 8, 8},      {41, 4, 52, 52},    {42, 1, 8, 8},
+    {43, 1, 72, 8},     {44, 2, 220, 204},  {45, 1, 100, 100},  {46, 1, 20, 20},    {48, 3, 100, 100},
+    {49, 2, 24, 24},    {50, 4, 260, 260},  {51, 3, 204, 204},  {53, 2, 8, 8},      {54, 2, 348, 284},
+    {55, 2, 44, 44},    {128, 1, -1, -1},   {241, 1, 516, 516},
+};
+
+constexpr int zv2BlankTables[] = {3,  4,  5,  9,  10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26,
+                                  28, 33, 34, 35, 36, 38, 39, 40, 42, 43, 45, 48, 49, 50, 51, 54, 241};
+
+constexpr Zv2Catalogue buildZv2Catalogue()
 {
     Zv2Catalogue c{};
-    struct Row { int table, version, size, hex; };
-    static const Row rows[] = {
-        {1, 5, 84, 20},     {2, 7, 100, 36},    {3, 4, 36, 36},     {4, 2, 20, 20},     {5, 4, 92, 28},
-        {6, 4, 12, 12},     {8, 4, 84, 20},     {9, 5, 84, 20},     {10, 2, 8, 8},      {11, 3, 88, 24},
-        {12, 3, 40, 40},    {13, 4, 20, 20},    {14, 10, 198, 198}, {15, 2, 68, 4},     {16, 2, 12, 12},
-        {19, 2, 8, 8},      {20, 4, 96, 32},    {21, 4, 36, 36},    {22, 7, 96, 32},    {23, 1, 8, 8},
-        {24, 1, 128, 1},    {25, 2, 80, 16},    {26, 2, 20, 20},    {28, 4, 132, 132},  {32, 2, 104, 40},
-        {33, 2, 80, 16},    {34, 2, 8, 8},      {35, 2, 68, 4},     {36, 2, 88, 24},    {37, 1, 8, 8},
-        {38, 3, 16, 16},    {39, 3, 84, 20},    {40, 2, 8, 8},      {41, 4, 52, 52},    {42, 1, 8, 8},
-        {43, 1, 72, 8},     {44, 2, 220, 204},  {45, 1, 100, 100},  {46, 1, 20, 20},    {48, 3, 100, 100},
-        {49, 2, 24, 24},    {50, 4, 260, 260},  {51, 3, 204, 204},  {53, 2, 8, 8},      {54, 2, 348, 284},
-        {55, 2, 44, 44},    {128, 1, -1, -1},   {241, 1, 516, 516},
-    };
-    for (const Row& row : rows) {
+    for (const Zv2CatalogueRow& row : zv2CatalogueRows) {
         Zv2TableInfo& info = c[size_t(row.table)];
         info.version = row.version;
         info.size = row.size;
         info.hex = row.hex;
         info.list = row.size > 0 && row.table != 37;
     }
-    static const int blanks[] = {3,  4,  5,  9,  10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26,
-                                 28, 33, 34, 35, 36, 38, 39, 40, 42, 43, 45, 48, 49, 50, 51, 54, 241};
-    for (int table : blanks)
+    for (int table : zv2BlankTables)
         c[size_t(table)].blank = true;
     return c;
 }
 
-const Zv2TableInfo& zv2Info(int table)
+// Built when compiled: looked up for every record.
+constexpr Zv2Catalogue zv2Catalogue = buildZv2Catalogue();
+
+inline const Zv2TableInfo& zv2Info(int table)
 {
-    static const Zv2Catalogue catalogue = buildZv2Catalogue();
-    return catalogue[size_t(table & 0xFF)];
+    return zv2Catalogue[size_t(table & 0xFF)];
 }
 
 int zv2TextFieldLength(int table)
@@ -96,8 +111,7 @@ int zv2HexDigit(char c)
 // no meaning.
 bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
 {
-    // Each character's digit value (a blank counts 0), -1 for any other:
-    // record lines are most of a project file.
+    // Each character's digit value (a blank counts 0), -1 for any other.
     static const struct Zv2HexValues
     {
         qint8 values[256];
@@ -107,22 +121,59 @@ bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int out
                 values[c] = isZv2HexOrBlank(char(c)) ? qint8(zv2HexDigit(char(c))) : qint8(-1);
         }
     } table;
-    const qint8* values = table.values;
-    const auto* in = reinterpret_cast<const uchar*>(line.constData());
     const int available = qMin(hexChars, line.size());
-    // One pass over the pairs, checked as they are decoded; then the
-    // characters past the last whole pair kept.
-    const int pairs = qMin(available / 2, outBytes);
-    int invalid = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const int high = values[in[2 * i]];
-        const int low = values[in[2 * i + 1]];
-        invalid |= high | low;
-        out[i] = quint8((high << 4) | low);
+    // The pairs, checked as they are decoded; then the characters past the
+    // last whole pair kept.
+    const int count = qMin(available / 2, outBytes);
+    bool valid = MyObxFileTools::decodeHexPairs(line.constData(), count, out, true);
+    const auto* in = reinterpret_cast<const uchar*>(line.constData());
+    for (int i = 2 * count; i < available; ++i)
+        valid = valid && table.values[in[i]] >= 0;
+    return valid;
+}
+
+// Writes count bytes as two characters each, lower case, a leading zero
+// digit as a blank: lines are most of a project file.
+void encodeZv2HexPart(const quint8* bytes, int count, char* out)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: each digit's character, then the pairs woven.
+    const __m128i lowNibble = _mm_set1_epi8(0x0F);
+    const __m128i zeroChar = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i letterGap = _mm_set1_epi8('a' - '0' - 10);
+    const __m128i blankGap = _mm_set1_epi8(' ' - '0');
+    const __m128i zero = _mm_setzero_si128();
+    const auto digitChars = [&](__m128i digits) {
+        const __m128i isLetter = _mm_cmpgt_epi8(digits, nine);
+        return _mm_add_epi8(_mm_add_epi8(digits, zeroChar), _mm_and_si128(isLetter, letterGap));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(b, 4), lowNibble);
+        const __m128i low = _mm_and_si128(b, lowNibble);
+        const __m128i highChars =
+            _mm_add_epi8(digitChars(high), _mm_and_si128(_mm_cmpeq_epi8(high, zero), blankGap));
+        const __m128i lowChars = digitChars(low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(highChars, lowChars));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(highChars, lowChars));
     }
-    for (int i = 2 * pairs; i < available; ++i)
-        invalid |= values[in[i]];
-    return invalid >= 0;
+#endif
+    static const struct HexPairs
+    {
+        char pair[256][2];
+        HexPairs()
+        {
+            static const char digits[] = "0123456789abcdef";
+            for (int value = 0; value < 256; ++value) {
+                pair[value][0] = value < 0x10 ? ' ' : digits[value >> 4];
+                pair[value][1] = digits[value & 0x0F];
+            }
+        }
+    } hexPairs;
+    for (; i < count; ++i)
+        std::memcpy(out + 2 * i, hexPairs.pair[bytes[i]], 2);
 }
 
 // One field of an older table version: its byte offset and width in the
@@ -324,6 +375,38 @@ void logZv2Refused(int table)
 }
 
 } // namespace
+
+// The blocks records read from lines are cut from, for one table; each
+// record is zero-filled when it is taken.
+struct qZV2_TableManager::ReadRecordBlocks
+{
+    struct Block
+    {
+        quint8* bytes;
+        size_t size;
+    };
+    std::vector<Block> blocks;
+    quint8* next = nullptr;
+    quint8* end = nullptr;
+
+    bool owns(const void* record) const
+    {
+        const auto* at = static_cast<const quint8*>(record);
+        for (const Block& block : blocks) {
+            if (at >= block.bytes && at < block.bytes + block.size)
+                return true;
+        }
+        return false;
+    }
+
+    void release()
+    {
+        for (const Block& block : blocks)
+            std::free(block.bytes);
+        blocks.clear();
+        next = end = nullptr;
+    }
+};
 
 qZV2_TableManager::qZV2_TableManager()
     : m_mainCodec(QTextCodec::codecForName("Windows-1252"))
@@ -529,25 +612,10 @@ QByteArray qZV2_TableManager::getRecordLine(ZvTable56 table, int offset) const
         const void* nul = std::memchr(bytes + hex, '\0', size_t(textLength));
         text = nul ? int(static_cast<const quint8*>(nul) - (bytes + hex)) : textLength;
     }
-    // Written in place, two characters a byte from a table: lines are most of
-    // a project file. A leading zero digit is written as a blank.
-    static const struct HexPairs
-    {
-        char pair[256][2];
-        HexPairs()
-        {
-            static const char digits[] = "0123456789abcdef";
-            for (int value = 0; value < 256; ++value) {
-                pair[value][0] = value < 0x10 ? ' ' : digits[value >> 4];
-                pair[value][1] = digits[value & 0x0F];
-            }
-        }
-    } hexPairs;
     QByteArray line(hex * 2 + text, Qt::Uninitialized);
     char* out = line.data();
-    for (int i = 0; i < hex; ++i, out += 2)
-        std::memcpy(out, hexPairs.pair[bytes[i]], 2);
-    std::memcpy(out, bytes + hex, size_t(text));
+    encodeZv2HexPart(bytes, hex, out);
+    std::memcpy(out + hex * 2, bytes + hex, size_t(text));
     return line;
 }
 
@@ -687,11 +755,46 @@ void qZV2_TableManager::removeUnhandledModuleFromzv2Table()
 
 void qZV2_TableManager::freeRecords()
 {
-    for (Records& records : m_tables) {
-        for (void* record : qAsConst(records))
-            freeTablePtr(record);
+    for (int table = 0; table < 256; ++table) {
+        Records& records = m_tables[table];
+        ReadRecordBlocks* blocks = m_readBlocks && !m_readBlocks[table].blocks.empty() ? &m_readBlocks[table] : nullptr;
+        for (void* record : qAsConst(records)) {
+            if (!blocks || !blocks->owns(record))
+                freeTablePtr(record);
+        }
         records.clear();
+        if (blocks)
+            blocks->release();
     }
+}
+
+quint8* qZV2_TableManager::takeReadRecord(int table, int size)
+{
+    if (!m_readBlocks)
+        m_readBlocks.reset(new ReadRecordBlocks[256]);
+    ReadRecordBlocks& pool = m_readBlocks[table & 0xFF];
+    if (pool.end - pool.next < size) {
+        // Each block holds twice the records of the one before, up to 4,096.
+        const size_t count = pool.blocks.empty() ? 32 : std::min<size_t>(pool.blocks.back().size / size_t(size) * 2, 4096);
+        const size_t bytes = count * size_t(size);
+        auto* block = static_cast<quint8*>(std::malloc(bytes));
+        if (!block)
+            return nullptr;
+        pool.blocks.push_back({block, bytes});
+        pool.next = block;
+        pool.end = block + bytes;
+    }
+    quint8* record = pool.next;
+    pool.next += size;
+    std::memset(record, 0, size_t(size));
+    return record;
+}
+
+void qZV2_TableManager::giveReadRecordBack(int table, quint8* record, int size)
+{
+    ReadRecordBlocks& pool = m_readBlocks[table & 0xFF];
+    if (record + size == pool.next)
+        pool.next = record;
 }
 
 void qZV2_TableManager::clearList()
@@ -706,32 +809,58 @@ void qZV2_TableManager::clearList()
     m_paramByPlace.clear();
 }
 
-bool qZV2_TableManager::addConverted(ZvTable56 table, void* record)
+bool qZV2_TableManager::addConverted(ZvTable56 table, quint8* record, int size)
 {
-    return AddInTable(table, record, 0) >= 0;
+    // As AddInTable, the record given back instead of freed.
+    if (!zv2Info(table).list) {
+        qDebug().noquote() << "[ERROR] AddInTable table not found :" << int(table);
+        giveReadRecordBack(table, record, size);
+        return false;
+    }
+    Records& records = m_tables[table];
+    if (records.size() > 0xFFFF) {
+        qDebug().noquote() << "[ERROR] AddInTable record refused, table" << int(table);
+        if (!m_fullTables.contains(int(table)))
+            m_fullTables.append(int(table));
+        giveReadRecordBack(table, record, size);
+        return false;
+    }
+    records.append(record);
+    return true;
 }
 
 bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, QByteArray& line)
 {
-    auto* record = static_cast<quint8*>(allocateTablePtr(table));
+    const Zv2TableInfo& info = zv2Info(table);
+    if (info.size <= 0 || table == MyObxFileTables56::TableQtData) {
+        // Logged there; no record.
+        allocateTablePtr(table);
+        return false;
+    }
+    const int size = info.size;
+    const int hex = info.hex;
+    quint8* record = takeReadRecord(table, size);
     if (!record)
         return false;
-    const int size = GetStructSize(table, version);
-    const int hex = zv2Info(table).hex;
     if (!decodeZv2HexPart(line, hex * 2, record, hex)) {
         logZv2Refused(table);
-        freeTablePtr(record);
+        giveReadRecordBack(table, record, size);
         return false;
     }
     if (hex < size && line.size() > hex * 2) {
         const int textLength = qMin(line.size() - hex * 2, size - hex);
         std::memcpy(record + hex, line.constData() + hex * 2, size_t(textLength));
     }
-    if (int(version) > getLastTableVersion(table)) {
-        freeTablePtr(record);
+    if (int(version) > info.version) {
+        giveReadRecordBack(table, record, size);
         return false;
     }
-    return addConverted(table, record);
+    Records& records = m_tables[table];
+    if (info.list && records.size() <= 0xFFFF) {
+        records.append(record);
+        return true;
+    }
+    return addConverted(table, record, size);
 }
 
 bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char version)
@@ -747,8 +876,10 @@ bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char v
         convertAsciiLineToStruct(spec.table, asVersion, line);
         return true;
     }
-    auto* record = static_cast<quint8*>(allocateTablePtr(spec.table));
     const int size = GetStructSize(spec.table, version);
+    quint8* record = takeReadRecord(spec.table, size);
+    if (!record)
+        return true;
     bool ok = true;
     switch (spec.conversion) {
     case Zv2Conversion::Fields: {
@@ -772,10 +903,10 @@ bool qZV2_TableManager::readFields(int reader, QByteArray& line, unsigned char v
     }
     if (!ok) {
         logZv2Refused(spec.table);
-        freeTablePtr(record);
+        giveReadRecordBack(spec.table, record, size);
         return true;
     }
-    addConverted(spec.table, record);
+    addConverted(spec.table, record, size);
     return true;
 }
 
@@ -1091,18 +1222,22 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
                                                   const QPair<ZvTable56, unsigned short>& place)
 {
     m_ioMap.insert(identity, place);
-    const quint32 key = zv2PlaceKey(place.first, place.second);
-    const auto lowest = m_ioByPlace.find(key);
-    if (lowest == m_ioByPlace.end())
-        m_ioByPlace.insert(key, identity);
-    else if (identity < lowest.value())
-        lowest.value() = identity;
+    std::vector<IoPlace>& places = m_ioByPlace[int(place.first) & 0xFF];
+    const size_t offset = place.second;
+    if (offset >= places.size())
+        places.resize(std::max(offset + 1, std::min(places.size() * 2, size_t(0x10000))));
+    IoPlace& lowest = places[offset];
+    if (!lowest.taken) {
+        lowest.taken = true;
+        lowest.identity = identity;
+    } else if (identity < lowest.identity) {
+        lowest.identity = identity;
+    }
 }
 
 void qZV2_TableManager::reserveIoPlaces(int count)
 {
     m_ioMap.reserve(m_ioMap.size() + count);
-    m_ioByPlace.reserve(m_ioByPlace.size() + count);
 }
 
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
@@ -1122,5 +1257,6 @@ unsigned long long qZV2_TableManager::getUsnFromParamZv2TableOffset(const unsign
 unsigned long long qZV2_TableManager::getUsnFromIoZv2TableOffset(const ZvTable56& table,
                                                                  const unsigned short& offset) const
 {
-    return m_ioByPlace.value(zv2PlaceKey(table, offset), 0);
+    const std::vector<IoPlace>& places = m_ioByPlace[int(table) & 0xFF];
+    return offset < places.size() && places[offset].taken ? places[offset].identity : 0;
 }

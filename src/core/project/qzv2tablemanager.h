@@ -15,7 +15,9 @@
 #include <QVector>
 #include <QVersionNumber>
 
+#include <memory>
 #include <set>
+#include <vector>
 
 class QBaseIo;
 class QBaseModule;
@@ -26,7 +28,8 @@ class QTextCodec;
 // the application header lines, the file and OS versions, the versions read).
 // A record's index in its list is its 16-bit offset in the master table.
 // Records are blocks from allocateTablePtr (or createFromObject); a list owns
-// its records and frees them with freeTablePtr.
+// its records and frees them with freeTablePtr. Records the line readers make
+// are the manager's own and go with it or with clearList.
 class qZV2_TableManager
 {
 public:
@@ -145,11 +148,19 @@ private:
     using Records = QVector<void*>;
 
     bool hasList(int table) const;
-    bool addConverted(ZvTable56 table, void* record);
+    // Records read from lines come from blocks of the manager, not one
+    // allocation each: taken zero-filled (null when no memory is left),
+    // given back (the last one taken) when the line is refused, freed with
+    // the blocks.
+    quint8* takeReadRecord(int table, int size);
+    void giveReadRecordBack(int table, quint8* record, int size);
+    bool addConverted(ZvTable56 table, quint8* record, int size);
     bool readFields(int reader, QByteArray& line, unsigned char version);
     void freeRecords();
 
     Records m_tables[256];
+    struct ReadRecordBlocks;
+    std::unique_ptr<ReadRecordBlocks[]> m_readBlocks;
     QMultiHash<QString, QVariant> m_qtData;
     QMap<quint64, QPair<unsigned char, unsigned short>> m_paramMap;
     // Reverse indexes: the identities at each place, lowest first.
@@ -157,7 +168,13 @@ private:
     // An I/O's place as last registered; at each place the lowest identity
     // ever registered there.
     QHash<quint64, QPair<ZvTable56, unsigned short>> m_ioMap;
-    QHash<quint32, quint64> m_ioByPlace;
+    struct IoPlace
+    {
+        quint64 identity = 0;
+        bool taken = false;
+    };
+    // By table, then by offset.
+    std::vector<IoPlace> m_ioByPlace[256];
     unsigned int m_obxFileVersion = 0;
     QStringList m_appInfo;
     QList<QPair<int, quint32>> m_unhandledModules;

@@ -29,6 +29,8 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void foreignQtDataTypeIsNotRead();
+    void lastLineEndings_data();
+    void lastLineEndings();
 };
 
 namespace {
@@ -325,6 +327,55 @@ void TestMyObxFileReader::foreignQtDataTypeIsNotRead()
     MyObxManager project;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unable to deserialize data: type")));
     QVERIFY(openObxBytes(project, bytes));
+}
+
+void TestMyObxFileReader::lastLineEndings_data()
+{
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("CR LF") << QByteArray("\r\n") << false;
+    QTest::newRow("LF") << QByteArray("\n") << false;
+    QTest::newRow("none") << QByteArray() << false;
+    QTest::newRow("CR") << QByteArray("\r") << false;
+    QTest::newRow("CR CR LF") << QByteArray("\r\r\n") << false;
+    QTest::newRow("cut, none") << QByteArray() << true;
+    QTest::newRow("cut, CR LF") << QByteArray("\r\n") << true;
+}
+
+void TestMyObxFileReader::lastLineEndings()
+{
+    // The last line is read up to the end of the file, whatever ends it.
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, cut);
+    const QByteArray saved = savedObxProject();
+    QVERIFY(saved.endsWith("\r\n"));
+    const int lastStart = saved.lastIndexOf('\n', saved.size() - 2) + 1;
+    QByteArray last = saved.mid(lastStart, saved.size() - 2 - lastStart);
+    QVERIFY(last.size() > 20);
+    if (cut)
+        last.truncate(last.size() / 2);
+    const QByteArray bytes = saved.left(lastStart) + last + ending;
+
+    MyObxManager reference;
+    QVERIFY(openObxBytes(reference, saved));
+    MyObxManager project;
+    QVERIFY(openObxBytes(project, bytes));
+    QList<myObxConversionInfo::ErrorItem> expected = obxReportWithoutCloud(reference);
+    const QList<myObxConversionInfo::ErrorItem> report = obxReportWithoutCloud(project);
+    if (cut) {
+        // The last value, the installation settings, is gone: said so, and
+        // the line counted once.
+        QStringList descriptions;
+        for (const myObxConversionInfo::ErrorItem& item : report)
+            descriptions.append(item.description);
+        QCOMPARE(descriptions.count(
+                     QStringLiteral("1 line(s) of the project file could not be read and have been left out.")),
+                 1);
+        return;
+    }
+    QCOMPARE(report.size(), expected.size());
+    for (int i = 0; i < report.size(); ++i)
+        QCOMPARE(report.at(i).description, expected.at(i).description);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyObxFileReader)

@@ -7,6 +7,7 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/obx/myparamngforobx.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 
@@ -102,6 +103,50 @@ private:
     int m_accepted;
 };
 
+// A block's QtData line as the writer forms it; with nullFlag the value's
+// null flag is set, a form the reader takes through the framework's reading.
+QByteArray paramNgLine(const MyParamNgForObx& record, bool nullFlag = false)
+{
+    QByteArray raw;
+    {
+        QDataStream out(&raw, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << QVariant::fromValue(record);
+    }
+    if (nullFlag)
+        raw[4] = 1;
+    return raw.toHex() + "\r\n";
+}
+
+// The line of a version 2 block: a plain length before the bytes.
+QByteArray paramNgVersion2Line(const MyParamNgForObx& record)
+{
+    QByteArray raw;
+    {
+        QDataStream out(&raw, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << QVariant::fromValue(MyParamNgForObx());
+    }
+    // The value's head: type, null flag, name.
+    raw.truncate(9 + 16);
+    QDataStream out(&raw, QIODevice::Append);
+    out << qint32(2) << qint32(record.getModuleAdr()) << qint32(record.getTypeIo()) << qint32(record.getOffsetIo())
+        << qint32(record.getData().size());
+    out.writeRawData(record.getData().constData(), record.getData().size());
+    return raw.toHex() + "\r\n";
+}
+
+// The saved file with lines put first in its QtData section, before the
+// installation-wide parameters: both passes read them.
+QByteArray withParamNgLinesFirst(const QByteArray& file, const QByteArray& lines)
+{
+    const QByteArray head("\r\nQtData\r\n*[ 1]***\r\n");
+    const int at = file.indexOf(head);
+    if (at < 0)
+        return QByteArray();
+    return file.left(at + head.size()) + lines + file.mid(at + head.size());
+}
+
 } // namespace
 
 class TestMyObxFileReaderParamNg : public QObject
@@ -121,6 +166,9 @@ private slots:
     void emptyVersion2Block();
     void zoneBlockAfterReopen();
     void savedProjectReopensWithItsBlocks();
+    void blockLinesOfAFile_data();
+    void blockLinesOfAFile();
+    void runsOfBlocksOfOneAddress();
 };
 
 void TestMyObxFileReaderParamNg::initTestCase()
@@ -446,6 +494,157 @@ void TestMyObxFileReaderParamNg::savedProjectReopensWithItsBlocks()
     QVERIFY(MyObxFileWriter(opened).saveObxToDisk(again, QStringLiteral("Villa"), true, true, true));
     QCOMPARE(again.data(), saved.data());
     MyDateTime::clearFixed();
+}
+
+void TestMyObxFileReaderParamNg::blockLinesOfAFile_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("builtIn");      // the module block marking it built in won
+    QTest::addColumn<QString>("relayImage"); // what the first relay's block set
+    QTest::addColumn<int>("unread");
+    QTest::addColumn<int>("undecoded");      // "Unable to deserialize data" lines, both passes
+
+    MyObxManager source;
+    buildParamNgProject(source);
+    QBaseModule* sourceA = source.getModuleFromAddress(RelaysAParamNg);
+    const QByteArray plain = paramNgBlockOf(*sourceA);
+    sourceA->setBuiltIn(true);
+    const QByteArray builtIn = paramNgBlockOf(*sourceA);
+    const auto ioBlock = [&source](const QString& image) {
+        QBaseIo* io = source.getModuleFromAddress(RelaysAParamNg)->getIo(QBaseIoDefs::TypeTorIo, 0);
+        io->setImageXolm05(image, QBaseIo::ImageXolm05);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        io->serializeParam(out);
+        return paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 0, bytes);
+    };
+    const MyParamNgForObx builtInBlock = paramNgRecord(RelaysAParamNg, 0, 0, builtIn);
+    const MyParamNgForObx plainBlock = paramNgRecord(RelaysAParamNg, 0, 0, plain);
+    const QByteArray good = paramNgLine(builtInBlock);
+    const QByteArray cut = good.left(good.size() / 2) + "\r\n";
+    const QByteArray badIoType = paramNgLine(paramNgRecord(RelaysAParamNg, 9999, 0, builtIn));
+    QByteArray badVersion = QByteArray::fromHex(good.trimmed());
+    badVersion[9 + 16 + 3] = 7;
+    const QByteArray unknownVersion = badVersion.toHex() + "\r\n";
+
+    QTest::newRow("none") << QByteArray() << false << QString() << 0 << 0;
+    QTest::newRow("one block") << good << true << QString() << 0 << 0;
+    QTest::newRow("earliest of two wins") << good + paramNgLine(plainBlock) << true << QString() << 0 << 0;
+    QTest::newRow("earliest of two wins, other way") << paramNgLine(plainBlock) + good << false << QString() << 0
+                                                     << 0;
+    QTest::newRow("null flag first") << paramNgLine(builtInBlock, true) + paramNgLine(plainBlock) << true << QString()
+                                     << 0 << 0;
+    QTest::newRow("null flag last") << paramNgLine(plainBlock) + paramNgLine(builtInBlock, true) << false
+                                    << QString() << 0 << 0;
+    QTest::newRow("version 2") << paramNgVersion2Line(builtInBlock) << true << QString() << 0 << 0;
+    QTest::newRow("version 2 after version 1") << paramNgLine(plainBlock) + paramNgVersion2Line(builtInBlock)
+                                               << false << QString() << 0 << 0;
+    QTest::newRow("I/O blocks, earliest wins")
+        << paramNgLine(ioBlock(QStringLiteral("first"))) + paramNgLine(ioBlock(QStringLiteral("second")), true)
+               + paramNgLine(ioBlock(QStringLiteral("third")))
+        << false << QStringLiteral("first") << 0 << 0;
+    QTest::newRow("cut") << cut << false << QString() << 1 << 2;
+    QTest::newRow("cut, then good") << cut + good << true << QString() << 1 << 2;
+    QTest::newRow("good, then cut") << good + cut + paramNgLine(plainBlock) << true << QString() << 1 << 2;
+    QTest::newRow("unhandled I/O type") << badIoType << false << QString() << 1 << 2;
+    QTest::newRow("unknown version") << unknownVersion << false << QString() << 1 << 2;
+    QTest::newRow("damaged between I/O blocks")
+        << paramNgLine(ioBlock(QStringLiteral("first"))) + badIoType + paramNgLine(ioBlock(QStringLiteral("second")))
+        << false << QStringLiteral("first") << 1 << 2;
+}
+
+void TestMyObxFileReaderParamNg::blockLinesOfAFile()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, builtIn);
+    QFETCH(QString, relayImage);
+    QFETCH(int, unread);
+    QFETCH(int, undecoded);
+
+    MyObxManager saved;
+    buildParamNgProject(saved);
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(MyObxFileWriter(saved).saveObxToDisk(written, QStringLiteral("Villa"), true, true, true));
+    QByteArray bytes = withParamNgLinesFirst(written.data(), lines);
+    QVERIFY(!bytes.isEmpty());
+
+    MyObxManager opened;
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    MyObxFileReader reader(opened);
+    TestLog::Lines log(false);
+    QVERIFY(reader.openObx(device, QStringLiteral("/projects/villa.obx"), false));
+
+    const QBaseModule* relaysA = opened.getModuleFromAddress(RelaysAParamNg);
+    QVERIFY(relaysA);
+    QCOMPARE(relaysA->getBuiltIn(), builtIn);
+    QCOMPARE(relaysA->getIo(QBaseIoDefs::TypeTorIo, 0)->getImageXolm05(QBaseIo::ImageXolm05), relayImage);
+    QStringList unreadEntries;
+    for (const myObxConversionInfo::ErrorItem& item : opened.getConversionInfoConst().getErrors()) {
+        if (item.description.contains(QLatin1String("could not be read")))
+            unreadEntries.append(item.description);
+    }
+    const QStringList expected{
+        QStringLiteral("%1 line(s) of the project file could not be read and have been left out.").arg(unread)};
+    QCOMPARE(unreadEntries, unread > 0 ? expected : QStringList());
+    QCOMPARE(log.lines().filter(QStringLiteral("Unable to deserialize data")).size(), undecoded);
+}
+
+void TestMyObxFileReaderParamNg::runsOfBlocksOfOneAddress()
+{
+    // Blocks of one address come together: each block of a run is still
+    // applied or reported on its own, and a run of another address between
+    // two runs of the same one changes nothing.
+    MyObxManager source;
+    buildParamNgProject(source);
+    QBaseIo* sourceIo = source.getModuleFromAddress(RelaysAParamNg)->getIo(QBaseIoDefs::TypeTorIo, 2);
+    sourceIo->setImageXolm05(QStringLiteral("run"), QBaseIo::ImageXolm05);
+    QByteArray ioBytes;
+    {
+        QDataStream out(&ioBytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        sourceIo->serializeParam(out);
+    }
+
+    MyObxManager project;
+    buildParamNgProject(project);
+    MyObxFileReader reader(project);
+    // Stored last first: applied in this order.
+    const QList<MyParamNgForObx> applied{
+        paramNgRecord(0x06000099, QBaseIoDefs::TypeTorIo, 0), paramNgRecord(0x06000099, QBaseIoDefs::TypeTorIo, 1),
+        paramNgRecord(0xF9000001),
+        paramNgRecord(0xF9000001),
+        paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 2, ioBytes),
+        paramNgRecord(0x06000099),
+        paramNgRecord(RelaysBParamNg, QBaseIoDefs::TypeTorIo, 2, ioBytes),
+    };
+    for (auto it = applied.crbegin(); it != applied.crend(); ++it)
+        storeParamNg(reader, *it);
+    {
+        TestLog::Lines log(false);
+        QVERIFY(reader.loadParamNgIo());
+        QCOMPARE(log.lines(), QStringList({"Module not found 100663449", "Module not found 100663449",
+                                           "Item does not have a known ModType 0xf9000001",
+                                           "Item does not have a known ModType 0xf9000001",
+                                           "Module not found 100663449"}));
+    }
+    QCOMPARE(project.getModuleFromAddress(RelaysAParamNg)
+                 ->getIo(QBaseIoDefs::TypeTorIo, 2)
+                 ->getImageXolm05(QBaseIo::ImageXolm05),
+             QStringLiteral("run"));
+    QCOMPARE(project.getModuleFromAddress(RelaysBParamNg)
+                 ->getIo(QBaseIoDefs::TypeTorIo, 2)
+                 ->getImageXolm05(QBaseIo::ImageXolm05),
+             QStringLiteral("run"));
+    {
+        TestLog::Lines log(false);
+        QVERIFY(reader.loadParamNg());
+        // Each of the two walks names every block of the missing module.
+        QCOMPARE(log.lines().count(QStringLiteral("Module not found 100663449")), 6);
+        QCOMPARE(log.lines().count(QStringLiteral("Item does not have a known ModType 0xf9000001")), 4);
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileReaderParamNg)

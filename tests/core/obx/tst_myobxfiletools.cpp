@@ -26,6 +26,8 @@ private slots:
     void starLineAfterVersionLine();
     void fromHexAsTheFramework_data();
     void fromHexAsTheFramework();
+    void decodeHexPairs_data();
+    void decodeHexPairs();
 };
 
 namespace {
@@ -326,6 +328,7 @@ void TestMyObxFileTools::fromHexAsTheFramework_data()
     QTest::newRow("other letter in a pair") << QByteArray("abgd0102");
     QTest::newRow("digit beside a high byte") << QByteArray("a\xe9" "0102");
     QTest::newRow("every character in each place") << QByteArray();
+    QTest::newRow("every character in each place of a long text") << QByteArray();
 }
 
 // The same bytes as the framework's decoder, for the usual digit pairs and
@@ -340,6 +343,17 @@ void TestMyObxFileTools::fromHexAsTheFramework()
             texts << QByteArray(1, char(value)) + "0" << "0" + QByteArray(1, char(value))
                   << "12" + QByteArray(1, char(value)) + "f";
         }
+    } else if (QByteArray(QTest::currentDataTag()) == "every character in each place of a long text") {
+        // Long enough to be decoded by blocks, with a rest after them.
+        texts.clear();
+        const QByteArray digits("0123456789abcdefABCDEF0a1B2c3D4e5F6789");
+        for (int value = 0; value < 256; ++value) {
+            for (int at = 0; at < digits.size(); ++at) {
+                QByteArray each = digits;
+                each[at] = char(value);
+                texts << each;
+            }
+        }
     }
     for (const QByteArray& each : qAsConst(texts)) {
         const QByteArray expected = QByteArray::fromHex(each);
@@ -350,6 +364,83 @@ void TestMyObxFileTools::fromHexAsTheFramework()
         QCOMPARE(bytes, expected);
         QCOMPARE(holder, QByteArray("left from a longer line of bytes"));
     }
+}
+
+namespace {
+
+// What the pairs decode to, a character at a time; false for a character
+// that is neither a digit nor, with blanks, a blank.
+bool referenceHexPairsFileTools(const QByteArray& text, bool blanks, QByteArray& bytes)
+{
+    const auto digit = [blanks](char c) {
+        if (blanks && c == ' ')
+            return 0;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    bytes.clear();
+    for (int i = 0; i + 1 < text.size(); i += 2) {
+        const int high = digit(text.at(i));
+        const int low = digit(text.at(i + 1));
+        if (high < 0 || low < 0)
+            return false;
+        bytes.append(char((high << 4) | low));
+    }
+    return true;
+}
+
+} // namespace
+
+void TestMyObxFileTools::decodeHexPairs_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("blanks");
+    for (const bool blanks : {false, true}) {
+        const QByteArray digits = blanks ? QByteArray(" 0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F10af9E fF 7 ")
+                                         : QByteArray("00010203040506070809a0b0c0d0e0f0A0B0C0D0E0F010af9E0fF070");
+        const char* form = blanks ? "with blanks" : "digits only";
+        for (const int pairs : {0, 1, 7, 8, 9, 16, 17, 28}) {
+            QTest::addRow("%s, %d pairs", form, pairs) << digits.left(2 * pairs) << blanks;
+        }
+    }
+}
+
+// The same bytes and answer as a decoder a character at a time, with every
+// character in each place of texts decoded by blocks, by the rest, or both.
+void TestMyObxFileTools::decodeHexPairs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, blanks);
+    QList<QByteArray> texts{text};
+    for (int value = 0; value < 256; ++value) {
+        for (int at = 0; at < text.size(); ++at) {
+            QByteArray each = text;
+            each[at] = char(value);
+            texts << each;
+        }
+    }
+    for (const QByteArray& each : qAsConst(texts)) {
+        QByteArray expected;
+        const bool valid = referenceHexPairsFileTools(each, blanks, expected);
+        QByteArray bytes(each.size() / 2, '\x5a');
+        const bool decoded = MyObxFileTools::decodeHexPairs(each.constData(), each.size() / 2,
+                                                            reinterpret_cast<quint8*>(bytes.data()), blanks);
+        QCOMPARE(decoded, valid);
+        if (valid)
+            QCOMPARE(bytes.toHex(), expected.toHex());
+    }
+    // Nothing is read or written past the pairs counted.
+    QByteArray tail = text + "zz";
+    QByteArray out(text.size() / 2 + 1, '\x5a');
+    QCOMPARE(MyObxFileTools::decodeHexPairs(tail.constData(), text.size() / 2, reinterpret_cast<quint8*>(out.data()),
+                                            blanks),
+             true);
+    QCOMPARE(out.at(out.size() - 1), '\x5a');
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileTools)

@@ -11,7 +11,10 @@
 #include "support/teststreams.h"
 
 #include <QDataStream>
+#include <QMetaEnum>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -73,6 +76,7 @@ private slots:
     void byteReaderReadsAsTheStream();
     void unhandledIoTypeDropsTheItem_data();
     void unhandledIoTypeDropsTheItem();
+    void typeIoValuesAsTheEnumeration();
     void equalityAndClear();
     void oldRecordsLayout();
     void oldRecordsRefuseOtherVersions();
@@ -213,6 +217,20 @@ void TestMyParamNgForObx::unhandledIoTypeDropsTheItem()
     in >> record;
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(record, before);
+}
+
+void TestMyParamNgForObx::typeIoValuesAsTheEnumeration()
+{
+    const QMetaEnum typeIo = QMetaEnum::fromType<QBaseIoDefs::TypeIo>();
+    QList<qint32> values{std::numeric_limits<qint32>::min(), -256, 1000, 65535, 65536, 0x7FFFFFFF};
+    for (qint32 value = -300; value < 600; ++value)
+        values.append(value);
+    for (int i = 0; i < typeIo.keyCount(); ++i)
+        values << typeIo.value(i) << typeIo.value(i) + 1 << typeIo.value(i) - 1;
+    for (const qint32 value : qAsConst(values)) {
+        if (MyParamNgForObx::isTypeIoValue(value) != (typeIo.valueToKey(value) != nullptr))
+            QFAIL(qPrintable(QStringLiteral("%1 answered as not the enumeration does").arg(value)));
+    }
 }
 
 void TestMyParamNgForObx::equalityAndClear()

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextCodec>
 #include <QtEndian>
 #include <QtTest>
@@ -163,6 +164,8 @@ private slots:
     void lineRoundTrip_data();
     void lineRoundTrip();
     void lineDigits();
+    void recordLineEveryByte_data();
+    void recordLineEveryByte();
     void emptyAndFullText();
     void generic_data();
     void generic();
@@ -174,6 +177,11 @@ private slots:
     void paramTolmAnyLaterVersion();
     void malformedLines_data();
     void malformedLines();
+    void refusedLineLeavesNoBytes_data();
+    void refusedLineLeavesNoBytes();
+    void readAndGivenRecordsTogether();
+    void fullTableRefusesReadLines_data();
+    void fullTableRefusesReadLines();
     void cameraPasswordNeverLogged();
     void createFromObject();
     void textField();
@@ -184,6 +192,8 @@ private slots:
     void texts();
     void pictures();
     void identityMaps();
+    void ioPlaceLowestIdentity_data();
+    void ioPlaceLowestIdentity();
     void qtDataAndHeader();
     void versionsAndCodecs();
     void clearListKeeps();
@@ -454,6 +464,43 @@ void TestQZV2TableManager::lineDigits()
     QCOMPARE(recordBytesZv2(manager, 6, 2), QByteArray::fromHex("050aab10") + QByteArray(8, '\0'));
 }
 
+void TestQZV2TableManager::recordLineEveryByte_data()
+{
+    QTest::addColumn<int>("table");
+    for (const int table : {6, 3, 1, 28, 50, 241})
+        QTest::addRow("table %d", table) << table;
+}
+
+// Every byte value in every place of the hex part, against the form written
+// a byte at a time; read back, the same bytes.
+void TestQZV2TableManager::recordLineEveryByte()
+{
+    QFETCH(int, table);
+    const int size = qZV2_TableManager::GetStructSize(zv2T(table), 0);
+    const int hex = qZV2_TableManager::GetStructSize_NoText(zv2T(table), 0);
+    static const char digits[] = "0123456789abcdef";
+    qZV2_TableManager manager;
+    for (int shift = 0; shift < 256; ++shift) {
+        QByteArray bytes(size, '\0');
+        QByteArray expected;
+        for (int i = 0; i < hex; ++i) {
+            const int value = (i * 37 + shift) & 0xFF;
+            bytes[i] = char(value);
+            expected.append(value < 0x10 ? ' ' : digits[value >> 4]).append(digits[value & 0x0F]);
+        }
+        if (hex < size) {
+            bytes.replace(hex, 3, "abc");
+            expected.append("abc");
+        }
+        QCOMPARE(addBytesZv2(manager, table, bytes), 2 * shift);
+        QByteArray line = manager.getRecordLine(zv2T(table), 2 * shift);
+        QCOMPARE(line, expected);
+        QVERIFY(manager.convertAsciiLineToStruct(zv2T(table), quint8(qZV2_TableManager::getLastTableVersion(zv2T(table))),
+                                                 line));
+        QCOMPARE(recordBytesZv2(manager, table, 2 * shift + 1).toHex(), bytes.toHex());
+    }
+}
+
 void TestQZV2TableManager::emptyAndFullText()
 {
     qZV2_TableManager manager;
@@ -708,6 +755,139 @@ void TestQZV2TableManager::malformedLines()
     QCOMPARE(manager.GetTableCount(zv2T(table)), added ? 1 : 0);
     if (added)
         QCOMPARE(recordBytesZv2(manager, table, 0).left(record.size()).toHex(), record.toHex());
+}
+
+void TestQZV2TableManager::refusedLineLeavesNoBytes_data()
+{
+    QTest::addColumn<QString>("reader"); // empty: the generic conversion
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QByteArray>("good");
+    QTest::addColumn<QByteArray>("record"); // the good line's record, zero-padded
+    const QByteArray ones = QByteArray::fromHex("01");
+    QTest::newRow("bad digit late") << QString() << 3 << 4 << (QByteArray(60, 'f') + "zz") << QByteArray(" 1") << ones;
+    QTest::newRow("version above current") << QString() << 54 << 3 << QByteArray(568, 'e') << QByteArray(" 1") << ones;
+    QTest::newRow("bad digit before the text") << QString() << 1 << 5 << (QByteArray(38, 'f') + "z" + QByteArray(60, 'T'))
+                                     << QByteArray(" 1") << ones;
+    QTest::newRow("old fields") << "readModule" << 1 << 4 << QByteArray("0102ffffffffG000") << QByteArray("01") << ones;
+    QTest::newRow("camera bytes") << "readCameraList" << 54 << 0 << (QByteArray(400, 'c') + "xx")
+                                  << QByteArray("01") << ones;
+    QTest::newRow("ir data") << "readIrCodeData" << 241 << 1 << (QByteArray(300, '7') + "zz") << QByteArray("01")
+                             << ones;
+    QTest::newRow("touch-screen bytes") << "readParamTOLM" << 51 << 1 << (QByteArray(300, 'd') + "zz")
+                                        << QByteArray("01") << ones;
+}
+
+void TestQZV2TableManager::refusedLineLeavesNoBytes()
+{
+    // Read records share blocks: the bytes a refused line decoded before its
+    // fault must not show in the record read next.
+    QFETCH(QString, reader);
+    QFETCH(int, table);
+    QFETCH(int, version);
+    QFETCH(QByteArray, refused);
+    QFETCH(QByteArray, good);
+    QFETCH(QByteArray, record);
+    qZV2_TableManager manager;
+    const auto read = [&](QByteArray line) {
+        TestLog::Lines log(false);
+        if (reader.isEmpty())
+            return manager.convertAsciiLineToStruct(zv2T(table), quint8(version), line);
+        return (manager.*zv2ReadersByName().value(reader))(line, quint8(version));
+    };
+    for (int round = 0; round < 3; ++round) {
+        read(refused);
+        QCOMPARE(manager.GetTableCount(zv2T(table)), round);
+        const int goodVersion = reader.isEmpty() ? qZV2_TableManager::getLastTableVersion(zv2T(table)) : version;
+        if (reader.isEmpty()) {
+            QByteArray line = good;
+            QVERIFY(manager.convertAsciiLineToStruct(zv2T(table), quint8(goodVersion), line));
+        } else {
+            read(good);
+        }
+        QCOMPARE(manager.GetTableCount(zv2T(table)), round + 1);
+        const int size = qZV2_TableManager::GetStructSize(zv2T(table), 0);
+        QCOMPARE(recordBytesZv2(manager, table, round).toHex(), (record + QByteArray(size - record.size(), '\0')).toHex());
+    }
+}
+
+void TestQZV2TableManager::readAndGivenRecordsTogether()
+{
+    // Records read from lines and records given to AddInTable share a list;
+    // each is kept whole and freed once, over several clears.
+    qZV2_TableManager manager;
+    const int size = qZV2_TableManager::GetStructSize(zv2T(3), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray bytes(size, char(i));
+            if (i % 7 == 0) {
+                QCOMPARE(addBytesZv2(manager, 3, bytes), i);
+            } else {
+                QByteArray line = bytes.toHex();
+                QVERIFY(manager.convertAsciiLineToStruct(zv2T(3), 4, line));
+            }
+            QByteArray module = QByteArray::number(i).rightJustified(40, '0');
+            QVERIFY(manager.readModule(module, 5));
+        }
+        QCOMPARE(manager.GetTableCount(zv2T(3)), 300);
+        QCOMPARE(manager.GetTableCount(zv2T(1)), 300);
+        QSet<const void*> places;
+        for (int i = 0; i < 300; ++i) {
+            QCOMPARE(recordBytesZv2(manager, 3, i), QByteArray(size, char(i)));
+            places.insert(manager.getItemInObx(zv2T(3), quint16(i)));
+            places.insert(manager.getItemInObx(zv2T(1), quint16(i)));
+        }
+        QCOMPARE(places.size(), 600);
+        manager.clearList();
+        QCOMPARE(manager.GetTableCount(zv2T(3)), 0);
+    }
+    // Some left for the destructor.
+    QByteArray line(" 1");
+    QVERIFY(manager.convertAsciiLineToStruct(zv2T(3), 4, line));
+    QCOMPARE(addBytesZv2(manager, 3, QByteArray(1, 2)), 1);
+}
+
+void TestQZV2TableManager::fullTableRefusesReadLines_data()
+{
+    QTest::addColumn<QString>("reader"); // empty: the generic conversion
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("generic") << QString() << 4 << 2 << QByteArray(" 1");
+    QTest::newRow("old fields") << "readModule" << 1 << 4 << QByteArray("01");
+}
+
+void TestQZV2TableManager::fullTableRefusesReadLines()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, table);
+    QFETCH(int, version);
+    QFETCH(QByteArray, line);
+    qZV2_TableManager manager;
+    const auto read = [&]() {
+        QByteArray copy = line;
+        if (reader.isEmpty())
+            return manager.convertAsciiLineToStruct(zv2T(table), quint8(version), copy);
+        return (manager.*zv2ReadersByName().value(reader))(copy, quint8(version));
+    };
+    for (int i = 0; i < 0x10000; ++i) {
+        if (!read())
+            QFAIL("a line of a table not yet full refused");
+    }
+    QCOMPARE(manager.GetTableCount(zv2T(table)), 0x10000);
+    QVERIFY(manager.getFullTables().isEmpty());
+    for (int extra = 0; extra < 2; ++extra) {
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("[ERROR] AddInTable record refused, table %1").arg(table)));
+        QCOMPARE(read(), !reader.isEmpty());
+    }
+    QCOMPARE(manager.GetTableCount(zv2T(table)), 0x10000);
+    QCOMPARE(manager.getFullTables(), QList<int>{table});
+    QCOMPARE(recordBytesZv2(manager, table, 0xFFFF).left(1), QByteArray(1, 1));
+    manager.clearList();
+    QVERIFY(manager.getFullTables().isEmpty());
+    QVERIFY(read());
+    QCOMPARE(manager.GetTableCount(zv2T(table)), 1);
 }
 
 void TestQZV2TableManager::cameraPasswordNeverLogged()
@@ -978,6 +1158,41 @@ void TestQZV2TableManager::identityMaps()
     QCOMPARE(tables.getIoZv2TableOffsetFromUsn(0x77ul), qMakePair(zv2T(39), static_cast<unsigned short>(0)));
     QCOMPARE(addBytesZv2(tables, 9, QByteArray(1, 1), 0x88ull), 0);
     QCOMPARE(tables.getIoZv2TableOffsetFromUsn(0x88ul), qMakePair(zv2T(255), static_cast<unsigned short>(0)));
+}
+
+void TestQZV2TableManager::ioPlaceLowestIdentity_data()
+{
+    // Registrations and queries as (table, offset, identity) triples.
+    QTest::addColumn<QVector<quint64>>("registered");
+    QTest::addColumn<QVector<quint64>>("expected");
+    QTest::newRow("nothing") << QVector<quint64>() << QVector<quint64>{2, 0, 0, 39, 0xFFFF, 0};
+    QTest::newRow("lowest wins whatever the order")
+        << QVector<quint64>{2, 7, 0x50, 2, 7, 0x30, 2, 7, 0x40} << QVector<quint64>{2, 7, 0x30, 2, 6, 0, 2, 8, 0};
+    QTest::newRow("zero registered stays") << QVector<quint64>{2, 3, 0, 2, 3, 0x10} << QVector<quint64>{2, 3, 0};
+    QTest::newRow("tables apart") << QVector<quint64>{2, 1, 0x21, 39, 1, 0x22, 255, 1, 0x23}
+                                  << QVector<quint64>{2, 1, 0x21, 39, 1, 0x22, 255, 1, 0x23, 3, 1, 0};
+    QTest::newRow("far offsets") << QVector<quint64>{2, 0xFFFF, 0x99, 2, 40000, 0x98, 2, 0, 0x97}
+                                 << QVector<quint64>{2, 0xFFFF, 0x99, 2, 40000, 0x98, 2, 0, 0x97, 2, 40001, 0};
+    QTest::newRow("moved identity keeps the old place")
+        << QVector<quint64>{2, 4, 0x61, 39, 2, 0x61} << QVector<quint64>{2, 4, 0x61, 39, 2, 0x61};
+}
+
+void TestQZV2TableManager::ioPlaceLowestIdentity()
+{
+    QFETCH(QVector<quint64>, registered);
+    QFETCH(QVector<quint64>, expected);
+    qZV2_TableManager manager;
+    for (int i = 0; i + 2 < registered.size(); i += 3)
+        manager.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(registered.at(i + 2)),
+                                          qMakePair(zv2T(int(registered.at(i))), quint16(registered.at(i + 1))));
+    // Kept over a clear of the records.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i + 2 < expected.size(); i += 3) {
+            QCOMPARE(manager.getUsnFromIoZv2TableOffset(zv2T(int(expected.at(i))), quint16(expected.at(i + 1))),
+                     static_cast<unsigned long long>(expected.at(i + 2)));
+        }
+        manager.clearList();
+    }
 }
 
 void TestQZV2TableManager::qtDataAndHeader()
