@@ -93,10 +93,8 @@ private:
     QBaseModule* m_module = nullptr;
 };
 
-void applyParamNgModuleBlock(MyObxFileTools::BytesDevice& device, QBaseModule& module, const MyParamNgForObx& block,
-                             const char* context)
+void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx& block, const char* context)
 {
-    Q_UNUSED(device)
     MyByteReader in(block.getData());
     module.deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
@@ -216,14 +214,13 @@ bool MyObxFileReader::loadParamNgModule()
 {
     const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
-    MyObxFileTools::BytesDevice device;
     ParamNgOwners owners(m_project);
     for (const MyParamNgForObx& block : blocks) {
         if (owners.ownerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = owners.moduleOf(block);
         if (module && block.getTypeIo() == QBaseIoDefs::TypeUnknown)
-            applyParamNgModuleBlock(device, *module, block, "loadParamNgModule:");
+            applyParamNgModuleBlock(*module, block, "loadParamNgModule:");
     }
     return true;
 }
@@ -258,7 +255,7 @@ bool MyObxFileReader::loadParamNg()
         case ParamNgOwner::Module:
             if (QBaseModule* module = owners.moduleOf(block)) {
                 if (block.getTypeIo() == QBaseIoDefs::TypeUnknown)
-                    applyParamNgModuleBlock(device, *module, block, "loadParamNg:");
+                    applyParamNgModuleBlock(*module, block, "loadParamNg:");
             }
             break;
         case ParamNgOwner::Object:
