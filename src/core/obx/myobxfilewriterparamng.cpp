@@ -5,6 +5,7 @@
 
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
@@ -58,21 +59,18 @@ bool paramNgBytesOf(const Object& object, QByteArray& bytes)
     return streamParamNgBytes(object, bytes);
 }
 
-enum class NgLineResult { Written, NotMade, DeviceFailed };
-
-NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                              const QByteArray& data)
+// An I/O's block, written straight into writer, or when nothing was
+// written, streamed into streamed; false when the writing reports an error.
+bool ioParamNgBytes(const QBaseIo& io, MyByteWriter& writer, QByteArray& streamed)
 {
-    MyParamNgForObx record;
-    record.setModuleAdr(address);
-    record.setTypeIo(type);
-    record.setOffsetIo(offset);
-    record.setData(data);
-    const QByteArray line = MyObxFileWriter::paramNgLine(record);
-    if (line.isEmpty())
-        return NgLineResult::NotMade;
-    return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
+    writer.clear();
+    io.serializeParam(writer);
+    if (writer.size() > 0)
+        return writer.status() == QDataStream::Ok;
+    return streamParamNgBytes(io, streamed);
 }
+
+enum class NgLineResult { Written, NotMade, DeviceFailed };
 
 // The bytes a stream writes for a QVariant holding a record before the
 // record itself: type, null flag and type name.
@@ -115,6 +113,35 @@ char* paramNgHex32(char* out, quint32 value)
     return paramNgHex(out, bytes, 4);
 }
 
+// A record's line into line, whose room is reused. Version 1: version,
+// address, I/O type and offset, then the block in the framework's byte-array
+// form (all ones for a null array).
+void fillParamNgLine(QByteArray& line, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                     const QByteArray& data)
+{
+    static const QByteArray head = paramNgVariantHead();
+    const int size = head.size() + 5 * 4 + data.size();
+    line.resize(size * 2 + 2);
+    char* out = paramNgHex(line.data(), head.constData(), head.size());
+    out = paramNgHex32(out, 1);
+    out = paramNgHex32(out, address);
+    out = paramNgHex32(out, quint32(type));
+    out = paramNgHex32(out, offset);
+    out = paramNgHex32(out, data.isNull() ? 0xFFFFFFFFu : quint32(data.size()));
+    out = paramNgHex(out, data.constData(), data.size());
+    *out++ = '\r';
+    *out = '\n';
+}
+
+// The line made in a buffer reused from line to line.
+NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                              const QByteArray& data)
+{
+    thread_local QByteArray line;
+    fillParamNgLine(line, address, type, offset, data);
+    return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
+}
+
 // One object block: type and offset 0. streamError and writeError name the
 // failures in the log; false only when the device refused the line.
 template <typename Object>
@@ -136,22 +163,9 @@ bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 ad
 
 QByteArray MyObxFileWriter::paramNgLine(const MyParamNgForObx& record)
 {
-    using namespace ObxWriterParamNgDetail;
-    static const QByteArray head = paramNgVariantHead();
-    // Version 1: version, address, I/O type and offset, then the block in the
-    // framework's byte-array form (all ones for a null array).
-    const QByteArray& data = record.getData();
-    const int size = head.size() + 5 * 4 + data.size();
-    QByteArray line(size * 2 + 2, Qt::Uninitialized);
-    char* out = paramNgHex(line.data(), head.constData(), head.size());
-    out = paramNgHex32(out, 1);
-    out = paramNgHex32(out, record.getModuleAdr());
-    out = paramNgHex32(out, quint32(record.getTypeIo()));
-    out = paramNgHex32(out, record.getOffsetIo());
-    out = paramNgHex32(out, data.isNull() ? 0xFFFFFFFFu : quint32(data.size()));
-    out = paramNgHex(out, data.constData(), data.size());
-    *out++ = '\r';
-    *out = '\n';
+    QByteArray line;
+    ObxWriterParamNgDetail::fillParamNgLine(line, record.getModuleAdr(), record.getTypeIo(), record.getOffsetIo(),
+                                            record.getData());
     return line;
 }
 
@@ -179,6 +193,8 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
         qWarning() << "Failed to serialize MyParamNgForObx";
         return moduleLine != NgLineResult::DeviceFailed;
     }
+    // Reused for every I/O of every module.
+    thread_local MyByteWriter writer;
     const int count = module.getNumberOfIo();
     for (int index = 0; index < count; ++index) {
         const QBaseIo* io = module.getIo(index);
@@ -188,11 +204,12 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
         }
         if (io->getQBaseIoType() == QBaseIoDefs::TypeDummyIo)
             continue;
-        QByteArray bytes;
-        if (!paramNgBytesOf(*io, bytes)) {
+        QByteArray streamed;
+        if (!ioParamNgBytes(*io, writer, streamed)) {
             qWarning().noquote() << "saveObxToDisk" << "Unable to serialize IO param NewGen";
             continue;
         }
+        const QByteArray& bytes = writer.size() > 0 ? writer.bytes() : streamed;
         const int typeIndex = module.getIoTypeIndex(io);
         const NgLineResult ioLine =
             typeIndex < 0

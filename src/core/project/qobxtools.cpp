@@ -144,6 +144,42 @@ QByteArray obxCodecFromUnicode(const QTextCodec* codec, const QChar* text, int s
     return bytes;
 }
 
+// The text into field through the code page's table, as the codec would
+// write it, up to a zero byte, and the zero after it; false, with field
+// untouched, when the codec is to be asked or the text is longer than maxBytes.
+bool obxCodecIntoField(const QTextCodec* codec, const QString& text, char* field, int maxBytes)
+{
+    constexpr int Room = 512;
+    const int size = text.size();
+    if (size > maxBytes || size > Room)
+        return false;
+    const CodePageTable& table = codePageTable(codec);
+    if (!table.singleByte)
+        return false;
+    char bytes[Room];
+    const QChar* chars = text.constData();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        int b = -1;
+        if (c < 0x100) {
+            b = table.encodeLow[c];
+        } else {
+            const auto found = table.encodeHigh.constFind(c);
+            if (found != table.encodeHigh.cend())
+                b = found.value();
+        }
+        if (b < 0)
+            return false;
+        bytes[i] = char(b);
+    }
+    const void* nul = size > 0 ? std::memchr(bytes, '\0', size_t(size)) : nullptr;
+    const int length = nul ? int(static_cast<const char*>(nul) - bytes) : size;
+    if (length > 0)
+        std::memcpy(field, bytes, size_t(length));
+    field[length] = '\0';
+    return true;
+}
+
 } // namespace ObxToolsCodePage
 
 namespace {
@@ -286,6 +322,8 @@ void QObxTools::setTextFromQstring(const QString& text, char* field, int len, co
     if (!field || len < 0)
         return;
     const int limit = len == 0 ? 63 : len;
+    if (ObxToolsCodePage::obxCodecIntoField(codecOrDefault(codec), text, field, limit - 1))
+        return;
     QByteArray encoded = encodeFitting(text, limit - 1, codecOrDefault(codec));
     const int nul = encoded.indexOf('\0');
     if (nul >= 0)
