@@ -37,8 +37,29 @@ ByteWriterShared& byteWriterShared()
 
 void MyByteWriter::clear()
 {
-    m_bytes.resize(0);
+    m_size = 0;
     m_status = QDataStream::Ok;
+}
+
+void MyByteWriter::makeRoom(int length)
+{
+    const int needed = m_size + length;
+    int room = m_bytes.size();
+    if (needed > room)
+        room = qMax(qMax(needed, 2 * room), 256);
+    // Kept when the bytes are cut to nothing; a shared copy is left alone.
+    m_bytes.reserve(room);
+    m_bytes.resize(room);
+    m_data = m_bytes.data();
+    m_room = room;
+}
+
+void MyByteWriter::settle() const
+{
+    if (m_bytes.size() != m_size)
+        m_bytes.resize(m_size);
+    m_data = nullptr;
+    m_room = 0;
 }
 
 MyByteWriter& MyByteWriter::operator<<(const QString& text)
@@ -93,6 +114,7 @@ MyByteWriter::Stream::Stream(MyByteWriter& writer)
     } else {
         shared.taken = true;
     }
+    writer.settle();
     device->target = &writer.m_bytes;
     // Opened once: reopening costs more than a small value's writing.
     if (!device->isOpen())
@@ -108,6 +130,7 @@ MyByteWriter::Stream::Stream(MyByteWriter& writer)
 MyByteWriter::Stream::~Stream()
 {
     m_writer.m_status = m_stream.status();
+    m_writer.m_size = m_writer.m_bytes.size();
     m_stream.setDevice(nullptr);
     if (m_ownDevice) {
         delete m_device;

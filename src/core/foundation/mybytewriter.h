@@ -33,8 +33,12 @@ public:
     void resetStatus() { m_status = QDataStream::Ok; }
 
     // Every byte written so far.
-    const QByteArray& bytes() const { return m_bytes; }
-    int size() const { return m_bytes.size(); }
+    const QByteArray& bytes() const
+    {
+        settle();
+        return m_bytes;
+    }
+    int size() const { return m_size; }
     // Empties the bytes and resets the status; their room is kept.
     void clear();
 
@@ -108,10 +112,16 @@ private:
     {
         if (Q_UNLIKELY(m_status != QDataStream::Ok))
             return nullptr;
-        const int at = m_bytes.size();
-        m_bytes.resize(at + length);
-        return m_bytes.data() + at;
+        if (Q_UNLIKELY(m_size + length > m_room))
+            makeRoom(length);
+        char* at = m_data + m_size;
+        m_size += length;
+        return at;
     }
+    void makeRoom(int length);
+    // The bytes cut to what was written. Writing goes on through makeRoom,
+    // so that bytes shared meanwhile are never written over.
+    void settle() const;
     template <typename Number>
     MyByteWriter& writeNumber(Number value)
     {
@@ -120,6 +130,10 @@ private:
         return *this;
     }
 
-    QByteArray m_bytes;
+    // Written bytes, then room: m_room bytes from m_data, m_size of them written.
+    mutable QByteArray m_bytes;
+    mutable char* m_data = nullptr;
+    mutable int m_room = 0;
+    int m_size = 0;
     QDataStream::Status m_status = QDataStream::Ok;
 };

@@ -22,6 +22,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QVariant>
+#include <QtEndian>
 #include <QtDebug>
 
 #include <algorithm>
@@ -107,10 +108,11 @@ char* paramNgHex(char* out, const char* bytes, int size)
     return out;
 }
 
-char* paramNgHex32(char* out, quint32 value)
+QByteArray paramNgHexOf(const QByteArray& bytes)
 {
-    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return paramNgHex(out, bytes, 4);
+    QByteArray hex(bytes.size() * 2, Qt::Uninitialized);
+    paramNgHex(hex.data(), bytes.constData(), bytes.size());
+    return hex;
 }
 
 // A record's line into line, whose room is reused. Version 1: version,
@@ -119,15 +121,17 @@ char* paramNgHex32(char* out, quint32 value)
 void fillParamNgLine(QByteArray& line, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
                      const QByteArray& data)
 {
-    static const QByteArray head = paramNgVariantHead();
-    const int size = head.size() + 5 * 4 + data.size();
-    line.resize(size * 2 + 2);
-    char* out = paramNgHex(line.data(), head.constData(), head.size());
-    out = paramNgHex32(out, 1);
-    out = paramNgHex32(out, address);
-    out = paramNgHex32(out, quint32(type));
-    out = paramNgHex32(out, offset);
-    out = paramNgHex32(out, data.isNull() ? 0xFFFFFFFFu : quint32(data.size()));
+    static const QByteArray headHex = paramNgHexOf(paramNgVariantHead());
+    constexpr int Words = 5;
+    line.resize(headHex.size() + (Words * 4 + data.size()) * 2 + 2);
+    char* out = line.data();
+    std::memcpy(out, headHex.constData(), size_t(headHex.size()));
+    out += headHex.size();
+    const quint32 words[Words] = {1, address, quint32(type), offset,
+                                  data.isNull() ? 0xFFFFFFFFu : quint32(data.size())};
+    char wordBytes[Words * 4];
+    qToBigEndian<quint32>(words, Words, wordBytes);
+    out = paramNgHex(out, wordBytes, Words * 4);
     out = paramNgHex(out, data.constData(), data.size());
     *out++ = '\r';
     *out = '\n';
