@@ -20,6 +20,8 @@
 #include <QTextCodec>
 #include <QtDebug>
 
+#include <cstring>
+
 namespace {
 
 // A text holding a line end or NUL would split or cut its record line.
@@ -270,11 +272,17 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
     for (int offset = 0; offset < count; ++offset) {
         if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
             continue;
+        // The line and its end copied in at once.
+        const QByteArray line = m_tables.getRecordLine(table, offset);
         const int start = chunk.size();
-        chunk.append(m_tables.getRecordLine(table, offset));
-        if (chunk.size() - start > hexChars)
-            blankObxLineEnds(chunk.data() + start + hexChars, chunk.data() + chunk.size());
-        chunk.append("\r\n", 2);
+        chunk.resize(start + line.size() + 2);
+        char* out = chunk.data() + start;
+        if (!line.isEmpty())
+            std::memcpy(out, line.constData(), size_t(line.size()));
+        if (line.size() > hexChars)
+            blankObxLineEnds(out + hexChars, out + line.size());
+        out[line.size()] = '\r';
+        out[line.size() + 1] = '\n';
         if (chunk.size() >= ChunkSize && !writeChunk())
             return false;
     }

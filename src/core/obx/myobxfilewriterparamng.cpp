@@ -101,10 +101,17 @@ struct ParamNgHexPairs
 char* paramNgHex(char* out, const char* bytes, int size)
 {
     static const ParamNgHexPairs hex;
-    for (int i = 0; i < size; ++i) {
-        std::memcpy(out, hex.pairs + 2 * quint8(bytes[i]), 2);
-        out += 2;
+    const char* pairs = hex.pairs;
+    int i = 0;
+    // Four bytes a turn: the loop costs as much as a byte's digits.
+    for (; i + 4 <= size; i += 4, out += 8) {
+        std::memcpy(out, pairs + 2 * quint8(bytes[i]), 2);
+        std::memcpy(out + 2, pairs + 2 * quint8(bytes[i + 1]), 2);
+        std::memcpy(out + 4, pairs + 2 * quint8(bytes[i + 2]), 2);
+        std::memcpy(out + 6, pairs + 2 * quint8(bytes[i + 3]), 2);
     }
+    for (; i < size; ++i, out += 2)
+        std::memcpy(out, pairs + 2 * quint8(bytes[i]), 2);
     return out;
 }
 
