@@ -28,6 +28,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ObxWriterParamNgDetail {
 
 // The bytes of an object's parameter stream, written as the reader reads
@@ -103,6 +107,33 @@ char* paramNgHex(char* out, const char* bytes, int size)
     static const ParamNgHexPairs hex;
     const char* pairs = hex.pairs;
     int i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a turn: each nibble plus '0', plus 'a' - '0' - 10 above 9.
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i letters = _mm_set1_epi8('a' - '0' - 10);
+    const auto digits = [&](__m128i values) {
+        return _mm_add_epi8(_mm_add_epi8(values, zero), _mm_and_si128(_mm_cmpgt_epi8(values, nine), letters));
+    };
+    const auto sixteen = [&](const char* from, char* to) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(in, 4), nibble));
+        const __m128i low = digits(_mm_and_si128(in, nibble));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(high, low));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_unpackhi_epi8(high, low));
+    };
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16, out += 32)
+            sixteen(bytes + i, out);
+        // The last sixteen again, over digits already written the same.
+        if (i < size) {
+            sixteen(bytes + size - 16, out - 2 * (i - (size - 16)));
+            return out + 2 * (size - i);
+        }
+        return out;
+    }
+#endif
     // Four bytes a turn: the loop costs as much as a byte's digits.
     for (; i + 4 <= size; i += 4, out += 8) {
         std::memcpy(out, pairs + 2 * quint8(bytes[i]), 2);

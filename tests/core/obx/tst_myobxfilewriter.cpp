@@ -232,6 +232,16 @@ void TestMyObxFileWriter::parameterRecordLines_data()
     QTest::newRow("empty block") << 0x06000014u << int(QBaseIoDefs::TypeInputIo) << 0u << QByteArray("");
     QTest::newRow("high bits everywhere") << 0xFFFFFFFFu << int(QBaseIoDefs::TypeDimIo) << 0xFFFFFFFFu
                                           << QByteArray(1000, '\xA5');
+    // Every byte value, at lengths that end inside and on the edge of the
+    // blocks the bytes are hexed in.
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = char(i);
+    for (int length : {1, 3, 15, 16, 17, 31, 33, 256})
+        QTest::addRow("every byte value, %d", length)
+            << 0x01020304u << int(QBaseIoDefs::TypeTorIo) << quint32(length) << everyByte.left(length);
+    QTest::newRow("every byte value, from 100") << 0x0A0B0C0Du << int(QBaseIoDefs::TypeInputIo) << 7u
+                                                << everyByte.mid(100);
 }
 
 // A parameter record's line written from its fields is the QtData line of the
