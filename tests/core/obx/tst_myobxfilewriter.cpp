@@ -53,6 +53,8 @@ private slots:
     void cleanup();
     void emptyProjectGolden();
     void recordLines();
+    void recordLinesBlankLineEnds_data();
+    void recordLinesBlankLineEnds();
     void parameterRecordLines_data();
     void parameterRecordLines();
     void unhandledTable();
@@ -219,6 +221,38 @@ void TestMyObxFileWriter::recordLines()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     QVERIFY(writer.writeTableToFile(empty, MyObxFileTables56::TableMemo));
     QCOMPARE(empty.data(), QByteArray("Memo\r\n*[ 5]***\r\n"));
+}
+
+void TestMyObxFileWriter::recordLinesBlankLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("none, long") << QByteArray(63, 'n') << QByteArray(63, 'n');
+    QTest::newRow("first of sixteen") << QByteArray("\rbcdefghijklmnopq") << QByteArray(" bcdefghijklmnopq");
+    QTest::newRow("last of sixteen") << QByteArray("abcdefghijklmno\nq") << QByteArray("abcdefghijklmno q");
+    QTest::newRow("second sixteen") << QByteArray("abcdefghijklmnopqrstuvwxyz\r\n12345")
+                                    << QByteArray("abcdefghijklmnopqrstuvwxyz  12345");
+    QTest::newRow("last of the name") << QByteArray(62, 'x') + '\n' << QByteArray(62, 'x') + ' ';
+}
+
+// Line ends anywhere in a record's text become spaces: the line stays one.
+void TestMyObxFileWriter::recordLinesBlankLineEnds()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, written);
+    MyObxManager project;
+    MyObxFileWriter writer(project);
+    auto* record = static_cast<TModule*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableModules));
+    QVERIFY(name.size() < int(sizeof record->name));
+    std::strcpy(record->name, name.constData());
+    QVERIFY(writer.getTables().AddInTable(MyObxFileTables56::TableModules, record, 1) >= 0);
+
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writer.writeTableToFile(buffer, MyObxFileTables56::TableModules));
+    const QList<QByteArray> lines = buffer.data().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(2).mid(40), written + '\r');
 }
 
 void TestMyObxFileWriter::parameterRecordLines_data()
