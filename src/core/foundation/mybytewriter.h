@@ -39,6 +39,9 @@ public:
         return m_bytes;
     }
     int size() const { return m_size; }
+    // The same bytes without cutting the room after them, so that writing
+    // goes on without making room again; valid until the next write.
+    const char* constData() const { return m_data ? m_data : m_bytes.constData(); }
     // Empties the bytes and resets the status; their room is kept.
     void clear();
 

@@ -153,31 +153,51 @@ QByteArray paramNgHexOf(const QByteArray& bytes)
     return hex;
 }
 
+// A block's bytes, from an array or straight from a writer.
+struct ParamNgBlock
+{
+    ParamNgBlock(const QByteArray& bytes)
+        : data(bytes.constData())
+        , size(bytes.size())
+        , null(bytes.isNull())
+    {
+    }
+    explicit ParamNgBlock(const MyByteWriter& writer)
+        : data(writer.constData())
+        , size(writer.size())
+    {
+    }
+
+    const char* data = nullptr;
+    int size = 0;
+    bool null = false;
+};
+
 // A record's line into line, whose room is reused. Version 1: version,
 // address, I/O type and offset, then the block in the framework's byte-array
 // form (all ones for a null array).
 void fillParamNgLine(QByteArray& line, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                     const QByteArray& data)
+                     const ParamNgBlock& data)
 {
     static const QByteArray headHex = paramNgHexOf(paramNgVariantHead());
     constexpr int Words = 5;
-    line.resize(headHex.size() + (Words * 4 + data.size()) * 2 + 2);
+    line.resize(headHex.size() + (Words * 4 + data.size) * 2 + 2);
     char* out = line.data();
     std::memcpy(out, headHex.constData(), size_t(headHex.size()));
     out += headHex.size();
     const quint32 words[Words] = {1, address, quint32(type), offset,
-                                  data.isNull() ? 0xFFFFFFFFu : quint32(data.size())};
+                                  data.null ? 0xFFFFFFFFu : quint32(data.size)};
     char wordBytes[Words * 4];
     qToBigEndian<quint32>(words, Words, wordBytes);
     out = paramNgHex(out, wordBytes, Words * 4);
-    out = paramNgHex(out, data.constData(), data.size());
+    out = paramNgHex(out, data.data, data.size);
     *out++ = '\r';
     *out = '\n';
 }
 
 // The line made in a buffer reused from line to line.
 NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                              const QByteArray& data)
+                              const ParamNgBlock& data)
 {
     thread_local QByteArray line;
     fillParamNgLine(line, address, type, offset, data);
@@ -251,7 +271,7 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
             qWarning().noquote() << "saveObxToDisk" << "Unable to serialize IO param NewGen";
             continue;
         }
-        const QByteArray& bytes = writer.size() > 0 ? writer.bytes() : streamed;
+        const ParamNgBlock bytes = writer.size() > 0 ? ParamNgBlock(writer) : ParamNgBlock(streamed);
         const int typeIndex = module.getIoTypeIndex(io);
         const NgLineResult ioLine =
             typeIndex < 0

@@ -130,9 +130,14 @@ OutcomeByteWriter byStreamByteWriter(int kind)
     return outcome;
 }
 
+// The bytes as seen in place, before the writer cuts them to size, must be
+// the same.
 OutcomeByteWriter byWriterByteWriter(MyByteWriter& out, int kind)
 {
     writeCaseByteWriter(out, kind);
+    const QByteArray inPlace(out.constData(), out.size());
+    if (inPlace != out.bytes())
+        return {QByteArray("in place: ") + inPlace.toHex(), out.status()};
     return {out.bytes(), out.status()};
 }
 
