@@ -45,25 +45,6 @@ bool streamParamNgBytes(const Object& object, QByteArray& bytes)
     return out.status() == QDataStream::Ok;
 }
 
-template <typename Object>
-bool paramNgBytesOf(const Object& object, QByteArray& bytes)
-{
-    {
-        MyObxFileTools::ScratchStream scratch;
-        QDataStream& out = scratch.stream();
-        MyParamNgForObx::prepareBlockStream(out);
-        object.serializeParam(out);
-        const QByteArray& written = scratch.bytes();
-        if (!written.isEmpty()) {
-            bytes = QByteArray(written.constData(), written.size());
-            return out.status() == QDataStream::Ok;
-        }
-    }
-    // Nothing written: streamed again into a new array, whose null or empty
-    // form the block keeps.
-    return streamParamNgBytes(object, bytes);
-}
-
 // An I/O's block, written straight into writer, or when nothing was
 // written, streamed into streamed; false when the writing reports an error.
 bool ioParamNgBytes(const QBaseIo& io, MyByteWriter& writer, QByteArray& streamed)
@@ -204,18 +185,42 @@ NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::T
     return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
 }
 
+// An object's block streamed and handed, with whether the stream stayed
+// good, to use while its bytes last; what use answers.
+template <typename Object, typename Use>
+NgLineResult withParamNgBytes(const Object& object, Use use)
+{
+    {
+        MyObxFileTools::ScratchStream scratch;
+        QDataStream& out = scratch.stream();
+        MyParamNgForObx::prepareBlockStream(out);
+        object.serializeParam(out);
+        const QByteArray& written = scratch.bytes();
+        if (!written.isEmpty())
+            return use(ParamNgBlock(written), out.status() == QDataStream::Ok);
+    }
+    // Nothing written: streamed again into a new array, whose null or empty
+    // form the block keeps.
+    QByteArray bytes;
+    const bool made = streamParamNgBytes(object, bytes);
+    return use(ParamNgBlock(bytes), made);
+}
+
 // One object block: type and offset 0. streamError and writeError name the
 // failures in the log; false only when the device refused the line.
 template <typename Object>
 bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 address, const char* streamError,
                              const char* writeError)
 {
-    QByteArray bytes;
-    if (!paramNgBytesOf(object, bytes)) {
+    bool made = true;
+    const NgLineResult result = withParamNgBytes(object, [&](const ParamNgBlock& bytes, bool good) {
+        made = good;
+        return good ? writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes) : NgLineResult::NotMade;
+    });
+    if (!made) {
         qWarning().noquote() << "saveObxToDisk" << streamError;
         return true;
     }
-    const NgLineResult result = writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes);
     if (result != NgLineResult::Written)
         qWarning().noquote() << writeError;
     return result != NgLineResult::DeviceFailed;
@@ -247,10 +252,10 @@ bool MyObxFileWriter::writeParamNgRooms(QIODevice& device)
 bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule& module)
 {
     using namespace ObxWriterParamNgDetail;
-    QByteArray moduleBytes;
-    paramNgBytesOf(module, moduleBytes);
-    const NgLineResult moduleLine =
-        writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, moduleBytes);
+    // The module's line goes out whether its stream stayed good or not.
+    const NgLineResult moduleLine = withParamNgBytes(module, [&](const ParamNgBlock& bytes, bool) {
+        return writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, bytes);
+    });
     if (moduleLine != NgLineResult::Written) {
         qWarning() << "Failed to serialize MyParamNgForObx";
         return moduleLine != NgLineResult::DeviceFailed;
