@@ -1,5 +1,6 @@
 #include "core/io/myaccessctrlio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mydatetime.h"
 
 #include <QDebug>
@@ -67,8 +68,12 @@ MyCondition::ConditionResult MyAccessCtrlIo::isStatusMatches(const MyCondition::
 void MyAccessCtrlIo::serializeParam(QDataStream& out) const
 {
     // The card log is live data and never stored.
-    out << ParamVersionMyAccessCtrlIo;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersionMyAccessCtrlIo);
+}
+
+void MyAccessCtrlIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersionMyAccessCtrlIo);
 }
 
 void MyAccessCtrlIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,6 @@
 #include "core/io/mybvokio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/qbasemoduledefs.h"
 
 #include <QDebug>
@@ -134,8 +135,12 @@ void MyBvokIo::resetStatus()
 
 void MyBvokIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyBvokIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyBvokIo::deSerializeParam(QDataStream& in)

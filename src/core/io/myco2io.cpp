@@ -1,5 +1,6 @@
 #include "core/io/myco2io.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
@@ -91,8 +92,12 @@ MyCondition::ConditionResult MyCo2Io::isStatusMatches(const MyCondition::EnumCon
 
 void MyCo2Io::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyCo2Io::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyCo2Io::deSerializeParam(QDataStream& in)

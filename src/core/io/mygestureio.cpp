@@ -1,5 +1,7 @@
 #include "core/io/mygestureio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 MyGestureIo::MyGestureIo(QBaseModule* module, int number)
@@ -62,8 +64,12 @@ void MyGestureIo::resetStatus()
 
 void MyGestureIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyGestureIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyGestureIo::deSerializeParam(QDataStream& in)

@@ -30,6 +30,7 @@ public:
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void resetStatus() override;
 

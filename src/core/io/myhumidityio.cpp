@@ -1,5 +1,6 @@
 #include "core/io/myhumidityio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
@@ -52,8 +53,12 @@ MyCondition::ConditionResult MyHumidityIo::isStatusMatches(const MyCondition::En
 
 void MyHumidityIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyHumidityIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyHumidityIo::deSerializeParam(QDataStream& in)

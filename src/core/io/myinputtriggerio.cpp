@@ -1,5 +1,7 @@
 #include "core/io/myinputtriggerio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 MyInputTriggerIo::MyInputTriggerIo(QBaseModule* module, int number)
     : QInputIo(module, QBaseIoDefs::TypeInputTriggerIo, number)
 {
@@ -50,8 +52,12 @@ bool MyInputTriggerIo::isLongPushForced(QBaseLink* except)
 
 void MyInputTriggerIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QInputIo::serializeParam(out);
+    serializeSubclassParam(out, ParamVersion);
+}
+
+void MyInputTriggerIo::serializeParam(MyByteWriter& out) const
+{
+    serializeSubclassParam(out, ParamVersion);
 }
 
 void MyInputTriggerIo::deSerializeParam(QDataStream& in)

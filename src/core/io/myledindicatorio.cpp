@@ -1,5 +1,7 @@
 #include "core/io/myledindicatorio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 MyLedIndicatorIo::MyLedIndicatorIo(QBaseModule* module, int number)
@@ -18,8 +20,12 @@ MyLedIndicatorIo::~MyLedIndicatorIo() = default;
 
 void MyLedIndicatorIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QTorIo::serializeParam(out);
+    serializeSubclassParam(out, ParamVersion);
+}
+
+void MyLedIndicatorIo::serializeParam(MyByteWriter& out) const
+{
+    serializeSubclassParam(out, ParamVersion);
 }
 
 void MyLedIndicatorIo::deSerializeParam(QDataStream& in)

@@ -11,6 +11,7 @@ public:
     ~MyLedIndicatorIo() override;
 
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
 

@@ -1,5 +1,7 @@
 #include "core/io/myluxio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 namespace {
@@ -81,8 +83,12 @@ MyCondition::ConditionResult MyLuxIo::isStatusMatches(const MyCondition::EnumCon
 
 void MyLuxIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyLuxIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyLuxIo::deSerializeParam(QDataStream& in)

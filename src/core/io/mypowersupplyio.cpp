@@ -1,5 +1,7 @@
 #include "core/io/mypowersupplyio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 MyPowerSupplyIo::MyPowerSupplyIo(QBaseModule* module, int number)
@@ -101,8 +103,12 @@ void MyPowerSupplyIo::resetStatus()
 void MyPowerSupplyIo::serializeParam(QDataStream& out) const
 {
     // Measures are live values and are never stored.
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyPowerSupplyIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyPowerSupplyIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,6 @@
 #include "core/io/mypressureio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/myenvironmentcondition.h"
 
 #include <QDebug>
@@ -45,8 +46,12 @@ MyCondition::ConditionResult MyPressureIo::isStatusMatches(const MyCondition::En
 
 void MyPressureIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyPressureIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyPressureIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,6 @@
 #include "core/io/myrgbwio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -197,8 +198,12 @@ MyRgbwIo::rgbwColorChannel MyRgbwIo::validateRgbwColorChannelFromRaw(unsigned ch
 
 void MyRgbwIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyRgbwIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyRgbwIo::deSerializeParam(QDataStream& in)

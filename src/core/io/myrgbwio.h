@@ -61,6 +61,7 @@ public:
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     // The colour-cycle and second state flags keep their values.
     void resetStatus() override;

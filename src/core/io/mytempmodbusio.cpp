@@ -1,5 +1,6 @@
 #include "core/io/mytempmodbusio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/params/qparamsensor.h"
 
@@ -258,6 +259,12 @@ void MyTempModbusIo::serializeParam(QDataStream& out) const
         << m_mbMaxCoolTemp;
     MyBaseModbusIo::serializeParam(out);
     QTempIo::serializeParam(out);
+}
+
+// The modbus block only a stream writes.
+void MyTempModbusIo::serializeParam(MyByteWriter& out) const
+{
+    serializeParamThroughStream(out);
 }
 
 void MyTempModbusIo::deSerializeParam(MyByteReader& in)

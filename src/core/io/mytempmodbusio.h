@@ -14,6 +14,7 @@ public:
     ~MyTempModbusIo() override;
 
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     // The Modbus part is read by a stream only.
     void deSerializeParam(MyByteReader& in) override;

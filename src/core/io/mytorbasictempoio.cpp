@@ -1,5 +1,7 @@
 #include "core/io/mytorbasictempoio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 MyTorBasicTempoIo::MyTorBasicTempoIo(QBaseModule* module, int number, int fixedTempoVal)
@@ -28,8 +30,12 @@ bool MyTorBasicTempoIo::setTorIoStatus(const MyTorIoStatus& status)
 
 void MyTorBasicTempoIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QTorIo::serializeParam(out);
+    serializeSubclassParam(out, ParamVersion);
+}
+
+void MyTorBasicTempoIo::serializeParam(MyByteWriter& out) const
+{
+    serializeSubclassParam(out, ParamVersion);
 }
 
 void MyTorBasicTempoIo::deSerializeParam(QDataStream& in)

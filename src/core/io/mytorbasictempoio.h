@@ -16,6 +16,7 @@ public:
     int getFixedTempoVal() const { return m_fixedTempoVal; }
 
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
 

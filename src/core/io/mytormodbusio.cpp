@@ -1,5 +1,7 @@
 #include "core/io/mytormodbusio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 MyTorModbusIo::MyTorModbusIo(QBaseModule* module, int number)
     : QTorIo(module, number)
     , MyBaseModbusIo(module)
@@ -54,6 +56,12 @@ void MyTorModbusIo::serializeParam(QDataStream& out) const
 {
     serializeIoParam(out);
     QTorIo::serializeParam(out);
+}
+
+// The modbus block only a stream writes.
+void MyTorModbusIo::serializeParam(MyByteWriter& out) const
+{
+    serializeParamThroughStream(out);
 }
 
 void MyTorModbusIo::deSerializeParam(MyByteReader& in)

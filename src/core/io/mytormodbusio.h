@@ -11,6 +11,7 @@ public:
     ~MyTorModbusIo() override;
 
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     // The Modbus part is read by a stream only.
     void deSerializeParam(MyByteReader& in) override;

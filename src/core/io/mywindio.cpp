@@ -1,5 +1,7 @@
 #include "core/io/mywindio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 #include <QtMath>
 
@@ -118,8 +120,12 @@ MyCondition::ConditionResult MyWindIo::isStatusMatches(const MyCondition::EnumCo
 
 void MyWindIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void MyWindIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void MyWindIo::deSerializeParam(QDataStream& in)

@@ -1,6 +1,7 @@
 #include "core/io/qbaseio.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
@@ -268,11 +269,37 @@ void QBaseIo::fillStructFromObject(TIn* record, const QTextCodec* codec)
 
 void QBaseIo::serializeParam(QDataStream& out) const
 {
-    const QByteArray image = m_imageXolm05.toUtf8();
-    out << BaseIoParamVersion << m_paramVoiceControl << qint32(image.size());
-    out.writeRawData(image.constData(), image.size());
+    serializeBaseParam(out);
+}
+
+void QBaseIo::serializeParam(MyByteWriter& out) const
+{
+    serializeParamThroughStream(out);
+}
+
+void QBaseIo::serializeParamThroughStream(MyByteWriter& out) const
+{
+    MyByteWriter::Stream stream(out);
+    serializeParam(stream.stream());
+}
+
+template <typename Stream>
+void QBaseIo::serializeBaseParam(Stream& out) const
+{
+    out << BaseIoParamVersion << m_paramVoiceControl;
+    // Most I/Os have no image: its length without making bytes.
+    if (m_imageXolm05.isEmpty()) {
+        out << qint32(0);
+    } else {
+        const QByteArray image = m_imageXolm05.toUtf8();
+        out << qint32(image.size());
+        out.writeRawData(image.constData(), image.size());
+    }
     out << quint8(m_dynamicIo ? 1 : 0) << qint32(m_subTypeIo) << qint32(0);
 }
+
+template void QBaseIo::serializeBaseParam(QDataStream& out) const;
+template void QBaseIo::serializeBaseParam(MyByteWriter& out) const;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 class MyByteReader;
+class MyByteWriter;
 class QBaseLink;
 class QBaseModule;
 class QMemoObj;
@@ -67,6 +68,10 @@ public:
     virtual MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                          const QVariant& value) const = 0;
     virtual void serializeParam(QDataStream& out) const;
+    // The same block appended straight to bytes. Unless a class writes it so
+    // itself, its stream writer writes it into the writer's bytes; a class
+    // that does must see to it that its subclasses write theirs too.
+    virtual void serializeParam(MyByteWriter& out) const;
     virtual void deSerializeParam(QDataStream& in);
     // The same block read straight from its bytes. Unless a class reads it
     // so itself, its stream reader reads it over the reader's bytes; a class
@@ -213,6 +218,19 @@ protected:
     // This class's own block, for a stream or a byte reader.
     template <typename Stream>
     void deSerializeBaseParam(Stream& in);
+    // This class's own block, for a stream or a byte writer.
+    template <typename Stream>
+    void serializeBaseParam(Stream& out) const;
+    // The block of a class that adds only its version to this class's.
+    template <typename Stream>
+    void serializeVersionedParam(Stream& out, qint32 version) const
+    {
+        out << version;
+        serializeBaseParam(out);
+    }
+    // The block as the stream writer writes it, for a class that writes it
+    // only so below a class that writes it straight.
+    void serializeParamThroughStream(MyByteWriter& out) const;
     // The block of a class that adds only its version (one of known) to this class's.
     template <typename Stream>
     void deSerializeVersionedParam(Stream& in, const char* className, std::initializer_list<qint32> known);

@@ -1,6 +1,7 @@
 #include "core/io/qcamio.h"
 
 #include "core/doorstation/mydoorbirditem.h"
+#include "core/foundation/mybytewriter.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -72,8 +73,12 @@ void QCamIo::serializeParam(QDataStream& out) const
 {
     // The camera settings travel in the master's camera table and the flags
     // are live status: neither is stored here.
-    out << ParamVersionQCamIo;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersionQCamIo);
+}
+
+void QCamIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersionQCamIo);
 }
 
 void QCamIo::deSerializeParam(QDataStream& in)

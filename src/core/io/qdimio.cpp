@@ -1,7 +1,7 @@
 #include "core/io/qdimio.h"
 
 #include "core/foundation/mybytereader.h"
-
+#include "core/foundation/mybytewriter.h"
 #include "core/io/mydimlevel.h"
 
 #include <QDebug>
@@ -95,8 +95,20 @@ void QDimIo::resetStatus()
 
 void QDimIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion << m_dimParam;
-    QBaseIo::serializeParam(out);
+    serializeDimParam(out);
+}
+
+void QDimIo::serializeParam(MyByteWriter& out) const
+{
+    serializeDimParam(out);
+}
+
+template <typename Stream>
+void QDimIo::serializeDimParam(Stream& out) const
+{
+    out << ParamVersion;
+    MyByteWriter::writeRecord(out, m_dimParam);
+    serializeBaseParam(out);
 }
 
 void QDimIo::deSerializeParam(QDataStream& in)

@@ -19,6 +19,7 @@ public:
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
@@ -45,6 +46,8 @@ public:
 private:
     template <typename Stream>
     void deSerializeDimParam(Stream& in);
+    template <typename Stream>
+    void serializeDimParam(Stream& out) const;
 
     QParamDimmer m_dimParam;
     MyDimIoStatus m_dimIoStatus;

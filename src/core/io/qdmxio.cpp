@@ -1,5 +1,7 @@
 #include "core/io/qdmxio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 #include <QStringList>
 
@@ -463,8 +465,12 @@ void QDmxIo::resetStatus()
 
 void QDmxIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QDmxIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QDmxIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,7 @@
 #include "core/io/qfyroio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 QFyroIo::QFyroIo(QBaseModule* module, int number)
@@ -37,8 +39,12 @@ void QFyroIo::resetStatus()
 // in its infrared tables.
 void QFyroIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QFyroIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QFyroIo::deSerializeParam(QDataStream& in)

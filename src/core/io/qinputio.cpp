@@ -1,7 +1,7 @@
 #include "core/io/qinputio.h"
 
 #include "core/foundation/mybytereader.h"
-
+#include "core/foundation/mybytewriter.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 
@@ -173,8 +173,12 @@ void QInputIo::setLongPush(int key, bool on)
 // The inverted flag and the long push live in the master tables, not here.
 void QInputIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QInputIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QInputIo::deSerializeParam(QDataStream& in)
@@ -208,6 +212,15 @@ void QInputIo::deSerializeSubclassParam(Stream& in, const char* className)
         deSerializeInputParam(in);
 }
 
+template <typename Stream>
+void QInputIo::serializeSubclassParam(Stream& out, qint32 version) const
+{
+    out << version;
+    serializeVersionedParam(out, ParamVersion);
+}
+
+template void QInputIo::serializeSubclassParam(QDataStream& out, qint32 version) const;
+template void QInputIo::serializeSubclassParam(MyByteWriter& out, qint32 version) const;
 template bool QInputIo::readOwnParamVersion(QDataStream& in, const char* className);
 template bool QInputIo::readOwnParamVersion(MyByteReader& in, const char* className);
 template void QInputIo::deSerializeSubclassParam(QDataStream& in, const char* className);

@@ -18,6 +18,7 @@ public:
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
@@ -61,6 +62,8 @@ protected:
     // A subclass's block: its own version, then this class's block.
     template <typename Stream>
     void deSerializeSubclassParam(Stream& in, const char* className);
+    template <typename Stream>
+    void serializeSubclassParam(Stream& out, qint32 version) const;
 
 private:
     template <typename Stream>

@@ -1,5 +1,6 @@
 #include "core/io/qirio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/links/qbaselink.h"
 
 #include <QDebug>
@@ -70,8 +71,12 @@ void QIrIo::resetStatus()
 // The per-key long push lives in the master tables.
 void QIrIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QInputIo::serializeParam(out);
+    serializeSubclassParam(out, ParamVersion);
+}
+
+void QIrIo::serializeParam(MyByteWriter& out) const
+{
+    serializeSubclassParam(out, ParamVersion);
 }
 
 void QIrIo::deSerializeParam(QDataStream& in)

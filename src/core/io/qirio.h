@@ -17,6 +17,7 @@ public:
     using QInputIo::setLongPush;
 
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;

@@ -1,5 +1,6 @@
 #include "core/io/qmovio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/family/mybasesmartmovmodule.h"
 
@@ -67,8 +68,12 @@ bool QMovIo::getStartShortPushAllowed() const
 // Light LED and smart detection live in the master tables and the module.
 void QMovIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QInputIo::serializeParam(out);
+    serializeSubclassParam(out, ParamVersion);
+}
+
+void QMovIo::serializeParam(MyByteWriter& out) const
+{
+    serializeSubclassParam(out, ParamVersion);
 }
 
 void QMovIo::deSerializeParam(QDataStream& in)

@@ -16,6 +16,7 @@ public:
     bool getIconStatus() const override;
     QString getLabelStatus() const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
 

@@ -1,5 +1,6 @@
 #include "core/io/qnepobtio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/qnepoio.h"
 
 #include <QDebug>
@@ -67,8 +68,12 @@ void QNepobtIo::resetStatus()
 
 void QNepobtIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QNepobtIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QNepobtIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,7 @@
 #include "core/io/qnepoio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 QNepoIo::QNepoIo(QBaseModule* module, int number)
@@ -77,8 +79,12 @@ void QNepoIo::resetStatus()
 
 void QNepoIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QNepoIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QNepoIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,6 @@
 #include "core/io/qout10vio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/mydimlevel.h"
 
 #include <QDebug>
@@ -94,8 +95,12 @@ void QOut10VIo::resetStatus()
 
 void QOut10VIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QOut10VIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QOut10VIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,7 @@
 #include "core/io/qpulsecombinationio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 QPulseCombinationIo::QPulseCombinationIo(QBaseModule* module, int number)
@@ -93,8 +95,12 @@ MyCondition::ConditionResult QPulseCombinationIo::isStatusMatches(const MyCondit
 
 void QPulseCombinationIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QPulseCombinationIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QPulseCombinationIo::deSerializeParam(QDataStream& in)

@@ -1,5 +1,7 @@
 #include "core/io/qpulseio.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include <QDebug>
 
 QPulseIo::QPulseIo(QBaseModule* module, int number)
@@ -70,8 +72,12 @@ MyCondition::ConditionResult QPulseIo::isStatusMatches(const MyCondition::EnumCo
 
 void QPulseIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QPulseIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QPulseIo::deSerializeParam(QDataStream& in)

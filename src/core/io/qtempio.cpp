@@ -1,6 +1,7 @@
 #include "core/io/qtempio.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/links/qregulationlink.h"
@@ -1214,8 +1215,19 @@ MyZvEnum::ModeRegulation QTempIo::getPreviousModeRegul() const
 
 void QTempIo::serializeParam(QDataStream& out) const
 {
+    serializeTempParam(out);
+}
+
+void QTempIo::serializeParam(MyByteWriter& out) const
+{
+    serializeTempParam(out);
+}
+
+template <typename Stream>
+void QTempIo::serializeTempParam(Stream& out) const
+{
     out << ParamVersion << qint8(m_hasAccurateMeasTemp ? 1 : 0) << qint8(m_useAsyncModeRegul ? 1 : 0);
-    QBaseIo::serializeParam(out);
+    serializeBaseParam(out);
 }
 
 void QTempIo::deSerializeParam(QDataStream& in)

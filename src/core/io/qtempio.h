@@ -115,6 +115,7 @@ public:
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& kind,
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
@@ -232,6 +233,8 @@ public:
 private:
     template <typename Stream>
     void deSerializeTempParam(Stream& in);
+    template <typename Stream>
+    void serializeTempParam(Stream& out) const;
 
     using ProfileHash = QHash<MyZvEnum::OneWeekOfProfile, ProfilePointer>;
 

@@ -1,6 +1,7 @@
 #include "core/io/qtorio.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -82,8 +83,12 @@ void QTorIo::resetStatus()
 
 void QTorIo::serializeParam(QDataStream& out) const
 {
-    out << ParamVersion;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersion);
+}
+
+void QTorIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersion);
 }
 
 void QTorIo::deSerializeParam(QDataStream& in)
@@ -143,6 +148,15 @@ void QTorIo::deSerializeTorParam(Stream& in)
     setParamVoiceControl(voiceControl);
 }
 
+template <typename Stream>
+void QTorIo::serializeSubclassParam(Stream& out, qint32 version) const
+{
+    out << version;
+    serializeVersionedParam(out, ParamVersion);
+}
+
+template void QTorIo::serializeSubclassParam(QDataStream& out, qint32 version) const;
+template void QTorIo::serializeSubclassParam(MyByteWriter& out, qint32 version) const;
 template void QTorIo::deSerializeSubclassParam(QDataStream& in, const char* className,
                                                std::initializer_list<qint32> known);
 template void QTorIo::deSerializeSubclassParam(MyByteReader& in, const char* className,

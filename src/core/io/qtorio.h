@@ -17,6 +17,7 @@ public:
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                  const QVariant& value) const override;
     void serializeParam(QDataStream& out) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& in) override;
     void deSerializeParam(MyByteReader& in) override;
     void resetStatus() override;
@@ -33,6 +34,8 @@ protected:
     // A subclass's block: its own version (one of known), then this class's block.
     template <typename Stream>
     void deSerializeSubclassParam(Stream& in, const char* className, std::initializer_list<qint32> known);
+    template <typename Stream>
+    void serializeSubclassParam(Stream& out, qint32 version) const;
 
 private:
     template <typename Stream>

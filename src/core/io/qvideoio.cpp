@@ -1,5 +1,6 @@
 #include "core/io/qvideoio.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -83,8 +84,12 @@ MyCondition::ConditionResult QVideoIo::isStatusMatches(const MyCondition::EnumCo
 void QVideoIo::serializeParam(QDataStream& out) const
 {
     // The flags are live status and never stored.
-    out << ParamVersionQVideoIo;
-    QBaseIo::serializeParam(out);
+    serializeVersionedParam(out, ParamVersionQVideoIo);
+}
+
+void QVideoIo::serializeParam(MyByteWriter& out) const
+{
+    serializeVersionedParam(out, ParamVersionQVideoIo);
 }
 
 void QVideoIo::deSerializeParam(QDataStream& in)

@@ -20,12 +20,32 @@
 #include <QTextCodec>
 #include <QtDebug>
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A text holding a line end or NUL would split or cut its record line.
 void blankObxLineEnds(char* begin, char* end)
 {
-    for (char* c = begin; c < end; ++c) {
+    char* c = begin;
+#if defined(__SSE2__)
+    // Sixteen characters a turn while none is to be blanked.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (; end - c >= 16; c += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, cr), _mm_cmpeq_epi8(chars, lf)),
+                                           _mm_cmpeq_epi8(chars, nul));
+        if (_mm_movemask_epi8(found) != 0)
+            break;
+    }
+#endif
+    for (; c < end; ++c) {
         if (*c == '\r' || *c == '\n' || *c == '\0')
             *c = ' ';
     }
@@ -270,11 +290,17 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
     for (int offset = 0; offset < count; ++offset) {
         if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
             continue;
+        // The line and its end copied in at once.
+        const QByteArray line = m_tables.getRecordLine(table, offset);
         const int start = chunk.size();
-        chunk.append(m_tables.getRecordLine(table, offset));
-        if (chunk.size() - start > hexChars)
-            blankObxLineEnds(chunk.data() + start + hexChars, chunk.data() + chunk.size());
-        chunk.append("\r\n", 2);
+        chunk.resize(start + line.size() + 2);
+        char* out = chunk.data() + start;
+        if (!line.isEmpty())
+            std::memcpy(out, line.constData(), size_t(line.size()));
+        if (line.size() > hexChars)
+            blankObxLineEnds(out + hexChars, out + line.size());
+        out[line.size()] = '\r';
+        out[line.size() + 1] = '\n';
         if (chunk.size() >= ChunkSize && !writeChunk())
             return false;
     }

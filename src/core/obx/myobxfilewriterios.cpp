@@ -76,7 +76,7 @@ void MyObxFileWriter::createGeneralIoRecords(QBaseModule& module, TModule& modul
             moduleRecord.firstInOffset = qToLittleEndian<quint16>(quint16(index));
             first = false;
         }
-        CreateParamTables(MyObxFileTables56::TableInputs, io, reinterpret_cast<char*>(record), codec);
+        createIoParamRecord(*io, reinterpret_cast<char*>(record), codec);
         io->zv2_setOffset(index);
     }
 }
@@ -126,7 +126,7 @@ void MyObxFileWriter::createRsIoRecords(QBaseModule& module, TModule& moduleReco
             const int index = appendIoRecord(io, record);
             if (index < 0)
                 continue;
-            CreateParamTables(MyObxFileTables56::TableInputs, io, reinterpret_cast<char*>(record), codec);
+            createIoParamRecord(*io, reinterpret_cast<char*>(record), codec);
             io->zv2_setOffset(index);
             if (type == QBaseIoDefs::TypeStringInputIo && k == 0)
                 moduleRecord.firstInOffset = qToLittleEndian<quint16>(quint16(index));

@@ -146,8 +146,11 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
             }
             // The record holds one chain head: a sensor with regulation links
             // keeps them, and the links that cannot be kept are named.
-            const auto* sensor = dynamic_cast<const QTempIo*>(io);
-            if (sensor && !sensor->getRegulationLinks().isEmpty() && io->getNumberOfLink() > 0) {
+            // Only a sensor's type is cast: the cast costs more than the rest.
+            const auto* sensor = io->getQBaseIoType() == QBaseIoDefs::TypeTempIo && io->getNumberOfLink() > 0
+                                     ? dynamic_cast<const QTempIo*>(io)
+                                     : nullptr;
+            if (sensor && !sensor->getRegulationLinks().isEmpty()) {
                 for (const QBaseLink* link : io->getLinksConst()) {
                     qWarning().noquote() << "Link not saved, the sensor's record holds its regulation links:"
                                          << io->getNameWithAddress(false, true, false) << "->"

@@ -16,7 +16,8 @@ bool MyObxFileWriter::createModuleAndIoTable(const QTextCodec* codec)
             qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false) << "not written";
             continue;
         }
-        CreateParamTables(MyObxFileTables56::TableModules, module, reinterpret_cast<char*>(record), codec);
+        if (record)
+            createModuleParamRecord(*module, reinterpret_cast<char*>(record), codec);
         createIoRecords(*module, index, codec);
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include "core/obx/myobxfilewriter.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/myhouselayout.h"
@@ -21,10 +22,15 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QVariant>
+#include <QtEndian>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ObxWriterParamNgDetail {
 
@@ -39,40 +45,18 @@ bool streamParamNgBytes(const Object& object, QByteArray& bytes)
     return out.status() == QDataStream::Ok;
 }
 
-template <typename Object>
-bool paramNgBytesOf(const Object& object, QByteArray& bytes)
+// An I/O's block, written straight into writer, or when nothing was
+// written, streamed into streamed; false when the writing reports an error.
+bool ioParamNgBytes(const QBaseIo& io, MyByteWriter& writer, QByteArray& streamed)
 {
-    {
-        MyObxFileTools::ScratchStream scratch;
-        QDataStream& out = scratch.stream();
-        MyParamNgForObx::prepareBlockStream(out);
-        object.serializeParam(out);
-        const QByteArray& written = scratch.bytes();
-        if (!written.isEmpty()) {
-            bytes = QByteArray(written.constData(), written.size());
-            return out.status() == QDataStream::Ok;
-        }
-    }
-    // Nothing written: streamed again into a new array, whose null or empty
-    // form the block keeps.
-    return streamParamNgBytes(object, bytes);
+    writer.clear();
+    io.serializeParam(writer);
+    if (writer.size() > 0)
+        return writer.status() == QDataStream::Ok;
+    return streamParamNgBytes(io, streamed);
 }
 
 enum class NgLineResult { Written, NotMade, DeviceFailed };
-
-NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                              const QByteArray& data)
-{
-    MyParamNgForObx record;
-    record.setModuleAdr(address);
-    record.setTypeIo(type);
-    record.setOffsetIo(offset);
-    record.setData(data);
-    const QByteArray line = MyObxFileWriter::paramNgLine(record);
-    if (line.isEmpty())
-        return NgLineResult::NotMade;
-    return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
-}
 
 // The bytes a stream writes for a QVariant holding a record before the
 // record itself: type, null flag and type name.
@@ -102,17 +86,124 @@ struct ParamNgHexPairs
 char* paramNgHex(char* out, const char* bytes, int size)
 {
     static const ParamNgHexPairs hex;
-    for (int i = 0; i < size; ++i) {
-        std::memcpy(out, hex.pairs + 2 * quint8(bytes[i]), 2);
-        out += 2;
+    const char* pairs = hex.pairs;
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a turn: each nibble plus '0', plus 'a' - '0' - 10 above 9.
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i letters = _mm_set1_epi8('a' - '0' - 10);
+    const auto digits = [&](__m128i values) {
+        return _mm_add_epi8(_mm_add_epi8(values, zero), _mm_and_si128(_mm_cmpgt_epi8(values, nine), letters));
+    };
+    const auto sixteen = [&](const char* from, char* to) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(in, 4), nibble));
+        const __m128i low = digits(_mm_and_si128(in, nibble));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(high, low));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_unpackhi_epi8(high, low));
+    };
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16, out += 32)
+            sixteen(bytes + i, out);
+        // The last sixteen again, over digits already written the same.
+        if (i < size) {
+            sixteen(bytes + size - 16, out - 2 * (i - (size - 16)));
+            return out + 2 * (size - i);
+        }
+        return out;
     }
+#endif
+    // Four bytes a turn: the loop costs as much as a byte's digits.
+    for (; i + 4 <= size; i += 4, out += 8) {
+        std::memcpy(out, pairs + 2 * quint8(bytes[i]), 2);
+        std::memcpy(out + 2, pairs + 2 * quint8(bytes[i + 1]), 2);
+        std::memcpy(out + 4, pairs + 2 * quint8(bytes[i + 2]), 2);
+        std::memcpy(out + 6, pairs + 2 * quint8(bytes[i + 3]), 2);
+    }
+    for (; i < size; ++i, out += 2)
+        std::memcpy(out, pairs + 2 * quint8(bytes[i]), 2);
     return out;
 }
 
-char* paramNgHex32(char* out, quint32 value)
+QByteArray paramNgHexOf(const QByteArray& bytes)
 {
-    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return paramNgHex(out, bytes, 4);
+    QByteArray hex(bytes.size() * 2, Qt::Uninitialized);
+    paramNgHex(hex.data(), bytes.constData(), bytes.size());
+    return hex;
+}
+
+// A block's bytes, from an array or straight from a writer.
+struct ParamNgBlock
+{
+    ParamNgBlock(const QByteArray& bytes)
+        : data(bytes.constData())
+        , size(bytes.size())
+        , null(bytes.isNull())
+    {
+    }
+    explicit ParamNgBlock(const MyByteWriter& writer)
+        : data(writer.constData())
+        , size(writer.size())
+    {
+    }
+
+    const char* data = nullptr;
+    int size = 0;
+    bool null = false;
+};
+
+// A record's line into line, whose room is reused. Version 1: version,
+// address, I/O type and offset, then the block in the framework's byte-array
+// form (all ones for a null array).
+void fillParamNgLine(QByteArray& line, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                     const ParamNgBlock& data)
+{
+    static const QByteArray headHex = paramNgHexOf(paramNgVariantHead());
+    constexpr int Words = 5;
+    line.resize(headHex.size() + (Words * 4 + data.size) * 2 + 2);
+    char* out = line.data();
+    std::memcpy(out, headHex.constData(), size_t(headHex.size()));
+    out += headHex.size();
+    const quint32 words[Words] = {1, address, quint32(type), offset,
+                                  data.null ? 0xFFFFFFFFu : quint32(data.size)};
+    char wordBytes[Words * 4];
+    qToBigEndian<quint32>(words, Words, wordBytes);
+    out = paramNgHex(out, wordBytes, Words * 4);
+    out = paramNgHex(out, data.data, data.size);
+    *out++ = '\r';
+    *out = '\n';
+}
+
+// The line made in a buffer reused from line to line.
+NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                              const ParamNgBlock& data)
+{
+    thread_local QByteArray line;
+    fillParamNgLine(line, address, type, offset, data);
+    return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
+}
+
+// An object's block streamed and handed, with whether the stream stayed
+// good, to use while its bytes last; what use answers.
+template <typename Object, typename Use>
+NgLineResult withParamNgBytes(const Object& object, Use use)
+{
+    {
+        MyObxFileTools::ScratchStream scratch;
+        QDataStream& out = scratch.stream();
+        MyParamNgForObx::prepareBlockStream(out);
+        object.serializeParam(out);
+        const QByteArray& written = scratch.bytes();
+        if (!written.isEmpty())
+            return use(ParamNgBlock(written), out.status() == QDataStream::Ok);
+    }
+    // Nothing written: streamed again into a new array, whose null or empty
+    // form the block keeps.
+    QByteArray bytes;
+    const bool made = streamParamNgBytes(object, bytes);
+    return use(ParamNgBlock(bytes), made);
 }
 
 // One object block: type and offset 0. streamError and writeError name the
@@ -121,12 +212,15 @@ template <typename Object>
 bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 address, const char* streamError,
                              const char* writeError)
 {
-    QByteArray bytes;
-    if (!paramNgBytesOf(object, bytes)) {
+    bool made = true;
+    const NgLineResult result = withParamNgBytes(object, [&](const ParamNgBlock& bytes, bool good) {
+        made = good;
+        return good ? writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes) : NgLineResult::NotMade;
+    });
+    if (!made) {
         qWarning().noquote() << "saveObxToDisk" << streamError;
         return true;
     }
-    const NgLineResult result = writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes);
     if (result != NgLineResult::Written)
         qWarning().noquote() << writeError;
     return result != NgLineResult::DeviceFailed;
@@ -136,22 +230,9 @@ bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 ad
 
 QByteArray MyObxFileWriter::paramNgLine(const MyParamNgForObx& record)
 {
-    using namespace ObxWriterParamNgDetail;
-    static const QByteArray head = paramNgVariantHead();
-    // Version 1: version, address, I/O type and offset, then the block in the
-    // framework's byte-array form (all ones for a null array).
-    const QByteArray& data = record.getData();
-    const int size = head.size() + 5 * 4 + data.size();
-    QByteArray line(size * 2 + 2, Qt::Uninitialized);
-    char* out = paramNgHex(line.data(), head.constData(), head.size());
-    out = paramNgHex32(out, 1);
-    out = paramNgHex32(out, record.getModuleAdr());
-    out = paramNgHex32(out, quint32(record.getTypeIo()));
-    out = paramNgHex32(out, record.getOffsetIo());
-    out = paramNgHex32(out, data.isNull() ? 0xFFFFFFFFu : quint32(data.size()));
-    out = paramNgHex(out, data.constData(), data.size());
-    *out++ = '\r';
-    *out = '\n';
+    QByteArray line;
+    ObxWriterParamNgDetail::fillParamNgLine(line, record.getModuleAdr(), record.getTypeIo(), record.getOffsetIo(),
+                                            record.getData());
     return line;
 }
 
@@ -171,14 +252,16 @@ bool MyObxFileWriter::writeParamNgRooms(QIODevice& device)
 bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule& module)
 {
     using namespace ObxWriterParamNgDetail;
-    QByteArray moduleBytes;
-    paramNgBytesOf(module, moduleBytes);
-    const NgLineResult moduleLine =
-        writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, moduleBytes);
+    // The module's line goes out whether its stream stayed good or not.
+    const NgLineResult moduleLine = withParamNgBytes(module, [&](const ParamNgBlock& bytes, bool) {
+        return writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, bytes);
+    });
     if (moduleLine != NgLineResult::Written) {
         qWarning() << "Failed to serialize MyParamNgForObx";
         return moduleLine != NgLineResult::DeviceFailed;
     }
+    // Reused for every I/O of every module.
+    thread_local MyByteWriter writer;
     const int count = module.getNumberOfIo();
     for (int index = 0; index < count; ++index) {
         const QBaseIo* io = module.getIo(index);
@@ -188,11 +271,12 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
         }
         if (io->getQBaseIoType() == QBaseIoDefs::TypeDummyIo)
             continue;
-        QByteArray bytes;
-        if (!paramNgBytesOf(*io, bytes)) {
+        QByteArray streamed;
+        if (!ioParamNgBytes(*io, writer, streamed)) {
             qWarning().noquote() << "saveObxToDisk" << "Unable to serialize IO param NewGen";
             continue;
         }
+        const ParamNgBlock bytes = writer.size() > 0 ? ParamNgBlock(writer) : ParamNgBlock(streamed);
         const int typeIndex = module.getIoTypeIndex(io);
         const NgLineResult ioLine =
             typeIndex < 0

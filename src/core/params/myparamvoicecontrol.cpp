@@ -1,6 +1,7 @@
 #include "core/params/myparamvoicecontrol.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 
@@ -111,11 +112,26 @@ void MyParamVoiceControl::registerMetaType()
     MyMetaType::registerType<MyParamVoiceControl, MyMetaType::RecordForms>("MyParamVoiceControl");
 }
 
-QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
+namespace {
+
+template <typename Stream>
+Stream& writeMyParamVoiceControl(Stream& out, const MyParamVoiceControl& param)
 {
     out << VoiceControlVersion << qint8(param.getUseVoiceControl() ? 1 : 0)
         << qint8(param.getVoiceAssistantType()) << param.getFriendlyName();
     return out;
+}
+
+} // namespace
+
+QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param)
+{
+    return writeMyParamVoiceControl(out, param);
+}
+
+MyByteWriter& operator<<(MyByteWriter& out, const MyParamVoiceControl& param)
+{
+    return writeMyParamVoiceControl(out, param);
 }
 
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class MyByteReader;
+class MyByteWriter;
 
 // Whether an input/output or a scene is exposed to a voice assistant, as which
 // kind of device and under which name.
@@ -41,6 +42,7 @@ private:
 };
 
 QDataStream& operator<<(QDataStream& out, const MyParamVoiceControl& param);
+MyByteWriter& operator<<(MyByteWriter& out, const MyParamVoiceControl& param);
 QDataStream& operator>>(QDataStream& in, MyParamVoiceControl& param);
 MyByteReader& operator>>(MyByteReader& in, MyParamVoiceControl& param);
 // Lists are written as the framework writes them (a 32-bit count, then each

@@ -19,6 +19,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Conversions through the project's code page giving exactly the codec's own
 // results. A codec backed by ICU opens a converter at every call, which
 // dominates reading and writing the many short texts of a project; a
@@ -142,6 +146,73 @@ QByteArray obxCodecFromUnicode(const QTextCodec* codec, const QChar* text, int s
         out[i] = char(b);
     }
     return bytes;
+}
+
+// Whether the page gives every character below 0x80 as its own byte. Tables
+// never change: the answer for the last one asked about is kept.
+bool obxCodePageKeepsAscii(const CodePageTable& table)
+{
+    thread_local const CodePageTable* checked = nullptr;
+    thread_local bool keeps = false;
+    if (checked != &table) {
+        keeps = true;
+        for (int c = 0; c < 0x80 && keeps; ++c)
+            keeps = table.encodeLow[size_t(c)] == c;
+        checked = &table;
+    }
+    return keeps;
+}
+
+// The text into field through the code page's table, as the codec would
+// write it, up to a zero byte, and the zero after it; false, with field
+// untouched, when the codec is to be asked or the text is longer than maxBytes.
+bool obxCodecIntoField(const QTextCodec* codec, const QString& text, char* field, int maxBytes)
+{
+    constexpr int Room = 512;
+    const int size = text.size();
+    if (size > maxBytes || size > Room)
+        return false;
+    const CodePageTable& table = codePageTable(codec);
+    if (!table.singleByte)
+        return false;
+    char bytes[Room];
+    const QChar* chars = text.constData();
+    int i = 0;
+    if (obxCodePageKeepsAscii(table)) {
+#if defined(__SSE2__)
+        // Eight characters a turn while all are below 0x80.
+        const __m128i high = _mm_set1_epi16(short(0xFF80));
+        for (; i + 8 <= size; i += 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128());
+            if (_mm_movemask_epi8(ascii) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(units, units));
+        }
+#endif
+        for (; i < size && chars[i].unicode() < 0x80; ++i)
+            bytes[i] = char(chars[i].unicode());
+    }
+    for (; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        int b = -1;
+        if (c < 0x100) {
+            b = table.encodeLow[c];
+        } else {
+            const auto found = table.encodeHigh.constFind(c);
+            if (found != table.encodeHigh.cend())
+                b = found.value();
+        }
+        if (b < 0)
+            return false;
+        bytes[i] = char(b);
+    }
+    const void* nul = size > 0 ? std::memchr(bytes, '\0', size_t(size)) : nullptr;
+    const int length = nul ? int(static_cast<const char*>(nul) - bytes) : size;
+    if (length > 0)
+        std::memcpy(field, bytes, size_t(length));
+    field[length] = '\0';
+    return true;
 }
 
 } // namespace ObxToolsCodePage
@@ -286,6 +357,8 @@ void QObxTools::setTextFromQstring(const QString& text, char* field, int len, co
     if (!field || len < 0)
         return;
     const int limit = len == 0 ? 63 : len;
+    if (ObxToolsCodePage::obxCodecIntoField(codecOrDefault(codec), text, field, limit - 1))
+        return;
     QByteArray encoded = encodeFitting(text, limit - 1, codecOrDefault(codec));
     const int nul = encoded.indexOf('\0');
     if (nul >= 0)

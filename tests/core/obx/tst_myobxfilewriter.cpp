@@ -53,6 +53,8 @@ private slots:
     void cleanup();
     void emptyProjectGolden();
     void recordLines();
+    void recordLinesBlankLineEnds_data();
+    void recordLinesBlankLineEnds();
     void parameterRecordLines_data();
     void parameterRecordLines();
     void unhandledTable();
@@ -221,6 +223,38 @@ void TestMyObxFileWriter::recordLines()
     QCOMPARE(empty.data(), QByteArray("Memo\r\n*[ 5]***\r\n"));
 }
 
+void TestMyObxFileWriter::recordLinesBlankLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("none, long") << QByteArray(63, 'n') << QByteArray(63, 'n');
+    QTest::newRow("first of sixteen") << QByteArray("\rbcdefghijklmnopq") << QByteArray(" bcdefghijklmnopq");
+    QTest::newRow("last of sixteen") << QByteArray("abcdefghijklmno\nq") << QByteArray("abcdefghijklmno q");
+    QTest::newRow("second sixteen") << QByteArray("abcdefghijklmnopqrstuvwxyz\r\n12345")
+                                    << QByteArray("abcdefghijklmnopqrstuvwxyz  12345");
+    QTest::newRow("last of the name") << QByteArray(62, 'x') + '\n' << QByteArray(62, 'x') + ' ';
+}
+
+// Line ends anywhere in a record's text become spaces: the line stays one.
+void TestMyObxFileWriter::recordLinesBlankLineEnds()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, written);
+    MyObxManager project;
+    MyObxFileWriter writer(project);
+    auto* record = static_cast<TModule*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableModules));
+    QVERIFY(name.size() < int(sizeof record->name));
+    std::strcpy(record->name, name.constData());
+    QVERIFY(writer.getTables().AddInTable(MyObxFileTables56::TableModules, record, 1) >= 0);
+
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writer.writeTableToFile(buffer, MyObxFileTables56::TableModules));
+    const QList<QByteArray> lines = buffer.data().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(2).mid(40), written + '\r');
+}
+
 void TestMyObxFileWriter::parameterRecordLines_data()
 {
     QTest::addColumn<quint32>("address");
@@ -232,6 +266,16 @@ void TestMyObxFileWriter::parameterRecordLines_data()
     QTest::newRow("empty block") << 0x06000014u << int(QBaseIoDefs::TypeInputIo) << 0u << QByteArray("");
     QTest::newRow("high bits everywhere") << 0xFFFFFFFFu << int(QBaseIoDefs::TypeDimIo) << 0xFFFFFFFFu
                                           << QByteArray(1000, '\xA5');
+    // Every byte value, at lengths that end inside and on the edge of the
+    // blocks the bytes are hexed in.
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = char(i);
+    for (int length : {1, 3, 15, 16, 17, 31, 33, 256})
+        QTest::addRow("every byte value, %d", length)
+            << 0x01020304u << int(QBaseIoDefs::TypeTorIo) << quint32(length) << everyByte.left(length);
+    QTest::newRow("every byte value, from 100") << 0x0A0B0C0Du << int(QBaseIoDefs::TypeInputIo) << 7u
+                                                << everyByte.mid(100);
 }
 
 // A parameter record's line written from its fields is the QtData line of the

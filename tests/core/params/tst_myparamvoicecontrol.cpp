@@ -1,5 +1,7 @@
 #include "core/params/myparamvoicecontrol.h"
 
+#include "core/foundation/mybytewriter.h"
+
 #include "support/testmain.h"
 #include "support/teststreams.h"
 #include "support/testrecords.h"
@@ -103,6 +105,11 @@ void TestMyParamVoiceControl::streamForm_data()
                                   << QByteArray::fromHex("00000001" "01" "02" "00000008" "0048" "0061" "006c" "006c");
     QTest::newRow("doorbell, the last type") << makeVoice(false, MyZvEnum::VA_DOORBELL, QString::fromUtf8("S\xC3\xA9jour"))
                                              << QByteArray::fromHex("00000001" "00" "0c" "0000000c" "0053" "00e9" "006a" "006f" "0075" "0072");
+    QTest::newRow("empty name") << makeVoice(true, MyZvEnum::VA_LIGHT, QString(QLatin1String("")))
+                                << QByteArray::fromHex("00000001" "01" "01" "00000000");
+    QTest::newRow("long name") << makeVoice(true, MyZvEnum::VA_SWITCH, QString(3000, QChar(0x20AC)))
+                               << QByteArray::fromHex("00000001" "01" "09" "00001770")
+                                      + QByteArray::fromHex("20ac").repeated(3000);
 }
 
 void TestMyParamVoiceControl::streamForm()
@@ -111,6 +118,11 @@ void TestMyParamVoiceControl::streamForm()
     QFETCH(QByteArray, bytes);
 
     QCOMPARE(TestStreams::streamed(voice).toHex(), bytes.toHex());
+    // Written straight, the same bytes.
+    MyByteWriter writer;
+    writer << voice;
+    QCOMPARE(writer.status(), QDataStream::Ok);
+    QCOMPARE(writer.bytes().toHex(), bytes.toHex());
 
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);

@@ -54,6 +54,8 @@ private slots:
     void setText_data();
     void setText();
     void setTextKeepsBytesAfterNul();
+    void setTextAsTheCodec_data();
+    void setTextAsTheCodec();
     void setTextNeverSplitsACharacter_data();
     void setTextNeverSplitsACharacter();
     void getTextStopsAtFieldEnd();
@@ -119,6 +121,69 @@ void TestQObxTools::setTextKeepsBytesAfterNul()
     QByteArray field(16, 'z');
     QObxTools::setTextFromQstring(QStringLiteral("ab"), field.data(), 16, nullptr);
     QCOMPARE(field, QByteArrayLiteral("ab\0zzzzzzzzzzzzz"));
+}
+
+void TestQObxTools::setTextAsTheCodec_data()
+{
+    QTest::addColumn<QByteArray>("codecName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("len");
+
+    const QString ascii = QStringLiteral("Relay output of the upstairs bathroom, 24 V ");
+    const QList<QByteArray> codecs = {"Windows-1252", "Windows-1250", "ISO-8859-1", "UTF-8"};
+    const QList<QPair<const char*, QString>> texts = {
+        {"empty", QString(QLatin1String(""))},
+        {"ascii", QStringLiteral("Living room")},
+        {"accented", QString::fromUtf8("Caf\xc3\xa9 \xc3\xa0 \xc3\xa9t\xc3\xa9")},
+        {"euro and quotes", QString::fromUtf8("\xe2\x82\xac \xe2\x80\x9cok\xe2\x80\x9d")},
+        {"off the page", QString::fromUtf8("a\xe4\xb8\xad\x62")},
+        {"latin-1 control", QString(QChar(0x81)) + QStringLiteral("x")},
+        {"embedded nul", QStringLiteral("ab") + QChar(0) + QString::fromUtf8("\xc3\xa9")},
+        {"fills the field", QString(15, QLatin1Char('f'))},
+    };
+    // Long texts, read eight characters at a time, with what stops that
+    // early or late.
+    const QList<QPair<const char*, QString>> longTexts = {
+        {"long ascii", ascii},
+        {"long, accent 7th", ascii.left(6) + QChar(0xE9) + ascii.mid(7)},
+        {"long, accent 9th", ascii.left(8) + QChar(0xE9) + ascii.mid(9)},
+        {"long, euro 40th", ascii.left(39) + QChar(0x20AC) + ascii.mid(40)},
+        {"long, nul 20th", ascii.left(19) + QChar(0) + ascii.mid(20)},
+        {"long, off the page 17th", ascii.left(16) + QChar(0x4E2D) + ascii.mid(17)},
+        {"long, fills the field", QString(63, QLatin1Char('g'))},
+    };
+    for (const QByteArray& codec : codecs) {
+        for (const auto& text : texts)
+            QTest::addRow("%s %s", codec.constData(), text.first) << codec << text.second << 16;
+        for (const auto& text : longTexts)
+            QTest::addRow("%s %s", codec.constData(), text.first) << codec << text.second << 64;
+    }
+}
+
+// A text that fits: the codec's own bytes up to a zero, the zero, and the rest
+// of the field as it was.
+void TestQObxTools::setTextAsTheCodec()
+{
+    QFETCH(QByteArray, codecName);
+    QFETCH(QString, text);
+    QFETCH(int, len);
+
+    const QTextCodec* codec = QTextCodec::codecForName(codecName);
+    QVERIFY(codec);
+    QByteArray encoded = codec->fromUnicode(text);
+    QVERIFY(encoded.size() < len);
+    const int nul = encoded.indexOf('\0');
+    if (nul >= 0)
+        encoded.truncate(nul);
+    const QByteArray expected = encoded + '\0' + QByteArray(len - 1 - encoded.size(), 'z');
+
+    QByteArray field(len, 'z');
+    QObxTools::setTextFromQstring(text, field.data(), len, codec);
+    QCOMPARE(field.toHex(), expected.toHex());
+    // Again, with the code page's table built.
+    field.fill('z');
+    QObxTools::setTextFromQstring(text, field.data(), len, codec);
+    QCOMPARE(field.toHex(), expected.toHex());
 }
 
 void TestQObxTools::setTextNeverSplitsACharacter_data()
