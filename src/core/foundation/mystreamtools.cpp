@@ -291,8 +291,11 @@ void refuseVersion(MyByteReader& in)
     fail(in, QDataStream::ReadCorruptData);
 }
 
-VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList<qint32>& known,
-                                   quint32 lastOlderVersion, bool& olderForm)
+namespace {
+
+template <typename IsKnown>
+VersionRead readVersionOrOlderFormMyStreamTools(QDataStream& in, qint32& version, quint32 lastOlderVersion,
+                                                bool& olderForm, IsKnown isKnown)
 {
     olderForm = false;
     in.startTransaction();
@@ -310,10 +313,26 @@ VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList
         return VersionKnown;
     }
     in.commitTransaction();
-    if (known.contains(read))
+    if (isKnown(read))
         return VersionKnown;
     refuseVersion(in);
     return VersionUnknown;
+}
+
+} // namespace
+
+VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList<qint32>& known,
+                                   quint32 lastOlderVersion, bool& olderForm)
+{
+    return readVersionOrOlderFormMyStreamTools(in, version, lastOlderVersion, olderForm,
+                                               [&known](qint32 read) { return known.contains(read); });
+}
+
+VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, qint32 known, quint32 lastOlderVersion,
+                                   bool& olderForm)
+{
+    return readVersionOrOlderFormMyStreamTools(in, version, lastOlderVersion, olderForm,
+                                               [known](qint32 read) { return read == known; });
 }
 
 bool readDate(QDataStream& in, QDate& date)

@@ -82,6 +82,9 @@ void refuseVersion(MyByteReader& in);
 // marked ReadCorruptData and answers VersionUnreadable.
 VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, const QList<qint32>& known,
                                    quint32 lastOlderVersion, bool& olderForm);
+// The same for a single known version, with no list to build for it.
+VersionRead readVersionOrOlderForm(QDataStream& in, qint32& version, qint32 known, quint32 lastOlderVersion,
+                                   bool& olderForm);
 
 // The framework's date and time forms, read with what the framework's readers
 // do not check. A day outside the calendar's range, a time of day outside

@@ -38,31 +38,10 @@ MyBusModuleTools::ParamBlock endParamBlockMyBusModuleTools(MyStreamTools::Versio
     return MyBusModuleTools::ParamBlockUnknown;
 }
 
-// MyStreamTools::readVersionOrOlderForm for a single known version, with no
-// list to build for it.
 MyStreamTools::VersionRead readOneVersionMyBusModuleTools(QDataStream& in, qint32& version, qint32 known,
                                                           quint32 lastOlderVersion, bool& olderForm)
 {
-    olderForm = false;
-    in.startTransaction();
-    qint32 read = 0;
-    in >> read;
-    if (in.status() != QDataStream::Ok) {
-        in.abortTransaction();
-        return MyStreamTools::VersionUnreadable;
-    }
-    version = read;
-    if (quint32(read) <= lastOlderVersion) {
-        in.rollbackTransaction();
-        in.resetStatus();
-        olderForm = true;
-        return MyStreamTools::VersionKnown;
-    }
-    in.commitTransaction();
-    if (read == known)
-        return MyStreamTools::VersionKnown;
-    MyStreamTools::refuseVersion(in);
-    return MyStreamTools::VersionUnknown;
+    return MyStreamTools::readVersionOrOlderForm(in, version, known, lastOlderVersion, olderForm);
 }
 
 // The same straight from the bytes: the version is looked at before it is

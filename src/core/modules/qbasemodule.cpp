@@ -942,7 +942,9 @@ bool readBaseBlockQBaseModule(Stream& stream, quint32& parentAdr, QVarLengthArra
 
 } // namespace
 
-void QBaseModule::deSerializeParam(QDataStream& stream)
+// The base block, applied only when read whole.
+template <typename Stream>
+void QBaseModule::readBaseBlock(Stream& stream)
 {
     quint32 parentAdr = 0;
     QVarLengthArray<quint32, 16> children;
@@ -956,6 +958,11 @@ void QBaseModule::deSerializeParam(QDataStream& stream)
     m_builtIn = builtIn;
 }
 
+void QBaseModule::deSerializeParam(QDataStream& stream)
+{
+    readBaseBlock(stream);
+}
+
 void QBaseModule::deSerializeParam(MyByteReader& in)
 {
     MyByteReader::Stream stream(in);
@@ -964,14 +971,5 @@ void QBaseModule::deSerializeParam(MyByteReader& in)
 
 void QBaseModule::deSerializeBaseParam(MyByteReader& in)
 {
-    quint32 parentAdr = 0;
-    QVarLengthArray<quint32, 16> children;
-    bool builtIn = false;
-    if (!readBaseBlockQBaseModule(in, parentAdr, children, builtIn))
-        return;
-    m_parent = ParentLink(parentAdr, nullptr);
-    m_childModules.clear();
-    for (const quint32 childAdr : qAsConst(children))
-        m_childModules.insert(childAdr, nullptr);
-    m_builtIn = builtIn;
+    readBaseBlock(in);
 }

@@ -229,6 +229,8 @@ public:
 protected:
     // The base block alone, for the readers of subclasses.
     void deSerializeBaseParam(MyByteReader& in);
+    template <typename Stream>
+    void readBaseBlock(Stream& stream);
 
     // From a master-table module record; the record's own type field is not read.
     QBaseModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);

@@ -121,6 +121,15 @@ QString obxCodecToUnicode(const QTextCodec* codec, const char* bytes, int size)
     return text;
 }
 
+// The page's byte for a character, -1 when the codec is to be asked.
+inline int encodeThroughTable(const CodePageTable& table, ushort c)
+{
+    if (c < 0x100)
+        return table.encodeLow[c];
+    const auto found = table.encodeHigh.constFind(c);
+    return found != table.encodeHigh.cend() ? int(found.value()) : -1;
+}
+
 QByteArray obxCodecFromUnicode(const QTextCodec* codec, const QChar* text, int size)
 {
     if (size <= 0)
@@ -131,15 +140,7 @@ QByteArray obxCodecFromUnicode(const QTextCodec* codec, const QChar* text, int s
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
     for (int i = 0; i < size; ++i) {
-        const ushort c = text[i].unicode();
-        int b = -1;
-        if (c < 0x100) {
-            b = table.encodeLow[c];
-        } else {
-            const auto found = table.encodeHigh.constFind(c);
-            if (found != table.encodeHigh.cend())
-                b = found.value();
-        }
+        const int b = encodeThroughTable(table, text[i].unicode());
         // The codec's own substitutes for what the page does not hold.
         if (b < 0)
             return codec->fromUnicode(text, size);
@@ -194,15 +195,7 @@ bool obxCodecIntoField(const QTextCodec* codec, const QString& text, char* field
             bytes[i] = char(chars[i].unicode());
     }
     for (; i < size; ++i) {
-        const ushort c = chars[i].unicode();
-        int b = -1;
-        if (c < 0x100) {
-            b = table.encodeLow[c];
-        } else {
-            const auto found = table.encodeHigh.constFind(c);
-            if (found != table.encodeHigh.cend())
-                b = found.value();
-        }
+        const int b = encodeThroughTable(table, chars[i].unicode());
         if (b < 0)
             return false;
         bytes[i] = char(b);
