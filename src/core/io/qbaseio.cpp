@@ -438,6 +438,12 @@ bool QBaseIo::addLink(QBaseLink* link)
     return true;
 }
 
+void QBaseIo::reserveLinks(int count)
+{
+    if (count > m_links.size())
+        m_links.reserve(count);
+}
+
 QBaseLink* QBaseIo::getLink(int index)
 {
     return index >= 0 && index < m_links.size() ? m_links.at(index) : nullptr;

@@ -162,6 +162,8 @@ public:
 
     // Links this object triggers; it owns them.
     bool addLink(QBaseLink* link);
+    // Room for count links in all, made at once when more are known to come.
+    void reserveLinks(int count);
     QList<QBaseLink*> getLinks() const { return m_links; }
     const QList<QBaseLink*>& getLinksConst() const { return m_links; }
     int getNumberOfLink() const { return m_links.size(); }

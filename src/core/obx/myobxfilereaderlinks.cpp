@@ -429,6 +429,24 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
 {
     using namespace MyObxFileTables56;
     const quint32 chain = ++m_chainSerial;
+    // An I/O's links come in one chain: its list is made to their number at
+    // once rather than grown link by link. The count stops where the chain
+    // ends, or at a bound a loop in a damaged chain reaches too; a longer
+    // list grows on as before.
+    if (ownerTable == TableInputs && m_linkLookups) {
+        if (QBaseIo* owner = m_linkLookups->ioAt(ownerOffset)) {
+            const int limit = qMin(m_tables.GetTableCount(TableLink), 256);
+            int length = 0;
+            for (quint16 at = head; at != 0 && length < limit; ++length) {
+                const auto* link = static_cast<const TLinkV4*>(m_tables.getItemInObx(TableLink, at));
+                if (!link)
+                    break;
+                at = qFromLittleEndian(link->next);
+            }
+            if (length > 1)
+                owner->reserveLinks(owner->getNumberOfLink() + length);
+        }
+    }
     quint16 offset = head;
     while (offset != 0) {
         auto* record = static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, offset));

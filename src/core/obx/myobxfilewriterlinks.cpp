@@ -33,6 +33,8 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <climits>
+
 namespace ObxWriterLinksDetail {
 
 using namespace MyObxFileTables56;
@@ -67,10 +69,11 @@ int linkTextRecordOffset(const MyParamLinkText& text, const QBaseIo* io, const q
     return first < 0 ? 0 : first;
 }
 
-// Offset of the input object's own record in the table the link names.
-int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables)
+// Offset of the input object's own record in the table the link names;
+// inputKind is the link's zv2_getInputType().
+int linkRecordInputOffset(const QBaseLink& link, int inputKind, const qZV2_TableManager& tables)
 {
-    if (link.zv2_getInputType() == QBaseLink::Zv2EndText) {
+    if (inputKind == QBaseLink::Zv2EndText) {
         // The text-I/O record of the text the link reacts to, on its own
         // input: a text shown by several I/Os has a record for each.
         const auto* text = dynamic_cast<const MyParamLinkText*>(link.getParamLinkInput());
@@ -80,6 +83,9 @@ int linkRecordInputOffset(const QBaseLink& link, const qZV2_TableManager& tables
     }
     return link.zv2_getInputOffset();
 }
+
+// No input type given: the link is asked for it.
+constexpr int linkAskInputKind = INT_MIN;
 
 void putLinkParamPlace(quint8* tableAt, quint8* offsetAt, quint8 table, int offset)
 {
@@ -98,15 +104,18 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
     // head, each later one the previous record's next. A skipped link hands
     // the head on. The offset, -1 when the link was not written.
     // inputTable: the owner's table for variables and system variables,
-    // whose links may name their input as an I/O.
+    // whose links may name their input as an I/O. inputKind: the link's input
+    // type when the caller has it already, else asked here.
     const auto writeLink = [this](QBaseLink* link, TLinkV4*& previous, bool withInputSide,
-                                  const QTextCodec* textCodec, int inputTable = -1) {
+                                  const QTextCodec* textCodec, int inputTable = -1, int inputKind = linkAskInputKind) {
         auto* record = static_cast<TLinkV4*>(qZV2_TableManager::allocateTablePtr(TableLink));
         if (!record)
             return -1;
         MyObxFileTablesFiller56::fillTable(*record, *link);
-        record->inTable = quint8(inputTable >= 0 ? inputTable : link->zv2_getInputType());
-        record->inOffset = qToLittleEndian(quint16(linkRecordInputOffset(*link, m_tables)));
+        record->inTable =
+            quint8(inputTable >= 0 ? inputTable : inputKind != linkAskInputKind ? inputKind : link->zv2_getInputType());
+        const int kind = inputKind != linkAskInputKind ? inputKind : link->zv2_getInputType();
+        record->inOffset = qToLittleEndian(quint16(linkRecordInputOffset(*link, kind, m_tables)));
         record->outTable = quint8(link->zv2_getOutputType());
         int outputOffset = link->zv2_getOutputOffset();
         // A zone has no offset of its own in the link: its place in table 39.
@@ -159,6 +168,9 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
                 continue;
             }
             TLinkV4* previous = nullptr;
+            // The I/O's record, looked up at its first link that needs it.
+            TIn* owner = nullptr;
+            bool ownerLooked = false;
             for (int k = 0; k < io->getNumberOfLink(); ++k) {
                 QBaseLink* link = io->getLink(k);
                 if (!link)
@@ -174,13 +186,16 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
                     qDebug() << "TableIo not found for link creation";
                     continue;
                 }
-                auto* owner = static_cast<TIn*>(m_tables.getItemInObx(TableInputs, quint16(io->zv2_getOffset())));
+                if (!ownerLooked) {
+                    owner = static_cast<TIn*>(m_tables.getItemInObx(TableInputs, quint16(io->zv2_getOffset())));
+                    ownerLooked = true;
+                }
                 if (!owner) {
                     qDebug() << "TableIo not found for link creation";
                     continue;
                 }
                 const bool first = previous == nullptr;
-                const int offset = writeLink(link, previous, true, codec);
+                const int offset = writeLink(link, previous, true, codec, -1, kind);
                 if (offset >= 0 && first) {
                     owner->linkTable = TableLink;
                     owner->firstLinkOffset = qToLittleEndian(quint16(offset));

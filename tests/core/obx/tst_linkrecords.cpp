@@ -85,6 +85,8 @@ private slots:
     void functionIds_data();
     void functionIds();
     void manyLinks();
+    void chainLengthsReadBackInOrder_data();
+    void chainLengthsReadBackInOrder();
     void skippedFirstLinkHandsOnTheHead();
     void sensorWithRegulationLinks();
     void unresolvedRecordInMidChain();
@@ -731,6 +733,68 @@ void TestObxLinkRecords::manyLinks()
     QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
     QCOMPARE(readPush->getNumberOfLink(), count);
     QCOMPARE(int(readPush->getLink(count - 1)->getTimeDelay()), (count - 1) % 1000);
+}
+
+void TestObxLinkRecords::chainLengthsReadBackInOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one link") << 1;
+    QTest::newRow("two links") << 2;
+    QTest::newRow("three links") << 3;
+    QTest::newRow("as many as counted ahead") << 256;
+    QTest::newRow("more than counted ahead") << 300;
+}
+
+void TestObxLinkRecords::chainLengthsReadBackInOrder()
+{
+    // An I/O's list is sized from its chain before the links are made: each
+    // link comes back in its place with its command, timers and delay, and
+    // the links after the counted ones follow on.
+    QFETCH(int, count);
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEverySystemObject(project);
+    QBaseIo* push = linkRecordsIo(project, QBaseIoDefs::TypeInputIo);
+    QBaseIo* relay = linkRecordsIo(project, QBaseIoDefs::TypeTorIo);
+    QMemoObj* memo = project.getMemoList().value(0);
+    const QBaseLinkDefs::EnumCommand commands[] = {QBaseLinkDefs::CMDON, QBaseLinkDefs::CMDOFF,
+                                                   QBaseLinkDefs::CMDONOFF};
+    for (int i = 0; i < count; ++i) {
+        QBaseLink* link = nullptr;
+        if (i % 4 == 3)
+            link = QBaseLink::createValidLink<QLinkIoMemo>(nullptr, &project, push, memo);
+        else
+            link = QBaseLink::createValidLink<QLinkIoIo>(nullptr, &project, push, relay);
+        QVERIFY(link);
+        if (i % 4 != 3)
+            link->setAction(commands[i % 3]);
+        link->setTimeDelay(quint16(i + 1));
+        link->setTimeTempo(quint16(i % 60));
+        QVERIFY(push->addLink(link));
+    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Chain"), true, true, true));
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(opened);
+    QVERIFY(reader.openObx(input, QStringLiteral("chain.obx"), false));
+    QBaseIo* readPush = linkRecordsIo(opened, QBaseIoDefs::TypeInputIo);
+    QCOMPARE(readPush->getNumberOfLink(), count);
+    for (int i = 0; i < count; ++i) {
+        const QBaseLink* written = push->getLinkConst(i);
+        const QBaseLink* read = readPush->getLinkConst(i);
+        QVERIFY(read);
+        QCOMPARE(linkRecordsClass(read), linkRecordsClass(written));
+        QCOMPARE(int(read->getAction()), int(written->getAction()));
+        QCOMPARE(int(read->getTypeAction()), int(written->getTypeAction()));
+        QCOMPARE(int(read->getTimeDelay()), i + 1);
+        QCOMPARE(int(read->getTimeTempo()), i % 60);
+        QCOMPARE(int(read->getModeTempo()), int(written->getModeTempo()));
+    }
 }
 
 void TestObxLinkRecords::skippedFirstLinkHandsOnTheHead()
