@@ -76,7 +76,9 @@ MyByteReader& MyByteReader::operator>>(QString& text)
     }
     // A length not read is 0: the text is then empty, not null.
     if (length == 0) {
-        text = QString(QLatin1String(""));
+        // Shared, so no room is made for it.
+        static const QString emptyText = QString(QLatin1String(""));
+        text = emptyText;
         return *this;
     }
     if (length & 1u) {
@@ -93,7 +95,7 @@ MyByteReader& MyByteReader::operator>>(QString& text)
     QString read(units, Qt::Uninitialized);
     qFromBigEndian<quint16>(m_data + m_pos, units, read.data());
     m_pos += qint64(length);
-    text = read;
+    text = std::move(read);
     return *this;
 }
 

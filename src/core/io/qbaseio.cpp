@@ -359,7 +359,8 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
     };
 
     // Read whole into locals; fields a version does not carry keep their values.
-    MyParamVoiceControl voiceControl = m_paramVoiceControl;
+    // The voice control sets all its fields when it reads without failing.
+    MyParamVoiceControl voiceControl;
     QString image = m_imageXolm05;
     bool dynamic = m_dynamicIo;
     QBaseIoDefs::SubTypeIo subTypeIo = m_subTypeIo;
@@ -383,8 +384,8 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
             return;
         // All n bytes: a name read from the older text form may hold a zero.
         // Most I/Os have none: the same empty text, without decoding.
-        image = imageBytes.isEmpty() ? QString(QLatin1String(""))
-                                     : QString::fromUtf8(imageBytes.constData(), imageBytes.size());
+        static const QString emptyImage = QString(QLatin1String(""));
+        image = imageBytes.isEmpty() ? emptyImage : QString::fromUtf8(imageBytes.constData(), imageBytes.size());
 
         quint8 dynamicByte = 0;
         qint32 subType = 0;
@@ -407,8 +408,8 @@ void QBaseIo::deSerializeBaseParam(Stream& in)
         }
     }
 
-    m_paramVoiceControl = voiceControl;
-    m_imageXolm05 = image;
+    m_paramVoiceControl = std::move(voiceControl);
+    m_imageXolm05 = std::move(image);
     m_dynamicIo = dynamic;
     m_subTypeIo = subTypeIo;
 }

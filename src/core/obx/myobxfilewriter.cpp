@@ -290,17 +290,15 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
     for (int offset = 0; offset < count; ++offset) {
         if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
             continue;
-        // The line and its end copied in at once.
-        const QByteArray line = m_tables.getRecordLine(table, offset);
+        // The line made in the chunk, then its end.
         const int start = chunk.size();
-        chunk.resize(start + line.size() + 2);
+        const int length = m_tables.appendRecordLine(table, offset, chunk);
+        chunk.resize(start + length + 2);
         char* out = chunk.data() + start;
-        if (!line.isEmpty())
-            std::memcpy(out, line.constData(), size_t(line.size()));
-        if (line.size() > hexChars)
-            blankObxLineEnds(out + hexChars, out + line.size());
-        out[line.size()] = '\r';
-        out[line.size() + 1] = '\n';
+        if (length > hexChars)
+            blankObxLineEnds(out + hexChars, out + length);
+        out[length] = '\r';
+        out[length + 1] = '\n';
         if (chunk.size() >= ChunkSize && !writeChunk())
             return false;
     }

@@ -77,7 +77,7 @@ Stream& readMyParamVoiceControl(Stream& in, MyParamVoiceControl& param)
     }
     param.setUseVoiceControl(use != 0);
     param.setVoiceAssistantType(assistType);
-    param.setFriendlyName(name);
+    param.setFriendlyName(std::move(name));
     return in;
 }
 

@@ -17,6 +17,8 @@ class MyParamVoiceControl
 {
 public:
     MyParamVoiceControl() = default;
+    MyParamVoiceControl(const MyParamVoiceControl& other) = default;
+    MyParamVoiceControl(MyParamVoiceControl&& other) = default;
 
     bool getUseVoiceControl() const { return m_useVoiceControl; }
     void setUseVoiceControl(bool use) { m_useVoiceControl = use; }
@@ -24,12 +26,14 @@ public:
     void setVoiceAssistantType(const MyZvEnum::VoiceAssistType& type) { m_voiceAssistType = type; }
     const QString& getFriendlyName() const { return m_friendlyName; }
     void setFriendlyName(const QString& name) { m_friendlyName = name; }
+    void setFriendlyName(QString&& name) { m_friendlyName = std::move(name); }
 
     bool operator==(const MyParamVoiceControl& other) const;
     bool operator!=(const MyParamVoiceControl& other) const { return !(*this == other); }
     bool operator==(const MyParamVoiceControl* other) const;
     bool operator!=(const MyParamVoiceControl* other) const { return !(*this == other); }
     MyParamVoiceControl& operator=(const MyParamVoiceControl& other) = default;
+    MyParamVoiceControl& operator=(MyParamVoiceControl&& other) = default;
     MyParamVoiceControl& operator=(const MyParamVoiceControl* other);
 
     static QString metatypeName();

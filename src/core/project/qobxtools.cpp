@@ -35,6 +35,8 @@ namespace ObxToolsCodePage {
 struct CodePageTable
 {
     bool singleByte = false;
+    // Whether every byte below 0x80 reads as its own character.
+    bool decodeKeepsAscii = false;
     std::array<QChar, 256> decode{};
     // Byte of each character below U+0100, -1 when the codec is asked.
     std::array<short, 256> encodeLow{};
@@ -67,6 +69,9 @@ std::unique_ptr<CodePageTable> buildCodePageTable(const QTextCodec* codec)
     if (codec->toUnicode(pairs) != expected)
         return table;
     table->singleByte = true;
+    table->decodeKeepsAscii = true;
+    for (int b = 0; b < 0x80; ++b)
+        table->decodeKeepsAscii = table->decodeKeepsAscii && table->decode[size_t(b)].unicode() == b;
 
     QHash<ushort, int> uses;
     for (const QChar c : table->decode)
@@ -116,7 +121,19 @@ QString obxCodecToUnicode(const QTextCodec* codec, const char* bytes, int size)
         return codec->toUnicode(bytes, size);
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
-    for (int i = 0; i < size; ++i)
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight bytes a turn while all are below 0x80.
+    if (table.decodeKeepsAscii) {
+        for (; i + 8 <= size; i += 8) {
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+            if ((_mm_movemask_epi8(eight) & 0xFF) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(eight, _mm_setzero_si128()));
+        }
+    }
+#endif
+    for (; i < size; ++i)
         out[i] = table.decode[uchar(bytes[i])];
     return text;
 }

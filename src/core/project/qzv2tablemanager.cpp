@@ -602,8 +602,15 @@ QByteArray qZV2_TableManager::getTextField(unsigned char table, int offset) cons
 
 QByteArray qZV2_TableManager::getRecordLine(ZvTable56 table, int offset) const
 {
+    QByteArray line;
+    appendRecordLine(table, offset, line);
+    return line;
+}
+
+int qZV2_TableManager::appendRecordLine(ZvTable56 table, int offset, QByteArray& out) const
+{
     if (!hasList(table) || offset < 0 || offset >= m_tables[table].size())
-        return QByteArray();
+        return 0;
     const auto* bytes = static_cast<const quint8*>(m_tables[table].at(offset));
     const int hex = zv2Info(table).hex;
     const int textLength = zv2TextFieldLength(table);
@@ -612,11 +619,13 @@ QByteArray qZV2_TableManager::getRecordLine(ZvTable56 table, int offset) const
         const void* nul = std::memchr(bytes + hex, '\0', size_t(textLength));
         text = nul ? int(static_cast<const quint8*>(nul) - (bytes + hex)) : textLength;
     }
-    QByteArray line(hex * 2 + text, Qt::Uninitialized);
-    char* out = line.data();
-    encodeZv2HexPart(bytes, hex, out);
-    std::memcpy(out + hex * 2, bytes + hex, size_t(text));
-    return line;
+    const int start = out.size();
+    const int length = hex * 2 + text;
+    out.resize(start + length);
+    char* line = out.data() + start;
+    encodeZv2HexPart(bytes, hex, line);
+    std::memcpy(line + hex * 2, bytes + hex, size_t(text));
+    return length;
 }
 
 TIn* qZV2_TableManager::getNextTIn(int* offset, unsigned char mode) const

@@ -113,6 +113,8 @@ public:
     // blank for a leading 0, then the text field raw. Empty for an unknown
     // table or offset.
     QByteArray getRecordLine(ZvTable56 table, int offset) const;
+    // The same line put at the end of out; its length (0 when there is none).
+    int appendRecordLine(ZvTable56 table, int offset, QByteArray& out) const;
 
     // QtData, header lines, versions, codecs.
     void AddInQtDataTable(const QVariant& value);

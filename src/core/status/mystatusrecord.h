@@ -34,6 +34,11 @@ namespace MyStatusRecord {
 template <typename T>
 bool registerMetaType()
 {
+    // Records register from their constructors: later calls cost a test only.
+    static bool done = false;
+    if (done)
+        return false;
+    done = true;
     return MyMetaType::registerType<T, MyMetaType::RecordForms>(QByteArray(T::metatypeName()).constData());
 }
 

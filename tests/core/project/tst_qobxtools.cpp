@@ -259,6 +259,19 @@ void TestQObxTools::textsMatchTheCodec()
     QCOMPARE(QObxTools::getQStringFromText(every.constData(), every.size(), codec), codec->toUnicode(every));
     const QByteArray utf8 = QStringLiteral("Cuisine \u00e9t\u00e9 \u20ac 5").toUtf8();
     QCOMPARE(QObxTools::getQStringFromText(utf8.constData(), utf8.size(), codec), codec->toUnicode(utf8));
+    // Plain runs of every length around the eight-byte steps, with one byte
+    // above 0x7F anywhere or nowhere, and read from an odd address.
+    for (int length = 1; length <= 33; ++length) {
+        for (int high = -1; high < length; ++high) {
+            QByteArray field(length + 1, 'a');
+            for (int i = 0; i < length; ++i)
+                field[i + 1] = char('A' + (i % 26));
+            if (high >= 0)
+                field[high + 1] = char(0xE9);
+            const QByteArray text = field.mid(1);
+            QCOMPARE(QObxTools::getQStringFromText(field.constData() + 1, length, codec), codec->toUnicode(text));
+        }
+    }
 
     QString latin;
     for (int c = 0x20; c < 0x100; ++c)

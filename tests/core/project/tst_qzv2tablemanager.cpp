@@ -440,10 +440,18 @@ void TestQZV2TableManager::lineRoundTrip()
     const auto version = quint8(qZV2_TableManager::getLastTableVersion(zv2T(table)));
     for (int n = 0; n < records.size(); ++n) {
         QByteArray line = writer.getRecordLine(zv2T(table), n);
+        // The same line put after what a buffer already holds.
+        QByteArray appended("before\r\n");
+        QCOMPARE(writer.appendRecordLine(zv2T(table), n, appended), line.size());
+        QCOMPARE(appended, "before\r\n" + line);
         QCOMPARE(line.left(hex * 2), line.left(hex * 2).toLower());
         QVERIFY(reader.convertAsciiLineToStruct(zv2T(table), version, line));
         QCOMPARE(recordBytesZv2(reader, table, n), records.at(n));
     }
+    QByteArray untouched("kept");
+    QCOMPARE(writer.appendRecordLine(zv2T(table), records.size(), untouched), 0);
+    QCOMPARE(writer.appendRecordLine(zv2T(table), -1, untouched), 0);
+    QCOMPARE(untouched, QByteArray("kept"));
 }
 
 void TestQZV2TableManager::lineDigits()
