@@ -28,6 +28,20 @@ private slots:
     void numberedIoNames();
 };
 
+namespace {
+
+// The values as a parameter block's stream writes them.
+QByteArray paramBlockMyBusModuleTools(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (qint32 value : values)
+        out << value;
+    return bytes;
+}
+
+} // namespace
+
 void TestMyBusModuleTools::paramBlockFrame_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -36,13 +50,7 @@ void TestMyBusModuleTools::paramBlockFrame_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("warning");
 
-    auto block = [](std::initializer_list<qint32> values) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (qint32 value : values)
-            out << value;
-        return bytes;
-    };
+    const auto block = paramBlockMyBusModuleTools;
     const int ok = QDataStream::Ok;
     QTest::newRow("own version 2") << block({2, 9}) << int(MyBusModuleTools::ParamBlockOwn) << qint64(4) << ok
                                    << QString();
@@ -97,13 +105,7 @@ void TestMyBusModuleTools::oneVersionBlockAsList_data()
     QTest::addColumn<int>("ownVersion");
     QTest::addColumn<uint>("lastOldVersion");
 
-    auto block = [](std::initializer_list<qint32> values) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (qint32 value : values)
-            out << value;
-        return bytes;
-    };
+    const auto block = paramBlockMyBusModuleTools;
     QTest::newRow("own") << block({2, 9}) << 2 << 1u;
     QTest::newRow("old 1") << block({1, 9}) << 2 << 1u;
     QTest::newRow("old 0") << block({0}) << 2 << 1u;
