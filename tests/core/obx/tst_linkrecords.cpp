@@ -96,6 +96,8 @@ private slots:
     void infraredToMemoWritesNoCode();
     void everyCommandReadsBack_data();
     void everyCommandReadsBack();
+    void fieldsPastTheirRange_data();
+    void fieldsPastTheirRange();
 };
 
 namespace {
@@ -1050,6 +1052,78 @@ void TestObxLinkRecords::everyCommandReadsBack()
     if (actual != digest)
         qInfo().noquote() << "everyCommandReadsBack" << input << output << actual << "\n" << sample.join("\n");
     QCOMPARE(actual, digest);
+}
+
+void TestObxLinkRecords::fieldsPastTheirRange_data()
+{
+    // A field past its range is kept at its bound or its default, with the
+    // lines the link's own checks write first and the reader's after them.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("delayMode");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("riseTime");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("lines");
+    const int on = QBaseLinkDefs::CMDON;
+    QTest::newRow("all in range") << on << 32 << 43200 << 3 << 43200 << 43200 << "32 43200 3 43200 43200"
+                                  << QStringList();
+    QTest::newRow("key past 32")
+        << on << 33 << 1 << 0 << 1 << 1 << "0 1 0 1 1"
+        << QStringList{"0:Error Invalid key offset: 33 for ir link"};
+    QTest::newRow("timer past 12 hours")
+        << on << 0 << 43201 << 0 << 1 << 1 << "0 43200 0 1 1"
+        << QStringList{"0:[WARNING] temporisation >max tempo -> set max value (12 Hours)"};
+    QTest::newRow("delay mode past 3")
+        << on << 0 << 1 << 4 << 1 << 1 << "0 1 0 1 1"
+        << QStringList{"1:EnumModeDelay not handled 4", "1:Unhandled mode delay 4"};
+    QTest::newRow("delay and rise time past 12 hours")
+        << on << 0 << 1 << 0 << 65535 << 50000 << "0 1 0 43200 43200" << QStringList();
+    QTest::newRow("maintain keeps no delay")
+        << int(QBaseLinkDefs::CMDMAINT) << 0 << 1 << 0 << 300 << 1 << "0 1 0 0 1" << QStringList();
+    QTest::newRow("everything at once")
+        << 200 << 255 << 65535 << 255 << 65535 << 65535 << "0 43200 0 43200 43200"
+        << QStringList{"0:[ERROR] action not handled 200",
+                       "0:[WARNING] temporisation >max tempo -> set max value (12 Hours)",
+                       "1:EnumModeDelay not handled 255", "1:Unhandled mode delay 255",
+                       "0:Error Invalid key offset: 255 for ir link"};
+}
+
+void TestObxLinkRecords::fieldsPastTheirRange()
+{
+    QFETCH(int, command);
+    QFETCH(int, key);
+    QFETCH(int, tempo);
+    QFETCH(int, delayMode);
+    QFETCH(int, delay);
+    QFETCH(int, riseTime);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, lines);
+    LinkRecordsFixture* fixture = m_shared.get();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    TLinkV4 record = linkRecord(push.first, push.second, relay.first, relay.second, command);
+    record.key = quint8(key);
+    record.timerDuration = qToLittleEndian(quint16(tempo));
+    record.delayMode = quint8(delayMode);
+    record.delay = qToLittleEndian(quint16(delay));
+    record.riseTime = qToLittleEndian(quint16(riseTime));
+    QStringList logged;
+    linkRecordsCaptured = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(linkRecordsCapture);
+    const QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    qInstallMessageHandler(previous);
+    linkRecordsCaptured = nullptr;
+    QVERIFY(link);
+    const QString actual = QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(link->getTouche())
+                               .arg(link->getTimeTempo())
+                               .arg(int(link->getModeDelay()))
+                               .arg(link->getTimeDelay())
+                               .arg(link->getRiseTime());
+    QCOMPARE(actual, expected);
+    QCOMPARE(logged, lines);
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxLinkRecords)
