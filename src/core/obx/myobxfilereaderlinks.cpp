@@ -438,30 +438,39 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
 {
     using namespace MyObxFileTables56;
     const quint32 chain = ++m_chainSerial;
+    // The records the count below walked, with their offsets: the walk that
+    // makes the links takes them from here while it follows the same offsets.
+    constexpr int CountedLinks = 256;
+    TLinkV4* countedRecords[CountedLinks];
+    quint16 countedOffsets[CountedLinks];
+    int counted = 0;
     // An I/O's links come in one chain: its list is made to their number at
     // once rather than grown link by link. The count stops where the chain
     // ends, or at a bound a loop in a damaged chain reaches too; a longer
     // list grows on as before.
     if (ownerTable == TableInputs && m_linkLookups) {
         if (QBaseIo* owner = m_linkLookups->ioAt(ownerOffset)) {
-            const int limit = qMin(m_tables.GetTableCount(TableLink), 256);
-            int length = 0;
-            for (quint16 at = head; at != 0 && length < limit; ++length) {
-                const auto* link = static_cast<const TLinkV4*>(m_tables.getItemInObx(TableLink, at));
+            const int limit = qMin(m_tables.GetTableCount(TableLink), CountedLinks);
+            for (quint16 at = head; at != 0 && counted < limit; ++counted) {
+                auto* link = static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, at));
                 if (!link)
                     break;
+                countedRecords[counted] = link;
+                countedOffsets[counted] = at;
                 at = qFromLittleEndian(link->next);
             }
-            if (length > 1)
-                owner->reserveLinks(owner->getNumberOfLink() + length);
+            if (counted > 1)
+                owner->reserveLinks(owner->getNumberOfLink() + counted);
         }
     }
     // The owners of the link records, found once per chain rather than twice
     // per record; the hash keeps its values in place while others are added.
     std::vector<quint32>* owners = nullptr;
     quint16 offset = head;
-    while (offset != 0) {
-        auto* record = static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, offset));
+    for (int index = 0; offset != 0; ++index) {
+        auto* record = index < counted && countedOffsets[index] == offset
+                           ? countedRecords[index]
+                           : static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, offset));
         quint32 owner = 0;
         if (record) {
             if (!owners)
