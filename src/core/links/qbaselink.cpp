@@ -128,20 +128,76 @@ const CommandFamily Families[] = {
       QBaseLinkDefs::CMDDIRECTMIX, QBaseLinkDefs::CMDPROPOMIX}},
 };
 
+// The command setAction() keeps of one that brings no type of action: none
+// for the master's own commands and for codes it does not take (logged).
+QBaseLinkDefs::EnumCommand plainCommandKept(QBaseLinkDefs::EnumCommand command, bool known, bool& logged)
+{
+    logged = false;
+    switch (command) {
+    // Commands of the master's own that a link never carries.
+    case QBaseLinkDefs::CMDLPGETSTATUS:
+    case QBaseLinkDefs::CMDLPSIMULPUSH:
+        return QBaseLinkDefs::CMDNOACTION;
+    case QBaseLinkDefs::CMDSNDTOGGLEMUTE:
+    case QBaseLinkDefs::CMDSNDSEEK:
+    case QBaseLinkDefs::CMDSNDFCTVOLSTOP:
+        logged = true;
+        return QBaseLinkDefs::CMDNOACTION;
+    default:
+        // Gaps in the numbering and codes past the last command.
+        if (!known) {
+            logged = true;
+            return QBaseLinkDefs::CMDNOACTION;
+        }
+        return command;
+    }
+}
+
+// Each command code below 256: its family, whether the enumeration names it,
+// and what setAction() keeps of it. Built once; setAction() runs twice for
+// every link a file holds.
+struct CommandTable
+{
+    const CommandFamily* family[256] = {};
+    std::bitset<256> known;
+    std::bitset<256> logged;
+    quint8 kept[256] = {};
+
+    CommandTable()
+    {
+        for (const CommandFamily& entry : Families) {
+            for (QBaseLinkDefs::EnumCommand member : entry.commands) {
+                if (member != QBaseLinkDefs::CMDNOACTION && unsigned(member) < 256)
+                    family[member] = &entry;
+            }
+        }
+        const QMetaEnum commands = QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>();
+        for (int i = 0; i < commands.keyCount(); ++i) {
+            const int value = commands.value(i);
+            if (value >= 0 && value < 256)
+                known.set(size_t(value));
+        }
+        for (int value = 0; value < 256; ++value) {
+            bool logs = false;
+            kept[value] = family[value] ? quint8(value)
+                                        : quint8(plainCommandKept(QBaseLinkDefs::EnumCommand(value),
+                                                                  known.test(size_t(value)), logs));
+            logged.set(size_t(value), logs);
+        }
+    }
+};
+
+const CommandTable& commandTable()
+{
+    static const CommandTable table;
+    return table;
+}
+
 // The family of a command; null for an unlisted one.
 const CommandFamily* familyOf(QBaseLinkDefs::EnumCommand command)
 {
-    static const QHash<int, const CommandFamily*> byCommand = [] {
-        QHash<int, const CommandFamily*> index;
-        for (const CommandFamily& family : Families) {
-            for (QBaseLinkDefs::EnumCommand member : family.commands) {
-                if (member != QBaseLinkDefs::CMDNOACTION)
-                    index.insert(int(member), &family);
-            }
-        }
-        return index;
-    }();
-    return byCommand.value(int(command), nullptr);
+    const unsigned value = unsigned(command);
+    return value < 256 ? commandTable().family[value] : nullptr;
 }
 
 // The offset of an object in its master table, or 0 with the missing line.
@@ -542,61 +598,54 @@ bool QBaseLink::setTypeAction(QBaseLink::EnumTypeAction type, QBaseLinkDefs::Enu
 
 namespace {
 
-// Whether command is one of the enumeration's values, through a table built
-// once: the enumeration's own lookup costs more than a link's other fields.
+// Whether command is one of the enumeration's values: the enumeration's own
+// lookup only for codes past the table.
 bool isKnownLinkCommand(QBaseLinkDefs::EnumCommand command)
 {
-    struct KnownCommands
-    {
-        std::bitset<256> known;
-        KnownCommands()
-        {
-            const QMetaEnum commands = QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>();
-            for (int i = 0; i < commands.keyCount(); ++i) {
-                const int value = commands.value(i);
-                if (value >= 0 && value < 256)
-                    known.set(size_t(value));
-            }
-        }
-    };
-    static const KnownCommands table;
     const int value = int(command);
     if (value >= 0 && value < 256)
-        return table.known.test(size_t(value));
+        return QBaseLinkHelpers::commandTable().known.test(size_t(value));
     return QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>().valueToKey(value) != nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The slow paths of setAction(), out of line so that its table path stays short.
+Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void logUnhandledLinkAction(int command)
+{
+    qDebug().nospace() << "[ERROR] action not handled " << command;
+}
+
+Q_NEVER_INLINE QBaseLinkDefs::EnumCommand keptCommandPastTable(QBaseLinkDefs::EnumCommand command)
+{
+    bool logged = false;
+    const QBaseLinkDefs::EnumCommand kept =
+        QBaseLinkHelpers::plainCommandKept(command, isKnownLinkCommand(command), logged);
+    if (logged)
+        logUnhandledLinkAction(int(command));
+    return kept;
 }
 
 } // namespace
 
 void QBaseLink::setAction(QBaseLinkDefs::EnumCommand command)
 {
-    if (const QBaseLinkHelpers::CommandFamily* family = QBaseLinkHelpers::familyOf(command)) {
+    const unsigned value = unsigned(command);
+    if (value >= 256) {
+        m_command = keptCommandPastTable(command);
+        return;
+    }
+    static const QBaseLinkHelpers::CommandTable& table = QBaseLinkHelpers::commandTable();
+    if (const QBaseLinkHelpers::CommandFamily* family = table.family[value]) {
         m_typeAction = family->typeAction;
         m_command = command;
         return;
     }
-    switch (command) {
-    // Commands of the master's own that a link never carries.
-    case QBaseLinkDefs::CMDLPGETSTATUS:
-    case QBaseLinkDefs::CMDLPSIMULPUSH:
-        m_command = QBaseLinkDefs::CMDNOACTION;
-        return;
-    case QBaseLinkDefs::CMDSNDTOGGLEMUTE:
-    case QBaseLinkDefs::CMDSNDSEEK:
-    case QBaseLinkDefs::CMDSNDFCTVOLSTOP:
-        qDebug().nospace() << "[ERROR] action not handled " << int(command);
-        m_command = QBaseLinkDefs::CMDNOACTION;
-        return;
-    default:
-        // Gaps in the numbering and codes past the last command.
-        if (!isKnownLinkCommand(command)) {
-            qDebug().nospace() << "[ERROR] action not handled " << int(command);
-            m_command = QBaseLinkDefs::CMDNOACTION;
-            return;
-        }
-        break;
-    }
-    m_command = command;
+    if (table.logged.test(value))
+        logUnhandledLinkAction(int(command));
+    m_command = QBaseLinkDefs::EnumCommand(table.kept[value]);
 }
 
 int QBaseLink::isComplexAction(QBaseLinkDefs::EnumCommand command)
@@ -605,29 +654,15 @@ int QBaseLink::isComplexAction(QBaseLinkDefs::EnumCommand command)
     return family ? family->commandClass : CommandSimple;
 }
 
-bool QBaseLink::validateTypeAction(quint8 raw, QBaseLink::EnumTypeAction& out)
+bool QBaseLink::refuseModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out)
 {
-    out = EnumTypeAction(raw);
-    return (raw >= 1 && raw <= 32) || raw == 39;
-}
-
-bool QBaseLink::validateModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out)
-{
-    if (raw <= DelayMode3) {
-        out = EnumModeDelay(raw);
-        return true;
-    }
     qWarning().nospace() << "EnumModeDelay not handled " << int(raw);
     out = DelayMode0;
     return false;
 }
 
-bool QBaseLink::validateModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out)
+bool QBaseLink::refuseModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out)
 {
-    if (raw == TempoMode0 || raw == TempoMode1 || raw == TempoMode4) {
-        out = EnumModeTempo(raw);
-        return true;
-    }
     qWarning().nospace() << "EnumModeTempo not handled " << int(raw);
     out = TempoMode1;
     return false;
@@ -755,23 +790,10 @@ QString QBaseLink::getTypeActionText() const
     }
 }
 
-quint16 QBaseLink::setTimeDelay(quint16 seconds)
+quint16 QBaseLink::cappedTimeTempo()
 {
-    // A maintain command acts while the key is held: a delay makes no sense there.
-    if (m_command == QBaseLinkDefs::CMDMAINT)
-        m_timeDelay = 0;
-    else
-        m_timeDelay = qMin(seconds, MaxTime);
-    return m_timeDelay;
-}
-
-void QBaseLink::setTimeTempo(quint16 seconds)
-{
-    if (seconds > MaxTime) {
-        qDebug() << "[WARNING] temporisation >max tempo -> set max value (12 Hours)";
-        seconds = MaxTime;
-    }
-    m_timeTempo = seconds;
+    qDebug() << "[WARNING] temporisation >max tempo -> set max value (12 Hours)";
+    return MaxTime;
 }
 
 void QBaseLink::setValDimmerPercent(quint8 percent)
@@ -779,19 +801,10 @@ void QBaseLink::setValDimmerPercent(quint8 percent)
     m_value = qMin(percent, LinkMaxDimmerPercent);
 }
 
-void QBaseLink::setRiseTime(quint16 riseTime)
+quint8 QBaseLink::refusedTouche(quint8 touche)
 {
-    m_riseTime = qMin(riseTime, MaxTime);
-}
-
-void QBaseLink::setTouche(quint8 touche)
-{
-    if (touche > MaxTouche) {
-        qDebug().nospace() << "Error Invalid key offset: " << int(touche) << " for ir link";
-        m_touche = 0;
-        return;
-    }
-    m_touche = touche;
+    qDebug().nospace() << "Error Invalid key offset: " << int(touche) << " for ir link";
+    return 0;
 }
 
 MyZvEnum::GestureType QBaseLink::getGesture() const

@@ -211,11 +211,27 @@ public:
     // 10 maintain, 8 function, 9 any other command (see CommandClass).
     static int isComplexAction(QBaseLinkDefs::EnumCommand command);
     // Writes raw into out in every case; true for 1 to 32 and 39.
-    static bool validateTypeAction(quint8 raw, QBaseLink::EnumTypeAction& out);
+    static bool validateTypeAction(quint8 raw, QBaseLink::EnumTypeAction& out)
+    {
+        out = EnumTypeAction(raw);
+        return (raw >= 1 && raw <= 32) || raw == 39;
+    }
     // 0 to 3; anything else gives 0 with a warning.
-    static bool validateModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out);
+    static bool validateModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out)
+    {
+        if (raw > DelayMode3)
+            return refuseModeDelay(raw, out);
+        out = EnumModeDelay(raw);
+        return true;
+    }
     // 0, 1 and 4; anything else gives 1 with a warning.
-    static bool validateModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out);
+    static bool validateModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out)
+    {
+        if (raw != TempoMode0 && raw != TempoMode1 && raw != TempoMode4)
+            return refuseModeTempo(raw, out);
+        out = EnumModeTempo(raw);
+        return true;
+    }
     // The command's name for this link's output.
     QString getActionText(const QBaseLinkDefs::EnumCommand& command) const;
     // Text of the type of action; empty for the types without one.
@@ -232,11 +248,16 @@ public:
 
     // Timing. A maintain command (4) keeps no delay; the others are capped at 12 hours.
     quint16 getTimeDelay() const { return m_timeDelay; }
-    quint16 setTimeDelay(quint16 seconds);
+    quint16 setTimeDelay(quint16 seconds)
+    {
+        // A maintain command acts while the key is held: a delay makes no sense there.
+        m_timeDelay = m_command == QBaseLinkDefs::CMDMAINT ? quint16(0) : qMin(seconds, MaxTime);
+        return m_timeDelay;
+    }
     QBaseLink::EnumModeDelay getModeDelay() const { return m_modeDelay; }
     void setModeDelay(QBaseLink::EnumModeDelay mode) { m_modeDelay = mode; }
     quint16 getTimeTempo() const { return m_timeTempo; }
-    void setTimeTempo(quint16 seconds);
+    void setTimeTempo(quint16 seconds) { m_timeTempo = seconds > MaxTime ? cappedTimeTempo() : seconds; }
     QBaseLink::EnumModeTempo getModeTempo() const { return m_modeTempo; }
     void setModeTempo(QBaseLink::EnumModeTempo mode) { m_modeTempo = mode; }
     bool getInvertedTempo() const { return m_invertedTempo; }
@@ -252,10 +273,10 @@ public:
     void setValDimmerPercent(quint8 percent);
     void setValDimmerRaw(quint8 value) { m_value = value; }
     quint16 getRiseTime() const { return m_riseTime; }
-    void setRiseTime(quint16 riseTime);
+    void setRiseTime(quint16 riseTime) { m_riseTime = qMin(riseTime, MaxTime); }
     // Remote-control key (0 to 32) an infrared receiver's link reacts to.
     quint8 getTouche() const { return m_touche; }
-    void setTouche(quint8 touche);
+    void setTouche(quint8 touche) { m_touche = touche > MaxTouche ? refusedTouche(touche) : touche; }
     // The audio source of a source selection: data 1.
     quint8 getSource() const { return getData1(); }
     quint8 setSource(const quint8& source) { return setData1(source); }
@@ -399,6 +420,13 @@ protected:
 
 private:
     QBaseLink& operator=(const QBaseLink&) = delete;
+
+    // The slow paths of the inline setters and checks: each logs and gives
+    // the value kept.
+    static bool refuseModeDelay(quint8 raw, QBaseLink::EnumModeDelay& out);
+    static bool refuseModeTempo(quint8 raw, QBaseLink::EnumModeTempo& out);
+    static quint16 cappedTimeTempo();
+    static quint8 refusedTouche(quint8 touche);
 
     // The project's next unique serial; 0 with a warning without a project.
     static quint32 nextUniqueSerial(MyObxManager* project);

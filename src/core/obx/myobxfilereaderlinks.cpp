@@ -41,6 +41,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/obx/myobxdowncast.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/params/myparamlinkaccessctrl.h"
 #include "core/params/myparamlinkenv.h"
@@ -59,6 +60,9 @@
 #include <QMetaEnum>
 #include <QtEndian>
 
+#include <algorithm>
+#include <vector>
+
 // Offset indexes of the objects links name, first object in project order.
 struct MyObxFileReader::LinkLookups
 {
@@ -74,6 +78,11 @@ struct MyObxFileReader::LinkLookups
     QHash<int, int> functionIds;
     // The I/Os by their record in the I/O table: most link ends are I/Os.
     QVector<QBaseIo*> ios;
+    // Casts of the objects links name, per class of object.
+    MyObxDowncastMemo<QBaseIo, MyZvObject> asIo;
+    MyObxDowncastMemo<const QInputIo, const QBaseIo> asPush;
+    MyObxDowncastMemo<QVarObj, MyZvObject> asVariable;
+    MyObxDowncastMemo<QVarSysObj, MyZvObject> asVarSys;
 
     QBaseIo* ioAt(int offset) const { return offset >= 0 && offset < ios.size() ? ios.at(offset) : nullptr; }
 };
@@ -307,7 +316,7 @@ void MyObxFileReader::buildLinkLookups() const
     for (int i = 0; i < ioCount; ++i) {
         const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, quint16(i));
         if (usn != 0)
-            lookups->ios[i] = dynamic_cast<QBaseIo*>(m_objectMap.value(usn, nullptr));
+            lookups->ios[i] = lookups->asIo.cast(m_objectMap.value(usn, nullptr));
     }
     for (QHorlObj* clock : m_project.getClockList()) {
         if (clock)
@@ -429,28 +438,47 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
 {
     using namespace MyObxFileTables56;
     const quint32 chain = ++m_chainSerial;
+    // The records the count below walked, with their offsets: the walk that
+    // makes the links takes them from here while it follows the same offsets.
+    constexpr int CountedLinks = 256;
+    TLinkV4* countedRecords[CountedLinks];
+    quint16 countedOffsets[CountedLinks];
+    int counted = 0;
     // An I/O's links come in one chain: its list is made to their number at
     // once rather than grown link by link. The count stops where the chain
     // ends, or at a bound a loop in a damaged chain reaches too; a longer
     // list grows on as before.
     if (ownerTable == TableInputs && m_linkLookups) {
         if (QBaseIo* owner = m_linkLookups->ioAt(ownerOffset)) {
-            const int limit = qMin(m_tables.GetTableCount(TableLink), 256);
-            int length = 0;
-            for (quint16 at = head; at != 0 && length < limit; ++length) {
-                const auto* link = static_cast<const TLinkV4*>(m_tables.getItemInObx(TableLink, at));
+            const int limit = qMin(m_tables.GetTableCount(TableLink), CountedLinks);
+            for (quint16 at = head; at != 0 && counted < limit; ++counted) {
+                auto* link = static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, at));
                 if (!link)
                     break;
+                countedRecords[counted] = link;
+                countedOffsets[counted] = at;
                 at = qFromLittleEndian(link->next);
             }
-            if (length > 1)
-                owner->reserveLinks(owner->getNumberOfLink() + length);
+            if (counted > 1)
+                owner->reserveLinks(owner->getNumberOfLink() + counted);
         }
     }
+    // The owners of the link records, found once per chain rather than twice
+    // per record; the hash keeps its values in place while others are added.
+    std::vector<quint32>* owners = nullptr;
     quint16 offset = head;
-    while (offset != 0) {
-        auto* record = static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, offset));
-        if (!record || chainRecordOwner(TableLink, offset) == chain) {
+    for (int index = 0; offset != 0; ++index) {
+        auto* record = index < counted && countedOffsets[index] == offset
+                           ? countedRecords[index]
+                           : static_cast<TLinkV4*>(m_tables.getItemInObx(TableLink, offset));
+        quint32 owner = 0;
+        if (record) {
+            if (!owners)
+                owners = &m_chainRecords[TableLink];
+            if (offset < owners->size())
+                owner = (*owners)[offset];
+        }
+        if (!record || owner == chain) {
             const QString why = record ? tr("it comes back to record %1") : tr("record %1 does not exist");
             qWarning().noquote() << "Link chain of table" << ownerTable << "record" << ownerOffset
                                  << "ends early at link record" << offset;
@@ -463,8 +491,14 @@ void MyObxFileReader::readLinkChain(int ownerTable, int ownerOffset, quint16 hea
                 QByteArray(), 0, false);
             return;
         }
-        if (!takeChainRecord(TableLink, offset, chain))
+        if (owner != 0) {
+            // Another chain's record: the shared path reports it.
+            takeChainRecord(TableLink, offset, chain);
             return;
+        }
+        if (offset >= owners->size())
+            owners->resize(std::max(size_t(offset) + 1, std::min(owners->size() * 2, size_t(0x10000))));
+        (*owners)[offset] = chain;
         CreateLinkItemFromTLink(record);
         offset = qFromLittleEndian(record->next);
     }
@@ -495,7 +529,7 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         MyZvObject* object = sysObjectAtZv2Place(inputTable, inputOffset);
         if (!object)
             return nullptr;
-        inputIo = dynamic_cast<QBaseIo*>(object);
+        inputIo = m_linkLookups->asIo.cast(object);
         if (!inputIo) {
             qDebug() << "Input not found or belongs to unhandled module" << inputOffset;
             return nullptr;
@@ -513,9 +547,9 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     case TableVariableSysteme: {
         MyZvObject* object = sysObjectAtZv2Place(inputTable, inputOffset);
         if (inputTable == TableVariable)
-            inputIo = dynamic_cast<QVarObj*>(object);
+            inputIo = m_linkLookups->asVariable.cast(object);
         else
-            inputIo = dynamic_cast<QVarSysObj*>(object);
+            inputIo = m_linkLookups->asVarSys.cast(object);
         if (!inputIo) {
             qDebug().noquote() << "[ERROR] input (variable) not found :" << linkReaderHex(inputOffset);
             return nullptr;
@@ -546,7 +580,7 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
     case TableInputs:
         out.io = lookups.ioAt(outputOffset);
         if (!out.io)
-            out.io = dynamic_cast<QBaseIo*>(sysObjectAtZv2Place(outputTable, outputOffset));
+            out.io = m_linkLookups->asIo.cast(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.io) {
             qDebug().noquote() << "[ERROR] output not found :" << linkReaderHex(outputOffset);
             return nullptr;
@@ -567,14 +601,14 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
         }
         break;
     case TableVariable:
-        out.variable = dynamic_cast<QVarObj*>(sysObjectAtZv2Place(outputTable, outputOffset));
+        out.variable = m_linkLookups->asVariable.cast(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.variable) {
             qDebug().noquote() << "[ERROR] output (variable) not found :" << linkReaderHex(outputOffset);
             return nullptr;
         }
         break;
     case TableVariableSysteme:
-        out.varSys = dynamic_cast<QVarSysObj*>(sysObjectAtZv2Place(outputTable, outputOffset));
+        out.varSys = m_linkLookups->asVarSys.cast(sysObjectAtZv2Place(outputTable, outputOffset));
         if (!out.varSys) {
             qDebug().noquote() << "[ERROR] output (VarSys) not found :" << linkReaderHex(outputOffset);
             return nullptr;
@@ -650,7 +684,7 @@ QBaseLink* MyObxFileReader::CreateLinkItemFromTLink(MyObxFileTables56::TLinkV4* 
 
     // Inputs that do not report the start of a short push fire at its end.
     if (inputTable == TableInputs && link->getTypeAction() == QBaseLink::DEBCOURT) {
-        const auto* push = dynamic_cast<const QInputIo*>(inputIo);
+        const QInputIo* push = m_linkLookups->asPush.cast(inputIo);
         if (push && !push->getStartShortPushAllowed()) {
             link->setTypeAction(QBaseLink::FINCOURT);
             const QString name = inputIo->getNameWithAddress(false, true, false);

@@ -10,6 +10,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/obx/myobxdowncast.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
@@ -318,7 +319,9 @@ bool MyObxFileReader::createFollowersObject()
             memoByOffset.insert(memo->zv2_getOffset(), memo);
     }
 
-    const auto followIo = [this](QBaseIo& follower, int followedIndex, int index) {
+    // Most followers and followed objects are of a few I/O classes.
+    MyObxDowncastMemo<QBaseIo, MyZvObject> asIo;
+    const auto followIo = [this, &asIo](QBaseIo& follower, int followedIndex, int index) {
         const quint64 address =
             m_tables.getUsnFromIoZv2TableOffset(TableInputs, static_cast<unsigned short>(followedIndex));
         MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
@@ -327,7 +330,7 @@ bool MyObxFileReader::createFollowersObject()
                                  << sysObjPlaceText(TableInputs, followedIndex);
             return;
         }
-        if (auto* io = dynamic_cast<QBaseIo*>(object))
+        if (auto* io = asIo.cast(object))
             follower.setFollower(io);
         else
             qDebug() << "Following QBaseIo of OFollow Not Found. Maybe IO of unsupported module :" << index;
@@ -354,14 +357,14 @@ bool MyObxFileReader::createFollowersObject()
     };
     // The follower recorded at (table, index): null, after the messages,
     // when the object map has nothing there or no I/O.
-    const auto followerAt = [this](ZvTable56 table, int index, const SVarV4* variable) -> QBaseIo* {
+    const auto followerAt = [this, &asIo](ZvTable56 table, int index, const SVarV4* variable) -> QBaseIo* {
         const quint64 address = m_tables.getUsnFromIoZv2TableOffset(table, static_cast<unsigned short>(index));
         MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
         if (!object) {
             qWarning().noquote() << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(table, index);
             return nullptr;
         }
-        auto* io = dynamic_cast<QBaseIo*>(object);
+        auto* io = asIo.cast(object);
         if (!io && variable && table == TableVariable) {
             qDebug() << "Followed QVarObj of"
                      << QObxTools::getQStringFromText(variable->name, int(sizeof(variable->name)),

@@ -35,6 +35,7 @@
 #include "support/testobxproject.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QtEndian>
 #include <QtTest>
@@ -61,6 +62,8 @@ class TestObxLinkRecords : public QObject
 private:
     // One opened project shared by the rows that only add links to it.
     std::unique_ptr<LinkRecordsFixture> m_shared;
+    // The project every command byte is read into.
+    std::unique_ptr<LinkRecordsFixture> m_everyCommand;
 
 private slots:
     void initTestCase();
@@ -91,6 +94,10 @@ private slots:
     void sensorWithRegulationLinks();
     void unresolvedRecordInMidChain();
     void infraredToMemoWritesNoCode();
+    void everyCommandReadsBack_data();
+    void everyCommandReadsBack();
+    void fieldsPastTheirRange_data();
+    void fieldsPastTheirRange();
 };
 
 namespace {
@@ -217,6 +224,49 @@ QByteArray linkRecordsBytes(const TLinkV4& record)
     return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof(record)));
 }
 
+// Log lines of a stretch of reading, each with its kind.
+QStringList* linkRecordsCaptured = nullptr;
+
+void linkRecordsCapture(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (linkRecordsCaptured)
+        linkRecordsCaptured->append(QString::number(int(type)) + QLatin1Char(':') + message);
+}
+
+// Every field a read link shows, with its place in its input's list and the
+// lines its reading logged; "-" for a record that made no link.
+QString linkRecordsState(const QBaseLink* link, const QStringList& lines)
+{
+    if (!link)
+        return QStringLiteral("- ") + lines.join(QLatin1Char('|'));
+    QStringList fields{linkRecordsClass(link),
+                       QString::number(int(link->getAction())),
+                       QString::number(int(link->getTypeAction())),
+                       QString::number(int(link->getTypeOfLink())),
+                       QString::number(link->getInputObjectType()),
+                       QString::number(link->getOutputObjectType()),
+                       QString::number(int(link->isValid())),
+                       QString::number(link->getParamType()),
+                       QString::number(link->getInputParamType()),
+                       QString::number(link->getTimeDelay()),
+                       QString::number(int(link->getModeDelay())),
+                       QString::number(link->getTimeTempo()),
+                       QString::number(int(link->getModeTempo())),
+                       QString::number(int(link->getInvertedTempo())),
+                       QString::number(link->getModeMaint()),
+                       QString::number(link->getValDimmer()),
+                       QString::number(link->getRiseTime()),
+                       QString::number(link->getTouche()),
+                       QString::number(link->getData1()),
+                       QString::number(link->getData2()),
+                       QString::number(link->getInputValue1()),
+                       QString::number(link->getInputValue2()),
+                       QString::number(link->getConditionCount())};
+    if (const QBaseIo* input = link->getInput())
+        fields.append(input->getLinksConst().isEmpty() || input->getLinksConst().last() != link ? "misplaced" : "last");
+    return fields.join(QLatin1Char(' ')) + QLatin1Char(' ') + lines.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 void TestObxLinkRecords::initTestCase()
@@ -227,6 +277,7 @@ void TestObxLinkRecords::initTestCase()
 void TestObxLinkRecords::cleanupTestCase()
 {
     m_shared.reset();
+    m_everyCommand.reset();
 }
 
 void TestObxLinkRecords::classMatrix_data()
@@ -899,6 +950,180 @@ void TestObxLinkRecords::infraredToMemoWritesNoCode()
     QCOMPARE(int(record.outParamTable), 0);
     QCOMPARE(int(qFromLittleEndian<quint16>(record.outParamOffset)), 0);
     delete link;
+}
+
+
+void TestObxLinkRecords::everyCommandReadsBack_data()
+{
+    // Digests of the state every command byte and several types of action
+    // leave on a link of each class the reader makes, log lines included:
+    // taken from the reading as it was before it was made cheaper, so that a
+    // default the constructor leaves and the record does not overwrite (a type
+    // of action, an infrared or DMX record) is pinned too.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("digest");
+    const QList<QStringList> rows = {
+        {"push", "relay", "341367587a76fe2b48c928d1dfb9b17f4e5ba76c"},
+        {"push", "dali", "85a2c9e1f836782c15f13a38de35697fb68b5e48"},
+        {"push", "fyro", "bcb7cab9fcc25977a6bb4bbd6d59b21872ff3110"},
+        {"push", "dmx", "1e58481b293f083655b05f2469000baa390b0838"},
+        {"access", "dmx", "4e9d39102e3440d91e9456fe65c22230f2b7d6e9"},
+        {"access", "relay", "341367587a76fe2b48c928d1dfb9b17f4e5ba76c"},
+        {"push", "memo", "735cdc29651f0dab1141661dd0e00cb47db613cd"},
+        {"push", "scene", "b3d6b6a215442407df77d83e682ada4dbd06d4b6"},
+        {"push", "variable", "8a0c827ec4c1374318c4d699bf003c45f18b3a55"},
+        {"push", "varSys", "51d8d7c17cf10bd5cfa40106d7e54138f04f6f02"},
+        {"push", "zone", "3fa72d5a44c878adc3122aee48bc1a0ed9aa6482"},
+        {"push", "notification", "2cf75fbe6c972a1f7f66ce52bd757bfd4e536ab4"},
+        {"relay", "relay", "7db4cc2fb1efccdb35b286f077ace3d866c27825"},
+        {"relay", "memo", "3ff71bb63a3b197ccbfb2ecfb9b3c436345168cb"},
+        {"relay", "zone", "f2ad135848032d7ae4a65bf69c96b4e988eacb40"},
+        {"variable", "varSys", "307f09367036f6d68298a9ac4a68ed954fa9c93d"},
+        {"lux", "relay", "605eb0ad98c36b6984c714dd57e5e2b066b56413"},
+        {"lux", "memo", "eca3c1952a4fb8794070006abb601aee9fe09f34"},
+        {"in10v", "notification", "2cf75fbe6c972a1f7f66ce52bd757bfd4e536ab4"},
+        {"rgbw", "memo", "735cdc29651f0dab1141661dd0e00cb47db613cd"},
+        {"clock", "relay", "a1f924933f16e66bd3f6ef414f4b2bed84b36ccf"},
+        {"clock", "memo", "efe2dd70de7a23f2c8e087df52ff73f154b24cbc"},
+        {"clock", "zone", "6afeb187784eea15ec4ff21fd4e7efd66e5e523f"},
+        {"periodic", "relay", "abd9eb8d6859e5c38c7aff65bcbb5aebc89b3416"},
+        {"periodic", "variable", "f2a9c80492031d33a121ba22f6993635b67e757b"},
+        {"text", "relay", "8a0a6a7b267fe4ebd767f52366d42e89ac82f4da"},
+        {"text", "memo", "da2242d9c3acaf604da1f7f4409bbd4c979f78cb"},
+    };
+    for (const QStringList& row : rows)
+        QTest::newRow(qPrintable(row.at(0) + QLatin1String(" to ") + row.at(1)))
+            << row.at(0) << row.at(1) << row.at(2).toLatin1();
+}
+
+void TestObxLinkRecords::everyCommandReadsBack()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, digest);
+    if (!m_everyCommand)
+        m_everyCommand = openLinkRecordsFixture();
+    LinkRecordsFixture* fixture = m_everyCommand.get();
+    QPair<int, int> from = linkRecordsPlace(*fixture, input);
+    QPair<int, int> to = {-1, -1};
+    if (output == QLatin1String("fyro") || output == QLatin1String("dmx")) {
+        const QBaseIo* io = linkRecordsIo(fixture->project, output == QLatin1String("fyro") ? QBaseIoDefs::TypeFyroIo
+                                                                                           : QBaseIoDefs::TypeDmxIo);
+        to = {2, io ? io->zv2_getOffset() : -1};
+    } else {
+        to = linkRecordsPlace(*fixture, output);
+    }
+    QVERIFY(from.second >= 0);
+    QVERIFY(to.second >= 0);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QStringList lines;
+    QStringList sample;
+    linkRecordsCaptured = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(linkRecordsCapture);
+    for (int command = 0; command < 256; ++command) {
+        for (const int actionType : {0, 1, 2, 7, 30, 31, 39, 40}) {
+            TLinkV4 record = linkRecord(from.first, from.second, to.first, to.second, command);
+            record.actionType = quint8(actionType);
+            record.maintainMode = 2;
+            record.dimmerValue = 50;
+            record.riseTime = qToLittleEndian<quint16>(3);
+            record.key = 4;
+            record.timerDuration = qToLittleEndian<quint16>(7);
+            record.delayMode = 1;
+            record.delay = qToLittleEndian<quint16>(5);
+            record.outParamOffset[0] = 1;
+            record.outParamOffset[1] = 9;
+            record.inParamOffset[0] = 3;
+            record.inParamOffset[1] = 250;
+            lines.clear();
+            const QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+            const QString state = QString::number(command) + QLatin1Char('/') + QString::number(actionType)
+                                  + QLatin1Char(' ') + linkRecordsState(link, lines);
+            hash.addData(state.toUtf8());
+            hash.addData("\n", 1);
+            if (sample.size() < 3 || command == 6 || command == 201)
+                sample.append(state);
+        }
+    }
+    qInstallMessageHandler(previous);
+    linkRecordsCaptured = nullptr;
+    const QByteArray actual = hash.result().toHex();
+    if (actual != digest)
+        qInfo().noquote() << "everyCommandReadsBack" << input << output << actual << "\n" << sample.join("\n");
+    QCOMPARE(actual, digest);
+}
+
+void TestObxLinkRecords::fieldsPastTheirRange_data()
+{
+    // A field past its range is kept at its bound or its default, with the
+    // lines the link's own checks write first and the reader's after them.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("delayMode");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("riseTime");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("lines");
+    const int on = QBaseLinkDefs::CMDON;
+    QTest::newRow("all in range") << on << 32 << 43200 << 3 << 43200 << 43200 << "32 43200 3 43200 43200"
+                                  << QStringList();
+    QTest::newRow("key past 32")
+        << on << 33 << 1 << 0 << 1 << 1 << "0 1 0 1 1"
+        << QStringList{"0:Error Invalid key offset: 33 for ir link"};
+    QTest::newRow("timer past 12 hours")
+        << on << 0 << 43201 << 0 << 1 << 1 << "0 43200 0 1 1"
+        << QStringList{"0:[WARNING] temporisation >max tempo -> set max value (12 Hours)"};
+    QTest::newRow("delay mode past 3")
+        << on << 0 << 1 << 4 << 1 << 1 << "0 1 0 1 1"
+        << QStringList{"1:EnumModeDelay not handled 4", "1:Unhandled mode delay 4"};
+    QTest::newRow("delay and rise time past 12 hours")
+        << on << 0 << 1 << 0 << 65535 << 50000 << "0 1 0 43200 43200" << QStringList();
+    QTest::newRow("maintain keeps no delay")
+        << int(QBaseLinkDefs::CMDMAINT) << 0 << 1 << 0 << 300 << 1 << "0 1 0 0 1" << QStringList();
+    QTest::newRow("everything at once")
+        << 200 << 255 << 65535 << 255 << 65535 << 65535 << "0 43200 0 43200 43200"
+        << QStringList{"0:[ERROR] action not handled 200",
+                       "0:[WARNING] temporisation >max tempo -> set max value (12 Hours)",
+                       "1:EnumModeDelay not handled 255", "1:Unhandled mode delay 255",
+                       "0:Error Invalid key offset: 255 for ir link"};
+}
+
+void TestObxLinkRecords::fieldsPastTheirRange()
+{
+    QFETCH(int, command);
+    QFETCH(int, key);
+    QFETCH(int, tempo);
+    QFETCH(int, delayMode);
+    QFETCH(int, delay);
+    QFETCH(int, riseTime);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, lines);
+    LinkRecordsFixture* fixture = m_shared.get();
+    const QPair<int, int> push = linkRecordsPlace(*fixture, QStringLiteral("push"));
+    const QPair<int, int> relay = linkRecordsPlace(*fixture, QStringLiteral("relay"));
+    TLinkV4 record = linkRecord(push.first, push.second, relay.first, relay.second, command);
+    record.key = quint8(key);
+    record.timerDuration = qToLittleEndian(quint16(tempo));
+    record.delayMode = quint8(delayMode);
+    record.delay = qToLittleEndian(quint16(delay));
+    record.riseTime = qToLittleEndian(quint16(riseTime));
+    QStringList logged;
+    linkRecordsCaptured = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(linkRecordsCapture);
+    const QBaseLink* link = fixture->reader->CreateLinkItemFromTLink(&record);
+    qInstallMessageHandler(previous);
+    linkRecordsCaptured = nullptr;
+    QVERIFY(link);
+    const QString actual = QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(link->getTouche())
+                               .arg(link->getTimeTempo())
+                               .arg(int(link->getModeDelay()))
+                               .arg(link->getTimeDelay())
+                               .arg(link->getRiseTime());
+    QCOMPARE(actual, expected);
+    QCOMPARE(logged, lines);
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxLinkRecords)
