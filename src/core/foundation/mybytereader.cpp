@@ -52,6 +52,12 @@ MyByteReader::MyByteReader(const QByteArray& bytes)
 {
 }
 
+MyByteReader::MyByteReader(const char* data, int size)
+    : m_data(data)
+    , m_size(size)
+{
+}
+
 int MyByteReader::peek(char* data, int length) const
 {
     const int count = int(qBound<qint64>(0, qint64(length), bytesLeft()));

@@ -17,6 +17,8 @@ class MyByteReader
 {
 public:
     explicit MyByteReader(const QByteArray& bytes);
+    // Over size bytes at data, which must outlive the reader.
+    MyByteReader(const char* data, int size);
     MyByteReader(const MyByteReader&) = delete;
     MyByteReader& operator=(const MyByteReader&) = delete;
 
@@ -36,6 +38,8 @@ public:
     qint64 size() const { return m_size; }
     qint64 bytesLeft() const { return m_size - m_pos; }
     bool atEnd() const { return m_pos >= m_size; }
+    // The bytes from the position on.
+    const char* current() const { return m_data + m_pos; }
     // Copies up to length bytes without taking them; the count copied.
     int peek(char* data, int length) const;
 

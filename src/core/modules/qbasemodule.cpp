@@ -907,6 +907,36 @@ namespace {
 
 // One body for stream and reader. The base block's fields read whole into
 // locals: a short block changes nothing.
+// The reader takes each address in a few instructions.
+qint32 takeWholeChildrenQBaseModule(MyByteReader&, qint32, QVarLengthArray<quint32, 16>&)
+{
+    return 0;
+}
+
+// A stream over bytes that are all there (a master lists thousands of
+// children) reads the addresses they hold whole in one go; the count taken.
+qint32 takeWholeChildrenQBaseModule(QDataStream& stream, qint32 count, QVarLengthArray<quint32, 16>& children)
+{
+    const QIODevice* device = stream.device();
+    if (count <= 0 || !device || device->isSequential())
+        return 0;
+    const int whole = int(qMin<qint64>(count, MyStreamTools::bytesLeft(stream) / 4));
+    if (whole <= 0)
+        return 0;
+    QVarLengthArray<char, 1024> bytes(whole * 4);
+    if (stream.readRawData(bytes.data(), whole * 4) != whole * 4) {
+        // Not expected of such a device; the stream reads no further.
+        MyStreamTools::fail(stream, QDataStream::ReadPastEnd);
+        return count;
+    }
+    const bool bigEndian = stream.byteOrder() == QDataStream::BigEndian;
+    for (int k = 0; k < whole; ++k) {
+        const char* at = bytes.constData() + 4 * k;
+        children.append(bigEndian ? qFromBigEndian<quint32>(at) : qFromLittleEndian<quint32>(at));
+    }
+    return whole;
+}
+
 template <typename Stream>
 bool readBaseBlockQBaseModule(Stream& stream, quint32& parentAdr, QVarLengthArray<quint32, 16>& children,
                               bool& builtIn)
@@ -924,8 +954,9 @@ bool readBaseBlockQBaseModule(Stream& stream, quint32& parentAdr, QVarLengthArra
     stream >> parentAdr >> childCount;
     if (stream.status() != QDataStream::Ok)
         return false;
-    // The count is untrusted: read one address at a time, never reserve.
-    for (qint32 i = 0; i < childCount; ++i) {
+    // The count is untrusted: the addresses the bytes hold are taken at once,
+    // any others one at a time, as the stream reads them; never reserved.
+    for (qint32 i = takeWholeChildrenQBaseModule(stream, childCount, children); i < childCount; ++i) {
         quint32 childAdr = 0;
         stream >> childAdr;
         if (stream.status() != QDataStream::Ok)

@@ -212,16 +212,24 @@ constexpr int ObxReaderParamNgHeader = 9 + 16;
 
 // Whether raw is a value of the parameter-block type, not null, whose name
 // ends at its NUL: the form the reader takes straight from the bytes.
-bool isObxReaderParamNgValue(const QByteArray& raw)
+bool isObxReaderParamNgValue(const char* raw, int size)
 {
     static const char head[ObxReaderParamNgHeader] = {0, 0, 4, 0, 0, 0, 0, 0, 16, 'M', 'y', 'P', 'a',
                                                       'r', 'a', 'm', 'N', 'g', 'F', 'o', 'r', 'O', 'b', 'x', 0};
-    if (raw.size() < ObxReaderParamNgHeader || std::memcmp(raw.constData(), head, sizeof(head)) != 0)
+    if (size < ObxReaderParamNgHeader || std::memcmp(raw, head, sizeof(head)) != 0)
         return false;
     // Registered when the known types' ids were gathered, at the first such value.
     static const bool known = obxReaderQtDataTypeIds().contains(QByteArray(MyParamNgForObx::metatypeName()));
     return known;
 }
+
+bool isObxReaderParamNgValue(const QByteArray& raw)
+{
+    return isObxReaderParamNgValue(raw.constData(), raw.size());
+}
+
+// Chunks of decoded parameter-block lines: a few per project.
+constexpr qint64 ObxReaderParamNgChunk = 256 * 1024;
 
 // The bytes of each Qt-data line, decoded into room kept from line to line;
 // the room of a long line is given back after it.
@@ -576,24 +584,82 @@ bool MyObxFileReader::checkVersions()
     return true;
 }
 
+char* MyObxFileReader::openingParamNgRoom(int length)
+{
+    if (m_paramNgBytesRoom < length) {
+        const qint64 size = qMax<qint64>(ObxReaderParamNgChunk, length);
+        m_openingParamNgBytes.emplace_back(new char[size_t(size)]);
+        m_paramNgBytesNext = m_openingParamNgBytes.back().get();
+        m_paramNgBytesRoom = size;
+    }
+    return m_paramNgBytesNext;
+}
+
+void MyObxFileReader::clearOpeningParamNgBytes()
+{
+    std::vector<std::unique_ptr<char[]>>().swap(m_openingParamNgBytes);
+    m_paramNgBytesNext = nullptr;
+    m_paramNgBytesRoom = 0;
+}
+
+void MyObxFileReader::keepOpeningParamNgBlock(const MyParamNgForObx& block)
+{
+    MyParamNgForObx::View view = block.view();
+    if (view.data) {
+        char* room = openingParamNgRoom(view.size);
+        if (view.size > 0)
+            std::memcpy(room, view.data, size_t(view.size));
+        view.data = room;
+        m_paramNgBytesNext += view.size;
+        m_paramNgBytesRoom -= view.size;
+    }
+    m_openingParamNgBlocks.push_back(view);
+}
+
+bool MyObxFileReader::readOpeningParamNgLine(const QByteArray& text)
+{
+    // Lines of anything but digit pairs are decoded the general way.
+    const int length = text.size() / 2;
+    if (text.size() % 2 != 0 || length < ObxReaderParamNgHeader)
+        return false;
+    char* room = openingParamNgRoom(length);
+    if (!MyObxFileTools::decodeHexPairs(text.constData(), length, reinterpret_cast<quint8*>(room), false)
+        || !isObxReaderParamNgValue(room, length))
+        return false;
+    MyParamNgForObx::View block;
+    MyByteReader in(room, length);
+    in.skipRawData(ObxReaderParamNgHeader);
+    MyParamNgForObx::deSerializeView(in, block);
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Unable to deserialize data";
+        ++m_unreadLines;
+        return true;
+    }
+    m_openingParamNgBlocks.push_back(block);
+    // The block's bytes lie in the room: kept.
+    m_paramNgBytesNext += length;
+    m_paramNgBytesRoom -= length;
+    return true;
+}
+
 void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
 {
+    const QByteArray text = line.trimmed();
+    if (m_opening && !paramGlobalOnly && readOpeningParamNgLine(text))
+        return;
     QByteArray& raw = obxReaderQtDataBytes();
-    MyObxFileTools::fromHex(line.trimmed(), raw);
+    MyObxFileTools::fromHex(text, raw);
     if (isObxReaderParamNgValue(raw)) {
         // Most lines are parameter blocks: read straight from the bytes into
         // the reader's own list while opening.
         const bool kept = m_opening && !paramGlobalOnly;
-        MyParamNgForObx scratch;
-        if (kept)
-            m_openingParamNgBlocks.emplace_back();
-        MyParamNgForObx& block = kept ? m_openingParamNgBlocks.back() : scratch;
+        MyParamNgForObx block;
         MyByteReader in(raw);
         in.skipRawData(ObxReaderParamNgHeader);
         block.deSerialize(in);
+        if (kept && in.status() == QDataStream::Ok)
+            keepOpeningParamNgBlock(block);
         if (in.status() != QDataStream::Ok) {
-            if (kept)
-                m_openingParamNgBlocks.pop_back();
             qWarning() << "Unable to deserialize data";
             if (!paramGlobalOnly)
                 ++m_unreadLines;
@@ -643,7 +709,7 @@ void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnl
     if (paramGlobalOnly && !isParamGlobal)
         return;
     if (m_opening && value.userType() == qMetaTypeId<MyParamNgForObx>())
-        m_openingParamNgBlocks.push_back(value.value<MyParamNgForObx>());
+        keepOpeningParamNgBlock(value.value<MyParamNgForObx>());
     else
         m_tables.AddInQtDataTable(value);
     if (foundParamGlobal && isParamGlobal)
@@ -754,6 +820,7 @@ void MyObxFileReader::readSecondPass(const QByteArray& content)
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
     m_openingParamNgBlocks.clear();
+    clearOpeningParamNgBytes();
     ObxReaderLines lines(content);
     QByteArray bytes;
     while (!lines.atEnd()) {
@@ -782,17 +849,21 @@ void MyObxFileReader::readSecondPass(const QByteArray& content)
     std::reverse(m_openingParamNgBlocks.begin(), m_openingParamNgBlocks.end());
 }
 
-const std::vector<MyParamNgForObx>& MyObxFileReader::paramNgBlocks()
+const std::vector<MyParamNgForObx::View>& MyObxFileReader::paramNgBlocks()
 {
     if (m_opening)
         return m_openingParamNgBlocks;
+    m_storedParamNgViews.clear();
     m_storedParamNgBlocks.clear();
     const int typeId = qMetaTypeId<MyParamNgForObx>();
     for (const QVariant& item : m_tables.getQtDataItems(QString::fromLatin1(MyParamNgForObx::metatypeName()))) {
         if (item.userType() == typeId)
             m_storedParamNgBlocks.push_back(item.value<MyParamNgForObx>());
     }
-    return m_storedParamNgBlocks;
+    // Made once every block is in place: the views point into their data.
+    for (const MyParamNgForObx& block : m_storedParamNgBlocks)
+        m_storedParamNgViews.push_back(block.view());
+    return m_storedParamNgViews;
 }
 
 bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool removeUnhandled)
@@ -801,7 +872,8 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     m_openingParamNgBlocks.clear();
     const bool opened = openObxDevice(device, path, removeUnhandled);
     m_opening = false;
-    std::vector<MyParamNgForObx>().swap(m_openingParamNgBlocks);
+    std::vector<MyParamNgForObx::View>().swap(m_openingParamNgBlocks);
+    clearOpeningParamNgBytes();
     return opened;
 }
 

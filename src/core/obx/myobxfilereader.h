@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/mykeyring.h"
+#include "core/obx/myobxaddressmap.h"
 #include "core/obx/myobxfiletools.h"
 #include "core/obx/myparamngforobx.h"
 #include "core/project/masterrecords.h"
@@ -128,7 +129,7 @@ public:
     // Index of a MyHouse record to the room id built from it.
     QHash<int, quint16>& getRoomMap() { return m_roomMap; }
     // Extended address to the object built from the file (not owned).
-    QHash<quint64, MyZvObject*>& getObjectMap() { return m_objectMap; }
+    MyObxAddressMap& getObjectMap() { return m_objectMap; }
 
     // The builder steps in the order they run.
     static const QVector<ReaderStep>& readerSteps();
@@ -156,9 +157,23 @@ private:
     // m_openingParamNgBlocks, not into the QtData store: file order while
     // the lines are read, most recently stored first once they all are.
     bool m_opening = false;
-    std::vector<MyParamNgForObx> m_openingParamNgBlocks;
-    // The blocks of the QtData store, when no file is opening.
+    std::vector<MyParamNgForObx::View> m_openingParamNgBlocks;
+    // The decoded parameter-block lines of the opening, in chunks that never
+    // move: its blocks' views point into them. Given back with the blocks.
+    std::vector<std::unique_ptr<char[]>> m_openingParamNgBytes;
+    char* m_paramNgBytesNext = nullptr;
+    qint64 m_paramNgBytesRoom = 0;
+    // Room for length bytes in the current chunk, a new one when short.
+    char* openingParamNgRoom(int length);
+    void clearOpeningParamNgBytes();
+    // A block read the general way, its bytes copied into that room.
+    void keepOpeningParamNgBlock(const MyParamNgForObx& block);
+    // A "MyParamNgForObx" line of only digit pairs decoded into that room and
+    // read from there; false, nothing taken, for any other line.
+    bool readOpeningParamNgLine(const QByteArray& text);
+    // The blocks of the QtData store, when no file is opening, and their views.
     std::vector<MyParamNgForObx> m_storedParamNgBlocks;
+    std::vector<MyParamNgForObx::View> m_storedParamNgViews;
     bool runStep(const char* name);
 
 public:
@@ -289,7 +304,7 @@ public:
     bool loadParamFromOldStorage();
     // The "MyParamNgForObx" items, most recently stored first; valid until
     // the next call or the next opening.
-    const std::vector<MyParamNgForObx>& paramNgBlocks();
+    const std::vector<MyParamNgForObx::View>& paramNgBlocks();
     // The QtData items of a record type, most recently stored first; an item
     // that is not of that type is skipped.
     template <typename Record>
@@ -350,7 +365,7 @@ public:
     bool m_modified = false;
     MyAppInformation m_appInfo;
     QHash<int, quint16> m_roomMap;
-    QHash<quint64, MyZvObject*> m_objectMap;
+    MyObxAddressMap m_objectMap;
     QList<QString> m_appInfoLines;
     // Per table, by record offset, the serial of the chain that took it (0:
     // none); offsets beyond 16 bits in a set of their own.

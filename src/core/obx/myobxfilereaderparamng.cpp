@@ -52,7 +52,7 @@ public:
     {
     }
 
-    ParamNgOwner ownerOf(const MyParamNgForObx& block)
+    ParamNgOwner ownerOf(const MyParamNgForObx::View& block)
     {
         take(block.getModuleAdr());
         if (m_owner == ParamNgOwner::Invalid)
@@ -61,7 +61,7 @@ public:
         return m_owner;
     }
 
-    QBaseModule* moduleOf(const MyParamNgForObx& block)
+    QBaseModule* moduleOf(const MyParamNgForObx::View& block)
     {
         take(block.getModuleAdr());
         if (!m_moduleFound) {
@@ -93,9 +93,9 @@ private:
     QBaseModule* m_module = nullptr;
 };
 
-void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx& block, const char* context)
+void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx::View& block, const char* context)
 {
-    MyByteReader in(block.getData());
+    MyByteReader in(block.data, block.size);
     module.deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
         qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForObx of"
@@ -103,7 +103,7 @@ void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx& block, 
 }
 
 // Read straight from the block's bytes: a project holds a block for most of its I/Os.
-void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx& block, const char* context)
+void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx::View& block, const char* context)
 {
     QBaseIo* io = module.getIo(block.getTypeIo(), int(block.getOffsetIo()));
     if (!io) {
@@ -111,7 +111,7 @@ void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx& block, cons
                              << block.getOffsetIo() << "from module" << module.getModuleNameWithAdr(false, false);
         return;
     }
-    MyByteReader in(block.getData());
+    MyByteReader in(block.data, block.size);
     io->deSerializeParam(in);
     if (in.status() != QDataStream::Ok)
         qWarning().noquote() << context << "Unable to deSerializeParam for MyParamNgForObx of"
@@ -156,15 +156,15 @@ struct ParamNgObjectKeys
 };
 
 template <typename Object>
-void applyParamNgObjectBlock(MyObxFileTools::BytesDevice& device, Object& object, const MyParamNgForObx& block)
+void applyParamNgObjectBlock(MyObxFileTools::BytesDevice& device, Object& object, const MyParamNgForObx::View& block)
 {
-    QDataStream in(device.open(block.getData()));
+    QDataStream in(device.open(QByteArray::fromRawData(block.data, block.size)));
     MyParamNgForObx::prepareBlockStream(in);
     object.deSerializeParam(in);
 }
 
 void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObjectKeys& keys,
-                          const MyParamNgForObx& block)
+                          const MyParamNgForObx::View& block)
 {
     const quint32 address = block.getModuleAdr();
     switch (address >> 24) {
@@ -212,10 +212,10 @@ void applyParamNgToObject(MyObxFileTools::BytesDevice& device, const ParamNgObje
 
 bool MyObxFileReader::loadParamNgModule()
 {
-    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx::View>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     ParamNgOwners owners(m_project);
-    for (const MyParamNgForObx& block : blocks) {
+    for (const MyParamNgForObx::View& block : blocks) {
         if (owners.ownerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = owners.moduleOf(block);
@@ -227,10 +227,10 @@ bool MyObxFileReader::loadParamNgModule()
 
 bool MyObxFileReader::loadParamNgIo()
 {
-    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx::View>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     ParamNgOwners owners(m_project);
-    for (const MyParamNgForObx& block : blocks) {
+    for (const MyParamNgForObx::View& block : blocks) {
         if (owners.ownerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = owners.moduleOf(block);
@@ -242,13 +242,13 @@ bool MyObxFileReader::loadParamNgIo()
 
 bool MyObxFileReader::loadParamNg()
 {
-    const std::vector<MyParamNgForObx>& blocks = paramNgBlocks();
+    const std::vector<MyParamNgForObx::View>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     MyObxFileTools::BytesDevice device;
     // Modules and objects first, every object now existing; then the I/Os.
     const ParamNgObjectKeys keys(m_project);
     ParamNgOwners owners(m_project);
-    for (const MyParamNgForObx& block : blocks) {
+    for (const MyParamNgForObx::View& block : blocks) {
         switch (owners.ownerOf(block)) {
         case ParamNgOwner::Invalid:
             break;
@@ -264,7 +264,7 @@ bool MyObxFileReader::loadParamNg()
         }
     }
     ParamNgOwners ioOwners(m_project);
-    for (const MyParamNgForObx& block : blocks) {
+    for (const MyParamNgForObx::View& block : blocks) {
         if (ioOwners.ownerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = ioOwners.moduleOf(block);

@@ -95,6 +95,49 @@ bool MyParamNgForObx::readParamNgBytesOf(Stream& in, QByteArray& bytes)
     return true;
 }
 
+namespace {
+
+// The bytes of a block: a length checked against what is left, then the
+// bytes, copied into a byte array or pointed at. A null array has no bytes
+// to point at: its view is null.
+bool takeBytesMyParamNgForObx(QDataStream& in, int length, QByteArray& bytes)
+{
+    QByteArray read(length, Qt::Uninitialized);
+    if (length > 0 && in.readRawData(read.data(), length) != length)
+        return false;
+    bytes.swap(read);
+    return true;
+}
+
+bool takeBytesMyParamNgForObx(MyByteReader& in, int length, QByteArray& bytes)
+{
+    QByteArray read(length, Qt::Uninitialized);
+    if (length > 0 && in.readRawData(read.data(), length) != length)
+        return false;
+    bytes.swap(read);
+    return true;
+}
+
+bool takeBytesMyParamNgForObx(MyByteReader& in, int length, MyParamNgForObx::View& view)
+{
+    view.data = in.current();
+    view.size = length;
+    return in.skipRawData(length) == length;
+}
+
+void setNullMyParamNgForObx(QByteArray& bytes)
+{
+    bytes = QByteArray();
+}
+
+void setNullMyParamNgForObx(MyParamNgForObx::View& view)
+{
+    view.data = nullptr;
+    view.size = 0;
+}
+
+} // namespace
+
 void MyParamNgForObx::serialize(QDataStream& out) const
 {
     out << qint32(1) << qint32(m_moduleAdr) << qint32(m_typeIo) << qint32(m_offsetIo) << m_data;
@@ -110,51 +153,87 @@ void MyParamNgForObx::deSerialize(MyByteReader& in)
     deSerializeFrom(in);
 }
 
+void MyParamNgForObx::deSerializeView(MyByteReader& in, View& view)
+{
+    quint32 moduleAdr = 0;
+    QBaseIoDefs::TypeIo typeIo = QBaseIoDefs::TypeUnknown;
+    quint32 offsetIo = 0;
+    View bytes;
+    if (!readBlock(in, moduleAdr, typeIo, offsetIo, bytes))
+        return;
+    view = bytes;
+    view.moduleAdr = moduleAdr;
+    view.typeIo = typeIo;
+    view.offsetIo = offsetIo;
+}
+
 template <typename Stream>
 void MyParamNgForObx::deSerializeFrom(Stream& in)
+{
+    quint32 moduleAdr = 0;
+    QBaseIoDefs::TypeIo typeIo = QBaseIoDefs::TypeUnknown;
+    quint32 offsetIo = 0;
+    QByteArray data;
+    if (!readBlock(in, moduleAdr, typeIo, offsetIo, data))
+        return;
+    m_moduleAdr = moduleAdr;
+    m_typeIo = typeIo;
+    m_offsetIo = offsetIo;
+    m_data.swap(data);
+}
+
+template <typename Stream, typename Bytes>
+bool MyParamNgForObx::readBlock(Stream& in, quint32& moduleAdr, QBaseIoDefs::TypeIo& typeIo, quint32& offsetIo,
+                                Bytes& bytes)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {1, 2});
     if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyParamNgForObx not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
-        return;
-    qint32 moduleAdr = 0;
-    qint32 typeIo = 0;
-    qint32 offsetIo = 0;
-    in >> moduleAdr >> typeIo >> offsetIo;
-    QByteArray data;
+        return false;
+    qint32 address = 0;
+    qint32 type = 0;
+    qint32 offset = 0;
+    in >> address >> type >> offset;
     if (version == 1) {
-        readParamNgBytes(in, data);
+        // The framework's byte-array form: all ones for a null array.
+        quint32 length = 0;
+        in >> length;
+        if (in.status() == QDataStream::Ok) {
+            if (length == 0xFFFFFFFFu)
+                setNullMyParamNgForObx(bytes);
+            else if (qint64(length) > MyStreamTools::bytesLeft(in))
+                MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+            else if (!takeBytesMyParamNgForObx(in, int(length), bytes))
+                MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+        }
     } else {
         // Version 2: a plain length, then the bytes. The length is checked
         // against what is left before anything is sized.
         qint32 length = 0;
         in >> length;
         if (in.status() == QDataStream::Ok) {
-            if (length < 0) {
+            if (length < 0)
                 MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-            } else if (qint64(length) > MyStreamTools::bytesLeft(in)) {
+            else if (qint64(length) > MyStreamTools::bytesLeft(in))
                 MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-            } else {
-                data.resize(length);
-                if (length > 0 && in.readRawData(data.data(), length) != length)
-                    MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-            }
+            else if (!takeBytesMyParamNgForObx(in, length, bytes))
+                MyStreamTools::fail(in, QDataStream::ReadPastEnd);
         }
     }
     if (in.status() != QDataStream::Ok)
-        return;
-    if (!isTypeIoValue(typeIo)) {
-        qWarning().noquote() << "MyParamNgForObx: Unhandled IO type" << typeIo << "for module"
-                             << hexAddress(quint32(moduleAdr));
+        return false;
+    if (!isTypeIoValue(type)) {
+        qWarning().noquote() << "MyParamNgForObx: Unhandled IO type" << type << "for module"
+                             << hexAddress(quint32(address));
         MyStreamTools::fail(in, QDataStream::ReadCorruptData);
-        return;
+        return false;
     }
-    m_moduleAdr = quint32(moduleAdr);
-    m_typeIo = QBaseIoDefs::TypeIo(typeIo);
-    m_offsetIo = quint32(offsetIo);
-    m_data.swap(data);
+    moduleAdr = quint32(address);
+    typeIo = QBaseIoDefs::TypeIo(type);
+    offsetIo = quint32(offset);
+    return true;
 }
 
 QDataStream& operator<<(QDataStream& out, const MyParamNgForObx& record)

@@ -46,6 +46,28 @@ public:
     void deSerialize(QDataStream& in);
     void deSerialize(MyByteReader& in);
 
+    // A block's numbers with its bytes where they lie: in the bytes it was
+    // read from, or in a block's data; they must outlive the view.
+    struct View
+    {
+        quint32 moduleAdr = 0;
+        QBaseIoDefs::TypeIo typeIo = QBaseIoDefs::TypeUnknown;
+        quint32 offsetIo = 0;
+        const char* data = nullptr;
+        int size = 0;
+
+        quint32 getModuleAdr() const { return moduleAdr; }
+        QBaseIoDefs::TypeIo getTypeIo() const { return typeIo; }
+        quint32 getOffsetIo() const { return offsetIo; }
+    };
+    View view() const
+    {
+        return View{m_moduleAdr, m_typeIo, m_offsetIo, m_data.isNull() ? nullptr : m_data.constData(), m_data.size()};
+    }
+    // As deSerialize, into a view of in's bytes: nothing copied. The view
+    // changes only where the record would.
+    static void deSerializeView(MyByteReader& in, View& view);
+
     // Sets a stream over a parameter block to the form blocks are written in.
     static void prepareBlockStream(QDataStream& stream);
 
@@ -62,6 +84,10 @@ public:
 private:
     template <typename Stream>
     static bool readParamNgBytesOf(Stream& in, QByteArray& bytes);
+    // Reads a block into its numbers and its bytes, a QByteArray or a View.
+    template <typename Stream, typename Bytes>
+    static bool readBlock(Stream& in, quint32& moduleAdr, QBaseIoDefs::TypeIo& typeIo, quint32& offsetIo,
+                          Bytes& bytes);
     template <typename Stream>
     void deSerializeFrom(Stream& in);
 

@@ -15,6 +15,9 @@
 #include "core/params/mytempioslave.h"
 
 #include <QDebug>
+#include <QHash>
+
+#include <typeinfo>
 
 namespace ObxManagerWhereUsedDetail {
 
@@ -169,7 +172,18 @@ bool MyObxManager::isModuleUsed(const quint32& absoluteAddress) const
 bool MyObxManager::holdsScreenLayout(const QBaseModule* module)
 {
     const quint32 type = quint32(module->getModuleType());
-    return type == 50 || type == 55 || type == 85 || dynamic_cast<const MyBaseTouchScreenModule*>(module);
+    if (type == 50 || type == 55 || type == 85)
+        return true;
+    // Whether a class is a touch screen never changes: asked once per class,
+    // not for each of a project's thousands of modules.
+    thread_local QHash<const std::type_info*, bool> touchScreenClasses;
+    const std::type_info* moduleClass = &typeid(*module);
+    auto known = touchScreenClasses.constFind(moduleClass);
+    if (known == touchScreenClasses.cend()) {
+        const bool touchScreen = dynamic_cast<const MyBaseTouchScreenModule*>(module) != nullptr;
+        known = touchScreenClasses.insert(moduleClass, touchScreen);
+    }
+    return known.value();
 }
 
 QList<MyBaseTouchScreenModule*> MyObxManager::touchScreens() const

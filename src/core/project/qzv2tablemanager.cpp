@@ -7,6 +7,8 @@
 #include "core/project/qobxtools.h"
 
 #include <QDebug>
+#include <QHash>
+#include <QMutex>
 #include <QTextCodec>
 #include <QtEndian>
 
@@ -1173,10 +1175,32 @@ QVersionNumber qZV2_TableManager::getOsVersionInObx() const
 
 namespace {
 
+// The framework's codec of a name, found once per name: the framework keeps
+// each codec it made for good and answers a name with it again, but looks it
+// up anew (through ICU) at every call, which costs more than a project's
+// smaller steps.
+QTextCodec* zv2CodecForName(const QString& name)
+{
+    static QMutex mutex;
+    static QHash<QString, QTextCodec*> found;
+    {
+        QMutexLocker lock(&mutex);
+        const auto known = found.constFind(name);
+        if (known != found.cend())
+            return known.value();
+    }
+    QTextCodec* codec = QTextCodec::codecForName(name.toLatin1());
+    if (codec) {
+        QMutexLocker lock(&mutex);
+        found.insert(name, codec);
+    }
+    return codec;
+}
+
 QTextCodec* zv2CodecOrDefault(const QString& name)
 {
-    QTextCodec* codec = QTextCodec::codecForName(name.toLatin1());
-    return codec ? codec : QTextCodec::codecForName("Windows-1252");
+    QTextCodec* codec = zv2CodecForName(name);
+    return codec ? codec : zv2CodecForName(QStringLiteral("Windows-1252"));
 }
 
 } // namespace

@@ -174,6 +174,13 @@ void TestModuleParamReader::sameAsStream_data()
             << model.second << int32sModuleParamReader({2, 2, 4, 0x54000002, 0});
         QTest::addRow("%s many children cut", model.first)
             << model.second << int32sModuleParamReader({2, 2, 1, 0x54000002, 0x7FFFFFFF, 0x09000001});
+        // A master's list: the stream takes the addresses whole in one go.
+        QByteArray listed = int32sModuleParamReader({2, 2, 1, 0x54000002, 300});
+        for (qint32 k = 0; k < 300; ++k)
+            listed += int32sModuleParamReader({qint32(adrModuleParamReader(Defs::XQUMA04, quint32(k + 1)))});
+        QTest::addRow("%s 300 children", model.first) << model.second << listed + QByteArray(1, '\1');
+        QTest::addRow("%s 300 children, flag missing", model.first) << model.second << listed;
+        QTest::addRow("%s 300 children, last one cut", model.first) << model.second << listed.left(listed.size() - 2);
     }
 }
 

@@ -549,6 +549,17 @@ void TestMyObxFileReaderParamNg::blockLinesOfAFile_data()
     QTest::newRow("good, then cut") << good + cut + paramNgLine(plainBlock) << true << QString() << 1 << 2;
     QTest::newRow("unhandled I/O type") << badIoType << false << QString() << 1 << 2;
     QTest::newRow("unknown version") << unknownVersion << false << QString() << 1 << 2;
+    // Decoded bytes are kept in chunks: blocks on both sides of a chunk's end,
+    // and a block longer than a chunk.
+    QByteArray manyBlocks = paramNgLine(ioBlock(QStringLiteral("first")));
+    const QByteArray laterBlock = paramNgLine(ioBlock(QStringLiteral("later")));
+    while (manyBlocks.size() < 1200 * 1024)
+        manyBlocks += laterBlock;
+    QTest::newRow("blocks over many chunks") << manyBlocks + good << true << QStringLiteral("first") << 0 << 0;
+    QTest::newRow("block longer than a chunk")
+        << paramNgLine(paramNgRecord(RelaysAParamNg, 0, 0, plain + QByteArray(600 * 1024, '\0'))) + good << false
+        << QString() << 0 << 0;
+    QTest::newRow("upper-case digits") << good.toUpper() << true << QString() << 0 << 0;
     QTest::newRow("damaged between I/O blocks")
         << paramNgLine(ioBlock(QStringLiteral("first"))) + badIoType + paramNgLine(ioBlock(QStringLiteral("second")))
         << false << QStringLiteral("first") << 1 << 2;

@@ -191,6 +191,28 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream()
             actual = paramNgOutcome(in.status(), in.position(), byReader, lines.lines());
         }
         QCOMPARE(actual, expected);
+        // The opening's form: the block's bytes left where they lie.
+        MyParamNgForObx::View view;
+        QString viewed;
+        {
+            TestLog::Lines lines(false);
+            MyByteReader in(variant.constData(), variant.size());
+            MyParamNgForObx::deSerializeView(in, view);
+            MyParamNgForObx asRecord;
+            asRecord.setModuleAdr(view.getModuleAdr());
+            asRecord.setTypeIo(view.getTypeIo());
+            asRecord.setOffsetIo(view.getOffsetIo());
+            asRecord.setData(QByteArray::fromRawData(view.data, view.size));
+            viewed = paramNgOutcome(in.status(), in.position(), asRecord, lines.lines());
+        }
+        QCOMPARE(viewed, expected);
+        if (view.data) {
+            QVERIFY(view.data >= variant.constData());
+            QVERIFY(view.data + view.size <= variant.constData() + variant.size());
+        }
+        const MyParamNgForObx::View again = byStream.view();
+        QCOMPARE(QByteArray::fromRawData(again.data, again.size), byStream.getData());
+        QCOMPARE(again.getModuleAdr(), byStream.getModuleAdr());
     }
 }
 
