@@ -12,6 +12,7 @@
 #include "core/modules/ip/myupok02module.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/obx/myobxdowncast.h"
 #include "core/objects/mycloudnotificationobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -29,15 +30,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QHash>
 #include <QHostAddress>
 #include <QVector>
 #include <QVersionNumber>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdlib>
-#include <typeinfo>
 
 namespace obxmigration {
 
@@ -86,44 +84,9 @@ void forEachMigrationIo(const MyObxManager& project, Visit visit)
 // passes that look at them.
 using MigrationModbusIos = QVector<QPair<QBaseIo*, MyBaseModbusIo*>>;
 
-// dynamic_cast<Target*> asked once per class of object (a project holds a
-// handful) for a walk over many objects: the answer, kept as the place of
-// the Target part from the object's, is the same for every object of a class.
-template <typename Target, typename Source>
-class MigrationCast
-{
-public:
-    Target* operator()(Source* object)
-    {
-        if (!object)
-            return nullptr;
-        const std::type_info* type = &typeid(*object);
-        auto answer = m_answers.constFind(type);
-        if (answer == m_answers.cend()) {
-            ClassAnswer asked;
-            if (Target* target = dynamic_cast<Target*>(object)) {
-                asked.castable = true;
-                asked.offset = reinterpret_cast<char*>(target) - reinterpret_cast<char*>(object);
-            }
-            answer = m_answers.insert(type, asked);
-        }
-        if (!answer->castable)
-            return nullptr;
-        return reinterpret_cast<Target*>(reinterpret_cast<char*>(object) + answer->offset);
-    }
-
-private:
-    struct ClassAnswer
-    {
-        bool castable = false;
-        std::ptrdiff_t offset = 0;
-    };
-    QHash<const std::type_info*, ClassAnswer> m_answers;
-};
-
 MigrationModbusIos migrationModbusIos(const MyObxManager& project)
 {
-    MigrationCast<MyBaseModbusIo, QBaseIo> asModbusIo;
+    MyObxDowncastMemo<MyBaseModbusIo, QBaseIo> asModbusIo;
     MigrationModbusIos found;
     forEachMigrationIo(project, [&found, &asModbusIo](QBaseIo* io) {
         if (MyBaseModbusIo* modbusIo = asModbusIo(io))
@@ -501,7 +464,7 @@ bool MyObxFileMigration::checkIpCfgForWebServices(MyObxManager& project, bool* w
     const QString text = obxmigration::trMigration(
         "The IP address of %1 must be set to have web services (%2) working !");
     const QString services = QStringLiteral("cloud, DynDNS, NTP, ...");
-    obxmigration::MigrationCast<MyBaseIpModule, QBaseModule> asIpModule;
+    MyObxDowncastMemo<MyBaseIpModule, QBaseModule> asIpModule;
     for (QBaseModule* module : project.getModuleList()) {
         MyBaseIpModule* ipModule = asIpModule(module);
         if (!ipModule)

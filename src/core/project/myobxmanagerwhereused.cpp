@@ -7,6 +7,7 @@
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/obx/myobxdowncast.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qperiodicobj.h"
@@ -15,9 +16,6 @@
 #include "core/params/mytempioslave.h"
 
 #include <QDebug>
-#include <QHash>
-
-#include <typeinfo>
 
 namespace ObxManagerWhereUsedDetail {
 
@@ -176,14 +174,8 @@ bool MyObxManager::holdsScreenLayout(const QBaseModule* module)
         return true;
     // Whether a class is a touch screen never changes: asked once per class,
     // not for each of a project's thousands of modules.
-    thread_local QHash<const std::type_info*, bool> touchScreenClasses;
-    const std::type_info* moduleClass = &typeid(*module);
-    auto known = touchScreenClasses.constFind(moduleClass);
-    if (known == touchScreenClasses.cend()) {
-        const bool touchScreen = dynamic_cast<const MyBaseTouchScreenModule*>(module) != nullptr;
-        known = touchScreenClasses.insert(moduleClass, touchScreen);
-    }
-    return known.value();
+    thread_local MyObxDowncastMemo<const MyBaseTouchScreenModule, const QBaseModule> asTouchScreen;
+    return asTouchScreen(module) != nullptr;
 }
 
 QList<MyBaseTouchScreenModule*> MyObxManager::touchScreens() const
