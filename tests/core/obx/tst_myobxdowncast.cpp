@@ -1,7 +1,10 @@
 #include "core/obx/myobxdowncast.h"
 
+#include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qinputio.h"
+#include "core/modules/ip/mybaseipmodule.h"
+#include "core/modules/ip/mybasetouchscreenmodule.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qvarobj.h"
@@ -86,17 +89,32 @@ void TestMyObxDowncastMemo::sameAsDynamicCast()
     MyObxDowncastMemo<QVarObj, MyZvObject> asVariable;
     MyObxDowncastMemo<QVarSysObj, MyZvObject> asVarSys;
     MyObxDowncastMemo<const QInputIo, const QBaseIo> asPush;
+    // A base that is not the first one, and a class beside the I/O tree.
+    MyObxDowncastMemo<MyBaseIpModule, QBaseModule> asIpModule;
+    MyObxDowncastMemo<const MyBaseTouchScreenModule, const QBaseModule> asTouchScreen;
+    MyObxDowncastMemo<MyBaseModbusIo, QBaseIo> asModbusIo;
     int ios = 0;
     int pushes = 0;
+    int ipModules = 0;
+    int modbusIos = 0;
     for (int round = 0; round < rounds; ++round) {
         for (MyZvObject* object : qAsConst(objects)) {
             QBaseIo* io = asIo.cast(object);
             QCOMPARE(io, dynamic_cast<QBaseIo*>(object));
             QCOMPARE(asVariable.cast(object), dynamic_cast<QVarObj*>(object));
             QCOMPARE(asVarSys.cast(object), dynamic_cast<QVarSysObj*>(object));
+            if (auto* module = dynamic_cast<QBaseModule*>(object)) {
+                MyBaseIpModule* ipModule = asIpModule(module);
+                QCOMPARE(ipModule, dynamic_cast<MyBaseIpModule*>(module));
+                QCOMPARE(asTouchScreen(module), dynamic_cast<const MyBaseTouchScreenModule*>(module));
+                ipModules += ipModule ? 1 : 0;
+            }
             if (!io)
                 continue;
             ++ios;
+            MyBaseModbusIo* modbusIo = asModbusIo(io);
+            QCOMPARE(modbusIo, dynamic_cast<MyBaseModbusIo*>(io));
+            modbusIos += modbusIo ? 1 : 0;
             const QInputIo* push = asPush.cast(io);
             QCOMPARE(push, dynamic_cast<const QInputIo*>(io));
             pushes += push ? 1 : 0;
@@ -105,6 +123,8 @@ void TestMyObxDowncastMemo::sameAsDynamicCast()
     QVERIFY(ios > 0);
     QVERIFY(pushes > 0);
     QVERIFY(pushes < ios);
+    QVERIFY(ipModules > 0);
+    QVERIFY(modbusIos > 0);
 }
 
 void TestMyObxDowncastMemo::nullStaysNull()
