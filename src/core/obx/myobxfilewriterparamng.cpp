@@ -172,7 +172,8 @@ void appendParamNgLine(QByteArray& out, quint32 address, QBaseIoDefs::TypeIo typ
     const quint32 words[Words] = {1, address, quint32(type), offset,
                                   data.null ? 0xFFFFFFFFu : quint32(data.size)};
     char wordBytes[Words * 4];
-    qToBigEndian<quint32>(words, Words, wordBytes);
+    for (int word = 0; word < Words; ++word)
+        qToBigEndian<quint32>(words[word], wordBytes + 4 * word);
     at = paramNgHex(at, wordBytes, Words * 4);
     at = paramNgHex(at, data.data, data.size);
     *at++ = '\r';

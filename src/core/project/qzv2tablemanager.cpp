@@ -149,15 +149,22 @@ void encodeZv2HexPart(const quint8* bytes, int count, char* out)
         const __m128i isLetter = _mm_cmpgt_epi8(digits, nine);
         return _mm_add_epi8(_mm_add_epi8(digits, zeroChar), _mm_and_si128(isLetter, letterGap));
     };
-    for (; i + 16 <= count; i += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto sixteen = [&](int at) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
         const __m128i high = _mm_and_si128(_mm_srli_epi16(b, 4), lowNibble);
         const __m128i low = _mm_and_si128(b, lowNibble);
         const __m128i highChars =
             _mm_add_epi8(digitChars(high), _mm_and_si128(_mm_cmpeq_epi8(high, zero), blankGap));
         const __m128i lowChars = digitChars(low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(highChars, lowChars));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(highChars, lowChars));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * at), _mm_unpacklo_epi8(highChars, lowChars));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * at + 16), _mm_unpackhi_epi8(highChars, lowChars));
+    };
+    for (; i + 16 <= count; i += 16)
+        sixteen(i);
+    // The last sixteen again, over digits already written the same.
+    if (i > 0 && i < count) {
+        sixteen(count - 16);
+        return;
     }
 #endif
     static const struct HexPairs
