@@ -1,6 +1,7 @@
 #include "core/modules/qbasemodule.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/foundation/mymetatype.h"
 #include "core/foundation/mystreamtools.h"
 #include "core/io/myanaloginputio.h"
@@ -891,17 +892,36 @@ bool QBaseModule::isTcpUpdatable() const
 
 void QBaseModule::serializeParam(QDataStream& stream) const
 {
-    stream << qint32(ParamBlockVersion);
-    stream << quint32(m_parent.first);
-    // Ascending, so the same children always give the same bytes (the hash's
-    // own order changes from run to run and with the order of insertion).
-    QList<quint32> children = m_childModules.keys();
-    std::sort(children.begin(), children.end());
-    stream << qint32(children.size());
-    for (const quint32 child : qAsConst(children))
-        stream << child;
-    stream << qint8(m_builtIn ? 1 : 0);
+    serializeBaseParam(stream);
 }
+
+void QBaseModule::serializeParam(MyByteWriter& out) const
+{
+    MyByteWriter::Stream stream(out);
+    serializeParam(stream.stream());
+}
+
+template <typename Stream>
+void QBaseModule::serializeBaseParam(Stream& out) const
+{
+    out << qint32(ParamBlockVersion) << quint32(m_parent.first);
+    if (m_childModules.isEmpty()) {
+        out << qint32(0);
+    } else {
+        // Ascending, so the same children always give the same bytes (the
+        // hash's own order changes from run to run and with the order of
+        // insertion).
+        QList<quint32> children = m_childModules.keys();
+        std::sort(children.begin(), children.end());
+        out << qint32(children.size());
+        for (const quint32 child : qAsConst(children))
+            out << child;
+    }
+    out << qint8(m_builtIn ? 1 : 0);
+}
+
+template void QBaseModule::serializeBaseParam(QDataStream& out) const;
+template void QBaseModule::serializeBaseParam(MyByteWriter& out) const;
 
 namespace {
 

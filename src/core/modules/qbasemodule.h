@@ -23,6 +23,7 @@ class QAmbScene;
 class QBaseIo;
 class QBaseLink;
 class MyByteReader;
+class MyByteWriter;
 class QDataStream;
 class QMemoObj;
 class QRegulationLink;
@@ -221,12 +222,20 @@ public:
     // The base block always comes last: subclasses write their own version
     // and fields, then call their base.
     virtual void serializeParam(QDataStream& stream) const;
+    // The same block appended straight to bytes. Unless a class writes it so
+    // itself, its stream writer writes it into the writer's bytes; a class
+    // that does must see to it that its subclasses write theirs too.
+    virtual void serializeParam(MyByteWriter& out) const;
     virtual void deSerializeParam(QDataStream& stream);
     // The same block straight from its bytes, as the stream reads it; a class
     // without a reader of its own reads through the reader's stream.
     virtual void deSerializeParam(MyByteReader& in);
 
 protected:
+    // The base block alone, for the writers of subclasses (QDataStream or
+    // MyByteWriter).
+    template <typename Stream>
+    void serializeBaseParam(Stream& out) const;
     // The base block alone, for the readers of subclasses.
     void deSerializeBaseParam(MyByteReader& in);
     template <typename Stream>

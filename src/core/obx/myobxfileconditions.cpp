@@ -393,7 +393,7 @@ int MyObxFileWriter::createConditionTable(const QList<MyCondition>& conditions)
             continue;
         const int offset =
             m_tables.AddInTable(MyObxFileTables56::TableCondition,
-                                qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TableCondition), 0);
+                                m_tables.newRecord(MyObxFileTables56::TableCondition), 0);
         if (offset < 0)
             continue;
         int table = -1;

@@ -255,6 +255,28 @@ bool MyObxFileWriter::hasBuiltTables() const
     return false;
 }
 
+bool MyObxFileWriter::writeObxChunk(QIODevice& device, QByteArray& chunk, bool all)
+{
+    if (chunk.isEmpty() || (!all && chunk.size() < ObxChunkSize))
+        return true;
+    const bool written = device.write(chunk) == chunk.size();
+    chunk.resize(0);
+    return written;
+}
+
+bool MyObxFileWriter::putObxBytes(QIODevice& device, const char* data, int size)
+{
+    if (!m_chunk)
+        return device.write(data, size) == size;
+    m_chunk->append(data, size);
+    return writeObxChunk(device, *m_chunk, false);
+}
+
+bool MyObxFileWriter::flushObxChunk(QIODevice& device)
+{
+    return !m_chunk || writeObxChunk(device, *m_chunk, true);
+}
+
 bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
 {
     const QByteArray name(MyObxFileTables56::tablesNames(table));
@@ -263,44 +285,63 @@ bool MyObxFileWriter::writeTableToFile(QIODevice& device, ZvTable56 table)
         return false;
     }
     const int version = qZV2_TableManager::getLastTableVersion(table);
-    if (!writeAllObxBytes(device, name + "\r\n")) {
+    if (!putObxBytes(device, name + "\r\n")) {
         qDebug().noquote() << "Failed to write table header " << name;
         return false;
     }
     const QByteArray versionLine = "*[" + QByteArray::number(version, 16).rightJustified(2, ' ') + "]***\r\n";
-    if (!writeAllObxBytes(device, versionLine)) {
+    if (!putObxBytes(device, versionLine)) {
         qDebug().noquote() << "Failed to write table version " << name << " : " << version;
         return false;
     }
     const int hexChars = 2 * qZV2_TableManager::GetStructSize_NoText(table, static_cast<unsigned char>(version));
     const int count = m_tables.GetTableCount(table);
-    // Lines go to the device some tens of KiB at a time: one write per line
+    // Lines are made in the file's chunk, or alone in a chunk of their own
+    // that goes to the device some tens of KiB at a time: one write per line
     // costs more than the line.
-    constexpr int ChunkSize = 64 * 1024;
-    QByteArray chunk;
-    chunk.reserve(ChunkSize + 1024);
-    const auto writeChunk = [&device, &chunk, &name] {
+    constexpr int OwnChunkSize = 64 * 1024;
+    QByteArray ownChunk;
+    if (!m_chunk)
+        ownChunk.reserve(OwnChunkSize + 1024);
+    QByteArray& chunk = m_chunk ? *m_chunk : ownChunk;
+    const int chunkSize = m_chunk ? ObxChunkSize : OwnChunkSize;
+    // Lines are made in room kept past the used bytes, which are all the
+    // chunk holds whenever it is written or left.
+    const int lineRoom = qZV2_TableManager::recordLineRoom(table) + 2;
+    int used = chunk.size();
+    char* base = chunk.data();
+    const auto writeChunk = [&] {
+        chunk.resize(used);
         if (chunk.isEmpty() || writeAllObxBytes(device, chunk)) {
             chunk.resize(0);
+            used = 0;
+            base = chunk.data();
             return true;
         }
         qDebug().noquote() << "Failed to write data " << name;
         return false;
     };
     for (int offset = 0; offset < count; ++offset) {
-        if (!m_tables.getItemInObx(table, static_cast<unsigned short>(offset)))
+        if (used + lineRoom > chunk.size()) {
+            chunk.resize(used + qMax(lineRoom, 16 * 1024));
+            base = chunk.data();
+        }
+        // The line, then its end.
+        char* out = base + used;
+        const int length = m_tables.recordLineInto(table, offset, out);
+        if (length < 0)
             continue;
-        // The line made in the chunk, then its end.
-        const int start = chunk.size();
-        const int length = m_tables.appendRecordLine(table, offset, chunk);
-        chunk.resize(start + length + 2);
-        char* out = chunk.data() + start;
         if (length > hexChars)
             blankObxLineEnds(out + hexChars, out + length);
         out[length] = '\r';
         out[length + 1] = '\n';
-        if (chunk.size() >= ChunkSize && !writeChunk())
+        used += length + 2;
+        if (used >= chunkSize && !writeChunk())
             return false;
+    }
+    if (m_chunk) {
+        chunk.resize(used);
+        return true;
     }
     return writeChunk();
 }
@@ -344,7 +385,21 @@ bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stam
 {
     if (!device.isOpen() || !device.isWritable())
         return false;
+    QByteArray chunk;
+    chunk.reserve(ObxChunkSize + 64 * 1024);
+    m_chunk = &chunk;
+    bool written = writeObxSections(device, name, stampDate, rebuildTables, nameFromFile);
+    if (written && !flushObxChunk(device)) {
+        qDebug().noquote() << "Failed to write data " << "QtData";
+        written = false;
+    }
+    m_chunk = nullptr;
+    return written;
+}
 
+bool MyObxFileWriter::writeObxSections(QIODevice& device, const QString& name, bool stampDate,
+                                       bool rebuildTables, bool nameFromFile)
+{
     const QVersionNumber version = m_project.getVersion();
     m_tables.setStructsCharset(m_project.getParamGlobalConst().getCharset());
     m_tables.setOsVersionInFile(version);
@@ -358,20 +413,21 @@ bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stam
     if (rebuildTables && !createZv2Tables(m_tables.getMainCodec()))
         return false;
 
-    // First section.
-    if (!MyObxFileTools::writeTableHeader(device, "Version Fichier", 0))
+    // First section; the chunk is still empty, so its header may go to the
+    // device at once.
+    if (!flushObxChunk(device) || !MyObxFileTools::writeTableHeader(device, "Version Fichier", 0))
         return false;
     MyObxFileTableFileVersion fileVersion(0);
     fileVersion.setFileVersion(static_cast<int>(qZV2_TableManager::getLastObxFileVersion()));
     fileVersion.setOsVersion(version.segments().toList());
-    if (!writeAllObxBytes(device, fileVersion.make(0)))
+    if (!putObxBytes(device, fileVersion.make(0)))
         return false;
 
     // Application information.
     const QByteArray softVersionHeader =
         "SoftVersion\r\n*[" + QByteArray::number(MyAppInformation::getSVAppVersion(), 16).rightJustified(2, ' ') +
         "]***\r\n";
-    if (!writeAllObxBytes(device, softVersionHeader))
+    if (!putObxBytes(device, softVersionHeader))
         return false;
     if (stampDate)
         m_appInfo.setDateTime(MyDateTime::currentDateTime());
@@ -390,7 +446,7 @@ bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stam
     QList<QString> appLines;
     written.filltoRaw(appLines);
     for (const QString& line : qAsConst(appLines)) {
-        if (!writeAllObxBytes(device, line.toUtf8()))
+        if (!putObxBytes(device, line.toUtf8()))
             return false;
     }
 
@@ -403,22 +459,22 @@ bool MyObxFileWriter::writeObx(QIODevice& device, const QString& name, bool stam
 
 bool MyObxFileWriter::writeQtData(QIODevice& device)
 {
-    if (!writeAllObxBytes(device, "QtData\r\n")) {
+    if (!putObxBytes(device, "QtData\r\n")) {
         qDebug().noquote() << "Failed to write table header " << "QtData";
         return false;
     }
-    if (!writeAllObxBytes(device, "*[ 1]***\r\n")) {
+    if (!putObxBytes(device, "*[ 1]***\r\n")) {
         qDebug().noquote() << "Failed to write table version " << "QtData" << " : " << 1;
         return false;
     }
-    if (!writeAllObxBytes(device, qtDataLine(QVariant::fromValue(m_project.getParamGlobalConst())))) {
+    if (!putObxBytes(device, qtDataLine(QVariant::fromValue(m_project.getParamGlobalConst())))) {
         qWarning() << "Failed to serialize MyParamGlobal class";
         return false;
     }
     if (!writeCardAccessItems(device))
         return false;
     for (const QExplicitlySharedDataPointer<MyWebradioItem>& webradio : m_project.getGlobalData().getWebradios()) {
-        if (!webradio || !writeAllObxBytes(device, qtDataLine(QVariant::fromValue(*webradio)))) {
+        if (!webradio || !putObxBytes(device, qtDataLine(QVariant::fromValue(*webradio)))) {
             qWarning() << "Failed to serialize MyWebradioItem";
             return false;
         }

@@ -45,6 +45,12 @@ public:
 
     // The project-file version a save writes.
     static constexpr unsigned int ObxFileVersion = 59;
+    // A whole file goes to its device in pieces of at least this many bytes.
+    static constexpr int ObxChunkSize = 256 * 1024;
+    // Hands chunk to the device and empties it once it holds ObxChunkSize
+    // bytes, or whatever it holds with all; false when the device refused
+    // or cut the write.
+    static bool writeObxChunk(QIODevice& device, QByteArray& chunk, bool all);
 
     explicit MyObxFileWriter(MyObxManager& project);
     MyObxFileWriter(const MyObxFileWriter&) = delete;
@@ -212,6 +218,19 @@ private:
 
     // True when a build left records in a section table.
     bool hasBuiltTables() const;
+    // Bytes of the file: while a whole file is written they collect in the
+    // chunk, which goes to the device whenever it holds ObxChunkSize bytes
+    // (and at the end), else they go to the device at once. False when the
+    // device refused or cut a write.
+    bool putObxBytes(QIODevice& device, const char* data, int size);
+    bool putObxBytes(QIODevice& device, const QByteArray& bytes)
+    {
+        return putObxBytes(device, bytes.constData(), bytes.size());
+    }
+    bool flushObxChunk(QIODevice& device);
+    ModuleRecordResult putModuleQtDataLine(QIODevice& device, const QVariant& value, const char* failure);
+    bool writeObxSections(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables,
+                          bool nameFromFile);
     bool writeObx(QIODevice& device, const QString& name, bool stampDate, bool rebuildTables, bool nameFromFile);
     bool writeQtData(QIODevice& device);
     void renumberModules(bool& rebuildTables);
@@ -225,4 +244,5 @@ private:
     MyAppInformation m_appInfo;
     myObxConversionInfo m_saveReport;
     MyKeyring* m_keyring = nullptr;
+    QByteArray* m_chunk = nullptr;
 };

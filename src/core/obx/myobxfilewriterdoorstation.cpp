@@ -10,24 +10,20 @@
 #include <QVariant>
 #include <QtDebug>
 
-namespace {
-
-MyObxFileWriter::ModuleRecordResult writeRecordLineDoorStation(QIODevice& device, const QVariant& value,
-                                                               const char* failure)
+MyObxFileWriter::ModuleRecordResult MyObxFileWriter::putModuleQtDataLine(QIODevice& device, const QVariant& value,
+                                                                         const char* failure)
 {
-    const QByteArray line = MyObxFileWriter::qtDataLine(value);
+    const QByteArray line = qtDataLine(value);
     if (line.isEmpty()) {
         qWarning() << failure;
-        return MyObxFileWriter::ModuleRecordResult::NotWritten;
+        return ModuleRecordResult::NotWritten;
     }
-    if (device.write(line) != line.size()) {
+    if (!putObxBytes(device, line)) {
         qWarning() << failure;
-        return MyObxFileWriter::ModuleRecordResult::DeviceFailed;
+        return ModuleRecordResult::DeviceFailed;
     }
-    return MyObxFileWriter::ModuleRecordResult::Written;
+    return ModuleRecordResult::Written;
 }
-
-} // namespace
 
 MyObxFileWriter::ModuleRecordResult MyObxFileWriter::writeModuleQtDataRecord(QIODevice& device,
                                                                              const QBaseModule* module)
@@ -44,7 +40,7 @@ MyObxFileWriter::ModuleRecordResult MyObxFileWriter::writeModuleQtDataRecord(QIO
         MyParamXolm0xObx record;
         record.setModuleAdr(screen->getAbsoluteAdr());
         record.setParamModule(screen->getParamXolm());
-        return writeRecordLineDoorStation(device, QVariant::fromValue(record), "Failed to serialize MyParamXolm0xObx");
+        return putModuleQtDataLine(device, QVariant::fromValue(record), "Failed to serialize MyParamXolm0xObx");
     }
     case QBaseModuleDefs::DOORSTATION: {
         const auto* station = dynamic_cast<const MyBaseDoorStationModule*>(module);
@@ -55,7 +51,7 @@ MyObxFileWriter::ModuleRecordResult MyObxFileWriter::writeModuleQtDataRecord(QIO
         MyDoorStationItemForObx record;
         record.setModuleAdr(station->getAbsoluteAdr());
         record.setDoorStationItem(station->getDoorStationItem().dynamicCast<MyDoorBirdItem>());
-        return writeRecordLineDoorStation(device, QVariant::fromValue(record),
+        return putModuleQtDataLine(device, QVariant::fromValue(record),
                                           "Failed to serialize MyDoorStationItemForObx");
     }
     default:

@@ -64,7 +64,7 @@ void MyObxFileWriter::createGeneralIoRecords(QBaseModule& module, TModule& modul
         QBaseIo* io = module.getIo(i);
         if (!io)
             continue;
-        TIn* record = qZV2_TableManager::createFromObject(io, codec);
+        TIn* record = m_tables.newRecordFromObject(io, codec);
         setObxNextIo(record, -1);
         const int index = appendIoRecord(io, record);
         if (index < 0)
@@ -97,7 +97,7 @@ void MyObxFileWriter::createNepoIoRecords(QBaseModule& module, TModule& moduleRe
         if (upMs / 2000u > 255u || downMs / 2000u > 255u)
             reportShutterTimeCut(*shutter);
 
-        TIn* up = qZV2_TableManager::createFromObject(shutter, codec);
+        TIn* up = m_tables.newRecordFromObject(shutter, codec);
         up->ioNum = qToLittleEndian<quint16>(quint16(2 * i));
         up->paramOffset[0] = units.second;
         const int upIndex = appendIoRecord(shutter, up);
@@ -106,7 +106,7 @@ void MyObxFileWriter::createNepoIoRecords(QBaseModule& module, TModule& moduleRe
             if (i == 0)
                 moduleRecord.firstInOffset = qToLittleEndian<quint16>(quint16(upIndex));
         }
-        TIn* down = qZV2_TableManager::createFromObject(shutter, codec);
+        TIn* down = m_tables.newRecordFromObject(shutter, codec);
         down->ioNum = qToLittleEndian<quint16>(quint16(2 * i + 1));
         down->paramOffset[0] = units.first;
         appendIoRecord(shutter, down);
@@ -121,7 +121,7 @@ void MyObxFileWriter::createRsIoRecords(QBaseModule& module, TModule& moduleReco
             QBaseIo* io = module.getIo(type, k);
             if (!io)
                 continue;
-            TIn* record = qZV2_TableManager::createFromObject(io, codec);
+            TIn* record = m_tables.newRecordFromObject(io, codec);
             setObxNextIo(record, -1);
             const int index = appendIoRecord(io, record);
             if (index < 0)
@@ -139,7 +139,7 @@ void MyObxFileWriter::createXkolaIoRecords(QBaseModule& module, TModule& moduleR
     QBaseIo* fan = module.getIo(QBaseIoDefs::TypeFanIo, 0);
     TIn* previous = nullptr;
     if (fan) {
-        TIn* record = qZV2_TableManager::createFromObject(fan, codec);
+        TIn* record = m_tables.newRecordFromObject(fan, codec);
         setObxNextIo(record, -1);
         const int index = appendIoRecord(fan, record);
         if (index >= 0) {
@@ -168,7 +168,7 @@ void MyObxFileWriter::createXkolaIoRecords(QBaseModule& module, TModule& moduleR
         QBaseIo* relay = module.getIo(QBaseIoDefs::TypeTorIo, k);
         if (!relay)
             continue;
-        TIn* record = qZV2_TableManager::createFromObject(relay, codec);
+        TIn* record = m_tables.newRecordFromObject(relay, codec);
         setObxNextIo(record, -1);
         const int index = appendIoRecord(relay, record);
         if (index < 0)
@@ -185,7 +185,7 @@ void MyObxFileWriter::createNepoBtIoRecords(QBaseModule& module, TModule& module
     QBaseIo* shutter = module.getIo(0);
     if (!shutter)
         return;
-    TIn* first = qZV2_TableManager::createFromObject(shutter, codec);
+    TIn* first = m_tables.newRecordFromObject(shutter, codec);
     first->ioNum = 0;
     const int index = appendIoRecord(shutter, first);
     if (index < 0)
@@ -193,7 +193,7 @@ void MyObxFileWriter::createNepoBtIoRecords(QBaseModule& module, TModule& module
     setObxNextIo(first, index + 1);
     shutter->zv2_setOffset(index);
     moduleRecord.firstInOffset = qToLittleEndian<quint16>(quint16(index));
-    TIn* second = qZV2_TableManager::createFromObject(shutter, codec);
+    TIn* second = m_tables.newRecordFromObject(shutter, codec);
     second->ioNum = qToLittleEndian<quint16>(1);
     setObxNextIo(second, -1);
     appendIoRecord(nullptr, second);

@@ -108,7 +108,7 @@ bool MyObxFileWriter::createLinkTable(const QTextCodec* codec)
     // type when the caller has it already, else asked here.
     const auto writeLink = [this](QBaseLink* link, TLinkV4*& previous, bool withInputSide,
                                   const QTextCodec* textCodec, int inputTable = -1, int inputKind = linkAskInputKind) {
-        auto* record = static_cast<TLinkV4*>(qZV2_TableManager::allocateTablePtr(TableLink));
+        auto* record = static_cast<TLinkV4*>(m_tables.newRecord(TableLink));
         if (!record)
             return -1;
         MyObxFileTablesFiller56::fillTable(*record, *link);

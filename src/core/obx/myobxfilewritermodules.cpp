@@ -7,10 +7,15 @@
 
 bool MyObxFileWriter::createModuleAndIoTable(const QTextCodec* codec)
 {
+    // Room for every I/O's place at once.
+    int ios = 0;
+    for (const QBaseModule* module : m_project.getModuleList())
+        ios += module->getNumberOfIo();
+    m_tables.reserveIoPlaces(ios);
     for (QBaseModule* module : m_project.getModuleList()) {
         if (module->getLocalAdr() == QBaseModule::NoLocalAdr)
             module->setLocalAdr(m_project.getModuleNextFreeLocal());
-        TModule* record = qZV2_TableManager::createFromObject(module, codec);
+        TModule* record = m_tables.newRecordFromObject(module, codec);
         const int index = m_tables.AddInTable(MyObxFileTables56::TableModules, record, 0);
         if (index < 0) {
             qWarning().noquote() << "Module" << module->getModuleNameWithAdr(true, false) << "not written";

@@ -45,15 +45,17 @@ bool streamParamNgBytes(const Object& object, QByteArray& bytes)
     return out.status() == QDataStream::Ok;
 }
 
-// An I/O's block, written straight into writer, or when nothing was
-// written, streamed into streamed; false when the writing reports an error.
-bool ioParamNgBytes(const QBaseIo& io, MyByteWriter& writer, QByteArray& streamed)
+// An I/O's or module's block, written straight into writer, or when nothing
+// was written, streamed into streamed; false when the writing reports an
+// error.
+template <typename Object>
+bool paramNgWriterBytes(const Object& object, MyByteWriter& writer, QByteArray& streamed)
 {
     writer.clear();
-    io.serializeParam(writer);
+    object.serializeParam(writer);
     if (writer.size() > 0)
         return writer.status() == QDataStream::Ok;
-    return streamParamNgBytes(io, streamed);
+    return streamParamNgBytes(object, streamed);
 }
 
 enum class NgLineResult { Written, NotMade, DeviceFailed };
@@ -154,34 +156,45 @@ struct ParamNgBlock
     bool null = false;
 };
 
-// A record's line into line, whose room is reused. Version 1: version,
-// address, I/O type and offset, then the block in the framework's byte-array
-// form (all ones for a null array).
-void fillParamNgLine(QByteArray& line, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                     const ParamNgBlock& data)
+// A record's line put at the end of out. Version 1: version, address, I/O
+// type and offset, then the block in the framework's byte-array form (all
+// ones for a null array).
+void appendParamNgLine(QByteArray& out, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
+                       const ParamNgBlock& data)
 {
     static const QByteArray headHex = paramNgHexOf(paramNgVariantHead());
     constexpr int Words = 5;
-    line.resize(headHex.size() + (Words * 4 + data.size) * 2 + 2);
-    char* out = line.data();
-    std::memcpy(out, headHex.constData(), size_t(headHex.size()));
-    out += headHex.size();
+    const int start = out.size();
+    out.resize(start + headHex.size() + (Words * 4 + data.size) * 2 + 2);
+    char* at = out.data() + start;
+    std::memcpy(at, headHex.constData(), size_t(headHex.size()));
+    at += headHex.size();
     const quint32 words[Words] = {1, address, quint32(type), offset,
                                   data.null ? 0xFFFFFFFFu : quint32(data.size)};
     char wordBytes[Words * 4];
-    qToBigEndian<quint32>(words, Words, wordBytes);
-    out = paramNgHex(out, wordBytes, Words * 4);
-    out = paramNgHex(out, data.data, data.size);
-    *out++ = '\r';
-    *out = '\n';
+    for (int word = 0; word < Words; ++word)
+        qToBigEndian<quint32>(words[word], wordBytes + 4 * word);
+    at = paramNgHex(at, wordBytes, Words * 4);
+    at = paramNgHex(at, data.data, data.size);
+    *at++ = '\r';
+    *at = '\n';
 }
 
-// The line made in a buffer reused from line to line.
-NgLineResult writeParamNgLine(QIODevice& device, quint32 address, QBaseIoDefs::TypeIo type, quint32 offset,
-                              const ParamNgBlock& data)
+// The line put into the file's chunk when there is one, else made in a
+// buffer reused from line to line and written alone.
+NgLineResult writeParamNgLine(QIODevice& device, QByteArray* chunk, quint32 address, QBaseIoDefs::TypeIo type,
+                              quint32 offset, const ParamNgBlock& data)
 {
+    if (chunk) {
+        appendParamNgLine(*chunk, address, type, offset, data);
+        return MyObxFileWriter::writeObxChunk(device, *chunk, false) ? NgLineResult::Written
+                                                                       : NgLineResult::DeviceFailed;
+    }
     thread_local QByteArray line;
-    fillParamNgLine(line, address, type, offset, data);
+    // Reserved room stays when the line is emptied.
+    line.reserve(1024);
+    line.resize(0);
+    appendParamNgLine(line, address, type, offset, data);
     return device.write(line) == line.size() ? NgLineResult::Written : NgLineResult::DeviceFailed;
 }
 
@@ -209,13 +222,14 @@ NgLineResult withParamNgBytes(const Object& object, Use use)
 // One object block: type and offset 0. streamError and writeError name the
 // failures in the log; false only when the device refused the line.
 template <typename Object>
-bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 address, const char* streamError,
-                             const char* writeError)
+bool writeParamNgObjectBlock(QIODevice& device, QByteArray* chunk, const Object& object, quint32 address,
+                             const char* streamError, const char* writeError)
 {
     bool made = true;
     const NgLineResult result = withParamNgBytes(object, [&](const ParamNgBlock& bytes, bool good) {
         made = good;
-        return good ? writeParamNgLine(device, address, QBaseIoDefs::TypeUnknown, 0, bytes) : NgLineResult::NotMade;
+        return good ? writeParamNgLine(device, chunk, address, QBaseIoDefs::TypeUnknown, 0, bytes)
+                    : NgLineResult::NotMade;
     });
     if (!made) {
         qWarning().noquote() << "saveObxToDisk" << streamError;
@@ -231,8 +245,8 @@ bool writeParamNgObjectBlock(QIODevice& device, const Object& object, quint32 ad
 QByteArray MyObxFileWriter::paramNgLine(const MyParamNgForObx& record)
 {
     QByteArray line;
-    ObxWriterParamNgDetail::fillParamNgLine(line, record.getModuleAdr(), record.getTypeIo(), record.getOffsetIo(),
-                                            record.getData());
+    ObxWriterParamNgDetail::appendParamNgLine(line, record.getModuleAdr(), record.getTypeIo(), record.getOffsetIo(),
+                                              record.getData());
     return line;
 }
 
@@ -242,7 +256,8 @@ bool MyObxFileWriter::writeParamNgRooms(QIODevice& device)
     // Floors first, then rooms, each under the key of its house-table record.
     for (const MyRoomObject* room : m_project.getHouseLayoutRef().getAllRoomFloorList()) {
         if (room
-            && !writeParamNgObjectBlock(device, *room, room->getParamKey(), "Unable to serialize room param NewGen",
+            && !writeParamNgObjectBlock(device, m_chunk, *room, room->getParamKey(),
+                                        "Unable to serialize room param NewGen",
                                         "Failed to serialize MyParamNgForObx for room"))
             return false;
     }
@@ -252,16 +267,18 @@ bool MyObxFileWriter::writeParamNgRooms(QIODevice& device)
 bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule& module)
 {
     using namespace ObxWriterParamNgDetail;
-    // The module's line goes out whether its stream stayed good or not.
-    const NgLineResult moduleLine = withParamNgBytes(module, [&](const ParamNgBlock& bytes, bool) {
-        return writeParamNgLine(device, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0, bytes);
-    });
+    // Reused for every module and I/O.
+    thread_local MyByteWriter writer;
+    // The module's line goes out whether its block was written well or not.
+    QByteArray moduleStreamed;
+    paramNgWriterBytes(module, writer, moduleStreamed);
+    const NgLineResult moduleLine =
+        writeParamNgLine(device, m_chunk, module.getAbsoluteAdr(), QBaseIoDefs::TypeUnknown, 0,
+                         writer.size() > 0 ? ParamNgBlock(writer) : ParamNgBlock(moduleStreamed));
     if (moduleLine != NgLineResult::Written) {
         qWarning() << "Failed to serialize MyParamNgForObx";
         return moduleLine != NgLineResult::DeviceFailed;
     }
-    // Reused for every I/O of every module.
-    thread_local MyByteWriter writer;
     const int count = module.getNumberOfIo();
     for (int index = 0; index < count; ++index) {
         const QBaseIo* io = module.getIo(index);
@@ -272,7 +289,7 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
         if (io->getQBaseIoType() == QBaseIoDefs::TypeDummyIo)
             continue;
         QByteArray streamed;
-        if (!ioParamNgBytes(*io, writer, streamed)) {
+        if (!paramNgWriterBytes(*io, writer, streamed)) {
             qWarning().noquote() << "saveObxToDisk" << "Unable to serialize IO param NewGen";
             continue;
         }
@@ -281,7 +298,8 @@ bool MyObxFileWriter::writeParamNgForModule(QIODevice& device, const QBaseModule
         const NgLineResult ioLine =
             typeIndex < 0
                 ? NgLineResult::NotMade
-                : writeParamNgLine(device, module.getAbsoluteAdr(), io->getQBaseIoType(), quint32(typeIndex), bytes);
+                : writeParamNgLine(device, m_chunk, module.getAbsoluteAdr(), io->getQBaseIoType(),
+                                   quint32(typeIndex), bytes);
         if (ioLine != NgLineResult::Written)
             qWarning() << "Failed to serialize MyParamNgForObx of QBaseIo";
         if (ioLine == NgLineResult::DeviceFailed)
@@ -296,7 +314,7 @@ bool MyObxFileWriter::writeParamNgObjects(QIODevice& device)
     if (!m_project.getAmbGroupList().isEmpty()) {
         for (const QAmbScene* scene : m_project.getAllScenes()) {
             if (scene
-                && !writeParamNgObjectBlock(device, *scene, scene->getAbsoluteAdr(),
+                && !writeParamNgObjectBlock(device, m_chunk, *scene, scene->getAbsoluteAdr(),
                                             "Unable to serialize scene param NewGen",
                                             "Failed to serialize MyParamNgForObx of QAmbScene"))
                 return false;
@@ -304,14 +322,15 @@ bool MyObxFileWriter::writeParamNgObjects(QIODevice& device)
     }
     for (const QHorlObj* clock : m_project.getClockList()) {
         if (clock
-            && !writeParamNgObjectBlock(device, *clock, clock->getAbsoluteAdr(),
+            && !writeParamNgObjectBlock(device, m_chunk, *clock, clock->getAbsoluteAdr(),
                                         "Unable to serialize clock param NewGen",
                                         "Failed to serialize MyParamNgForObx of QHorlObj"))
             return false;
     }
     for (const QMemoObj* memo : m_project.getMemoList()) {
         if (memo
-            && !writeParamNgObjectBlock(device, *memo, memo->getAbsoluteAdr(), "Unable to serialize memo param NewGen",
+            && !writeParamNgObjectBlock(device, m_chunk, *memo, memo->getAbsoluteAdr(),
+                                        "Unable to serialize memo param NewGen",
                                         "Failed to serialize MyParamNgForObx of QMemoObj"))
             return false;
     }
@@ -323,7 +342,8 @@ bool MyObxFileWriter::writeParamNgObjects(QIODevice& device)
     for (const unsigned int key : keys) {
         const QZoneObj* zone = zones.value(key);
         if (zone
-            && !writeParamNgObjectBlock(device, *zone, zone->getParamKey(), "Unable to serialize zone param NewGen",
+            && !writeParamNgObjectBlock(device, m_chunk, *zone, zone->getParamKey(),
+                                        "Unable to serialize zone param NewGen",
                                         "Failed to serialize MyParamNgForObx of QZoneObj"))
             return false;
     }

@@ -71,7 +71,7 @@ bool MyObxFileWriter::addParamRecord(ZvTable56 ownerTable, MyZvObject& owner, ch
     Record param{};
     if (!fill(param))
         return false;
-    void* block = qZV2_TableManager::allocateTablePtr(table);
+    void* block = m_tables.newRecord(table);
     if (!block)
         return false;
     std::memcpy(block, &param, qMin(sizeof(Record), size_t(qZV2_TableManager::GetStructSize(table, 0))));

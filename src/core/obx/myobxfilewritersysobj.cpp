@@ -351,7 +351,7 @@ bool MyObxFileWriter::writeCardAccessItems(QIODevice& device)
     for (const QByteArray& key : qAsConst(keys)) {
         const QSharedPointer<MyCardAccessItem> card = cards.value(key);
         const QByteArray line = card ? qtDataLine(QVariant::fromValue(*card)) : QByteArray();
-        if (line.isEmpty() || device.write(line) != line.size()) {
+        if (line.isEmpty() || !putObxBytes(device, line)) {
             qWarning() << "Failed to serialize m_cardAccessItemList";
             return false;
         }
@@ -367,7 +367,7 @@ bool MyObxFileWriter::writeCloudNotifications(QIODevice& device)
     for (auto it = notifications.crbegin(); it != notifications.crend(); ++it) {
         const MyCloudNotificationObj* notification = *it;
         const QByteArray line = notification ? qtDataLine(QVariant::fromValue(*notification)) : QByteArray();
-        if (line.isEmpty() || device.write(line) != line.size()) {
+        if (line.isEmpty() || !putObxBytes(device, line)) {
             qWarning() << "Failed to serialize m_cloudNotifList";
             return false;
         }

@@ -281,8 +281,28 @@ void MyObxManager::updateModuleAddress(quint32 oldAddress, quint32 newAddress)
     }
 }
 
+bool MyObxManager::moduleHashesMatchList() const
+{
+    // Every module under its addresses means no two share one; the sizes
+    // then leave no room for anything else.
+    int locals = 0;
+    for (QBaseModule* module : m_modules) {
+        if (m_moduleHash.value(module->getAbsoluteAdr(), nullptr) != module)
+            return false;
+        if (module->getLocalAdr() != QBaseModule::NoLocalAdr) {
+            if (m_moduleLocalHash.value(module->getLocalAdr(), nullptr) != module)
+                return false;
+            ++locals;
+        }
+    }
+    return m_moduleHash.size() == m_modules.size() && m_moduleLocalHash.size() == locals;
+}
+
 void MyObxManager::reloadModuleHash()
 {
+    // Saving renumbers and reloads each time: most often nothing changed.
+    if (moduleHashesMatchList())
+        return;
     m_moduleHash.clear();
     m_moduleLocalHash.clear();
     for (QBaseModule* module : qAsConst(m_modules))

@@ -151,6 +151,8 @@ public:
     QBaseModule* takeModule(QBaseModule* module);
     QBaseModule* takeModule(const quint32& address);
     void updateModuleAddress(quint32 oldAddress, quint32 newAddress);
+    // Both module hashes as the list gives them (a later module wins an
+    // address); left as they are when they hold that already.
     void reloadModuleHash();
     void fillQBaseModuleInChildList();
     QBaseModule* CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 serial, QVersionNumber version);
@@ -363,6 +365,7 @@ private:
     static bool holdsScreenLayout(const QBaseModule* module);
     void updateMainMaster();
     void insertInModuleHashes(QBaseModule* module);
+    bool moduleHashesMatchList() const;
     MyHorlAstroObj* appendSystemClock(MyZvEnum::ClockType type);
     void dispatchTempProfile(const MyStatusData& status, bool ignoreLedFollower);
     void collectModuleStatus(const MyZvEnum::StatusType& statusType, QBaseModule* module, StatusList& out,

@@ -151,15 +151,22 @@ void encodeZv2HexPart(const quint8* bytes, int count, char* out)
         const __m128i isLetter = _mm_cmpgt_epi8(digits, nine);
         return _mm_add_epi8(_mm_add_epi8(digits, zeroChar), _mm_and_si128(isLetter, letterGap));
     };
-    for (; i + 16 <= count; i += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto sixteen = [&](int at) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
         const __m128i high = _mm_and_si128(_mm_srli_epi16(b, 4), lowNibble);
         const __m128i low = _mm_and_si128(b, lowNibble);
         const __m128i highChars =
             _mm_add_epi8(digitChars(high), _mm_and_si128(_mm_cmpeq_epi8(high, zero), blankGap));
         const __m128i lowChars = digitChars(low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(highChars, lowChars));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(highChars, lowChars));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * at), _mm_unpacklo_epi8(highChars, lowChars));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * at + 16), _mm_unpackhi_epi8(highChars, lowChars));
+    };
+    for (; i + 16 <= count; i += 16)
+        sixteen(i);
+    // The last sixteen again, over digits already written the same.
+    if (i > 0 && i < count) {
+        sixteen(count - 16);
+        return;
     }
 #endif
     static const struct HexPairs
@@ -497,16 +504,34 @@ int qZV2_TableManager::getBestFitSData(int size)
     return -1;
 }
 
-bool qZV2_TableManager::hasList(int table) const
+inline bool qZV2_TableManager::hasList(int table) const
 {
     return zv2Info(table).list;
+}
+
+void* qZV2_TableManager::newRecord(ZvTable56 table)
+{
+    // A table without records refuses it in AddInTable, as before.
+    const Zv2TableInfo& info = zv2Info(table);
+    return info.list ? takeReadRecord(table, info.size) : allocateTablePtr(table);
+}
+
+void qZV2_TableManager::dropRefused(ZvTable56 table, void* record)
+{
+    if (!record)
+        return;
+    const int index = int(table) & 0xFF;
+    if (m_readBlocks && !m_readBlocks[index].blocks.empty() && m_readBlocks[index].owns(record))
+        giveReadRecordBack(index, static_cast<quint8*>(record), zv2Info(table).size);
+    else
+        freeTablePtr(record);
 }
 
 int qZV2_TableManager::AddInTable(const ZvTable56& table, void* record, const unsigned long long& identity)
 {
     if (!hasList(table)) {
         qDebug().noquote() << "[ERROR] AddInTable table not found :" << int(table);
-        freeTablePtr(record);
+        dropRefused(table, record);
         return -1;
     }
     Records& records = m_tables[table];
@@ -515,7 +540,7 @@ int qZV2_TableManager::AddInTable(const ZvTable56& table, void* record, const un
         qDebug().noquote() << "[ERROR] AddInTable record refused, table" << int(table);
         if (record && !m_fullTables.contains(int(table)))
             m_fullTables.append(int(table));
-        freeTablePtr(record);
+        dropRefused(table, record);
         return -1;
     }
     records.append(record);
@@ -557,12 +582,14 @@ void qZV2_TableManager::createBlankItem(const ZvTable56& table)
     AddInTable(table, allocateTablePtr(table), 0);
 }
 
-TIn* qZV2_TableManager::createFromObject(QBaseIo* io, const QTextCodec* codec)
+namespace {
+
+// Used flag, graph, local address, number, images, consumption and name,
+// then the dynamic flag and type, into a zero-filled record.
+TIn* fillZv2IoRecord(TIn* record, QBaseIo* io, const QTextCodec* codec)
 {
-    if (!io)
+    if (!record)
         return nullptr;
-    auto* record = static_cast<TIn*>(allocateTablePtr(MyObxFileTables56::TableInputs));
-    // Used flag, graph, local address, number, images, consumption and name.
     io->fillStructFromObject(record, codec);
     if (io->isDynamicIo())
         record->flags |= 0x01;
@@ -570,11 +597,10 @@ TIn* qZV2_TableManager::createFromObject(QBaseIo* io, const QTextCodec* codec)
     return record;
 }
 
-TModule* qZV2_TableManager::createFromObject(QBaseModule* module, const QTextCodec* codec)
+TModule* fillZv2ModuleRecord(TModule* record, QBaseModule* module, const QTextCodec* codec)
 {
-    if (!module)
+    if (!record)
         return nullptr;
-    auto* record = static_cast<TModule*>(allocateTablePtr(MyObxFileTables56::TableModules));
     record->used = 1;
     record->localAdr = qToLittleEndian<quint16>(module->getLocalAdr());
     record->graph = module->getGraph();
@@ -585,6 +611,37 @@ TModule* qZV2_TableManager::createFromObject(QBaseModule* module, const QTextCod
     record->lastIoSerial = quint8(module->getLastIoSerial() & 0xFF);
     QObxTools::setTextFromQstring(module->getModuleName(), record->name, 0, codec);
     return record;
+}
+
+} // namespace
+
+TIn* qZV2_TableManager::createFromObject(QBaseIo* io, const QTextCodec* codec)
+{
+    if (!io)
+        return nullptr;
+    return fillZv2IoRecord(static_cast<TIn*>(allocateTablePtr(MyObxFileTables56::TableInputs)), io, codec);
+}
+
+TModule* qZV2_TableManager::createFromObject(QBaseModule* module, const QTextCodec* codec)
+{
+    if (!module)
+        return nullptr;
+    return fillZv2ModuleRecord(static_cast<TModule*>(allocateTablePtr(MyObxFileTables56::TableModules)), module,
+                               codec);
+}
+
+TIn* qZV2_TableManager::newRecordFromObject(QBaseIo* io, const QTextCodec* codec)
+{
+    if (!io)
+        return nullptr;
+    return fillZv2IoRecord(static_cast<TIn*>(newRecord(MyObxFileTables56::TableInputs)), io, codec);
+}
+
+TModule* qZV2_TableManager::newRecordFromObject(QBaseModule* module, const QTextCodec* codec)
+{
+    if (!module)
+        return nullptr;
+    return fillZv2ModuleRecord(static_cast<TModule*>(newRecord(MyObxFileTables56::TableModules)), module, codec);
 }
 
 QByteArray qZV2_TableManager::getTextField(unsigned char table, int offset) const
@@ -613,7 +670,26 @@ int qZV2_TableManager::appendRecordLine(ZvTable56 table, int offset, QByteArray&
 {
     if (!hasList(table) || offset < 0 || offset >= m_tables[table].size())
         return 0;
+    const int start = out.size();
+    out.resize(start + recordLineRoom(table));
+    const int length = qMax(0, recordLineInto(table, offset, out.data() + start));
+    out.resize(start + length);
+    return length;
+}
+
+int qZV2_TableManager::recordLineRoom(ZvTable56 table)
+{
+    const Zv2TableInfo& info = zv2Info(table);
+    return info.list ? info.hex * 2 + zv2TextFieldLength(table) : 0;
+}
+
+int qZV2_TableManager::recordLineInto(ZvTable56 table, int offset, char* out) const
+{
+    if (!hasList(table) || offset < 0 || offset >= m_tables[table].size())
+        return -1;
     const auto* bytes = static_cast<const quint8*>(m_tables[table].at(offset));
+    if (!bytes)
+        return -1;
     const int hex = zv2Info(table).hex;
     const int textLength = zv2TextFieldLength(table);
     int text = 0;
@@ -621,13 +697,9 @@ int qZV2_TableManager::appendRecordLine(ZvTable56 table, int offset, QByteArray&
         const void* nul = std::memchr(bytes + hex, '\0', size_t(textLength));
         text = nul ? int(static_cast<const quint8*>(nul) - (bytes + hex)) : textLength;
     }
-    const int start = out.size();
-    const int length = hex * 2 + text;
-    out.resize(start + length);
-    char* line = out.data() + start;
-    encodeZv2HexPart(bytes, hex, line);
-    std::memcpy(line + hex * 2, bytes + hex, size_t(text));
-    return length;
+    encodeZv2HexPart(bytes, hex, out);
+    std::memcpy(out + hex * 2, bytes + hex, size_t(text));
+    return hex * 2 + text;
 }
 
 TIn* qZV2_TableManager::getNextTIn(int* offset, unsigned char mode) const
@@ -1251,10 +1323,69 @@ QPair<unsigned char, unsigned short> qZV2_TableManager::getParamZv2TableOffsetFr
     return m_paramMap.value(identity, qMakePair<unsigned char, unsigned short>(0, 0));
 }
 
+namespace {
+
+inline size_t zv2IoSlotHome(quint64 identity, size_t mask)
+{
+    // Identities differ mostly in their low bits and module bits: spread.
+    return size_t((identity * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+} // namespace
+
+const qZV2_TableManager::IoSlot* qZV2_TableManager::findIoSlot(quint64 identity) const
+{
+    if (m_ioSlots.empty())
+        return nullptr;
+    const size_t mask = m_ioSlots.size() - 1;
+    for (size_t i = zv2IoSlotHome(identity, mask);; i = (i + 1) & mask) {
+        const IoSlot& slot = m_ioSlots[i];
+        if (!slot.used)
+            return nullptr;
+        if (slot.identity == identity)
+            return &slot;
+    }
+}
+
+void qZV2_TableManager::growIoSlots(int count)
+{
+    // At most half full.
+    size_t size = m_ioSlots.empty() ? 64 : m_ioSlots.size();
+    while (size < size_t(count) * 2)
+        size *= 2;
+    if (size == m_ioSlots.size())
+        return;
+    std::vector<IoSlot> old(size);
+    old.swap(m_ioSlots);
+    const size_t mask = size - 1;
+    for (const IoSlot& slot : old) {
+        if (!slot.used)
+            continue;
+        size_t i = zv2IoSlotHome(slot.identity, mask);
+        while (m_ioSlots[i].used)
+            i = (i + 1) & mask;
+        m_ioSlots[i] = slot;
+    }
+}
+
 void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
                                                   const QPair<ZvTable56, unsigned short>& place)
 {
-    m_ioMap.insert(identity, place);
+    if (size_t(m_ioCount + 1) * 2 > m_ioSlots.size())
+        growIoSlots(m_ioCount + 1);
+    const size_t mask = m_ioSlots.size() - 1;
+    size_t i = zv2IoSlotHome(identity, mask);
+    while (m_ioSlots[i].used && m_ioSlots[i].identity != identity)
+        i = (i + 1) & mask;
+    IoSlot& slot = m_ioSlots[i];
+    if (!slot.used) {
+        slot.used = true;
+        slot.identity = identity;
+        ++m_ioCount;
+    }
+    slot.table = quint8(place.first);
+    slot.offset = place.second;
+
     std::vector<IoPlace>& places = m_ioByPlace[int(place.first) & 0xFF];
     const size_t offset = place.second;
     if (offset >= places.size())
@@ -1270,14 +1401,15 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
 
 void qZV2_TableManager::reserveIoPlaces(int count)
 {
-    m_ioMap.reserve(m_ioMap.size() + count);
+    growIoSlots(m_ioCount + count);
 }
 
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
 qZV2_TableManager::getIoZv2TableOffsetFromUsn(const unsigned long& identity) const
 {
-    // QMultiMap::value gives the value inserted last for the key.
-    return m_ioMap.value(identity, qMakePair(ZvTable56(255), static_cast<unsigned short>(0)));
+    const IoSlot* slot = findIoSlot(identity);
+    return slot ? qMakePair(ZvTable56(slot->table), slot->offset)
+                : qMakePair(ZvTable56(255), static_cast<unsigned short>(0));
 }
 
 unsigned long long qZV2_TableManager::getUsnFromParamZv2TableOffset(const unsigned char& table,

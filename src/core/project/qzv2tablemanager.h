@@ -51,8 +51,13 @@ public:
     static void freeTablePtr(void* record);
     static int getBestFitSData(int size);
 
+    // A zero-filled record of the table cut from the manager's blocks, not
+    // allocated alone: only for AddInTable of this manager and the same
+    // table, which takes it back when it refuses it. Null when no memory is
+    // left; for a table without records as allocateTablePtr.
+    void* newRecord(ZvTable56 table);
     // Records. AddInTable takes ownership in every case: a record it cannot
-    // add is freed and -1 returned.
+    // add is freed (a record of newRecord given back) and -1 returned.
     int AddInTable(const ZvTable56& table, void* record, const unsigned long long& identity);
     // The tables that refused a record because their 65,536 offsets were all
     // taken, each once, in the order they filled; emptied with the records.
@@ -62,6 +67,9 @@ public:
     void createBlankItem(const ZvTable56& table);
     static TIn* createFromObject(QBaseIo* io, const QTextCodec* codec);
     static TModule* createFromObject(QBaseModule* module, const QTextCodec* codec);
+    // The same records cut from the manager's blocks (see newRecord).
+    TIn* newRecordFromObject(QBaseIo* io, const QTextCodec* codec);
+    TModule* newRecordFromObject(QBaseModule* module, const QTextCodec* codec);
     QByteArray getTextField(unsigned char table, int offset) const;
     // mode '?' follows the record's next-input index, any other the next record.
     TIn* getNextTIn(int* offset, unsigned char mode) const;
@@ -115,6 +123,11 @@ public:
     QByteArray getRecordLine(ZvTable56 table, int offset) const;
     // The same line put at the end of out; its length (0 when there is none).
     int appendRecordLine(ZvTable56 table, int offset, QByteArray& out) const;
+    // The longest line of a record of the table (0 for a table without).
+    static int recordLineRoom(ZvTable56 table);
+    // The same line written at out, which has recordLineRoom bytes of room;
+    // its length, -1 when there is none.
+    int recordLineInto(ZvTable56 table, int offset, char* out) const;
 
     // QtData, header lines, versions, codecs.
     void AddInQtDataTable(const QVariant& value);
@@ -167,15 +180,28 @@ private:
     QMap<quint64, QPair<unsigned char, unsigned short>> m_paramMap;
     // Reverse indexes: the identities at each place, lowest first.
     QHash<quint32, std::set<quint64>> m_paramByPlace;
-    // An I/O's place as last registered; at each place the lowest identity
-    // ever registered there.
-    QHash<quint64, QPair<ZvTable56, unsigned short>> m_ioMap;
+    // An I/O's place as last registered, by identity: open addressing in a
+    // power-of-two array, no allocation per I/O.
+    struct IoSlot
+    {
+        quint64 identity = 0;
+        quint16 offset = 0;
+        quint8 table = 0;
+        bool used = false;
+    };
+    std::vector<IoSlot> m_ioSlots;
+    int m_ioCount = 0;
+    const IoSlot* findIoSlot(quint64 identity) const;
+    void growIoSlots(int count);
+    // A record of newRecord goes back to its blocks, any other is freed.
+    void dropRefused(ZvTable56 table, void* record);
     struct IoPlace
     {
         quint64 identity = 0;
         bool taken = false;
     };
-    // By table, then by offset.
+    // At each place the lowest identity ever registered there; by table,
+    // then by offset.
     std::vector<IoPlace> m_ioByPlace[256];
     unsigned int m_obxFileVersion = 0;
     QStringList m_appInfo;

@@ -111,6 +111,8 @@ private slots:
     void takeDeParentsBuiltInChildren();
     void takeCleansCustomScreenLayouts();
     void reKeyAndReload();
+    void reloadGivesTheListsHashes_data();
+    void reloadGivesTheListsHashes();
     void fillChildList();
     void childListedByTwoModules();
     void clearKeepsSystemVariables();
@@ -417,6 +419,65 @@ void TestMyObxManager::reKeyAndReload()
     QCOMPARE(project.getModuleFromAddress(quint16(13)), relay);
     QVERIFY(!project.getModuleFromAddress(quint16(12)));
     QCOMPARE(registryFaultObxManager(project), QString());
+}
+
+void TestMyObxManager::reloadGivesTheListsHashes_data()
+{
+    // Changes made to modules behind the registry's back, then a reload:
+    // the hashes hold what the list gives, a later module winning an address,
+    // whether the reload had anything to change or not.
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing changed") << 0;
+    QTest::newRow("local address moved") << 1;
+    QTest::newRow("two modules on one local address") << 2;
+    QTest::newRow("absolute address moved") << 3;
+    QTest::newRow("local address dropped") << 4;
+    QTest::newRow("reloaded twice") << 5;
+}
+
+void TestMyObxManager::reloadGivesTheListsHashes()
+{
+    QFETCH(int, change);
+    MyObxManager project;
+    QList<QBaseModule*> modules;
+    for (quint32 serial = 1; serial <= 4; ++serial) {
+        QBaseModule* module = makeObxManagerModule(6, serial);
+        module->setLocalAdr(quint16(serial + 10));
+        QVERIFY(project.addModule(module));
+        modules.append(module);
+    }
+    project.reloadModuleHash();
+    switch (change) {
+    case 1:
+        modules.at(1)->setLocalAdr(40);
+        break;
+    case 2:
+        modules.at(0)->setLocalAdr(13);
+        break;
+    case 3:
+        modules.at(2)->setModuleAdress(adrObxManager(6, 9));
+        break;
+    case 4:
+        modules.at(3)->setLocalAdr(QBaseModule::NoLocalAdr);
+        break;
+    case 5:
+        project.reloadModuleHash();
+        break;
+    default:
+        break;
+    }
+    project.reloadModuleHash();
+    MyObxManager::ModuleHash expected;
+    MyObxManager::LocalModuleHash expectedLocal;
+    for (QBaseModule* module : project.getModuleList()) {
+        expected.insert(module->getAbsoluteAdr(), module);
+        if (module->getLocalAdr() != QBaseModule::NoLocalAdr)
+            expectedLocal.insert(module->getLocalAdr(), module);
+    }
+    QCOMPARE(project.getModuleHashList(), expected);
+    QCOMPARE(project.getModuleLocaleHashList(), expectedLocal);
+    if (change == 2)
+        QCOMPARE(project.getModuleFromAddress(quint16(13)), modules.at(2));
 }
 
 void TestMyObxManager::fillChildList()

@@ -180,6 +180,11 @@ private slots:
     void refusedLineLeavesNoBytes_data();
     void refusedLineLeavesNoBytes();
     void readAndGivenRecordsTogether();
+    void newRecords_data();
+    void newRecords();
+    void fullTableTakesNewRecordBack();
+    void newRecordOfTableWithoutRecords();
+    void newRecordFromObject();
     void fullTableRefusesReadLines_data();
     void fullTableRefusesReadLines();
     void cameraPasswordNeverLogged();
@@ -194,6 +199,8 @@ private slots:
     void identityMaps();
     void ioPlaceLowestIdentity_data();
     void ioPlaceLowestIdentity();
+    void ioPlacesByIdentity_data();
+    void ioPlacesByIdentity();
     void qtDataAndHeader();
     void versionsAndCodecs();
     void clearListKeeps();
@@ -856,6 +863,134 @@ void TestQZV2TableManager::readAndGivenRecordsTogether()
     QCOMPARE(addBytesZv2(manager, 3, QByteArray(1, 2)), 1);
 }
 
+void TestQZV2TableManager::newRecords_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::newRow("module") << 1;
+    QTest::newRow("input") << 2;
+    QTest::newRow("link") << 3;
+    QTest::newRow("condition") << 4;
+    QTest::newRow("parameter 127") << 45;
+    QTest::newRow("camera") << 54;
+}
+
+void TestQZV2TableManager::newRecords()
+{
+    // Records cut from the manager's blocks: zero-filled, each its own, kept
+    // with records read from lines and given ones, over several clears.
+    QFETCH(int, table);
+    qZV2_TableManager manager;
+    const int size = qZV2_TableManager::GetStructSize(zv2T(table), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5000; ++i) {
+            if (i % 11 == 0) {
+                QCOMPARE(addBytesZv2(manager, table, QByteArray(size, char(i))), i);
+                continue;
+            }
+            auto* record = static_cast<char*>(manager.newRecord(zv2T(table)));
+            QVERIFY(record);
+            if (QByteArray(record, size) != QByteArray(size, '\0'))
+                QFAIL(qPrintable(QStringLiteral("record %1 not zero-filled").arg(i)));
+            std::memset(record, char(i), size_t(size));
+            QCOMPARE(manager.AddInTable(zv2T(table), record, 0), i);
+        }
+        QCOMPARE(manager.GetTableCount(zv2T(table)), 5000);
+        QSet<const void*> places;
+        for (int i = 0; i < 5000; ++i) {
+            if (recordBytesZv2(manager, table, i) != QByteArray(size, char(i)))
+                QFAIL(qPrintable(QStringLiteral("record %1 overwritten").arg(i)));
+            places.insert(manager.getItemInObx(zv2T(table), quint16(i)));
+        }
+        QCOMPARE(places.size(), 5000);
+        manager.clearList();
+        QCOMPARE(manager.GetTableCount(zv2T(table)), 0);
+    }
+    // Some left for the destructor.
+    QCOMPARE(manager.AddInTable(zv2T(table), manager.newRecord(zv2T(table)), 0), 0);
+}
+
+void TestQZV2TableManager::fullTableTakesNewRecordBack()
+{
+    qZV2_TableManager manager;
+    const int size = qZV2_TableManager::GetStructSize(zv2T(4), 0);
+    for (int i = 0; i < 0x10000; ++i) {
+        if (manager.AddInTable(zv2T(4), manager.newRecord(zv2T(4)), 0) != i)
+            QFAIL("a record of a table not yet full refused");
+    }
+    QVERIFY(manager.getFullTables().isEmpty());
+    auto* refused = static_cast<char*>(manager.newRecord(zv2T(4)));
+    QVERIFY(refused);
+    std::memset(refused, 0x5A, size_t(size));
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] AddInTable record refused, table 4");
+    QCOMPARE(manager.AddInTable(zv2T(4), refused, 0), -1);
+    QCOMPARE(manager.getFullTables(), QList<int>{4});
+    QCOMPARE(manager.GetTableCount(zv2T(4)), 0x10000);
+    // Given back, not freed: the next record is the same room, zero-filled.
+    auto* next = static_cast<char*>(manager.newRecord(zv2T(4)));
+    QCOMPARE(static_cast<void*>(next), static_cast<void*>(refused));
+    QCOMPARE(QByteArray(next, size), QByteArray(size, '\0'));
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] AddInTable record refused, table 4");
+    QCOMPARE(manager.AddInTable(zv2T(4), next, 0), -1);
+    // A given record refused is freed as before.
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] AddInTable record refused, table 4");
+    QCOMPARE(manager.AddInTable(zv2T(4), qZV2_TableManager::allocateTablePtr(zv2T(4)), 0), -1);
+    manager.clearList();
+    QCOMPARE(manager.AddInTable(zv2T(4), manager.newRecord(zv2T(4)), 0), 0);
+}
+
+void TestQZV2TableManager::newRecordOfTableWithoutRecords()
+{
+    // As allocateTablePtr: a block AddInTable refuses and frees, or none.
+    qZV2_TableManager manager;
+    void* record = manager.newRecord(zv2T(37));
+    QVERIFY(record);
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] AddInTable table not found : 37");
+    QCOMPARE(manager.AddInTable(zv2T(37), record, 0), -1);
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] GetStructSize table not found: 7");
+    QCOMPARE(manager.newRecord(zv2T(7)), nullptr);
+    QTest::ignoreMessage(QtDebugMsg, "[ERROR] GetStructSize table not found: 128");
+    QCOMPARE(manager.newRecord(zv2T(128)), nullptr);
+    QCOMPARE(manager.GetTableCount(zv2T(37)), 0);
+}
+
+void TestQZV2TableManager::newRecordFromObject()
+{
+    // The same bytes as createFromObject, cut from the manager's blocks.
+    TModule source;
+    std::memset(&source, 0, sizeof(source));
+    source.used = 1;
+    source.localAdr = qToLittleEndian<quint16>(0x0123);
+    source.absoluteAdr = qToLittleEndian<quint32>(0x01000042);
+    source.moduleType = qToLittleEndian<quint16>(1);
+    source.version = qToLittleEndian<quint16>(37);
+    std::strcpy(source.name, "Living");
+    QDummyModule module(&source, nullptr);
+    QDummyIo io(&module, 0x105);
+    io.setImage(0x1234, 0);
+    io.setIsDynamicIo(true);
+    io.setIoName(QStringLiteral("Lamp"));
+
+    qZV2_TableManager manager;
+    TModule* given = qZV2_TableManager::createFromObject(&module, nullptr);
+    TModule* cut = manager.newRecordFromObject(&module, nullptr);
+    QVERIFY(given && cut);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(cut), 84).toHex(),
+             QByteArray(reinterpret_cast<const char*>(given), 84).toHex());
+    qZV2_TableManager::freeTablePtr(given);
+    QCOMPARE(manager.AddInTable(zv2T(1), cut, 0), 0);
+
+    TIn* givenIo = qZV2_TableManager::createFromObject(&io, nullptr);
+    TIn* cutIo = manager.newRecordFromObject(&io, nullptr);
+    QVERIFY(givenIo && cutIo);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(cutIo), 100).toHex(),
+             QByteArray(reinterpret_cast<const char*>(givenIo), 100).toHex());
+    qZV2_TableManager::freeTablePtr(givenIo);
+    QCOMPARE(manager.AddInTable(zv2T(2), cutIo, io.getExtendedAddr()), 0);
+
+    QCOMPARE(manager.newRecordFromObject(static_cast<QBaseIo*>(nullptr), nullptr), nullptr);
+    QCOMPARE(manager.newRecordFromObject(static_cast<QBaseModule*>(nullptr), nullptr), nullptr);
+}
+
 void TestQZV2TableManager::fullTableRefusesReadLines_data()
 {
     QTest::addColumn<QString>("reader"); // empty: the generic conversion
@@ -1201,6 +1336,53 @@ void TestQZV2TableManager::ioPlaceLowestIdentity()
         }
         manager.clearList();
     }
+}
+
+void TestQZV2TableManager::ioPlacesByIdentity_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("a hundred") << 100 << false;
+    QTest::newRow("a hundred reserved") << 100 << true;
+    QTest::newRow("twenty thousand") << 20000 << false;
+    QTest::newRow("twenty thousand reserved") << 20000 << true;
+}
+
+void TestQZV2TableManager::ioPlacesByIdentity()
+{
+    // Identities as I/Os have them (module address high, number low) and
+    // zero; each registered twice, the later place found; others not found.
+    QFETCH(int, count);
+    QFETCH(bool, reserved);
+    qZV2_TableManager manager;
+    if (reserved)
+        manager.reserveIoPlaces(count);
+    const auto identity = [](int i) -> unsigned long {
+        const auto module = 0x01000000ul + static_cast<unsigned long>(i / 16);
+        return i == 0 ? 0ul : module << 32 | static_cast<unsigned long>(i % 16);
+    };
+    const auto place = [](int i, int round) {
+        return qMakePair(zv2T(round == 0 ? 2 : (i % 2 ? 39 : 2)), quint16((i * 7 + round) & 0xFFFF));
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < count; ++i)
+            manager.setIoZv2TableOffsetForUsn(identity(i), place(i, round));
+    }
+    for (int i = 0; i < count; ++i) {
+        if (manager.getIoZv2TableOffsetFromUsn(identity(i)) != place(i, 1))
+            QFAIL(qPrintable(QStringLiteral("identity %1 at the wrong place").arg(i)));
+    }
+    const QPair<Zv2Table, unsigned short> none(zv2T(255), 0);
+    QCOMPARE(manager.getIoZv2TableOffsetFromUsn(identity(count)), none);
+    QCOMPARE(manager.getIoZv2TableOffsetFromUsn(0x02000000ul << 32), none);
+    if (count == 0)
+        QCOMPARE(manager.getIoZv2TableOffsetFromUsn(0), none);
+    // Kept over a clear of the records.
+    manager.clearList();
+    if (count > 0)
+        QCOMPARE(manager.getIoZv2TableOffsetFromUsn(identity(count - 1)), place(count - 1, 1));
 }
 
 void TestQZV2TableManager::qtDataAndHeader()

@@ -1,6 +1,7 @@
 #include "core/modules/bus/qledmodule.h"
 
 #include "core/io/qtorio.h"
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -43,6 +44,12 @@ void QLedModule::serializeParam(QDataStream& stream) const
 {
     stream << ParamVersion;
     MyBaseTorModule::serializeParam(stream);
+}
+
+void QLedModule::serializeParam(MyByteWriter& out) const
+{
+    out << ParamVersion;
+    serializeFamilyParam(out);
 }
 
 void QLedModule::deSerializeParam(QDataStream& stream)

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qmiremodule.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -42,6 +43,12 @@ void QMireModule::serializeParam(QDataStream& stream) const
 {
     stream << ParamVersion;
     MyBaseTorModule::serializeParam(stream);
+}
+
+void QMireModule::serializeParam(MyByteWriter& out) const
+{
+    out << ParamVersion;
+    serializeFamilyParam(out);
 }
 
 void QMireModule::deSerializeParam(QDataStream& stream)

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qquma04module.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -44,6 +45,12 @@ void QQuma04Module::serializeParam(QDataStream& stream) const
 {
     stream << ParamVersion;
     MyBasequma0xModule::serializeParam(stream);
+}
+
+void QQuma04Module::serializeParam(MyByteWriter& out) const
+{
+    out << ParamVersion;
+    serializeFamilyParam(out);
 }
 
 void QQuma04Module::deSerializeParam(QDataStream& stream)

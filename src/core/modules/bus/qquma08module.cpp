@@ -1,5 +1,6 @@
 #include "core/modules/bus/qquma08module.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -44,6 +45,12 @@ void QQuma08Module::serializeParam(QDataStream& stream) const
 {
     stream << ParamVersion;
     MyBasequma0xModule::serializeParam(stream);
+}
+
+void QQuma08Module::serializeParam(MyByteWriter& out) const
+{
+    out << ParamVersion;
+    serializeFamilyParam(out);
 }
 
 void QQuma08Module::deSerializeParam(QDataStream& stream)

@@ -14,6 +14,7 @@ public:
 
     QString getNodeIcon() const override;
     void serializeParam(QDataStream& stream) const override;
+    void serializeParam(MyByteWriter& out) const override;
     void deSerializeParam(QDataStream& stream) override;
     void deSerializeParam(MyByteReader& in) override;
 

@@ -1,5 +1,6 @@
 #include "core/modules/bus/qwikamodule.h"
 
+#include "core/foundation/mybytewriter.h"
 #include "core/modules/mybusmoduletools.h"
 
 #include <QDataStream>
@@ -40,6 +41,12 @@ void QWikaModule::serializeParam(QDataStream& stream) const
 {
     stream << ParamVersion;
     MyBaseTorModule::serializeParam(stream);
+}
+
+void QWikaModule::serializeParam(MyByteWriter& out) const
+{
+    out << ParamVersion;
+    serializeFamilyParam(out);
 }
 
 void QWikaModule::deSerializeParam(QDataStream& stream)

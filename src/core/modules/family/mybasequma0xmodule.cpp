@@ -162,8 +162,7 @@ MyStatusData MyBasequma0xModule::getStatus(const MyZvEnum::StatusType& type) con
 
 void MyBasequma0xModule::serializeParam(QDataStream& stream) const
 {
-    stream << ParamVersion;
-    QBaseModule::serializeParam(stream);
+    serializeFamilyParam(stream);
 }
 
 void MyBasequma0xModule::deSerializeParam(QDataStream& stream)

@@ -139,8 +139,7 @@ MyStatusData MyBaseTorModule::getStatus(const MyZvEnum::StatusType& type) const
 
 void MyBaseTorModule::serializeParam(QDataStream& stream) const
 {
-    stream << ParamVersion;
-    QBaseModule::serializeParam(stream);
+    serializeFamilyParam(stream);
 }
 
 void MyBaseTorModule::deSerializeParam(QDataStream& stream)

@@ -38,6 +38,14 @@ public:
     static constexpr qint32 ParamVersion = 2;
 
 protected:
+    // The family block, for the writers of the models (QDataStream or
+    // MyByteWriter).
+    template <typename Stream>
+    void serializeFamilyParam(Stream& out) const
+    {
+        out << ParamVersion;
+        serializeBaseParam(out);
+    }
     // The family block straight from its bytes, for the readers of the models.
     void deSerializeFamilyParam(MyByteReader& in);
     MyBaseTorModule(const QBaseModuleDefs::ModuleType& type, const TModule* record, const QTextCodec* codec);
