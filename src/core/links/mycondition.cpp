@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -912,6 +913,24 @@ struct ConditionMapCache
 {
     QMutex mutex;
     QHash<int, std::vector<ConditionMapEntry>> byIoType;
+    // Bumped when the maps are dropped: the threads' recent maps are then old.
+    std::atomic<int> generation{0};
+};
+
+// The maps a thread asked for last: every I/O built asks for one, and a
+// project's I/Os come a few types at a time.
+struct RecentConditionMaps
+{
+    static constexpr int Count = 4;
+    struct Recent
+    {
+        int generation = -1;
+        int ioType = 0;
+        std::vector<MyCondition::EnumConditionAction> actions;
+        QHash<QString, MyCondition::EnumConditionAction> map;
+    };
+    Recent entries[Count];
+    int next = 0;
 };
 
 ConditionMapCache& conditionMapCache()
@@ -926,18 +945,38 @@ QHash<QString, MyCondition::EnumConditionAction>
 MyCondition::conditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType)
 {
     ConditionMapCache& cache = conditionMapCache();
-    QMutexLocker lock(&cache.mutex);
-    std::vector<ConditionMapEntry>& entries = cache.byIoType[ioType];
-    for (const ConditionMapEntry& entry : entries) {
-        if (std::equal(entry.actions.begin(), entry.actions.end(), actions.begin(), actions.end()))
+    thread_local RecentConditionMaps recent;
+    const int generation = cache.generation.load(std::memory_order_acquire);
+    for (const RecentConditionMaps::Recent& entry : recent.entries) {
+        if (entry.generation == generation && entry.ioType == ioType
+            && std::equal(entry.actions.begin(), entry.actions.end(), actions.begin(), actions.end()))
             return entry.map;
     }
-    ConditionMapEntry entry;
-    entry.actions.assign(actions.begin(), actions.end());
-    for (const EnumConditionAction action : actions)
-        entry.map.insert(getConditionActionText(action, ioType), action);
-    entries.push_back(entry);
-    return entry.map;
+    QHash<QString, EnumConditionAction> map;
+    {
+        QMutexLocker lock(&cache.mutex);
+        std::vector<ConditionMapEntry>& entries = cache.byIoType[ioType];
+        const auto found = std::find_if(entries.begin(), entries.end(), [&actions](const ConditionMapEntry& entry) {
+            return std::equal(entry.actions.begin(), entry.actions.end(), actions.begin(), actions.end());
+        });
+        if (found != entries.end()) {
+            map = found->map;
+        } else {
+            ConditionMapEntry entry;
+            entry.actions.assign(actions.begin(), actions.end());
+            for (const EnumConditionAction action : actions)
+                entry.map.insert(getConditionActionText(action, ioType), action);
+            entries.push_back(entry);
+            map = entry.map;
+        }
+    }
+    RecentConditionMaps::Recent& kept = recent.entries[recent.next];
+    recent.next = (recent.next + 1) % RecentConditionMaps::Count;
+    kept.generation = generation;
+    kept.ioType = ioType;
+    kept.actions.assign(actions.begin(), actions.end());
+    kept.map = map;
+    return map;
 }
 
 void MyCondition::languageChanged()
@@ -945,6 +984,7 @@ void MyCondition::languageChanged()
     ConditionMapCache& cache = conditionMapCache();
     QMutexLocker lock(&cache.mutex);
     cache.byIoType.clear();
+    cache.generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 QString MyCondition::getConditionActionText(EnumConditionAction action, int ioType)

@@ -642,9 +642,29 @@ bool MyObxFileReader::readOpeningParamNgLine(const QByteArray& text)
     return true;
 }
 
+namespace {
+
+// The line without the blanks trimmed() drops at its ends, over the line's
+// own bytes: nothing copied. Valid while line is.
+QByteArray obxReaderTrimmedView(const QByteArray& line)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* begin = line.constData();
+    const char* end = begin + line.size();
+    while (begin < end && blank(*begin))
+        ++begin;
+    while (end > begin && blank(end[-1]))
+        --end;
+    if (begin == line.constData() && end == begin + line.size())
+        return line;
+    return QByteArray::fromRawData(begin, int(end - begin));
+}
+
+} // namespace
+
 void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
 {
-    const QByteArray text = line.trimmed();
+    const QByteArray text = obxReaderTrimmedView(line);
     if (m_opening && !paramGlobalOnly && readOpeningParamNgLine(text))
         return;
     QByteArray& raw = obxReaderQtDataBytes();

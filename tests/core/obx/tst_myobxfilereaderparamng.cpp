@@ -560,6 +560,14 @@ void TestMyObxFileReaderParamNg::blockLinesOfAFile_data()
         << paramNgLine(paramNgRecord(RelaysAParamNg, 0, 0, plain + QByteArray(600 * 1024, '\0'))) + good << false
         << QString() << 0 << 0;
     QTest::newRow("upper-case digits") << good.toUpper() << true << QString() << 0 << 0;
+    // Blanks at a line's ends are not part of it; blanks inside are.
+    const QByteArray goodDigits = good.trimmed();
+    QTest::newRow("blanks around a block") << " \t" + goodDigits + " \t\v\f\r\n" << true << QString() << 0 << 0;
+    QTest::newRow("blanks around blocks, earliest wins")
+        << "  " + paramNgLine(plainBlock).trimmed() + "\t\r\n" + goodDigits + "   \r\n" << false << QString() << 0 << 0;
+    QTest::newRow("blank inside a block")
+        << goodDigits.left(40) + " " + goodDigits.mid(40) + "\r\n" + paramNgLine(plainBlock) << true << QString()
+        << 0 << 0;
     QTest::newRow("damaged between I/O blocks")
         << paramNgLine(ioBlock(QStringLiteral("first"))) + badIoType + paramNgLine(ioBlock(QStringLiteral("second")))
         << false << QStringLiteral("first") << 1 << 2;
