@@ -100,16 +100,8 @@ namespace {
 // The bytes of a block: a length checked against what is left, then the
 // bytes, copied into a byte array or pointed at. A null array has no bytes
 // to point at: its view is null.
-bool takeBytesMyParamNgForObx(QDataStream& in, int length, QByteArray& bytes)
-{
-    QByteArray read(length, Qt::Uninitialized);
-    if (length > 0 && in.readRawData(read.data(), length) != length)
-        return false;
-    bytes.swap(read);
-    return true;
-}
-
-bool takeBytesMyParamNgForObx(MyByteReader& in, int length, QByteArray& bytes)
+template <typename In>
+bool takeBytesMyParamNgForObx(In& in, int length, QByteArray& bytes)
 {
     QByteArray read(length, Qt::Uninitialized);
     if (length > 0 && in.readRawData(read.data(), length) != length)
