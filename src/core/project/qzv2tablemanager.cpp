@@ -1323,68 +1323,10 @@ QPair<unsigned char, unsigned short> qZV2_TableManager::getParamZv2TableOffsetFr
     return m_paramMap.value(identity, qMakePair<unsigned char, unsigned short>(0, 0));
 }
 
-namespace {
-
-inline size_t zv2IoSlotHome(quint64 identity, size_t mask)
-{
-    // Identities differ mostly in their low bits and module bits: spread.
-    return size_t((identity * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-
-} // namespace
-
-const qZV2_TableManager::IoSlot* qZV2_TableManager::findIoSlot(quint64 identity) const
-{
-    if (m_ioSlots.empty())
-        return nullptr;
-    const size_t mask = m_ioSlots.size() - 1;
-    for (size_t i = zv2IoSlotHome(identity, mask);; i = (i + 1) & mask) {
-        const IoSlot& slot = m_ioSlots[i];
-        if (!slot.used)
-            return nullptr;
-        if (slot.identity == identity)
-            return &slot;
-    }
-}
-
-void qZV2_TableManager::growIoSlots(int count)
-{
-    // At most half full.
-    size_t size = m_ioSlots.empty() ? 64 : m_ioSlots.size();
-    while (size < size_t(count) * 2)
-        size *= 2;
-    if (size == m_ioSlots.size())
-        return;
-    std::vector<IoSlot> old(size);
-    old.swap(m_ioSlots);
-    const size_t mask = size - 1;
-    for (const IoSlot& slot : old) {
-        if (!slot.used)
-            continue;
-        size_t i = zv2IoSlotHome(slot.identity, mask);
-        while (m_ioSlots[i].used)
-            i = (i + 1) & mask;
-        m_ioSlots[i] = slot;
-    }
-}
-
 void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
                                                   const QPair<ZvTable56, unsigned short>& place)
 {
-    if (size_t(m_ioCount + 1) * 2 > m_ioSlots.size())
-        growIoSlots(m_ioCount + 1);
-    const size_t mask = m_ioSlots.size() - 1;
-    size_t i = zv2IoSlotHome(identity, mask);
-    while (m_ioSlots[i].used && m_ioSlots[i].identity != identity)
-        i = (i + 1) & mask;
-    IoSlot& slot = m_ioSlots[i];
-    if (!slot.used) {
-        slot.used = true;
-        slot.identity = identity;
-        ++m_ioCount;
-    }
-    slot.table = quint8(place.first);
-    slot.offset = place.second;
+    m_ioSlots.insert(identity, IoSlot{place.second, quint8(place.first)});
 
     std::vector<IoPlace>& places = m_ioByPlace[int(place.first) & 0xFF];
     const size_t offset = place.second;
@@ -1401,13 +1343,13 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
 
 void qZV2_TableManager::reserveIoPlaces(int count)
 {
-    growIoSlots(m_ioCount + count);
+    m_ioSlots.reserve(m_ioSlots.size() + count);
 }
 
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
 qZV2_TableManager::getIoZv2TableOffsetFromUsn(const unsigned long& identity) const
 {
-    const IoSlot* slot = findIoSlot(identity);
+    const IoSlot* slot = m_ioSlots.find(identity);
     return slot ? qMakePair(ZvTable56(slot->table), slot->offset)
                 : qMakePair(ZvTable56(255), static_cast<unsigned short>(0));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/myflataddressmap.h"
 #include "core/project/masterrecords.h"
 
 #include <QByteArray>
@@ -180,19 +181,13 @@ private:
     QMap<quint64, QPair<unsigned char, unsigned short>> m_paramMap;
     // Reverse indexes: the identities at each place, lowest first.
     QHash<quint32, std::set<quint64>> m_paramByPlace;
-    // An I/O's place as last registered, by identity: open addressing in a
-    // power-of-two array, no allocation per I/O.
+    // An I/O's place as last registered, by identity: no allocation per I/O.
     struct IoSlot
     {
-        quint64 identity = 0;
         quint16 offset = 0;
         quint8 table = 0;
-        bool used = false;
     };
-    std::vector<IoSlot> m_ioSlots;
-    int m_ioCount = 0;
-    const IoSlot* findIoSlot(quint64 identity) const;
-    void growIoSlots(int count);
+    MyFlatAddressMap<IoSlot> m_ioSlots;
     // A record of newRecord goes back to its blocks, any other is freed.
     void dropRefused(ZvTable56 table, void* record);
     struct IoPlace
