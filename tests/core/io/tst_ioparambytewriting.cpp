@@ -35,6 +35,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testparamblockbytes.h"
 
 #include <QtTest>
 
@@ -131,22 +132,6 @@ void configureIoParamByteWriting(QBaseIo& io, int settings)
     }
 }
 
-QByteArray streamedIoParamByteWriting(const QBaseIo& io)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    MyParamNgForObx::prepareBlockStream(out);
-    io.serializeParam(out);
-    return bytes;
-}
-
-QByteArray writtenIoParamByteWriting(const QBaseIo& io)
-{
-    MyByteWriter out;
-    io.serializeParam(out);
-    return out.status() == QDataStream::Ok ? out.bytes() : QByteArray("failed");
-}
-
 } // namespace
 
 class TestIoParamByteWriting : public QObject
@@ -179,9 +164,9 @@ void TestIoParamByteWriting::writesAsTheStream()
     QFETCH(int, settings);
     std::unique_ptr<QBaseIo> io = kindsIoParamByteWriting().at(kind).second();
     configureIoParamByteWriting(*io, settings);
-    const QByteArray expected = streamedIoParamByteWriting(*io);
+    const QByteArray expected = TestParamBlockBytes::streamed(*io);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(writtenIoParamByteWriting(*io).toHex(), expected.toHex());
+    QCOMPARE(TestParamBlockBytes::written(*io).toHex(), expected.toHex());
 }
 
 void TestIoParamByteWriting::everyModuleIoWritesAsTheStream_data()
@@ -211,8 +196,8 @@ void TestIoParamByteWriting::everyModuleIoWritesAsTheStream()
                 continue;
             if (configured)
                 configureIoParamByteWriting(*io, SettingsAccented);
-            const QByteArray expected = streamedIoParamByteWriting(*io);
-            const QByteArray written = writtenIoParamByteWriting(*io);
+            const QByteArray expected = TestParamBlockBytes::streamed(*io);
+            const QByteArray written = TestParamBlockBytes::written(*io);
             if (written != expected)
                 qWarning() << "module type" << type << "I/O" << index << "type" << int(io->getQBaseIoType());
             QCOMPARE(written.toHex(), expected.toHex());

@@ -11,6 +11,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testparamblockbytes.h"
 
 #include <QDataStream>
 #include <QtTest>
@@ -63,22 +64,6 @@ void configureModuleByteWriting(QBaseModule& module, quint32 parent, const QList
     module.QBaseModule::deSerializeParam(in);
 }
 
-QByteArray streamedModuleByteWriting(const QBaseModule& module)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    MyParamNgForObx::prepareBlockStream(out);
-    module.serializeParam(out);
-    return bytes;
-}
-
-QByteArray writtenModuleByteWriting(const QBaseModule& module)
-{
-    MyByteWriter out;
-    module.serializeParam(out);
-    return out.status() == QDataStream::Ok ? out.bytes() : QByteArray("failed");
-}
-
 } // namespace
 
 // Module parameter blocks written straight to bytes give the stream's bytes.
@@ -121,9 +106,9 @@ void TestModuleParamByteWriting::writesAsTheStream()
     std::unique_ptr<QBaseModule> module(kindsModuleByteWriting().at(kind).second());
     configureModuleByteWriting(*module, parent, children, builtIn);
     QCOMPARE(module->getChildModules().size(), children.size());
-    const QByteArray expected = streamedModuleByteWriting(*module);
+    const QByteArray expected = TestParamBlockBytes::streamed(*module);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(writtenModuleByteWriting(*module).toHex(), expected.toHex());
+    QCOMPARE(TestParamBlockBytes::written(*module).toHex(), expected.toHex());
 }
 
 // Every module type, whichever class writes its block: a class below one
@@ -143,8 +128,8 @@ void TestModuleParamByteWriting::everyModuleWritesAsTheStream()
             if (configured)
                 configureModuleByteWriting(*module, adrModuleByteWriting(DefsModuleByteWriting::XJERV04, 3),
                                            {adrModuleByteWriting(DefsModuleByteWriting::XQUMA04, 4)}, true);
-            const QByteArray expected = streamedModuleByteWriting(*module);
-            const QByteArray written = writtenModuleByteWriting(*module);
+            const QByteArray expected = TestParamBlockBytes::streamed(*module);
+            const QByteArray written = TestParamBlockBytes::written(*module);
             if (written != expected)
                 qWarning() << "module type" << type << (configured ? "configured" : "new");
             QCOMPARE(written.toHex(), expected.toHex());
