@@ -8,6 +8,7 @@
 #include "core/modules/qbasemodule.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testparamblockbytes.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -109,20 +110,7 @@ QByteArray writtenModuleParamBlock(const ModuleMaker& make)
     }
     MyByteReader in(base);
     source->QBaseModule::deSerializeParam(in);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    source->serializeParam(out);
-    return bytes;
-}
-
-QByteArray int32sModuleParamReader(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    for (qint32 value : values)
-        out << value;
-    return bytes;
+    return TestParamBlockBytes::streamed(*source);
 }
 
 } // namespace
@@ -161,23 +149,23 @@ void TestModuleParamReader::sameAsStream_data()
             QTest::addRow("%s cut to %d", model.first, length) << model.second << whole.left(length);
         // Older writers: the base block alone, or the family's block without the model's.
         QTest::addRow("%s base block only", model.first)
-            << model.second << int32sModuleParamReader({1, 0x54000002, 0, 0}).left(13);
-        QTest::addRow("%s empty base block", model.first) << model.second << int32sModuleParamReader({0});
+            << model.second << TestParamBlockBytes::int32s({1, 0x54000002, 0, 0}).left(13);
+        QTest::addRow("%s empty base block", model.first) << model.second << TestParamBlockBytes::int32s({0});
         QTest::addRow("%s model block over an older family block", model.first)
-            << model.second << int32sModuleParamReader({2, 1, 0x54000002, 0}) + QByteArray(1, '\0');
+            << model.second << TestParamBlockBytes::int32s({2, 1, 0x54000002, 0}) + QByteArray(1, '\0');
         QTest::addRow("%s unknown model version", model.first)
-            << model.second << int32sModuleParamReader({3, 2, 1, 0x54000002, 0}) + QByteArray(1, '\0');
+            << model.second << TestParamBlockBytes::int32s({3, 2, 1, 0x54000002, 0}) + QByteArray(1, '\0');
         QTest::addRow("%s unknown family version", model.first)
-            << model.second << int32sModuleParamReader({2, 5, 1, 0x54000002, 0}) + QByteArray(1, '\0');
-        QTest::addRow("%s negative version", model.first) << model.second << int32sModuleParamReader({-1, 2});
+            << model.second << TestParamBlockBytes::int32s({2, 5, 1, 0x54000002, 0}) + QByteArray(1, '\0');
+        QTest::addRow("%s negative version", model.first) << model.second << TestParamBlockBytes::int32s({-1, 2});
         QTest::addRow("%s unknown base version", model.first)
-            << model.second << int32sModuleParamReader({2, 2, 4, 0x54000002, 0});
+            << model.second << TestParamBlockBytes::int32s({2, 2, 4, 0x54000002, 0});
         QTest::addRow("%s many children cut", model.first)
-            << model.second << int32sModuleParamReader({2, 2, 1, 0x54000002, 0x7FFFFFFF, 0x09000001});
+            << model.second << TestParamBlockBytes::int32s({2, 2, 1, 0x54000002, 0x7FFFFFFF, 0x09000001});
         // A master's list: the stream takes the addresses whole in one go.
-        QByteArray listed = int32sModuleParamReader({2, 2, 1, 0x54000002, 300});
+        QByteArray listed = TestParamBlockBytes::int32s({2, 2, 1, 0x54000002, 300});
         for (qint32 k = 0; k < 300; ++k)
-            listed += int32sModuleParamReader({qint32(adrModuleParamReader(Defs::XQUMA04, quint32(k + 1)))});
+            listed += TestParamBlockBytes::int32s({qint32(adrModuleParamReader(Defs::XQUMA04, quint32(k + 1)))});
         QTest::addRow("%s 300 children", model.first) << model.second << listed + QByteArray(1, '\1');
         QTest::addRow("%s 300 children, flag missing", model.first) << model.second << listed;
         QTest::addRow("%s 300 children, last one cut", model.first) << model.second << listed.left(listed.size() - 2);

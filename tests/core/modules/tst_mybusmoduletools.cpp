@@ -2,6 +2,7 @@
 
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testparamblockbytes.h"
 #include "testmodule.h"
 
 #include <QBuffer>
@@ -28,20 +29,6 @@ private slots:
     void numberedIoNames();
 };
 
-namespace {
-
-// The values as a parameter block's stream writes them.
-QByteArray paramBlockMyBusModuleTools(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    for (qint32 value : values)
-        out << value;
-    return bytes;
-}
-
-} // namespace
-
 void TestMyBusModuleTools::paramBlockFrame_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -50,7 +37,7 @@ void TestMyBusModuleTools::paramBlockFrame_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("warning");
 
-    const auto block = paramBlockMyBusModuleTools;
+    const auto block = TestParamBlockBytes::int32s;
     const int ok = QDataStream::Ok;
     QTest::newRow("own version 2") << block({2, 9}) << int(MyBusModuleTools::ParamBlockOwn) << qint64(4) << ok
                                    << QString();
@@ -105,7 +92,7 @@ void TestMyBusModuleTools::oneVersionBlockAsList_data()
     QTest::addColumn<int>("ownVersion");
     QTest::addColumn<uint>("lastOldVersion");
 
-    const auto block = paramBlockMyBusModuleTools;
+    const auto block = TestParamBlockBytes::int32s;
     QTest::newRow("own") << block({2, 9}) << 2 << 1u;
     QTest::newRow("old 1") << block({1, 9}) << 2 << 1u;
     QTest::newRow("old 0") << block({0}) << 2 << 1u;

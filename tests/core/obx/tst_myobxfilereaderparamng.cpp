@@ -9,6 +9,7 @@
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testparamblockbytes.h"
 #include "support/testobxproject.h"
 
 #include <QBuffer>
@@ -46,11 +47,7 @@ QList<MyParamNgForObx> paramNgLinesRead(const QByteArray& written)
 
 QByteArray paramNgBlockOf(const QBaseModule& module)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    module.serializeParam(out);
-    return bytes;
+    return TestParamBlockBytes::streamed(module);
 }
 
 MyParamNgForObx paramNgRecord(quint32 address, int typeIo = 0, quint32 offset = 0,
@@ -296,12 +293,7 @@ void TestMyObxFileReaderParamNg::loadersSplitModulesAndIos()
     sourceA->addChildModule(source.getModuleFromAddress(RelaysBParamNg));
     QBaseIo* sourceIo = sourceA->getIo(QBaseIoDefs::TypeTorIo, 1);
     sourceIo->setImageXolm05(QStringLiteral("lamp"), QBaseIo::ImageXolm05);
-    QByteArray ioBytes;
-    {
-        QDataStream out(&ioBytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
-        sourceIo->serializeParam(out);
-    }
+    const QByteArray ioBytes = TestParamBlockBytes::streamed(*sourceIo);
 
     MyObxManager project;
     buildParamNgProject(project);
@@ -513,11 +505,7 @@ void TestMyObxFileReaderParamNg::blockLinesOfAFile_data()
     const auto ioBlock = [&source](const QString& image) {
         QBaseIo* io = source.getModuleFromAddress(RelaysAParamNg)->getIo(QBaseIoDefs::TypeTorIo, 0);
         io->setImageXolm05(image, QBaseIo::ImageXolm05);
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
-        io->serializeParam(out);
-        return paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 0, bytes);
+        return paramNgRecord(RelaysAParamNg, QBaseIoDefs::TypeTorIo, 0, TestParamBlockBytes::streamed(*io));
     };
     const MyParamNgForObx builtInBlock = paramNgRecord(RelaysAParamNg, 0, 0, builtIn);
     const MyParamNgForObx plainBlock = paramNgRecord(RelaysAParamNg, 0, 0, plain);
@@ -620,12 +608,7 @@ void TestMyObxFileReaderParamNg::runsOfBlocksOfOneAddress()
     buildParamNgProject(source);
     QBaseIo* sourceIo = source.getModuleFromAddress(RelaysAParamNg)->getIo(QBaseIoDefs::TypeTorIo, 2);
     sourceIo->setImageXolm05(QStringLiteral("run"), QBaseIo::ImageXolm05);
-    QByteArray ioBytes;
-    {
-        QDataStream out(&ioBytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
-        sourceIo->serializeParam(out);
-    }
+    const QByteArray ioBytes = TestParamBlockBytes::streamed(*sourceIo);
 
     MyObxManager project;
     buildParamNgProject(project);
