@@ -61,40 +61,6 @@ bool MyParamNgForObx::isTypeIoValue(qint32 value)
     return value >= 0 && value < 256 ? values.small[value] : values.others.contains(value);
 }
 
-bool MyParamNgForObx::readParamNgBytes(QDataStream& in, QByteArray& bytes)
-{
-    return readParamNgBytesOf(in, bytes);
-}
-
-bool MyParamNgForObx::readParamNgBytes(MyByteReader& in, QByteArray& bytes)
-{
-    return readParamNgBytesOf(in, bytes);
-}
-
-template <typename Stream>
-bool MyParamNgForObx::readParamNgBytesOf(Stream& in, QByteArray& bytes)
-{
-    quint32 length = 0;
-    in >> length;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (length == 0xFFFFFFFFu) {
-        bytes = QByteArray();
-        return true;
-    }
-    if (qint64(length) > MyStreamTools::bytesLeft(in)) {
-        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-        return false;
-    }
-    QByteArray read(int(length), Qt::Uninitialized);
-    if (length > 0 && in.readRawData(read.data(), int(length)) != int(length)) {
-        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-        return false;
-    }
-    bytes.swap(read);
-    return true;
-}
-
 namespace {
 
 // The bytes of a block: a length checked against what is left, then the
@@ -128,7 +94,36 @@ void setNullMyParamNgForObx(MyParamNgForObx::View& view)
     view.size = 0;
 }
 
+// The framework's byte-array form: a length, all ones for a null array, then
+// the bytes. A length past what is left fails the stream, bytes untouched.
+template <typename Stream, typename Bytes>
+void takeFrameworkBytesMyParamNgForObx(Stream& in, Bytes& bytes)
+{
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (length == 0xFFFFFFFFu)
+        setNullMyParamNgForObx(bytes);
+    else if (qint64(length) > MyStreamTools::bytesLeft(in))
+        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+    else if (!takeBytesMyParamNgForObx(in, int(length), bytes))
+        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+}
+
 } // namespace
+
+bool MyParamNgForObx::readParamNgBytes(QDataStream& in, QByteArray& bytes)
+{
+    takeFrameworkBytesMyParamNgForObx(in, bytes);
+    return in.status() == QDataStream::Ok;
+}
+
+bool MyParamNgForObx::readParamNgBytes(MyByteReader& in, QByteArray& bytes)
+{
+    takeFrameworkBytesMyParamNgForObx(in, bytes);
+    return in.status() == QDataStream::Ok;
+}
 
 void MyParamNgForObx::serialize(QDataStream& out) const
 {
@@ -189,17 +184,7 @@ bool MyParamNgForObx::readBlock(Stream& in, quint32& moduleAdr, QBaseIoDefs::Typ
     qint32 offset = 0;
     in >> address >> type >> offset;
     if (version == 1) {
-        // The framework's byte-array form: all ones for a null array.
-        quint32 length = 0;
-        in >> length;
-        if (in.status() == QDataStream::Ok) {
-            if (length == 0xFFFFFFFFu)
-                setNullMyParamNgForObx(bytes);
-            else if (qint64(length) > MyStreamTools::bytesLeft(in))
-                MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-            else if (!takeBytesMyParamNgForObx(in, int(length), bytes))
-                MyStreamTools::fail(in, QDataStream::ReadPastEnd);
-        }
+        takeFrameworkBytesMyParamNgForObx(in, bytes);
     } else {
         // Version 2: a plain length, then the bytes. The length is checked
         // against what is left before anything is sized.

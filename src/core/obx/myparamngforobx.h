@@ -82,8 +82,6 @@ public:
     static bool readParamNgBytes(MyByteReader& in, QByteArray& bytes);
 
 private:
-    template <typename Stream>
-    static bool readParamNgBytesOf(Stream& in, QByteArray& bytes);
     // Reads a block into its numbers and its bytes, a QByteArray or a View.
     template <typename Stream, typename Bytes>
     static bool readBlock(Stream& in, quint32& moduleAdr, QBaseIoDefs::TypeIo& typeIo, quint32& offsetIo,
