@@ -20,6 +20,7 @@
 #include "core/obx/myparamngforobx.h"
 #include "support/testloglines.h"
 #include "support/testmain.h"
+#include "support/testparamblockbytes.h"
 #include "support/teststreams.h"
 
 #include <QtTest>
@@ -101,15 +102,6 @@ void configureIoParamByteReading(QBaseIo& io)
     io.setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
-QByteArray paramBlockIoParamByteReading(const QBaseIo& io)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    MyParamNgForObx::prepareBlockStream(out);
-    io.serializeParam(out);
-    return bytes;
-}
-
 // What reading a block left: the status, the bytes taken, the log lines and
 // the I/O's own block written again.
 struct OutcomeIoParamByteReading
@@ -147,7 +139,7 @@ OutcomeIoParamByteReading readIoParamByteReading(int kind, Stream& in)
     }
     outcome.status = in.status();
     outcome.taken = positionIoParamByteReading(in);
-    outcome.state = paramBlockIoParamByteReading(*io);
+    outcome.state = TestParamBlockBytes::streamed(*io);
     return outcome;
 }
 
@@ -200,9 +192,9 @@ void TestIoParamByteReading::readsAsTheStream_data()
     };
     for (const auto& kind : kinds) {
         std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind.second);
-        QTest::addRow("%s new", kind.first) << kind.second << paramBlockIoParamByteReading(*io);
+        QTest::addRow("%s new", kind.first) << kind.second << TestParamBlockBytes::streamed(*io);
         configureIoParamByteReading(*io);
-        QTest::addRow("%s configured", kind.first) << kind.second << paramBlockIoParamByteReading(*io);
+        QTest::addRow("%s configured", kind.first) << kind.second << TestParamBlockBytes::streamed(*io);
     }
 
     // The base block's older forms, behind an input's version: 1 (voice control
@@ -261,7 +253,7 @@ void TestIoParamByteReading::readsWholeBlocks()
     QFETCH(int, kind);
     std::unique_ptr<QBaseIo> source = makeIoParamByteReading(kind);
     configureIoParamByteReading(*source);
-    const QByteArray block = paramBlockIoParamByteReading(*source);
+    const QByteArray block = TestParamBlockBytes::streamed(*source);
 
     std::unique_ptr<QBaseIo> target = makeIoParamByteReading(kind);
     MyByteReader in(block);
@@ -270,7 +262,7 @@ void TestIoParamByteReading::readsWholeBlocks()
     QVERIFY(in.atEnd());
     QCOMPARE(target->getParamVoiceControl().getFriendlyName(), QStringLiteral("Hall \u00e9"));
     QCOMPARE(target->getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("ab"));
-    QCOMPARE(paramBlockIoParamByteReading(*target), block);
+    QCOMPARE(TestParamBlockBytes::streamed(*target), block);
 }
 
 AMBERVAULT_TEST_APPLESS(TestIoParamByteReading)
