@@ -355,15 +355,22 @@ bool MyObxFileReader::createFollowersObject()
             return;
         }
     };
-    // The follower recorded at (table, index): null, after the messages,
-    // when the object map has nothing there or no I/O.
-    const auto followerAt = [this, &asIo](ZvTable56 table, int index, const SVarV4* variable) -> QBaseIo* {
+    // The object recorded at (table, index): null, after the message, when
+    // the object map has nothing there.
+    const auto objectAt = [this](ZvTable56 table, int index) -> MyZvObject* {
         const quint64 address = m_tables.getUsnFromIoZv2TableOffset(table, static_cast<unsigned short>(index));
         MyZvObject* object = address != 0 ? m_objectMap.value(address, nullptr) : nullptr;
-        if (!object) {
+        if (!object)
             qWarning().noquote() << "Error : USN not found for ZV2 Offset" << sysObjPlaceText(table, index);
+        return object;
+    };
+    // The follower recorded at (table, index): null, after the messages,
+    // when the object map has nothing there or no I/O.
+    const auto followerAt = [&objectAt, this, &asIo](ZvTable56 table, int index,
+                                                     const SVarV4* variable) -> QBaseIo* {
+        MyZvObject* object = objectAt(table, index);
+        if (!object)
             return nullptr;
-        }
         auto* io = asIo.cast(object);
         if (!io && variable && table == TableVariable) {
             qDebug() << "Followed QVarObj of"
@@ -379,7 +386,13 @@ bool MyObxFileReader::createFollowersObject()
         const auto* record = sysObjRecordAt<TIn>(m_tables, TableInputs, index);
         if (!record || record->used == 0)
             continue;
-        if (QBaseIo* follower = followerAt(TableInputs, index, nullptr))
+        // An I/O that follows nothing is only looked for: an object of
+        // another kind there would be passed over without a word anyway,
+        // and most I/Os follow nothing.
+        MyZvObject* object = objectAt(TableInputs, index);
+        if (!object || record->followTable == 0)
+            continue;
+        if (QBaseIo* follower = asIo.cast(object))
             applyFollow(*follower, record->followTable, qFromLittleEndian<quint16>(record->followOffset), index);
     }
     for (ZvTable56 table : {TableVariable, TableVariableSysteme}) {
