@@ -44,7 +44,7 @@ constexpr int MasterCount = 8;
 constexpr int RelayModuleCount = 500;
 constexpr int InputModuleCount = 1500;
 constexpr int LinkCount = 20000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 int g_droppedMessagesProjectFile = 0;
 

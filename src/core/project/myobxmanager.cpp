@@ -15,6 +15,7 @@
 #include "core/objects/qsun.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/project/qobxtools.h"
 
 #include <QDebug>
 #include <QTextCodec>
@@ -75,7 +76,7 @@ MyObxManager::MyObxManager(QObject* parent)
     : QObject(parent)
     , m_version(QVersionNumber::fromString(QLatin1String(ObxManagerDetail::ManagerVersionText)))
     , m_obxModule(MyObxModule::ProjectAddress, QVersionNumber(1))
-    , m_sDataCodec(QTextCodec::codecForName("Windows-1252"))
+    , m_sDataCodec(QObxTools::defaultCodec())
 {
     registerMetaType();
     m_houseLayoutName = QObject::tr("House");

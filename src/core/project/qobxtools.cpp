@@ -356,9 +356,10 @@ constexpr int ObxMd5ChunkSize = 64 * 1024;
 
 } // namespace
 
-const QTextCodec* QObxTools::defaultCodec()
+QTextCodec* QObxTools::defaultCodec()
 {
-    static const QTextCodec* codec = QTextCodec::codecForName("Windows-1252");
+    // Found once: the framework looks a name up anew at every call.
+    static QTextCodec* const codec = QTextCodec::codecForName("Windows-1252");
     return codec;
 }
 

@@ -18,7 +18,7 @@ public:
     QObxTools() = delete;
 
     // The code page of master-table texts when the project names none.
-    static const QTextCodec* defaultCodec();
+    static QTextCodec* defaultCodec();
 
     // Writes text into a fixed field of len bytes (63 when len is 0), always
     // ending with a NUL: at most len - 1 bytes of text, never cut inside a

@@ -418,8 +418,8 @@ struct qZV2_TableManager::ReadRecordBlocks
 };
 
 qZV2_TableManager::qZV2_TableManager()
-    : m_mainCodec(QTextCodec::codecForName("Windows-1252"))
-    , m_sDataCodec(QTextCodec::codecForName("Windows-1252"))
+    : m_mainCodec(QObxTools::defaultCodec())
+    , m_sDataCodec(QObxTools::defaultCodec())
 {
 }
 
@@ -1272,7 +1272,7 @@ QTextCodec* zv2CodecForName(const QString& name)
 QTextCodec* zv2CodecOrDefault(const QString& name)
 {
     QTextCodec* codec = zv2CodecForName(name);
-    return codec ? codec : zv2CodecForName(QStringLiteral("Windows-1252"));
+    return codec ? codec : QObxTools::defaultCodec();
 }
 
 } // namespace
