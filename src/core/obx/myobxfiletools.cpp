@@ -10,6 +10,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace ObxFileToolsDetail {
 
@@ -113,13 +116,67 @@ const qint16* hexPairValuesWithBlanks()
 
 } // namespace ObxFileToolsDetail
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace ObxFileToolsDetail {
+
+// Sixteen pairs at in into out; whether every character was a digit (or,
+// with blanks, a blank).
+__attribute__((target("avx2"))) inline bool decodeHexBlockAvx2(const char* in, quint8* out, bool blanks)
+{
+    const __m256i zeroChar = _mm256_set1_epi8('0');
+    __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    if (blanks)
+        c = _mm256_blendv_epi8(c, zeroChar, _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')));
+    const __m256i digit = _mm256_sub_epi8(c, zeroChar);
+    const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
+    const __m256i letter = _mm256_sub_epi8(_mm256_or_si256(c, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+    const __m256i isLetter = _mm256_cmpeq_epi8(_mm256_min_epu8(letter, _mm256_set1_epi8(5)), letter);
+    const __m256i value = _mm256_blendv_epi8(_mm256_add_epi8(letter, _mm256_set1_epi8(10)), digit, isDigit);
+    // Each 16-bit lane's pair made one byte, its first digit counting 16
+    // times; packed per 128-bit half, then the two halves brought together.
+    const __m256i bytes = _mm256_maddubs_epi16(value, _mm256_set1_epi16(0x0110));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(bytes, bytes), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
+    return _mm256_movemask_epi8(_mm256_or_si256(isDigit, isLetter)) == -1;
+}
+
+// For count of 16 or more. The last block is decoded again where it overlaps
+// the one before, which writes the same bytes.
+__attribute__((target("avx2"))) bool decodeHexPairsAvx2(const char* in, int count, quint8* out, bool blanks)
+{
+    bool valid = true;
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        valid &= decodeHexBlockAvx2(in + 2 * i, out + i, blanks);
+    if (i < count)
+        valid &= decodeHexBlockAvx2(in + 2 * (count - 16), out + count - 16, blanks);
+    return valid;
+}
+
+bool hexPairsAvx2()
+{
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
+} // namespace ObxFileToolsDetail
+#endif
+
 bool MyObxFileTools::decodeHexPairs(const char* in, int count, quint8* out, bool blanks)
 {
-    int i = 0;
-    int invalid = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (count >= 16 && ObxFileToolsDetail::hexPairsAvx2())
+        return ObxFileToolsDetail::decodeHexPairsAvx2(in, count, out, blanks);
+#endif
+    return decodeHexPairsPortable(in, count, out, blanks);
+}
+
+bool MyObxFileTools::decodeHexPairsPortable(const char* in, int count, quint8* out, bool blanks)
+{
 #ifdef __SSE2__
     // Eight pairs at a time: each character's digit value, checked, then the
-    // pairs joined into bytes.
+    // pairs joined into bytes. The last block is decoded again where it
+    // overlaps the one before, which writes the same bytes.
     if (count >= 8) {
         const __m128i zeroChar = _mm_set1_epi8('0');
         const __m128i blankChar = _mm_set1_epi8(' ');
@@ -130,8 +187,8 @@ bool MyObxFileTools::decodeHexPairs(const char* in, int count, quint8* out, bool
         const __m128i ten = _mm_set1_epi8(10);
         const __m128i lowByte = _mm_set1_epi16(0x00FF);
         __m128i valid = _mm_set1_epi8(-1);
-        for (; i + 8 <= count; i += 8) {
-            __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * i));
+        const auto block = [&](int at) {
+            __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * at));
             if (blanks) {
                 const __m128i isBlank = _mm_cmpeq_epi8(c, blankChar);
                 c = _mm_or_si128(_mm_andnot_si128(isBlank, c), _mm_and_si128(isBlank, zeroChar));
@@ -146,15 +203,20 @@ bool MyObxFileTools::decodeHexPairs(const char* in, int count, quint8* out, bool
             // Each 16-bit lane holds a pair: its first digit low, its second high.
             const __m128i bytes = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, lowByte), 4),
                                                _mm_srli_epi16(value, 8));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(bytes, bytes));
-        }
-        if (_mm_movemask_epi8(valid) != 0xFFFF)
-            return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(bytes, bytes));
+        };
+        int i = 0;
+        for (; i + 8 <= count; i += 8)
+            block(i);
+        if (i < count)
+            block(count - 8);
+        return _mm_movemask_epi8(valid) == 0xFFFF;
     }
 #endif
     const qint16* pairs =
         blanks ? ObxFileToolsDetail::hexPairValuesWithBlanks() : ObxFileToolsDetail::hexPairValues();
-    for (; i < count; ++i) {
+    int invalid = 0;
+    for (int i = 0; i < count; ++i) {
         quint16 key = 0;
         std::memcpy(&key, in + 2 * i, sizeof key);
         const int value = pairs[key];

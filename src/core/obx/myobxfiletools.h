@@ -120,6 +120,9 @@ public:
     // counting as a 0 digit when blanks is set. False when a character of the
     // pairs is neither a digit nor such a blank; out then holds no meaning.
     static bool decodeHexPairs(const char* in, int count, quint8* out, bool blanks);
+    // The same with the instructions every x86-64 processor has (or none
+    // elsewhere); decodeHexPairs uses wider ones where the processor has them.
+    static bool decodeHexPairsPortable(const char* in, int count, quint8* out, bool blanks);
 
     // The bytes of a hexadecimal text, as QByteArray::fromHex gives them;
     // quicker for the usual text of only digit pairs.

@@ -404,8 +404,9 @@ void TestMyObxFileTools::decodeHexPairs_data()
         const QByteArray digits = blanks ? QByteArray(" 0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F10af9E fF 7 ")
                                          : QByteArray("00010203040506070809a0b0c0d0e0f0A0B0C0D0E0F010af9E0fF070");
         const char* form = blanks ? "with blanks" : "digits only";
-        for (const int pairs : {0, 1, 7, 8, 9, 16, 17, 28}) {
-            QTest::addRow("%s, %d pairs", form, pairs) << digits.left(2 * pairs) << blanks;
+        // Around the blocks of 8 and 16 pairs and their last, overlapping block.
+        for (const int pairs : {0, 1, 7, 8, 9, 15, 16, 17, 28, 31, 32, 33, 47, 48, 50}) {
+            QTest::addRow("%s, %d pairs", form, pairs) << digits.repeated(2).left(2 * pairs) << blanks;
         }
     }
 }
@@ -427,20 +428,23 @@ void TestMyObxFileTools::decodeHexPairs()
     for (const QByteArray& each : qAsConst(texts)) {
         QByteArray expected;
         const bool valid = referenceHexPairsFileTools(each, blanks, expected);
-        QByteArray bytes(each.size() / 2, '\x5a');
-        const bool decoded = MyObxFileTools::decodeHexPairs(each.constData(), each.size() / 2,
-                                                            reinterpret_cast<quint8*>(bytes.data()), blanks);
-        QCOMPARE(decoded, valid);
-        if (valid)
-            QCOMPARE(bytes.toHex(), expected.toHex());
+        // The processor's widest form and the portable one alike.
+        for (const auto decode : {&MyObxFileTools::decodeHexPairs, &MyObxFileTools::decodeHexPairsPortable}) {
+            QByteArray bytes(each.size() / 2, '\x5a');
+            const bool decoded = decode(each.constData(), each.size() / 2, reinterpret_cast<quint8*>(bytes.data()),
+                                        blanks);
+            QCOMPARE(decoded, valid);
+            if (valid)
+                QCOMPARE(bytes.toHex(), expected.toHex());
+        }
     }
     // Nothing is read or written past the pairs counted.
-    QByteArray tail = text + "zz";
-    QByteArray out(text.size() / 2 + 1, '\x5a');
-    QCOMPARE(MyObxFileTools::decodeHexPairs(tail.constData(), text.size() / 2, reinterpret_cast<quint8*>(out.data()),
-                                            blanks),
-             true);
-    QCOMPARE(out.at(out.size() - 1), '\x5a');
+    for (const auto decode : {&MyObxFileTools::decodeHexPairs, &MyObxFileTools::decodeHexPairsPortable}) {
+        QByteArray tail = text + "zz";
+        QByteArray out(text.size() / 2 + 1, '\x5a');
+        QCOMPARE(decode(tail.constData(), text.size() / 2, reinterpret_cast<quint8*>(out.data()), blanks), true);
+        QCOMPARE(out.at(out.size() - 1), '\x5a');
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileTools)
