@@ -95,6 +95,49 @@ MigrationModbusIos migrationModbusIos(const MyObxManager& project)
     return found;
 }
 
+// The temperature sensors (as the sensor extractor finds them) and the Modbus
+// I/Os of the project, in project order, found by one walk over the I/Os for
+// the checks that run while neither list can change.
+struct MigrationIoCensus
+{
+    QList<QTempIo*> sensors;
+    MigrationModbusIos modbusIos;
+};
+
+MigrationIoCensus migrationIoCensus(const MyObxManager& project)
+{
+    MyObxDowncastMemo<MyBaseModbusIo, QBaseIo> asModbusIo;
+    MigrationIoCensus census;
+    forEachMigrationIo(project, [&census, &asModbusIo](QBaseIo* io) {
+        if (io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
+            if (auto* sensor = dynamic_cast<QTempIo*>(io))
+                census.sensors.append(sensor);
+        }
+        if (MyBaseModbusIo* modbusIo = asModbusIo(io))
+            census.modbusIos.append(qMakePair(io, modbusIo));
+    });
+    return census;
+}
+
+void checkQTempIoProfilesOf(MyObxManager& project, const QList<QTempIo*>& sensors)
+{
+    for (QTempIo* sensor : sensors) {
+        const QString prefix = prefixMigration(sensor->getNameWithAddress(false, false, false));
+        if (!sensor->isHeatingConfigurationValid()) {
+            reportMigration(project, Info::ErrTempProfile, Info::LevelWarning,
+                            prefix + trMigration("At least one heating profile is not set for some days or comfort "
+                                                 "mode while heating regulation is used !"),
+                            sensor->getExtendedAddr());
+        }
+        if (!sensor->isCoolingConfigurationValid()) {
+            reportMigration(project, Info::ErrTempProfile, Info::LevelWarning,
+                            prefix + trMigration("At least one cooling profile is not set for some days or comfort "
+                                                 "mode while cooling regulation is used !"),
+                            sensor->getExtendedAddr());
+        }
+    }
+}
+
 // Every Modbus I/O with each of its register types; type 0 names no register
 // and lies outside the register tables, so it is skipped.
 template <typename Visit>
@@ -207,14 +250,15 @@ void MyObxFileMigration::checkObxForMigration(MyObxManager& project, bool& modif
     if (fileVersion <= 56)
         patchZvIoObjectAbsAdrFromZv2offset(project, modified);
     disableNavexServiceInXjerv(project, modified);
-    checkQTempIoProfiles(project);
+    // One walk finds the sensors and the Modbus I/Os: the checks up to the
+    // Modbus passes only report, so neither list changes in between.
+    const obxmigration::MigrationIoCensus census = obxmigration::migrationIoCensus(project);
+    obxmigration::checkQTempIoProfilesOf(project, census.sensors);
     hasLuxa02VersionLowerThan14(project);
     checkMemoDmxValidity(project);
-    // One walk finds the Modbus I/Os for the three passes over them.
-    const obxmigration::MigrationModbusIos modbusIos = obxmigration::migrationModbusIos(project);
-    obxmigration::checkModbusLuaConstantsOf(project, modbusIos);
-    obxmigration::patchModbusZvRegDescriptionOf(project, modbusIos, modified);
-    obxmigration::patchModbusZvRegSendOnChangeOf(project, modbusIos, modified);
+    obxmigration::checkModbusLuaConstantsOf(project, census.modbusIos);
+    obxmigration::patchModbusZvRegDescriptionOf(project, census.modbusIos, modified);
+    obxmigration::patchModbusZvRegSendOnChangeOf(project, census.modbusIos, modified);
     checkIpCfgForWebServices(project, nullptr);
     updateParentModule(project, modified);
     checkOnChangeLinkTypeAction(project, modified);
@@ -373,23 +417,7 @@ void MyObxFileMigration::disableNavexServiceInXjerv(MyObxManager& project, bool&
 void MyObxFileMigration::checkQTempIoProfiles(MyObxManager& project)
 {
     const MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo> sensors(&project);
-    for (QTempIo* sensor : sensors.getIos()) {
-        const QString prefix = obxmigration::prefixMigration(sensor->getNameWithAddress(false, false, false));
-        if (!sensor->isHeatingConfigurationValid()) {
-            obxmigration::reportMigration(
-                project, obxmigration::Info::ErrTempProfile, obxmigration::Info::LevelWarning,
-                prefix + obxmigration::trMigration("At least one heating profile is not set for some days or comfort "
-                                                   "mode while heating regulation is used !"),
-                sensor->getExtendedAddr());
-        }
-        if (!sensor->isCoolingConfigurationValid()) {
-            obxmigration::reportMigration(
-                project, obxmigration::Info::ErrTempProfile, obxmigration::Info::LevelWarning,
-                prefix + obxmigration::trMigration("At least one cooling profile is not set for some days or comfort "
-                                                   "mode while cooling regulation is used !"),
-                sensor->getExtendedAddr());
-        }
-    }
+    obxmigration::checkQTempIoProfilesOf(project, sensors.getIos());
 }
 
 bool MyObxFileMigration::hasLuxa02VersionLowerThan14(MyObxManager& project)

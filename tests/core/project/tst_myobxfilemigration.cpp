@@ -624,9 +624,9 @@ void TestMyObxFileMigration::modbusRegistersInWholeCheck_data()
                                  << QList<int>{12, 12, 16, 16, 16, 16};
 }
 
-// The whole check reports and patches the Modbus registers as the three
-// passes run one after the other do, in the same order, with I/Os of other
-// kinds between them.
+// The whole check reports the sensors and reports and patches the Modbus
+// registers as the four passes run one after the other do, in the same
+// order, with I/Os of other kinds between them.
 void TestMyObxFileMigration::modbusRegistersInWholeCheck()
 {
     QFETCH(QList<int>, staleFirst);
@@ -643,6 +643,11 @@ void TestMyObxFileMigration::modbusRegistersInWholeCheck()
         MigrationSlotModule* plain = built.fixture.module(QBaseModuleDefs::XQUMA04, 8);
         MigrationSlotModule* second = built.fixture.module(QBaseModuleDefs::MODBUS, 9);
         plain->add(new QInputIo(plain, 0));
+        // A sensor whose heating has no profiles: its warning comes first.
+        QTempIo* sensor = plain->add(new QTempIo(plain, 1));
+        auto* regulation = new QRegulationLink(nullptr, sensor, static_cast<QBaseIo*>(plain->getIo(0)));
+        regulation->setAction(QBaseLinkDefs::CMDDIRECTE);
+        sensor->addRegulationLink(regulation);
         first->add(new QInputIo(first, 0));
         for (MigrationSlotModule* module : {first, second}) {
             auto* io = module->add(new MyAnalogInModbusIo(module, 1));
@@ -668,7 +673,7 @@ void TestMyObxFileMigration::modbusRegistersInWholeCheck()
     const auto modbusEntries = [](const MigrationProject& fixture) {
         QList<Info::ErrorItem> out;
         for (const Info::ErrorItem& item : fixture.project.getConversionInfoConst().getErrors()) {
-            if (int(item.code) == 12 || int(item.code) == 16)
+            if (int(item.code) == 9 || int(item.code) == 12 || int(item.code) == 16)
                 out.append(item);
         }
         return out;
@@ -681,6 +686,7 @@ void TestMyObxFileMigration::modbusRegistersInWholeCheck()
     Built passes;
     build(passes);
     bool passesModified = false;
+    MyObxFileMigration::checkQTempIoProfiles(passes.fixture.project);
     MyObxFileMigration::checkModbusLuaConstants(passes.fixture.project);
     MyObxFileMigration::patchModbusZvRegDescription(passes.fixture.project, passesModified);
     MyObxFileMigration::patchModbusZvRegSendOnChange(passes.fixture.project, passesModified);
@@ -690,7 +696,7 @@ void TestMyObxFileMigration::modbusRegistersInWholeCheck()
     QList<int> wholeCodes;
     for (const Info::ErrorItem& item : wholeEntries)
         wholeCodes.append(int(item.code));
-    QCOMPARE(wholeCodes, codes);
+    QCOMPARE(wholeCodes, QList<int>{9} + codes);
     QCOMPARE(wholeEntries.size(), passEntries.size());
     for (int k = 0; k < wholeEntries.size(); ++k) {
         QCOMPARE(int(wholeEntries.at(k).level), int(passEntries.at(k).level));
