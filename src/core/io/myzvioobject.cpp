@@ -10,16 +10,6 @@ constexpr qint32 ZvIoObjectVersion = 1;
 constexpr quint32 Mask24MyZvIoObject = 0x00FFFFFF;
 } // namespace
 
-MyZvIoObject::MyZvIoObject(const quint64& parentExtAddr, const QBaseIoDefs::TypeIo& ioType,
-                           const quint32& ioNumber)
-    : MyZvObject(ZvObjIo, quint32(parentExtAddr >> 32), ioType, ioNumber)
-    , m_zvIoObjType(ioType)
-    , m_absAddr(makeLowWord(quint32(ioType), ioNumber))
-    , m_parentExtAddr(parentExtAddr & Q_UINT64_C(0xFFFFFFFF00000000))
-{
-    registerMetaType();
-}
-
 MyZvIoObject::~MyZvIoObject() = default;
 
 void MyZvIoObject::setIoType(const QBaseIoDefs::TypeIo& type)

@@ -9,7 +9,14 @@
 class MyZvIoObject : public MyZvObject
 {
 public:
-    MyZvIoObject(const quint64& parentExtAddr, const QBaseIoDefs::TypeIo& ioType, const quint32& ioNumber);
+    MyZvIoObject(const quint64& parentExtAddr, const QBaseIoDefs::TypeIo& ioType, const quint32& ioNumber)
+        : MyZvObject(ZvObjIo, quint32(parentExtAddr >> 32), ioType, ioNumber)
+        , m_zvIoObjType(ioType)
+        , m_absAddr(makeLowWord(quint32(ioType), ioNumber))
+        , m_parentExtAddr(parentExtAddr & Q_UINT64_C(0xFFFFFFFF00000000))
+    {
+        registerMetaType();
+    }
     MyZvIoObject(const MyZvIoObject&) = default;
     MyZvIoObject& operator=(const MyZvIoObject&) = default;
     ~MyZvIoObject() override;

@@ -41,25 +41,7 @@ MyZvObject::MyZvObject(const ObjectType& type, const QBaseModuleDefs::ModuleType
     registerMetaType();
 }
 
-MyZvObject::MyZvObject(const ObjectType& type, const quint32& highWord, const QBaseIoDefs::TypeIo& ioType,
-                       const quint32& ioNumber)
-    : m_zvObjType(type)
-    , m_extendedAddr((quint64(highWord) << 32) | makeLowWord(quint32(ioType), ioNumber))
-{
-    registerMetaType();
-}
-
 MyZvObject::~MyZvObject() = default;
-
-quint32 MyZvObject::makeHighWord(quint32 moduleType, quint32 serial)
-{
-    return ((moduleType & 0xFF) << 24) | (serial & Mask24MyZvObject);
-}
-
-quint32 MyZvObject::makeLowWord(quint32 ioType, quint32 ioNumber)
-{
-    return ((ioType & 0xFF) << 24) | (ioNumber & Mask24MyZvObject);
-}
 
 void MyZvObject::setLowWord(quint32 lowWord)
 {

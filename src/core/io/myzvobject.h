@@ -32,7 +32,12 @@ public:
     MyZvObject(const ObjectType& type, const QBaseModuleDefs::ModuleType& moduleType, const quint32& serial,
                const quint32& lowWord);
     MyZvObject(const ObjectType& type, const quint32& highWord, const QBaseIoDefs::TypeIo& ioType,
-               const quint32& ioNumber);
+               const quint32& ioNumber)
+        : m_zvObjType(type)
+        , m_extendedAddr((quint64(highWord) << 32) | makeLowWord(quint32(ioType), ioNumber))
+    {
+        registerMetaType();
+    }
     MyZvObject(const MyZvObject&) = default;
     MyZvObject& operator=(const MyZvObject&) = default;
     virtual ~MyZvObject();
@@ -56,8 +61,14 @@ public:
     static void registerMetaType();
 
 protected:
-    static quint32 makeHighWord(quint32 moduleType, quint32 serial);
-    static quint32 makeLowWord(quint32 ioType, quint32 ioNumber);
+    static quint32 makeHighWord(quint32 moduleType, quint32 serial)
+    {
+        return ((moduleType & 0xFF) << 24) | (serial & 0x00FFFFFF);
+    }
+    static quint32 makeLowWord(quint32 ioType, quint32 ioNumber)
+    {
+        return ((ioType & 0xFF) << 24) | (ioNumber & 0x00FFFFFF);
+    }
     void setLowWord(quint32 lowWord);
 
 private:

@@ -245,7 +245,8 @@ bool QBaseIo::setDataFromStruct(TIn* record, const QTextCodec* codec)
     if (!record || qFromLittleEndian<quint16>(record->ioNum) != m_ioNum)
         return false;
     // Without a codec the project's default code page applies, as when writing.
-    m_name = QObxTools::getQStringFromText(record->name, int(sizeof(record->name)), codec);
+    // Names kept at their default stay shared with the module's series.
+    QObxTools::setQStringFromText(m_name, record->name, int(sizeof(record->name)), codec);
     setGraph(record->graph);
     m_conso = qFromLittleEndian<quint16>(record->conso);
     for (int i = 0; i < ImageSlots; ++i)

@@ -28,6 +28,7 @@
 #include "core/modules/bus/qfanmodule.h"
 #include "core/modules/bus/qin10vmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/obx/myobxdowncast.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
@@ -336,7 +337,9 @@ bool MyObxFileReader::readIoInlineParams(QBaseIo* io, const TIn* record)
     switch (int(io->getQBaseIoType())) {
     case 2:
     case 53: {
-        auto* input = dynamic_cast<QInputIo*>(io);
+        // Most records of a project are inputs, of a handful of classes.
+        thread_local MyObxDowncastMemo<QInputIo, QBaseIo> asInput;
+        QInputIo* input = asInput(io);
         return input && Filler::fillObject(*input, data);
     }
     case 23: {

@@ -82,88 +82,96 @@
 #include <QtEndian>
 #include <QtDebug>
 
+#include <array>
+
 namespace {
 
 using ZvTable56Alias = MyObxFileTables56::ZvTable56;
 using ObxModuleBuilder = QBaseModule* (*)(QBaseModuleDefs::ModuleType type, const TModule* record,
                                           const QTextCodec* codec);
 
-// Module type to the class built from its record.
-const QHash<int, ObxModuleBuilder>& obxModuleFactory()
+// Module type to the class built from its record; null for a type without one.
+ObxModuleBuilder obxModuleBuilder(int type)
 {
-    // clang-format off
-    static const QHash<int, ObxModuleBuilder> factory = {
-        {1, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma08Module(record, codec); }},
-        {2, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB1Module(record, codec); }},
-        {3, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB2Module(record, codec); }},
-        {4, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB4Module(record, codec); }},
-        {5, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB6Module(record, codec); }},
-        {6, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMireModule(record, codec); }},
-        {7, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepoModule(record, codec); }},
-        {8, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikaModule(record, codec); }},
-        {9, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDimModule(record, codec); }},
-        {10, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula01Module(record, codec); }},
-        {11, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula02Module(type, record, codec); }},
-        {13, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIrModule(record, codec); }},
-        {14, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLedModule(record, codec); }},
-        {15, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma04Module(record, codec); }},
-        {22, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLino_01Module(record, codec); }},
-        {23, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXkolaModule(record, codec); }},
-        {24, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMovModule(record, codec); }},
-        {30, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepobtModule(record, codec); }},
-        {31, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIn10VModule(record, codec); }},
-        {34, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikavModule(record, codec); }},
-        {35, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QAmpliModule(record, codec); }},
-        {36, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QOut10VModule(record, codec); }},
-        {37, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFyroModule(record, codec); }},
-        {38, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QVoken01Module(record, codec); }},
-        {39, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFanModule(record, codec); }},
-        {40, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXpedaModule(record, codec); }},
-        {41, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QJalen02Module(record, codec); }},
-        {42, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu02Module(record, codec); }},
-        {46, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMonElecModule(record, codec); }},
-        {47, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QTriElecModule(record, codec); }},
-        {50, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); }},
-        {52, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDmxModule(record, codec); }},
-        {53, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QModBusModule(record, codec); }},
-        {55, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); }},
-        {60, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu04Module(record, codec); }},
-        {61, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPulseModule(record, codec); }},
-        {63, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QSeluModule(record, codec); }},
-        {65, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro01Module(record, codec); }},
-        {66, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro02Module(record, codec); }},
-        {67, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro04Module(record, codec); }},
-        {69, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu06Module(record, codec); }},
-        {70, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma20Module(record, codec); }},
-        {73, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MySiro01Module(record, codec); }},
-        {74, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyLuxa02Module(record, codec); }},
-        {76, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal01Module(record, codec); }},
-        {77, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal02Module(record, codec); }},
-        {78, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal04Module(record, codec); }},
-        {79, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal06Module(record, codec); }},
-        {82, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv02Module(record, codec); }},
-        {84, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv04Module(record, codec); }},
-        {85, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXolm05Module(record, codec); }},
-        {86, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero01Module(record, codec); }},
-        {87, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero02Module(record, codec); }},
-        {88, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso06Module(record, codec); }},
-        {90, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyVedalo01Module(record, codec); }},
-        {92, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXkroma01Module(record, codec); }},
-        {93, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyUpok02Module(record, codec); }},
-        {94, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); }},
-        {95, [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); }},
-        {97, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRamq02Module(record, codec); }},
-        {100, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPolutxModule(record, codec); }},
-        {101, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso07Module(record, codec); }},
-        {102, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRidevodazaModule(record, codec); }},
-        {103, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv05Module(record, codec); }},
-        {104, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyBato01Module(record, codec); }},
-        {106, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXpeda02Module(record, codec); }},
-        {241, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyGenModbusModule(record, codec); }},
-        {243, [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyAircoModbusModule(record, codec); }},
+    struct Builders
+    {
+        std::array<ObxModuleBuilder, 256> byType{};
+        Builders()
+        {
+            // clang-format off
+            byType[1] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma08Module(record, codec); };
+            byType[2] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB1Module(record, codec); };
+            byType[3] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB2Module(record, codec); };
+            byType[4] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB4Module(record, codec); };
+            byType[5] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB6Module(record, codec); };
+            byType[6] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMireModule(record, codec); };
+            byType[7] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepoModule(record, codec); };
+            byType[8] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikaModule(record, codec); };
+            byType[9] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDimModule(record, codec); };
+            byType[10] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula01Module(record, codec); };
+            byType[11] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula02Module(type, record, codec); };
+            byType[13] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIrModule(record, codec); };
+            byType[14] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLedModule(record, codec); };
+            byType[15] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma04Module(record, codec); };
+            byType[22] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLino_01Module(record, codec); };
+            byType[23] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXkolaModule(record, codec); };
+            byType[24] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMovModule(record, codec); };
+            byType[30] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepobtModule(record, codec); };
+            byType[31] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIn10VModule(record, codec); };
+            byType[34] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikavModule(record, codec); };
+            byType[35] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QAmpliModule(record, codec); };
+            byType[36] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QOut10VModule(record, codec); };
+            byType[37] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFyroModule(record, codec); };
+            byType[38] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QVoken01Module(record, codec); };
+            byType[39] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFanModule(record, codec); };
+            byType[40] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXpedaModule(record, codec); };
+            byType[41] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QJalen02Module(record, codec); };
+            byType[42] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu02Module(record, codec); };
+            byType[46] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMonElecModule(record, codec); };
+            byType[47] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QTriElecModule(record, codec); };
+            byType[50] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); };
+            byType[52] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDmxModule(record, codec); };
+            byType[53] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QModBusModule(record, codec); };
+            byType[55] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); };
+            byType[60] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu04Module(record, codec); };
+            byType[61] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPulseModule(record, codec); };
+            byType[63] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QSeluModule(record, codec); };
+            byType[65] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro01Module(record, codec); };
+            byType[66] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro02Module(record, codec); };
+            byType[67] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro04Module(record, codec); };
+            byType[69] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu06Module(record, codec); };
+            byType[70] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma20Module(record, codec); };
+            byType[73] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MySiro01Module(record, codec); };
+            byType[74] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyLuxa02Module(record, codec); };
+            byType[76] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal01Module(record, codec); };
+            byType[77] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal02Module(record, codec); };
+            byType[78] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal04Module(record, codec); };
+            byType[79] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal06Module(record, codec); };
+            byType[82] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv02Module(record, codec); };
+            byType[84] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv04Module(record, codec); };
+            byType[85] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXolm05Module(record, codec); };
+            byType[86] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero01Module(record, codec); };
+            byType[87] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero02Module(record, codec); };
+            byType[88] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso06Module(record, codec); };
+            byType[90] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyVedalo01Module(record, codec); };
+            byType[92] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXkroma01Module(record, codec); };
+            byType[93] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyUpok02Module(record, codec); };
+            byType[94] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); };
+            byType[95] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); };
+            byType[97] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRamq02Module(record, codec); };
+            byType[100] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPolutxModule(record, codec); };
+            byType[101] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso07Module(record, codec); };
+            byType[102] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRidevodazaModule(record, codec); };
+            byType[103] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv05Module(record, codec); };
+            byType[104] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyBato01Module(record, codec); };
+            byType[106] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXpeda02Module(record, codec); };
+            byType[241] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyGenModbusModule(record, codec); };
+            byType[243] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyAircoModbusModule(record, codec); };
+            // clang-format on
+        }
     };
-    // clang-format on
-    return factory;
+    static const Builders builders;
+    return type >= 0 && type < int(builders.byType.size()) ? builders.byType[size_t(type)] : nullptr;
 }
 
 QString obxModuleRecordName(const TModule* record)
@@ -300,9 +308,8 @@ bool MyObxFileReader::CreateModuleItem(TModule* record, const QTextCodec* codec)
     } else if (type == QBaseModuleDefs::DOORSTATION) {
         module = createDoorStationModule(record, codec);
     } else {
-        const auto builder = obxModuleFactory().constFind(typeNumber);
-        if (builder != obxModuleFactory().cend())
-            module = builder.value()(type, record, codec);
+        if (const ObxModuleBuilder builder = obxModuleBuilder(typeNumber))
+            module = builder(type, record, codec);
     }
     if (!module) {
         // The project's own pseudo-module, a door station without its data

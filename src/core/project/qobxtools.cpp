@@ -138,6 +138,38 @@ QString obxCodecToUnicode(const QTextCodec* codec, const char* bytes, int size)
     return text;
 }
 
+// Whether the size bytes read through the code page's table give text; false
+// when the codec would have to be asked.
+bool obxCodecTextEquals(const QTextCodec* codec, const char* bytes, int size, const QString& text)
+{
+    if (text.size() != size)
+        return false;
+    const CodePageTable& table = codePageTable(codec);
+    if (!table.singleByte)
+        return false;
+    const QChar* chars = text.constData();
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight bytes a turn while all are below 0x80, where the page keeps them.
+    if (table.decodeKeepsAscii) {
+        for (; i + 8 <= size; i += 8) {
+            const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+            if ((_mm_movemask_epi8(eight) & 0xFF) != 0)
+                break;
+            const __m128i wide = _mm_unpacklo_epi8(eight, _mm_setzero_si128());
+            const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, held)) != 0xFFFF)
+                return false;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (chars[i] != table.decode[uchar(bytes[i])])
+            return false;
+    }
+    return true;
+}
+
 // The page's byte for a character, -1 when the codec is to be asked.
 inline int encodeThroughTable(const CodePageTable& table, ushort c)
 {
@@ -385,6 +417,24 @@ QString QObxTools::getQStringFromText(const char* field, int len, const QTextCod
     const void* nul = std::memchr(field, '\0', size_t(len));
     const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
     return ObxToolsCodePage::obxCodecToUnicode(codecOrDefault(codec), field, size);
+}
+
+void QObxTools::setQStringFromText(QString& text, const char* field, int len, const QTextCodec* codec)
+{
+    if (!field || len <= 0) {
+        text = QString();
+        return;
+    }
+    const void* nul = std::memchr(field, '\0', size_t(len));
+    const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
+    // An empty field gives the null text, which an empty one is not.
+    if (size == 0) {
+        text = QString();
+        return;
+    }
+    const QTextCodec* pageCodec = codecOrDefault(codec);
+    if (!ObxToolsCodePage::obxCodecTextEquals(pageCodec, field, size, text))
+        text = ObxToolsCodePage::obxCodecToUnicode(pageCodec, field, size);
 }
 
 bool QObxTools::asciiHexToVal(QString& source, unsigned char& value, bool consume)

@@ -27,6 +27,9 @@ public:
 
     // Reads a fixed field of len bytes up to its first NUL, never past the field.
     static QString getQStringFromText(const char* field, int len, const QTextCodec* codec);
+    // text = getQStringFromText(field, len, codec), leaving text as it is
+    // (and shared) when it already holds that value.
+    static void setQStringFromText(QString& text, const char* field, int len, const QTextCodec* codec);
 
     // Hex fields of the table lines: the first 2, 4 or 8 characters of source
     // (by the value's width) parsed as hexadecimal. An empty source gives 0 and

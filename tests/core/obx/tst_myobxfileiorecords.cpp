@@ -45,6 +45,8 @@ private slots:
     void fanCoilRegulatorImages();
     void in10VAnalogModeRecords();
     void everyIoFamilyRoundTrip();
+    void ioRecordNames_data();
+    void ioRecordNames();
 };
 
 namespace {
@@ -519,6 +521,61 @@ void TestMyObxFileIoRecords::everyIoFamilyRoundTrip()
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
     QCOMPARE(ioTestSave(opened), first);
     MyDateTime::clearFixed();
+}
+
+void TestMyObxFileIoRecords::ioRecordNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("asBuilt");
+
+    QTest::newRow("the built name") << QByteArray("Input QUMA4 2") << QStringLiteral("Input QUMA4 2") << true;
+    QTest::newRow("another I/O's built name") << QByteArray("Input QUMA4 1") << QStringLiteral("Input QUMA4 1")
+                                              << false;
+    QTest::newRow("renamed") << QByteArray("Hall switch") << QStringLiteral("Hall switch") << false;
+    QTest::newRow("built name and more") << QByteArray("Input QUMA4 20") << QStringLiteral("Input QUMA4 20")
+                                         << false;
+    QTest::newRow("accented") << QByteArray("Entr\xe9\x65") << QString::fromUtf8("Entr\xc3\xa9\x65") << false;
+    QTest::newRow("empty") << QByteArray() << QString() << false;
+    QTest::newRow("whole field without its zero") << QByteArray(64, 'n') << QString(64, QLatin1Char('n')) << false;
+}
+
+// The second input of a QUMA04 read from its record: the record's name,
+// images and consumption whatever the name; a name equal to the one the
+// module was built with is that very text.
+void TestMyObxFileIoRecords::ioRecordNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, expected);
+    QFETCH(bool, asBuilt);
+
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    qZV2_TableManager& tables = reader.getTables();
+    addIoTestModule(tables, 15, 0);
+    TIn* first = addIoTestRecord(tables, 0, "Door");
+    first->nextInOffset = qToLittleEndian<quint16>(1);
+    TIn* record = addIoTestRecord(tables, 1, "");
+    std::memcpy(record->name, name.constData(), size_t(name.size()));
+    record->conso = qToLittleEndian<quint16>(0x1234);
+    for (int slot = 0; slot < 4; ++slot)
+        record->image[slot] = qToLittleEndian<quint16>(quint16(300 + slot));
+    QVERIFY(reader.CreateModuleObjects());
+    QBaseModule* module = ioTestModuleAt(project, 15);
+    QVERIFY(module);
+    const QString built = module->getIo(1)->getIoName();
+    QCOMPARE(built, QStringLiteral("Input QUMA4 2"));
+    QVERIFY(reader.CreateModIoObjects());
+
+    QCOMPARE(module->getIo(0)->getIoName(), QStringLiteral("Door"));
+    QBaseIo* io = module->getIo(1);
+    QCOMPARE(io->getIoName(), expected);
+    QCOMPARE(io->getIoName().isNull(), expected.isNull());
+    QCOMPARE(io->getIoName().isSharedWith(built), asBuilt);
+    QCOMPARE(io->getConso(), quint16(0x1234));
+    for (int slot = 0; slot < 4; ++slot)
+        QCOMPARE(io->getImage(slot), quint16(300 + slot));
+    QCOMPARE(module->getIo(2)->getIoName(), QStringLiteral("Input QUMA4 3"));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyObxFileIoRecords)

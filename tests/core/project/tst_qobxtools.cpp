@@ -62,6 +62,8 @@ private slots:
     void textsMatchTheCodec_data();
     void textsMatchTheCodec();
     void defaultCodecRoundTrip();
+    void setQStringFromTextAsRead_data();
+    void setQStringFromTextAsRead();
 
     void asciiHexToVal_data();
     void asciiHexToVal();
@@ -303,6 +305,89 @@ void TestQObxTools::defaultCodecRoundTrip()
     QObxTools::setTextFromQstring(name, field, sizeof field, nullptr);
     QCOMPARE(QByteArray(field), QByteArray("S\xe9jour \x80 \xdf")); // Windows-1252 bytes
     QCOMPARE(QObxTools::getQStringFromText(field, sizeof field, nullptr), name);
+}
+
+void TestQObxTools::setQStringFromTextAsRead_data()
+{
+    QTest::addColumn<QByteArray>("codecName");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("len");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("kept");
+
+    const QByteArray cp1252("Windows-1252");
+    const QString cuisine = QString::fromUtf8("Cuisine \xc3\xa9t\xc3\xa9");
+    QTest::newRow("same ascii text kept") << cp1252 << QByteArray("Input QUMA4 1", 14) << 64
+                                          << QStringLiteral("Input QUMA4 1") << true;
+    QTest::newRow("same accented text kept") << cp1252 << QByteArray("Cuisine \xe9t\xe9", 13) << 64 << cuisine
+                                             << true;
+    QTest::newRow("one character differs") << cp1252 << QByteArray("Input QUMA4 2", 14) << 64
+                                           << QStringLiteral("Input QUMA4 1") << false;
+    QTest::newRow("accent differs") << cp1252 << QByteArray("Cuisine \xe8t\xe9", 13) << 64 << cuisine << false;
+    // Runs of eight plain bytes are compared at once: differences inside a run,
+    // at its last character and after a byte above 0x7F.
+    QTest::newRow("differs inside the first eight") << cp1252 << QByteArray("Inbut QUMA4 1", 14) << 64
+                                                    << QStringLiteral("Input QUMA4 1") << false;
+    QTest::newRow("differs at the sixteenth") << cp1252 << QByteArray("Kitchen light 01", 17) << 64
+                                              << QStringLiteral("Kitchen light 02") << false;
+    QTest::newRow("same sixteen") << cp1252 << QByteArray("Kitchen light 01", 17) << 64
+                                  << QStringLiteral("Kitchen light 01") << true;
+    QTest::newRow("accent in the first eight, same") << cp1252 << QByteArray("Entr\xe9\x65 du salon", 18) << 64
+                                                     << QString::fromUtf8("Entr\xc3\xa9\x65 du salon") << true;
+    QTest::newRow("accent in the first eight, differs after")
+        << cp1252 << QByteArray("Entr\xe9\x65 du salon", 18) << 64 << QString::fromUtf8("Entr\xc3\xa9\x65 du salot")
+        << false;
+    // U+0132 shares its low byte with '2'.
+    QTest::newRow("same low byte, other character") << cp1252 << QByteArray("Salle 12", 9) << 64
+                                                    << QStringLiteral("Salle 1") + QChar(0x0132) << false;
+    QTest::newRow("longer text") << cp1252 << QByteArray("Input QUMA4 12", 15) << 64
+                                 << QStringLiteral("Input QUMA4 1") << false;
+    QTest::newRow("shorter text") << cp1252 << QByteArray("Input", 6) << 64 << QStringLiteral("Input QUMA4 1")
+                                  << false;
+    QTest::newRow("prefix of the text") << cp1252 << QByteArray("Input QUMA4", 12) << 64
+                                        << QStringLiteral("Input QUMA4 1") << false;
+    QTest::newRow("null text") << cp1252 << QByteArray("Key", 4) << 64 << QString() << false;
+    QTest::newRow("empty field, empty text") << cp1252 << QByteArray(4, '\0') << 64 << QString(QLatin1String(""))
+                                             << false;
+    // Both null: one and the same empty data.
+    QTest::newRow("empty field, null text") << cp1252 << QByteArray(4, '\0') << 64 << QString() << true;
+    QTest::newRow("empty field, some text") << cp1252 << QByteArray(4, '\0') << 64 << QStringLiteral("Key")
+                                            << false;
+    QTest::newRow("field without its zero") << cp1252 << QByteArray(64, 'n') << 64 << QString(64, QLatin1Char('n'))
+                                            << true;
+    QTest::newRow("field without its zero, text longer") << cp1252 << QByteArray(64, 'n') << 64
+                                                         << QString(65, QLatin1Char('n')) << false;
+    QTest::newRow("no field") << cp1252 << QByteArray() << 64 << QStringLiteral("Key") << false;
+    QTest::newRow("no length") << cp1252 << QByteArray("Key", 4) << 0 << QStringLiteral("Key") << false;
+    // Multi-byte pages always go through the codec.
+    QTest::newRow("utf-8 same text") << QByteArray("UTF-8") << QByteArray("Cuisine \xc3\xa9t\xc3\xa9", 15) << 64
+                                     << cuisine << false;
+    QTest::newRow("utf-8 other text") << QByteArray("UTF-8") << QByteArray("Salon", 6) << 64 << cuisine << false;
+    QTest::newRow("shift_jis ascii") << QByteArray("Shift_JIS") << QByteArray("Salon", 6) << 64
+                                     << QStringLiteral("Salon") << false;
+    QTest::newRow("koi8-r same text") << QByteArray("KOI8-R") << QByteArray("\xeb\xd5\xc8\xce\xd1", 6) << 64
+                                      << QString::fromUtf8("\xd0\x9a\xd1\x83\xd1\x85\xd0\xbd\xd1\x8f") << true;
+}
+
+// The field's text as getQStringFromText reads it, null or not alike; a text
+// already holding that value keeps its data.
+void TestQObxTools::setQStringFromTextAsRead()
+{
+    QFETCH(QByteArray, codecName);
+    QFETCH(QByteArray, field);
+    QFETCH(int, len);
+    QFETCH(QString, before);
+    QFETCH(bool, kept);
+
+    const QTextCodec* codec = QTextCodec::codecForName(codecName);
+    QVERIFY(codec);
+    const char* bytes = field.isNull() ? nullptr : field.constData();
+    const QString expected = QObxTools::getQStringFromText(bytes, len, codec);
+    QString text = before;
+    QObxTools::setQStringFromText(text, bytes, len, codec);
+    QCOMPARE(text, expected);
+    QCOMPARE(text.isNull(), expected.isNull());
+    QCOMPARE(text.isSharedWith(before), kept);
 }
 
 void TestQObxTools::asciiHexToVal_data()
