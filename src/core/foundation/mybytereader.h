@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QtEndian>
 
+#include <initializer_list>
+
 class QIODevice;
 class QString;
 
@@ -42,6 +44,30 @@ public:
     const char* current() const { return m_data + m_pos; }
     // Copies up to length bytes without taking them; the count copied.
     int peek(char* data, int length) const;
+    // Takes count bytes already looked at through current(); count must not
+    // exceed bytesLeft().
+    void take(qint64 count) { m_pos += count; }
+
+    // Takes the 32-bit version ahead when it is one of known, as reading it
+    // would; false, with nothing taken, when the reader has failed, the
+    // version is not all there or is not one of known (the full version
+    // reader then reads and reports it).
+    template <typename Version>
+    bool takeKnownVersion(Version& version, std::initializer_list<Version> known)
+    {
+        static_assert(sizeof(Version) == 4, "a 32-bit version");
+        if (m_status != QDataStream::Ok || bytesLeft() < 4)
+            return false;
+        const Version ahead = qFromBigEndian<Version>(m_data + m_pos);
+        for (const Version candidate : known) {
+            if (candidate == ahead) {
+                version = ahead;
+                m_pos += 4;
+                return true;
+            }
+        }
+        return false;
+    }
 
     MyByteReader& operator>>(qint8& value) { return readNumber(value); }
     MyByteReader& operator>>(quint8& value) { return readNumber(value); }

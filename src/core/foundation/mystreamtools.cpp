@@ -22,9 +22,24 @@ constexpr quint32 MsecsPerDay = 24u * 60u * 60u * 1000u;
 // The framework writes a custom zone behind this id, then the zone's own id.
 const QString CustomZoneMarker = QStringLiteral("OffsetFromUtc");
 
+template <typename V>
+bool takeKnownVersionMyStreamTools(QDataStream&, V&, std::initializer_list<V>)
+{
+    return false;
+}
+
+template <typename V>
+bool takeKnownVersionMyStreamTools(MyByteReader& in, V& version, std::initializer_list<V> known)
+{
+    return in.takeKnownVersion(version, known);
+}
+
 template <typename Stream, typename V>
 MyStreamTools::VersionRead readVersionMyStreamTools(Stream& in, V& version, std::initializer_list<V> known)
 {
+    // A known version straight from the bytes, the common case.
+    if (takeKnownVersionMyStreamTools(in, version, known))
+        return MyStreamTools::VersionKnown;
     V read = 0;
     in >> read;
     if (in.status() != QDataStream::Ok)

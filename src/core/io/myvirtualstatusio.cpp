@@ -1,5 +1,7 @@
 #include "core/io/myvirtualstatusio.h"
 
+#include "core/foundation/mybytereader.h"
+
 MyVirtualStatusIoBase::MyVirtualStatusIoBase(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int number)
     : QBaseIo(module, type, number)
 {
@@ -27,4 +29,9 @@ MyCondition::ConditionResult MyVirtualStatusIoBase::isStatusMatches(const MyCond
     Q_UNUSED(action)
     Q_UNUSED(value)
     return MyCondition::CondNotApplicable;
+}
+
+void MyVirtualStatusIoBase::deSerializeParam(MyByteReader& in)
+{
+    deSerializeBaseParam(in);
 }

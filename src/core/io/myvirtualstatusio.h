@@ -12,6 +12,9 @@ public:
 
     MyCondition::ConditionResult isStatusMatches(const MyCondition::EnumConditionAction& action,
                                                  const QVariant& value) const override;
+    // The base block alone, straight from its bytes.
+    using QBaseIo::deSerializeParam;
+    void deSerializeParam(MyByteReader& in) override;
 
 protected:
     MyVirtualStatusIoBase(QBaseModule* module, const QBaseIoDefs::TypeIo& type, int number);

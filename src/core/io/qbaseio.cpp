@@ -17,6 +17,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -332,7 +333,7 @@ bool QBaseIo::readParamVersion(QDataStream& in, const char* className, qint32& v
 bool QBaseIo::readParamVersion(MyByteReader& in, const char* className, qint32& version,
                                std::initializer_list<qint32> known) const
 {
-    return readParamVersionQBaseIo(*this, in, className, version, known);
+    return in.takeKnownVersion(version, known) || readParamVersionQBaseIo(*this, in, className, version, known);
 }
 
 void QBaseIo::deSerializeParam(QDataStream& in)
@@ -346,9 +347,60 @@ void QBaseIo::deSerializeParam(MyByteReader& in)
     deSerializeParam(stream.stream());
 }
 
+// The block in the form the writer writes, whole and valid, read in one go;
+// false, with nothing taken, for anything else (older forms, cut or damaged
+// blocks), which the general reader then reads with its log lines.
+bool QBaseIo::readCurrentBaseParam(MyByteReader& in)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const char* const start = in.current();
+    const qint64 size = in.bytesLeft();
+    if (size < 4 || qFromBigEndian<qint32>(start) != BaseIoParamVersion)
+        return false;
+    qint64 at = 4;
+    MyParamVoiceControl voiceControl;
+    const qint64 voiceSize = voiceControl.readCurrentForm(start + at, size - at);
+    if (voiceSize <= 0)
+        return false;
+    at += voiceSize;
+    // Image length and bytes, dynamic flag, subtype and the reserved word.
+    if (size - at < 4)
+        return false;
+    const qint32 imageLength = qFromBigEndian<qint32>(start + at);
+    at += 4;
+    if (imageLength < 0 || size - at < qint64(imageLength) + 1 + 4 + 4)
+        return false;
+    const char* const imageBytes = start + at;
+    at += imageLength;
+    const bool dynamic = start[at] != 0;
+    const qint32 subType = qFromBigEndian<qint32>(start + at + 1);
+    if (quint32(subType) > quint32(QBaseIoDefs::SubTypeReserved3))
+        return false;
+    at += 1 + 4 + 4;
+
+    in.take(at);
+    m_paramVoiceControl = std::move(voiceControl);
+    if (imageLength == 0) {
+        // Most I/Os have none: the same empty text, kept when already there.
+        static const QString emptyImage = QString(QLatin1String(""));
+        if (m_imageXolm05.isNull() || !m_imageXolm05.isEmpty())
+            m_imageXolm05 = emptyImage;
+    } else {
+        m_imageXolm05 = QString::fromUtf8(imageBytes, imageLength);
+    }
+    m_dynamicIo = dynamic;
+    m_subTypeIo = QBaseIoDefs::SubTypeIo(subType);
+    return true;
+}
+
 template <typename Stream>
 void QBaseIo::deSerializeBaseParam(Stream& in)
 {
+    if constexpr (std::is_same<Stream, MyByteReader>::value) {
+        if (readCurrentBaseParam(in))
+            return;
+    }
     qint32 version = 0;
     if (!readParamVersion(in, "QBaseIo", version, {1, 2, 3, 4}))
         return;

@@ -248,6 +248,7 @@ protected:
 
 private:
     void removeLinkAt(int index);
+    bool readCurrentBaseParam(MyByteReader& in);
 
     QBaseIoDefs::SubTypeIo m_subTypeIo = QBaseIoDefs::SubTypeStandard;
     bool m_enableForScreen = true;

@@ -51,12 +51,17 @@ MyStreamTools::VersionRead readOneVersionMyBusModuleTools(MyByteReader& in, qint
                                                           quint32 lastOlderVersion, bool& olderForm)
 {
     olderForm = false;
-    char head[sizeof(qint32)];
-    if (in.status() == QDataStream::Ok && in.peek(head, int(sizeof(head))) == int(sizeof(head))) {
-        const qint32 ahead = qFromBigEndian<qint32>(head);
+    if (in.status() == QDataStream::Ok && in.bytesLeft() >= qint64(sizeof(qint32))) {
+        const qint32 ahead = qFromBigEndian<qint32>(in.current());
         if (quint32(ahead) <= lastOlderVersion) {
             version = ahead;
             olderForm = true;
+            return MyStreamTools::VersionKnown;
+        }
+        // The common case: this model's own version.
+        if (ahead == known) {
+            in.take(sizeof(qint32));
+            version = ahead;
             return MyStreamTools::VersionKnown;
         }
     }

@@ -102,6 +102,37 @@ MyParamVoiceControl& MyParamVoiceControl::operator=(const MyParamVoiceControl* o
     return *this;
 }
 
+qint64 MyParamVoiceControl::readCurrentForm(const char* data, qint64 size)
+{
+    // Version, use flag, type byte, name length, then the name's UTF-16.
+    if (size < MinRecordSizeMyParamVoiceControl || qFromBigEndian<qint32>(data) != VoiceControlVersion)
+        return 0;
+    bool ok = false;
+    const MyZvEnum::VoiceAssistType type = MyZvEnum::validateVoidAssistType(quint8(data[5]), &ok);
+    if (!ok)
+        return 0;
+    const quint32 length = qFromBigEndian<quint32>(data + 6);
+    qint64 taken = MinRecordSizeMyParamVoiceControl;
+    if (length == 0xFFFFFFFFu) {
+        m_friendlyName = QString();
+    } else if (length == 0) {
+        // Shared, as the readers' empty text.
+        static const QString emptyName = QString(QLatin1String(""));
+        m_friendlyName = emptyName;
+    } else {
+        if ((length & 1u) || qint64(length) > size - taken)
+            return 0;
+        const int units = int(length / 2);
+        QString name(units, Qt::Uninitialized);
+        qFromBigEndian<quint16>(data + taken, units, name.data());
+        m_friendlyName = std::move(name);
+        taken += qint64(length);
+    }
+    m_useVoiceControl = data[4] != 0;
+    m_voiceAssistType = type;
+    return taken;
+}
+
 QString MyParamVoiceControl::metatypeName()
 {
     return QStringLiteral("MyParamVoiceControl");

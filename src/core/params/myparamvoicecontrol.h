@@ -36,6 +36,11 @@ public:
     MyParamVoiceControl& operator=(MyParamVoiceControl&& other) = default;
     MyParamVoiceControl& operator=(const MyParamVoiceControl* other);
 
+    // The record at data (size bytes there) in the form the writer writes,
+    // whole and valid: takes its fields and answers its size. Anything else
+    // answers 0 and changes nothing; the stream reader then reads it.
+    qint64 readCurrentForm(const char* data, qint64 size);
+
     static QString metatypeName();
     static void registerMetaType();
 

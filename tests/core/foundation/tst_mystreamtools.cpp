@@ -1,3 +1,4 @@
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
@@ -52,6 +53,8 @@ class TestMyStreamTools : public QObject
 private slots:
     void readVersion_data();
     void readVersion();
+    void readVersionFromBytes_data();
+    void readVersionFromBytes();
     void readVersionOrOlderForm_data();
     void readVersionOrOlderForm();
     void dateTimeRoundTrip_data();
@@ -95,6 +98,60 @@ void TestMyStreamTools::readVersion()
     QCOMPARE(read, version);
     // Only the version is consumed: what follows is never read from its middle.
     QCOMPARE(in.device()->pos(), qint64(qMin(4, bytes.size())));
+}
+
+void TestMyStreamTools::readVersionFromBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("failedBefore");
+
+    const QList<QPair<const char*, QByteArray>> blocks = {
+        {"first known", QByteArray::fromHex("00000001ff")}, {"second known", QByteArray::fromHex("00000002")},
+        {"unknown", QByteArray::fromHex("0000000300")},     {"negative", QByteArray::fromHex("ffffffff")},
+        {"high bit", QByteArray::fromHex("80000001")},     {"byte-swapped", QByteArray::fromHex("01000000")},
+    };
+    for (const auto& block : blocks) {
+        for (int length = 0; length <= block.second.size(); ++length) {
+            QTest::addRow("%s, %d bytes", block.first, length) << block.second.left(length) << false;
+            QTest::addRow("%s, %d bytes, failed before", block.first, length) << block.second.left(length) << true;
+        }
+    }
+}
+
+// Read straight from the bytes, a version gives the answer, value, status and
+// position the stream gives, for signed and unsigned versions.
+void TestMyStreamTools::readVersionFromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, failedBefore);
+
+    QDataStream stream(bytes);
+    MyByteReader reader(bytes);
+    if (failedBefore) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        reader.setStatus(QDataStream::ReadCorruptData);
+    }
+    qint32 fromStream = 99;
+    qint32 fromReader = 99;
+    QCOMPARE(int(MyStreamTools::readVersion(reader, fromReader, {1, 2})),
+             int(MyStreamTools::readVersion(stream, fromStream, {1, 2})));
+    QCOMPARE(fromReader, fromStream);
+    QCOMPARE(int(reader.status()), int(stream.status()));
+    QCOMPARE(reader.position(), stream.device()->pos());
+
+    QDataStream unsignedStream(bytes);
+    MyByteReader unsignedReader(bytes);
+    if (failedBefore) {
+        unsignedStream.setStatus(QDataStream::ReadPastEnd);
+        unsignedReader.setStatus(QDataStream::ReadPastEnd);
+    }
+    quint32 unsignedFromStream = 99;
+    quint32 unsignedFromReader = 99;
+    QCOMPARE(int(MyStreamTools::readVersion(unsignedReader, unsignedFromReader, {2u, 0x80000001u})),
+             int(MyStreamTools::readVersion(unsignedStream, unsignedFromStream, {2u, 0x80000001u})));
+    QCOMPARE(unsignedFromReader, unsignedFromStream);
+    QCOMPARE(int(unsignedReader.status()), int(unsignedStream.status()));
+    QCOMPARE(unsignedReader.position(), unsignedStream.device()->pos());
 }
 
 void TestMyStreamTools::readVersionOrOlderForm_data()

@@ -5,6 +5,7 @@
 #include "core/io/myluxio.h"
 #include "core/io/mytempmodbusio.h"
 #include "core/io/mytormodbusio.h"
+#include "core/io/myvirtualcpuio.h"
 #include "core/io/mywindio.h"
 #include "core/io/qdimio.h"
 #include "core/io/qinputio.h"
@@ -47,6 +48,7 @@ enum KindIoParamByteReading {
     BytesOut10V,
     BytesWind,
     BytesModbusTemperature,
+    BytesVirtualCpu,
 };
 
 std::unique_ptr<QBaseIo> makeIoParamByteReading(int kind)
@@ -86,6 +88,8 @@ std::unique_ptr<QBaseIo> makeIoParamByteReading(int kind)
         return std::make_unique<MyWindIo>(nullptr, 1);
     case BytesModbusTemperature:
         return std::make_unique<MyTempModbusIo>(nullptr, 1);
+    case BytesVirtualCpu:
+        return std::make_unique<MyVirtualCpuIo>(nullptr, 1);
     }
     return nullptr;
 }
@@ -127,10 +131,26 @@ qint64 positionIoParamByteReading(MyByteReader& in)
     return in.position();
 }
 
+// Settings other than the configured ones, as an I/O holds them when its
+// block is applied a second time.
+void presetIoParamByteReading(QBaseIo& io)
+{
+    MyParamVoiceControl voice;
+    voice.setUseVoiceControl(false);
+    voice.setVoiceAssistantType(MyZvEnum::VA_SWITCH);
+    voice.setFriendlyName(QStringLiteral("Before"));
+    io.setParamVoiceControl(voice);
+    io.setImageXolm05(QStringLiteral("old.png"), QBaseIo::ImageXolm05);
+    io.setIsDynamicIo(false);
+    io.setSubTypeIo(QBaseIoDefs::SubTypeReserved3);
+}
+
 template <typename Stream>
-OutcomeIoParamByteReading readIoParamByteReading(int kind, Stream& in)
+OutcomeIoParamByteReading readIoParamByteReading(int kind, Stream& in, bool preset = false)
 {
     std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind);
+    if (preset)
+        presetIoParamByteReading(*io);
     OutcomeIoParamByteReading outcome;
     {
         TestLog::Lines lines(false);
@@ -143,18 +163,18 @@ OutcomeIoParamByteReading readIoParamByteReading(int kind, Stream& in)
     return outcome;
 }
 
-OutcomeIoParamByteReading readByStreamIoParamByteReading(int kind, const QByteArray& bytes)
+OutcomeIoParamByteReading readByStreamIoParamByteReading(int kind, const QByteArray& bytes, bool preset = false)
 {
     MyObxFileTools::BytesDevice device;
     QDataStream in(device.open(bytes));
     MyParamNgForObx::prepareBlockStream(in);
-    return readIoParamByteReading(kind, in);
+    return readIoParamByteReading(kind, in, preset);
 }
 
-OutcomeIoParamByteReading readByReaderIoParamByteReading(int kind, const QByteArray& bytes)
+OutcomeIoParamByteReading readByReaderIoParamByteReading(int kind, const QByteArray& bytes, bool preset = false)
 {
     MyByteReader in(bytes);
-    return readIoParamByteReading(kind, in);
+    return readIoParamByteReading(kind, in, preset);
 }
 
 QString describeIoParamByteReading(const OutcomeIoParamByteReading& outcome)
@@ -176,6 +196,8 @@ private slots:
     void readsAsTheStream();
     void readsWholeBlocks_data();
     void readsWholeBlocks();
+    void readsOverEarlierSettings_data();
+    void readsOverEarlierSettings();
 };
 
 void TestIoParamByteReading::readsAsTheStream_data()
@@ -188,7 +210,7 @@ void TestIoParamByteReading::readsAsTheStream_data()
         {"relay", BytesRelay},  {"tempo relay", BytesTempo}, {"led", BytesLed},             {"modbus relay", BytesModbusRelay},
         {"dimmer", BytesDimmer}, {"temperature", BytesTemperature}, {"shutter", BytesShutter},   {"pulse", BytesPulse},
         {"lux", BytesLux},      {"dmx", BytesDmx},           {"0-10 V output", BytesOut10V}, {"wind", BytesWind},
-        {"modbus temperature", BytesModbusTemperature},
+        {"modbus temperature", BytesModbusTemperature}, {"master cpu", BytesVirtualCpu},
     };
     for (const auto& kind : kinds) {
         std::unique_ptr<QBaseIo> io = makeIoParamByteReading(kind.second);
@@ -245,6 +267,7 @@ void TestIoParamByteReading::readsWholeBlocks_data()
     QTest::newRow("dmx") << int(BytesDmx);
     QTest::newRow("temperature") << int(BytesTemperature);
     QTest::newRow("modbus temperature") << int(BytesModbusTemperature);
+    QTest::newRow("master cpu") << int(BytesVirtualCpu);
 }
 
 // A configured I/O's block gives a new I/O the same settings, read to its end.
@@ -263,6 +286,73 @@ void TestIoParamByteReading::readsWholeBlocks()
     QCOMPARE(target->getParamVoiceControl().getFriendlyName(), QStringLiteral("Hall \u00e9"));
     QCOMPARE(target->getImageXolm05(QBaseIo::ImageXolm05), QStringLiteral("ab"));
     QCOMPARE(TestParamBlockBytes::streamed(*target), block);
+}
+
+void TestIoParamByteReading::readsOverEarlierSettings_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("block");
+
+    // The current base form behind an input's and a relay's version: voice
+    // control (version, flag, type, name), image, dynamic flag, subtype and
+    // the reserved word.
+    const QList<QPair<const char*, int>> heads = {{"input", BytesInput}, {"relay", BytesRelay}};
+    const QList<QPair<const char*, QByteArray>> bodies = {
+        {"null name, no image", QByteArray::fromHex("00000004" "00000001" "00" "00" "ffffffff" "00000000" "00"
+                                                    "00000000" "00000000")},
+        {"empty name", QByteArray::fromHex("00000004" "00000001" "01" "0c" "00000000" "00000000" "01" "00000003"
+                                           "00000000")},
+        {"name and image", QByteArray::fromHex("00000004" "00000001" "01" "02" "00000004" "00e90041" "00000003"
+                                               "c3a962" "00" "00000001" "7fffffff")},
+        {"image with a zero", QByteArray::fromHex("00000004" "00000001" "00" "01" "ffffffff" "00000002" "6100"
+                                                  "01" "00000002" "00000000")},
+        {"odd name length", QByteArray::fromHex("00000004" "00000001" "01" "01" "00000003" "00410042" "00000000"
+                                                "00" "00000000" "00000000")},
+        {"unknown assistant", QByteArray::fromHex("00000004" "00000001" "01" "0d" "ffffffff" "00000000" "00"
+                                                  "00000000" "00000000")},
+        {"bad subtype", QByteArray::fromHex("00000004" "00000001" "01" "01" "ffffffff" "00000000" "00" "00000004"
+                                            "00000000")},
+        {"negative image length", QByteArray::fromHex("00000004" "00000001" "01" "01" "ffffffff" "ffffffff" "00"
+                                                      "00000000" "00000000")},
+        {"image past the end", QByteArray::fromHex("00000004" "00000001" "01" "01" "ffffffff" "00000010" "00"
+                                                   "00000000" "00000000")},
+        {"unknown voice version", QByteArray::fromHex("00000004" "00000002" "01" "01" "ffffffff" "00000000" "00"
+                                                      "00000000" "00000000")},
+    };
+    for (const auto& head : heads) {
+        const QByteArray version = TestParamBlockBytes::int32s({head.second == BytesRelay ? 2 : 1});
+        for (const auto& body : bodies)
+            QTest::addRow("%s, %s", head.first, body.first) << head.second << version + body.second;
+    }
+    std::unique_ptr<QBaseIo> configured = makeIoParamByteReading(BytesInput);
+    configureIoParamByteReading(*configured);
+    QTest::newRow("input, configured") << int(BytesInput) << TestParamBlockBytes::streamed(*configured);
+}
+
+// A block applied to an I/O that already holds settings (opening applies each
+// block twice) leaves it as the stream does, whole, cut or damaged.
+void TestIoParamByteReading::readsOverEarlierSettings()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, block);
+
+    const QList<QByteArray> variants = TestStreams::damagedForms(block, QByteArray::fromHex("00017f80ff"));
+    for (const QByteArray& bytes : qAsConst(variants)) {
+        const OutcomeIoParamByteReading expected = readByStreamIoParamByteReading(kind, bytes, true);
+        const OutcomeIoParamByteReading actual = readByReaderIoParamByteReading(kind, bytes, true);
+        if (!(actual == expected)) {
+            qWarning().noquote() << "Block" << bytes.toHex() << "\nstream:" << describeIoParamByteReading(expected)
+                                 << "\nreader:" << describeIoParamByteReading(actual);
+        }
+        QVERIFY(actual == expected);
+    }
+    // Read whole, the block's settings replace the earlier ones.
+    const OutcomeIoParamByteReading whole = readByReaderIoParamByteReading(kind, block, true);
+    if (whole.status == QDataStream::Ok) {
+        const OutcomeIoParamByteReading fresh = readByReaderIoParamByteReading(kind, block, false);
+        QCOMPARE(whole.state, fresh.state);
+        QCOMPARE(whole.taken, qint64(block.size()));
+    }
 }
 
 AMBERVAULT_TEST_APPLESS(TestIoParamByteReading)
