@@ -161,8 +161,9 @@ public:
         m_at = newline ? newline + 1 : m_end;
     }
 
-    // The next line into line, whose room serves again.
-    void next(int maxLength, bool& tooLong, QByteArray& line)
+    // The next line as its first byte and length (null and 0 when it is
+    // empty or too long); they point into the content.
+    inline void next(int maxLength, bool& tooLong, const char*& line, int& size)
     {
         const char* start = m_at;
         const auto* newline = static_cast<const char*>(std::memchr(start, '\n', size_t(m_end - start)));
@@ -172,17 +173,15 @@ public:
         // Read by pieces of at most maxLength - 1 bytes, line end included.
         tooLong = newline ? length + 1 > qint64(maxLength) - 1 : length > qint64(maxLength) - 1;
         if (tooLong) {
-            line.clear();
+            line = nullptr;
+            size = 0;
             return;
         }
         int kept = int(length);
         for (int cr = newline ? 2 : 1; cr > 0 && kept > 0 && start[kept - 1] == '\r'; --cr)
             --kept;
-        // The content's own bytes, not copied: line must not outlive it.
-        if (kept > 0)
-            line.setRawData(start, uint(kept));
-        else
-            line.clear();
+        line = kept > 0 ? start : nullptr;
+        size = kept;
     }
 
 private:
@@ -441,6 +440,24 @@ int MyObxFileReader::ReadLineType(const QString& line, ZvTable56& table, unsigne
     return ReadLineType(line.toLatin1(), table, version);
 }
 
+inline int MyObxFileReader::readLineType(const char* line, int size, ZvTable56& table, unsigned char& version) const
+{
+    const char first = size > 0 ? line[0] : '\0';
+    // No section name or version mark starts with a blank: a record line,
+    // unless a version is expected.
+    if (first == ' ')
+        return version == VersionExpected ? LineIgnore : LineRecord;
+    // Too long for a section name, no version expected: the first byte decides.
+    if (size > ObxReaderLongestSectionName && version != VersionExpected && first != '*') {
+        if (table == 246 || table == 128)
+            return LineRecord;
+        table = static_cast<ZvTable56>(SectionNone);
+        version = VersionExpected;
+        return LineIgnore;
+    }
+    return ReadLineType(QByteArray::fromRawData(line, size), table, version);
+}
+
 int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsigned char& version) const
 {
     if (version == VersionExpected) {
@@ -616,14 +633,14 @@ void MyObxFileReader::keepOpeningParamNgBlock(const MyParamNgForObx& block)
     m_openingParamNgBlocks.push_back(view);
 }
 
-bool MyObxFileReader::readOpeningParamNgLine(const QByteArray& text)
+bool MyObxFileReader::readOpeningParamNgLine(const char* text, int size)
 {
     // Lines of anything but digit pairs are decoded the general way.
-    const int length = text.size() / 2;
-    if (text.size() % 2 != 0 || length < ObxReaderParamNgHeader)
+    const int length = size / 2;
+    if (size % 2 != 0 || length < ObxReaderParamNgHeader)
         return false;
     char* room = openingParamNgRoom(length);
-    if (!MyObxFileTools::decodeHexPairs(text.constData(), length, reinterpret_cast<quint8*>(room), false)
+    if (!MyObxFileTools::decodeHexPairs(text, length, reinterpret_cast<quint8*>(room), false)
         || !isObxReaderParamNgValue(room, length))
         return false;
     MyParamNgForObx::View block;
@@ -642,31 +659,24 @@ bool MyObxFileReader::readOpeningParamNgLine(const QByteArray& text)
     return true;
 }
 
-namespace {
-
-// The line without the blanks trimmed() drops at its ends, over the line's
-// own bytes: nothing copied. Valid while line is.
-QByteArray obxReaderTrimmedView(const QByteArray& line)
+void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
 {
+    readQtDataLine(line.constData(), line.size(), paramGlobalOnly, foundParamGlobal);
+}
+
+void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal)
+{
+    // Without the blanks trimmed() drops at its ends, over the line's own bytes.
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    const char* begin = line.constData();
-    const char* end = begin + line.size();
+    const char* begin = line;
+    const char* end = line + size;
     while (begin < end && blank(*begin))
         ++begin;
     while (end > begin && blank(end[-1]))
         --end;
-    if (begin == line.constData() && end == begin + line.size())
-        return line;
-    return QByteArray::fromRawData(begin, int(end - begin));
-}
-
-} // namespace
-
-void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
-{
-    const QByteArray text = obxReaderTrimmedView(line);
-    if (m_opening && !paramGlobalOnly && readOpeningParamNgLine(text))
+    if (m_opening && !paramGlobalOnly && readOpeningParamNgLine(begin, int(end - begin)))
         return;
+    const QByteArray text = QByteArray::fromRawData(begin, int(end - begin));
     QByteArray& raw = obxReaderQtDataBytes();
     MyObxFileTools::fromHex(text, raw);
     if (isObxReaderParamNgValue(raw)) {
@@ -768,6 +778,38 @@ QByteArray MyObxFileReader::qtDataTypeName(const QByteArray& raw)
     return QByteArray(name, size);
 }
 
+namespace {
+
+// The way a section's record lines are read.
+enum class ObxReaderRoute {
+    CurrentLayout, // the table's current layout, whatever the section's version
+    QtData,        // a QtData value
+    Nothing,       // read elsewhere or not at all
+    Dispatch,      // the section's own reader, the header lines, or a log line
+};
+
+ObxReaderRoute obxReaderRoute(int section)
+{
+    if (section == 128)
+        return ObxReaderRoute::QtData;
+    if (section == 14 || section == 245 || section == MyObxFileReader::SectionSkipped)
+        return ObxReaderRoute::Nothing;
+    if (isObxReaderCurrentLayoutSection(section))
+        return ObxReaderRoute::CurrentLayout;
+    return ObxReaderRoute::Dispatch;
+}
+
+// line refers to size bytes of a line, or is cleared for an empty one.
+void obxReaderSetLine(QByteArray& line, const char* data, int size)
+{
+    if (size > 0)
+        line.setRawData(data, uint(size));
+    else
+        line.clear();
+}
+
+} // namespace
+
 void MyObxFileReader::readFirstPass(const QByteArray& content)
 {
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
@@ -783,15 +825,19 @@ void MyObxFileReader::readFirstPass(const QByteArray& content)
             continue;
         }
         bool tooLong = false;
-        lines.next(MaxObxLineLength, tooLong, bytes);
+        const char* line = nullptr;
+        int size = 0;
+        lines.next(MaxObxLineLength, tooLong, line, size);
         if (tooLong)
             continue;
-        if (ReadLineType(bytes, table, version) != LineRecord)
+        if (readLineType(line, size, table, version) != LineRecord)
             continue;
-        if (table == MyObxFileTables56::TableParametreGlobal)
+        if (table == MyObxFileTables56::TableParametreGlobal) {
+            obxReaderSetLine(bytes, line, size);
             m_tables.readParamGlobal(bytes, version);
-        else if (int(table) == 128)
-            readQtDataLine(bytes, true, &found);
+        } else if (int(table) == 128) {
+            readQtDataLine(line, size, true, &found);
+        }
     }
 }
 
@@ -843,15 +889,45 @@ void MyObxFileReader::readSecondPass(const QByteArray& content)
     clearOpeningParamNgBytes();
     ObxReaderLines lines(content);
     QByteArray bytes;
+    // How the records of the current section are read, found again only
+    // when the section changes.
+    int routedSection = -1;
+    ObxReaderRoute route = ObxReaderRoute::Dispatch;
+    unsigned char currentVersion = 0;
     while (!lines.atEnd()) {
         bool tooLong = false;
-        lines.next(MaxObxLineLength, tooLong, bytes);
+        const char* line = nullptr;
+        int size = 0;
+        lines.next(MaxObxLineLength, tooLong, line, size);
         if (tooLong) {
             qWarning() << "Project file line too long, skipped";
             continue;
         }
-        const int kind = ReadLineType(bytes, table, version);
-        if (kind == LineVersion) {
+        const int kind = readLineType(line, size, table, version);
+        if (kind == LineRecord) {
+            const int section = int(table);
+            if (section != routedSection) {
+                routedSection = section;
+                route = obxReaderRoute(section);
+                if (route == ObxReaderRoute::CurrentLayout)
+                    currentVersion = static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table));
+            }
+            switch (route) {
+            case ObxReaderRoute::CurrentLayout:
+                if (!m_tables.convertAsciiLineToStruct(table, currentVersion, line, size))
+                    ++m_unreadLines;
+                break;
+            case ObxReaderRoute::QtData:
+                readQtDataLine(line, size, false, nullptr);
+                break;
+            case ObxReaderRoute::Nothing:
+                break;
+            case ObxReaderRoute::Dispatch:
+                obxReaderSetLine(bytes, line, size);
+                dispatchRecord(section, version, bytes);
+                break;
+            }
+        } else if (kind == LineVersion) {
             const int section = int(table);
             if (section == 128 || section == 241 || section == 245 || section == SectionSkipped)
                 continue;
@@ -861,8 +937,6 @@ void MyObxFileReader::readSecondPass(const QByteArray& content)
             }
             else
                 m_tables.setTableVersion(table, version);
-        } else if (kind == LineRecord) {
-            dispatchRecord(int(table), version, bytes);
         }
     }
     // The loaders take the most recently stored block first.

@@ -150,6 +150,10 @@ private:
     void readSecondPass(const QByteArray& content);
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
     void readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal);
+    // The same over size bytes at line, which are not kept.
+    void readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal);
+    // ReadLineType over size bytes at line.
+    int readLineType(const char* line, int size, ZvTable56& table, unsigned char& version) const;
     // The device every QtData line is read through.
     MyObxFileTools::BytesDevice m_qtDataDevice;
     bool openObxDevice(QIODevice& device, const QString& path, bool removeUnhandled);
@@ -170,7 +174,7 @@ private:
     void keepOpeningParamNgBlock(const MyParamNgForObx& block);
     // A "MyParamNgForObx" line of only digit pairs decoded into that room and
     // read from there; false, nothing taken, for any other line.
-    bool readOpeningParamNgLine(const QByteArray& text);
+    bool readOpeningParamNgLine(const char* text, int size);
     // The blocks of the QtData store, when no file is opening, and their views.
     std::vector<MyParamNgForObx> m_storedParamNgBlocks;
     std::vector<MyParamNgForObx::View> m_storedParamNgViews;

@@ -142,6 +142,25 @@ void MyParamNgForObx::deSerialize(MyByteReader& in)
 
 void MyParamNgForObx::deSerializeView(MyByteReader& in, View& view)
 {
+    // A whole block of a known version and I/O type, its bytes all there,
+    // is taken at once; any other goes the general way with its checks.
+    constexpr int head = 5 * 4;
+    if (in.status() == QDataStream::Ok && in.bytesLeft() >= head) {
+        const char* at = in.current();
+        const qint32 version = qFromBigEndian<qint32>(at);
+        const qint32 type = qFromBigEndian<qint32>(at + 8);
+        const quint32 length = qFromBigEndian<quint32>(at + 16);
+        const bool sized = version == 1 ? length != 0xFFFFFFFFu : version == 2 && qint32(length) >= 0;
+        if (sized && qint64(length) <= in.bytesLeft() - head && isTypeIoValue(type)) {
+            view.moduleAdr = qFromBigEndian<quint32>(at + 4);
+            view.typeIo = QBaseIoDefs::TypeIo(type);
+            view.offsetIo = qFromBigEndian<quint32>(at + 12);
+            view.data = at + head;
+            view.size = int(length);
+            in.skipRawData(head + int(length));
+            return;
+        }
+    }
     quint32 moduleAdr = 0;
     QBaseIoDefs::TypeIo typeIo = QBaseIoDefs::TypeUnknown;
     quint32 offsetIo = 0;

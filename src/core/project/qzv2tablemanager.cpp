@@ -96,42 +96,50 @@ bool isZv2HexOrBlank(char c)
     return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-int zv2HexDigit(char c)
+// Each character's digit value (a blank counts 0), -1 for any other.
+struct Zv2HexValues
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0; // a blank is a leading 0
+    qint8 values[256];
+};
+
+constexpr Zv2HexValues buildZv2HexValues()
+{
+    Zv2HexValues table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool lower = c >= 'a' && c <= 'f';
+        const bool upper = c >= 'A' && c <= 'F';
+        table.values[c] = digit ? qint8(c - '0')
+                          : lower ? qint8(c - 'a' + 10)
+                          : upper ? qint8(c - 'A' + 10)
+                          : c == ' ' ? qint8(0)
+                                     : qint8(-1);
+    }
+    return table;
 }
 
-// Decodes the first hexChars characters of line (fewer when the line is
-// shorter) into out, one byte per whole pair; a lone last digit is dropped.
-// False when a character is neither a hex digit nor a blank; out then holds
-// no meaning.
-bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
+constexpr Zv2HexValues zv2HexValues = buildZv2HexValues();
+
+// Decodes the first hexChars characters of the size bytes at line (fewer
+// when the line is shorter) into out, one byte per whole pair; a lone last
+// digit is dropped. False when a character is neither a hex digit nor a
+// blank; out then holds no meaning.
+inline bool decodeZv2HexPart(const char* line, int size, int hexChars, quint8* out, int outBytes)
 {
-    // Each character's digit value (a blank counts 0), -1 for any other.
-    static const struct Zv2HexValues
-    {
-        qint8 values[256];
-        Zv2HexValues()
-        {
-            for (int c = 0; c < 256; ++c)
-                values[c] = isZv2HexOrBlank(char(c)) ? qint8(zv2HexDigit(char(c))) : qint8(-1);
-        }
-    } table;
-    const int available = qMin(hexChars, line.size());
+    const int available = qMin(hexChars, size);
     // The pairs, checked as they are decoded; then the characters past the
     // last whole pair kept.
     const int count = qMin(available / 2, outBytes);
-    bool valid = MyObxFileTools::decodeHexPairs(line.constData(), count, out, true);
-    const auto* in = reinterpret_cast<const uchar*>(line.constData());
+    bool valid = MyObxFileTools::decodeHexPairs(line, count, out, true);
+    const auto* in = reinterpret_cast<const uchar*>(line);
     for (int i = 2 * count; i < available; ++i)
-        valid = valid && table.values[in[i]] >= 0;
+        valid = valid && zv2HexValues.values[in[i]] >= 0;
     return valid;
+}
+
+bool decodeZv2HexPart(const QByteArray& line, int hexChars, quint8* out, int outBytes)
+{
+    return decodeZv2HexPart(line.constData(), line.size(), hexChars, out, outBytes);
 }
 
 // Writes count bytes as two characters each, lower case, a leading zero
@@ -851,7 +859,21 @@ void qZV2_TableManager::freeRecords()
     }
 }
 
-quint8* qZV2_TableManager::takeReadRecord(int table, int size)
+inline quint8* qZV2_TableManager::takeReadRecord(int table, int size)
+{
+    if (Q_LIKELY(m_readBlocks)) {
+        ReadRecordBlocks& pool = m_readBlocks[table & 0xFF];
+        if (Q_LIKELY(pool.end - pool.next >= size)) {
+            quint8* record = pool.next;
+            pool.next += size;
+            std::memset(record, 0, size_t(size));
+            return record;
+        }
+    }
+    return takeReadRecordFromNewBlock(table, size);
+}
+
+quint8* qZV2_TableManager::takeReadRecordFromNewBlock(int table, int size)
 {
     if (!m_readBlocks)
         m_readBlocks.reset(new ReadRecordBlocks[256]);
@@ -914,6 +936,12 @@ bool qZV2_TableManager::addConverted(ZvTable56 table, quint8* record, int size)
 
 bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, QByteArray& line)
 {
+    return convertAsciiLineToStruct(table, version, line.constData(), line.size());
+}
+
+bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, const char* line,
+                                                 int lineSize)
+{
     const Zv2TableInfo& info = zv2Info(table);
     if (info.size <= 0 || table == MyObxFileTables56::TableQtData) {
         // Logged there; no record.
@@ -925,14 +953,14 @@ bool qZV2_TableManager::convertAsciiLineToStruct(const ZvTable56& table, unsigne
     quint8* record = takeReadRecord(table, size);
     if (!record)
         return false;
-    if (!decodeZv2HexPart(line, hex * 2, record, hex)) {
+    if (!decodeZv2HexPart(line, lineSize, hex * 2, record, hex)) {
         logZv2Refused(table);
         giveReadRecordBack(table, record, size);
         return false;
     }
-    if (hex < size && line.size() > hex * 2) {
-        const int textLength = qMin(line.size() - hex * 2, size - hex);
-        std::memcpy(record + hex, line.constData() + hex * 2, size_t(textLength));
+    if (hex < size && lineSize > hex * 2) {
+        const int textLength = qMin(lineSize - hex * 2, size - hex);
+        std::memcpy(record + hex, line + hex * 2, size_t(textLength));
     }
     if (int(version) > info.version) {
         giveReadRecordBack(table, record, size);

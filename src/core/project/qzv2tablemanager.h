@@ -87,6 +87,8 @@ public:
 
     // Line readers: the line without its line end and the section's version.
     bool convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, QByteArray& line);
+    // The same over size bytes at line, which are not kept.
+    bool convertAsciiLineToStruct(const ZvTable56& table, unsigned char version, const char* line, int size);
     bool readModule(QByteArray& line, unsigned char version);
     bool readMemo(QByteArray& line, unsigned char version);
     bool readMemoList(QByteArray& line, unsigned char version);
@@ -161,7 +163,20 @@ public:
     unsigned long long getUsnFromIoZv2TableOffset(const ZvTable56& table, const unsigned short& offset) const;
 
 private:
-    using Records = QVector<void*>;
+    // A table's records in offset order; appending costs no call.
+    class Records
+    {
+    public:
+        int size() const { return int(m_items.size()); }
+        void* at(int index) const { return m_items[size_t(index)]; }
+        void append(void* record) { m_items.push_back(record); }
+        void clear() { m_items.clear(); }
+        std::vector<void*>::const_iterator begin() const { return m_items.begin(); }
+        std::vector<void*>::const_iterator end() const { return m_items.end(); }
+
+    private:
+        std::vector<void*> m_items;
+    };
 
     bool hasList(int table) const;
     // Records read from lines come from blocks of the manager, not one
@@ -169,6 +184,7 @@ private:
     // given back (the last one taken) when the line is refused, freed with
     // the blocks.
     quint8* takeReadRecord(int table, int size);
+    quint8* takeReadRecordFromNewBlock(int table, int size);
     void giveReadRecordBack(int table, quint8* record, int size);
     bool addConverted(ZvTable56 table, quint8* record, int size);
     bool readFields(int reader, QByteArray& line, unsigned char version);

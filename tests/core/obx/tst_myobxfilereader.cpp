@@ -5,6 +5,8 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
+#include "core/obx/myparamngforobx.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testobxfilelines.h"
 
@@ -31,6 +33,8 @@ private slots:
     void foreignQtDataTypeIsNotRead();
     void lastLineEndings_data();
     void lastLineEndings();
+    void appendedLines_data();
+    void appendedLines();
 };
 
 namespace {
@@ -380,3 +384,139 @@ void TestMyObxFileReader::lastLineEndings()
 
 AMBERVAULT_TEST_GUILESS(TestMyObxFileReader)
 #include "tst_myobxfilereader.moc"
+
+namespace {
+
+// A parameter block as its QtData line carries it, without its line end.
+QByteArray readerParamNgHex(quint32 moduleAdr, quint32 offset, const QByteArray& data)
+{
+    MyObxManager::registerMetaType();
+    MyParamNgForObx block;
+    block.setModuleAdr(moduleAdr);
+    block.setTypeIo(QBaseIoDefs::TypeIo(1));
+    block.setOffsetIo(offset);
+    block.setData(data);
+    QByteArray raw;
+    QDataStream out(&raw, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << QVariant::fromValue(block);
+    return raw.toHex();
+}
+
+// What the line passes leave: the records of a few tables as lines, the
+// unread-line report and the passes' log lines.
+QString readerLinesOutcome(const QByteArray& bytes)
+{
+    TestLog::Lines log(false);
+    MyObxManager project;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(project);
+    QStringList outcome;
+    outcome << (reader.openObx(buffer, QStringLiteral("/projects/villa.obx"), false) ? "opened" : "refused");
+    qZV2_TableManager& tables = reader.getTables();
+    for (int table : {4, 6, 15}) {
+        const auto id = static_cast<MyObxFileTables56::ZvTable56>(table);
+        QStringList records;
+        for (int offset = 0; offset < tables.GetTableCount(id); ++offset)
+            records << QString::fromLatin1(tables.getRecordLine(id, offset));
+        outcome << QStringLiteral("%1: [%2]").arg(table).arg(records.join(QLatin1Char(',')));
+    }
+    for (const myObxConversionInfo::ErrorItem& item : project.getConversionInfoConst().getErrors()) {
+        if (item.description.contains(QLatin1String("could not be read")))
+            outcome << item.description;
+    }
+    for (const QString& line : log.lines()) {
+        if (line.contains(QLatin1String("Table not read")) || line.contains(QLatin1String("Malformed"))
+            || line.contains(QLatin1String("deserialize")) || line.contains(QLatin1String("too long"))
+            || line.contains(QLatin1String("version")) || line.contains(QLatin1String("MyParamNgForObx")) || line.contains(QLatin1String("6000012")))
+            outcome << line;
+    }
+    return outcome.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TestMyObxFileReader::appendedLines_data()
+{
+    // Lines appended to a saved project, read with every other line of it:
+    // records of a section read in the current layout (Parametre 8,
+    // Condition), of a section with its own reader (Plage) and QtData values.
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("outcome");
+    const QByteArray p8 = "Parametre 8\r\n*[ 4]***\r\n";
+    const QString record = QStringLiteral(" 1 2 3 4 5 6 7 8 9 a b c");
+    const QByteArray recordLine = record.toLatin1();
+    const QByteArray block = readerParamNgHex(0x06000012, 3, QByteArray("abc"));
+    const QString unreadOne = QStringLiteral("1 line(s) of the project file could not be read and have been left out.");
+    const QString notThisType = QStringLiteral("Unable to deserialize data: type  not read from a project file");
+    const QString unreadable = QStringLiteral("Unable to deserialize data");
+    // The saved project's own records, then the ones the lines add, the
+    // report and the log.
+    const auto outcome = [](const QStringList& conditions, const QStringList& p8Records, const QStringList& plages,
+                            const QStringList& tail) {
+        QStringList lines{QStringLiteral("opened")};
+        lines << QStringLiteral("4: [%1]").arg((QStringList{QString(QLatin1String(" 0")).repeated(20)} + conditions)
+                                                   .join(QLatin1Char(',')));
+        lines << QStringLiteral("6: [%1]").arg(p8Records.join(QLatin1Char(',')));
+        lines << QStringLiteral("15: [%1]").arg((QStringList{QStringLiteral(" 0 0 0 0")} + plages).join(QLatin1Char(',')));
+        lines << tail;
+        return lines.join(QLatin1Char('\n'));
+    };
+    const QString fileVersion = QStringLiteral("Table found : Version Fichier version 0 start 34 end 57");
+    QTest::newRow("good records") << p8 + recordLine + "\r\n" + recordLine.toUpper() + "\r\n"
+                                  << outcome({}, {record, record}, {}, {fileVersion});
+    QTest::newRow("odd length") << p8 + recordLine.left(23) + "\r\n"
+                                << outcome({}, {QStringLiteral(" 1 2 3 4 5 6 7 8 9 a b 0")}, {}, {fileVersion});
+    QTest::newRow("short") << p8 + recordLine.left(10) + "\r\n"
+                           << outcome({}, {QStringLiteral(" 1 2 3 4 5 0 0 0 0 0 0 0")}, {}, {fileVersion});
+    QTest::newRow("bad digit") << p8 + " 1 2 3 4 5g6 7 8 9 a b c\r\n"
+                               << outcome({}, {}, {},
+                                          {unreadOne, fileVersion, QStringLiteral("Malformed record line refused, table 6")});
+    QTest::newRow("bad digit past the record") << p8 + recordLine + "zz\r\n" << outcome({}, {record}, {}, {fileVersion});
+    QTest::newRow("record before the version")
+        << "Parametre 8\r\n" + recordLine + "\r\n*[ 4]***\r\n" + recordLine + "\r\n"
+        << outcome({}, {record}, {}, {fileVersion});
+    QTest::newRow("newer version") << "Parametre 8\r\n*[ 9]***\r\n" + recordLine + "\r\n"
+                                   << outcome({}, {record}, {}, {fileVersion});
+    QTest::newRow("sections alternate")
+        << p8 + recordLine + "\r\nCondition\r\n*[ 2]***\r\n 1 2 3 4 5 6 7 8 9 a b c d e f10111213\r\n" + p8
+               + " 0 0 0 0 0 0 0 0 0 0 0 1\r\n"
+        << outcome({QStringLiteral(" 1 2 3 4 5 6 7 8 9 a b c d e f10111213 0")},
+                   {record, QStringLiteral(" 0 0 0 0 0 0 0 0 0 0 0 1")}, {}, {fileVersion});
+    QTest::newRow("line without blank ends the section")
+        << p8 + recordLine + "\r\nx1 2 3 4 5 6 7 8 9 a b c\r\n" + recordLine + "\r\n"
+        << outcome({}, {record}, {}, {fileVersion});
+    QTest::newRow("empty line ends the section") << p8 + "\r\n" + recordLine + "\r\n" << outcome({}, {}, {}, {fileVersion});
+    QTest::newRow("long star line in a section")
+        << p8 + recordLine + "\r\n" + QByteArray(40, '*') + "\r\n*[ 2]***\r\n" + recordLine + "\r\n"
+        << outcome({}, {record, record}, {}, {fileVersion});
+    QTest::newRow("CR CR LF") << p8 + recordLine + "\r\r\n" + recordLine + "\r\n"
+                              << outcome({}, {record, record}, {}, {fileVersion});
+    QTest::newRow("own reader") << QByteArray("Plage\r\n*[ 2]***\r\n 1 2 3 4Morning\r\n 1 2\r\n 1 x\r\n")
+                                << outcome({}, {}, {QStringLiteral(" 1 2 3 4Morning"), QStringLiteral(" 1 2 0 0")},
+                                           {fileVersion, QStringLiteral("Malformed record line refused, table 15")});
+    QTest::newRow("parameter blocks") << block + "\r\n \t" + block + "\t \r\n" << outcome({}, {}, {}, {fileVersion});
+    QTest::newRow("parameter block, upper case") << block.toUpper() + "\r\n" << outcome({}, {}, {}, {fileVersion});
+    QTest::newRow("parameter block, odd length") << block + "0\r\n"
+                                                 << outcome({}, {}, {}, {unreadOne, fileVersion, notThisType});
+    QTest::newRow("parameter block, bad digit") << block.left(60) + "zz" + block.mid(62) + "\r\n"
+                                                << outcome({}, {}, {}, {unreadOne, fileVersion, unreadable});
+    QTest::newRow("parameter block, cut") << block.left(block.size() - 4) + "\r\n"
+                                          << outcome({}, {}, {}, {unreadOne, fileVersion, unreadable});
+    QTest::newRow("blank QtData line") << QByteArray(" \t \r\n")
+                                       << outcome({}, {}, {}, {unreadOne, fileVersion, notThisType});
+    QTest::newRow("short lines in QtData")
+        << QByteArray("0a0b\r\nzz\r\n")
+        << outcome({}, {}, {},
+                   {QStringLiteral("2 line(s) of the project file could not be read and have been left out."),
+                    fileVersion, notThisType, notThisType});
+}
+
+void TestMyObxFileReader::appendedLines()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, outcome);
+    QCOMPARE(readerLinesOutcome(savedObxProject() + lines), outcome);
+}

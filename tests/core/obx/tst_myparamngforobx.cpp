@@ -161,6 +161,13 @@ void TestMyParamNgForObx::byteReaderReadsAsTheStream_data()
                                 << QByteArray();
     QTest::newRow("unknown version") << paramNgWords({3, 0x06000012, 1, 3, 0}) << int(QDataStream::ReadCorruptData)
                                      << QByteArray();
+    // A block with bytes after it, as in a longer value: only its own taken.
+    QTest::newRow("version 1, bytes after") << paramNgWords({1, 0x06000012, 1, 3, 2}) + QByteArray("abcd")
+                                            << int(QDataStream::Ok) << QByteArray("ab");
+    QTest::newRow("version 2, bytes after") << paramNgWords({2, 0x06000012, 1, 3, 1}) + QByteArray("abcd")
+                                            << int(QDataStream::Ok) << QByteArray("a");
+    QTest::newRow("version 2, negative length") << paramNgWords({2, 0x06000012, 1, 3, 0x80000000}) + QByteArray("ab")
+                                                << int(QDataStream::ReadCorruptData) << QByteArray();
 }
 
 // The project reader reads these records straight from their bytes: the same
