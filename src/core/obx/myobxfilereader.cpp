@@ -850,21 +850,9 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
             ++m_unreadLines;
         return;
     }
-    if (isObxReaderCurrentLayoutSection(section)) {
-        const auto table = static_cast<ZvTable56>(section);
-        if (!m_tables.convertAsciiLineToStruct(
-                table, static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table)), line))
-            ++m_unreadLines;
-        return;
-    }
+    // The current-layout sections, the QtData and the skipped ones never
+    // come here: readSecondPass routes them itself.
     switch (section) {
-    case 14:
-    case 245:
-    case SectionSkipped:
-        return;
-    case 128:
-        readQtDataLine(line, false, nullptr);
-        return;
     case 246:
         if (version >= 2 && version <= 4) {
             m_tables.insertAppInfoLine(QString::fromUtf8(line));
