@@ -1,19 +1,59 @@
 #include "core/foundation/mydatetime.h"
 
+#include <QHash>
+#include <QTimeZone>
+
 namespace {
+
 QDateTime g_fixedNow; // invalid while the real clock is used
+
+// The instant of this thread's outermost SameInstant, taken at its first query.
+struct SameInstantState
+{
+    int depth = 0;
+    qint64 msecs = 0;
+    bool taken = false;
+    QDateTime local;
+    QDateTime utc;
+    QByteArray systemZone;
+};
+
+thread_local SameInstantState t_sameInstant;
+
+qint64 sharedInstantMSecs()
+{
+    if (!t_sameInstant.taken) {
+        t_sameInstant.msecs = QDateTime::currentMSecsSinceEpoch();
+        t_sameInstant.taken = true;
+    }
+    return t_sameInstant.msecs;
 }
+
+} // namespace
 
 namespace MyDateTime {
 
 QDateTime currentDateTime()
 {
-    return g_fixedNow.isValid() ? g_fixedNow.toLocalTime() : QDateTime::currentDateTime();
+    if (g_fixedNow.isValid())
+        return g_fixedNow.toLocalTime();
+    if (t_sameInstant.depth == 0)
+        return QDateTime::currentDateTime();
+    // The framework's currentDateTime(), of the shared instant.
+    if (!t_sameInstant.local.isValid())
+        t_sameInstant.local = QDateTime::fromMSecsSinceEpoch(sharedInstantMSecs(), Qt::LocalTime);
+    return t_sameInstant.local;
 }
 
 QDateTime currentDateTimeUtc()
 {
-    return g_fixedNow.isValid() ? g_fixedNow.toUTC() : QDateTime::currentDateTimeUtc();
+    if (g_fixedNow.isValid())
+        return g_fixedNow.toUTC();
+    if (t_sameInstant.depth == 0)
+        return QDateTime::currentDateTimeUtc();
+    if (!t_sameInstant.utc.isValid())
+        t_sameInstant.utc = QDateTime::fromMSecsSinceEpoch(sharedInstantMSecs(), Qt::UTC);
+    return t_sameInstant.utc;
 }
 
 QDate currentDate()
@@ -29,6 +69,41 @@ void setFixed(const QDateTime& now)
 void clearFixed()
 {
     g_fixedNow = QDateTime();
+}
+
+SameInstant::SameInstant()
+{
+    ++t_sameInstant.depth;
+}
+
+SameInstant::~SameInstant()
+{
+    if (--t_sameInstant.depth == 0)
+        t_sameInstant = SameInstantState();
+}
+
+QByteArray systemTimeZoneId()
+{
+    if (t_sameInstant.depth == 0)
+        return QTimeZone::systemTimeZoneId();
+    if (t_sameInstant.systemZone.isNull())
+        t_sameInstant.systemZone = QTimeZone::systemTimeZoneId();
+    return t_sameInstant.systemZone;
+}
+
+QTimeZone timeZone(const QByteArray& ianaId)
+{
+    // Ids come from project files and peers: a bounded cache.
+    constexpr int MaxZones = 64;
+    thread_local QHash<QByteArray, QTimeZone> zones;
+    const auto found = zones.constFind(ianaId);
+    if (found != zones.constEnd())
+        return found.value();
+    if (zones.size() >= MaxZones)
+        zones.clear();
+    const QTimeZone zone(ianaId);
+    zones.insert(ianaId, zone);
+    return zone;
 }
 
 } // namespace MyDateTime

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+
+class QTimeZone;
 
 // The one source of "now" for model code, so tests can fix the clock.
 namespace MyDateTime {
@@ -13,5 +16,25 @@ QDate currentDate();
 // Freezes the clock at the given moment until clearFixed() (tests only).
 void setFixed(const QDateTime& now);
 void clearFixed();
+
+// While one lives, "now" in its thread is the moment of the first query made
+// under it: the objects one task builds (a project being opened) all hold
+// that instant, and the local time is worked out once, not for each object.
+// Scopes nest; the outermost one decides the instant.
+class SameInstant
+{
+public:
+    SameInstant();
+    ~SameInstant();
+    SameInstant(const SameInstant&) = delete;
+    SameInstant& operator=(const SameInstant&) = delete;
+};
+
+// QTimeZone::systemTimeZoneId(); under a SameInstant, asked for once.
+QByteArray systemTimeZoneId();
+
+// The zone of an IANA id, as QTimeZone(ianaId) gives it; looked up once per
+// id and thread.
+QTimeZone timeZone(const QByteArray& ianaId);
 
 } // namespace MyDateTime

@@ -5,6 +5,7 @@
 #include "core/objects/qsuncities.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSet>
 #include <QTime>
 
@@ -163,11 +164,18 @@ bool QSun::getCitybyIndex(const QString& cityName, const QString& countryName, s
 
 int QSun::getCityIndex(const QString& cityName) const
 {
-    for (int i = 0; i < m_cities.size(); ++i) {
-        if (m_cities.at(i).cityName == cityName)
-            return i;
-    }
-    return -1;
+    // Every instance holds the one table: its first row of each name.
+    static const QHash<QString, int> firstRows = [] {
+        QHash<QString, int> rows;
+        const QVector<sCity>& table = cityTable();
+        rows.reserve(table.size());
+        for (int i = 0; i < table.size(); ++i) {
+            if (!rows.contains(table.at(i).cityName))
+                rows.insert(table.at(i).cityName, i);
+        }
+        return rows;
+    }();
+    return firstRows.value(cityName, -1);
 }
 
 int QSun::getCityIndex(const QString& cityName, const QString& countryName) const

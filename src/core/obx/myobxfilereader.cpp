@@ -1,6 +1,7 @@
 #include "core/obx/myobxfilereader.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mydatetime.h"
 
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
@@ -950,6 +951,8 @@ const std::vector<MyParamNgForObx::View>& MyObxFileReader::paramNgBlocks()
 
 bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool removeUnhandled)
 {
+    // Whatever the opening sets to "now" holds the same instant.
+    const MyDateTime::SameInstant openedAt;
     m_opening = true;
     m_openingParamNgBlocks.clear();
     const bool opened = openObxDevice(device, path, removeUnhandled);

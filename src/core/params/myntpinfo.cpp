@@ -36,7 +36,7 @@ void MyNtpInfo::clear()
 void MyNtpInfo::setTimeZone(const QByteArray& zoneId)
 {
     m_timeZone = zoneId;
-    const QTimeZone zone(zoneId);
+    const QTimeZone zone = MyDateTime::timeZone(zoneId);
     if (zone.isValid())
         m_dateTime = QDateTime(m_dateTime.date(), m_dateTime.time(), zone);
 }

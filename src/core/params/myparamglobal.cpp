@@ -204,7 +204,7 @@ void applyStoredGlobalMyParamGlobal(MyParamGlobal& param, qint32 version, const 
 
 MyParamGlobal::MyParamGlobal()
 {
-    m_ntpInfo.setTimeZone(QTimeZone::systemTimeZoneId());
+    m_ntpInfo.setTimeZone(MyDateTime::systemTimeZoneId());
     m_dynDns.clear();
     m_uid = createUuid();
     m_originalUid = m_uid;
@@ -253,7 +253,7 @@ void MyParamGlobal::setNtpInfo(const MyNtpInfo& info)
     m_ntpInfo = info;
     // The framework reads an empty id as the system's zone; it names none.
     const QByteArray zoneId = m_ntpInfo.getTimeZone();
-    if (!zoneId.isEmpty() && QTimeZone(zoneId).isValid())
+    if (!zoneId.isEmpty() && MyDateTime::timeZone(zoneId).isValid())
         return;
     m_ntpInfo.setTimeZone(MyNtpInfo::DefaultTimeZone);
     qDebug() << "Invalid TZ ID" << info << "Default to" << m_ntpInfo.getTimeZone();
@@ -267,7 +267,7 @@ sCity MyParamGlobal::getCity() const
 
 QTimeZone MyParamGlobal::getTimeZone() const
 {
-    return QTimeZone(m_ntpInfo.getTimeZone());
+    return MyDateTime::timeZone(m_ntpInfo.getTimeZone());
 }
 
 void MyParamGlobal::setCharsetFromRaw(quint16 codePage)

@@ -21,6 +21,7 @@ private slots:
     void constructionPicksCity();
     void lookups();
     void lookupsThatFindNothing();
+    void cityIndexIsFirstRowOfName();
     void setCity();
     void lists();
     void translations();
@@ -412,6 +413,20 @@ void TestQSun::paramGlobalCity()
     QVERIFY(global.getCity().cityName.isEmpty());
     global.setCityId(0xFFFFFFFFu);
     QVERIFY(!global.getCity().valid);
+}
+
+// Each name gives the first row that holds it, as a walk down the table does.
+void TestQSun::cityIndexIsFirstRowOfName()
+{
+    const QSun sun{QString(), QTimeZone()};
+    QStringList names;
+    for (int i = 0; i < sun.getNumberOfCities(); ++i)
+        names.append(sun.getCity(i).cityName);
+    QVERIFY(names.size() > 500);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(sun.getCityIndex(names.at(i)), names.indexOf(names.at(i)));
+    QCOMPARE(sun.getCityIndex(QString()), -1);
+    QCOMPARE(sun.getCityIndex(QStringLiteral("Brussels ")), -1);
 }
 
 AMBERVAULT_TEST_APPLESS(TestQSun)
