@@ -95,11 +95,12 @@ MigrationModbusIos migrationModbusIos(const MyObxManager& project)
     return found;
 }
 
-// The temperature sensors (as the sensor extractor finds them) and the Modbus
-// I/Os of the project, in project order, found by one walk over the I/Os for
-// the checks that run while neither list can change.
 using MigrationIoLinks = QVector<QPair<QBaseIo*, QBaseLink*>>;
 
+// The temperature sensors (as the sensor extractor finds them), the Modbus
+// I/Os and the on-change links to patch of the project's I/Os, in project
+// order, found by one walk over the I/Os for the checks that run while none
+// of the lists can change.
 struct MigrationIoCensus
 {
     QList<QTempIo*> sensors;
@@ -155,8 +156,8 @@ bool patchOnChangeLink(MyObxManager& project, QBaseIo* holder, QBaseLink* link)
     return true;
 }
 
-// The variables' links, then the project's, after the I/Os' links (found
-// beforehand in the given order).
+// The I/Os' on-change links found beforehand, in their order, then those
+// of the variables and of the system variables.
 void patchOnChangeLinksOf(MyObxManager& project, const MigrationIoLinks& ioLinks, bool& modified)
 {
     bool changed = false;
