@@ -509,6 +509,8 @@ bool MyObxFileReader::CreateObjectsFromZv2Tables()
     m_project.clear();
     m_project.getConversionInfoRef() = report;
     resetConditionLookups();
+    m_setPointSensors.clear();
+    m_setPointSensorsFound = false;
     for (const ReaderStep& step : readerSteps()) {
         if (!step.build(*this) && step.stops) {
             qWarning().noquote() << "Project building stopped at" << step.name;

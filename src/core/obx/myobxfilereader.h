@@ -225,6 +225,10 @@ public:
     bool createProfileObjects();
     bool addPlageAndDependenciesToSensor(QTempIo* sensor);
     void initializeSetPoints();
+    // The project's sensors as its I/O walk finds them, taken by
+    // initializeSetPoints: nothing in between makes or drops an I/O.
+    QList<QTempIo*> m_setPointSensors;
+    bool m_setPointSensorsFound = false;
 
     // Installation-wide parameters: the "MyParamGlobal" QtData value, else the
     // legacy table 14 record.

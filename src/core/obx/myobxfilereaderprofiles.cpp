@@ -157,8 +157,14 @@ void MyObxFileReader::initializeSetPoints()
     const MyGlobalData& data = m_project.getGlobalData();
     const auto today = static_cast<MyZvEnum::OneWeekOfProfile>(now.date().dayOfWeek() - 1);
 
-    const MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo> sensors(&m_project);
-    for (QTempIo* sensor : sensors.getIos()) {
+    // The sensors the extra-data walk found, else the project's own walk.
+    QList<QTempIo*> sensors;
+    if (m_setPointSensorsFound)
+        sensors.swap(m_setPointSensors);
+    else
+        sensors = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&m_project).getIos();
+    m_setPointSensorsFound = false;
+    for (QTempIo* sensor : qAsConst(sensors)) {
         if (sensor->getSetPointIncrement() < 0.1f) {
             qDebug().noquote().nospace() << "restore default increment set point for " << sensor->getIoName();
             sensor->setSetPointIncrement(float(global.getDefautIncStep()));

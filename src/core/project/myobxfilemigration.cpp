@@ -95,28 +95,101 @@ MigrationModbusIos migrationModbusIos(const MyObxManager& project)
     return found;
 }
 
-// The temperature sensors (as the sensor extractor finds them) and the Modbus
-// I/Os of the project, in project order, found by one walk over the I/Os for
-// the checks that run while neither list can change.
+using MigrationIoLinks = QVector<QPair<QBaseIo*, QBaseLink*>>;
+
+// The temperature sensors (as the sensor extractor finds them), the Modbus
+// I/Os and the on-change links to patch of the project's I/Os, in project
+// order, found by one walk over the I/Os for the checks that run while none
+// of the lists can change.
 struct MigrationIoCensus
 {
     QList<QTempIo*> sensors;
     MigrationModbusIos modbusIos;
+    // The I/Os' on-change links with an action such a link cannot have.
+    MigrationIoLinks onChangeLinks;
 };
+
+bool isOnChangeLinkToPatch(const QBaseLink* link)
+{
+    if (!link || link->getTypeOfLink() != QBaseLink::TL_ON_CHANGE)
+        return false;
+    const QBaseLink::EnumTypeAction action = link->getTypeAction();
+    return action != QBaseLink::TA_OUTPUT_SET && action != QBaseLink::TA_OUTPUT_RESET
+        && action != QBaseLink::TA_OUTPUT_CHANGE;
+}
 
 MigrationIoCensus migrationIoCensus(const MyObxManager& project)
 {
+    // Classes first: they are known from the object's first bytes, the I/O
+    // type further on is read for sensors only.
     MyObxDowncastMemo<MyBaseModbusIo, QBaseIo> asModbusIo;
+    MyObxDowncastMemo<QTempIo, QBaseIo> asSensor;
     MigrationIoCensus census;
-    forEachMigrationIo(project, [&census, &asModbusIo](QBaseIo* io) {
-        if (io->getQBaseIoType() == QBaseIoDefs::TypeTempIo) {
-            if (auto* sensor = dynamic_cast<QTempIo*>(io))
-                census.sensors.append(sensor);
-        }
+    forEachMigrationIo(project, [&census, &asModbusIo, &asSensor](QBaseIo* io) {
+        QTempIo* sensor = asSensor(io);
+        if (sensor && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+            census.sensors.append(sensor);
         if (MyBaseModbusIo* modbusIo = asModbusIo(io))
             census.modbusIos.append(qMakePair(io, modbusIo));
+        for (QBaseLink* link : io->getLinksConst()) {
+            if (isOnChangeLinkToPatch(link))
+                census.onChangeLinks.append(qMakePair(io, link));
+        }
     });
     return census;
+}
+
+// Gives an on-change link with another action the change action; true when
+// it did. Asked again when patching: a link listed twice is patched once.
+bool patchOnChangeLink(MyObxManager& project, QBaseIo* holder, QBaseLink* link)
+{
+    if (!isOnChangeLinkToPatch(link))
+        return false;
+    const QBaseLink::EnumTypeAction action = link->getTypeAction();
+    reportMigration(project, Info::ErrLink, Info::LevelWarning,
+                    QCoreApplication::translate("QLinkOnChange", "The type of the action of the On-change link on the "
+                                                                 "output %1 has been modified. Please check this link!")
+                        .arg(holder->getNameWithAddress(false, false, false)),
+                    link->getExtendedAddr());
+    qDebug() << "unexpected type action for on-change events" << int(action);
+    link->setTypeAction(QBaseLink::TA_OUTPUT_CHANGE);
+    return true;
+}
+
+// The I/Os' on-change links found beforehand, in their order, then those
+// of the variables and of the system variables.
+void patchOnChangeLinksOf(MyObxManager& project, const MigrationIoLinks& ioLinks, bool& modified)
+{
+    bool changed = false;
+    for (const auto& entry : ioLinks)
+        changed |= patchOnChangeLink(project, entry.first, entry.second);
+    const auto checkHolder = [&](QBaseIo* holder) {
+        for (QBaseLink* link : holder->getLinksConst())
+            changed |= patchOnChangeLink(project, holder, link);
+    };
+    for (QVarObj* variable : project.getVariableList()) {
+        if (variable)
+            checkHolder(variable);
+    }
+    for (QVarSysObj* variable : project.getVariableSysList()) {
+        if (variable)
+            checkHolder(variable);
+    }
+    if (changed)
+        markMigrationModified(project, modified);
+}
+
+// The on-change links of every I/O, in project order.
+MigrationIoLinks migrationOnChangeLinks(const MyObxManager& project)
+{
+    MigrationIoLinks found;
+    forEachMigrationIo(project, [&found](QBaseIo* io) {
+        for (QBaseLink* link : io->getLinksConst()) {
+            if (isOnChangeLinkToPatch(link))
+                found.append(qMakePair(io, link));
+        }
+    });
+    return found;
 }
 
 void checkQTempIoProfilesOf(MyObxManager& project, const QList<QTempIo*>& sensors)
@@ -250,8 +323,9 @@ void MyObxFileMigration::checkObxForMigration(MyObxManager& project, bool& modif
     if (fileVersion <= 56)
         patchZvIoObjectAbsAdrFromZv2offset(project, modified);
     disableNavexServiceInXjerv(project, modified);
-    // One walk finds the sensors and the Modbus I/Os: the checks up to the
-    // Modbus passes only report, so neither list changes in between.
+    // One walk finds the sensors, the Modbus I/Os and the I/Os' on-change
+    // links to patch: the checks up to the Modbus passes only report, and
+    // nothing up to the link pass adds, drops or changes a link.
     const obxmigration::MigrationIoCensus census = obxmigration::migrationIoCensus(project);
     obxmigration::checkQTempIoProfilesOf(project, census.sensors);
     hasLuxa02VersionLowerThan14(project);
@@ -261,7 +335,7 @@ void MyObxFileMigration::checkObxForMigration(MyObxManager& project, bool& modif
     obxmigration::patchModbusZvRegSendOnChangeOf(project, census.modbusIos, modified);
     checkIpCfgForWebServices(project, nullptr);
     updateParentModule(project, modified);
-    checkOnChangeLinkTypeAction(project, modified);
+    obxmigration::patchOnChangeLinksOf(project, census.onChangeLinks, modified);
     checkTempZoneUserModes(project, modified);
 }
 
@@ -580,37 +654,7 @@ void MyObxFileMigration::updateParentModule(MyObxManager& project, bool& modifie
 
 void MyObxFileMigration::checkOnChangeLinkTypeAction(MyObxManager& project, bool& modified)
 {
-    bool changed = false;
-    auto checkHolder = [&](QBaseIo* holder) {
-        for (QBaseLink* link : holder->getLinksConst()) {
-            if (!link || link->getTypeOfLink() != QBaseLink::TL_ON_CHANGE)
-                continue;
-            const QBaseLink::EnumTypeAction action = link->getTypeAction();
-            if (action == QBaseLink::TA_OUTPUT_SET || action == QBaseLink::TA_OUTPUT_RESET
-                || action == QBaseLink::TA_OUTPUT_CHANGE)
-                continue;
-            obxmigration::reportMigration(
-                project, obxmigration::Info::ErrLink, obxmigration::Info::LevelWarning,
-                QCoreApplication::translate("QLinkOnChange", "The type of the action of the On-change link on the "
-                                                             "output %1 has been modified. Please check this link!")
-                    .arg(holder->getNameWithAddress(false, false, false)),
-                link->getExtendedAddr());
-            qDebug() << "unexpected type action for on-change events" << int(action);
-            link->setTypeAction(QBaseLink::TA_OUTPUT_CHANGE);
-            changed = true;
-        }
-    };
-    obxmigration::forEachMigrationIo(project, checkHolder);
-    for (QVarObj* variable : project.getVariableList()) {
-        if (variable)
-            checkHolder(variable);
-    }
-    for (QVarSysObj* variable : project.getVariableSysList()) {
-        if (variable)
-            checkHolder(variable);
-    }
-    if (changed)
-        obxmigration::markMigrationModified(project, modified);
+    obxmigration::patchOnChangeLinksOf(project, obxmigration::migrationOnChangeLinks(project), modified);
 }
 
 void MyObxFileMigration::checkTempZoneUserModes(MyObxManager& project, bool& modified)

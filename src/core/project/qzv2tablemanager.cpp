@@ -1354,7 +1354,7 @@ QPair<unsigned char, unsigned short> qZV2_TableManager::getParamZv2TableOffsetFr
 void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
                                                   const QPair<ZvTable56, unsigned short>& place)
 {
-    m_ioSlots.insert(identity, IoSlot{place.second, quint8(place.first)});
+    m_ioPending.push_back(IoRegistration{identity, IoSlot{place.second, quint8(place.first)}});
 
     std::vector<IoPlace>& places = m_ioByPlace[int(place.first) & 0xFF];
     const size_t offset = place.second;
@@ -1371,12 +1371,24 @@ void qZV2_TableManager::setIoZv2TableOffsetForUsn(const unsigned long& identity,
 
 void qZV2_TableManager::reserveIoPlaces(int count)
 {
-    m_ioSlots.reserve(m_ioSlots.size() + count);
+    m_ioPending.reserve(m_ioPending.size() + size_t(qMax(count, 0)));
+}
+
+void qZV2_TableManager::indexPendingIoSlots() const
+{
+    if (m_ioPending.empty())
+        return;
+    m_ioSlots.reserve(m_ioSlots.size() + int(m_ioPending.size()));
+    // In order: the last registration of an identity wins.
+    for (const IoRegistration& entry : m_ioPending)
+        m_ioSlots.insert(entry.identity, entry.slot);
+    m_ioPending.clear();
 }
 
 QPair<MyObxFileTables56::ZvTable56, unsigned short>
 qZV2_TableManager::getIoZv2TableOffsetFromUsn(const unsigned long& identity) const
 {
+    indexPendingIoSlots();
     const IoSlot* slot = m_ioSlots.find(identity);
     return slot ? qMakePair(ZvTable56(slot->table), slot->offset)
                 : qMakePair(ZvTable56(255), static_cast<unsigned short>(0));

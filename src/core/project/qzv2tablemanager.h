@@ -203,7 +203,16 @@ private:
         quint16 offset = 0;
         quint8 table = 0;
     };
-    MyFlatAddressMap<IoSlot> m_ioSlots;
+    // Registrations not yet in m_ioSlots, in their order: opening only
+    // registers, so the map is built when a place is first asked for.
+    struct IoRegistration
+    {
+        quint64 identity = 0;
+        IoSlot slot;
+    };
+    mutable std::vector<IoRegistration> m_ioPending;
+    mutable MyFlatAddressMap<IoSlot> m_ioSlots;
+    void indexPendingIoSlots() const;
     // A record of newRecord goes back to its blocks, any other is freed.
     void dropRefused(ZvTable56 table, void* record);
     struct IoPlace

@@ -12,6 +12,7 @@
 #include "core/project/myparamdatarecord.h"
 #include "core/tempprofiles/myioextractor.h"
 #include "core/tempprofiles/mytempprofileitem.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 
@@ -47,6 +48,8 @@ private slots:
     void sensorRecordMissing();
     void setPointsOnWednesday();
     void openingPreparesSetPoints();
+    void setPointsAfterExtraData_data();
+    void setPointsAfterExtraData();
 };
 
 namespace {
@@ -547,6 +550,77 @@ void TestSensorProfiles::openingPreparesSetPoints()
     QCOMPARE(sensors.first()->getCurrentHeatSetPoint(), 15.5f);
     sensors.first()->setCurrentModeTemp(MyZvEnum::ModeFrost, true, false);
     QCOMPARE(sensors.first()->getCurrentHeatSetPoint(), 6.0f);
+}
+
+void TestSensorProfiles::setPointsAfterExtraData_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::newRow("no modules") << QList<int>{};
+    QTest::newRow("sensor modules") << QList<int>{QBaseModuleDefs::XRULA01, QBaseModuleDefs::XRULA01};
+    // The push-button modules have no parameter records here: their own
+    // sensors' records go unread, their set points not.
+    QTest::newRow("push buttons without records")
+        << QList<int>{QBaseModuleDefs::XVOKEN01, QBaseModuleDefs::XRULA01, QBaseModuleDefs::XJALEN02};
+    QTest::newRow("touch screen between")
+        << QList<int>{QBaseModuleDefs::XRULA01, QBaseModuleDefs::XOLM02, QBaseModuleDefs::XVOKEN01};
+}
+
+// Set points prepared after the extra-data walk reach the same sensors in
+// the same order as when the sensors are looked for anew.
+void TestSensorProfiles::setPointsAfterExtraData()
+{
+    QFETCH(QList<int>, types);
+    struct Built
+    {
+        MyObxManager project;
+        QList<QTempIo*> sensors;
+    };
+    const auto build = [&types](Built& built) {
+        built.project.getParamGlobal().setDefautIncStep(0.5);
+        for (int i = 0; i < types.size(); ++i)
+            built.project.CreateModuleItem(QBaseModuleDefs::ModuleType(types.at(i)), 0x40 + quint32(i), QVersionNumber(2));
+        built.sensors = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&built.project).getIos();
+        for (int i = 0; i < built.sensors.size(); ++i) {
+            built.sensors.at(i)->setIoName(QStringLiteral("Sensor %1").arg(i));
+            built.sensors.at(i)->setSetPointIncrement(0.0f);
+        }
+    };
+
+    Built walked;
+    build(walked);
+    MyObxFileReader walkedReader(walked.project);
+    QVERIFY(walkedReader.addParamExtraData());
+    QStringList walkedLines;
+    {
+        const TestLog::Lines log(false);
+        walkedReader.initializeSetPoints();
+        walkedLines = log.lines();
+    }
+
+    Built fresh;
+    build(fresh);
+    QStringList freshLines;
+    {
+        const TestLog::Lines log(false);
+        MyObxFileReader(fresh.project).initializeSetPoints();
+        freshLines = log.lines();
+    }
+
+    QCOMPARE(walked.sensors.isEmpty(), types.isEmpty());
+    QCOMPARE(walkedLines, freshLines);
+    QCOMPARE(walkedLines.size(), walked.sensors.size());
+    for (QTempIo* sensor : walked.sensors)
+        QCOMPARE(sensor->getSetPointIncrement(), 0.5f);
+
+    // Taken once: a second preparation looks for the sensors itself and
+    // finds one added since.
+    QTempIo* late = profileSensorOfNewModule(walked.project, QBaseModuleDefs::XRULA01, 0x60);
+    QVERIFY(late);
+    late->setIoName(QStringLiteral("Late"));
+    late->setSetPointIncrement(0.0f);
+    const TestLog::Lines log(false);
+    walkedReader.initializeSetPoints();
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("restore default increment set point for Late")});
 }
 
 AMBERVAULT_TEST_APPLESS(TestSensorProfiles)

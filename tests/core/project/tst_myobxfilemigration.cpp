@@ -181,6 +181,8 @@ private slots:
     void doorStations();
     void onChangeLinks_data();
     void onChangeLinks();
+    void onChangeLinksInWholeCheck_data();
+    void onChangeLinksInWholeCheck();
     void zoneModes();
     void twiceWithCurrentVersion();
 };
@@ -912,6 +914,111 @@ void TestMyObxFileMigration::onChangeLinks()
                                 "Please check this link!")
                      .arg(input->getNameWithAddress(false, false, false)));
         QCOMPARE(fixture.entry(1).object, onVariable->getExtendedAddr());
+    }
+}
+
+void TestMyObxFileMigration::onChangeLinksInWholeCheck_data()
+{
+    // Actions of the on-change links on the first module's input, on the
+    // second module's input and on a variable; 30 to 32 are kept.
+    QTest::addColumn<QList<int>>("firstIo");
+    QTest::addColumn<QList<int>>("secondIo");
+    QTest::addColumn<QList<int>>("variable");
+    QTest::addColumn<int>("patched");
+
+    QTest::newRow("none") << QList<int>{} << QList<int>{} << QList<int>{} << 0;
+    QTest::newRow("all allowed") << QList<int>{30, 31, 32} << QList<int>{31} << QList<int>{32} << 0;
+    QTest::newRow("on the I/Os") << QList<int>{0, 31, 7} << QList<int>{7} << QList<int>{} << 3;
+    QTest::newRow("on the variable only") << QList<int>{31} << QList<int>{} << QList<int>{0, 30} << 1;
+    QTest::newRow("everywhere") << QList<int>{7} << QList<int>{0, 0} << QList<int>{7} << 4;
+}
+
+// The whole check patches the on-change links as the passes run one after
+// the other do: the same entries in the same order, after the parent
+// modules' entries, and the same actions.
+void TestMyObxFileMigration::onChangeLinksInWholeCheck()
+{
+    QFETCH(QList<int>, firstIo);
+    QFETCH(QList<int>, secondIo);
+    QFETCH(QList<int>, variable);
+    QFETCH(int, patched);
+
+    struct Built
+    {
+        MigrationProject fixture;
+        QList<QBaseLink*> links;
+    };
+    const auto build = [&](Built& built) {
+        const QList<int>* actions[] = {&firstIo, &secondIo};
+        for (int k = 0; k < 2; ++k) {
+            MigrationSlotModule* module = built.fixture.module(QBaseModuleDefs::XNIB01, quint32(3 + k));
+            module->add(new QInputIo(module, 0));
+            QInputIo* input = module->add(new QInputIo(module, 1));
+            // A link of another type with any action is left alone.
+            built.links.append(linkMigration(input, QBaseLink::TA_NONE));
+            for (int action : *actions[k]) {
+                TestOutputLink* link = linkMigration(input, QBaseLink::EnumTypeAction(action));
+                link->setTypeOfLink(QBaseLink::TL_ON_CHANGE);
+                built.links.append(link);
+            }
+        }
+        auto* holder = new QVarObj(98);
+        built.fixture.project.getVariableList().append(holder);
+        for (int action : variable) {
+            TestOutputLink* link = linkMigration(holder, QBaseLink::EnumTypeAction(action));
+            link->setTypeOfLink(QBaseLink::TL_ON_CHANGE);
+            built.links.append(link);
+        }
+    };
+
+    Built whole;
+    build(whole);
+    const bool wholeModified = whole.fixture.run();
+
+    Built passes;
+    build(passes);
+    MyObxManager& project = passes.fixture.project;
+    bool passesModified = false;
+    MyObxFileMigration::patchMissingXjerv(project, passesModified);
+    MyObxFileMigration::disableNavexServiceInXjerv(project, passesModified);
+    MyObxFileMigration::checkQTempIoProfiles(project);
+    MyObxFileMigration::hasLuxa02VersionLowerThan14(project);
+    MyObxFileMigration::checkMemoDmxValidity(project);
+    MyObxFileMigration::checkModbusLuaConstants(project);
+    MyObxFileMigration::patchModbusZvRegDescription(project, passesModified);
+    MyObxFileMigration::patchModbusZvRegSendOnChange(project, passesModified);
+    MyObxFileMigration::checkIpCfgForWebServices(project, nullptr);
+    MyObxFileMigration::updateParentModule(project, passesModified);
+    MyObxFileMigration::checkOnChangeLinkTypeAction(project, passesModified);
+    MyObxFileMigration::checkTempZoneUserModes(project, passesModified);
+
+    const QList<Info::ErrorItem>& wholeEntries = whole.fixture.project.getConversionInfoConst().getErrors();
+    const QList<Info::ErrorItem>& passEntries = project.getConversionInfoConst().getErrors();
+    QCOMPARE(whole.fixture.codes(), passes.fixture.codes());
+    // Two parent-module entries, then one per patched link.
+    QList<int> expectedCodes{15, 15};
+    for (int k = 0; k < patched; ++k)
+        expectedCodes.append(1);
+    QCOMPARE(whole.fixture.codes(), expectedCodes);
+    // Links are numbered from one count for all: compared by their place.
+    const auto objectOf = [](const Built& built, quint64 object) -> QString {
+        for (int k = 0; k < built.links.size(); ++k) {
+            if (built.links.at(k)->getExtendedAddr() == object)
+                return QStringLiteral("link %1").arg(k);
+        }
+        return QString::number(object, 16);
+    };
+    for (int k = 0; k < wholeEntries.size(); ++k) {
+        QCOMPARE(int(wholeEntries.at(k).level), int(passEntries.at(k).level));
+        QCOMPARE(wholeEntries.at(k).description, passEntries.at(k).description);
+        QCOMPARE(objectOf(whole, wholeEntries.at(k).object), objectOf(passes, passEntries.at(k).object));
+    }
+    QCOMPARE(wholeModified, passesModified);
+    QCOMPARE(whole.links.size(), passes.links.size());
+    for (int k = 0; k < whole.links.size(); ++k) {
+        QCOMPARE(int(whole.links.at(k)->getTypeAction()), int(passes.links.at(k)->getTypeAction()));
+        if (whole.links.at(k)->getTypeOfLink() == QBaseLink::TL_ON_CHANGE)
+            QVERIFY(whole.links.at(k)->getTypeAction() >= 30 && whole.links.at(k)->getTypeAction() <= 32);
     }
 }
 

@@ -201,6 +201,8 @@ private slots:
     void ioPlaceLowestIdentity();
     void ioPlacesByIdentity_data();
     void ioPlacesByIdentity();
+    void ioPlacesInterleaved_data();
+    void ioPlacesInterleaved();
     void qtDataAndHeader();
     void versionsAndCodecs();
     void clearListKeeps();
@@ -1383,6 +1385,45 @@ void TestQZV2TableManager::ioPlacesByIdentity()
     manager.clearList();
     if (count > 0)
         QCOMPARE(manager.getIoZv2TableOffsetFromUsn(identity(count - 1)), place(count - 1, 1));
+}
+
+void TestQZV2TableManager::ioPlacesInterleaved_data()
+{
+    // Steps as (identity, table, offset) triples; identity 0xFFFF asks every
+    // identity registered so far (and one never registered) for its place.
+    QTest::addColumn<QVector<quint64>>("steps");
+    const quint64 ask = 0xFFFF;
+    const quint64 a = Q_UINT64_C(0x0100000100000001);
+    const quint64 b = Q_UINT64_C(0x0100000100000002);
+    const quint64 c = Q_UINT64_C(0xFE00000000000010);
+    QTest::newRow("asked before anything") << QVector<quint64>{ask, 0, 0, a, 2, 1, ask, 0, 0};
+    QTest::newRow("moved after being asked") << QVector<quint64>{a, 2, 1, ask, 0, 0, a, 39, 4, ask, 0, 0};
+    QTest::newRow("moved twice between asks")
+        << QVector<quint64>{a, 2, 1, b, 2, 2, a, 39, 4, a, 2, 9, ask, 0, 0, b, 39, 0, ask, 0, 0};
+    QTest::newRow("asked between every step")
+        << QVector<quint64>{a, 2, 1, ask, 0, 0, b, 2, 1, ask, 0, 0, c, 49, 7, ask, 0, 0, a, 2, 1, ask, 0, 0};
+    QTest::newRow("zero identity") << QVector<quint64>{0, 2, 5, ask, 0, 0, 0, 2, 6, ask, 0, 0};
+}
+
+void TestQZV2TableManager::ioPlacesInterleaved()
+{
+    // Places asked between registrations answer the latest registration,
+    // as a plain hash of the registrations would.
+    QFETCH(QVector<quint64>, steps);
+    qZV2_TableManager manager;
+    QHash<quint64, QPair<Zv2Table, unsigned short>> expected;
+    const QPair<Zv2Table, unsigned short> none(zv2T(255), 0);
+    for (int i = 0; i + 2 < steps.size(); i += 3) {
+        if (steps.at(i) != 0xFFFF) {
+            const auto place = qMakePair(zv2T(int(steps.at(i + 1))), quint16(steps.at(i + 2)));
+            manager.setIoZv2TableOffsetForUsn(static_cast<unsigned long>(steps.at(i)), place);
+            expected.insert(steps.at(i), place);
+            continue;
+        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(manager.getIoZv2TableOffsetFromUsn(static_cast<unsigned long>(it.key())), it.value());
+        QCOMPARE(manager.getIoZv2TableOffsetFromUsn(0x7700000000000001ul), none);
+    }
 }
 
 void TestQZV2TableManager::qtDataAndHeader()
