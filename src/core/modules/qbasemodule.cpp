@@ -165,6 +165,7 @@ void QBaseModule::addChildModule(QBaseModule* child)
 {
     if (!child)
         return;
+    childModulesChanged();
     m_childModules.insert(child->getAbsoluteAdr(), child);
     child->setParentModule(this);
 }
@@ -177,11 +178,13 @@ void QBaseModule::addChildModules(const QSet<QBaseModule*>& children)
 
 void QBaseModule::setChildModules(const ChildHash& children)
 {
+    childModulesChanged();
     m_childModules = children;
 }
 
 void QBaseModule::setChildModules(const QSet<QBaseModule*>& children)
 {
+    childModulesChanged();
     for (QBaseModule* child : children) {
         if (child)
             m_childModules.insert(child->getAbsoluteAdr(), child);
@@ -195,6 +198,7 @@ void QBaseModule::removeChildModule(const quint32& absoluteAdr)
         return;
     if (QBaseModule* child = it.value())
         child->setParentModule(nullptr);
+    childModulesChanged();
     m_childModules.remove(absoluteAdr);
 }
 
@@ -229,6 +233,7 @@ void QBaseModule::setModuleAdress(quint32 absoluteAdr)
         if (!child)
             continue;
         if (child->getBuiltIn()) {
+            childModulesChanged();
             m_childModules.remove(it.key());
             child->setModuleAdress((child->getAbsoluteAdr() & TypeByteMask) | (absoluteAdr & SerialMask));
             addChildModule(child);
@@ -1003,10 +1008,24 @@ void QBaseModule::readBaseBlock(Stream& stream)
     if (!readBaseBlockQBaseModule(stream, parentAdr, children, builtIn))
         return;
     m_parent = ParentLink(parentAdr, nullptr);
+    m_builtIn = builtIn;
+    // Both applications of a project's blocks read the same bytes: the hash
+    // the last block built, untouched since, is what a rebuild would give
+    // (same keys inserted in the same order from empty, same seed).
+    const uint seed = uint(qGlobalQHashSeed());
+    if (!children.isEmpty() && m_blockChildren.size() == children.size() && m_blockChildrenSeed == seed
+        && std::equal(children.cbegin(), children.cend(), m_blockChildren.cbegin()))
+        return;
     m_childModules.clear();
     for (const quint32 childAdr : qAsConst(children))
         m_childModules.insert(childAdr, nullptr);
-    m_builtIn = builtIn;
+    if (children.isEmpty()) {
+        childModulesChanged();
+        return;
+    }
+    m_blockChildren.resize(children.size());
+    std::copy(children.cbegin(), children.cend(), m_blockChildren.begin());
+    m_blockChildrenSeed = seed;
 }
 
 void QBaseModule::deSerializeParam(QDataStream& stream)

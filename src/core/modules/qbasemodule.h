@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QVersionNumber>
 
 class MyCloudNotificationObj;
@@ -252,6 +253,14 @@ protected:
     bool m_is3rdPartyEth = false;
 
 private:
+    // Every change to m_childModules other than a base block's ends what
+    // the last block built.
+    void childModulesChanged()
+    {
+        if (!m_blockChildren.isEmpty())
+            m_blockChildren = QVector<quint32>();
+    }
+
     // The walks behind the where-used searches. A visit that returns true
     // stops the walk, which then returns true. Null I/Os and links are left
     // out; a null link is reported when reportNull is set (condition searches).
@@ -279,6 +288,12 @@ private:
     DynamicIoMap m_dynamicIos;
     ParentLink m_parent {0, nullptr};
     ChildHash m_childModules;
+    // The children of the base block that built m_childModules, in the
+    // block's order, while nothing else has changed it since (empty
+    // otherwise); with the hash seed it was built under. The same block read
+    // again then leaves the hash as it is: rebuilt, it would come out the same.
+    QVector<quint32> m_blockChildren;
+    uint m_blockChildrenSeed = 0;
     QBaseModuleDefs::ModuleType m_moduleType;
     quint32 m_absoluteAdr = 0;
     quint16 m_localAdr = NoLocalAdr;

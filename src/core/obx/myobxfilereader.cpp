@@ -717,13 +717,18 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
     const int typeId = obxReaderQtDataTypeIds().value(typeName, QMetaType::UnknownType);
     const int header = 9 + typeName.size() + 1;
     if (typeId != QMetaType::UnknownType && raw.at(4) == 0 && raw.at(header - 1) == '\0') {
-        value = QVariant(typeId, nullptr);
         QDataStream stream(m_qtDataDevice.open(raw));
         stream.setVersion(QDataStream::Qt_5_15);
         stream.skipRawData(header);
-        if (!QMetaType::load(stream, typeId, value.data())) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            qWarning("QVariant::load: unable to load type %d.", typeId);
+        if (typeId == qMetaTypeId<MyParamGlobal>()) {
+            // Read without first making the defaults the record replaces.
+            value = QVariant::fromValue(MyParamGlobal::fromStream(stream));
+        } else {
+            value = QVariant(typeId, nullptr);
+            if (!QMetaType::load(stream, typeId, value.data())) {
+                stream.setStatus(QDataStream::ReadCorruptData);
+                qWarning("QVariant::load: unable to load type %d.", typeId);
+            }
         }
         status = stream.status();
     } else {

@@ -6,6 +6,8 @@
 #include <QTime>
 #include <QtDebug>
 
+#include <cstring>
+
 QByteArray MyBaseObxFileTable::make(const int& line) const
 {
     return m_maker ? m_maker->make(line) : QByteArray();
@@ -47,32 +49,83 @@ QByteArray MyObxFileTableFileVersionMaker0::make(const int& /*line*/) const
         .toLatin1();
 }
 
+namespace {
+
+bool isHexDigitFileVersion(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Digits from at on; the index after them.
+int skipDigitsFileVersion(const QByteArray& line, int at)
+{
+    while (at < line.size() && line.at(at) >= '0' && line.at(at) <= '9')
+        ++at;
+    return at;
+}
+
+// The line the maker writes, "<hex> (version <digits>.<digits>.<digits>)",
+// cut into the four texts the general pattern captures from it: the file
+// version, then the three segments. False for any other line.
+bool splitCanonicalFileVersion(const QByteArray& line, QString (&captured)[4])
+{
+    static const char marker[] = " (version ";
+    const int markerSize = int(sizeof marker) - 1;
+    int at = 0;
+    while (at < line.size() && isHexDigitFileVersion(line.at(at)))
+        ++at;
+    if (at == 0 || line.size() - at < markerSize || std::memcmp(line.constData() + at, marker, markerSize) != 0)
+        return false;
+    captured[0] = QString::fromLatin1(line.constData(), at);
+    at += markerSize;
+    for (int segment = 1; segment <= 3; ++segment) {
+        const int end = skipDigitsFileVersion(line, at);
+        const char after = segment < 3 ? '.' : ')';
+        if (end == at || end >= line.size() || line.at(end) != after)
+            return false;
+        captured[segment] = QString::fromLatin1(line.constData() + at, end - at);
+        at = end + 1;
+    }
+    return at == line.size();
+}
+
+} // namespace
+
 bool MyObxFileTableFileVersionParser0::decode(const int& /*line*/, const QByteArray& bytes)
 {
-    static const QRegularExpression fileVersionLine(QStringLiteral(
-        "(?i).*?(?<filever>[0-9a-fA-F]+).*\\(version (?<major>\\d+)?\\.?(?<minor>\\d+)?\\.?(?<patch>\\d{0,})\\).*"));
     m_osVersion.clear();
-    const QRegularExpressionMatch match = fileVersionLine.match(QString::fromLatin1(bytes.trimmed()));
-    const auto readVersion = [this, &match]() {
+    const QByteArray line = bytes.trimmed();
+    // The file version, major, minor and patch as captured.
+    QString captured[4];
+    if (!splitCanonicalFileVersion(line, captured)) {
+        static const QRegularExpression fileVersionLine(QStringLiteral(
+            "(?i).*?(?<filever>[0-9a-fA-F]+).*\\(version (?<major>\\d+)?\\.?(?<minor>\\d+)?\\.?(?<patch>\\d{0,})\\).*"));
+        const QRegularExpressionMatch match = fileVersionLine.match(QString::fromLatin1(line));
+        captured[0] = match.captured(QStringLiteral("filever"));
+        captured[1] = match.captured(QStringLiteral("major"));
+        captured[2] = match.captured(QStringLiteral("minor"));
+        captured[3] = match.captured(QStringLiteral("patch"));
+    }
+    const auto readVersion = [this, &captured]() {
         bool ok = false;
-        m_fileVersion = match.captured(QStringLiteral("filever")).toInt(&ok, 16);
+        m_fileVersion = captured[0].toInt(&ok, 16);
         if (!ok)
             return false;
         while (m_osVersion.size() < 3)
             m_osVersion.append(0);
-        const QString major = match.captured(QStringLiteral("major"));
+        const QString& major = captured[1];
         if (major.isEmpty())
             return false;
         m_osVersion[0] = major.toInt(&ok);
         if (!ok)
             return false;
-        const QString minor = match.captured(QStringLiteral("minor"));
+        const QString& minor = captured[2];
         if (minor.isEmpty())
             return true;
         m_osVersion[1] = minor.toInt(&ok);
         if (!ok)
             return false;
-        m_osVersion[2] = match.captured(QStringLiteral("patch")).toInt(&ok);
+        m_osVersion[2] = captured[3].toInt(&ok);
         return ok;
     };
     m_valid = readVersion();

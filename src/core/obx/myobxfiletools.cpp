@@ -330,11 +330,45 @@ bool MyObxFileTools::writeTableHeader(QIODevice& device, const QByteArray& name,
     return writeTableVersion(device, version, name.trimmed().size());
 }
 
+namespace {
+
+// The version text of a line the writer makes, "*[" two characters "]" and
+// at least two stars, where the general pattern captures the two
+// characters. False for any other line.
+bool canonicalTableVersionObxFileTools(const QByteArray& line, QString& captured)
+{
+    constexpr int Text = 2;
+    const int close = 2 + Text;
+    if (line.size() < close + 3 || line.at(0) != '*' || line.at(1) != '[' || line.at(close) != ']')
+        return false;
+    for (int i = 2; i < close; ++i) {
+        const char c = line.at(i);
+        if (!(c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    for (int i = close + 1; i < line.size(); ++i) {
+        if (line.at(i) != '*')
+            return false;
+    }
+    captured = QString::fromLatin1(line.constData() + 2, Text);
+    return true;
+}
+
+} // namespace
+
 int MyObxFileTools::extractTableVersion(const QByteArray& line)
 {
-    static const QRegularExpression versionLine(QStringLiteral("[\\*]{1,}\\[(?<version>.*)\\][\\*]{2,}|[\\*]{8,}"));
-    const QRegularExpressionMatch match = versionLine.match(QString::fromLatin1(line.trimmed()));
-    const QString captured = match.hasMatch() ? match.captured(QStringLiteral("version")) : QString();
+    const QByteArray trimmed = line.trimmed();
+    QString captured;
+    // Without a bracket the pattern captures nothing, whatever it matches.
+    if (!trimmed.contains('['))
+        return 0;
+    if (!canonicalTableVersionObxFileTools(trimmed, captured)) {
+        static const QRegularExpression versionLine(
+            QStringLiteral("[\\*]{1,}\\[(?<version>.*)\\][\\*]{2,}|[\\*]{8,}"));
+        const QRegularExpressionMatch match = versionLine.match(QString::fromLatin1(trimmed));
+        captured = match.hasMatch() ? match.captured(QStringLiteral("version")) : QString();
+    }
     if (captured.isEmpty())
         return 0;
     bool ok = false;

@@ -130,7 +130,11 @@ QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
     }
 
     info.setEnabled(enabled);
-    info.setTimeZone(zoneId);
+    // A date-time read replaces whatever the zone would have converted.
+    if (dateTime.isValid())
+        info.m_timeZone = zoneId;
+    else
+        info.setTimeZone(zoneId);
     info.setSynchronized(synchronized);
     info.setServerList(servers);
     // Version 1 carries no date-time; setDateTime ignores the invalid one.

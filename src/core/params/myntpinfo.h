@@ -59,6 +59,8 @@ public:
     static bool isWritableDateTime(const QDateTime& dateTime);
 
 private:
+    friend QDataStream& operator>>(QDataStream& in, MyNtpInfo& info);
+
     bool m_enabled = true;
     QByteArray m_timeZone = DefaultTimeZone;
     bool m_synchronized = false;

@@ -200,6 +200,23 @@ void applyStoredGlobalMyParamGlobal(MyParamGlobal& param, qint32 version, const 
         param.reserveUniqueSerial(quint32(stored.lastSerial));
 }
 
+// The record's stored version read and applied: the version applied, 0 when
+// nothing was.
+qint32 readMyParamGlobal(QDataStream& in, MyParamGlobal& param)
+{
+    qint32 version = 0;
+    if (!MyStatusRecord::readRecordVersion(in, version, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, GlobalVersion},
+                                           "MyParamGlobal"))
+        return 0;
+    StoredGlobalMyParamGlobal stored;
+    if (!readStoredGlobalMyParamGlobal(in, version, stored)) {
+        qWarning().noquote() << QStringLiteral("Unable to deserialize MyParamGlobal v%1").arg(version);
+        return 0;
+    }
+    applyStoredGlobalMyParamGlobal(param, version, stored);
+    return version;
+}
+
 } // namespace
 
 MyParamGlobal::MyParamGlobal()
@@ -209,6 +226,27 @@ MyParamGlobal::MyParamGlobal()
     m_uid = createUuid();
     m_originalUid = m_uid;
     registerMetaType();
+}
+
+MyParamGlobal::MyParamGlobal(Unfilled)
+{
+    m_dynDns.clear();
+    registerMetaType();
+}
+
+MyParamGlobal MyParamGlobal::fromStream(QDataStream& in)
+{
+    MyParamGlobal param {Unfilled()};
+    const qint32 applied = readMyParamGlobal(in, param);
+    if (applied == 0)
+        return MyParamGlobal();
+    // Every version applied sets the NTP settings whole; the UIDs came with
+    // version 6.
+    if (applied < GlobalVersionUid) {
+        param.m_uid = createUuid();
+        param.m_originalUid = param.m_uid;
+    }
+    return param;
 }
 
 void MyParamGlobal::clear()
@@ -394,16 +432,7 @@ QDataStream& operator<<(QDataStream& out, const MyParamGlobal& param)
 
 QDataStream& operator>>(QDataStream& in, MyParamGlobal& param)
 {
-    qint32 version = 0;
-    if (!MyStatusRecord::readRecordVersion(in, version, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, GlobalVersion},
-                                           "MyParamGlobal"))
-        return in;
-    StoredGlobalMyParamGlobal stored;
-    if (!readStoredGlobalMyParamGlobal(in, version, stored)) {
-        qWarning().noquote() << QStringLiteral("Unable to deserialize MyParamGlobal v%1").arg(version);
-        return in;
-    }
-    applyStoredGlobalMyParamGlobal(param, version, stored);
+    readMyParamGlobal(in, param);
     return in;
 }
 

@@ -119,6 +119,10 @@ public:
 
     // A version-5 UUID text with braces, named from the time and system random bits.
     static QByteArray createUuid();
+    // The record a default one becomes once the stream is read into it (the
+    // stream as operator>> leaves it); the defaults a whole record replaces
+    // (a fresh UID, the system's zone) are made only when it does not.
+    static MyParamGlobal fromStream(QDataStream& in);
     // Master language numbers 1 to 26 against the framework's languages; 0 for
     // a language the masters do not know, English for a number they do not have.
     static MyZvEnum::Zv2Languages localeToZv2Language(const QLocale::Language& language);
@@ -127,6 +131,13 @@ public:
     static void setDoubleToInt(double value, quint8& whole, quint8& tenths);
 
 private:
+    // Every default but the UIDs and the zone of the NTP settings, for a
+    // record about to be read.
+    struct Unfilled
+    {
+    };
+    explicit MyParamGlobal(Unfilled);
+
     bool m_rightToLeft = false;
     bool m_fairshowMode = false;
     bool m_debugUiMode = false;

@@ -63,6 +63,17 @@ QString appInfoTwoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// The stamp setDate then setTime give; a local one is converted once.
+void setAppInfoStamp(QDateTime& stamp, const QDate& date, const QTime& time)
+{
+    if (stamp.timeSpec() == Qt::LocalTime) {
+        stamp = QDateTime(date, time, Qt::LocalTime);
+        return;
+    }
+    stamp.setDate(date);
+    stamp.setTime(time);
+}
+
 } // namespace
 
 MyAppInformation::MyAppInformation()
@@ -153,8 +164,7 @@ bool MyAppInformation::fillFromRaw(const QByteArray& raw)
     m_appVersion = QVersionNumber(int(qFromLittleEndian<quint16>(data + AppInfoMajorAt)),
                                   int(qFromLittleEndian<quint16>(data + AppInfoMinorAt)),
                                   int(qFromLittleEndian<quint16>(data + AppInfoMicroAt)));
-    m_dateTime.setDate(date);
-    m_dateTime.setTime(time);
+    setAppInfoStamp(m_dateTime, date, time);
     if (qFromLittleEndian<quint16>(data + AppInfoBlockVersionAt) < BlockVersion)
         m_md5 = QByteArray(AppInfoMd5Size, '\0');
     else
@@ -203,8 +213,7 @@ bool MyAppInformation::fillFromRaw(const QList<QString>& lines)
     if (!readDateText(lines.at(3), date) || !readTimeText(lines.at(4), time))
         return false;
     m_appName = lines.at(2);
-    m_dateTime.setDate(date);
-    m_dateTime.setTime(time);
+    setAppInfoStamp(m_dateTime, date, time);
     const QString& sizes = lines.at(5);
     m_appVersion = QVersionNumber(int(appInfoTextHex(sizes, AppInfoTextMajorAt, AppInfoTextSegmentWidth)),
                                   int(appInfoTextHex(sizes, AppInfoTextMinorAt, AppInfoTextSegmentWidth)),

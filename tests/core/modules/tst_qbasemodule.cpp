@@ -1,11 +1,15 @@
 #include "core/modules/qbasemodule.h"
 
+#include "core/foundation/mybytereader.h"
+
 #include "core/project/masterrecords.h"
 #include "support/testmain.h"
 #include "support/teststreams.h"
 #include "testmodule.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTextCodec>
 #include <QtEndian>
 #include <QtTest>
@@ -63,6 +67,69 @@ QList<quint32> sortedKeys(const QBaseModule& module)
     return keys;
 }
 
+// The child hash as iterating it shows it: keys and values in their order.
+using ChildOrderQBaseModule = QList<QPair<quint32, QBaseModule*>>;
+
+ChildOrderQBaseModule childOrderQBaseModule(const QBaseModule::ChildHash& children)
+{
+    ChildOrderQBaseModule order;
+    for (auto it = children.cbegin(); it != children.cend(); ++it)
+        order.append(qMakePair(it.key(), it.value()));
+    return order;
+}
+
+// The hash a block's children make from empty, as the block always built it.
+ChildOrderQBaseModule freshOrderQBaseModule(const QList<quint32>& children)
+{
+    QBaseModule::ChildHash hash;
+    for (const quint32 child : children)
+        hash.insert(child, nullptr);
+    return childOrderQBaseModule(hash);
+}
+
+// Children in a scattered order: enough of them share buckets that another
+// order of the same addresses iterates differently.
+QList<quint32> scatteredChildrenQBaseModule(int count, quint32 salt)
+{
+    QList<quint32> children;
+    quint32 state = 0x2545F491u ^ salt;
+    QSet<quint32> seen;
+    while (children.size() < count) {
+        state = state * 1103515245u + 12345u;
+        const quint32 child = adr(9, (state >> 8) & 0xFFFFF);
+        if (!seen.contains(child)) {
+            seen.insert(child);
+            children.append(child);
+        }
+    }
+    return children;
+}
+
+// A base block with these children, in this order.
+QByteArray childrenBlockQBaseModule(quint32 parentAdr, const QList<quint32>& children, bool builtIn)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << qint32(1) << parentAdr << qint32(children.size());
+    for (const quint32 child : children)
+        out << child;
+    out << qint8(builtIn ? 1 : 0);
+    return bytes;
+}
+
+void applyBlockQBaseModule(QBaseModule& module, const QByteArray& block, bool viaReader)
+{
+    if (viaReader) {
+        MyByteReader in(block);
+        module.deSerializeParam(in);
+    } else {
+        QDataStream in(block);
+        in.setVersion(QDataStream::Qt_5_15);
+        module.deSerializeParam(in);
+    }
+}
+
 } // namespace
 
 class TestQBaseModule : public QObject
@@ -97,6 +164,10 @@ private slots:
     void paramBlockRoundTrip();
     void paramBlockDamaged_data();
     void paramBlockDamaged();
+    void paramBlockAppliedAgain_data();
+    void paramBlockAppliedAgain();
+    void paramBlockCutAgainKeepsHash_data();
+    void paramBlockCutAgainKeepsHash();
 
     void localAdrReachesEveryIo();
     void deletingModuleDeletesItsIos();
@@ -566,6 +637,146 @@ void TestQBaseModule::paramBlockDamaged()
         QCOMPARE(module.getParentModule().second, &parent);
         QCOMPARE(module.getChildModules().value(adr(9, 5)), &child);
     }
+}
+
+void TestQBaseModule::paramBlockAppliedAgain_data()
+{
+    QTest::addColumn<QList<quint32>>("first");
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QList<quint32>>("second");
+    QTest::addColumn<bool>("viaReader");
+
+    const QList<quint32> many = scatteredChildrenQBaseModule(600, 1);
+    QList<quint32> reversed;
+    for (auto it = many.crbegin(); it != many.crend(); ++it)
+        reversed.append(*it);
+    const QList<quint32> others = scatteredChildrenQBaseModule(600, 2);
+    QList<quint32> shorter = many;
+    shorter.removeLast();
+    QList<quint32> oneChanged = many;
+    oneChanged[300] = adr(8, 0x123456);
+    const QList<quint32> few {adr(9, 5), adr(9, 6), adr(8, 7)};
+
+    const char* const betweens[] = {"nothing",        "child resolved", "child added", "child removed",
+                                    "hash replaced",  "set added",      "re-addressed", "reseeded",
+                                    "empty block",    "other block"};
+    for (const bool viaReader : {false, true}) {
+        const QByteArray form = viaReader ? " (reader)" : " (stream)";
+        for (const char* between : betweens) {
+            QTest::newRow(QByteArray("same, ").append(between).append(form).constData())
+                << many << QString::fromLatin1(between) << many << viaReader;
+        }
+        QTest::newRow(QByteArray("same few").append(form).constData()) << few << "nothing" << few << viaReader;
+        QTest::newRow(QByteArray("reversed").append(form).constData()) << many << "nothing" << reversed << viaReader;
+        QTest::newRow(QByteArray("others").append(form).constData()) << many << "nothing" << others << viaReader;
+        QTest::newRow(QByteArray("one fewer").append(form).constData()) << many << "nothing" << shorter << viaReader;
+        QTest::newRow(QByteArray("one more").append(form).constData()) << shorter << "nothing" << many << viaReader;
+        QTest::newRow(QByteArray("one changed").append(form).constData())
+            << many << "nothing" << oneChanged << viaReader;
+        QTest::newRow(QByteArray("to none").append(form).constData())
+            << many << "nothing" << QList<quint32>() << viaReader;
+        QTest::newRow(QByteArray("from none").append(form).constData())
+            << QList<quint32>() << "nothing" << many << viaReader;
+        QTest::newRow(QByteArray("duplicates").append(form).constData())
+            << (few + few) << "nothing" << (few + few) << viaReader;
+    }
+}
+
+// A block read again gives the hash a rebuild from empty gives, in the same
+// order, whatever happened to the hash since the last block.
+void TestQBaseModule::paramBlockAppliedAgain()
+{
+    QFETCH(QList<quint32>, first);
+    QFETCH(QString, between);
+    QFETCH(QList<quint32>, second);
+    QFETCH(bool, viaReader);
+
+    qSetGlobalQHashSeed(0);
+    const auto restoreSeed = qScopeGuard([] { qSetGlobalQHashSeed(-1); });
+
+    TestModule module(Defs::XJERV04, adr(84, 1), QVersionNumber(1));
+    TestModule resolved(Defs::XVEDA01, first.value(0, adr(9, 5)), QVersionNumber(1));
+    TestModule added(Defs::XLUXA02, adr(74, 0x77), QVersionNumber(1));
+    applyBlockQBaseModule(module, childrenBlockQBaseModule(adr(93, 2), first, false), viaReader);
+    QCOMPARE(childOrderQBaseModule(module.getChildModules()), freshOrderQBaseModule(first));
+
+    if (between == QLatin1String("child resolved")) {
+        module.addChildModule(&resolved);
+    } else if (between == QLatin1String("child added")) {
+        module.addChildModule(&added);
+    } else if (between == QLatin1String("child removed")) {
+        module.removeChildModule(first.at(1));
+    } else if (between == QLatin1String("hash replaced")) {
+        QBaseModule::ChildHash hash;
+        for (const quint32 child : first)
+            hash.insert(child, &resolved);
+        module.setChildModules(hash);
+    } else if (between == QLatin1String("set added")) {
+        module.setChildModules(QSet<QBaseModule*> {&added});
+    } else if (between == QLatin1String("re-addressed")) {
+        resolved.setBuiltIn(true);
+        module.addChildModule(&resolved);
+        module.setModuleAdress(adr(84, 1));
+    } else if (between == QLatin1String("reseeded")) {
+        qSetGlobalQHashSeed(-1);
+    } else if (between == QLatin1String("empty block")) {
+        applyBlockQBaseModule(module, childrenBlockQBaseModule(adr(93, 2), {}, false), viaReader);
+    } else if (between == QLatin1String("other block")) {
+        applyBlockQBaseModule(module, childrenBlockQBaseModule(adr(93, 2), scatteredChildrenQBaseModule(50, 3), false),
+                              viaReader);
+    } else {
+        QCOMPARE(between, QStringLiteral("nothing"));
+    }
+
+    applyBlockQBaseModule(module, childrenBlockQBaseModule(adr(93, 3), second, true), viaReader);
+    QCOMPARE(childOrderQBaseModule(module.getChildModules()), freshOrderQBaseModule(second));
+    QCOMPARE(module.getParentModule(), QBaseModule::ParentLink(adr(93, 3), nullptr));
+    QVERIFY(module.getBuiltIn());
+    // The rows of another order must be seen to iterate differently.
+    if (QTest::currentDataTag() == QByteArray("reversed (stream)"))
+        QVERIFY(freshOrderQBaseModule(first) != freshOrderQBaseModule(second));
+
+    // And once more, the hash left as the block built it.
+    applyBlockQBaseModule(module, childrenBlockQBaseModule(adr(93, 3), second, true), viaReader);
+    QCOMPARE(childOrderQBaseModule(module.getChildModules()), freshOrderQBaseModule(second));
+}
+
+void TestQBaseModule::paramBlockCutAgainKeepsHash_data()
+{
+    QTest::addColumn<bool>("viaReader");
+    QTest::addColumn<bool>("resolved");
+
+    QTest::newRow("stream") << false << false;
+    QTest::newRow("reader") << true << false;
+    QTest::newRow("stream, child resolved") << false << true;
+    QTest::newRow("reader, child resolved") << true << true;
+}
+
+// The same block cut at every length changes nothing, and the whole block
+// after it still gives the hash a rebuild gives.
+void TestQBaseModule::paramBlockCutAgainKeepsHash()
+{
+    QFETCH(bool, viaReader);
+    QFETCH(bool, resolved);
+
+    qSetGlobalQHashSeed(0);
+    const auto restoreSeed = qScopeGuard([] { qSetGlobalQHashSeed(-1); });
+
+    const QList<quint32> children = scatteredChildrenQBaseModule(40, 4);
+    const QByteArray block = childrenBlockQBaseModule(adr(93, 2), children, true);
+    TestModule module(Defs::XJERV04, adr(84, 1), QVersionNumber(1));
+    TestModule child(Defs::XVEDA01, children.at(7), QVersionNumber(1));
+    applyBlockQBaseModule(module, block, viaReader);
+    if (resolved)
+        module.addChildModule(&child);
+    const ChildOrderQBaseModule before = childOrderQBaseModule(module.getChildModules());
+
+    for (int length = 0; length < block.size(); ++length) {
+        applyBlockQBaseModule(module, block.left(length), viaReader);
+        QCOMPARE(childOrderQBaseModule(module.getChildModules()), before);
+    }
+    applyBlockQBaseModule(module, block, viaReader);
+    QCOMPARE(childOrderQBaseModule(module.getChildModules()), freshOrderQBaseModule(children));
 }
 
 void TestQBaseModule::localAdrReachesEveryIo()

@@ -1,7 +1,52 @@
 #include "core/obx/myobxfiletable.h"
 #include "support/testmain.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+namespace {
+
+// The file version line as the general pattern reads it: valid, the file
+// version and the three segments.
+struct ParsedFileVersionTstTable
+{
+    bool valid = false;
+    int fileVersion = -1;
+    QList<int> osVersion;
+};
+
+ParsedFileVersionTstTable patternFileVersionTstTable(const QByteArray& bytes)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?i).*?(?<filever>[0-9a-fA-F]+).*\\(version (?<major>\\d+)?\\.?(?<minor>\\d+)?\\.?(?<patch>\\d{0,})\\).*"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(bytes.trimmed()));
+    ParsedFileVersionTstTable parsed;
+    const auto read = [&]() {
+        bool ok = false;
+        parsed.fileVersion = match.captured(QStringLiteral("filever")).toInt(&ok, 16);
+        if (!ok)
+            return false;
+        parsed.osVersion = {0, 0, 0};
+        const QString major = match.captured(QStringLiteral("major"));
+        if (major.isEmpty())
+            return false;
+        parsed.osVersion[0] = major.toInt(&ok);
+        if (!ok)
+            return false;
+        const QString minor = match.captured(QStringLiteral("minor"));
+        if (minor.isEmpty())
+            return true;
+        parsed.osVersion[1] = minor.toInt(&ok);
+        if (!ok)
+            return false;
+        parsed.osVersion[2] = match.captured(QStringLiteral("patch")).toInt(&ok);
+        return ok;
+    };
+    parsed.valid = read();
+    return parsed;
+}
+
+} // namespace
 
 class TestMyObxFileTable : public QObject
 {
@@ -11,6 +56,8 @@ private slots:
     void fileVersionLine();
     void fileVersionParse_data();
     void fileVersionParse();
+    void fileVersionAsThePattern_data();
+    void fileVersionAsThePattern();
     void unknownVersionsHaveNoFormat();
     void appInfoLines();
     void appInfoRoundTrip();
@@ -57,6 +104,57 @@ void TestMyObxFileTable::fileVersionParse()
     QCOMPARE(table.decode(0, line), valid);
     QCOMPARE(table.getFileVersion(), fileVersion);
     QCOMPARE(table.getOsVersion(), osVersion);
+}
+
+void TestMyObxFileTable::fileVersionAsThePattern_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray lines[] = {
+        "  3b (version 43.8.1)",
+        "3b (version 43.8.1)",
+        "  3b (version 43.8.1)\r\n",
+        "\t3B (version 1.27.07)  ",
+        "ffffffff (version 1.2.3)",
+        "7fffffff (version 1.2.3)",
+        "123456789 (version 1.2.3)",
+        "  3b (version 99999999999.8.1)",
+        "  3b (version 43.8.1",
+        "  3b (version 43.8.1) ",
+        "  3b (version 43.8.1)x",
+        "  3b (version 43.8.1)(version 2.3.4)",
+        "  3b (version 43..1)",
+        "  3b (version .8.1)",
+        "  3b (Version 43.8.1)",
+        "  3b (VERSION 43.8.1)",
+        "  3b  (version 43.8.1)",
+        "  3b(version 43.8.1)",
+        "  3g (version 43.8.1)",
+        "  g3 (version 43.8.1)",
+        "  3b (version 43.8.1.5)",
+        "  3b (version 4a.8.1)",
+        "  3b (version 43.8.)",
+        "  3b (version 43.8)",
+        "  3b (version 43)",
+        "  3b (version )",
+        "x (version 1.2.3)",
+        " (version 1.2.3)",
+        "",
+        "garbage",
+    };
+    for (const QByteArray& line : lines)
+        QTest::newRow(line.isEmpty() ? "empty" : line.constData()) << line;
+}
+
+// Whatever the line, the parser reads it as the general pattern does.
+void TestMyObxFileTable::fileVersionAsThePattern()
+{
+    QFETCH(QByteArray, line);
+    const ParsedFileVersionTstTable expected = patternFileVersionTstTable(line);
+    MyObxFileTableFileVersion table;
+    QCOMPARE(table.decode(0, line), expected.valid);
+    if (expected.fileVersion != -1)
+        QCOMPARE(table.getFileVersion(), expected.fileVersion);
+    QCOMPARE(table.getOsVersion(), expected.osVersion);
 }
 
 void TestMyObxFileTable::unknownVersionsHaveNoFormat()

@@ -2,6 +2,7 @@
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestMyObxFileTools : public QObject
@@ -11,6 +12,8 @@ class TestMyObxFileTools : public QObject
 private slots:
     void extractTableVersion_data();
     void extractTableVersion();
+    void extractTableVersionAsThePattern_data();
+    void extractTableVersionAsThePattern();
     void headerLines_data();
     void headerLines();
     void headerRefusesClosedDevice();
@@ -47,6 +50,19 @@ QByteArray sampleObxFile()
                              "00ff\r\n");
 }
 
+// The version line as the general pattern reads it.
+int patternTableVersionTstTools(const QByteArray& line)
+{
+    static const QRegularExpression versionLine(QStringLiteral("[\\*]{1,}\\[(?<version>.*)\\][\\*]{2,}|[\\*]{8,}"));
+    const QRegularExpressionMatch match = versionLine.match(QString::fromLatin1(line.trimmed()));
+    const QString captured = match.hasMatch() ? match.captured(QStringLiteral("version")) : QString();
+    if (captured.isEmpty())
+        return 0;
+    bool ok = false;
+    const int version = captured.trimmed().toInt(&ok, 16);
+    return ok ? version : -1;
+}
+
 void silenceTableFound(int count)
 {
     for (int index = 0; index < count; ++index)
@@ -74,6 +90,32 @@ void TestMyObxFileTools::extractTableVersion()
     QFETCH(QByteArray, line);
     QFETCH(int, version);
     QCOMPARE(MyObxFileTools::extractTableVersion(line), version);
+}
+
+void TestMyObxFileTools::extractTableVersionAsThePattern_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QList<QByteArray> lines;
+    // Every two-character text the writer may put between the brackets, and
+    // some it does not, with 0 to 9 stars after them.
+    const QByteArray texts[] = {" 0", " 1", " a", " F", "10", "ff", "7f", "4 ", "  ", "zz", " g", "\t5", "*5",
+                                "]5", "[5", "5", "123", ""};
+    for (const QByteArray& text : texts) {
+        for (int stars = 0; stars < 10; ++stars)
+            lines.append("*[" + text + "]" + QByteArray(stars, '*'));
+    }
+    lines << "**[ 5]***" << " *[ 5]*** " << "*[ 5]***\r\n" << "*[ 5]**x" << "*[ 5]***]**" << "*[ 5]**]"
+          << "x*[ 5]***" << "*[ 5]** **" << "***************" << "*******" << "********" << "" << "Modules"
+          << "[ 5]***" << "*[ 5***" << "*[ 5]***[ 6]***" << "********[ 5]***";
+    for (const QByteArray& line : qAsConst(lines))
+        QTest::newRow(line.isEmpty() ? "empty" : line.constData()) << line;
+}
+
+// Whatever the line, its version is the one the general pattern reads.
+void TestMyObxFileTools::extractTableVersionAsThePattern()
+{
+    QFETCH(QByteArray, line);
+    QCOMPARE(MyObxFileTools::extractTableVersion(line), patternTableVersionTstTools(line));
 }
 
 void TestMyObxFileTools::headerLines_data()

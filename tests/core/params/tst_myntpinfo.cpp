@@ -52,6 +52,8 @@ private slots:
     void goldenFrame();
     void readsVersionOneWithoutDateTime();
     void nullDateTimeKeepsTheStoredOne();
+    void readDateTimeAsStored_data();
+    void readDateTimeAsStored();
     void emptyServerList();
     void refusedRecordsChangeNothing_data();
     void refusedRecordsChangeNothing();
@@ -203,6 +205,70 @@ void TestMyNtpInfo::nullDateTimeKeepsTheStoredOne()
     const MyNtpInfo read = TestStreams::readInto(bytes, target, status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(read.getDateTime(), target.getDateTime());
+}
+
+void TestMyNtpInfo::readDateTimeAsStored_data()
+{
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDateTime>("stored");
+
+    const QDate date(2023, 3, 26);
+    const QTime time(2, 30, 15);
+    const struct
+    {
+        const char* name;
+        QDateTime dateTime;
+    } dateTimes[] = {
+        {"zone", QDateTime(date, time, QTimeZone("Asia/Tokyo"))},
+        {"UTC", QDateTime(date, time, Qt::UTC)},
+        {"offset", QDateTime(date, time, Qt::OffsetFromUTC, -5 * 3600)},
+        {"local", QDateTime(date, time, Qt::LocalTime)},
+        {"null", QDateTime()},
+    };
+    for (const QByteArray zoneId : {QByteArray("Europe/Paris"), QByteArray("Asia/Tokyo"), QByteArray("Nowhere/Land"),
+                                    QByteArray()}) {
+        for (const auto& dateTime : dateTimes) {
+            QTest::newRow(QByteArray(zoneId.isEmpty() ? "empty id" : zoneId.constData())
+                              .append(", ")
+                              .append(dateTime.name)
+                              .constData())
+                << zoneId << dateTime.dateTime;
+        }
+    }
+}
+
+// The record read is the one the setters give in the stream's order: the
+// zone, then the date-time read (which a null one leaves alone).
+void TestMyNtpInfo::readDateTimeAsStored()
+{
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDateTime, stored);
+
+    MyNtpInfo target;
+    target.setDateTime(QDateTime(QDate(2021, 7, 8), QTime(9, 10, 11), QTimeZone("America/New_York")));
+    const QByteArray bytes = TestStreams::written([&](QDataStream& out) {
+        out << qint32(2) << false << zoneId << true << QList<QString> {QStringLiteral("a")} << stored;
+    });
+    QDataStream::Status status = QDataStream::Ok;
+    const MyNtpInfo read = TestStreams::readInto(bytes, target, status);
+    QCOMPARE(status, QDataStream::Ok);
+
+    MyNtpInfo expected = target;
+    expected.setEnabled(false);
+    expected.setTimeZone(zoneId);
+    expected.setSynchronized(true);
+    expected.setServerList({QStringLiteral("a")});
+    expected.setDateTime(stored);
+    QCOMPARE(read, expected);
+    QCOMPARE(read.getTimeZone(), zoneId);
+    const QDateTime got = read.getDateTime();
+    const QDateTime want = expected.getDateTime();
+    QCOMPARE(got, want);
+    QCOMPARE(got.timeSpec(), want.timeSpec());
+    QCOMPARE(got.offsetFromUtc(), want.offsetFromUtc());
+    QCOMPARE(got.timeZone().id(), want.timeZone().id());
+    QCOMPARE(got.date(), want.date());
+    QCOMPARE(got.time(), want.time());
 }
 
 void TestMyNtpInfo::emptyServerList()

@@ -180,6 +180,40 @@ public:
     QBaseLink* duplicateLink(QPeriodicObj*) const override { return nullptr; }
 };
 
+// The log lines a read leaves, in order.
+QStringList *loggedTstGlobal = nullptr;
+
+void collectLogTstGlobal(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (loggedTstGlobal)
+        loggedTstGlobal->append(message);
+}
+
+// A default record read from the bytes as operator>> reads it, or by
+// fromStream: the record, the stream's status and position, and the log.
+struct ReadTstGlobal
+{
+    MyParamGlobal param;
+    int status = QDataStream::Ok;
+    qint64 position = 0;
+    QStringList log;
+};
+
+ReadTstGlobal readDefaultTstGlobal(const QByteArray& bytes, bool fromStream)
+{
+    QStringList log;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    loggedTstGlobal = &log;
+    const QtMessageHandler previous = qInstallMessageHandler(collectLogTstGlobal);
+    MyParamGlobal param = fromStream ? MyParamGlobal::fromStream(in) : MyParamGlobal();
+    if (!fromStream)
+        in >> param;
+    qInstallMessageHandler(previous);
+    loggedTstGlobal = nullptr;
+    return ReadTstGlobal {param, int(in.status()), in.device()->pos(), log};
+}
+
 } // namespace
 
 class TestMyParamGlobal : public QObject
@@ -220,6 +254,8 @@ private slots:
     void unknownVersionChangesNothing_data();
     void unknownVersionChangesNothing();
     void variantMadeBeforeRegistrationStillStreams();
+    void fromStreamAsDefaultRead_data();
+    void fromStreamAsDefaultRead();
 };
 
 void TestMyParamGlobal::initTestCase()
@@ -719,6 +755,72 @@ void TestMyParamGlobal::variantMadeBeforeRegistrationStillStreams()
     param.setCityId(9);
     param.setUIDArray("{variant}");
     TestRecords::checkStreamsWhenNameKnownEarly(param, "MyParamGlobal");
+}
+
+void TestMyParamGlobal::fromStreamAsDefaultRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("uidRead");
+
+    for (int version = 1; version <= 11; ++version) {
+        const QByteArray whole = writeGlobalTstGlobal(version, storedFieldsTstGlobal(version));
+        QTest::newRow(qPrintable(QStringLiteral("v%1").arg(version))) << whole << (version >= 6);
+        for (int length = 0; length < whole.size(); ++length)
+            QTest::newRow(qPrintable(QStringLiteral("v%1 cut at %2").arg(version).arg(length)))
+                << whole.left(length) << false;
+    }
+    GlobalFieldsTstGlobal badModule = storedFieldsTstGlobal(11);
+    badModule.modulePairs = {{quint8(84), 1}, {quint8(200), 2}};
+    QTest::newRow("unknown module type") << writeGlobalTstGlobal(11, badModule) << true;
+    GlobalFieldsTstGlobal emptyUid = storedFieldsTstGlobal(11);
+    emptyUid.uid.clear();
+    emptyUid.originalUid.clear();
+    QTest::newRow("empty UIDs") << writeGlobalTstGlobal(11, emptyUid) << true;
+    GlobalFieldsTstGlobal badZone = storedFieldsTstGlobal(5);
+    badZone.ntp.setTimeZone("Nowhere/Land");
+    QTest::newRow("unknown zone") << writeGlobalTstGlobal(5, badZone) << false;
+    for (const qint32 version : {0, 12, -1}) {
+        QByteArray unknown = writeGlobalTstGlobal(11, storedFieldsTstGlobal(11));
+        QDataStream patch(&unknown, QIODevice::ReadWrite);
+        patch << version;
+        QTest::newRow(qPrintable(QStringLiteral("version %1").arg(version))) << unknown << false;
+    }
+    QTest::newRow("trailing bytes") << writeGlobalTstGlobal(11, storedFieldsTstGlobal(11)) + QByteArray(3, 'x')
+                                    << true;
+}
+
+// fromStream gives what reading into a default record gives, for every
+// version, cut and damaged record; only a UID the bytes do not hold is drawn
+// afresh either way.
+void TestMyParamGlobal::fromStreamAsDefaultRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, uidRead);
+
+    const ReadTstGlobal old = readDefaultTstGlobal(bytes, false);
+    const ReadTstGlobal now = readDefaultTstGlobal(bytes, true);
+    QCOMPARE(now.status, old.status);
+    QCOMPARE(now.position, old.position);
+    QCOMPARE(now.log, old.log);
+
+    MyParamGlobal got(now.param);
+    if (uidRead) {
+        QCOMPARE(got.getUIDArray(), old.param.getUIDArray());
+        QCOMPARE(got.getOriginalUIDArray(), old.param.getOriginalUIDArray());
+    } else {
+        QCOMPARE(got.getUIDArray().size(), 38);
+        QVERIFY(got.getUIDArray() != old.param.getUIDArray());
+        QCOMPARE(got.getOriginalUIDArray(), got.getUIDArray());
+        QCOMPARE(old.param.getOriginalUIDArray(), old.param.getUIDArray());
+        got.setUIDArray(old.param.getUIDArray());
+        got.setOriginalUIDArray(old.param.getOriginalUIDArray());
+    }
+    QVERIFY(got == old.param);
+    QCOMPARE(got.getNtpInfo(), old.param.getNtpInfo());
+    QCOMPARE(got.getMultiMaster(), old.param.getMultiMaster());
+    QCOMPARE(got.getLastUniqueSerial(), old.param.getLastUniqueSerial());
+    QCOMPARE(got.getDebugUiMode(), old.param.getDebugUiMode());
+    QCOMPARE(TestStreams::streamed(got).toHex(), TestStreams::streamed(old.param).toHex());
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyParamGlobal)

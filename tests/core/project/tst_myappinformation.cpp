@@ -4,6 +4,7 @@
 #include "support/teststreams.h"
 #include "support/testmain.h"
 
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -86,6 +87,8 @@ private slots:
     void textFormReads_data();
     void textFormReads();
     void textFormRoundTrip();
+    void stampAsDateThenTime_data();
+    void stampAsDateThenTime();
     void textFormHugeYear();
     void emptyNameLineIsLostBySectionReader();
     void streamRoundTrip();
@@ -457,6 +460,88 @@ void TestMyAppInformation::textFormRoundTrip()
     read.setModified(false);
     QVERIFY(read.fillFromRaw(appInfoSection(lines)));
     QCOMPARE(read, info);
+}
+
+void TestMyAppInformation::stampAsDateThenTime_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+
+    const QTime noon(12, 0, 0);
+    const struct
+    {
+        const char* name;
+        QDateTime dateTime;
+    } befores[] = {
+        {"local", QDateTime(QDate(2020, 3, 29), QTime(2, 30, 0), Qt::LocalTime)},
+        {"local in summer", QDateTime(QDate(2020, 7, 1), noon, Qt::LocalTime)},
+        {"null", QDateTime()},
+        {"UTC", QDateTime(QDate(2020, 1, 1), noon, Qt::UTC)},
+        {"offset", QDateTime(QDate(2020, 1, 1), noon, Qt::OffsetFromUTC, 3 * 3600)},
+        {"zone", QDateTime(QDate(2020, 1, 1), noon, QTimeZone("Asia/Tokyo"))},
+    };
+    const struct
+    {
+        const char* name;
+        QDate date;
+        QTime time;
+    } stamps[] = {
+        {"winter", QDate(2021, 12, 3), QTime(12, 34, 56)},
+        {"summer", QDate(2023, 7, 14), QTime(8, 0, 1)},
+        {"into the gap", QDate(2023, 3, 26), QTime(2, 30, 0)},
+        {"before the gap", QDate(2023, 3, 26), QTime(1, 59, 59)},
+        {"in the overlap", QDate(2023, 10, 29), QTime(2, 30, 0)},
+        {"leap day", QDate(2024, 2, 29), QTime(23, 59, 59)},
+        {"midnight", QDate(2000, 1, 1), QTime(0, 0, 0)},
+    };
+    for (const auto& before : befores) {
+        for (const auto& stamp : stamps) {
+            QTest::newRow(QByteArray(before.name).append(", ").append(stamp.name).constData())
+                << before.dateTime << stamp.date << stamp.time;
+        }
+    }
+}
+
+// The stamp read is the one setDate then setTime give the stamp held before,
+// down to its spec, offset and daylight-saving state, in a zone with
+// daylight-saving time.
+void TestMyAppInformation::stampAsDateThenTime()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Paris");
+    const auto restoreZone = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", oldZone);
+        else
+            qunsetenv("TZ");
+    });
+
+    MyAppInformation info;
+    info.setDateTime(before);
+    QDateTime expected = info.getDateTime();
+    expected.setDate(date);
+    expected.setTime(time);
+
+    const QList<QString> lines {"4", "APPLICATION", "Living room", date.toString(QStringLiteral("yy/MM/dd")),
+                                time.toString(QStringLiteral("HH:mm:ss")),
+                                QStringLiteral("   0    1a2b  2b   8   1   4"), QString::fromLatin1(AppInfoMd5Hex)};
+    QVERIFY(info.fillFromRaw(lines));
+    const QDateTime got = info.getDateTime();
+    QCOMPARE(got.isValid(), expected.isValid());
+    QCOMPARE(got.timeSpec(), expected.timeSpec());
+    QCOMPARE(got.date(), expected.date());
+    QCOMPARE(got.time(), expected.time());
+    QCOMPARE(got.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+    QCOMPARE(got.offsetFromUtc(), expected.offsetFromUtc());
+    QCOMPARE(got.isDaylightTime(), expected.isDaylightTime());
+    QCOMPARE(got.timeZone().id(), expected.timeZone().id());
+    QCOMPARE(got, expected);
 }
 
 void TestMyAppInformation::textFormHugeYear()
