@@ -164,6 +164,18 @@ public:
     bool addLink(QBaseLink* link);
     // Room for count links in all, made at once when more are known to come.
     void reserveLinks(int count);
+    // Asks the processor ahead for what making a link at this object reads:
+    // its type, and its link list when the link starts here. Changes nothing.
+    void prefetchForLinks(bool linkStartsHere) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_typeIo);
+        if (linkStartsHere)
+            __builtin_prefetch(&m_links);
+#else
+        Q_UNUSED(linkStartsHere)
+#endif
+    }
     QList<QBaseLink*> getLinks() const { return m_links; }
     const QList<QBaseLink*>& getLinksConst() const { return m_links; }
     int getNumberOfLink() const { return m_links.size(); }

@@ -313,10 +313,22 @@ void MyObxFileReader::buildLinkLookups() const
     using ObxReaderLinksDetail::insertFirstLinkLookup;
     const int ioCount = qMin(m_tables.GetTableCount(MyObxFileTables56::TableInputs), 0x10000);
     lookups->ios.fill(nullptr, qMax(0, ioCount));
+    // Found first, cast after: the casts read each object's class, asked for
+    // while the other objects are still being found.
+    std::vector<MyZvObject*> ioObjects(size_t(qMax(0, ioCount)), nullptr);
     for (int i = 0; i < ioCount; ++i) {
         const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, quint16(i));
-        if (usn != 0)
-            lookups->ios[i] = lookups->asIo.cast(m_objectMap.value(usn, nullptr));
+        if (usn == 0)
+            continue;
+        MyZvObject* object = m_objectMap.value(usn, nullptr);
+        ioObjects[size_t(i)] = object;
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(object);
+#endif
+    }
+    for (int i = 0; i < ioCount; ++i) {
+        if (MyZvObject* object = ioObjects[size_t(i)])
+            lookups->ios[i] = lookups->asIo.cast(object);
     }
     for (QHorlObj* clock : m_project.getClockList()) {
         if (clock)
@@ -401,8 +413,34 @@ bool MyObxFileReader::CreateLinkObjects()
     using namespace MyObxFileTables56;
     // Every object a link can name exists by now.
     buildLinkLookups();
+    const std::shared_ptr<const LinkLookups> held = m_linkLookups;
+    const LinkLookups& lookups = *held;
+    // The I/Os an input's links join lie anywhere in memory: asked for one
+    // chain ahead, they are at hand when its links are made.
+    const auto prefetchChainOf = [this, &lookups](int input) {
+        const auto* record = static_cast<const TIn*>(m_tables.getItemInObx(TableInputs, quint16(input)));
+        if (!record || !record->used || record->linkTable != TableLink)
+            return;
+        if (const QBaseIo* owner = lookups.ioAt(input))
+            owner->prefetchForLinks(true);
+        quint16 at = qFromLittleEndian(record->firstLinkOffset);
+        for (int n = 0; at != 0 && n < 8; ++n) {
+            const auto* link = static_cast<const TLinkV4*>(m_tables.getItemInObx(TableLink, at));
+            if (!link)
+                break;
+            if (link->outTable == TableInputs) {
+                if (const QBaseIo* output = lookups.ioAt(qFromLittleEndian(link->outOffset)))
+                    output->prefetchForLinks(false);
+            }
+            at = qFromLittleEndian(link->next);
+        }
+    };
     const int ioCount = m_tables.GetTableCount(TableInputs);
+    if (ioCount > 0)
+        prefetchChainOf(0);
     for (int i = 0; i < ioCount; ++i) {
+        if (i + 1 < ioCount)
+            prefetchChainOf(i + 1);
         const auto* record = static_cast<const TIn*>(m_tables.getItemInObx(TableInputs, quint16(i)));
         if (!record || !record->used)
             continue;
