@@ -333,7 +333,7 @@ bool QBaseIo::readParamVersion(QDataStream& in, const char* className, qint32& v
 bool QBaseIo::readParamVersion(MyByteReader& in, const char* className, qint32& version,
                                std::initializer_list<qint32> known) const
 {
-    return in.takeKnownVersion(version, known) || readParamVersionQBaseIo(*this, in, className, version, known);
+    return readParamVersionQBaseIo(*this, in, className, version, known);
 }
 
 void QBaseIo::deSerializeParam(QDataStream& in)

@@ -58,13 +58,10 @@ MyStreamTools::VersionRead readOneVersionMyBusModuleTools(MyByteReader& in, qint
             olderForm = true;
             return MyStreamTools::VersionKnown;
         }
-        // The common case: this model's own version.
-        if (ahead == known) {
-            in.take(sizeof(qint32));
-            version = ahead;
-            return MyStreamTools::VersionKnown;
-        }
     }
+    // The common case: this model's own version.
+    if (in.takeKnownVersion(version, {known}))
+        return MyStreamTools::VersionKnown;
     qint32 read = 0;
     in >> read;
     if (in.status() != QDataStream::Ok) {
