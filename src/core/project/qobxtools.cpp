@@ -410,23 +410,28 @@ void QObxTools::setTextFromQstring(const QString& text, char* field, int len, co
     field[encoded.size()] = '\0';
 }
 
-QString QObxTools::getQStringFromText(const char* field, int len, const QTextCodec* codec)
+namespace {
+
+// The bytes of a text field before its first zero; 0 for no field.
+int textFieldSizeQObxTools(const char* field, int len)
 {
     if (!field || len <= 0)
-        return QString();
+        return 0;
     const void* nul = std::memchr(field, '\0', size_t(len));
-    const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
+    return nul ? int(static_cast<const char*>(nul) - field) : len;
+}
+
+} // namespace
+
+QString QObxTools::getQStringFromText(const char* field, int len, const QTextCodec* codec)
+{
+    const int size = textFieldSizeQObxTools(field, len);
     return ObxToolsCodePage::obxCodecToUnicode(codecOrDefault(codec), field, size);
 }
 
 void QObxTools::setQStringFromText(QString& text, const char* field, int len, const QTextCodec* codec)
 {
-    if (!field || len <= 0) {
-        text = QString();
-        return;
-    }
-    const void* nul = std::memchr(field, '\0', size_t(len));
-    const int size = nul ? int(static_cast<const char*>(nul) - field) : len;
+    const int size = textFieldSizeQObxTools(field, len);
     // An empty field gives the null text, which an empty one is not.
     if (size == 0) {
         text = QString();
