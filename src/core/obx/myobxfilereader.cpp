@@ -662,11 +662,6 @@ bool MyObxFileReader::readOpeningParamNgLine(const char* text, int size)
     return true;
 }
 
-void MyObxFileReader::readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal)
-{
-    readQtDataLine(line.constData(), line.size(), paramGlobalOnly, foundParamGlobal);
-}
-
 void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal)
 {
     // Without the blanks trimmed() drops at its ends, over the line's own bytes.

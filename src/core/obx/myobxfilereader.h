@@ -149,8 +149,7 @@ private:
     void readFirstPass(const QByteArray& content);
     void readSecondPass(const QByteArray& content);
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
-    void readQtDataLine(const QByteArray& line, bool paramGlobalOnly, bool* foundParamGlobal);
-    // The same over size bytes at line, which are not kept.
+    // A QtData line of size bytes at line, which are not kept.
     void readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal);
     // ReadLineType over size bytes at line.
     int readLineType(const char* line, int size, ZvTable56& table, unsigned char& version) const;
@@ -179,6 +178,10 @@ private:
     std::vector<MyParamNgForObx> m_storedParamNgBlocks;
     std::vector<MyParamNgForObx::View> m_storedParamNgViews;
     bool runStep(const char* name);
+    // The project's sensors as addParamExtraData's I/O walk finds them, taken
+    // by initializeSetPoints: nothing in between makes or drops an I/O.
+    QList<QTempIo*> m_setPointSensors;
+    bool m_setPointSensorsFound = false;
 
 public:
     // Module records: one module per record of the module table.
@@ -225,10 +228,6 @@ public:
     bool createProfileObjects();
     bool addPlageAndDependenciesToSensor(QTempIo* sensor);
     void initializeSetPoints();
-    // The project's sensors as its I/O walk finds them, taken by
-    // initializeSetPoints: nothing in between makes or drops an I/O.
-    QList<QTempIo*> m_setPointSensors;
-    bool m_setPointSensorsFound = false;
 
     // Installation-wide parameters: the "MyParamGlobal" QtData value, else the
     // legacy table 14 record.
