@@ -90,6 +90,19 @@ using ZvTable56Alias = MyObxFileTables56::ZvTable56;
 using ObxModuleBuilder = QBaseModule* (*)(QBaseModuleDefs::ModuleType type, const TModule* record,
                                           const QTextCodec* codec);
 
+template <typename Module>
+QBaseModule* buildObxModule(QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec)
+{
+    return new Module(record, codec);
+}
+
+// For classes that serve several module types.
+template <typename Module>
+QBaseModule* buildObxTypedModule(QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec)
+{
+    return new Module(type, record, codec);
+}
+
 // Module type to the class built from its record; null for a type without one.
 ObxModuleBuilder obxModuleBuilder(int type)
 {
@@ -98,76 +111,74 @@ ObxModuleBuilder obxModuleBuilder(int type)
         std::array<ObxModuleBuilder, 256> byType{};
         Builders()
         {
-            // clang-format off
-            byType[1] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma08Module(record, codec); };
-            byType[2] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB1Module(record, codec); };
-            byType[3] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB2Module(record, codec); };
-            byType[4] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB4Module(record, codec); };
-            byType[5] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QB6Module(record, codec); };
-            byType[6] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMireModule(record, codec); };
-            byType[7] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepoModule(record, codec); };
-            byType[8] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikaModule(record, codec); };
-            byType[9] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDimModule(record, codec); };
-            byType[10] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula01Module(record, codec); };
-            byType[11] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QRula02Module(type, record, codec); };
-            byType[13] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIrModule(record, codec); };
-            byType[14] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLedModule(record, codec); };
-            byType[15] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma04Module(record, codec); };
-            byType[22] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QLino_01Module(record, codec); };
-            byType[23] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXkolaModule(record, codec); };
-            byType[24] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMovModule(record, codec); };
-            byType[30] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QNepobtModule(record, codec); };
-            byType[31] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QIn10VModule(record, codec); };
-            byType[34] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QWikavModule(record, codec); };
-            byType[35] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QAmpliModule(record, codec); };
-            byType[36] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QOut10VModule(record, codec); };
-            byType[37] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFyroModule(record, codec); };
-            byType[38] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QVoken01Module(record, codec); };
-            byType[39] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QFanModule(record, codec); };
-            byType[40] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXpedaModule(record, codec); };
-            byType[41] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QJalen02Module(record, codec); };
-            byType[42] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu02Module(record, codec); };
-            byType[46] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMonElecModule(record, codec); };
-            byType[47] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QTriElecModule(record, codec); };
-            byType[50] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); };
-            byType[52] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QDmxModule(record, codec); };
-            byType[53] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QModBusModule(record, codec); };
-            byType[55] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QXolm02Module(type, record, codec); };
-            byType[60] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu04Module(record, codec); };
-            byType[61] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPulseModule(record, codec); };
-            byType[63] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QSeluModule(record, codec); };
-            byType[65] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro01Module(record, codec); };
-            byType[66] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro02Module(record, codec); };
-            byType[67] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QMiro04Module(record, codec); };
-            byType[69] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QPolu06Module(record, codec); };
-            byType[70] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QQuma20Module(record, codec); };
-            byType[73] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MySiro01Module(record, codec); };
-            byType[74] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyLuxa02Module(record, codec); };
-            byType[76] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal01Module(record, codec); };
-            byType[77] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal02Module(record, codec); };
-            byType[78] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal04Module(record, codec); };
-            byType[79] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new QKemal06Module(record, codec); };
-            byType[82] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv02Module(record, codec); };
-            byType[84] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv04Module(record, codec); };
-            byType[85] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXolm05Module(record, codec); };
-            byType[86] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero01Module(record, codec); };
-            byType[87] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPero02Module(record, codec); };
-            byType[88] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso06Module(record, codec); };
-            byType[90] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyVedalo01Module(record, codec); };
-            byType[92] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXkroma01Module(record, codec); };
-            byType[93] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyUpok02Module(record, codec); };
-            byType[94] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); };
-            byType[95] = [](QBaseModuleDefs::ModuleType type, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXhavi0xModule(type, record, codec); };
-            byType[97] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRamq02Module(record, codec); };
-            byType[100] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPolutxModule(record, codec); };
-            byType[101] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyPaso07Module(record, codec); };
-            byType[102] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyRidevodazaModule(record, codec); };
-            byType[103] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyJerv05Module(record, codec); };
-            byType[104] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyBato01Module(record, codec); };
-            byType[106] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyXpeda02Module(record, codec); };
-            byType[241] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyGenModbusModule(record, codec); };
-            byType[243] = [](QBaseModuleDefs::ModuleType, const TModule* record, const QTextCodec* codec) -> QBaseModule* { return new MyAircoModbusModule(record, codec); };
-            // clang-format on
+            byType[1] = &buildObxModule<QQuma08Module>;
+            byType[2] = &buildObxModule<QB1Module>;
+            byType[3] = &buildObxModule<QB2Module>;
+            byType[4] = &buildObxModule<QB4Module>;
+            byType[5] = &buildObxModule<QB6Module>;
+            byType[6] = &buildObxModule<QMireModule>;
+            byType[7] = &buildObxModule<QNepoModule>;
+            byType[8] = &buildObxModule<QWikaModule>;
+            byType[9] = &buildObxModule<QDimModule>;
+            byType[10] = &buildObxModule<QRula01Module>;
+            byType[11] = &buildObxTypedModule<QRula02Module>;
+            byType[13] = &buildObxModule<QIrModule>;
+            byType[14] = &buildObxModule<QLedModule>;
+            byType[15] = &buildObxModule<QQuma04Module>;
+            byType[22] = &buildObxModule<QLino_01Module>;
+            byType[23] = &buildObxModule<QXkolaModule>;
+            byType[24] = &buildObxModule<QMovModule>;
+            byType[30] = &buildObxModule<QNepobtModule>;
+            byType[31] = &buildObxModule<QIn10VModule>;
+            byType[34] = &buildObxModule<QWikavModule>;
+            byType[35] = &buildObxModule<QAmpliModule>;
+            byType[36] = &buildObxModule<QOut10VModule>;
+            byType[37] = &buildObxModule<QFyroModule>;
+            byType[38] = &buildObxModule<QVoken01Module>;
+            byType[39] = &buildObxModule<QFanModule>;
+            byType[40] = &buildObxModule<QXpedaModule>;
+            byType[41] = &buildObxModule<QJalen02Module>;
+            byType[42] = &buildObxModule<QPolu02Module>;
+            byType[46] = &buildObxModule<QMonElecModule>;
+            byType[47] = &buildObxModule<QTriElecModule>;
+            byType[50] = &buildObxTypedModule<QXolm02Module>;
+            byType[52] = &buildObxModule<QDmxModule>;
+            byType[53] = &buildObxModule<QModBusModule>;
+            byType[55] = &buildObxTypedModule<QXolm02Module>;
+            byType[60] = &buildObxModule<QPolu04Module>;
+            byType[61] = &buildObxModule<QPulseModule>;
+            byType[63] = &buildObxModule<QSeluModule>;
+            byType[65] = &buildObxModule<QMiro01Module>;
+            byType[66] = &buildObxModule<QMiro02Module>;
+            byType[67] = &buildObxModule<QMiro04Module>;
+            byType[69] = &buildObxModule<QPolu06Module>;
+            byType[70] = &buildObxModule<QQuma20Module>;
+            byType[73] = &buildObxModule<MySiro01Module>;
+            byType[74] = &buildObxModule<MyLuxa02Module>;
+            byType[76] = &buildObxModule<QKemal01Module>;
+            byType[77] = &buildObxModule<QKemal02Module>;
+            byType[78] = &buildObxModule<QKemal04Module>;
+            byType[79] = &buildObxModule<QKemal06Module>;
+            byType[82] = &buildObxModule<MyJerv02Module>;
+            byType[84] = &buildObxModule<MyJerv04Module>;
+            byType[85] = &buildObxModule<MyXolm05Module>;
+            byType[86] = &buildObxModule<MyPero01Module>;
+            byType[87] = &buildObxModule<MyPero02Module>;
+            byType[88] = &buildObxModule<MyPaso06Module>;
+            byType[90] = &buildObxModule<MyVedalo01Module>;
+            byType[92] = &buildObxModule<MyXkroma01Module>;
+            byType[93] = &buildObxModule<MyUpok02Module>;
+            byType[94] = &buildObxTypedModule<MyXhavi0xModule>;
+            byType[95] = &buildObxTypedModule<MyXhavi0xModule>;
+            byType[97] = &buildObxModule<MyRamq02Module>;
+            byType[100] = &buildObxModule<MyPolutxModule>;
+            byType[101] = &buildObxModule<MyPaso07Module>;
+            byType[102] = &buildObxModule<MyRidevodazaModule>;
+            byType[103] = &buildObxModule<MyJerv05Module>;
+            byType[104] = &buildObxModule<MyBato01Module>;
+            byType[106] = &buildObxModule<MyXpeda02Module>;
+            byType[241] = &buildObxModule<MyGenModbusModule>;
+            byType[243] = &buildObxModule<MyAircoModbusModule>;
         }
     };
     static const Builders builders;
