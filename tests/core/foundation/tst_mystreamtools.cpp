@@ -120,38 +120,40 @@ void TestMyStreamTools::readVersionFromBytes_data()
 
 // Read straight from the bytes, a version gives the answer, value, status and
 // position the stream gives, for signed and unsigned versions.
+namespace {
+
+template <typename Version>
+void compareVersionReadsMyStreamTools(const QByteArray& bytes, QDataStream::Status failedWith,
+                                      std::initializer_list<Version> known)
+{
+    QDataStream stream(bytes);
+    MyByteReader reader(bytes);
+    if (failedWith != QDataStream::Ok) {
+        stream.setStatus(failedWith);
+        reader.setStatus(failedWith);
+    }
+    Version fromStream = 99;
+    Version fromReader = 99;
+    QCOMPARE(int(MyStreamTools::readVersion(reader, fromReader, known)),
+             int(MyStreamTools::readVersion(stream, fromStream, known)));
+    QCOMPARE(fromReader, fromStream);
+    QCOMPARE(int(reader.status()), int(stream.status()));
+    QCOMPARE(reader.position(), stream.device()->pos());
+}
+
+} // namespace
+
 void TestMyStreamTools::readVersionFromBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, failedBefore);
 
-    QDataStream stream(bytes);
-    MyByteReader reader(bytes);
-    if (failedBefore) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        reader.setStatus(QDataStream::ReadCorruptData);
-    }
-    qint32 fromStream = 99;
-    qint32 fromReader = 99;
-    QCOMPARE(int(MyStreamTools::readVersion(reader, fromReader, {1, 2})),
-             int(MyStreamTools::readVersion(stream, fromStream, {1, 2})));
-    QCOMPARE(fromReader, fromStream);
-    QCOMPARE(int(reader.status()), int(stream.status()));
-    QCOMPARE(reader.position(), stream.device()->pos());
-
-    QDataStream unsignedStream(bytes);
-    MyByteReader unsignedReader(bytes);
-    if (failedBefore) {
-        unsignedStream.setStatus(QDataStream::ReadPastEnd);
-        unsignedReader.setStatus(QDataStream::ReadPastEnd);
-    }
-    quint32 unsignedFromStream = 99;
-    quint32 unsignedFromReader = 99;
-    QCOMPARE(int(MyStreamTools::readVersion(unsignedReader, unsignedFromReader, {2u, 0x80000001u})),
-             int(MyStreamTools::readVersion(unsignedStream, unsignedFromStream, {2u, 0x80000001u})));
-    QCOMPARE(unsignedFromReader, unsignedFromStream);
-    QCOMPARE(int(unsignedReader.status()), int(unsignedStream.status()));
-    QCOMPARE(unsignedReader.position(), unsignedStream.device()->pos());
+    compareVersionReadsMyStreamTools<qint32>(bytes, failedBefore ? QDataStream::ReadCorruptData : QDataStream::Ok,
+                                             {1, 2});
+    if (QTest::currentTestFailed())
+        return;
+    compareVersionReadsMyStreamTools<quint32>(bytes, failedBefore ? QDataStream::ReadPastEnd : QDataStream::Ok,
+                                              {2u, 0x80000001u});
 }
 
 void TestMyStreamTools::readVersionOrOlderForm_data()
