@@ -12,6 +12,7 @@
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -525,12 +526,13 @@ bool MyObxFileReader::CreateObjectsFromZv2Tables()
 
 bool MyObxFileReader::openObx(const QString& path, bool removeUnhandled)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
         return false;
-    m_appInfo.setAppName(QFileInfo(path).baseName());
+    // A missing file or a folder does not open.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
+    m_appInfo.setAppName(QFileInfo(path).baseName());
     const bool opened = openObx(file, file.fileName(), removeUnhandled);
     file.close();
     return opened;
@@ -972,18 +974,29 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     clear();
     myObxConversionInfo& report = m_project.getConversionInfoRef();
 
-    if (!readFirstSection(device))
+    // The file is read once, from its start: the first section and both
+    // passes read its lines from memory. On a sequential device no section
+    // is found, which readFirstSection reports.
+    if (device.isSequential()) {
+        readFirstSection(device);
         return false;
-    if (!device.seek(0)) {
+    }
+    if (device.pos() != 0 && !device.seek(0)) {
         report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
                         tr("The project file cannot be read again from its start."), QByteArray(), 0, false);
         return false;
     }
+    const QByteArray content = readObxReaderContent(device);
+    {
+        QBuffer head;
+        head.setData(content);
+        head.open(QIODevice::ReadOnly | QIODevice::Text);
+        if (!readFirstSection(head))
+            return false;
+    }
     if (!checkVersions())
         return false;
 
-    // Both passes read the file's lines from memory.
-    const QByteArray content = readObxReaderContent(device);
     readFirstPass(content);
     runStep("createParamGlobalObject");
     if (m_project.getParamGlobalConst().getCloudAllowed() == MyParamGlobal::CloudNotAnswered) {
@@ -995,11 +1008,6 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     }
 
     m_tables.setStructsCharset(m_project.getParamGlobalConst().getCharset());
-    if (!device.seek(0)) {
-        report.addError(myObxConversionInfo::ErrFileVersion, myObxConversionInfo::LevelError,
-                        tr("The project file cannot be read again from its start."), QByteArray(), 0, false);
-        return false;
-    }
     m_unreadLines = 0;
     readSecondPass(content);
     // A cut or damaged line is left out; the user must know the project

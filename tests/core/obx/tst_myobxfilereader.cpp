@@ -2,6 +2,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfiletools.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,9 @@ private slots:
     void versionChecks_data();
     void versionChecks();
     void openByPath();
+    void firstSectionAsReadFromDevice_data();
+    void firstSectionAsReadFromDevice();
+    void sequentialDeviceIsNotOpened();
     void damagedFiles_data();
     void damagedFiles();
     void foreignQtDataTypeIsNotRead();
@@ -265,6 +270,84 @@ void TestMyObxFileReader::openByPath()
     QVERIFY(!reader.openObx(dir.filePath(QStringLiteral("missing.obx")), false));
     QVERIFY(reader.openObx(path, false));
     QCOMPARE(project.getObxFilePath(), path);
+}
+
+void TestMyObxFileReader::firstSectionAsReadFromDevice_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("startAt");
+    const QByteArray saved = savedObxProject();
+    QTest::newRow("saved") << saved << qint64(0);
+    QTest::newRow("device not at its start") << saved << qint64(40);
+    QByteArray lf = saved;
+    lf.replace("\r\n", "\n");
+    QTest::newRow("line feeds only") << lf << qint64(0);
+    QTest::newRow("star line after version")
+        << withFileVersionLine(saved, "  3b (version 43.8.1)\r\n*****") << qint64(0);
+    QTest::newRow("first section only") << saved.left(saved.indexOf("SoftVersion")) << qint64(0);
+    QTest::newRow("no first section") << saved.mid(saved.indexOf("SoftVersion")) << qint64(0);
+    QTest::newRow("empty") << QByteArray() << qint64(0);
+}
+
+// The first section is found in the bytes read once; what it logs and what
+// the opening decides are those of the search over the file itself.
+void TestMyObxFileReader::firstSectionAsReadFromDevice()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, startAt);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("villa.obx"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList searched;
+    bool found = false;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        MyObxFileTools::TableDump dump;
+        const TestLog::Lines log(false);
+        found = MyObxFileTools::readTable(file, "Version Fichier", dump) && !dump.lines.isEmpty();
+        searched = log.lines();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(file.seek(startAt));
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    QStringList opening;
+    bool opened = false;
+    {
+        const TestLog::Lines log(false);
+        opened = reader.openObx(file, path, false);
+        opening = log.lines();
+    }
+    QCOMPARE(opened, found);
+    QVERIFY(opening.size() >= searched.size());
+    QCOMPARE(opening.mid(0, searched.size()), searched);
+    if (!found) {
+        QCOMPARE(int(project.getConversionInfoConst().getErrors().size()), 1);
+        QCOMPARE(int(project.getConversionInfoConst().getErrors().first().code),
+                 int(myObxConversionInfo::ErrFileVersion));
+    }
+}
+
+void TestMyObxFileReader::sequentialDeviceIsNotOpened()
+{
+    QProcess process;
+    process.start(QStringLiteral("cat"), {QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(process.isSequential());
+    MyObxManager project;
+    MyObxFileReader reader(project);
+    QVERIFY(!reader.openObx(process, QStringLiteral("/projects/villa.obx"), false));
+    const QList<myObxConversionInfo::ErrorItem> errors = project.getConversionInfoConst().getErrors();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(int(errors.first().code), int(myObxConversionInfo::ErrFileVersion));
+    process.waitForFinished();
 }
 
 void TestMyObxFileReader::damagedFiles_data()
