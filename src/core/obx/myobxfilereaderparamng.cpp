@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QtDebug>
 
+#include <vector>
+
 namespace ObxReaderParamNgDetail {
 
 // What the block's address names.
@@ -47,10 +49,28 @@ ParamNgOwner paramNgOwnerOfAddress(quint32 address)
 class ParamNgOwners
 {
 public:
+    // The module each run of blocks of a walk found, in walk order.
+    struct Run
+    {
+        quint32 address;
+        QBaseModule* module;
+    };
+
     explicit ParamNgOwners(const MyObxManager& project)
         : m_project(project)
     {
     }
+
+    // A second walk over the same blocks takes the modules the first one
+    // found, as long as the runs come in the same order; any other run is
+    // looked up.
+    ParamNgOwners(const MyObxManager& project, std::vector<Run> found)
+        : m_project(project)
+        , m_replayed(std::move(found))
+    {
+    }
+
+    const std::vector<Run>& foundRuns() const { return m_found; }
 
     ParamNgOwner ownerOf(const MyParamNgForObx::View& block)
     {
@@ -64,16 +84,25 @@ public:
     QBaseModule* moduleOf(const MyParamNgForObx::View& block)
     {
         take(block.getModuleAdr());
-        if (!m_moduleFound) {
-            m_module = m_project.getModuleFromAddress(block.getModuleAdr());
-            m_moduleFound = true;
-        }
+        if (!m_moduleFound)
+            findModule(block.getModuleAdr());
         if (!m_module)
             qWarning() << "Module not found" << block.getModuleAdr();
         return m_module;
     }
 
 private:
+    // Once per run.
+    Q_NEVER_INLINE void findModule(quint32 address)
+    {
+        if (m_next < m_replayed.size() && m_replayed[m_next].address == address)
+            m_module = m_replayed[m_next++].module;
+        else
+            m_module = m_project.getModuleFromAddress(address);
+        m_moduleFound = true;
+        m_found.push_back({address, m_module});
+    }
+
     void take(quint32 address)
     {
         if (m_taken && address == m_address)
@@ -91,6 +120,9 @@ private:
     ParamNgOwner m_owner = ParamNgOwner::Invalid;
     bool m_moduleFound = false;
     QBaseModule* m_module = nullptr;
+    std::vector<Run> m_found;
+    std::vector<Run> m_replayed;
+    size_t m_next = 0;
 };
 
 void applyParamNgModuleBlock(QBaseModule& module, const MyParamNgForObx::View& block, const char* context)
@@ -263,7 +295,9 @@ bool MyObxFileReader::loadParamNg()
             break;
         }
     }
-    ParamNgOwners ioOwners(m_project);
+    // Applying module and object blocks adds, drops or moves no module: the
+    // I/O walk takes the modules the first walk found.
+    ParamNgOwners ioOwners(m_project, owners.foundRuns());
     for (const MyParamNgForObx::View& block : blocks) {
         if (ioOwners.ownerOf(block) != ParamNgOwner::Module)
             continue;

@@ -640,13 +640,24 @@ void TestMyObxFileReaderParamNg::runsOfBlocksOfOneAddress()
                  ->getIo(QBaseIoDefs::TypeTorIo, 2)
                  ->getImageXolm05(QBaseIo::ImageXolm05),
              QStringLiteral("run"));
+    for (const quint32 address : {RelaysAParamNg, RelaysBParamNg})
+        project.getModuleFromAddress(address)->getIo(QBaseIoDefs::TypeTorIo, 2)->setImageXolm05(
+            QStringLiteral("other"), QBaseIo::ImageXolm05);
     {
         TestLog::Lines log(false);
         QVERIFY(reader.loadParamNg());
-        // Each of the two walks names every block of the missing module.
-        QCOMPARE(log.lines().count(QStringLiteral("Module not found 100663449")), 6);
-        QCOMPARE(log.lines().count(QStringLiteral("Item does not have a known ModType 0xf9000001")), 4);
+        // Each of the two walks names every block of the missing module, in
+        // the blocks' order; the I/O walk finds the modules the first found.
+        const QStringList walk{"Module not found 100663449", "Module not found 100663449",
+                               "Item does not have a known ModType 0xf9000001",
+                               "Item does not have a known ModType 0xf9000001", "Module not found 100663449"};
+        QCOMPARE(log.lines(), walk + walk);
     }
+    for (const quint32 address : {RelaysAParamNg, RelaysBParamNg})
+        QCOMPARE(project.getModuleFromAddress(address)
+                     ->getIo(QBaseIoDefs::TypeTorIo, 2)
+                     ->getImageXolm05(QBaseIo::ImageXolm05),
+                 QStringLiteral("run"));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMyObxFileReaderParamNg)
