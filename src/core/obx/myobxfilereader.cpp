@@ -145,9 +145,17 @@ QString obxReaderVersionText(const QVersionNumber& version)
 class ObxReaderLines
 {
 public:
-    explicit ObxReaderLines(const QByteArray& content)
-        : m_at(content.constData())
+    // recorded, when given, gets the offset of each line's end (its line
+    // feed, or the content's size for a last line without one); known, when
+    // given, holds such offsets of the content's first lines.
+    explicit ObxReaderLines(const QByteArray& content, std::vector<quint32>* recorded = nullptr,
+                            const std::vector<quint32>* known = nullptr)
+        : m_begin(content.constData())
+        , m_at(content.constData())
         , m_end(content.constData() + content.size())
+        , m_recorded(recorded)
+        , m_known(known ? known->data() : nullptr)
+        , m_knownCount(known ? known->size() : 0)
     {
     }
 
@@ -159,7 +167,7 @@ public:
     // Passes over the next line.
     void skip()
     {
-        const auto* newline = static_cast<const char*>(std::memchr(m_at, '\n', size_t(m_end - m_at)));
+        const char* newline = nextNewline();
         m_at = newline ? newline + 1 : m_end;
     }
 
@@ -168,7 +176,7 @@ public:
     inline void next(int maxLength, bool& tooLong, const char*& line, int& size)
     {
         const char* start = m_at;
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', size_t(m_end - start)));
+        const char* newline = nextNewline();
         const char* lineEnd = newline ? newline : m_end;
         m_at = newline ? newline + 1 : m_end;
         const qint64 length = lineEnd - start;
@@ -187,8 +195,25 @@ public:
     }
 
 private:
+    const char* nextNewline()
+    {
+        if (m_knownNext < m_knownCount) {
+            const char* end = m_begin + m_known[m_knownNext++];
+            return end < m_end ? end : nullptr;
+        }
+        const auto* newline = static_cast<const char*>(std::memchr(m_at, '\n', size_t(m_end - m_at)));
+        if (m_recorded)
+            m_recorded->push_back(quint32((newline ? newline : m_end) - m_begin));
+        return newline;
+    }
+
+    const char* m_begin;
     const char* m_at;
     const char* m_end;
+    std::vector<quint32>* m_recorded;
+    const quint32* m_known;
+    size_t m_knownCount;
+    size_t m_knownNext = 0;
 };
 
 // The type id of each name MyObxFileReader::qtDataTypeNames() holds, for
@@ -817,10 +842,15 @@ void obxReaderSetLine(QByteArray& line, const char* data, int size)
 
 void MyObxFileReader::readFirstPass(const QByteArray& content)
 {
+    readFirstPass(content, nullptr);
+}
+
+void MyObxFileReader::readFirstPass(const QByteArray& content, std::vector<quint32>* lineEnds)
+{
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
     bool found = false;
-    ObxReaderLines lines(content);
+    ObxReaderLines lines(content, lineEnds);
     QByteArray bytes;
     while (!found && !lines.atEnd()) {
         // A line starting with a blank names no section and changes no state:
@@ -874,13 +904,18 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
 
 void MyObxFileReader::readSecondPass(const QByteArray& content)
 {
+    readSecondPass(content, nullptr);
+}
+
+void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vector<quint32>* lineEnds)
+{
     // Records keep the file's bytes: their texts are in the project's code
     // page, which the tables hold as such.
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
     unsigned char version = 0;
     m_openingParamNgBlocks.clear();
     clearOpeningParamNgBytes();
-    ObxReaderLines lines(content);
+    ObxReaderLines lines(content, nullptr, lineEnds);
     QByteArray bytes;
     // How the records of the current section are read, found again only
     // when the section changes.
@@ -997,7 +1032,9 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
     if (!checkVersions())
         return false;
 
-    readFirstPass(content);
+    std::vector<quint32> lineEnds;
+    lineEnds.reserve(size_t(content.size() / 64));
+    readFirstPass(content, &lineEnds);
     runStep("createParamGlobalObject");
     if (m_project.getParamGlobalConst().getCloudAllowed() == MyParamGlobal::CloudNotAnswered) {
         const QString text = tr("The Zorvanis cloud is not yet configured ! Please go to regional settings dialog or "
@@ -1009,7 +1046,8 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
 
     m_tables.setStructsCharset(m_project.getParamGlobalConst().getCharset());
     m_unreadLines = 0;
-    readSecondPass(content);
+    readSecondPass(content, &lineEnds);
+    std::vector<quint32>().swap(lineEnds);
     // A cut or damaged line is left out; the user must know the project
     // opened without it.
     if (m_unreadLines > 0) {

@@ -148,6 +148,10 @@ private:
     bool checkVersions();
     void readFirstPass(const QByteArray& content);
     void readSecondPass(const QByteArray& content);
+    // The first pass notes where each line it passes ends; the second takes
+    // these ends instead of searching the same bytes again.
+    void readFirstPass(const QByteArray& content, std::vector<quint32>* lineEnds);
+    void readSecondPass(const QByteArray& content, const std::vector<quint32>* lineEnds);
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
     // A QtData line of size bytes at line, which are not kept.
     void readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal);
