@@ -601,5 +601,14 @@ void TestMyObxFileReader::appendedLines()
 {
     QFETCH(QByteArray, lines);
     QFETCH(QString, outcome);
-    QCOMPARE(readerLinesOutcome(savedObxProject() + lines), outcome);
+    const QByteArray saved = savedObxProject();
+    QCOMPARE(readerLinesOutcome(saved + lines), outcome);
+    // Sections of their own read the same before the QtData section, where
+    // the first pass, which stops in the QtData section, has passed them.
+    if (lines.startsWith("Parametre") || lines.startsWith("Plage")) {
+        const QByteArray qtData("\r\nQtData\r\n");
+        const int at = saved.indexOf(qtData);
+        QVERIFY(at > 0);
+        QCOMPARE(readerLinesOutcome(saved.left(at + 2) + lines + saved.mid(at + 2)), outcome);
+    }
 }
