@@ -2,6 +2,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfiletable.h"
 #include "core/obx/myobxfiletools.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparamglobal.h"
@@ -276,17 +277,28 @@ void TestMyObxFileReader::firstSectionAsReadFromDevice_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("startAt");
+    QTest::addColumn<bool>("opens");
     const QByteArray saved = savedObxProject();
-    QTest::newRow("saved") << saved << qint64(0);
-    QTest::newRow("device not at its start") << saved << qint64(40);
+    QTest::newRow("saved") << saved << qint64(0) << true;
+    QTest::newRow("device not at its start") << saved << qint64(40) << true;
     QByteArray lf = saved;
     lf.replace("\r\n", "\n");
-    QTest::newRow("line feeds only") << lf << qint64(0);
+    QTest::newRow("line feeds only") << lf << qint64(0) << true;
     QTest::newRow("star line after version")
-        << withFileVersionLine(saved, "  3b (version 43.8.1)\r\n*****") << qint64(0);
-    QTest::newRow("first section only") << saved.left(saved.indexOf("SoftVersion")) << qint64(0);
-    QTest::newRow("no first section") << saved.mid(saved.indexOf("SoftVersion")) << qint64(0);
-    QTest::newRow("empty") << QByteArray() << qint64(0);
+        << withFileVersionLine(saved, "  3b (version 43.8.1)\r\n*****") << qint64(0) << false;
+    QTest::newRow("lone CR in the version line")
+        << withFileVersionLine(saved, "  3b (ver\rsion 43.8.1)") << qint64(0) << true;
+    QTest::newRow("lone CR in the version number")
+        << withFileVersionLine(saved, "  3b (version 43.\r8.1)") << qint64(0) << true;
+    QByteArray crcrlf = saved;
+    crcrlf.replace("Version Fichier\r\n", "Version Fichier\r\r\n");
+    QTest::newRow("CR CR LF after the name") << crcrlf << qint64(0) << true;
+    QByteArray loneCrName = saved;
+    loneCrName.replace("Version Fichier\r\n", "Version\rFichier\r\n");
+    QTest::newRow("lone CR in the name") << loneCrName << qint64(0) << false;
+    QTest::newRow("first section only") << saved.left(saved.indexOf("SoftVersion")) << qint64(0) << true;
+    QTest::newRow("no first section") << saved.mid(saved.indexOf("SoftVersion")) << qint64(0) << false;
+    QTest::newRow("empty") << QByteArray() << qint64(0) << false;
 }
 
 // The first section is found in the bytes read once; what it logs and what
@@ -295,6 +307,7 @@ void TestMyObxFileReader::firstSectionAsReadFromDevice()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, startAt);
+    QFETCH(bool, opens);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("villa.obx"));
@@ -305,12 +318,20 @@ void TestMyObxFileReader::firstSectionAsReadFromDevice()
     }
     QStringList searched;
     bool found = false;
+    int expectedFileVersion = 0;
+    QList<int> expectedOsVersion;
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         MyObxFileTools::TableDump dump;
         const TestLog::Lines log(false);
         found = MyObxFileTools::readTable(file, "Version Fichier", dump) && !dump.lines.isEmpty();
+        if (found) {
+            MyObxFileTableFileVersion version(dump.version);
+            version.decode(0, dump.lines.first());
+            expectedFileVersion = version.getFileVersion();
+            expectedOsVersion = version.getOsVersion();
+        }
         searched = log.lines();
     }
     QFile file(path);
@@ -325,10 +346,17 @@ void TestMyObxFileReader::firstSectionAsReadFromDevice()
         opened = reader.openObx(file, path, false);
         opening = log.lines();
     }
-    QCOMPARE(opened, found);
+    QCOMPARE(opened, opens);
     QVERIFY(opening.size() >= searched.size());
     QCOMPARE(opening.mid(0, searched.size()), searched);
-    if (!found) {
+    if (found) {
+        QCOMPARE(reader.getTables().getObxFileVersion(), unsigned(expectedFileVersion));
+        QVector<int> segments;
+        for (int segment : expectedOsVersion)
+            segments.append(segment);
+        QCOMPARE(reader.getTables().getOsVersionInObx(), QVersionNumber(segments));
+    } else {
+        QVERIFY(!opened);
         QCOMPARE(int(project.getConversionInfoConst().getErrors().size()), 1);
         QCOMPARE(int(project.getConversionInfoConst().getErrors().first().code),
                  int(myObxConversionInfo::ErrFileVersion));
