@@ -77,6 +77,19 @@ public:
     // so itself, its stream reader reads it over the reader's bytes; a class
     // that does must see to it that its subclasses read theirs too.
     virtual void deSerializeParam(MyByteReader& in);
+    // Asks the processor ahead for what reading a parameter block writes:
+    // the object's head, the base members the block sets and the first
+    // members past them. Changes nothing.
+    void prefetchForParam() const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(&m_paramVoiceControl, 1);
+        __builtin_prefetch(&m_imageXolm05, 1);
+        __builtin_prefetch(&m_subTypeIo, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(QBaseIo), 1);
+#endif
+    }
     virtual void resetStatus() = 0;
 
     // Identity, addresses and module.

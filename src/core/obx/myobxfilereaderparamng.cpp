@@ -150,6 +150,34 @@ void applyParamNgIoBlock(QBaseModule& module, const MyParamNgForObx::View& block
                              << io->getNameWithAddress(false, false, false);
 }
 
+// Applies the I/O blocks of a walk, in order. While one I/O reads its block,
+// the next block's I/O, when it is of the same module, is asked for ahead:
+// each I/O is far from the one before in memory. The next I/O is found
+// again when its turn comes: a block may change what its module holds.
+class ParamNgIoWalk
+{
+public:
+    explicit ParamNgIoWalk(const std::vector<MyParamNgForObx::View>& blocks)
+        : m_blocks(blocks)
+    {
+    }
+
+    void apply(QBaseModule& module, size_t index, const char* context)
+    {
+        const MyParamNgForObx::View& block = m_blocks[index];
+        const size_t next = index + 1;
+        if (next < m_blocks.size() && m_blocks[next].getModuleAdr() == block.getModuleAdr()
+            && m_blocks[next].getTypeIo() != QBaseIoDefs::TypeUnknown) {
+            if (const QBaseIo* ahead = module.getIo(m_blocks[next].getTypeIo(), int(m_blocks[next].getOffsetIo())))
+                ahead->prefetchForParam();
+        }
+        applyParamNgIoBlock(module, block, context);
+    }
+
+private:
+    const std::vector<MyParamNgForObx::View>& m_blocks;
+};
+
 // The objects that carry blocks of their own, by the key their blocks are
 // stored under; built once per pass.
 struct ParamNgObjectKeys
@@ -262,12 +290,14 @@ bool MyObxFileReader::loadParamNgIo()
     const std::vector<MyParamNgForObx::View>& blocks = paramNgBlocks();
     using namespace ObxReaderParamNgDetail;
     ParamNgOwners owners(m_project);
-    for (const MyParamNgForObx::View& block : blocks) {
+    ParamNgIoWalk walk(blocks);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const MyParamNgForObx::View& block = blocks[i];
         if (owners.ownerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = owners.moduleOf(block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
-            applyParamNgIoBlock(*module, block, "loadParamNgIo:");
+            walk.apply(*module, i, "loadParamNgIo:");
     }
     return true;
 }
@@ -298,12 +328,14 @@ bool MyObxFileReader::loadParamNg()
     // Applying module and object blocks adds, drops or moves no module: the
     // I/O walk takes the modules the first walk found.
     ParamNgOwners ioOwners(m_project, owners.foundRuns());
-    for (const MyParamNgForObx::View& block : blocks) {
+    ParamNgIoWalk walk(blocks);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const MyParamNgForObx::View& block = blocks[i];
         if (ioOwners.ownerOf(block) != ParamNgOwner::Module)
             continue;
         QBaseModule* module = ioOwners.moduleOf(block);
         if (module && block.getTypeIo() != QBaseIoDefs::TypeUnknown)
-            applyParamNgIoBlock(*module, block, "loadParamNg:");
+            walk.apply(*module, i, "loadParamNg:");
     }
     return true;
 }
