@@ -47,9 +47,9 @@ MyAnalogInputIo::MyAnalogInputIo(QBaseModule* module, int number)
     setImage(135, 1);
 
     const int type = QBaseIoDefs::TypeAnalogInputIo;
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
-                                                      MyCondition::CondActValueEqual,
-                                                      MyCondition::CondActValueHigher}, type);
+    setConditionActions({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                         MyCondition::CondActValueEqual,
+                         MyCondition::CondActValueHigher}, type);
 }
 
 MyAnalogInputIo::~MyAnalogInputIo() = default;

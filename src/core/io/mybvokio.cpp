@@ -21,9 +21,9 @@ MyBvokIo::MyBvokIo(QBaseModule* module, int number)
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff,
-                                                      MyCondition::CondActLevelHigher,
-                                                      MyCondition::CondActLevelLower}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff,
+                         MyCondition::CondActLevelHigher,
+                         MyCondition::CondActLevelLower}, ioType);
 }
 
 MyBvokIo::~MyBvokIo() = default;

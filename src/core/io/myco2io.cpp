@@ -15,9 +15,9 @@ MyCo2Io::MyCo2Io(QBaseModule* module, int number)
     setEnableForAmbiance(false);
 
     const int type = QBaseIoDefs::TypeCo2Io;
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
-                                                      MyCondition::CondActValueEqual,
-                                                      MyCondition::CondActValueHigher}, type);
+    setConditionActions({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                         MyCondition::CondActValueEqual,
+                         MyCondition::CondActValueHigher}, type);
 }
 
 MyCo2Io::~MyCo2Io() = default;

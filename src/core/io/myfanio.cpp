@@ -7,7 +7,7 @@ MyFanIo::MyFanIo(QBaseModule* module, int number)
 {
     m_isFollowable = true;
     setEnableForSimulation(false);
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActFanSpeed}, int(getQBaseIoType()));
+    setConditionActions({MyCondition::CondActFanSpeed}, int(getQBaseIoType()));
     setImage(107, 0);
     setImage(106, 1);
     setIconOff(QStringLiteral(":/Icons/FanOff"));

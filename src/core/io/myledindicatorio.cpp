@@ -13,7 +13,7 @@ MyLedIndicatorIo::MyLedIndicatorIo(QBaseModule* module, int number)
     setEnableForSimulation(false);
     setHiddenScreen(true);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
 }
 
 MyLedIndicatorIo::~MyLedIndicatorIo() = default;

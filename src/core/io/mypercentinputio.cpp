@@ -28,9 +28,9 @@ MyPercentInputIo::MyPercentInputIo(QBaseModule* module, int number)
     setImage(135, 1);
 
     const int type = QBaseIoDefs::TypePercentInputIo;
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
-                                                      MyCondition::CondActValueEqual,
-                                                      MyCondition::CondActValueHigher}, type);
+    setConditionActions({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                         MyCondition::CondActValueEqual,
+                         MyCondition::CondActValueHigher}, type);
 }
 
 MyPercentInputIo::~MyPercentInputIo() = default;

@@ -51,10 +51,10 @@ MyRgbwIo::MyRgbwIo(QBaseModule* module, int number)
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActChannelHigher,
-                                                      MyCondition::CondActChannelLower,
-                                                      MyCondition::CondActChannelEqual, MyCondition::CondActChannelOn,
-                                                      MyCondition::CondActChannelOff}, ioType);
+    setConditionActions({MyCondition::CondActChannelHigher,
+                         MyCondition::CondActChannelLower,
+                         MyCondition::CondActChannelEqual, MyCondition::CondActChannelOn,
+                         MyCondition::CondActChannelOff}, ioType);
     resetStatus();
     registerMetaType();
 }

@@ -28,9 +28,9 @@ MyWindIo::MyWindIo(QBaseModule* module, int number)
     MyZvIoObject::registerMetaType();
 
     const int type = QBaseIoDefs::TypeWindIo;
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
-                                                      MyCondition::CondActValueEqual,
-                                                      MyCondition::CondActValueHigher}, type);
+    setConditionActions({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                         MyCondition::CondActValueEqual,
+                         MyCondition::CondActValueHigher}, type);
 }
 
 MyWindIo::~MyWindIo() = default;

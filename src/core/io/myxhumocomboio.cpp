@@ -20,8 +20,8 @@ MyXhumoComboIo::MyXhumoComboIo(QBaseModule* module, int number)
     m_isFollowable = true;
     setEnableForSimulation(false);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActFanSpeed,
-                                                      MyCondition::CondActFanValve}, ioType);
+    setConditionActions({MyCondition::CondActFanSpeed,
+                         MyCondition::CondActFanValve}, ioType);
 }
 
 MyXhumoComboIo::~MyXhumoComboIo() = default;

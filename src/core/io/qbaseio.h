@@ -171,7 +171,10 @@ public:
     QString getImageXolm05(const ImageTypeOffset& kind) const;
     const MyParamVoiceControl& getParamVoiceControl() const { return m_paramVoiceControl; }
     void setParamVoiceControl(const MyParamVoiceControl& param) { m_paramVoiceControl = param; }
-    QHash<QString, MyCondition::EnumConditionAction> getConditionMap() const { return m_conditionMap; }
+    QHash<QString, MyCondition::EnumConditionAction> getConditionMap() const
+    {
+        return m_sharedConditionMap ? *m_sharedConditionMap : m_conditionMap;
+    }
 
     // Links this object triggers; it owns them.
     bool addLink(QBaseLink* link);
@@ -262,8 +265,16 @@ protected:
     template <typename Stream>
     void deSerializeVersionedParam(Stream& in, const char* className, std::initializer_list<qint32> known);
 
-    // Filled by each subclass constructor: the condition texts offered for this object.
+    // Set by each subclass constructor: the condition texts offered for this
+    // object, the map its kind shares (held without a count per I/O).
+    void setConditionActions(std::initializer_list<MyCondition::EnumConditionAction> actions, int ioType)
+    {
+        m_sharedConditionMap = &MyCondition::sharedConditionActionMap(actions, ioType);
+        m_conditionMap.clear();
+    }
+    // The condition texts of objects that make their own.
     QHash<QString, MyCondition::EnumConditionAction> m_conditionMap;
+    const QHash<QString, MyCondition::EnumConditionAction>* m_sharedConditionMap = nullptr;
     // Set by the subclass constructors.
     bool m_isFollowable = false;
     bool m_ledAutoFollow = false;

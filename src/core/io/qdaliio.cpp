@@ -9,9 +9,9 @@ QDaliIo::QDaliIo(QBaseModule* module, int number)
     m_onChangeEnabled = true;
     m_countsStatusChanges = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff,
-                                                      MyCondition::CondActLevelHigher,
-                                                      MyCondition::CondActLevelLower}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff,
+                         MyCondition::CondActLevelHigher,
+                         MyCondition::CondActLevelLower}, ioType);
     setImage(7, 0);
     setImage(24, 1);
     setIoName(tr("Dali %1").arg(number));

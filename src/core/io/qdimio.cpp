@@ -13,9 +13,9 @@ QDimIo::QDimIo(QBaseModule* module, int number)
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff,
-                                                      MyCondition::CondActLevelHigher,
-                                                      MyCondition::CondActLevelLower}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff,
+                         MyCondition::CondActLevelHigher,
+                         MyCondition::CondActLevelLower}, ioType);
 }
 
 QDimIo::~QDimIo() = default;

@@ -13,10 +13,10 @@ QDmxIo::QDmxIo(QBaseModule* module, int number)
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActChannelHigher,
-                                                      MyCondition::CondActChannelLower,
-                                                      MyCondition::CondActChannelEqual, MyCondition::CondActChannelOn,
-                                                      MyCondition::CondActChannelOff}, ioType);
+    setConditionActions({MyCondition::CondActChannelHigher,
+                         MyCondition::CondActChannelLower,
+                         MyCondition::CondActChannelEqual, MyCondition::CondActChannelOn,
+                         MyCondition::CondActChannelOff}, ioType);
     setIoName(tr("DMX output %1").arg(number + 1));
     setIconOff(QStringLiteral(":/Icons/DmxOffIco"));
     setIconOn(QStringLiteral(":/Icons/DmxOnIco"));

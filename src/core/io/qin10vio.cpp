@@ -17,9 +17,9 @@ QIn10VIo::QIn10VIo(QBaseModule* module, int number)
     setEnableForAmbiance(false);
 
     const int type = QBaseIoDefs::TypeIn10VIo;
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
-                                                      MyCondition::CondActValueEqual,
-                                                      MyCondition::CondActValueHigher}, type);
+    setConditionActions({MyCondition::CondActValueBetween, MyCondition::CondActValueLower,
+                         MyCondition::CondActValueEqual,
+                         MyCondition::CondActValueHigher}, type);
 }
 
 QIn10VIo::~QIn10VIo() = default;

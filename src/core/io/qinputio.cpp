@@ -15,7 +15,7 @@ QInputIo::QInputIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const i
     setEnableForSimulation(false);
     setEnableForAmbiance(false);
     setHiddenScreen(true);
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, type);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff}, type);
 }
 
 QInputIo::QInputIo(QBaseModule* module, int number)

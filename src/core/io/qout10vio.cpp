@@ -15,9 +15,9 @@ QOut10VIo::QOut10VIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const
     m_countsStatusChanges = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff,
-                                                      MyCondition::CondActLevelHigher,
-                                                      MyCondition::CondActLevelLower}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff,
+                         MyCondition::CondActLevelHigher,
+                         MyCondition::CondActLevelLower}, ioType);
 }
 
 QOut10VIo::QOut10VIo(QBaseModule* module, int number)

@@ -11,7 +11,7 @@ QOutputC8Io::QOutputC8Io(QBaseModule* module, int number)
     setEnableForSimulation(false);
     setHiddenScreen(true);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
 }
 
 QOutputC8Io::~QOutputC8Io() = default;

@@ -11,7 +11,7 @@ QPoluIo::QPoluIo(QBaseModule* module, int number)
     m_ledAutoFollow = true;
     setEnableForSimulation(false);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
 }
 
 QPoluIo::~QPoluIo() = default;

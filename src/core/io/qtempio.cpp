@@ -202,15 +202,15 @@ QTempIo::QTempIo(QBaseModule* module, int ioNumber)
     setIconOff(TempIcon);
     setIconOn(TempIcon);
 
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActTempHigher, MyCondition::CondActTempLower,
-                                                      MyCondition::CondActTempEqual, MyCondition::CondActTempBetween,
-                                                      MyCondition::CondActSetPointHigher,
-                                                      MyCondition::CondActSetPointLower,
-                                                      MyCondition::CondActSetPointEqual,
-                                                      MyCondition::CondActSetPointBetween,
-                                                      MyCondition::CondActTempModeIs, MyCondition::CondActTempModeIsNot,
-                                                      MyCondition::CondActRegulModeIs,
-                                                      MyCondition::CondActRegulModeIsNot}, QBaseIoDefs::TypeTempIo);
+    setConditionActions({MyCondition::CondActTempHigher, MyCondition::CondActTempLower,
+                         MyCondition::CondActTempEqual, MyCondition::CondActTempBetween,
+                         MyCondition::CondActSetPointHigher,
+                         MyCondition::CondActSetPointLower,
+                         MyCondition::CondActSetPointEqual,
+                         MyCondition::CondActSetPointBetween,
+                         MyCondition::CondActTempModeIs, MyCondition::CondActTempModeIsNot,
+                         MyCondition::CondActRegulModeIs,
+                         MyCondition::CondActRegulModeIsNot}, QBaseIoDefs::TypeTempIo);
 
     registerMetaType();
 }

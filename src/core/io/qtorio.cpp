@@ -14,7 +14,7 @@ QTorIo::QTorIo(QBaseModule* module, const QBaseIoDefs::TypeIo& type, const int& 
     m_isFollowable = true;
     m_onChangeEnabled = true;
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
     setIconOff(QStringLiteral(":/Icons/TorBipOff"));
     setIconOn(QStringLiteral(":/Icons/TorBipOn"));
 }

@@ -46,7 +46,7 @@ QVokenOutIo::QVokenOutIo(QBaseModule* module, int number)
     setEnableForRestore(false);
     setHiddenScreen(true);
     const int ioType = int(getQBaseIoType());
-    m_conditionMap = MyCondition::conditionActionMap({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
+    setConditionActions({MyCondition::CondActOn, MyCondition::CondActOff}, ioType);
     m_outParam = std::make_unique<QParamVokenOut>();
     // Also gives the frames of the LCD push-buttons their plain output icons.
     setTypeOutput(FunctionNone);

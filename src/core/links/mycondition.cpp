@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -902,9 +904,11 @@ MyCondition::EnumConditionAction MyCondition::validateCondAction(quint8 raw, boo
 
 namespace {
 
-// One shared map per I/O type and list of actions.
+// One shared map per I/O type and list of actions. Entries are never freed:
+// I/Os keep a pointer to the map they were built with, in its language.
 struct ConditionMapEntry
 {
+    int generation = 0;
     std::vector<MyCondition::EnumConditionAction> actions;
     QHash<QString, MyCondition::EnumConditionAction> map;
 };
@@ -912,8 +916,8 @@ struct ConditionMapEntry
 struct ConditionMapCache
 {
     QMutex mutex;
-    QHash<int, std::vector<ConditionMapEntry>> byIoType;
-    // Bumped when the maps are dropped: the threads' recent maps are then old.
+    std::unordered_map<int, std::vector<std::unique_ptr<ConditionMapEntry>>> byIoType;
+    // Bumped when the maps are replaced: the threads' recent maps are then old.
     std::atomic<int> generation{0};
 };
 
@@ -924,10 +928,8 @@ struct RecentConditionMaps
     static constexpr int Count = 4;
     struct Recent
     {
-        int generation = -1;
         int ioType = 0;
-        std::vector<MyCondition::EnumConditionAction> actions;
-        QHash<QString, MyCondition::EnumConditionAction> map;
+        const ConditionMapEntry* entry = nullptr;
     };
     Recent entries[Count];
     int next = 0;
@@ -941,49 +943,57 @@ ConditionMapCache& conditionMapCache()
 
 } // namespace
 
-QHash<QString, MyCondition::EnumConditionAction>
-MyCondition::conditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType)
+const QHash<QString, MyCondition::EnumConditionAction>&
+MyCondition::sharedConditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType)
 {
     ConditionMapCache& cache = conditionMapCache();
     thread_local RecentConditionMaps recent;
     const int generation = cache.generation.load(std::memory_order_acquire);
-    for (const RecentConditionMaps::Recent& entry : recent.entries) {
-        if (entry.generation == generation && entry.ioType == ioType
-            && std::equal(entry.actions.begin(), entry.actions.end(), actions.begin(), actions.end()))
-            return entry.map;
+    for (const RecentConditionMaps::Recent& kept : recent.entries) {
+        if (kept.entry && kept.ioType == ioType && kept.entry->generation == generation
+            && std::equal(kept.entry->actions.begin(), kept.entry->actions.end(), actions.begin(), actions.end()))
+            return kept.entry->map;
     }
-    QHash<QString, EnumConditionAction> map;
+    const ConditionMapEntry* shared = nullptr;
     {
         QMutexLocker lock(&cache.mutex);
-        std::vector<ConditionMapEntry>& entries = cache.byIoType[ioType];
-        const auto found = std::find_if(entries.begin(), entries.end(), [&actions](const ConditionMapEntry& entry) {
-            return std::equal(entry.actions.begin(), entry.actions.end(), actions.begin(), actions.end());
-        });
+        std::vector<std::unique_ptr<ConditionMapEntry>>& entries = cache.byIoType[ioType];
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&actions, generation](const std::unique_ptr<ConditionMapEntry>& entry) {
+                                            return entry->generation == generation
+                                                && std::equal(entry->actions.begin(), entry->actions.end(),
+                                                              actions.begin(), actions.end());
+                                        });
         if (found != entries.end()) {
-            map = found->map;
+            shared = found->get();
         } else {
-            ConditionMapEntry entry;
-            entry.actions.assign(actions.begin(), actions.end());
+            auto entry = std::make_unique<ConditionMapEntry>();
+            entry->generation = generation;
+            entry->actions.assign(actions.begin(), actions.end());
             for (const EnumConditionAction action : actions)
-                entry.map.insert(getConditionActionText(action, ioType), action);
-            entries.push_back(entry);
-            map = entry.map;
+                entry->map.insert(getConditionActionText(action, ioType), action);
+            shared = entry.get();
+            entries.push_back(std::move(entry));
         }
     }
     RecentConditionMaps::Recent& kept = recent.entries[recent.next];
     recent.next = (recent.next + 1) % RecentConditionMaps::Count;
-    kept.generation = generation;
     kept.ioType = ioType;
-    kept.actions.assign(actions.begin(), actions.end());
-    kept.map = map;
-    return map;
+    kept.entry = shared;
+    return shared->map;
+}
+
+QHash<QString, MyCondition::EnumConditionAction>
+MyCondition::conditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType)
+{
+    return sharedConditionActionMap(actions, ioType);
 }
 
 void MyCondition::languageChanged()
 {
+    // The old maps stay: I/Os built before point to them.
     ConditionMapCache& cache = conditionMapCache();
     QMutexLocker lock(&cache.mutex);
-    cache.byIoType.clear();
     cache.generation.fetch_add(1, std::memory_order_acq_rel);
 }
 

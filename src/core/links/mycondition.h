@@ -166,7 +166,11 @@ public:
     // one kind share one map until the interface language changes.
     static QHash<QString, EnumConditionAction> conditionActionMap(std::initializer_list<EnumConditionAction> actions,
                                                                  int ioType);
-    // Drops the shared maps: their texts are in the language they were made in.
+    // The same map, kept for the life of the program: the map of each
+    // language stays valid after the language changes.
+    static const QHash<QString, EnumConditionAction>&
+    sharedConditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType);
+    // New maps from now on: their texts are in the language they were made in.
     static void languageChanged();
     // 1 to 47 and 255 pass; anything else gives 255 and false.
     static EnumConditionAction validateCondAction(quint8 raw, bool* ok);

@@ -5,6 +5,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QMetaType>
@@ -142,6 +143,67 @@ QStringList MyBusModuleTools::numberedIoNames(const QString& pattern, const QStr
     for (int k = found->names.size(); k < count; ++k)
         found->names.append(pattern.arg(model, QString::number(k + 1)));
     return found->names;
+}
+
+namespace {
+
+// The series asked for while a names scope is held, by the addresses of the
+// pattern's source text and context and of the model text's characters.
+struct NamesScopeSeries
+{
+    const char* context = nullptr;
+    const char* pattern = nullptr;
+    const QChar* model = nullptr;
+    QStringList names;
+};
+
+struct NamesScopeState
+{
+    int depth = 0;
+    QVector<NamesScopeSeries> series;
+};
+
+NamesScopeState& namesScopeState()
+{
+    thread_local NamesScopeState state;
+    return state;
+}
+
+} // namespace
+
+MyBusModuleTools::NamesScope::NamesScope()
+{
+    ++namesScopeState().depth;
+}
+
+MyBusModuleTools::NamesScope::~NamesScope()
+{
+    NamesScopeState& state = namesScopeState();
+    if (--state.depth == 0)
+        state.series.clear();
+}
+
+QStringList MyBusModuleTools::numberedIoNames(const char* context, const char* pattern, const QString& model,
+                                              int count)
+{
+    NamesScopeState& state = namesScopeState();
+    if (state.depth == 0)
+        return numberedIoNames(QCoreApplication::translate(context, pattern), model, count);
+    // The characters of a model text at one address are that text: a literal's.
+    // A text made on the heap may have been freed and its address reused, so
+    // only literals are kept by address.
+    const bool literal = const_cast<QString&>(model).data_ptr()->ref.isStatic();
+    for (NamesScopeSeries& kept : state.series) {
+        if (literal && kept.context == context && kept.pattern == pattern && kept.model == model.constData()) {
+            if (kept.names.size() < count)
+                kept.names = numberedIoNames(QCoreApplication::translate(context, pattern), model, count);
+            return kept.names;
+        }
+    }
+    const QStringList names = numberedIoNames(QCoreApplication::translate(context, pattern), model, count);
+    if (literal && state.series.size() < 32)
+        state.series.append(NamesScopeSeries{context, pattern, model.constData(), names});
+    return names;
 }
 
 void MyBusModuleTools::serializeBaseOnly(QDataStream& stream, const QBaseModule& module, qint32 version)

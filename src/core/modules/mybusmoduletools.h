@@ -74,6 +74,21 @@ public:
     // model and shared after, so a module built for a file that renames its
     // I/Os costs no formatting.
     static QStringList numberedIoNames(const QString& pattern, const QString& model, int count);
+    // The same with the pattern translated in its class's context. While a
+    // NamesScope is held on the thread, each pattern is translated once and
+    // its series found once for a model text.
+    static QStringList numberedIoNames(const char* context, const char* pattern, const QString& model, int count);
+
+    // Held while many modules are built under one language (a project being
+    // opened). Scopes nest; the innermost's end keeps the outer's names.
+    class NamesScope
+    {
+    public:
+        NamesScope();
+        ~NamesScope();
+        NamesScope(const NamesScope&) = delete;
+        NamesScope& operator=(const NamesScope&) = delete;
+    };
 
     // The one address check of every module's status update, run before
     // anything else. A push for this module marks it present and gives true.

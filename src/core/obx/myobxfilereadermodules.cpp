@@ -72,6 +72,7 @@
 #include "core/modules/family/mybasemiro0xmodule.h"
 #include "core/modules/family/mybasepoluxmodule.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/mybusmoduletools.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfiletablesfiller56.h"
 #include "core/modules/qdummymodule.h"
@@ -222,6 +223,9 @@ bool MyObxFileReader::isUnhandledModuleType(int type)
 bool MyObxFileReader::CreateModuleObjects()
 {
     const QTextCodec* codec = m_tables.getMainCodec();
+    // All modules are built under one language: their I/O names are
+    // translated once per pattern.
+    const MyBusModuleTools::NamesScope names;
     const int count = m_tables.GetTableCount(MyObxFileTables56::TableModules);
     for (int offset = 0; offset < count; ++offset) {
         auto* record = static_cast<TModule*>(

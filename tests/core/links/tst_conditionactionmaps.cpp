@@ -1,4 +1,8 @@
 #include "core/io/qbaseiodefs.h"
+#include "core/io/qdimio.h"
+#include "core/io/qinputio.h"
+#include "core/io/qtempio.h"
+#include "core/io/qtorio.h"
 #include "core/links/mycondition.h"
 #include "support/testmain.h"
 
@@ -21,6 +25,8 @@ private slots:
     void sameAsMadeAfresh_data();
     void sameAsMadeAfresh();
     void followTheLanguage();
+    void ioKeepsItsLanguage_data();
+    void ioKeepsItsLanguage();
 };
 
 namespace {
@@ -116,6 +122,62 @@ void TestConditionActionMaps::followTheLanguage()
     MyCondition::languageChanged();
     QVERIFY(MyCondition::conditionActionMap(onOff, relay).contains(QStringLiteral("On")));
     QVERIFY(conditionMapsAsked(2));
+}
+
+namespace {
+
+std::unique_ptr<QBaseIo> conditionMapsIo(const QString& kind)
+{
+    if (kind == QLatin1String("input"))
+        return std::make_unique<QInputIo>(nullptr, 0);
+    if (kind == QLatin1String("relay"))
+        return std::make_unique<QTorIo>(nullptr, 1);
+    if (kind == QLatin1String("dimmer"))
+        return std::make_unique<QDimIo>(nullptr, 2);
+    return std::make_unique<QTempIo>(nullptr, 3);
+}
+
+} // namespace
+
+void TestConditionActionMaps::ioKeepsItsLanguage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("input") << QStringLiteral("input");
+    QTest::newRow("relay") << QStringLiteral("relay");
+    QTest::newRow("dimmer") << QStringLiteral("dimmer");
+    QTest::newRow("temperature") << QStringLiteral("temperature");
+}
+
+// An I/O offers the map of its kind as made when it was built, in that
+// language, after the language changes and after the I/Os built with it go.
+void TestConditionActionMaps::ioKeepsItsLanguage()
+{
+    QFETCH(QString, kind);
+
+    MyCondition::languageChanged();
+    const std::unique_ptr<QBaseIo> before = conditionMapsIo(kind);
+    const auto first = before->getConditionMap();
+    QVERIFY(!first.isEmpty());
+    conditionMapsIo(kind).reset();
+    QCOMPARE(conditionMapsIo(kind)->getConditionMap(), first);
+
+    ConditionMapsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    MyCondition::languageChanged();
+    const std::unique_ptr<QBaseIo> after = conditionMapsIo(kind);
+    const auto second = after->getConditionMap();
+    QCoreApplication::removeTranslator(&translator);
+    MyCondition::languageChanged();
+
+    QCOMPARE(before->getConditionMap(), first);
+    QCOMPARE(after->getConditionMap(), second);
+    if (first.contains(QStringLiteral("On"))) {
+        QCOMPARE(second.value(QStringLiteral("Marche"), MyCondition::CondActInvalid), MyCondition::CondActOn);
+        QVERIFY(!second.contains(QStringLiteral("On")));
+    } else {
+        QCOMPARE(second, first);
+    }
+    QCOMPARE(conditionMapsIo(kind)->getConditionMap(), first);
 }
 
 AMBERVAULT_TEST_GUILESS(TestConditionActionMaps)

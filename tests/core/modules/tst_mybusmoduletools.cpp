@@ -1,13 +1,24 @@
 #include "core/modules/mybusmoduletools.h"
 
+#include "core/io/qbaseio.h"
+#include "core/modules/bus/qmiremodule.h"
+#include "core/modules/bus/qquma04module.h"
+#include "core/modules/bus/qquma08module.h"
+#include "core/modules/bus/qquma20module.h"
+
 #include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testparamblockbytes.h"
 #include "testmodule.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace TestModules;
 using Defs = QBaseModuleDefs;
@@ -27,6 +38,10 @@ private slots:
     void holdsType();
     void numberedIoNames_data();
     void numberedIoNames();
+    void numberedIoNamesTranslated_data();
+    void numberedIoNamesTranslated();
+    void modulesNameTheirIos_data();
+    void modulesNameTheirIos();
 };
 
 void TestMyBusModuleTools::paramBlockFrame_data()
@@ -252,5 +267,215 @@ void TestMyBusModuleTools::numberedIoNames()
     }
 }
 
-AMBERVAULT_TEST_APPLESS(TestMyBusModuleTools)
+namespace {
+
+const char NamesContextMyBusModuleTools[] = "TestNamesContext";
+const char NamesPatternMyBusModuleTools[] = "Input %1 %2";
+
+// Gives its text for the test's pattern in the test's context only.
+class NamesTranslatorMyBusModuleTools : public QTranslator
+{
+public:
+    explicit NamesTranslatorMyBusModuleTools(QString text) : m_text(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, NamesContextMyBusModuleTools) == 0
+            && qstrcmp(sourceText, NamesPatternMyBusModuleTools) == 0)
+            return m_text;
+        return QString();
+    }
+
+private:
+    QString m_text;
+};
+
+// The model texts of the steps: literals, or "heap:" texts made anew for
+// each call and freed after it.
+QString namesModelMyBusModuleTools(const QString& name)
+{
+    if (name == QLatin1String("QUMA4"))
+        return QStringLiteral("QUMA4");
+    if (name == QLatin1String("QUMA8"))
+        return QStringLiteral("QUMA8");
+    return name.mid(5) + QString();
+}
+
+} // namespace
+
+void TestMyBusModuleTools::numberedIoNamesTranslated_data()
+{
+    // Steps: "open" and "close" a names scope, "lang:<text>" installs a
+    // translation of the pattern (none when empty), "ask:<model>:<count>:
+    // <expected pattern>" asks for the names and checks them.
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("no scope: each call in the language of the moment")
+        << QStringList{"ask:QUMA4:4:Input %1 %2", "lang:Entree %2 de %1", "ask:QUMA4:4:Entree %2 de %1",
+                       "lang:", "ask:QUMA4:4:Input %1 %2"};
+    QTest::newRow("scope: translated when first asked")
+        << QStringList{"lang:Entree %2 de %1", "open", "ask:QUMA4:4:Entree %2 de %1", "ask:QUMA4:4:Entree %2 de %1",
+                       "close", "lang:", "ask:QUMA4:4:Input %1 %2"};
+    QTest::newRow("scope ended: the language of the moment again")
+        << QStringList{"open", "ask:QUMA4:4:Input %1 %2", "close", "lang:Entree %2 de %1",
+                       "ask:QUMA4:4:Entree %2 de %1", "open", "ask:QUMA4:4:Entree %2 de %1", "close"};
+    QTest::newRow("longer after shorter in a scope")
+        << QStringList{"open", "ask:QUMA8:2:Input %1 %2", "ask:QUMA8:8:Input %1 %2", "ask:QUMA8:3:Input %1 %2",
+                       "close"};
+    QTest::newRow("models apart in a scope")
+        << QStringList{"open", "ask:QUMA4:4:Input %1 %2", "ask:QUMA8:8:Input %1 %2", "ask:QUMA4:4:Input %1 %2",
+                       "close"};
+    QTest::newRow("heap model texts, freed between calls")
+        << QStringList{"open", "ask:heap:ABCD:4:Input %1 %2", "ask:heap:WXYZ:4:Input %1 %2",
+                       "ask:heap:ABCD:2:Input %1 %2", "ask:heap::2:Input %1 %2", "close"};
+    QTest::newRow("nested scopes")
+        << QStringList{"open", "open", "ask:QUMA4:4:Input %1 %2", "close", "ask:QUMA8:2:Input %1 %2",
+                       "ask:QUMA4:4:Input %1 %2", "close", "lang:Entree %2 de %1", "ask:QUMA4:4:Entree %2 de %1"};
+}
+
+void TestMyBusModuleTools::numberedIoNamesTranslated()
+{
+    QFETCH(QStringList, steps);
+
+    std::unique_ptr<NamesTranslatorMyBusModuleTools> translator;
+    std::vector<std::unique_ptr<MyBusModuleTools::NamesScope>> scopes;
+    for (const QString& step : steps) {
+        if (step == QLatin1String("open")) {
+            scopes.push_back(std::make_unique<MyBusModuleTools::NamesScope>());
+        } else if (step == QLatin1String("close")) {
+            scopes.pop_back();
+        } else if (step.startsWith(QLatin1String("lang:"))) {
+            if (translator)
+                QCoreApplication::removeTranslator(translator.get());
+            translator.reset();
+            const QString text = step.mid(5);
+            if (!text.isEmpty()) {
+                translator = std::make_unique<NamesTranslatorMyBusModuleTools>(text);
+                QVERIFY(QCoreApplication::installTranslator(translator.get()));
+            }
+        } else {
+            const int countAt = step.indexOf(QLatin1Char(':'), step.startsWith(QLatin1String("ask:heap:")) ? 9 : 4);
+            const int patternAt = step.indexOf(QLatin1Char(':'), countAt + 1);
+            const int count = step.mid(countAt + 1, patternAt - countAt - 1).toInt();
+            const QString expected = step.mid(patternAt + 1);
+            const QString modelText = step.mid(4, countAt - 4).startsWith(QLatin1String("heap:"))
+                ? step.mid(9, countAt - 9)
+                : step.mid(4, countAt - 4);
+            QStringList names;
+            {
+                const QString model = namesModelMyBusModuleTools(step.mid(4, countAt - 4));
+                QCOMPARE(model, modelText);
+                names = MyBusModuleTools::numberedIoNames(NamesContextMyBusModuleTools, NamesPatternMyBusModuleTools,
+                                                          model, count);
+            }
+            QVERIFY2(names.size() >= count, qPrintable(step));
+            for (int k = 0; k < count; ++k)
+                QCOMPARE(names.at(k), expected.arg(modelText, QString::number(k + 1)));
+        }
+    }
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+namespace {
+
+// Translates one class's I/O name pattern only.
+class ModuleNamesTranslatorMyBusModuleTools : public QTranslator
+{
+public:
+    ModuleNamesTranslatorMyBusModuleTools(QByteArray context, QByteArray pattern)
+        : m_context(std::move(context)), m_pattern(std::move(pattern))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (m_context == context && m_pattern == sourceText)
+            return QStringLiteral("Voie %2 du %1");
+        return QString();
+    }
+
+private:
+    QByteArray m_context;
+    QByteArray m_pattern;
+};
+
+std::unique_ptr<QBaseModule> namedModuleMyBusModuleTools(const QByteArray& context)
+{
+    const QVersionNumber version(1);
+    if (context == "QQuma04Module")
+        return std::make_unique<QQuma04Module>(quint32(Defs::XQUMA04) << 24 | 1, version);
+    if (context == "QQuma08Module")
+        return std::make_unique<QQuma08Module>(quint32(Defs::XQUMA08) << 24 | 2, version);
+    if (context == "QQuma20Module")
+        return std::make_unique<QQuma20Module>(quint32(Defs::XQUMA20) << 24 | 3, version);
+    return std::make_unique<QMireModule>(quint32(Defs::XMIRE01) << 24 | 4, version);
+}
+
+QStringList ioNamesMyBusModuleTools(const QBaseModule& module)
+{
+    QStringList names;
+    for (int k = 0; k < module.getNumberOfIo(); ++k)
+        names.append(module.getIo(k)->getIoName());
+    return names;
+}
+
+} // namespace
+
+void TestMyBusModuleTools::modulesNameTheirIos_data()
+{
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("QUMA4") << QByteArray("QQuma04Module") << QByteArray("Input %1 %2") << "QUMA4" << 4;
+    QTest::newRow("QUMA8") << QByteArray("QQuma08Module") << QByteArray("Input %1 %2") << "QUMA8" << 8;
+    QTest::newRow("QUMA20") << QByteArray("QQuma20Module") << QByteArray("Input %1 %2") << "QUMA20" << 20;
+    QTest::newRow("MIRE") << QByteArray("QMireModule") << QByteArray("Output %1 %2") << "MIRE" << 8;
+}
+
+// The default I/O names in the class's own translation, in and out of a
+// names scope, before and after the language changes.
+void TestMyBusModuleTools::modulesNameTheirIos()
+{
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, pattern);
+    QFETCH(QString, model);
+    QFETCH(int, count);
+
+    const auto expected = [&](const QString& text) {
+        QStringList names;
+        for (int k = 0; k < count; ++k)
+            names.append(text.arg(model, QString::number(k + 1)));
+        return names;
+    };
+    const QStringList plain = expected(QString::fromLatin1(pattern));
+    const QStringList translated = expected(QStringLiteral("Voie %2 du %1"));
+
+    QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), plain);
+    {
+        const MyBusModuleTools::NamesScope scope;
+        QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), plain);
+        QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), plain);
+    }
+    ModuleNamesTranslatorMyBusModuleTools translator(context, pattern);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), translated);
+    {
+        const MyBusModuleTools::NamesScope scope;
+        QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), translated);
+        QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), translated);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(ioNamesMyBusModuleTools(*namedModuleMyBusModuleTools(context)), plain);
+}
+
+AMBERVAULT_TEST_GUILESS(TestMyBusModuleTools)
 #include "tst_mybusmoduletools.moc"

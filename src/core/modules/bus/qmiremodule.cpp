@@ -21,8 +21,8 @@ QMireModule::~QMireModule() = default;
 
 void QMireModule::createIos()
 {
-    const QStringList names =
-        MyBusModuleTools::numberedIoNames(tr("Output %1 %2"), QStringLiteral("MIRE"), OutputCount);
+    const QStringList names = MyBusModuleTools::numberedIoNames(
+        "QMireModule", QT_TRANSLATE_NOOP("QMireModule", "Output %1 %2"), QStringLiteral("MIRE"), OutputCount);
     reserveOutputs(OutputCount);
     for (int k = 0; k < OutputCount; ++k)
         appendOutput(names.at(k), 69, 68,

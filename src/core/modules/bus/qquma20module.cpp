@@ -23,8 +23,8 @@ void QQuma20Module::createIos()
 {
     m_enableForMemo = false;
     // The model's fixed text, not its reference name.
-    const QStringList names =
-        MyBusModuleTools::numberedIoNames(tr("Input %1 %2"), QStringLiteral("QUMA20"), InputCount);
+    const QStringList names = MyBusModuleTools::numberedIoNames(
+        "QQuma20Module", QT_TRANSLATE_NOOP("QQuma20Module", "Input %1 %2"), QStringLiteral("QUMA20"), InputCount);
     reserveInputs(InputCount);
     for (int k = 0; k < InputCount; ++k)
         appendInput(names.at(k),
