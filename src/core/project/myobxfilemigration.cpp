@@ -118,6 +118,39 @@ bool isOnChangeLinkToPatch(const QBaseLink* link)
         && action != QBaseLink::TA_OUTPUT_CHANGE;
 }
 
+// Asks the processor ahead for what the census reads of the I/Os after the
+// one it is at: an I/O, its link list and its links lie apart, each a cache
+// miss when met in turn. An I/O is asked for first, its list once the I/O is
+// there, its links once the list is. Changes nothing.
+void prefetchMigrationIos(const QVector<QBaseIo*>& ios, int index)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    constexpr int IoAhead = 16;
+    constexpr int ListAhead = 8;
+    constexpr int LinksAhead = 4;
+    const int count = ios.size();
+    if (index + IoAhead < count) {
+        const QBaseIo* io = ios.at(index + IoAhead);
+        __builtin_prefetch(io);
+        io->prefetchForLinks(true);
+    }
+    if (index + ListAhead < count)
+        __builtin_prefetch(&*ios.at(index + ListAhead)->getLinksConst().cbegin());
+    if (index + LinksAhead < count) {
+        // The type and action lie past a link's first line: its whole base
+        // part is asked for.
+        for (const QBaseLink* link : ios.at(index + LinksAhead)->getLinksConst()) {
+            const char* bytes = reinterpret_cast<const char*>(link);
+            for (size_t offset = 0; link && offset < sizeof(QBaseLink); offset += 64)
+                __builtin_prefetch(bytes + offset);
+        }
+    }
+#else
+    Q_UNUSED(ios)
+    Q_UNUSED(index)
+#endif
+}
+
 MigrationIoCensus migrationIoCensus(const MyObxManager& project)
 {
     // Classes first: they are known from the object's first bytes, the I/O
@@ -125,7 +158,11 @@ MigrationIoCensus migrationIoCensus(const MyObxManager& project)
     MyObxDowncastMemo<MyBaseModbusIo, QBaseIo> asModbusIo;
     MyObxDowncastMemo<QTempIo, QBaseIo> asSensor;
     MigrationIoCensus census;
-    forEachMigrationIo(project, [&census, &asModbusIo, &asSensor](QBaseIo* io) {
+    QVector<QBaseIo*> ios;
+    forEachMigrationIo(project, [&ios](QBaseIo* io) { ios.append(io); });
+    for (int index = 0; index < ios.size(); ++index) {
+        prefetchMigrationIos(ios, index);
+        QBaseIo* io = ios.at(index);
         QTempIo* sensor = asSensor(io);
         if (sensor && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
             census.sensors.append(sensor);
@@ -135,7 +172,7 @@ MigrationIoCensus migrationIoCensus(const MyObxManager& project)
             if (isOnChangeLinkToPatch(link))
                 census.onChangeLinks.append(qMakePair(io, link));
         }
-    });
+    }
     return census;
 }
 

@@ -183,6 +183,8 @@ private slots:
     void onChangeLinks();
     void onChangeLinksInWholeCheck_data();
     void onChangeLinksInWholeCheck();
+    void onChangeLinksAmongManyIos_data();
+    void onChangeLinksAmongManyIos();
     void zoneModes();
     void twiceWithCurrentVersion();
 };
@@ -1020,6 +1022,68 @@ void TestMyObxFileMigration::onChangeLinksInWholeCheck()
         if (whole.links.at(k)->getTypeOfLink() == QBaseLink::TL_ON_CHANGE)
             QVERIFY(whole.links.at(k)->getTypeAction() >= 30 && whole.links.at(k)->getTypeAction() <= 32);
     }
+}
+
+void TestMyObxFileMigration::onChangeLinksAmongManyIos_data()
+{
+    // Places, in the walk over 3 modules of 20 I/O slots each, of the I/Os
+    // holding an on-change link to patch: first and last I/Os, those the
+    // walk asks ahead for near its end, a module's edges.
+    QTest::addColumn<QList<int>>("places");
+
+    QTest::newRow("none") << QList<int>{};
+    QTest::newRow("first") << QList<int>{0};
+    QTest::newRow("last") << QList<int>{59};
+    QTest::newRow("near the end") << QList<int>{42, 43, 50, 51, 54, 55, 58};
+    QTest::newRow("module edges") << QList<int>{19, 20, 39, 40};
+    QTest::newRow("every third") << QList<int>{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 45, 48, 57};
+}
+
+// Over more I/Os than the walk asks ahead for, with empty slots, I/Os without
+// links and I/Os with several: every on-change link to patch is patched, in
+// the I/Os' order, the others left alone.
+void TestMyObxFileMigration::onChangeLinksAmongManyIos()
+{
+    QFETCH(QList<int>, places);
+
+    MigrationProject fixture;
+    QList<QBaseLink*> toPatch;
+    QList<QBaseLink*> others;
+    for (int k = 0; k < 3; ++k) {
+        MigrationSlotModule* module = fixture.module(QBaseModuleDefs::XNIB01, quint32(3 + k));
+        for (int slot = 0; slot < 20; ++slot) {
+            const int place = 20 * k + slot;
+            if (slot == 7 && !places.contains(place)) {
+                module->add<QInputIo>(nullptr);
+                continue;
+            }
+            QInputIo* input = module->add(new QInputIo(module, slot));
+            for (int extra = 0; extra < place % 4; ++extra)
+                others.append(linkMigration(input, QBaseLink::TA_NONE));
+            if (place % 5 == 0) {
+                TestOutputLink* kept = linkMigration(input, QBaseLink::TA_OUTPUT_SET);
+                kept->setTypeOfLink(QBaseLink::TL_ON_CHANGE);
+                others.append(kept);
+            }
+            if (places.contains(place)) {
+                TestOutputLink* link = linkMigration(input, QBaseLink::TA_NONE);
+                link->setTypeOfLink(QBaseLink::TL_ON_CHANGE);
+                toPatch.append(link);
+            }
+        }
+    }
+    QCOMPARE(fixture.run(), true);
+
+    QList<int> expectedCodes{15, 15, 15};
+    for (int k = 0; k < toPatch.size(); ++k)
+        expectedCodes.append(1);
+    QCOMPARE(fixture.codes(), expectedCodes);
+    for (int k = 0; k < toPatch.size(); ++k) {
+        QCOMPARE(int(toPatch.at(k)->getTypeAction()), int(QBaseLink::TA_OUTPUT_CHANGE));
+        QCOMPARE(fixture.entry(3 + k).object, quint64(toPatch.at(k)->getExtendedAddr()));
+    }
+    for (const QBaseLink* link : qAsConst(others))
+        QVERIFY(link->getTypeAction() == QBaseLink::TA_NONE || link->getTypeAction() == QBaseLink::TA_OUTPUT_SET);
 }
 
 void TestMyObxFileMigration::zoneModes()
