@@ -39,6 +39,17 @@ public:
                 return &slot.value;
         }
     }
+    // Asks the processor ahead for the slot where a look-up of address
+    // starts. Changes nothing.
+    void prefetch(quint64 address) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[homeOf(address, m_slots.size() - 1)]);
+#else
+        Q_UNUSED(address)
+#endif
+    }
     int size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
     // Room for count entries in all without growing.

@@ -15,6 +15,8 @@ public:
         MyZvObject* const* object = m_objects.find(address);
         return object ? *object : absent;
     }
+    // Asks the processor ahead for where value(address) looks. Changes nothing.
+    void prefetch(quint64 address) const { m_objects.prefetch(address); }
     bool contains(quint64 address) const { return m_objects.find(address) != nullptr; }
     int size() const { return m_objects.size(); }
     bool isEmpty() const { return m_objects.isEmpty(); }

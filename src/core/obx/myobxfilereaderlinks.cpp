@@ -313,11 +313,18 @@ void MyObxFileReader::buildLinkLookups() const
     using ObxReaderLinksDetail::insertFirstLinkLookup;
     const int ioCount = qMin(m_tables.GetTableCount(MyObxFileTables56::TableInputs), 0x10000);
     lookups->ios.fill(nullptr, qMax(0, ioCount));
-    // Found first, cast after: the casts read each object's class, asked for
-    // while the other objects are still being found.
+    // Identities first, then the objects, then their casts; each step asks
+    // ahead for what it reads a few records later (map slots lie anywhere,
+    // and so do the objects, whose class the cast reads).
+    constexpr int Ahead = 16;
+    std::vector<quint64> ioIdentities(size_t(qMax(0, ioCount)), 0);
+    for (int i = 0; i < ioCount; ++i)
+        ioIdentities[size_t(i)] = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, quint16(i));
     std::vector<MyZvObject*> ioObjects(size_t(qMax(0, ioCount)), nullptr);
     for (int i = 0; i < ioCount; ++i) {
-        const quint64 usn = m_tables.getUsnFromIoZv2TableOffset(MyObxFileTables56::TableInputs, quint16(i));
+        if (i + Ahead < ioCount && ioIdentities[size_t(i + Ahead)] != 0)
+            m_objectMap.prefetch(ioIdentities[size_t(i + Ahead)]);
+        const quint64 usn = ioIdentities[size_t(i)];
         if (usn == 0)
             continue;
         MyZvObject* object = m_objectMap.value(usn, nullptr);
@@ -327,6 +334,10 @@ void MyObxFileReader::buildLinkLookups() const
 #endif
     }
     for (int i = 0; i < ioCount; ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + Ahead < ioCount)
+            __builtin_prefetch(ioObjects[size_t(i + Ahead)]);
+#endif
         if (MyZvObject* object = ioObjects[size_t(i)])
             lookups->ios[i] = lookups->asIo.cast(object);
     }
@@ -945,14 +956,18 @@ void MyObxFileReader::HandleInputDataLink(QBaseLink* link, MyObxFileTables56::TL
         return;
     const int table = record->inParamTable;
     const quint16 offset = qFromLittleEndian<quint16>(record->inParamOffset);
-    const QBaseIo* input = link->getInput();
-    const int inputType = input ? int(input->getQBaseIoType()) : -1;
+    // Only the parameter records ask for the input's type.
+    const auto inputTypeOf = [link] {
+        const QBaseIo* input = link->getInput();
+        return input ? int(input->getQBaseIoType()) : -1;
+    };
     switch (table) {
     case 0:
         link->setInputValue1(qint8(record->inParamOffset[0]));
         link->setInputValue2(qint8(record->inParamOffset[1]));
         break;
     case TableParametre16: {
+        const int inputType = inputTypeOf();
         if (inputType != QBaseIoDefs::TypeLuxIo && inputType != QBaseIoDefs::TypeHumidityIo
             && inputType != QBaseIoDefs::TypePressureIo && inputType != QBaseIoDefs::TypeCo2Io
             && inputType != QBaseIoDefs::TypeWindIo)
@@ -969,7 +984,7 @@ void MyObxFileReader::HandleInputDataLink(QBaseLink* link, MyObxFileTables56::TL
         break;
     }
     case TableParametre127: {
-        if (inputType != QBaseIoDefs::TypeAccessCtrlIo) {
+        if (inputTypeOf() != QBaseIoDefs::TypeAccessCtrlIo) {
             qWarning().noquote() << "PARAM127 for input cmd"
                                  << ObxReaderLinksDetail::linkCommandName(int(link->getAction())) << "not handled";
             break;

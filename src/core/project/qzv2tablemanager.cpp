@@ -558,14 +558,11 @@ int qZV2_TableManager::AddInTable(const ZvTable56& table, void* record, const un
     return offset;
 }
 
-void* qZV2_TableManager::getItemInObx(ZvTable56 table, unsigned short offset) const
+void* qZV2_TableManager::itemMissing(ZvTable56 table) const
 {
-    if (!hasList(table)) {
+    if (!hasList(table))
         qDebug().noquote().nospace() << "Table not handled " << int(table);
-        return nullptr;
-    }
-    const Records& records = m_tables[table];
-    return offset < records.size() ? records.at(offset) : nullptr;
+    return nullptr;
 }
 
 int qZV2_TableManager::GetTableCount(ZvTable56 table) const

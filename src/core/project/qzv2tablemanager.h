@@ -63,7 +63,14 @@ public:
     // The tables that refused a record because their 65,536 offsets were all
     // taken, each once, in the order they filled; emptied with the records.
     const QList<int>& getFullTables() const { return m_fullTables; }
-    void* getItemInObx(ZvTable56 table, unsigned short offset) const;
+    // The record at offset; null past the table's end or for a table without records.
+    void* getItemInObx(ZvTable56 table, unsigned short offset) const
+    {
+        // Only tables with records ever hold one: the table's own check is
+        // left for a miss.
+        const Records& records = m_tables[table];
+        return offset < records.size() ? records.at(offset) : itemMissing(table);
+    }
     int GetTableCount(ZvTable56 table) const;
     void createBlankItem(const ZvTable56& table);
     static TIn* createFromObject(QBaseIo* io, const QTextCodec* codec);
@@ -179,6 +186,8 @@ private:
     };
 
     bool hasList(int table) const;
+    // getItemInObx past the end: null, logged for a table without records.
+    void* itemMissing(ZvTable56 table) const;
     // Records read from lines come from blocks of the manager, not one
     // allocation each: taken zero-filled (null when no memory is left),
     // given back (the last one taken) when the line is refused, freed with

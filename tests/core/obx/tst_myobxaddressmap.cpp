@@ -68,6 +68,9 @@ void TestMyObxAddressMap::answersAsAHash()
         QCOMPARE(map.size(), hash.size());
     }
     for (const quint64 address : qAsConst(addresses)) {
+        // Asking ahead changes no answer.
+        map.prefetch(address);
+        map.prefetch(~address);
         QCOMPARE(map.value(address), hash.value(address));
         QVERIFY(map.contains(address));
     }
@@ -82,6 +85,8 @@ void TestMyObxAddressMap::answersAsAHash()
 void TestMyObxAddressMap::clearAndReserve()
 {
     MyObxAddressMap map;
+    // Asking ahead in a map without slots reads nothing.
+    map.prefetch(0);
     QVERIFY(!map.contains(0));
     QCOMPARE(map.value(5), static_cast<MyZvObject*>(nullptr));
     map.reserve(100);

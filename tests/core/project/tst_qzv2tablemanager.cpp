@@ -161,6 +161,7 @@ private slots:
     void blankItems();
     void addInTableRefusesAndFrees();
     void itemLookupBounds();
+    void itemLookupEveryTable();
     void lineRoundTrip_data();
     void lineRoundTrip();
     void lineDigits();
@@ -415,6 +416,43 @@ void TestQZV2TableManager::itemLookupBounds()
     QCOMPARE(manager.getItemInObx(zv2T(3), 0xFFFF), nullptr);
     QCOMPARE(manager.getItemInObx(zv2T(4), 0), nullptr);
     QCOMPARE(recordBytesZv2(manager, 3, 1).at(0), char(2));
+}
+
+// Every table number at the first places, past the last record and at the
+// last offset: the record where a table holds one, else null; only a table
+// that can hold no record logs, once per look-up.
+void TestQZV2TableManager::itemLookupEveryTable()
+{
+    qZV2_TableManager manager;
+    QVector<bool> holds(256, false);
+    {
+        TestLog::Lines quiet(false);
+        for (int table = 0; table < 256; ++table) {
+            void* probe = qZV2_TableManager::allocateTablePtr(zv2T(table));
+            if (!probe)
+                continue;
+            qZV2_TableManager::freeTablePtr(probe);
+            holds[table] = addBytesZv2(manager, table, QByteArray(1, 1)) == 0
+                           && addBytesZv2(manager, table, QByteArray(1, 2)) == 1;
+        }
+    }
+    QVERIFY(holds[3]);
+    QVERIFY(!holds[128]);
+    for (int table = 0; table < 256; ++table) {
+        for (const int offset : {0, 1, 2, 3, 0x7FFF, 0xFFFF}) {
+            TestLog::Lines log(false);
+            const void* record = manager.getItemInObx(zv2T(table), quint16(offset));
+            const QStringList expectedLog =
+                holds[table] ? QStringList() : QStringList{QStringLiteral("Table not handled %1").arg(table)};
+            QCOMPARE(log.lines(), expectedLog);
+            if (holds[table] && offset < 2) {
+                QVERIFY(record);
+                QCOMPARE(static_cast<const char*>(record)[0], char(offset + 1));
+            } else {
+                QCOMPARE(record, nullptr);
+            }
+        }
+    }
 }
 
 void TestQZV2TableManager::lineRoundTrip_data()
