@@ -1,5 +1,6 @@
 #include "core/com/myzvcomdevice.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -45,6 +46,33 @@ QUrl withoutIdentityItems(const QUrl& url)
     else
         result.setQuery(query);
     return result;
+}
+
+void readUrlMyZvComDevice(QDataStream& in, QUrl& url)
+{
+    in >> url;
+}
+
+// The framework's form: the encoded text as a byte array (all ones for a null
+// one), parsed as the framework parses it, up to its first zero byte.
+void readUrlMyZvComDevice(MyByteReader& in, QUrl& url)
+{
+    quint32 length = 0;
+    in >> length;
+    if (length == 0xFFFFFFFFu) {
+        url.setUrl(QString());
+        return;
+    }
+    if (qint64(length) > in.bytesLeft()) {
+        // The framework takes what is left and drops it.
+        in.take(in.bytesLeft());
+        in.setStatus(QDataStream::ReadPastEnd);
+        url.setUrl(QString());
+        return;
+    }
+    const QByteArray text = QByteArray::fromRawData(in.current(), int(length));
+    in.take(length);
+    url.setUrl(QString::fromLatin1(text));
 }
 
 } // namespace
@@ -177,7 +205,8 @@ QDataStream& operator<<(QDataStream& out, const MyZvComDevice& device)
     return out;
 }
 
-QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
+template <typename Stream>
+void MyZvComDevice::readRecord(Stream& in, MyZvComDevice& device)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead =
@@ -185,16 +214,16 @@ QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
     if (versionRead == MyStreamTools::VersionUnknown)
         qWarning() << "!! version of MyZvComDevice not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
-        return in;
+        return;
 
     // Read into a copy so that a short record leaves the device untouched.
     MyZvComDevice read;
     qint32 target = 0;
     quint8 modType = 0;
-    in >> read.m_valid
-        >> read.m_lanUrl
-        >> read.m_wanUrl
-        >> target
+    in >> read.m_valid;
+    readUrlMyZvComDevice(in, read.m_lanUrl);
+    readUrlMyZvComDevice(in, read.m_wanUrl);
+    in >> target
         >> read.m_serial
         >> modType
         >> read.m_alias
@@ -202,19 +231,30 @@ QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
     // The framework's own reader makes room for the announced segment count
     // before reading any: a few damaged bytes asked for 2^64 - 1 bytes.
     if (in.status() != QDataStream::Ok || !MyStreamTools::readVersionNumber(in, read.m_version))
-        return in;
+        return;
     in >> read.m_cacheCredentials
         >> read.m_saveCredentials
         >> read.m_autoReconnect;
     if (in.status() != QDataStream::Ok)
-        return in;
+        return;
     if (!isKnownTarget(target)) {
         qWarning() << "MyZvComDevice: unknown target" << target;
         in.setStatus(QDataStream::ReadCorruptData);
-        return in;
+        return;
     }
     read.m_currentTarget = static_cast<MyZvComDevice::TargetUrl>(target);
     read.m_modType = static_cast<MyZvComDevice::ftModType>(modType);
-    device = read;
+    device = std::move(read);
+}
+
+QDataStream& operator>>(QDataStream& in, MyZvComDevice& device)
+{
+    MyZvComDevice::readRecord(in, device);
+    return in;
+}
+
+MyByteReader& operator>>(MyByteReader& in, MyZvComDevice& device)
+{
+    MyZvComDevice::readRecord(in, device);
     return in;
 }

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+class MyByteReader;
+
 // One reachable master port: its LAN and WAN addresses, which of them is used,
 // and what identifies the master behind it (model type, serial, alias).
 // The model type, alias and serial also travel as query items of the URL
@@ -90,8 +92,13 @@ public:
 
     friend QDataStream& operator<<(QDataStream& out, const MyZvComDevice& device);
     friend QDataStream& operator>>(QDataStream& in, MyZvComDevice& device);
+    // The same record straight from bytes, with the same values and statuses.
+    friend MyByteReader& operator>>(MyByteReader& in, MyZvComDevice& device);
 
 private:
+    template <typename Stream>
+    static void readRecord(Stream& in, MyZvComDevice& device);
+
     quint8 m_valid = 0;
     QUrl m_lanUrl;
     QUrl m_wanUrl;

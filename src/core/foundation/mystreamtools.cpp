@@ -143,6 +143,38 @@ bool readRawMyStreamTools(Stream& in, QByteArray& bytes, int count)
 }
 
 template <typename Stream>
+bool readCountMyStreamTools(Stream& in, quint32& count, qint64 minEntrySize)
+{
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (minEntrySize > 0 && qint64(count) > MyStreamTools::bytesLeft(in) / minEntrySize) {
+        MyStreamTools::fail(in, QDataStream::ReadPastEnd);
+        return false;
+    }
+    return true;
+}
+
+template <typename Stream>
+bool readVersionNumberMyStreamTools(Stream& in, QVersionNumber& version)
+{
+    quint32 count = 0;
+    if (!readCountMyStreamTools(in, count, qint64(sizeof(qint32))))
+        return false;
+    QVector<int> segments;
+    segments.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 segment = 0;
+        in >> segment;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        segments.append(segment);
+    }
+    version = QVersionNumber(std::move(segments));
+    return true;
+}
+
+template <typename Stream>
 bool readQStringMyStreamTools(Stream& in, QString& text)
 {
     using namespace MyStreamTools;
@@ -266,14 +298,12 @@ void writeBytes(QDataStream& out, const QByteArray& bytes)
 
 bool readCount(QDataStream& in, quint32& count, qint64 minEntrySize)
 {
-    in >> count;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (minEntrySize > 0 && qint64(count) > bytesLeft(in) / minEntrySize) {
-        fail(in, QDataStream::ReadPastEnd);
-        return false;
-    }
-    return true;
+    return readCountMyStreamTools(in, count, minEntrySize);
+}
+
+bool readCount(MyByteReader& in, quint32& count, qint64 minEntrySize)
+{
+    return readCountMyStreamTools(in, count, minEntrySize);
 }
 
 VersionRead readVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known)
@@ -449,20 +479,12 @@ bool readDateTime(QDataStream& in, QDateTime& dateTime)
 
 bool readVersionNumber(QDataStream& in, QVersionNumber& version)
 {
-    quint32 count = 0;
-    if (!readCount(in, count, qint64(sizeof(qint32))))
-        return false;
-    QVector<int> segments;
-    segments.reserve(int(count));
-    for (quint32 i = 0; i < count; ++i) {
-        qint32 segment = 0;
-        in >> segment;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        segments.append(segment);
-    }
-    version = QVersionNumber(std::move(segments));
-    return true;
+    return readVersionNumberMyStreamTools(in, version);
+}
+
+bool readVersionNumber(MyByteReader& in, QVersionNumber& version)
+{
+    return readVersionNumberMyStreamTools(in, version);
 }
 
 } // namespace MyStreamTools

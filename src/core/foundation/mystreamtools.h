@@ -51,6 +51,7 @@ void writeBytes(QDataStream& out, const QByteArray& bytes);
 // A 32-bit entry count that cannot hold more entries of at least minEntrySize
 // bytes than the stream still has.
 bool readCount(QDataStream& in, quint32& count, qint64 minEntrySize);
+bool readCount(MyByteReader& in, quint32& count, qint64 minEntrySize);
 
 // What reading the version at the head of a record found.
 enum VersionRead {
@@ -100,5 +101,6 @@ bool readDateTime(QDataStream& in, QDateTime& dateTime);
 // The framework's version number form (a count and that many 32-bit segments),
 // with the count checked against what is left before room is made for it.
 bool readVersionNumber(QDataStream& in, QVersionNumber& version);
+bool readVersionNumber(MyByteReader& in, QVersionNumber& version);
 
 } // namespace MyStreamTools

@@ -1,5 +1,6 @@
 #include "core/params/myethcfg.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QIODevice>
@@ -39,14 +40,65 @@ MyEthCfg& MyEthCfg::operator=(const MyEthCfg* other)
     return *this;
 }
 
-bool readEthCfgFields(QDataStream& in, MyEthCfg& cfg)
+void readHostAddress(MyByteReader& in, QHostAddress& address)
+{
+    qint8 protocol = 0;
+    in >> protocol;
+    switch (QAbstractSocket::NetworkLayerProtocol(protocol)) {
+    case QAbstractSocket::UnknownNetworkLayerProtocol:
+        address.clear();
+        break;
+    case QAbstractSocket::IPv4Protocol: {
+        quint32 ipv4 = 0;
+        in >> ipv4;
+        address.setAddress(ipv4);
+        break;
+    }
+    case QAbstractSocket::IPv6Protocol: {
+        Q_IPV6ADDR ipv6;
+        for (quint8& byte : ipv6.c)
+            in >> byte;
+        address.setAddress(ipv6);
+        QString scope;
+        in >> scope;
+        address.setScopeId(scope);
+        break;
+    }
+    case QAbstractSocket::AnyIPProtocol:
+        address = QHostAddress::Any;
+        break;
+    default:
+        address.clear();
+        in.setStatus(QDataStream::ReadCorruptData);
+        break;
+    }
+}
+
+namespace {
+
+void readHostAddressMyEthCfg(QDataStream& in, QHostAddress& address)
+{
+    in >> address;
+}
+
+void readHostAddressMyEthCfg(MyByteReader& in, QHostAddress& address)
+{
+    readHostAddress(in, address);
+}
+
+template <typename Stream>
+bool readEthCfgFieldsMyEthCfg(Stream& in, MyEthCfg& cfg)
 {
     bool dhcp = true;
     QHostAddress ip;
     QHostAddress netmask;
     QHostAddress gateway;
     QHostAddress dns;
-    in >> dhcp >> ip >> netmask >> gateway >> dns;
+    in >> dhcp;
+    readHostAddressMyEthCfg(in, ip);
+    readHostAddressMyEthCfg(in, netmask);
+    readHostAddressMyEthCfg(in, gateway);
+    readHostAddressMyEthCfg(in, dns);
     if (in.status() != QDataStream::Ok)
         return false;
     QNetworkAddressEntry entry;
@@ -57,6 +109,18 @@ bool readEthCfgFields(QDataStream& in, MyEthCfg& cfg)
     cfg.setGateway(gateway);
     cfg.setDns(dns);
     return true;
+}
+
+} // namespace
+
+bool readEthCfgFields(QDataStream& in, MyEthCfg& cfg)
+{
+    return readEthCfgFieldsMyEthCfg(in, cfg);
+}
+
+bool readEthCfgFields(MyByteReader& in, MyEthCfg& cfg)
+{
+    return readEthCfgFieldsMyEthCfg(in, cfg);
 }
 
 QDataStream& operator<<(QDataStream& out, const MyEthCfg& cfg)

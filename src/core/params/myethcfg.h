@@ -6,6 +6,8 @@
 #include <QHostAddress>
 #include <QNetworkAddressEntry>
 
+class MyByteReader;
+
 // IPv4 settings of one network interface: DHCP, or a fixed address with its
 // netmask, gateway and DNS server. Travels in the network-configuration frames
 // of masters, network masters and touch screens.
@@ -47,6 +49,10 @@ private:
 // Reads the five fields into a settings record: false and nothing built when
 // the stream failed. Shared with the records that carry the same fields.
 bool readEthCfgFields(QDataStream& in, MyEthCfg& cfg);
+bool readEthCfgFields(MyByteReader& in, MyEthCfg& cfg);
+// The framework's address form straight from bytes: the same address, status
+// and bytes taken as the framework's stream reader gives.
+void readHostAddress(MyByteReader& in, QHostAddress& address);
 
 QDataStream& operator<<(QDataStream& out, const MyEthCfg& cfg);
 // The fields are consumed whatever the version; an unknown version changes

@@ -1,6 +1,7 @@
 #include "core/params/myparamperiodicreset.h"
 
 #include "core/foundation/mymetatype.h"
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 
 #include <QDebug>
@@ -118,14 +119,17 @@ QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param)
     return out;
 }
 
-QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param)
+namespace {
+
+template <typename Stream>
+void readMyParamPeriodicReset(Stream& in, MyParamPeriodicReset& param)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(in, version, {PeriodicResetVersion});
     if (versionRead == MyStreamTools::VersionUnknown)
         qDebug() << "!! version of MyParamPeriodicReset not handled" << version;
     if (versionRead != MyStreamTools::VersionKnown)
-        return in;
+        return;
     quint8 enabled = 0;
     quint8 value = 0;
     quint8 rawGranularity = 0;
@@ -133,17 +137,30 @@ QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param)
     quint8 minute = 0;
     in >> enabled >> value >> rawGranularity >> hour >> minute;
     if (in.status() != QDataStream::Ok)
-        return in;
+        return;
     bool ok = false;
     const MyParamPeriodicReset::Granularity granularity =
         MyParamPeriodicReset::validateGranularity(rawGranularity, &ok);
     if (!ok) {
         in.setStatus(QDataStream::ReadCorruptData);
-        return in;
+        return;
     }
     param.setEnabled(enabled != 0);
     param.setInterval(value, granularity);
     // An hour or minute out of range gives an invalid time, as the master has it.
     param.setExecutionHour(QTime(hour, minute, 0, 0));
+}
+
+} // namespace
+
+QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param)
+{
+    readMyParamPeriodicReset(in, param);
+    return in;
+}
+
+MyByteReader& operator>>(MyByteReader& in, MyParamPeriodicReset& param)
+{
+    readMyParamPeriodicReset(in, param);
     return in;
 }

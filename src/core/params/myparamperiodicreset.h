@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTime>
 
+class MyByteReader;
+
 // When a new-generation master restarts itself: a period given by a
 // granularity and a value, and for the calendar rhythms the time of day.
 class MyParamPeriodicReset
@@ -58,6 +60,7 @@ private:
 
 QDataStream& operator<<(QDataStream& out, const MyParamPeriodicReset& param);
 QDataStream& operator>>(QDataStream& in, MyParamPeriodicReset& param);
+MyByteReader& operator>>(MyByteReader& in, MyParamPeriodicReset& param);
 
 Q_DECLARE_METATYPE(MyParamPeriodicReset)
 Q_DECLARE_METATYPE(MyParamPeriodicReset*)

@@ -1,5 +1,6 @@
 #include "core/params/myparamxupok.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/status/mystatusrecord.h"
 
 #include <QIODevice>
@@ -67,20 +68,36 @@ QDataStream& operator<<(QDataStream& out, const MyParamXupok& param)
     return out;
 }
 
-QDataStream& operator>>(QDataStream& in, MyParamXupok& param)
+namespace {
+
+template <typename Stream>
+void readMyParamXupok(Stream& in, MyParamXupok& param)
 {
     qint32 version = 0;
     if (!MyStatusRecord::readRecordVersion(in, version, {XupokVersion}, "MyParamXupok"))
-        return in;
+        return;
     MyEthCfg cfg;
     qint32 options = 0;
     if (!readEthCfgFields(in, cfg))
-        return in;
+        return;
     in >> options;
     if (in.status() != QDataStream::Ok)
-        return in;
+        return;
     param.setEthCfg(cfg);
     param.setServiceOptions(MyParamXupok::ServiceOptions(options));
+}
+
+} // namespace
+
+QDataStream& operator>>(QDataStream& in, MyParamXupok& param)
+{
+    readMyParamXupok(in, param);
+    return in;
+}
+
+MyByteReader& operator>>(MyByteReader& in, MyParamXupok& param)
+{
+    readMyParamXupok(in, param);
     return in;
 }
 

@@ -62,4 +62,5 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(MyParamXupok::ServiceOptions)
 // The record part only; the owner streams its base part.
 QDataStream& operator<<(QDataStream& out, const MyParamXupok& param);
 QDataStream& operator>>(QDataStream& in, MyParamXupok& param);
+MyByteReader& operator>>(MyByteReader& in, MyParamXupok& param);
 QDebug operator<<(QDebug debug, const MyParamXupok& param);

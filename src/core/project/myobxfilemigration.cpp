@@ -505,19 +505,23 @@ void MyObxFileMigration::disableNavexServiceInXjerv(MyObxManager& project, bool&
     if (upoks.getModules().isEmpty() && !project.isMultiMasterObx())
         return;
     bool changed = false;
+    // The message and the network master's name are the same for every master.
+    QString message;
+    QString upokName;
     for (MyBaseJervNgModule* master : obxmigration::sortedMigrationMasters(project)) {
-        if (!master->getXupokParam().getServiceOptions().testFlag(MyParamXupok::ServicePlainWireWss))
+        MyParamXupok& param = master->getXupokParamRef();
+        if (!param.getServiceOptions().testFlag(MyParamXupok::ServicePlainWireWss))
             continue;
-        MyParamXupok param = master->getXupokParam();
         param.setServiceOptions(param.getServiceOptions() & ~MyParamXupok::ServiceOptions(MyParamXupok::ServicePlainWireWss));
-        master->setXupokParam(param);
+        if (!changed) {
+            message = obxmigration::trMigration(
+                "The %4 service has been disabled on the %1 due to presence of the %2 in application or the %3 mode !");
+            upokName = QBaseModuleDefs::getRefName(QBaseModuleDefs::XUPOK02, QVersionNumber());
+        }
         obxmigration::reportMigration(
             project, obxmigration::Info::ErrDefaultChanged, obxmigration::Info::LevelWarning,
-            obxmigration::trMigration(
-                "The %4 service has been disabled on the %1 due to presence of the %2 in application or the %3 mode !")
-                .arg(master->getModuleNameWithAdr(false, false),
-                     QBaseModuleDefs::getRefName(QBaseModuleDefs::XUPOK02, QVersionNumber()),
-                     QStringLiteral("multi-Master"), QStringLiteral("PlainWire")),
+            message.arg(master->getModuleNameWithAdr(false, false), upokName, QStringLiteral("multi-Master"),
+                        QStringLiteral("PlainWire")),
             master->getExtendedAddr());
         changed = true;
     }

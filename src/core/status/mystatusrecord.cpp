@@ -12,13 +12,26 @@ void logVersionNotHandled(const char* recordName, qint32 version)
     qDebug() << "!! version of" << recordName << "not handled" << version;
 }
 
-bool readRecordVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known,
-                       const char* recordName)
+template <typename Stream>
+bool readRecordVersionMyStatusRecord(Stream& in, qint32& version, std::initializer_list<qint32> known,
+                                     const char* recordName)
 {
     const MyStreamTools::VersionRead read = MyStreamTools::readVersion(in, version, known);
     if (read == MyStreamTools::VersionUnknown)
         logVersionNotHandled(recordName, version);
     return read == MyStreamTools::VersionKnown;
+}
+
+bool readRecordVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known,
+                       const char* recordName)
+{
+    return readRecordVersionMyStatusRecord(in, version, known, recordName);
+}
+
+bool readRecordVersion(MyByteReader& in, qint32& version, std::initializer_list<qint32> known,
+                       const char* recordName)
+{
+    return readRecordVersionMyStatusRecord(in, version, known, recordName);
 }
 
 bool fuzzyEqual(double a, double b, double tolerance)

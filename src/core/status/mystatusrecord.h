@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+class MyByteReader;
+
 // Shared plumbing of the status value records: the small value classes that
 // travel inside status pushes as variants and that the I/O objects keep as
 // their current status. A record provides a static metatypeName(), the stream
@@ -79,6 +81,8 @@ void logVersionNotHandled(const char* recordName, qint32 version);
 // for one of known; an unknown version is logged with the line above and
 // marks the stream corrupt, so the record and every outer reader stop.
 bool readRecordVersion(QDataStream& in, qint32& version, std::initializer_list<qint32> known,
+                       const char* recordName);
+bool readRecordVersion(MyByteReader& in, qint32& version, std::initializer_list<qint32> known,
                        const char* recordName);
 
 // True when a and b differ by no more than tolerance (0.1 for temperatures).

@@ -393,10 +393,12 @@ void TestMyObxFileMigration::plainWireService_data()
     QTest::addColumn<bool>("secondMaster");
     QTest::addColumn<bool>("upok");
     QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("bothWithService");
 
-    QTest::newRow("single master") << false << false << false;
-    QTest::newRow("two masters") << true << false << true;
-    QTest::newRow("network module") << false << true << true;
+    QTest::newRow("single master") << false << false << false << false;
+    QTest::newRow("two masters") << true << false << true << false;
+    QTest::newRow("network module") << false << true << true << false;
+    QTest::newRow("two masters with the service") << true << false << true << true;
 }
 
 void TestMyObxFileMigration::plainWireService()
@@ -404,6 +406,7 @@ void TestMyObxFileMigration::plainWireService()
     QFETCH(bool, secondMaster);
     QFETCH(bool, upok);
     QFETCH(bool, cleared);
+    QFETCH(bool, bothWithService);
 
     MigrationProject fixture;
     const MyParamXupok::ServiceOptions options = MyParamXupok::ServicePlainWireWss | MyParamXupok::ServiceConfigWss;
@@ -411,7 +414,7 @@ void TestMyObxFileMigration::plainWireService()
     MyJerv04Module* other = nullptr;
     if (secondMaster) {
         other = new MyJerv04Module(adrMigration(84, 20), QVersionNumber(3));
-        other->getXupokParamRef().setServiceOptions(MyParamXupok::ServiceConfigWss);
+        other->getXupokParamRef().setServiceOptions(bothWithService ? options : MyParamXupok::ServiceConfigWss);
         fixture.project.addModule(other);
     }
     if (upok)
@@ -425,14 +428,23 @@ void TestMyObxFileMigration::plainWireService()
              cleared ? MyParamXupok::ServiceOptions(MyParamXupok::ServiceConfigWss) : options);
     if (other)
         QCOMPARE(other->getXupokParam().getServiceOptions(), MyParamXupok::ServiceOptions(MyParamXupok::ServiceConfigWss));
-    QCOMPARE(fixture.codes(), cleared ? QList<int>{8} : QList<int>{});
-    if (cleared) {
-        QCOMPARE(int(fixture.entry(0).level), 2);
-        QCOMPARE(fixture.entry(0).object, fixture.master->getExtendedAddr());
-        QCOMPARE(fixture.entry(0).description,
+    // One entry per master, in the order of their addresses.
+    QList<MyJerv04Module*> reported;
+    if (cleared)
+        reported.append(fixture.master);
+    if (bothWithService)
+        reported.append(other);
+    QList<int> codes;
+    for (int k = 0; k < reported.size(); ++k)
+        codes.append(8);
+    QCOMPARE(fixture.codes(), codes);
+    for (int k = 0; k < reported.size(); ++k) {
+        QCOMPARE(int(fixture.entry(k).level), 2);
+        QCOMPARE(fixture.entry(k).object, reported.at(k)->getExtendedAddr());
+        QCOMPARE(fixture.entry(k).description,
                  QStringLiteral("The PlainWire service has been disabled on the %1 due to presence of the XUPOK02 in "
                                 "application or the multi-Master mode !")
-                     .arg(fixture.master->getModuleNameWithAdr(false, false)));
+                     .arg(reported.at(k)->getModuleNameWithAdr(false, false)));
     }
 }
 

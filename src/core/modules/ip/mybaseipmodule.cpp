@@ -1,5 +1,6 @@
 #include "core/modules/ip/mybaseipmodule.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/foundation/mydatetime.h"
@@ -200,7 +201,8 @@ void MyBaseIpModule::serializeParam(QDataStream& stream) const
     QBaseModule::serializeParam(stream);
 }
 
-void MyBaseIpModule::deSerializeParam(QDataStream& stream)
+template <typename Stream>
+void MyBaseIpModule::readIpParam(Stream& stream)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {ParamVersion});
@@ -212,7 +214,27 @@ void MyBaseIpModule::deSerializeParam(QDataStream& stream)
         qWarning() << "Unexpected version, unable to read param";
         return;
     }
+    readIpBaseBlock(stream);
+}
+
+void MyBaseIpModule::readIpBaseBlock(QDataStream& stream)
+{
     QBaseModule::deSerializeParam(stream);
+}
+
+void MyBaseIpModule::readIpBaseBlock(MyByteReader& in)
+{
+    QBaseModule::deSerializeBaseParam(in);
+}
+
+void MyBaseIpModule::deSerializeParam(QDataStream& stream)
+{
+    readIpParam(stream);
+}
+
+void MyBaseIpModule::deSerializeIpParam(MyByteReader& in)
+{
+    readIpParam(in);
 }
 
 bool MyBaseIpModule::operator==(const MyBaseIpModule& other) const

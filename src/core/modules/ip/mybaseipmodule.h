@@ -16,6 +16,7 @@
 #include <QPair>
 #include <QString>
 
+class MyByteReader;
 class MyVirtualCloudIo;
 
 // Base of the modules that sit on the local network: masters, touch screens
@@ -128,7 +129,16 @@ protected:
 
     bool m_cloudCapable = false;
 
+    // This class's block straight from its bytes, for the model classes that
+    // read theirs so: the same reading, statuses and log lines as the stream's.
+    void deSerializeIpParam(MyByteReader& in);
+
 private:
+    template <typename Stream>
+    void readIpParam(Stream& stream);
+    void readIpBaseBlock(QDataStream& stream);
+    void readIpBaseBlock(MyByteReader& in);
+
     QList<QBaseIo*> m_baseIos;
     QNetworkAddressEntry m_currentIp;
     QHostAddress m_gateway;

@@ -1,5 +1,6 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 
+#include "core/foundation/mybytereader.h"
 #include "core/foundation/mystreamtools.h"
 
 #include "core/foundation/mykeyring.h"
@@ -192,7 +193,8 @@ void MyBaseJervNgModule::serializeParam(QDataStream& stream) const
     MyBaseIpModule::serializeParam(stream);
 }
 
-void MyBaseJervNgModule::deSerializeParam(QDataStream& stream)
+template <typename Stream>
+void MyBaseJervNgModule::readJervNgParam(Stream& stream)
 {
     qint32 version = 0;
     const MyStreamTools::VersionRead versionRead = MyStreamTools::readVersion(stream, version, {1, 2, ParamVersion});
@@ -228,7 +230,27 @@ void MyBaseJervNgModule::deSerializeParam(QDataStream& stream)
     m_associatedPort = port;
     if (version >= 3)
         m_xupokParam = xupok;
+    readJervNgIpBlock(stream);
+}
+
+void MyBaseJervNgModule::readJervNgIpBlock(QDataStream& stream)
+{
     MyBaseIpModule::deSerializeParam(stream);
+}
+
+void MyBaseJervNgModule::readJervNgIpBlock(MyByteReader& in)
+{
+    deSerializeIpParam(in);
+}
+
+void MyBaseJervNgModule::deSerializeParam(QDataStream& stream)
+{
+    readJervNgParam(stream);
+}
+
+void MyBaseJervNgModule::deSerializeJervNgParam(MyByteReader& in)
+{
+    readJervNgParam(in);
 }
 
 bool MyBaseJervNgModule::applyIoStatus(QBaseIo* io, const QVariant& value)

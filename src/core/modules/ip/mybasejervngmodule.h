@@ -99,8 +99,16 @@ protected:
     // true when it changed the I/O. Other types are logged and skipped.
     static bool applyIoStatus(QBaseIo* io, const QVariant& value);
 
+    // This class's block straight from its bytes, for the model classes that
+    // read theirs so: the same reading, statuses and log lines as the stream's.
+    void deSerializeJervNgParam(MyByteReader& in);
+
 private:
     void initJervNg();
+    template <typename Stream>
+    void readJervNgParam(Stream& stream);
+    void readJervNgIpBlock(QDataStream& stream);
+    void readJervNgIpBlock(MyByteReader& in);
 
     MyParamXupok m_xupokParam;
     MyParamPeriodicReset m_periodicReset;

@@ -245,3 +245,9 @@ void MyJerv02Module::deSerializeParam(QDataStream& stream)
     MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyJerv02Module"), ParamVersion,
                                      [&]() { MyBaseJervNgModule::deSerializeParam(stream); });
 }
+
+void MyJerv02Module::deSerializeParam(MyByteReader& in)
+{
+    if (MyBusModuleTools::beginModelBlock(in, QStringLiteral("MyJerv02Module"), ParamVersion))
+        MyBaseJervNgModule::deSerializeJervNgParam(in);
+}

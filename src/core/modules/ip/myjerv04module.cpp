@@ -87,3 +87,9 @@ void MyJerv04Module::deSerializeParam(QDataStream& stream)
     MyBusModuleTools::readModelBlock(stream, QStringLiteral("MyJerv04Module"), ParamVersion,
                                      [&]() { MyBaseJervNgModule::deSerializeParam(stream); });
 }
+
+void MyJerv04Module::deSerializeParam(MyByteReader& in)
+{
+    if (MyBusModuleTools::beginModelBlock(in, QStringLiteral("MyJerv04Module"), ParamVersion))
+        MyBaseJervNgModule::deSerializeJervNgParam(in);
+}

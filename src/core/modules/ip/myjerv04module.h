@@ -24,6 +24,7 @@ public:
 
     void serializeParam(QDataStream& stream) const override;
     void deSerializeParam(QDataStream& stream) override;
+    void deSerializeParam(MyByteReader& in) override;
 
     static constexpr qint32 ParamVersion = 2;
 
