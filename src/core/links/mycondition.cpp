@@ -983,12 +983,6 @@ MyCondition::sharedConditionActionMap(std::initializer_list<EnumConditionAction>
     return shared->map;
 }
 
-QHash<QString, MyCondition::EnumConditionAction>
-MyCondition::conditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType)
-{
-    return sharedConditionActionMap(actions, ioType);
-}
-
 void MyCondition::languageChanged()
 {
     // The old maps stay: I/Os built before point to them.

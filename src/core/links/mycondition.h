@@ -163,11 +163,9 @@ public:
 
     static QString getConditionActionText(EnumConditionAction action, int ioType);
     // The texts of actions for objects of ioType, text to action. Objects of
-    // one kind share one map until the interface language changes.
-    static QHash<QString, EnumConditionAction> conditionActionMap(std::initializer_list<EnumConditionAction> actions,
-                                                                 int ioType);
-    // The same map, kept for the life of the program: the map of each
-    // language stays valid after the language changes.
+    // one kind share one map until the interface language changes; the map
+    // is kept for the life of the program, so the map of each language stays
+    // valid after the language changes.
     static const QHash<QString, EnumConditionAction>&
     sharedConditionActionMap(std::initializer_list<EnumConditionAction> actions, int ioType);
     // New maps from now on: their texts are in the language they were made in.

@@ -840,11 +840,6 @@ void obxReaderSetLine(QByteArray& line, const char* data, int size)
 
 } // namespace
 
-void MyObxFileReader::readFirstPass(const QByteArray& content)
-{
-    readFirstPass(content, nullptr);
-}
-
 void MyObxFileReader::readFirstPass(const QByteArray& content, std::vector<quint32>* lineEnds)
 {
     ZvTable56 table = static_cast<ZvTable56>(SectionNone);
@@ -900,11 +895,6 @@ void MyObxFileReader::dispatchRecord(int section, unsigned char version, QByteAr
         qDebug() << "Table not read" << section;
         return;
     }
-}
-
-void MyObxFileReader::readSecondPass(const QByteArray& content)
-{
-    readSecondPass(content, nullptr);
 }
 
 void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vector<quint32>* lineEnds)

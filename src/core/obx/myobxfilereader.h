@@ -146,8 +146,6 @@ public:
 private:
     bool readFirstSection(QIODevice& device);
     bool checkVersions();
-    void readFirstPass(const QByteArray& content);
-    void readSecondPass(const QByteArray& content);
     // The first pass notes where each line it passes ends; the second takes
     // these ends instead of searching the same bytes again.
     void readFirstPass(const QByteArray& content, std::vector<quint32>* lineEnds);

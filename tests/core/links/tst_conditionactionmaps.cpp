@@ -60,7 +60,7 @@ QHash<QString, MyCondition::EnumConditionAction> conditionMapMadeAfresh(Conditio
 // One request for a map: true when it is the one made afresh.
 bool conditionMapAsked(ConditionActions actions, int ioType)
 {
-    return MyCondition::conditionActionMap(actions, ioType) == conditionMapMadeAfresh(actions, ioType);
+    return MyCondition::sharedConditionActionMap(actions, ioType) == conditionMapMadeAfresh(actions, ioType);
 }
 
 // Asks for the maps of several types and lists in turn, more of them than a
@@ -108,19 +108,19 @@ void TestConditionActionMaps::followTheLanguage()
 {
     const ConditionActions onOff{MyCondition::CondActOn, MyCondition::CondActOff};
     const int relay = QBaseIoDefs::TypeTorIo;
-    QVERIFY(MyCondition::conditionActionMap(onOff, relay).contains(QStringLiteral("On")));
+    QVERIFY(MyCondition::sharedConditionActionMap(onOff, relay).contains(QStringLiteral("On")));
 
     ConditionMapsTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     MyCondition::languageChanged();
-    const auto translated = MyCondition::conditionActionMap(onOff, relay);
+    const auto translated = MyCondition::sharedConditionActionMap(onOff, relay);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(translated.value(QStringLiteral("Marche"), MyCondition::CondActInvalid), MyCondition::CondActOn);
     QVERIFY(!translated.contains(QStringLiteral("On")));
 
     // Back in the first language once told.
     MyCondition::languageChanged();
-    QVERIFY(MyCondition::conditionActionMap(onOff, relay).contains(QStringLiteral("On")));
+    QVERIFY(MyCondition::sharedConditionActionMap(onOff, relay).contains(QStringLiteral("On")));
     QVERIFY(conditionMapsAsked(2));
 }
 
