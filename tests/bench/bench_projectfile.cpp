@@ -16,6 +16,7 @@
 // to 16 times the size. The file addresses records in 16 bits: beyond about 300%
 // the I/O table no longer fits and the run fails.
 
+#include "core/foundation/myobjectpool.h"
 #include "core/io/qbaseio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
@@ -207,10 +208,14 @@ int countLinksProjectFile(const MyObxManager& project)
     return links;
 }
 
-// Bytes the allocator has handed out and not taken back.
+// Bytes the allocators have handed out and not taken back: the heap's, in
+// its arena and mapped blocks, where the object pool's chunks count as the
+// slots they hand out.
 qint64 heapInUseProjectFile()
 {
-    return qint64(mallinfo2().uordblks);
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd) - qint64(MyObjectPool::bytesHeld())
+           + qint64(MyObjectPool::bytesInUse());
 }
 
 struct BenchProjectFigures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/myobjectpool.h"
 #include "core/foundation/myzvenum.h"
 #include "core/io/myzvioobject.h"
 #include "core/links/mycondition.h"
@@ -34,6 +35,10 @@ class QBaseLink : public MyZvIoObject
     Q_DECLARE_TR_FUNCTIONS(QBaseLink)
 
 public:
+    // A project's links are made and dropped by the ten thousand.
+    static void* operator new(std::size_t size) { return MyObjectPool::allocate(size); }
+    static void operator delete(void* link, std::size_t size) { MyObjectPool::deallocate(link, size); }
+
     // Kinds of the objects at both ends of a link.
     enum LinkObjectType : qint32 {
         LinkObjNone = 0,
