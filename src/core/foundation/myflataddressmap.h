@@ -50,6 +50,32 @@ public:
         Q_UNUSED(address)
 #endif
     }
+    // Drops the entry of address, if there is one. The entries after it in
+    // its run move back to fill the gap, so look-ups still stop at the first
+    // unused slot.
+    void remove(quint64 address)
+    {
+        if (m_slots.empty())
+            return;
+        const size_t mask = m_slots.size() - 1;
+        size_t hole = homeOf(address, mask);
+        while (m_slots[hole].used && m_slots[hole].address != address)
+            hole = (hole + 1) & mask;
+        if (!m_slots[hole].used)
+            return;
+        for (size_t next = (hole + 1) & mask; m_slots[next].used; next = (next + 1) & mask) {
+            // The entry at next may fill the hole unless its home lies after
+            // the hole, up to next (the run wraps around the end).
+            const size_t home = homeOf(m_slots[next].address, mask);
+            const bool homeBetween = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+            if (!homeBetween) {
+                m_slots[hole] = m_slots[next];
+                hole = next;
+            }
+        }
+        m_slots[hole] = Slot();
+        --m_size;
+    }
     int size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
     // Room for count entries in all without growing.

@@ -227,6 +227,7 @@ bool MyObxFileReader::CreateModuleObjects()
     // translated once per pattern.
     const MyBusModuleTools::NamesScope names;
     const int count = m_tables.GetTableCount(MyObxFileTables56::TableModules);
+    m_project.reserveModules(m_project.getModuleList().size() + count);
     for (int offset = 0; offset < count; ++offset) {
         auto* record = static_cast<TModule*>(
             m_tables.getItemInObx(MyObxFileTables56::TableModules, static_cast<unsigned short>(offset)));

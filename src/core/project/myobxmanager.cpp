@@ -149,6 +149,7 @@ void MyObxManager::clear()
     m_globalData.clearAll();
 
     m_moduleHash.clear();
+    m_moduleIndex.clear();
     m_nextIoStarted = false;
     m_nextIoModule = 0;
     m_nextIoIndex = 0;
@@ -189,6 +190,7 @@ void MyObxManager::updateMainMaster()
 void MyObxManager::insertInModuleHashes(QBaseModule* module)
 {
     m_moduleHash.insert(module->getAbsoluteAdr(), module);
+    m_moduleIndex.insert(module->getAbsoluteAdr(), module);
     if (module->getLocalAdr() != QBaseModule::NoLocalAdr)
         m_moduleLocalHash.insert(module->getLocalAdr(), module);
 }
@@ -237,6 +239,7 @@ QBaseModule* MyObxManager::takeModule(QBaseModule* module)
     deleteFromScreen(module);
     const quint32 address = module->getAbsoluteAdr();
     m_moduleHash.remove(address);
+    m_moduleIndex.remove(address);
     m_moduleLocalHash.remove(module->getLocalAdr());
     m_modules.removeOne(module);
     m_listed.remove(module);
@@ -271,8 +274,12 @@ void MyObxManager::updateModuleAddress(quint32 oldAddress, quint32 newAddress)
 {
     if (m_moduleHash.contains(oldAddress)) {
         QBaseModule* module = m_moduleHash.take(oldAddress);
-        if (module)
-            m_moduleHash.insert(newAddress != 0 ? newAddress : module->getAbsoluteAdr(), module);
+        m_moduleIndex.remove(oldAddress);
+        if (module) {
+            const quint32 address = newAddress != 0 ? newAddress : module->getAbsoluteAdr();
+            m_moduleHash.insert(address, module);
+            m_moduleIndex.insert(address, module);
+        }
     }
     if (m_masters.contains(oldAddress)) {
         MyBaseJervNgModule* master = m_masters.take(oldAddress);
@@ -305,9 +312,19 @@ void MyObxManager::reloadModuleHash()
     if (moduleHashesMatchList())
         return;
     m_moduleHash.clear();
+    m_moduleIndex.clear();
     m_moduleLocalHash.clear();
     for (QBaseModule* module : qAsConst(m_modules))
         insertInModuleHashes(module);
+}
+
+void MyObxManager::reserveModules(int count)
+{
+    m_modules.reserve(count);
+    m_listed.reserve(count);
+    m_moduleHash.reserve(count);
+    m_moduleIndex.reserve(count);
+    m_moduleLocalHash.reserve(count);
 }
 
 void MyObxManager::fillQBaseModuleInChildList()
@@ -398,7 +415,8 @@ QBaseModule* MyObxManager::getModuleFromAddress(quint32 address) const
         const QVarObj* variable = getVariableFromZv2Offset(address);
         return variable ? variable->getModule() : nullptr;
     }
-    return m_moduleHash.value(address, nullptr);
+    QBaseModule* const* module = m_moduleIndex.find(address);
+    return module ? *module : nullptr;
 }
 
 QBaseModule* MyObxManager::getModuleFromAddress(quint16 localAddress) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/myflataddressmap.h"
 #include "core/foundation/myzvenum.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/modules/virtual/myobxmodule.h"
@@ -154,6 +155,9 @@ public:
     // Both module hashes as the list gives them (a later module wins an
     // address); left as they are when they hold that already.
     void reloadModuleHash();
+    // Room for count modules in all, so that adding them grows the registry
+    // no more.
+    void reserveModules(int count);
     void fillQBaseModuleInChildList();
     QBaseModule* CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 serial, QVersionNumber version);
 
@@ -393,6 +397,9 @@ private:
     MyObxModule m_obxModule;
     MasterHash m_masters;
     ModuleHash m_moduleHash;
+    // m_moduleHash again, in one block, for getModuleFromAddress: a project
+    // looks its modules up by address several times each while it opens.
+    MyFlatAddressMap<QBaseModule*> m_moduleIndex;
     LocalModuleHash m_moduleLocalHash;
     CardHash m_cardAccessItems;
     MyBaseJervNgModule* m_mainMaster = nullptr;
