@@ -110,6 +110,11 @@ void TestMyObxFileReader::lineTypes_data()
     QTest::newRow("hex version") << 1 << 255 << "*[ a]***" << 2 << 1 << 10;
     QTest::newRow("short header version") << 3 << 255 << "*[ 1]*" << 2 << 3 << 1;
     QTest::newRow("bad version") << 3 << 255 << "*[zz]***" << 2 << 3 << 0;
+    QTest::newRow("two hex digits") << 3 << 255 << "*[0A]***" << 2 << 3 << 10;
+    QTest::newRow("both cases") << 3 << 255 << "*[fF]***" << 2 << 3 << 255;
+    QTest::newRow("digit and no digit") << 3 << 255 << "*[1g]***" << 2 << 3 << 0;
+    QTest::newRow("signed version") << 3 << 255 << "*[-1]***" << 2 << 3 << 255;
+    QTest::newRow("one digit at the end") << 3 << 255 << "*[7" << 2 << 3 << 7;
     QTest::newRow("stars") << 254 << 255 << "***************" << 2 << 254 << 0;
     QTest::newRow("star line later") << 1 << 5 << "*[ 2]***" << 0 << 1 << 5;
     QTest::newRow("record") << 1 << 5 << " 1 0" << 3 << 1 << 5;
