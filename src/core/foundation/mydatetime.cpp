@@ -45,6 +45,27 @@ QDateTime currentDateTime()
     return t_sameInstant.local;
 }
 
+qint64 currentMSecsSinceEpoch()
+{
+    if (g_fixedNow.isValid())
+        return g_fixedNow.toMSecsSinceEpoch();
+    if (t_sameInstant.depth == 0)
+        return QDateTime::currentMSecsSinceEpoch();
+    return sharedInstantMSecs();
+}
+
+QDateTime localDateTime(qint64 msecsSinceEpoch)
+{
+    // The shared instant's local date and time are made once.
+    if (!g_fixedNow.isValid() && t_sameInstant.depth > 0 && t_sameInstant.taken
+        && msecsSinceEpoch == t_sameInstant.msecs) {
+        if (!t_sameInstant.local.isValid())
+            t_sameInstant.local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
+        return t_sameInstant.local;
+    }
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
+}
+
 QDateTime currentDateTimeUtc()
 {
     if (g_fixedNow.isValid())

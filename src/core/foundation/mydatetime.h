@@ -10,6 +10,12 @@ class QTimeZone;
 namespace MyDateTime {
 
 QDateTime currentDateTime();
+// The instant currentDateTime() stands for, in milliseconds since the epoch;
+// unlike a local date and time, it takes no look-up of the time zone.
+qint64 currentMSecsSinceEpoch();
+// The local date and time of an instant that currentMSecsSinceEpoch() gave:
+// what currentDateTime() gave at that instant.
+QDateTime localDateTime(qint64 msecsSinceEpoch);
 QDateTime currentDateTimeUtc();
 QDate currentDate();
 

@@ -244,15 +244,28 @@ void MyObjectPool::deallocate(void* object, std::size_t size)
 #endif
 }
 
+#ifndef MY_OBJECT_POOL_USES_HEAP
+namespace {
+
+// The calling thread's slabs once it has taken in the slots handed back to
+// it; null before its first object.
+const ThreadSlabs* settledSlabs()
+{
+    if (t_slabs)
+        takeHandedBack(*t_slabs);
+    return t_slabs;
+}
+
+} // namespace
+#endif
+
 std::size_t MyObjectPool::bytesHeld()
 {
 #ifdef MY_OBJECT_POOL_USES_HEAP
     return 0;
 #else
-    if (!t_slabs)
-        return 0;
-    takeHandedBack(*t_slabs);
-    return t_slabs->chunks.size() * ChunkBytes;
+    const ThreadSlabs* slabs = settledSlabs();
+    return slabs ? slabs->chunks.size() * ChunkBytes : 0;
 #endif
 }
 
@@ -261,9 +274,7 @@ std::size_t MyObjectPool::bytesInUse()
 #ifdef MY_OBJECT_POOL_USES_HEAP
     return 0;
 #else
-    if (!t_slabs)
-        return 0;
-    takeHandedBack(*t_slabs);
-    return t_slabs->bytesInUse;
+    const ThreadSlabs* slabs = settledSlabs();
+    return slabs ? slabs->bytesInUse : 0;
 #endif
 }

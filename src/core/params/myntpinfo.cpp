@@ -30,28 +30,42 @@ void MyNtpInfo::clear()
     m_synchronized = false;
     m_servers = {QString::fromLatin1(DefaultServer)};
     m_timeZone = DefaultTimeZone;
-    m_dateTime = MyDateTime::currentDateTime();
+    m_clearedAt = MyDateTime::currentMSecsSinceEpoch();
+    m_dateTimeFromClear = true;
+}
+
+const QDateTime& MyNtpInfo::dateTime() const
+{
+    if (m_dateTimeFromClear) {
+        m_dateTime = MyDateTime::localDateTime(m_clearedAt);
+        m_dateTimeFromClear = false;
+    }
+    return m_dateTime;
 }
 
 void MyNtpInfo::setTimeZone(const QByteArray& zoneId)
 {
     m_timeZone = zoneId;
     const QTimeZone zone = MyDateTime::timeZone(zoneId);
-    if (zone.isValid())
-        m_dateTime = QDateTime(m_dateTime.date(), m_dateTime.time(), zone);
+    if (zone.isValid()) {
+        const QDateTime& current = dateTime();
+        m_dateTime = QDateTime(current.date(), current.time(), zone);
+    }
 }
 
 void MyNtpInfo::setDateTime(const QDateTime& dateTime)
 {
-    if (dateTime.isValid())
+    if (dateTime.isValid()) {
         m_dateTime = dateTime;
+        m_dateTimeFromClear = false;
+    }
 }
 
 bool MyNtpInfo::operator==(const MyNtpInfo& other) const
 {
     return m_enabled == other.m_enabled && m_timeZone == other.m_timeZone
         && m_synchronized == other.m_synchronized && m_servers == other.m_servers
-        && m_dateTime == other.m_dateTime;
+        && dateTime() == other.dateTime();
 }
 
 bool MyNtpInfo::operator==(const MyNtpInfo* other) const

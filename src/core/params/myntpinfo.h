@@ -36,7 +36,7 @@ public:
     // as it was: a date-time in an invalid zone cannot be written.
     void setTimeZone(const QByteArray& zoneId);
 
-    QDateTime getDateTime() const { return m_dateTime; }
+    QDateTime getDateTime() const { return dateTime(); }
     // An invalid date-time is ignored.
     void setDateTime(const QDateTime& dateTime);
 
@@ -64,7 +64,13 @@ private:
     bool m_enabled = true;
     QByteArray m_timeZone = DefaultTimeZone;
     bool m_synchronized = false;
-    QDateTime m_dateTime;
+    // The date-time, made when first asked from the instant clear() took while
+    // it was the last to set it (a local date-time takes a look-up of the time
+    // zone, which a project being opened replaces at once).
+    const QDateTime& dateTime() const;
+    mutable QDateTime m_dateTime;
+    qint64 m_clearedAt = 0;
+    mutable bool m_dateTimeFromClear = false;
     QList<QString> m_servers;
 };
 

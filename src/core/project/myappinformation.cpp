@@ -85,15 +85,37 @@ MyAppInformation::MyAppInformation()
 void MyAppInformation::clear()
 {
     m_appName = tr("Empty application");
-    m_dateTime = MyDateTime::currentDateTime();
+    m_clearedAt = MyDateTime::currentMSecsSinceEpoch();
+    m_dateTimeFromClear = true;
     m_appVersion = QVersionNumber(0, 0, 0);
     m_modified = false;
     m_rawSize = 0;
     m_saveRev = 0;
 }
 
+const QDateTime& MyAppInformation::dateTime() const
+{
+    if (m_dateTimeFromClear) {
+        m_dateTime = MyDateTime::localDateTime(m_clearedAt);
+        m_dateTimeFromClear = false;
+    }
+    return m_dateTime;
+}
+
+void MyAppInformation::stampDateTime(const QDate& date, const QTime& time)
+{
+    // The instant clear() took stands for a local date and time.
+    if (m_dateTimeFromClear) {
+        m_dateTimeFromClear = false;
+        m_dateTime = QDateTime(date, time, Qt::LocalTime);
+        return;
+    }
+    setAppInfoStamp(m_dateTime, date, time);
+}
+
 void MyAppInformation::setDateTime(const QDateTime& dateTime)
 {
+    m_dateTimeFromClear = false;
     if (!dateTime.isValid()) {
         m_dateTime = dateTime;
         return;
@@ -114,7 +136,7 @@ void MyAppInformation::filltoRaw(QByteArray& raw) const
     const QByteArray name = m_appName.toLatin1().left(AppInfoNameSize);
     std::memcpy(data + AppInfoNameAt, name.constData(), size_t(name.size()));
 
-    const QDate date = m_dateTime.date();
+    const QDate date = dateTime().date();
     if (date.isValid()) {
         const QByteArray text = QStringLiteral("%1/%2/%3")
                                     .arg(appInfoTwoDigits(date.year() % 100), appInfoTwoDigits(date.month()),
@@ -122,7 +144,7 @@ void MyAppInformation::filltoRaw(QByteArray& raw) const
                                     .toLatin1();
         std::memcpy(data + AppInfoDateAt, text.constData(), size_t(qMin(text.size(), AppInfoStampSize)));
     }
-    const QTime time = m_dateTime.time();
+    const QTime time = dateTime().time();
     if (time.isValid()) {
         const QByteArray text = QStringLiteral("%1:%2:%3")
                                     .arg(appInfoTwoDigits(time.hour()), appInfoTwoDigits(time.minute()),
@@ -164,7 +186,7 @@ bool MyAppInformation::fillFromRaw(const QByteArray& raw)
     m_appVersion = QVersionNumber(int(qFromLittleEndian<quint16>(data + AppInfoMajorAt)),
                                   int(qFromLittleEndian<quint16>(data + AppInfoMinorAt)),
                                   int(qFromLittleEndian<quint16>(data + AppInfoMicroAt)));
-    setAppInfoStamp(m_dateTime, date, time);
+    stampDateTime(date, time);
     if (qFromLittleEndian<quint16>(data + AppInfoBlockVersionAt) < BlockVersion)
         m_md5 = QByteArray(AppInfoMd5Size, '\0');
     else
@@ -174,8 +196,8 @@ bool MyAppInformation::fillFromRaw(const QByteArray& raw)
 
 void MyAppInformation::filltoRaw(QList<QString>& lines) const
 {
-    const QDate date = m_dateTime.date();
-    const QTime time = m_dateTime.time();
+    const QDate date = dateTime().date();
+    const QTime time = dateTime().time();
     const QLatin1Char blank(' ');
     lines.append(QStringLiteral("APPLICATION\r\n"));
     lines.append(m_appName + QStringLiteral("\r\n"));
@@ -213,7 +235,7 @@ bool MyAppInformation::fillFromRaw(const QList<QString>& lines)
     if (!readDateText(lines.at(3), date) || !readTimeText(lines.at(4), time))
         return false;
     m_appName = lines.at(2);
-    setAppInfoStamp(m_dateTime, date, time);
+    stampDateTime(date, time);
     const QString& sizes = lines.at(5);
     m_appVersion = QVersionNumber(int(appInfoTextHex(sizes, AppInfoTextMajorAt, AppInfoTextSegmentWidth)),
                                   int(appInfoTextHex(sizes, AppInfoTextMinorAt, AppInfoTextSegmentWidth)),
@@ -276,7 +298,7 @@ bool MyAppInformation::readTimeText(const QString& text, QTime& time)
 bool MyAppInformation::operator==(const MyAppInformation& other) const
 {
     return m_appName == other.m_appName && m_rawSize == other.m_rawSize && m_appVersion == other.m_appVersion
-        && m_dateTime == other.m_dateTime && m_md5 == other.m_md5 && m_modified == other.m_modified;
+        && dateTime() == other.dateTime() && m_md5 == other.m_md5 && m_modified == other.m_modified;
 }
 
 bool MyAppInformation::operator==(const MyAppInformation* other) const

@@ -29,7 +29,7 @@ public:
     QString getAppName() const { return m_appName; }
     // Stored without its milliseconds.
     void setDateTime(const QDateTime& dateTime);
-    QDateTime getDateTime() const { return m_dateTime; }
+    QDateTime getDateTime() const { return dateTime(); }
     void setAppVersion(const QVersionNumber& version) { m_appVersion = version; }
     QVersionNumber getAppVersion() const { return m_appVersion; }
     void setMd5(const QByteArray& md5) { m_md5 = md5; }
@@ -76,7 +76,16 @@ private:
     static bool readTimeText(const QString& text, QTime& time);
 
     QString m_appName;
-    QDateTime m_dateTime;
+    // The date and time, made when first asked from the instant clear() took
+    // while it was the last to set them (a local date and time takes a look-up
+    // of the time zone, which a file being opened replaces at once).
+    const QDateTime& dateTime() const;
+    // The stored date and time with the date and clock time given, in the
+    // stored time spec.
+    void stampDateTime(const QDate& date, const QTime& time);
+    mutable QDateTime m_dateTime;
+    qint64 m_clearedAt = 0;
+    mutable bool m_dateTimeFromClear = false;
     QVersionNumber m_appVersion;
     bool m_modified = false;
     quint32 m_rawSize = 0;

@@ -5,6 +5,7 @@
 #include "support/testrecords.h"
 #include "support/teststreams.h"
 
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -44,6 +45,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void defaultsAndClear();
+    void clearKeepsItsInstant();
     void setTimeZoneMovesTheDateTime_data();
     void setTimeZoneMovesTheDateTime();
     void invalidDateTimeIsIgnored();
@@ -93,6 +95,22 @@ void TestMyNtpInfo::defaultsAndClear()
     MyDateTime::setFixed(FixedNowTstNtp);
     // Built at another time, so not equal.
     QVERIFY(info != MyNtpInfo());
+}
+
+// The date-time of clear() is that of the instant it was called at, however
+// late it is first asked or moved to a zone.
+void TestMyNtpInfo::clearKeepsItsInstant()
+{
+    const auto restore = qScopeGuard([] { MyDateTime::setFixed(FixedNowTstNtp); });
+    MyNtpInfo info;
+    const MyNtpInfo copy = info;
+    MyDateTime::setFixed(FixedNowTstNtp.addSecs(3600));
+    QCOMPARE(info.getDateTime(), FixedNowTstNtp);
+    QCOMPARE(copy, info);
+    info.setTimeZone("Asia/Tokyo");
+    const QDateTime local = FixedNowTstNtp.toLocalTime();
+    QCOMPARE(info.getDateTime(), QDateTime(local.date(), local.time(), QTimeZone("Asia/Tokyo")));
+    QCOMPARE(copy.getDateTime(), FixedNowTstNtp);
 }
 
 void TestMyNtpInfo::setTimeZoneMovesTheDateTime_data()

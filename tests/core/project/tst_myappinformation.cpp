@@ -70,6 +70,8 @@ class TestMyAppInformation : public QObject
 private slots:
     void cleanup();
     void defaultsAndClear();
+    void clearKeepsItsInstant();
+    void stampAfterClearIsLocal();
     void setDateTimeDropsMilliseconds();
     void setBlobSize_data();
     void setBlobSize();
@@ -136,6 +138,35 @@ void TestMyAppInformation::defaultsAndClear()
     QCOMPARE(info.getAppRawSize(), quint32(0));
     QCOMPARE(info.getSaveRev(), quint16(0));
     QCOMPARE(info.getMd5(), QByteArray::fromHex(AppInfoMd5Hex)); // kept
+}
+
+// The date and time of clear() are those of the instant it was called at,
+// however late they are first asked.
+void TestMyAppInformation::clearKeepsItsInstant()
+{
+    const QDateTime cleared(QDate(2021, 12, 3), QTime(12, 0, 0, 750));
+    MyDateTime::setFixed(cleared);
+    MyAppInformation info;
+    const MyAppInformation copy = info;
+    MyDateTime::setFixed(cleared.addSecs(3600));
+    QCOMPARE(info.getDateTime(), cleared);
+    QCOMPARE(info.getDateTime().timeSpec(), Qt::LocalTime);
+    QCOMPARE(copy.getDateTime(), cleared);
+    QVERIFY(info == copy);
+    info.clear();
+    QCOMPARE(info.getDateTime(), cleared.addSecs(3600));
+}
+
+// A stamp read after clear() is a local date and time, whatever date-time
+// was set before clear().
+void TestMyAppInformation::stampAfterClearIsLocal()
+{
+    MyAppInformation info;
+    info.setDateTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    info.clear();
+    QVERIFY(info.fillFromRaw(QByteArray::fromHex(AppInfoRawBlockHex)));
+    QCOMPARE(info.getDateTime().timeSpec(), Qt::LocalTime);
+    QCOMPARE(info.getDateTime(), QDateTime(QDate(2021, 12, 3), QTime(12, 34, 56), Qt::LocalTime));
 }
 
 void TestMyAppInformation::setDateTimeDropsMilliseconds()
