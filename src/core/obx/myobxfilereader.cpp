@@ -345,6 +345,7 @@ bool MyObxFileReader::runStep(const char* name)
 
 void MyObxFileReader::clear()
 {
+    m_firstPassParamGlobal = FirstPassValue();
     m_tables.clearList();
     m_project.clear();
     m_project.getConversionInfoRef().clearInfo();
@@ -723,6 +724,13 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
         --end;
     if (m_opening && !paramGlobalOnly && readOpeningParamNgLine(begin, int(end - begin)))
         return;
+    // The first pass read the global parameters from these very bytes.
+    if (!paramGlobalOnly && begin == m_firstPassParamGlobal.line && int(end - begin) == m_firstPassParamGlobal.size) {
+        const QVariant value = m_firstPassParamGlobal.value;
+        m_firstPassParamGlobal = FirstPassValue();
+        keepQtDataValue(value, paramGlobalOnly, foundParamGlobal);
+        return;
+    }
     const QByteArray text = QByteArray::fromRawData(begin, int(end - begin));
     QByteArray& raw = obxReaderQtDataBytes();
     MyObxFileTools::fromHex(text, raw);
@@ -787,6 +795,13 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
             ++m_unreadLines;
         return;
     }
+    if (m_opening && paramGlobalOnly && qstrcmp(value.typeName(), "MyParamGlobal") == 0)
+        m_firstPassParamGlobal = {begin, int(end - begin), value};
+    keepQtDataValue(value, paramGlobalOnly, foundParamGlobal);
+}
+
+void MyObxFileReader::keepQtDataValue(const QVariant& value, bool paramGlobalOnly, bool* foundParamGlobal)
+{
     const bool isParamGlobal = qstrcmp(value.typeName(), "MyParamGlobal") == 0;
     if (paramGlobalOnly && !isParamGlobal)
         return;
@@ -1008,6 +1023,7 @@ bool MyObxFileReader::openObx(QIODevice& device, const QString& path, bool remov
     m_openingParamNgBlocks.clear();
     const bool opened = openObxDevice(device, path, removeUnhandled);
     m_opening = false;
+    m_firstPassParamGlobal = FirstPassValue();
     std::vector<MyParamNgForObx::View>().swap(m_openingParamNgBlocks);
     clearOpeningParamNgBytes();
     return opened;

@@ -153,6 +153,18 @@ private:
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
     // A QtData line of size bytes at line, which are not kept.
     void readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal);
+    // A QtData value read whole, kept where it belongs.
+    void keepQtDataValue(const QVariant& value, bool paramGlobalOnly, bool* foundParamGlobal);
+    // The global parameters' QtData line as the first pass read it, by the
+    // place of its bytes in the file being opened: the second pass takes the
+    // value instead of reading the same bytes again.
+    struct FirstPassValue
+    {
+        const char* line = nullptr;
+        int size = 0;
+        QVariant value;
+    };
+    FirstPassValue m_firstPassParamGlobal;
     // ReadLineType over size bytes at line.
     int readLineType(const char* line, int size, ZvTable56& table, unsigned char& version) const;
     // The device every QtData line is read through.
