@@ -462,21 +462,6 @@ int MyObxFileReader::zv2_getTableVersion(ZvTable56 table) const
     return qMax(0, m_tables.getTableVersion(table));
 }
 
-namespace {
-
-int obxReaderHexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
-
 int MyObxFileReader::ReadLineType(const QString& line, ZvTable56& table, unsigned char& version) const
 {
     // Every character the type depends on is ASCII.
@@ -506,8 +491,8 @@ int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsi
     if (version == VersionExpected) {
         if (line.startsWith("*[")) {
             // Two hex digits, as nearly every file has them, need no parse.
-            const int high = line.size() >= 4 ? obxReaderHexDigit(line.at(2)) : -1;
-            const int low = line.size() >= 4 ? obxReaderHexDigit(line.at(3)) : -1;
+            const int high = line.size() >= 4 ? MyObxFileTools::hexDigitValue(line.at(2)) : -1;
+            const int low = line.size() >= 4 ? MyObxFileTools::hexDigitValue(line.at(3)) : -1;
             if (high >= 0 && low >= 0) {
                 version = static_cast<unsigned char>(high * 16 + low);
                 return LineVersion;

@@ -226,6 +226,11 @@ bool MyObxFileTools::decodeHexPairsPortable(const char* in, int count, quint8* o
     return invalid >= 0;
 }
 
+int MyObxFileTools::hexDigitValue(char c)
+{
+    return ObxFileToolsDetail::hexDigitValues()[uchar(c)];
+}
+
 QIODevice* MyObxFileTools::BytesDevice::open(const QByteArray& bytes)
 {
     // Opened once: reopening costs more than a small value's reading.

@@ -116,6 +116,8 @@ public:
         QDataStream m_stream;
     };
 
+    // A hexadecimal digit's value, -1 for any other character.
+    static int hexDigitValue(char c);
     // Decodes count pairs of hexadecimal digits at in into out, with a blank
     // counting as a 0 digit when blanks is set. False when a character of the
     // pairs is neither a digit nor such a blank; out then holds no meaning.

@@ -21,6 +21,20 @@ void onFreshThreadObjectPool(const std::function<void()>& body)
     thread.join();
 }
 
+std::vector<void*> makeObjectsObjectPool(int count, std::size_t size)
+{
+    std::vector<void*> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(MyObjectPool::allocate(size));
+    return objects;
+}
+
+void freeObjectsObjectPool(const std::vector<void*>& objects, std::size_t size)
+{
+    for (void* object : objects)
+        MyObjectPool::deallocate(object, size);
+}
+
 std::size_t slotBytesObjectPool(std::size_t size)
 {
     return (size + 15) / 16 * 16;
@@ -135,17 +149,11 @@ void TestMyObjectPool::freedSlotsAreTakenAgain()
     std::size_t heldAfter = 0;
     onFreshThreadObjectPool([&] {
         void* keeper = MyObjectPool::allocate(152);
-        std::vector<void*> objects;
-        for (int i = 0; i < 10000; ++i)
-            objects.push_back(MyObjectPool::allocate(152));
-        for (void* object : objects)
-            MyObjectPool::deallocate(object, 152);
+        freeObjectsObjectPool(makeObjectsObjectPool(10000, 152), 152);
         heldBefore = MyObjectPool::bytesHeld();
-        for (void*& object : objects)
-            object = MyObjectPool::allocate(152);
+        const std::vector<void*> again = makeObjectsObjectPool(10000, 152);
         heldAfter = MyObjectPool::bytesHeld();
-        for (void* object : objects)
-            MyObjectPool::deallocate(object, 152);
+        freeObjectsObjectPool(again, 152);
         MyObjectPool::deallocate(keeper, 152);
     });
     QVERIFY(heldBefore > 0);
@@ -163,12 +171,9 @@ void TestMyObjectPool::memoryGoesBackOnceAllIsFreed()
     onFreshThreadObjectPool([&] {
         void* keeper = MyObjectPool::allocate(232);
         heldOne = MyObjectPool::bytesHeld();
-        std::vector<void*> links;
-        for (int i = 0; i < 20000; ++i)
-            links.push_back(MyObjectPool::allocate(152));
+        const std::vector<void*> links = makeObjectsObjectPool(20000, 152);
         heldMany = MyObjectPool::bytesHeld();
-        for (void* link : links)
-            MyObjectPool::deallocate(link, 152);
+        freeObjectsObjectPool(links, 152);
         heldKept = MyObjectPool::bytesHeld();
         MyObjectPool::deallocate(keeper, 232);
         heldNone = MyObjectPool::bytesHeld();
@@ -192,23 +197,17 @@ void TestMyObjectPool::slotsFreedOnAnotherThread()
     std::thread maker([&] {
         void* keeper = MyObjectPool::allocate(152);
         heldOne = MyObjectPool::bytesHeld();
-        std::vector<void*> objects;
-        for (int i = 0; i < 5000; ++i)
-            objects.push_back(MyObjectPool::allocate(152));
+        made.set_value(makeObjectsObjectPool(5000, 152));
         heldBefore = MyObjectPool::bytesHeld();
-        made.set_value(objects);
         freedElsewhere.get_future().wait();
         inUseAfterHandBack = MyObjectPool::bytesInUse();
-        for (void*& object : objects)
-            object = MyObjectPool::allocate(152);
+        const std::vector<void*> again = makeObjectsObjectPool(5000, 152);
         heldAfter = MyObjectPool::bytesHeld();
-        for (void* object : objects)
-            MyObjectPool::deallocate(object, 152);
+        freeObjectsObjectPool(again, 152);
         MyObjectPool::deallocate(keeper, 152);
         heldAtEnd = MyObjectPool::bytesHeld();
     });
-    for (void* object : made.get_future().get())
-        MyObjectPool::deallocate(object, 152);
+    freeObjectsObjectPool(made.get_future().get(), 152);
     freedElsewhere.set_value();
     maker.join();
     QCOMPARE(inUseAfterHandBack, slotBytesObjectPool(152));
