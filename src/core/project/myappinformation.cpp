@@ -63,17 +63,6 @@ QString appInfoTwoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// The stamp setDate then setTime give; a local one is converted once.
-void setAppInfoStamp(QDateTime& stamp, const QDate& date, const QTime& time)
-{
-    if (stamp.timeSpec() == Qt::LocalTime) {
-        stamp = QDateTime(date, time, Qt::LocalTime);
-        return;
-    }
-    stamp.setDate(date);
-    stamp.setTime(time);
-}
-
 } // namespace
 
 MyAppInformation::MyAppInformation()
@@ -86,7 +75,7 @@ void MyAppInformation::clear()
 {
     m_appName = tr("Empty application");
     m_clearedAt = MyDateTime::currentMSecsSinceEpoch();
-    m_dateTimeFromClear = true;
+    m_pending = Pending::ClearInstant;
     m_appVersion = QVersionNumber(0, 0, 0);
     m_modified = false;
     m_rawSize = 0;
@@ -95,27 +84,38 @@ void MyAppInformation::clear()
 
 const QDateTime& MyAppInformation::dateTime() const
 {
-    if (m_dateTimeFromClear) {
+    switch (m_pending) {
+    case Pending::Nothing:
+        return m_dateTime;
+    case Pending::ClearInstant:
         m_dateTime = MyDateTime::localDateTime(m_clearedAt);
-        m_dateTimeFromClear = false;
+        break;
+    case Pending::LocalStamp:
+        m_dateTime = QDateTime(m_stampDate, m_stampTime, Qt::LocalTime);
+        break;
     }
+    m_pending = Pending::Nothing;
     return m_dateTime;
 }
 
 void MyAppInformation::stampDateTime(const QDate& date, const QTime& time)
 {
-    // The instant clear() took stands for a local date and time.
-    if (m_dateTimeFromClear) {
-        m_dateTimeFromClear = false;
-        m_dateTime = QDateTime(date, time, Qt::LocalTime);
+    // Whatever is pending is a local date and time, which the stamp replaces
+    // with another, made once when first asked.
+    if (m_pending != Pending::Nothing || m_dateTime.timeSpec() == Qt::LocalTime) {
+        m_stampDate = date;
+        m_stampTime = time;
+        m_pending = Pending::LocalStamp;
         return;
     }
-    setAppInfoStamp(m_dateTime, date, time);
+    // As setDate then setTime give it.
+    m_dateTime.setDate(date);
+    m_dateTime.setTime(time);
 }
 
 void MyAppInformation::setDateTime(const QDateTime& dateTime)
 {
-    m_dateTimeFromClear = false;
+    m_pending = Pending::Nothing;
     if (!dateTime.isValid()) {
         m_dateTime = dateTime;
         return;

@@ -76,16 +76,19 @@ private:
     static bool readTimeText(const QString& text, QTime& time);
 
     QString m_appName;
-    // The date and time, made when first asked from the instant clear() took
-    // while it was the last to set them (a local date and time takes a look-up
-    // of the time zone, which a file being opened replaces at once).
+    // The date and time. A local one, from the instant clear() took or from a
+    // stamp read, is made when first asked: it takes a look-up of the time
+    // zone, and a file being opened sets the date and time at least twice.
     const QDateTime& dateTime() const;
     // The stored date and time with the date and clock time given, in the
     // stored time spec.
     void stampDateTime(const QDate& date, const QTime& time);
+    enum class Pending : quint8 { Nothing, ClearInstant, LocalStamp };
     mutable QDateTime m_dateTime;
+    mutable Pending m_pending = Pending::Nothing;
     qint64 m_clearedAt = 0;
-    mutable bool m_dateTimeFromClear = false;
+    QDate m_stampDate;
+    QTime m_stampTime;
     QVersionNumber m_appVersion;
     bool m_modified = false;
     quint32 m_rawSize = 0;

@@ -165,8 +165,18 @@ void TestMyAppInformation::stampAfterClearIsLocal()
     info.setDateTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
     info.clear();
     QVERIFY(info.fillFromRaw(QByteArray::fromHex(AppInfoRawBlockHex)));
+    const MyAppInformation copy = info;
     QCOMPARE(info.getDateTime().timeSpec(), Qt::LocalTime);
     QCOMPARE(info.getDateTime(), QDateTime(QDate(2021, 12, 3), QTime(12, 34, 56), Qt::LocalTime));
+    QVERIFY(copy == info);
+
+    // Stamped twice before anyone asks: the later stamp holds.
+    MyAppInformation twice;
+    QVERIFY(twice.fillFromRaw(QByteArray::fromHex(AppInfoRawBlockHex)));
+    QVERIFY(twice.fillFromRaw(QList<QString>{"4", "APPLICATION", "Living room", "23/07/14", "08:00:01",
+                                             QStringLiteral("   0    1a2b  2b   8   1   4"),
+                                             QString::fromLatin1(AppInfoMd5Hex)}));
+    QCOMPARE(twice.getDateTime(), QDateTime(QDate(2023, 7, 14), QTime(8, 0, 1), Qt::LocalTime));
 }
 
 void TestMyAppInformation::setDateTimeDropsMilliseconds()
