@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 const char* const MyObxFileReader::SupportEmail = "support@zorvanis.com";
 
@@ -491,11 +492,13 @@ int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsi
     if (version == VersionExpected) {
         if (line.startsWith("*[")) {
             // Two hex digits, as nearly every file has them, need no parse.
-            const int high = line.size() >= 4 ? MyObxFileTools::hexDigitValue(line.at(2)) : -1;
-            const int low = line.size() >= 4 ? MyObxFileTools::hexDigitValue(line.at(3)) : -1;
-            if (high >= 0 && low >= 0) {
-                version = static_cast<unsigned char>(high * 16 + low);
-                return LineVersion;
+            if (line.size() >= 4) {
+                const int high = MyObxFileTools::hexDigitValue(line.at(2));
+                const int low = MyObxFileTools::hexDigitValue(line.at(3));
+                if (high >= 0 && low >= 0) {
+                    version = static_cast<unsigned char>(high * 16 + low);
+                    return LineVersion;
+                }
             }
             bool ok = false;
             const int value = line.mid(2, 2).trimmed().toInt(&ok, 16);
@@ -711,7 +714,7 @@ void MyObxFileReader::readQtDataLine(const char* line, int size, bool paramGloba
         return;
     // The first pass read the global parameters from these very bytes.
     if (!paramGlobalOnly && begin == m_firstPassParamGlobal.line && int(end - begin) == m_firstPassParamGlobal.size) {
-        const QVariant value = m_firstPassParamGlobal.value;
+        const QVariant value = std::move(m_firstPassParamGlobal.value);
         m_firstPassParamGlobal = FirstPassValue();
         keepQtDataValue(value, paramGlobalOnly, foundParamGlobal);
         return;

@@ -80,8 +80,8 @@ private:
     // stamp read, is made when first asked: it takes a look-up of the time
     // zone, and a file being opened sets the date and time at least twice.
     const QDateTime& dateTime() const;
-    // The stored date and time with the date and clock time given, in the
-    // stored time spec.
+    // The stored date and time with the date and clock time given, kept local,
+    // UTC, at an offset or in a zone as the stored one was.
     void stampDateTime(const QDate& date, const QTime& time);
     enum class Pending : quint8 { Nothing, ClearInstant, LocalStamp };
     mutable QDateTime m_dateTime;
