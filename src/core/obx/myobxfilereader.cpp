@@ -491,9 +491,10 @@ int MyObxFileReader::ReadLineType(const QByteArray& line, ZvTable56& table, unsi
 {
     if (version == VersionExpected) {
         if (line.startsWith("*[")) {
-            // Two hex digits, as nearly every file has them, need no parse.
+            // Two hex digits, or a blank and one (as files are written), need
+            // no parse.
             if (line.size() >= 4) {
-                const int high = MyObxFileTools::hexDigitValue(line.at(2));
+                const int high = line.at(2) == ' ' ? 0 : MyObxFileTools::hexDigitValue(line.at(2));
                 const int low = MyObxFileTools::hexDigitValue(line.at(3));
                 if (high >= 0 && low >= 0) {
                     version = static_cast<unsigned char>(high * 16 + low);

@@ -115,6 +115,10 @@ void TestMyObxFileReader::lineTypes_data()
     QTest::newRow("digit and no digit") << 3 << 255 << "*[1g]***" << 2 << 3 << 0;
     QTest::newRow("signed version") << 3 << 255 << "*[-1]***" << 2 << 3 << 255;
     QTest::newRow("one digit at the end") << 3 << 255 << "*[7" << 2 << 3 << 7;
+    QTest::newRow("blank and digit") << 3 << 255 << "*[ 7]***" << 2 << 3 << 7;
+    QTest::newRow("digit and blank") << 3 << 255 << "*[7 ]***" << 2 << 3 << 7;
+    QTest::newRow("two blanks") << 3 << 255 << "*[  ]***" << 2 << 3 << 0;
+    QTest::newRow("blank and no digit") << 3 << 255 << "*[ g]***" << 2 << 3 << 0;
     QTest::newRow("stars") << 254 << 255 << "***************" << 2 << 254 << 0;
     QTest::newRow("star line later") << 1 << 5 << "*[ 2]***" << 0 << 1 << 5;
     QTest::newRow("record") << 1 << 5 << " 1 0" << 3 << 1 << 5;
