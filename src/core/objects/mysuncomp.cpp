@@ -144,16 +144,37 @@ double sunEventMinutesUtc(double julianDate, double latitude, double longitude, 
     return 720.0 + 4.0 * (longitude - MySunComp::rad2Deg(secondAngle)) - MySunComp::compEquationOfTime(t2);
 }
 
+// The last result of each event per thread: a project's astronomical clocks
+// ask for the same day and place again and again.
+double rememberedSunEventMinutesUtc(double julianDate, double latitude, double longitude, bool sunrise)
+{
+    struct Remembered
+    {
+        double julianDate = 0.0;
+        double latitude = 0.0;
+        double longitude = 0.0;
+        double minutes = 0.0;
+        bool valid = false;
+    };
+    thread_local Remembered remembered[2];
+    Remembered& last = remembered[sunrise ? 0 : 1];
+    if (last.valid && last.julianDate == julianDate && last.latitude == latitude && last.longitude == longitude)
+        return last.minutes;
+    const double minutes = sunEventMinutesUtc(julianDate, latitude, longitude, sunrise);
+    last = Remembered{julianDate, latitude, longitude, minutes, true};
+    return minutes;
+}
+
 } // namespace
 
 double MySunComp::compSunriseUTC(double julianDate, double latitude, double longitude)
 {
-    return sunEventMinutesUtc(julianDate, latitude, longitude, true);
+    return rememberedSunEventMinutesUtc(julianDate, latitude, longitude, true);
 }
 
 double MySunComp::compSunsetUTC(double julianDate, double latitude, double longitude)
 {
-    return sunEventMinutesUtc(julianDate, latitude, longitude, false);
+    return rememberedSunEventMinutesUtc(julianDate, latitude, longitude, false);
 }
 
 bool MySunComp::checkSunPosition(const double& latitude, const double& longitude)

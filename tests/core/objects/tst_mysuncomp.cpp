@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -41,6 +42,7 @@ private slots:
     void polarDayAndNightFail_data();
     void polarDayAndNightFail();
     void offsetIsAddedModulo32Bits();
+    void answersDoNotDependOnTheQuestionBefore();
 };
 
 void TestMySunComp::julianCenturies()
@@ -201,6 +203,42 @@ void TestMySunComp::offsetIsAddedModulo32Bits()
     QCOMPARE(rise, riseUtc - 7200u);
     QCOMPARE(set, setUtc - 7200u);
     QVERIFY(riseUtc < setUtc);
+}
+
+void TestMySunComp::answersDoNotDependOnTheQuestionBefore()
+{
+    // Each question differs from the one before in one input only; asked in
+    // another order, every answer is the same to the bit.
+    struct Question
+    {
+        double date;
+        double latitude;
+        double longitude;
+        bool sunrise;
+    };
+    const double day = double(QDate(2024, 3, 20).toJulianDay());
+    const QVector<Question> questions = {
+        {day, 48.85, -2.35, true},      {day, 48.85, -2.35, false},     {day + 1, 48.85, -2.35, false},
+        {day + 1, 48.85, -2.35, true},  {day + 1, 40.0, -2.35, true},   {day + 1, 40.0, 74.0, true},
+        {day + 1, 40.0, 74.0, false},   {day, 40.0, 74.0, false},       {day, 48.85, -2.35, true},
+        {day, 69.5, -88.4, true},       {day + 92, 69.5, -88.4, true},  {day + 92, 69.5, -88.4, false},
+    };
+    const auto ask = [](const Question& question) {
+        return question.sunrise ? MySunComp::compSunriseUTC(question.date, question.latitude, question.longitude)
+                                : MySunComp::compSunsetUTC(question.date, question.latitude, question.longitude);
+    };
+    QVector<double> forwards;
+    for (const Question& question : questions)
+        forwards.append(ask(question));
+    for (int i = questions.size() - 1; i >= 0; --i) {
+        const double again = ask(questions.at(i));
+        QVERIFY2(std::memcmp(&again, &forwards.at(i), sizeof again) == 0, qPrintable(QString::number(i)));
+    }
+    // Rises and sets of one place and day differ, and so do the places.
+    QVERIFY(forwards.at(0) != forwards.at(1));
+    QVERIFY(forwards.at(3) != forwards.at(4));
+    QVERIFY(forwards.at(4) != forwards.at(5));
+    QVERIFY(std::isnan(forwards.at(10)));
 }
 
 AMBERVAULT_TEST_APPLESS(TestMySunComp)
