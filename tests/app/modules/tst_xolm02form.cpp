@@ -17,6 +17,8 @@
 
 using namespace ObjectEditorsTest;
 
+Q_DECLARE_METATYPE(MyUserQuestion::Button)
+
 namespace Xolm02FormTest {
 
 const QString xolm02Editing = QStringLiteral("QLineEdit {background-color:#FFEFD5;}");
@@ -358,8 +360,6 @@ private:
     std::unique_ptr<ObjectEditorsRig> m_rig;
     QXolm02Module* m_module = nullptr;
 };
-
-Q_DECLARE_METATYPE(MyUserQuestion::Button)
 
 AMBERVAULT_TEST_WIDGETS(TestXolm02Form)
 #include "tst_xolm02form.moc"
