@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <limits>
@@ -45,7 +46,11 @@ constexpr int MasterCount = 8;
 constexpr int RelayModuleCount = 500;
 constexpr int InputModuleCount = 1500;
 constexpr int LinkCount = 20000;
+// Each size is measured over about as many links: a smaller project runs
+// more rounds (up to MaxRounds), so its best times are as settled as a large
+// project's, where one round lasts longer than the machine's hiccups.
 constexpr int Rounds = 5;
+constexpr int MaxRounds = 40;
 
 int g_droppedMessagesProjectFile = 0;
 
@@ -218,9 +223,15 @@ qint64 heapInUseProjectFile()
            + qint64(MyObjectPool::bytesInUse());
 }
 
+int roundsProjectFile(double percent)
+{
+    return int(std::clamp(std::ceil(Rounds * 100.0 / percent), double(Rounds), double(MaxRounds)));
+}
+
 struct BenchProjectFigures
 {
     BenchProjectCounts counts;
+    int rounds = Rounds;
     qint64 fileSize = 0;
     qint64 decoded = 0;
     qint64 save = std::numeric_limits<qint64>::max();
@@ -247,7 +258,8 @@ BenchProjectFigures measureProjectFile(const QString& folder, double percent)
     const QString projectPath = folder + QStringLiteral("/bench.obx");
     const QString floorPath = folder + QStringLiteral("/floor.obx");
 
-    for (int round = 0; round < Rounds && figures.ok; ++round) {
+    figures.rounds = roundsProjectFile(percent);
+    for (int round = 0; round < figures.rounds && figures.ok; ++round) {
         QElapsedTimer timer;
         timer.start();
         figures.ok = saveProjectFileBench(project, projectPath);
@@ -304,7 +316,7 @@ void printProjectFile(double percent, const BenchProjectFigures& figures)
     std::printf("size %g%%: %d masters, %d modules, %d I/Os, %d links (%d refused by the factory)\n", percent,
                 MasterCount, counts.modules, counts.ios, counts.links, counts.refusedLinks);
     std::printf("file: %lld bytes, %lld bytes decoded from hexadecimal; best of %d rounds\n",
-                figures.fileSize, figures.decoded, Rounds);
+                figures.fileSize, figures.decoded, figures.rounds);
     std::printf("floor read + hex-decode:   %10.1f ms\n", ms(figures.read));
     std::printf("floor hex-encode + write:  %10.1f ms\n", ms(figures.write));
     std::printf("open:                      %10.1f ms   ratio %6.2f (goal <= 2.00)\n", ms(figures.open),
