@@ -243,7 +243,7 @@ void TestMyNtpInfo::readDateTimeAsStored_data()
         {"local", QDateTime(date, time, Qt::LocalTime)},
         {"null", QDateTime()},
     };
-    for (const QByteArray zoneId : {QByteArray("Europe/Paris"), QByteArray("Asia/Tokyo"), QByteArray("Nowhere/Land"),
+    for (const QByteArray& zoneId : {QByteArray("Europe/Paris"), QByteArray("Asia/Tokyo"), QByteArray("Nowhere/Land"),
                                     QByteArray()}) {
         for (const auto& dateTime : dateTimes) {
             QTest::newRow(QByteArray(zoneId.isEmpty() ? "empty id" : zoneId.constData())
