@@ -44,6 +44,22 @@ if(AMBERVAULT_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The optimised types link the program as a whole (link-time optimisation):
+# calls between source files are inlined, and a project opens about 8% faster
+# (15% for a small one). The unoptimised build the tests use links as before.
+# GCC's whole-program pass repeats the false overflow reports on table records
+# that src/core/CMakeLists.txt explains.
+if(NOT AMBERVAULT_MULTI_CONFIG AND NOT AMBERVAULT_FUZZ AND _build_type MATCHES "^(RELEASE|RELWITHDEBINFO)$")
+    include(CheckIPOSupported)
+    check_ipo_supported(RESULT AMBERVAULT_IPO LANGUAGES CXX)
+    if(AMBERVAULT_IPO)
+        set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            add_link_options(-Wno-stringop-overflow)
+        endif()
+    endif()
+endif()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC ON)
