@@ -112,6 +112,7 @@
 #include "screenshotstools.h"
 #include "screenshotspcactive.h"
 #include "screenshotsscripting.h"
+#include "screenshotstempprofiles.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -1562,6 +1563,8 @@ const std::vector<Entry>& registry()
         {"flat-image-chooser", [](Context&) { return ImagesShots::flatImageChooser(); }},
         {"station-group", [](Context& c) { return stationGroupShot(c); }},
         {"webradio-editor", [](Context& c) { return webradioEditorShot(c); }},
+        {"temperature-profile-copy", [](Context&) { return TempProfileShots::profileCopyDialog(); }},
+        {"temperature-slave-sensors", [](Context&) { return TempProfileShots::slaveDialog(); }},
     };
     return entries;
 }

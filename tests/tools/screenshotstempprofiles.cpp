@@ -1,0 +1,77 @@
+#include "screenshotstempprofiles.h"
+
+#include "app/tempprofiles/mytemperatureprofilecopydialog.h"
+#include "app/tempprofiles/mytemperatureslavedialog.h"
+#include "core/io/qtempio.h"
+#include "core/modules/qbasemodule.h"
+#include "core/project/myobxmanager.h"
+#include "core/tempprofiles/myioextractor.h"
+
+#include <QVersionNumber>
+
+namespace TempProfileShots {
+
+namespace TempProfileShotsDetail {
+
+// Three room thermostats with named sensors; the dialog made on it owns it.
+MyObxManager* thermostats()
+{
+    auto* project = new MyObxManager();
+    const char* names[] = {"Living room", "Kitchen", "Bedroom"};
+    for (quint32 serial = 1; serial <= 3; ++serial) {
+        if (QBaseModule* module = project->CreateModuleItem(QBaseModuleDefs::XRULA01, serial, QVersionNumber(1)))
+            module->setModuleName(QString::fromLatin1(names[serial - 1]));
+    }
+    const QList<QTempIo*> sensors = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(project).getIos();
+    for (int i = 0; i < sensors.size() && i < 3; ++i)
+        sensors.at(i)->setIoName(QString::fromLatin1(names[i]));
+    return project;
+}
+
+QList<QTempIo*> sensorsOf(const MyObxManager& project)
+{
+    return MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&project).getIos();
+}
+
+MyTempIoSlave slave(QTempIo* sensor, bool setpoint)
+{
+    MyTempIoSlave record;
+    record.setSlaveTempIo(sensor);
+    record.setPropagateTempMode(true);
+    record.setPropagateSetpoint(setpoint);
+    return record;
+}
+
+} // namespace TempProfileShotsDetail
+
+QWidget* profileCopyDialog()
+{
+    using namespace TempProfileShotsDetail;
+    MyObxManager* project = thermostats();
+    const QList<QTempIo*> sensors = sensorsOf(*project);
+    if (sensors.isEmpty()) {
+        delete project;
+        return nullptr;
+    }
+    auto* dialog = new MyTemperatureProfileCopyDialog(*project, *sensors.first(), MyZvEnum::WeekSunday, 1, 2);
+    project->setParent(dialog);
+    return dialog;
+}
+
+QWidget* slaveDialog()
+{
+    using namespace TempProfileShotsDetail;
+    MyObxManager* project = thermostats();
+    const QList<QTempIo*> sensors = sensorsOf(*project);
+    if (sensors.size() < 3) {
+        delete project;
+        return nullptr;
+    }
+    sensors.at(0)->AddDependSensor(slave(sensors.at(1), true));
+    sensors.at(2)->AddDependSensor(slave(sensors.at(1), false));
+    auto* dialog = new MyTemperatureSlaveDialog(project, sensors.first(), nullptr);
+    project->setParent(dialog);
+    return dialog;
+}
+
+} // namespace TempProfileShots
