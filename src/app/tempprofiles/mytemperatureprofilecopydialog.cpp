@@ -37,7 +37,14 @@ MyTemperatureProfileCopyDialog::MyTemperatureProfileCopyDialog(MyObxManager& pro
     layout->addWidget(ok, 2, 2);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &MyTemperatureProfileCopyDialog::accept);
-    setFixedSize(350, 250);
+    // Every day name and every option shows whole: 350 x 250 unless the
+    // texts of the language need more.
+    const int frame = 2 * m_daysList->frameWidth();
+    const int rowStep = m_daysList->sizeHintForRow(0) + 2 * m_daysList->spacing();
+    m_daysList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_daysList->setMinimumWidth(m_daysList->sizeHintForColumn(0) + 2 * m_daysList->spacing() + frame);
+    m_daysList->setMinimumHeight(rowStep * m_daysList->count() + frame);
+    setFixedSize(QSize(350, 250).expandedTo(layout->minimumSize()));
     setWindowTitle(tr("Heating handle"));
 }
 

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -93,9 +94,21 @@ void TestMyTemperatureProfileCopyDialog::layout()
     CopyDialogRig rig;
     MyTemperatureProfileCopyDialog dialog(*rig.project, *rig["A"], MyZvEnum::WeekMonday, 1, 3);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Heating handle"));
-    QCOMPARE(dialog.size(), QSize(350, 250));
-    QCOMPARE(dialog.minimumSize(), QSize(350, 250));
-    QCOMPARE(dialog.maximumSize(), QSize(350, 250));
+    // Fixed, at least 350 x 250, and large enough for every text.
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.width() >= 350);
+    QVERIFY(dialog.height() >= 250);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    const QListWidget* days = child<QListWidget>(dialog, "listDays");
+    for (int row = 0; row < days->count(); ++row) {
+        const QRect rect = days->visualItemRect(days->item(row));
+        QVERIFY2(days->viewport()->rect().contains(rect), qPrintable(days->item(row)->text()));
+    }
+    QVERIFY(!days->horizontalScrollBar()->isVisible());
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
 
     QListWidget* list = child<QListWidget>(dialog, "listDays");
     QCOMPARE(list->count(), 8);
