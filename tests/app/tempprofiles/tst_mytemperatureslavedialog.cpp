@@ -74,8 +74,9 @@ struct SlaveRig : Installation
         return drop.isAccepted();
     }
 
-    // The entries of the context menu opened at point; the menu is closed.
-    QStringList menuAt(const QPoint& point)
+    // The entries of the context menu opened at point; the entry named
+    // choose is clicked, then the menu is closed.
+    QStringList menuAt(const QPoint& point, const QString& choose = QString())
     {
         QStringList entries;
         QTimer closer;
@@ -84,6 +85,10 @@ struct SlaveRig : Installation
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* action : menu->actions())
                     entries.append(action->text());
+                for (QAction* action : menu->actions()) {
+                    if (!choose.isEmpty() && action->text() == choose)
+                        action->trigger();
+                }
                 menu->close();
             }
         });
@@ -290,12 +295,14 @@ void TestMyTemperatureSlaveDialog::contextMenu()
     SlaveRig rig;
     // A slave marked earlier is not what an empty spot offers.
     rig.click(QStringLiteral("A/0"));
-    QCOMPARE(rig.menuAt(row.isEmpty() ? rig.belowRows() : rig.centreOf(row)), entries);
+    const QPoint point = row.isEmpty() ? rig.belowRows() : rig.centreOf(row);
+    QCOMPARE(rig.menuAt(point), entries);
     QCOMPARE(rig.treeText(), QStringLiteral("A[B:100] B[] C[A:111]"));
     // The menu's Delete removes the slave row with its options.
     if (!entries.isEmpty()) {
-        rig.tree->removeThisSlaveSensor();
+        QCOMPARE(rig.menuAt(point, QStringLiteral("Delete")), entries);
         QCOMPARE(rig.treeText(), QStringLiteral("A[B:100] B[] C[]"));
+        QCOMPARE(rig.model()->rowCount(rig.at("C")), 0);
     }
 }
 
@@ -377,9 +384,14 @@ void TestMyTemperatureSlaveDialog::okWritesEverySensor()
     rig.click(QStringLiteral("B/0/1"));
     rig.click(QStringLiteral("A/0"));
     QTest::keyClick(rig.tree, Qt::Key_Delete);
+    // OK closes the dialog as accepted first, then writes.
+    QStringList listsWhenAccepted;
+    connect(rig.dialog.get(), &QDialog::accepted, [&]() { listsWhenAccepted = rig.savedLists(); });
     auto* buttons = rig.dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonOkCancelBox"));
     buttons->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(rig.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!rig.dialog->isVisible());
+    QCOMPARE(listsWhenAccepted, QStringList({"B:1:0:0", "", "A:1:1:1"}));
     QCOMPARE(rig.savedLists(), QStringList({"", "C:1:1:0", "A:1:1:1"}));
     // The slave dialog leaves marking the project to the window that opened it.
     QVERIFY(!rig.project->isModified());
