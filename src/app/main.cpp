@@ -6,6 +6,7 @@
 #include "core/images/obxdbstartup.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     app.installEventFilter(&window);
     window.show();
     splash.finish(&window);
+    // Once the window is up: the images database folders and file, and the user images.
+    QTimer::singleShot(0, &window, &MainWindow::synchronize);
 
     const int code = app.exec();
     debugfile.flush();

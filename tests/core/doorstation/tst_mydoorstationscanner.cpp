@@ -57,12 +57,14 @@ private slots:
     void wrongPasswordEndsTheLoginWithAnError_data();
     void wrongPasswordEndsTheLoginWithAnError();
     void replyOfAnotherModuleTypeLetsTheTimerRunOut();
+    void replyOfAnotherModuleOfTheSameTypeIsIgnored();
     void unansweredButtonSearchEndsWithTheTaskManagersText();
     void unknownDeviceTypeStopsTheReadKeepingEarlierEntries();
 
 private:
     // Replies to the module's COASKDATA (type, sub) with a frame of command and data.
-    void answer(quint8 sub, quint8 command, const QByteArray& data);
+    // sender: the absolute address the reply comes from, the module's when 0.
+    void answer(quint8 sub, quint8 command, const QByteArray& data, quint32 sender = 0);
 
     std::unique_ptr<TestTreatComPcRig> m_rig;
     QBaseModule* m_module = nullptr;
@@ -84,13 +86,13 @@ void TestMyDoorstationScanner::cleanup()
                                         MyDoorstationScanner::DefaultLongTimeoutMs);
 }
 
-void TestMyDoorstationScanner::answer(quint8 sub, quint8 command, const QByteArray& data)
+void TestMyDoorstationScanner::answer(quint8 sub, quint8 command, const QByteArray& data, quint32 sender)
 {
     FakeMasterFrame request;
     request.addressFormat = 0x18;
     request.txType = quint8(m_rig->manager->getPcComType());
     request.rxType = 3;
-    request.rxAddr = m_module->getAbsoluteAdr();
+    request.rxAddr = sender != 0 ? sender : m_module->getAbsoluteAdr();
     QByteArray prefix;
     prefix.append(char(ScannerMasterType)).append(char(sub));
     m_rig->master->setScriptFor(MyFrameDecEnum::COASKDATA, prefix,
@@ -226,6 +228,27 @@ void TestMyDoorstationScanner::replyOfAnotherModuleTypeLetsTheTimerRunOut()
     QVERIFY(waitForTreatComPc([&timedOut] { return timedOut.count() == 1; }, 3000));
     QCOMPARE(ended.count(), 0);
     QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+}
+
+// A second network master of the same type answering with a list is not the
+// scanned one: its stations are not taken and the scan times out.
+void TestMyDoorstationScanner::replyOfAnotherModuleOfTheSameTypeIsIgnored()
+{
+    QVERIFY(m_rig->open());
+    QBaseModule* other = m_rig->project->CreateModuleItem(QBaseModuleDefs::XUPOK02, 0x22, QVersionNumber(1));
+    QVERIFY(other);
+    QVERIFY(other->getAbsoluteAdr() != m_module->getAbsoluteAdr());
+    answer(12, MyFrameDecEnum::CODATA, scannerReply(13, {scannerStation(QStringLiteral("1CCAE3700001"))}),
+           other->getAbsoluteAdr());
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QSignalSpy ended(&scanner, &MyDoorstationScanner::scanDoorStationEnded);
+    QSignalSpy found(&scanner, &MyDoorstationScanner::doorStationFound);
+    QSignalSpy timedOut(&scanner, &MyDoorstationScanner::timeout);
+    QTest::ignoreMessage(QtWarningMsg, "Time out during task 1");
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QVERIFY(waitForTreatComPc([&timedOut] { return timedOut.count() == 1; }, 3000));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(found.count(), 0);
 }
 
 void TestMyDoorstationScanner::unansweredButtonSearchEndsWithTheTaskManagersText()
