@@ -11,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(ambervault);
+    Q_INIT_RESOURCE(roboto);
     // Before any thread exists: the HTTP library's set-up is not thread-safe.
     MyDoorBirdItem::initHttpLibrary();
 
