@@ -194,11 +194,8 @@ void MyDoorstationScanner::sendLoginCommand(QList<QSharedPointer<MyDoorStationIt
         qWarning() << "Not connected to XJERV, abort";
         return;
     }
-    qDebug() << "Sending DoorStation login command frame";
-    for (const QSharedPointer<MyDoorStationItem>& item : qAsConst(doorStationList)) {
-        if (item)
-            qDebug() << "Username: " << item->getUsername(0); // the password never reaches a log
-    }
+    // Logins and passwords never reach a log: the count only.
+    qDebug() << "Sending DoorStation login command frame for" << doorStationList.size() << "door stations";
     sendRequest(loginData(doorStationList), LoginRetryTicks, SubInfo);
 }
 

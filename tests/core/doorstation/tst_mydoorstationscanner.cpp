@@ -15,6 +15,13 @@ namespace {
 
 constexpr quint8 ScannerMasterType = 93; // XUPOK02
 
+// Every line the program logs while a scanner test runs.
+QStringList scannerLogLines;
+void scannerLogHandler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    scannerLogLines << message;
+}
+
 QSharedPointer<MyDoorBirdItem> scannerStation(const QString& mac)
 {
     QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
@@ -169,9 +176,24 @@ void TestMyDoorstationScanner::loginsCarryTheRecordsAndEndOnTheInformation()
                 order << "info";
                 info = items;
             });
+    scannerLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(scannerLogHandler);
     scanner.cb_myDoorStationScanForm_pbSendLogins({first, second});
-    QVERIFY(waitForTreatComPc([&order] { return order.size() == 3; }, 3000));
+    const bool ended = waitForTreatComPc([&order] { return order.size() == 3; }, 3000);
+    qInstallMessageHandler(previous);
+    QVERIFY(ended);
     QCOMPARE(order, QStringList({"start", "end", "info"}));
+    // Neither the login sent nor the information received reaches the program log.
+    const QString logged = scannerLogLines.join(QLatin1Char('\n'));
+    for (const QByteArray& secret : {QByteArray("Secret-1"), QByteArray("ghjk0001")}) {
+        QVERIFY2(!logged.contains(QString::fromLatin1(secret)), qPrintable(logged));
+        QVERIFY(!logged.contains(QString::fromLatin1(secret.toHex()), Qt::CaseInsensitive));
+        // As the records stream it: UTF-16, big-endian.
+        QByteArray utf16;
+        for (const char c : secret)
+            utf16.append('\0').append(c);
+        QVERIFY(!logged.contains(QString::fromLatin1(utf16.toHex()), Qt::CaseInsensitive));
+    }
     QCOMPARE(info.size(), 1);
     QCOMPARE(*info.first(), static_cast<const MyDoorStationItem&>(*second));
 
