@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <limits>
+
 namespace imgimporterdialog {
 
 constexpr int TooltipDurationMs = 1000;
@@ -105,7 +107,8 @@ void ImgImporterDialog::setImageProperties(ImgListModelItem* item)
         ui->editHeight->clear();
         ui->editName->setText(item->getDisplayName());
         ui->groupboxImageProperties->setEnabled(true);
-        m_sizeChecker->determineFormat(0, 0);
+        // It will not be imported: no layout is ticked for it.
+        m_sizeChecker->determineFormat(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
         return;
     }
     if (size.isEmpty())

@@ -7,6 +7,7 @@
 #include "core/images/obxdbimagesmanager.h"
 #include "gui/lcd/imglistmodel.h"
 #include "gui/lcd/imglistmodelitem.h"
+#include "gui/lcd/imgsizecheckermodel.h"
 #include "gui/widgets/lineeditfocus.h"
 #include "gui/widgets/tableviewselectedchanged.h"
 #include "support/testmain.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -534,6 +536,10 @@ void TstImgImporterDialog::unreadableFileIsShownAndReported()
     QCOMPARE(text(dialog, "editHeight"), QString());
     QCOMPARE(text(dialog, "previewImage"),
              QString("This file cannot be read as an image: it will not be imported."));
+    // No layout is ticked for a file that will not be imported.
+    auto* sizes = qobject_cast<ImgSizeCheckerModel*>(dialog.findChild<QListView*>("listViewSizeChecker")->model());
+    QVERIFY(sizes);
+    QVERIFY(sizes->isFormatInvalid());
     dialog.findChild<QDialogButtonBox*>("okCancelBox")->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(m_answers->asked.size(), 1);
