@@ -72,6 +72,15 @@ void writeHugePngHeader(const QString& path, quint32 width, quint32 height)
     file.write(png);
 }
 
+// A file named like an image that holds text.
+QString writeNotAnImage(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
 QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
@@ -238,11 +247,7 @@ void TstImgImporterDialog::importingAppendsAndSelectsLast()
 void TstImgImporterDialog::pickerShowsPreviewAndSize()
 {
     const QString image = m_db->writeImage("pick/photo.png", 64);
-    const QString broken = m_db->root() + "/pick/broken.png";
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("no image");
-    file.close();
+    const QString broken = imgimporterdialogtest::writeNotAnImage(m_db->root() + "/pick/broken.png", "no image");
 
     ImgFileDialog picker(nullptr, QString());
     QCOMPARE(picker.windowTitle(), QString("Select one or more images to import"));
@@ -521,11 +526,8 @@ void TstImgImporterDialog::sameNameFilesGetDistinctTargets()
 void TstImgImporterDialog::unreadableFileIsShownAndReported()
 {
     const QString good = m_db->writeImage("pick/good.png", 30);
-    const QString notes = m_db->root() + "/pick/notes.png";
-    QFile file(notes);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("these are notes, not an image");
-    file.close();
+    const QString notes =
+        imgimporterdialogtest::writeNotAnImage(m_db->root() + "/pick/notes.png", "these are notes, not an image");
     ImgImporterDialog dialog(nullptr, true);
     pickFiles({good, notes});
     dialog.displayImageFileDialog();

@@ -55,6 +55,8 @@ private:
     void setRawValue(const QString& key, const QVariant& value) const;
     QVariant rawValue(const QString& key) const;
     std::unique_ptr<QIniSettings> makeSettings(int storedNumber) const;
+    // What a log numbered storedNumber holds after it logged the one item.
+    QByteArray logOne(int storedNumber, const QByteArray& item) const;
     static int fileMode(const QString& path);
     static QByteArray passwordFrame(E::HDR_Command command, const QByteArray& secret);
     static QByteArray relayed(const QByteArray& inner);
@@ -101,6 +103,16 @@ std::unique_ptr<QIniSettings> TstMyFrameLog::makeSettings(int storedNumber) cons
     setRawValue("logFileNumber", storedNumber);
     settings->loadSettings();
     return settings;
+}
+
+QByteArray TstMyFrameLog::logOne(int storedNumber, const QByteArray& item) const
+{
+    auto settings = makeSettings(storedNumber);
+    MyFrameLog log(*settings);
+    log.startLog();
+    log.dataLog(item);
+    log.stopLog();
+    return TestFiles::read(log.getLogFilename());
 }
 
 int TstMyFrameLog::fileMode(const QString& path)
@@ -233,13 +245,7 @@ void TstMyFrameLog::passwordDataNeverWritten()
     QFETCH(int, relays);
     QFETCH(bool, innerSum);
     const QByteArray secret = "Sesame-0pen!";
-
-    auto settings = makeSettings(9);
-    MyFrameLog log(*settings);
-    log.startLog();
-    log.dataLog(item);
-    log.stopLog();
-    const QByteArray content = TestFiles::read(log.getLogFilename());
+    const QByteArray content = logOne(9, item);
 
     QVERIFY(!content.contains(secret));
     QVERIFY(!content.contains(secret.toHex()));
@@ -313,13 +319,7 @@ void TstMyFrameLog::doorStationLoginsNeverWritten()
                     fromModule ? E::TXRX_MODULE : E::TXRX_PC, fromModule ? E::TXRX_PC : E::TXRX_MODULE,
                     fromModule ? 0x5D000021 : 0, fromModule ? 0 : 0x5D000021, E::HDR_Command(command), data);
     const QByteArray item = frame.getFrame(E::FORMAT_STX_HEX_ETX);
-
-    auto settings = makeSettings(12);
-    MyFrameLog log(*settings);
-    log.startLog();
-    log.dataLog(item);
-    log.stopLog();
-    const QByteArray content = TestFiles::read(log.getLogFilename());
+    const QByteArray content = logOne(12, item);
     QCOMPARE(content.contains(secret.toHex().toUpper()), !masked);
     QCOMPARE(content.size(), item.size());
     const MyFrameDec written(content, E::FORMAT_STX_HEX_ETX);
