@@ -7,7 +7,7 @@ AMBERVAULT_PACKAGES=(
     libqt5svg5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     qttranslations5-l10n liblua5.3-dev libcurl4-openssl-dev
     libavahi-compat-libdnssd-dev libmd4c-dev libmd4c-html0-dev tzdata
-    qtkeychain-qt5-dev fonts-dejavu-core
+    qtkeychain-qt5-dev fonts-dejavu-core fonts-roboto-unhinted
     python3 python3-websockets
     fonts-materialdesignicons-webfont
     sqlite3

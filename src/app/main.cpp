@@ -6,10 +6,12 @@
 #include "core/images/obxdbstartup.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(ambervault);
+    Q_INIT_RESOURCE(roboto);
     // Before any thread exists: the HTTP library's set-up is not thread-safe.
     MyDoorBirdItem::initHttpLibrary();
 
@@ -30,6 +32,8 @@ int main(int argc, char* argv[])
     app.installEventFilter(&window);
     window.show();
     splash.finish(&window);
+    // Once the window is up: the images database folders and file, and the user images.
+    QTimer::singleShot(0, &window, &MainWindow::synchronize);
 
     const int code = app.exec();
     debugfile.flush();

@@ -1554,6 +1554,7 @@ const std::vector<Entry>& registry()
          }},
         {"icon-selection", [](Context& c) { return ImagesShots::iconSelection(c.window); }},
         {"image-importer", [](Context&) { return ImagesShots::imageImporter(); }},
+        {"image-importer-unreadable", [](Context&) { return ImagesShots::imageImporterUnreadable(); }},
         {"image-file-picker", [](Context&) { return ImagesShots::imageFilePicker(); }},
         {"images-db-manager", [](Context&) { return ImagesShots::imagesDbManager(); }},
         {"xvoken-designer", [](Context& c) { return ImagesShots::xvokenDesigner(c.window); }},

@@ -5,6 +5,7 @@
 #include "app/lcd/imageonoffdialog.h"
 #include "app/lcd/imagespectraonoffdialog.h"
 #include "app/lcd/imgimporterdialog.h"
+#include "gui/lcd/imglistmodel.h"
 #include "app/lcd/xjalendialog.h"
 #include "app/lcd/xvokendialog.h"
 #include "app/lcd/myiconeselectionform.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace imagesshots {
@@ -83,6 +85,27 @@ QWidget* imageImporter()
         return nullptr;
     auto* importer = new ImgImporterDialog(nullptr, true);
     importer->findChild<QAbstractItemView*>(QStringLiteral("tableViewImageList"))->selectionModel()->clear();
+    return importer;
+}
+
+QWidget* imageImporterUnreadable()
+{
+    if (!imagesshots::prepareDatabase())
+        return nullptr;
+    const QString notes = QDir::tempPath() + QStringLiteral("/notes.png");
+    QFile file(notes);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("these are notes, not an image");
+    file.close();
+    auto* importer = new ImgImporterDialog(nullptr, true);
+    ImgListModel* model = importer->listModel();
+    model->appendNewImage(notes);
+    emit model->layoutChanged();
+    const int last = model->getImages().size() - 1;
+    importer->findChild<QAbstractItemView*>(QStringLiteral("tableViewImageList"))->selectionModel()->select(
+        model->index(last, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    importer->loadSelectedImageProperties(model->index(last, 0), QModelIndex());
+    importer->findChild<QTableView*>(QStringLiteral("tableViewImageList"))->resizeColumnsToContents();
     return importer;
 }
 

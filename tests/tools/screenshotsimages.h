@@ -9,6 +9,8 @@ namespace ImagesShots {
 
 QWidget* iconSelection(MainWindow& window);
 QWidget* imageImporter();
+// A picked file that is no image, its row shown.
+QWidget* imageImporterUnreadable();
 QWidget* imageFilePicker();
 QWidget* imagesDbManager();
 // The LCD designers on the first key of the project's XVOKEN or XJALEN module.

@@ -41,6 +41,7 @@ MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, M
     connect(m_tuner, &MyTunerControl::soundStateChanged, this, &MyStationManagementDialog::showSoundState);
     connect(m_tuner, &MyTunerControl::volumeReported, this, &MyStationManagementDialog::showReportedVolume);
     connect(m_tuner, &MyTunerControl::frequencyReported, this, &MyStationManagementDialog::showReportedFrequency);
+    connect(m_tuner, &MyTunerControl::taskEnded, this, &MyStationManagementDialog::onTunerTaskEnded);
 
     setDefaultHpAttributes();
     loadAmpliModules();
@@ -278,23 +279,62 @@ void MyStationManagementDialog::stopCurrentModule(int index)
     ui->btnPlay->setChecked(false);
     for (QPushButton* button : qAsConst(m_hpButtons))
         button->setChecked(false);
-    // Each output of the module left is switched off by a start task of its own.
-    for (QPushButton* button : qAsConst(m_hpButtons)) {
-        button->setChecked(true);
-        m_tuner->setSelectedHpIndex(getSelectedHpIndex());
-        toggleSound(false);
-        button->setChecked(false);
-    }
-    m_tuner->setSelectedHpIndex(-1);
     const QVariant data = ui->cbModules->currentData();
-    if (data.canConvert<QAmpliModule*>()) {
-        if (QAmpliModule* module = data.value<QAmpliModule*>()) {
-            m_selectedModule = module;
-            m_tuner->setSelectedModule(module);
-        }
+    QAmpliModule* chosen = data.canConvert<QAmpliModule*>() ? data.value<QAmpliModule*>() : nullptr;
+    m_nextModule = chosen ? chosen : m_selectedModule;
+    if (m_switchingOff)
+        return;
+    // What runs for the module left ends first; the switch-off tasks then run
+    // one at a time, since the tuner drives one task at a time.
+    abortTasks(true);
+    m_switchingOff = true;
+    m_outputsToSwitchOff = {0, 1, 2, 3};
+    ui->cbModules->setEnabled(false);
+    m_scanTitle = ui->gbScanFrequencies->title();
+    ui->gbScanFrequencies->setEnabled(false);
+    ui->gbScanFrequencies->setTitle(
+        tr("Switching off %1...").arg(m_selectedModule ? m_selectedModule->getModuleNameWithAdr(false, false)
+                                                       : QString()));
+    switchOffNextOutput();
+}
+
+void MyStationManagementDialog::switchOffNextOutput()
+{
+    if (m_outputsToSwitchOff.isEmpty()) {
+        finishModuleChange();
+        return;
+    }
+    const int output = m_outputsToSwitchOff.takeFirst();
+    QPushButton* button = m_hpButtons.at(output);
+    button->setChecked(true);
+    m_tuner->setSelectedHpIndex(output);
+    m_switchOffTaskRunning = true;
+    toggleSound(false);
+    button->setChecked(false);
+}
+
+void MyStationManagementDialog::onTunerTaskEnded()
+{
+    if (!m_switchOffTaskRunning)
+        return;
+    m_switchOffTaskRunning = false;
+    // Queued: the task manager finishes the ended task before the next one starts.
+    QMetaObject::invokeMethod(this, &MyStationManagementDialog::switchOffNextOutput, Qt::QueuedConnection);
+}
+
+void MyStationManagementDialog::finishModuleChange()
+{
+    m_tuner->setSelectedHpIndex(-1);
+    if (m_nextModule) {
+        m_selectedModule = m_nextModule;
+        m_tuner->setSelectedModule(m_nextModule);
     }
     m_tuner->setTaskStep(MyTunerControl::StepStarting);
     setDefaultHpAttributes();
+    m_switchingOff = false;
+    ui->gbScanFrequencies->setTitle(m_scanTitle);
+    ui->gbScanFrequencies->setEnabled(true);
+    ui->cbModules->setEnabled(true);
 }
 
 // ---- Station list -----------------------------------------------------------------

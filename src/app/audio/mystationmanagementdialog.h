@@ -84,6 +84,12 @@ private:
     void showReportedVolume(int volume);
     void showReportedFrequency(double frequency);
     void setVolumeLinked(bool linked);
+    // Switching modules: the outputs of the module left are switched off one
+    // after the other, each when the previous one's task has ended, and only
+    // then does the chosen module become the selected one.
+    void switchOffNextOutput();
+    void onTunerTaskEnded();
+    void finishModuleChange();
 
     Ui::MyStationManagementDialog* ui;
     MyObxManager* m_obxManager;
@@ -93,4 +99,9 @@ private:
     MyTunerControl* m_tuner;
     QList<QPushButton*> m_hpButtons;
     MenuRunner m_runMenu;
+    bool m_switchingOff = false;
+    bool m_switchOffTaskRunning = false;
+    QList<int> m_outputsToSwitchOff;
+    QBaseModule* m_nextModule = nullptr;
+    QString m_scanTitle;
 };

@@ -662,8 +662,10 @@ void XseluForm::cb_actionMapperInt_editSlave(int row)
     if (!output)
         return;
     output->setModal(true);
-    if (runDialog(output) == QDialog::Accepted)
+    if (runDialog(output) == QDialog::Accepted) {
+        m_core->reloadSlaveFromIo(slave.getUsn());
         fillTableWidget();
+    }
     delete output;
 }
 

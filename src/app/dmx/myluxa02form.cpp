@@ -114,14 +114,22 @@ int MyLuxa02Form::getAddressSize(MyZvEnum::EnumDmxIoType const& type) const
 
 MyZvEnum::EnumDmxIoType MyLuxa02Form::selectedType() const
 {
+    // An item of a type the combo does not offer keeps its own.
     if (ui->comboRgbType->currentIndex() < 0)
-        return MyZvEnum::DMX_TYPE_UNKNOWN;
+        return m_item ? m_item->getDmxType() : MyZvEnum::DMX_TYPE_UNKNOWN;
     return MyZvEnum::EnumDmxIoType(ui->comboRgbType->currentData().toInt());
+}
+
+bool MyLuxa02Form::keepsItemChannels() const
+{
+    return m_item && !m_itemCreated && selectedType() == m_item->getDmxType();
 }
 
 quint16 MyLuxa02Form::endAddress() const
 {
-    return quint16(ui->sbDmxAddress->value() + getAddressSize(selectedType()) - 1);
+    // Kept channels span what they are, whatever their type's usual span.
+    const int span = keepsItemChannels() ? qMax(1, m_item->getNumberOfChannel()) : getAddressSize(selectedType());
+    return quint16(ui->sbDmxAddress->value() + span - 1);
 }
 
 QDmxIo* MyLuxa02Form::isDmxAddressOverlappingOtherIos() const
@@ -159,10 +167,13 @@ void MyLuxa02Form::accept()
     const MyZvEnum::EnumDmxIoType type = selectedType();
     const quint16 start = quint16(ui->sbDmxAddress->value());
     if (!m_item) {
-        // The module refuses a 65th item: OK then does nothing.
         m_item = m_module->addItem(type, start);
-        if (!m_item)
+        if (!m_item) {
+            myluxa02form::warn(tr("Module full"),
+                               tr("This DMX module already holds its maximum of %1 items: no item can be added.")
+                                   .arg(MyLuxa02Module::MaxItems));
             return;
+        }
         m_itemCreated = true;
     }
     if (const QDmxIo* conflict = isDmxAddressOverlappingOtherIos()) {
@@ -183,7 +194,9 @@ void MyLuxa02Form::accept()
         dropCreatedItem();
         return;
     }
-    m_item->setDmxType(type);
+    // The same type keeps the item's channels, their names and levels.
+    if (!keepsItemChannels())
+        m_item->setDmxType(type);
     m_module->setModuleName(ui->gbModuleInfo->getName());
     m_item->setIoName(ui->editOutputName->text());
     m_item->setBaseAdress(start);

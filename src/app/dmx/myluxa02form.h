@@ -48,8 +48,11 @@ private slots:
 private:
     // Addresses an item of that type spans.
     int getAddressSize(MyZvEnum::EnumDmxIoType const& type) const;
-    // The type of the selected entry; unknown when none is selected.
+    // The type of the selected entry; with none selected the edited item's own
+    // type (unknown for a new item).
     MyZvEnum::EnumDmxIoType selectedType() const;
+    // An existing item whose type is not changed keeps its channels as they are.
+    bool keepsItemChannels() const;
     // The last address the entered start and type give.
     quint16 endAddress() const;
     // The first other item of the module whose addresses meet the entered range.

@@ -1,5 +1,9 @@
 #include "app/lcd/imgfiledialog.h"
 
+#include "gui/lcd/imglistmodelitem.h"
+
+#include <QImageReader>
+
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,6 +56,13 @@ void ImgFileDialog::setPreviewImage(const QString& path)
     if (path.isEmpty() || !info.exists() || !info.isFile()) {
         m_preview->setText(tr("No preview available"));
         m_size->clear();
+        return;
+    }
+    // A huge image is measured from its header and never decoded here.
+    if (!ImgListModelItem::sizeRefusal(path).isEmpty()) {
+        const QSize size = QImageReader(path).size();
+        m_preview->setText(tr("Too large to import"));
+        m_size->setText(tr("Image size") + QStringLiteral(": (%1x%2)").arg(size.width()).arg(size.height()));
         return;
     }
     const QPixmap image(path);

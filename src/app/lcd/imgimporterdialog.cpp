@@ -9,12 +9,17 @@
 #include "gui/lcd/imgsizecheckermodel.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <limits>
 
 namespace imgimporterdialog {
 
@@ -43,13 +48,12 @@ ImgImporterDialog::ImgImporterDialog(QWidget* parent, bool removeAllowed)
 
 ImgImporterDialog::~ImgImporterDialog()
 {
+    // accept waits for the save; this only guards a dialog destroyed from inside its run.
+    m_saveTask.waitForFinished();
     delete ui;
     delete m_sizeChecker;
-    // Once the save runs, the model and its items are the task's.
-    if (!m_saving) {
-        m_model->releaseItems();
-        delete m_model;
-    }
+    m_model->releaseItems();
+    delete m_model;
 }
 
 void ImgImporterDialog::connectSlots()
@@ -90,18 +94,30 @@ void ImgImporterDialog::setImagePreview(ImgListModelItem* item)
     const QPixmap preview = item->toScaledPixmap();
     if (!preview.isNull())
         ui->previewImage->setPixmap(preview);
+    else if (item->isUnreadable())
+        ui->previewImage->setText(tr("This file cannot be read as an image: it will not be imported."));
 }
 
 void ImgImporterDialog::setImageProperties(ImgListModelItem* item)
 {
-    const QPixmap image = item->toPixmap();
-    if (image.isNull())
+    const QSize size = item->imageSize();
+    if (item->isUnreadable()) {
+        // Nothing of the image shown before may stay next to this one.
+        ui->editWidth->clear();
+        ui->editHeight->clear();
+        ui->editName->setText(item->getDisplayName());
+        ui->groupboxImageProperties->setEnabled(true);
+        // It will not be imported: no layout is ticked for it.
+        m_sizeChecker->determineFormat(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
         return;
-    ui->editWidth->setText(QString::number(image.width()));
-    ui->editHeight->setText(QString::number(image.height()));
+    }
+    if (size.isEmpty())
+        return;
+    ui->editWidth->setText(QString::number(size.width()));
+    ui->editHeight->setText(QString::number(size.height()));
     ui->editName->setText(item->getDisplayName());
     ui->groupboxImageProperties->setEnabled(true);
-    m_sizeChecker->determineFormat(image.width(), image.height());
+    m_sizeChecker->determineFormat(size.width(), size.height());
     if (m_sizeChecker->isFormatInvalid())
         item->invalidate();
 }
@@ -140,11 +156,28 @@ void ImgImporterDialog::displayImageFileDialog()
     if (MyMessageBoxQuestion::current().exec(&picker) != QDialog::Accepted)
         return;
     QList<ImgListModelItem*>& images = m_model->getImages();
+    QStringList refused;
     for (const QString& path : picker.selectedFiles()) {
-        images.append(ImgListModelItem::makeImgItemNotYetInDb(path));
         m_lastImportFolder = QFileInfo(path).absolutePath();
+        // Judged from the header: a huge image is never decoded.
+        const QString refusal = ImgListModelItem::sizeRefusal(path);
+        if (refusal.isEmpty())
+            m_model->appendNewImage(path);
+        else
+            refused.append(refusal);
     }
     emit m_model->layoutChanged();
+    if (!refused.isEmpty()) {
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconWarning;
+        question.buttons = MyUserQuestion::Ok;
+        question.title = tr("Image too large");
+        question.text = tr("These files were not added, they are too large for an LCD push-button screen:")
+                        + QLatin1Char('\n') + refused.join(QLatin1Char('\n'));
+        MyMessageBoxQuestion::current().ask(question);
+    }
+    if (images.isEmpty())
+        return;
     ui->tableViewImageList->selectRow(images.size() - 1);
     ui->listViewSizeChecker->adjustSize();
     ui->tableViewImageList->resizeColumnsToContents();
@@ -225,10 +258,40 @@ void ImgImporterDialog::save()
         model->exportToDb();
         model->exportToLocalDir();
         ObxDbConnector::getInstance()->releaseThreadConnection();
-        // The model and its items were made on the main thread: freed there.
-        QMetaObject::invokeMethod(qApp, [model]() {
-            model->releaseItems();
-            delete model;
-        });
     });
+    // The dialog stays until the save ends, so neither closing it nor quitting
+    // the program can cut the save short; the event loop keeps running.
+    QProgressDialog progress(tr("Saving the user images..."), QString(), 0, 0, this);
+    progress.setObjectName(QStringLiteral("importProgress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(m_saveTask);
+    if (!m_saveTask.isFinished()) {
+        progress.show();
+        loop.exec();
+    }
+    m_saveTask.waitForFinished();
+    m_saving = false;
+    progress.close();
+
+    const QStringList errors = model->exportErrors();
+    if (errors.isEmpty())
+        return;
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.buttons = MyUserQuestion::Ok;
+    question.title = tr("Images not imported");
+    question.text = tr("These changes could not be saved:") + QLatin1Char('\n') + errors.join(QLatin1Char('\n'));
+    MyMessageBoxQuestion::current().ask(question);
+}
+
+void ImgImporterDialog::reject()
+{
+    // The save cannot be taken back half-way.
+    if (!m_saving)
+        QDialog::reject();
 }

@@ -12,7 +12,8 @@ class Ui_ImgImporterDialog;
 
 // The user's own images for LCD push-button screens: the stored ones and
 // those added here, to rename, remove and preview. Accepting writes them to
-// the images database and the user images folder in the background.
+// the images database and the user images folder on the thread pool, behind a
+// progress dialog, and lists what could not be saved.
 class ImgImporterDialog : public QDialog
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     // The context menu of the image list, not yet run; the caller owns it.
     QMenu* createImageContextMenu();
     ImgListModel* listModel() const { return m_model; }
-    // The background save started by accept; not started before.
+    // The save started by accept, on the thread pool; accept returns once it ends.
     QFuture<void> saveTask() const { return m_saveTask; }
 
 public slots:
@@ -34,6 +35,7 @@ public slots:
     void removeSelectedImageFromView();
     void onTextEditedChangeDisplayName(const QString& text);
     void accept() override;
+    void reject() override;
 
 private:
     void connectSlots();
@@ -48,7 +50,7 @@ private:
     Ui_ImgImporterDialog* ui;
     bool m_removeAllowed;
     QString m_lastImportFolder;
-    // Not children: the background save takes them over.
+    // Not children: the save's task uses them until it ends.
     ImgListModel* m_model;
     ImgSizeCheckerModel* m_sizeChecker;
     bool m_saving = false;

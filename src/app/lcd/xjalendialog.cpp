@@ -65,8 +65,12 @@ void XjalenDialog::changeTileType(int index)
         question.richText = true;
         question.buttons = MyUserQuestion::No | MyUserQuestion::Yes;
         question.defaultButton = MyUserQuestion::No;
-        if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes)
+        if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes) {
+            // No keeps the images, and the combo shows the kind they still are.
+            const QSignalBlocker blocker(ui->m_cbTileTypes);
+            ui->m_cbTileTypes->setCurrentIndex(ui->m_cbTileTypes->findData(ui->xvokenGrid->isFlat() ? 1 : 0));
             return;
+        }
     }
     XvokenGrid* grid = ui->xvokenGrid;
     ui->m_cbTileColors->setEnabled(flat);

@@ -16,6 +16,7 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -47,9 +48,24 @@ bool showsOutputIo(int function)
     }
 }
 
+// Marks an entry added for a stored value the list does not offer.
+constexpr int StoredOnlyRole = Qt::UserRole + 1;
+
+// A stored value the list does not offer gets an entry of its own, so that it
+// is shown, and written back as it came, instead of reading as 0.
 void selectByData(QComboBox* combo, const QVariant& data)
 {
-    combo->setCurrentIndex(combo->findData(data));
+    for (int i = combo->count() - 1; i >= 0; --i) {
+        if (combo->itemData(i, StoredOnlyRole).toBool() && combo->itemData(i) != data)
+            combo->removeItem(i);
+    }
+    int index = combo->findData(data);
+    if (index < 0 && data.isValid()) {
+        combo->addItem(QCoreApplication::translate("XvokenDialog", "Stored value (%1)").arg(data.toString()), data);
+        index = combo->count() - 1;
+        combo->setItemData(index, true, StoredOnlyRole);
+    }
+    combo->setCurrentIndex(index);
 }
 } // namespace xvokendialog
 
@@ -187,7 +203,8 @@ void XvokenDialog::fillComboBoxes()
                 ui->cbGridSize->addItem(tr("1 buttons"), 0);
         }
     }
-    xvokendialog::selectByData(ui->cbGridSize, 2);
+    // A default, not a stored value: no entry of its own when not offered.
+    ui->cbGridSize->setCurrentIndex(ui->cbGridSize->findData(2));
 
     loadImageTypes();
 
@@ -333,7 +350,15 @@ void XvokenDialog::loadSettings()
 
 void XvokenDialog::loadConfigurationTab()
 {
-    xvokendialog::selectByData(ui->cbGridSize, m_module->getVokenGridSize());
+    const int gridSize = m_module->getVokenGridSize();
+    if (ui->cbGridSize->findData(gridSize) < 0 && gridSize >= 0 && gridSize <= 3) {
+        // The module's own grid, though a linked position would not let it be
+        // chosen now: kept as it is, never read as another.
+        const char* const texts[] = {QT_TR_NOOP("1 buttons"), QT_TR_NOOP("2 buttons"), QT_TR_NOOP("4 buttons"),
+                                     QT_TR_NOOP("6 buttons")};
+        ui->cbGridSize->addItem(tr(texts[gridSize]), gridSize);
+    }
+    xvokendialog::selectByData(ui->cbGridSize, gridSize);
     if (int(m_module->getModuleType()) == xvokendialog::MonochromeModuleType && m_module->getVersion().majorVersion() <= 66) {
         ui->cbPushHandling->setChecked(false);
         ui->cbPushHandling->setEnabled(false);
@@ -439,8 +464,11 @@ void XvokenDialog::saveBacklightingTab()
     const int mode = ui->cbBacklightingMode->currentData().toInt();
     backlight.setNightIntensityMode(QParamBacklight::NightIntensityMode(mode));
     backlight.setNightOnPercent(mode != 0 ? quint8(ui->sbBacklightingPerc->value()) : quint8(0));
-    backlight.setStartNight(mode == 2 ? ui->sbTimeFrom->time() : QTime());
-    backlight.setEndNight(mode == 2 ? ui->sbTimeTo->time() : QTime());
+    // A stored mode the list does not offer keeps its stored night times.
+    if (mode == 0 || mode == 1 || mode == 2) {
+        backlight.setStartNight(mode == 2 ? ui->sbTimeFrom->time() : QTime());
+        backlight.setEndNight(mode == 2 ? ui->sbTimeTo->time() : QTime());
+    }
     param.setDediVar(ui->cbDediVar->isChecked());
 }
 
@@ -535,8 +563,12 @@ void XvokenDialog::saveTiles()
 
 bool XvokenDialog::testTilesOutFunc(unsigned char& index)
 {
+    // Only the tiles the grid shows: a hidden one is saved unused.
     const QList<XvokenTile*>& tiles = ui->xvokenGrid->getTiles();
+    const QList<XvokenTile*>& shown = ui->xvokenGrid->getTilesToDraw();
     for (int i = 0; i < tiles.size(); ++i) {
+        if (!shown.contains(tiles.at(i)))
+            continue;
         const int function = tiles.at(i)->getOutputFunction();
         const bool needsIo = function == 3 || (function >= 6 && function <= 10);
         if (needsIo && !tiles.at(i)->getOutputIo()) {

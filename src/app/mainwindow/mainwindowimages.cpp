@@ -153,7 +153,7 @@ void MainWindow::on_actionRegenerate_image_DB_triggered()
 
 void MainWindow::handleUserImagesSynchronizerAction(QString message)
 {
-    // Custom buttons and no escape button: the box closes only through a choice.
+    // Custom buttons; Escape is "Leave as is", which changes nothing.
     QMessageBox box(QMessageBox::Warning, tr("Synchronization error"),
                     message + QStringLiteral("\n\n") + tr("What do you want to do ?"), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("userImagesSynchronizationBox"));
@@ -161,8 +161,12 @@ void MainWindow::handleUserImagesSynchronizerAction(QString message)
     localFiles->setObjectName(QStringLiteral("buttonUpdateLocalFiles"));
     QPushButton* database = box.addButton(tr("Update database"), QMessageBox::DestructiveRole);
     database->setObjectName(QStringLiteral("buttonUpdateDatabase"));
+    // Neither side is rewritten: the next start asks again.
+    QPushButton* leave = box.addButton(tr("Leave as is"), QMessageBox::RejectRole);
+    leave->setObjectName(QStringLiteral("buttonLeaveAsIs"));
+    box.setDefaultButton(leave);
     MyMessageBoxQuestion::current().exec(&box);
-    int action = 0;
+    int action = UserImagesSynchronizer::LeaveAsIs;
     if (box.clickedButton() == localFiles)
         action = UserImagesSynchronizer::UpdateLocalFiles;
     else if (box.clickedButton() == database)

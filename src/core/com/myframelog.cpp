@@ -6,6 +6,7 @@
 
 #include "core/com/myframedec.h"
 #include "core/foundation/qinisettings.h"
+#include "core/modules/qbasemoduledefs.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -21,6 +22,22 @@ constexpr int frameLogRelayDepth = 4;
 bool frameLogIsPasswordCommand(quint8 command)
 {
     return command >= MyFrameDecEnum::COPASSWORD && command <= MyFrameDecEnum::COGIVEPASSWORD;
+}
+
+// Door-station logins travel as COASKDATA to a network master and come back in
+// its CODATA: type code, then sub-command 13 (station list) or 15 (station
+// information), then records holding user names and passwords. Only the type
+// code and the sub-command stay readable.
+bool frameLogCarriesDoorStationLogins(quint8 command, const QByteArray& raw, int dataStart, int end)
+{
+    if (command != MyFrameDecEnum::COASKDATA && command != MyFrameDecEnum::CODATA)
+        return false;
+    if (end - dataStart <= 2)
+        return false;
+    const quint8 type = quint8(raw.at(dataStart));
+    const quint8 sub = quint8(raw.at(dataStart + 1));
+    const bool doorStationMaster = type == QBaseModuleDefs::XUPOK01 || type == QBaseModuleDefs::XUPOK02;
+    return doorStationMaster && (sub == 13 || sub == 15);
 }
 
 // Position of the command byte of an encoded frame (two option bytes, then the
@@ -60,6 +77,10 @@ bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth)
         for (int i = dataStart; i < end; ++i)
             raw[i] = MyFrameLog::MaskByte;
         changed = end > dataStart;
+    } else if (frameLogCarriesDoorStationLogins(command, raw, dataStart, end)) {
+        for (int i = dataStart + 2; i < end; ++i)
+            raw[i] = MyFrameLog::MaskByte;
+        changed = true;
     } else if (command == MyFrameDecEnum::COFRAMECOPY) {
         QByteArray inner = raw.mid(dataStart, end - dataStart);
         // The program relays frames with their sum; a gateway forwards them without.

@@ -311,7 +311,8 @@ bool MyTreatComPc::matchExpectedReplies(const MyFrameDec& received)
                 continue;
             }
             const quint8 second = data.size() > 1 ? quint8(data.at(1)) : 0;
-            qDebug().noquote() << "CODATA" << QString::fromLatin1(data.toHex()) << first << "->" << second << "!="
+            // Never the payload: it may carry logins and passwords.
+            qDebug().noquote() << "CODATA" << data.size() << "bytes" << first << "->" << second << "!="
                                << entry.matchData1;
             if (second != entry.matchData1)
                 continue;

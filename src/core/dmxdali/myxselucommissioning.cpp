@@ -66,6 +66,16 @@ void MyXseluCommissioning::loadObxIos()
     }
 }
 
+void MyXseluCommissioning::reloadSlaveFromIo(quint64 usn)
+{
+    QDaliIo* io = daliIos.value(usn);
+    auto slave = slaves.find(usn);
+    if (io == nullptr || slave == slaves.end())
+        return;
+    slave->setIoName(io->getNameWithAddress(false, false, false));
+    slave->setParam(io->getDaliParamConst());
+}
+
 quint64 MyXseluCommissioning::getDaliSlaveUsnFromShortAddress(const quint8& shortAddress) const
 {
     for (auto it = slaves.constBegin(); it != slaves.constEnd(); ++it) {
@@ -522,6 +532,12 @@ bool MyXseluCommissioning::decodeHWinfo(QByteArray data)
     } else {
         usn = getDaliSlaveUsnFromShortAddress(shortAddress);
     }
+    // A device type the program does not know is never added: the project file
+    // keeps a stored type as its byte holds it, but no new slave gets one.
+    bool knownType = false;
+    MyZvEnum::validateDaliType(type, &knownType);
+    if (!knownType)
+        slave.setMode(MyDaliSlaveData::ModeUnsupported);
     if (usn == 0) {
         scannedSlaves.insert(shortAddress, slave);
         return true;

@@ -61,6 +61,9 @@ public:
 
     // Fills daliIos and slaves from the module's DALI outputs.
     void loadObxIos();
+    // Takes the output's own name and settings again after its dialog changed
+    // them, so that applyNewCfgToModule writes no older copy over them.
+    void reloadSlaveFromIo(quint64 usn);
 
     // Walk slaves in ascending USN; 0 when none matches.
     quint64 getDaliSlaveUsnFromShortAddress(const quint8& shortAddress) const;

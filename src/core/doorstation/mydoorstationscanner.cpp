@@ -194,17 +194,34 @@ void MyDoorstationScanner::sendLoginCommand(QList<QSharedPointer<MyDoorStationIt
         qWarning() << "Not connected to XJERV, abort";
         return;
     }
-    qDebug() << "Sending DoorStation login command frame";
-    for (const QSharedPointer<MyDoorStationItem>& item : qAsConst(doorStationList)) {
-        if (item)
-            qDebug() << "Username: " << item->getUsername(0); // the password never reaches a log
-    }
+    // Logins and passwords never reach a log: the count only.
+    qDebug() << "Sending DoorStation login command frame for" << doorStationList.size() << "door stations";
     sendRequest(loginData(doorStationList), LoginRetryTicks, SubInfo);
+}
+
+bool MyDoorstationScanner::isFromScannedModule(const MyFrameDec& frame) const
+{
+    // The master whose task manager this is speaks for itself without an address.
+    if (frame.getTXType() == MyFrameDecEnum::TXRX_MASTER)
+        return true;
+    if (frame.getTXType() != MyFrameDecEnum::TXRX_MODULE)
+        return false;
+    switch (frame.getAddressFormat()) {
+    case MyFrameDecEnum::ADR_ABSOLUTE:
+        return frame.getAddrTXAbsolue() == m_module->getAbsoluteAdr();
+    case MyFrameDecEnum::ADR_LOCAL:
+        return frame.getAddrTXLocale() == m_module->getLocalAdr();
+    default:
+        return false;
+    }
 }
 
 void MyDoorstationScanner::cb_treatCom_transfertFrame(MyFrameDec frameDec)
 {
     if (m_currentTask != TaskScan && m_currentTask != TaskSendLogins && m_currentTask != TaskPbSearch)
+        return;
+    // Another module of the same type answers its own requests, not this scan.
+    if (!isFromScannedModule(frameDec))
         return;
     const auto commands = MyFrameDecEnum::getCommandMap();
     const auto it = commands.constFind(frameDec.getCommand());

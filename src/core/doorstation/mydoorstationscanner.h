@@ -93,6 +93,8 @@ private:
     void treatCodata(MyFrameDec& frame);
     void treatDoorStationSearch(QDataStream& stream);
     void treatDoorStationInfo(QDataStream& stream);
+    // Sent by the scanned module (or the master speaking for itself).
+    bool isFromScannedModule(const MyFrameDec& frame) const;
 
     // Whether a request may start: connected and no task running.
     bool mayStart();

@@ -209,6 +209,51 @@ QString ObxDbCreator::makeDefaultObxImagesDb()
     return path;
 }
 
+QStringList ObxDbCreator::regenerateDefaultObxImagesDb(QString* backupPath)
+{
+    const QString path = QIniSettings::getImagesDatabasePath();
+    const QString aside = path + QStringLiteral(".new");
+    const QString backup = path + QStringLiteral(".bak");
+    if (backupPath)
+        *backupPath = backup;
+    const auto removeWithJournals = [](const QString& file) {
+        for (const char* journal : {"", "-wal", "-shm"})
+            QFile::remove(file + QLatin1String(journal));
+    };
+    removeWithJournals(aside);
+    QStringList failures;
+    {
+        ObxDbCreator creator(aside, QString::fromLatin1(SchemaScript));
+        creator.makeSqlDefaultTables();
+        creator.makeSqlDefaultContent();
+        failures = creator.m_failures;
+    }
+    ObxDbConnector* connector = ObxDbConnector::getInstance();
+    if (!failures.isEmpty()) {
+        removeWithJournals(aside);
+        connector->connect(path);
+        return failures;
+    }
+    // The creator closed the shared connection: the old file may move now.
+    QFile::remove(backup);
+    if (QFile::exists(path) && !QFile::rename(path, backup)) {
+        removeWithJournals(aside);
+        connector->connect(path);
+        return {tr("The database file at %1 could not be set aside.").arg(path)};
+    }
+    // A journal left beside the new file would be replayed into it.
+    for (const char* journal : {"-wal", "-shm"})
+        QFile::remove(path + QLatin1String(journal));
+    if (!QFile::rename(aside, path)) {
+        QFile::rename(backup, path);
+        removeWithJournals(aside);
+        connector->connect(path);
+        return {tr("The new database file could not be put at %1.").arg(path)};
+    }
+    connector->connect(path);
+    return {};
+}
+
 ObxDbCreator::ObxDbCreator(const QString& databasePath, const QString& scriptPath)
     : m_scriptPath(scriptPath)
 {
@@ -230,6 +275,7 @@ void ObxDbCreator::makeSqlDefaultTables()
     if (!script.open(QIODevice::ReadOnly)) {
         qWarning().noquote()
             << "Error during database tables creation: unable to open the Sql script file located at " + m_scriptPath;
+        m_failures.append(tr("The tables script %1 cannot be read.").arg(m_scriptPath));
         return;
     }
     const QByteArray bytes = script.readAll();
@@ -239,8 +285,10 @@ void ObxDbCreator::makeSqlDefaultTables()
     for (const QString& statement : text.split(QLatin1Char(';'))) {
         if (statement.trimmed().isEmpty())
             continue;
-        if (!query.exec(statement))
+        if (!query.exec(statement)) {
             qWarning().noquote() << "Error during database tables creation: " + query.lastError().text();
+            m_failures.append(query.lastError().text());
+        }
     }
 }
 
@@ -254,6 +302,7 @@ void ObxDbCreator::makeSqlDefaultContent()
         makeSqlSystemImages();
     } catch (const QString& error) {
         qWarning().noquote() << error;
+        m_failures.append(error);
     }
 }
 

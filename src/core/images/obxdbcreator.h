@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // Builds the images database when its file is missing: the schema, the fixed
 // rows of the devices, extensions, categories and filters, then every system
@@ -16,6 +17,12 @@ public:
     // Creates the database at the settings' path and returns that path.
     // Throws nothing: every failure is logged.
     static QString makeDefaultObxImagesDb();
+    // Builds the default database in a file beside the settings' path, and
+    // only when that went through puts it in the path's place; the file it
+    // replaces is kept as backupPath (the path and ".bak"). The shared
+    // connection is open on the path afterwards. Returns what went wrong,
+    // empty when nothing did (the path's file is then untouched).
+    static QStringList regenerateDefaultObxImagesDb(QString* backupPath = nullptr);
 
     ObxDbCreator(const QString& databasePath, const QString& scriptPath);
     ~ObxDbCreator();
@@ -55,4 +62,6 @@ private:
 
     QString m_scriptPath;
     QSqlDatabase m_db;
+    // What the schema script and the default content could not do.
+    QStringList m_failures;
 };

@@ -1,5 +1,6 @@
 #include "core/images/userimagessynchronizer.h"
 
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbconnector.h"
 #include "core/images/obxdbimagesmanager.h"
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSaveFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtDebug>
@@ -107,17 +110,22 @@ void UserImagesSynchronizer::checkIdenticalImagesCount()
 
 void UserImagesSynchronizer::checkChecksumImages()
 {
+    // Each file once: its checksum as the import computed it (decoded and
+    // encoded again) and that of its bytes as they are, which is what a file
+    // written back from the database holds (a JPEG encoded again would differ).
+    QSet<QByteArray> folder;
+    for (const QString& path : getDirUserImagePaths()) {
+        folder.insert(fileChecksum(path));
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            folder.insert(SqlBlobConverter::getHashedBlob(file.readAll()));
+    }
     ObxDbImagesManager images;
     int matches = 0;
     QSqlQuery rows = images.selectUserImages();
     while (rows.next()) {
-        const QByteArray stored = rows.value(ChecksumColumn).toByteArray();
-        for (const QString& path : getDirUserImagePaths()) {
-            if (fileChecksum(path) == stored) {
-                ++matches;
-                break;
-            }
-        }
+        if (folder.contains(rows.value(ChecksumColumn).toByteArray()))
+            ++matches;
     }
     if (matches != images.selectUserImagesCount())
         throw checksumMessage();
@@ -149,10 +157,27 @@ void UserImagesSynchronizer::copyDirUserImagesToDb()
     }
 }
 
+QString UserImagesSynchronizer::backupFolder()
+{
+    return QIniSettings::getUserImagesPath() + QStringLiteral("Backup") + QDir::separator()
+           + MyDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QDir::separator();
+}
+
 void UserImagesSynchronizer::flushDirUserImages()
 {
-    for (const QString& path : getDirUserImagePaths())
-        QFile::remove(path);
+    // Moved aside, never deleted: a picture only the folder held stays with the user.
+    const QStringList paths = getDirUserImagePaths();
+    if (paths.isEmpty())
+        return;
+    const QString backup = backupFolder();
+    if (!QDir().mkpath(backup)) {
+        qWarning().noquote() << "User images not replaced, no backup folder" << backup;
+        return;
+    }
+    for (const QString& path : paths) {
+        if (!QFile::rename(path, backup + QFileInfo(path).fileName()))
+            qWarning().noquote() << "User image not moved to the backup folder" << path;
+    }
 }
 
 void UserImagesSynchronizer::copyDbImagesToDirUser()
@@ -166,11 +191,13 @@ void UserImagesSynchronizer::copyDbImagesToDirUser()
             qWarning() << "User image not written, bad name" << name;
             continue;
         }
-        QFile file(folder + name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            continue;
-        const QPixmap image = SqlBlobConverter(rows.value(BinaryColumn)).fromBlobToPixmap();
-        image.save(&file, QFileInfo(name).suffix().toUpper().toLatin1().constData());
+        // The stored bytes are an encoded image: written as they are, never
+        // decoded and encoded again (which would cost a JPEG its quality).
+        const QByteArray blob = rows.value(BinaryColumn).toByteArray();
+        QSaveFile file(folder + name);
+        if (blob.isEmpty() || QFileInfo::exists(folder + name) || !file.open(QIODevice::WriteOnly)
+            || file.write(blob) != blob.size() || !file.commit())
+            qWarning().noquote() << "User image not written" << name;
     }
 }
 

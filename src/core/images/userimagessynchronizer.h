@@ -15,6 +15,7 @@ class UserImagesSynchronizer : public AbstractProgressTask
 public:
     // The user's answers, as the message box gives them.
     enum Action : int {
+        LeaveAsIs = 0,
         UpdateDatabase = 2,
         UpdateLocalFiles = 8,
     };
@@ -33,10 +34,13 @@ public:
     void updateLocalFiles();
     void flushDbUserImages();
     void copyDirUserImagesToDb();
+    // Moves the folder's images into a new backup folder inside it.
     void flushDirUserImages();
     void copyDbImagesToDirUser();
     void updateDbUserImageDirectories();
 
+    // "Backup", then the time in UTC, inside the user images folder.
+    static QString backupFolder();
     static QString countMessage();
     static QString checksumMessage();
 

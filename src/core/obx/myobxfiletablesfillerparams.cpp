@@ -505,6 +505,9 @@ bool MyObxFileTablesFiller56::fillObject(MyParamDaliSlave& param, const MyObxFil
     MyParamDaliSlave read(param);
     if (!MyParamDataRecord::decodeDaliIo(paramRecordBytes(normalized), read))
         return false;
+    // The device type is kept as the record's byte holds it (the writer stores it
+    // the same way), so the next commissioning still recognises the slave.
+    read.setDaliType(MyZvEnum::DaliType(record.daliType));
     // Maximum, then minimum, then power-on level: each setter adjusts the others.
     read.setMaxValue(record.maxValue);
     read.setMinValue(record.minValue);

@@ -187,6 +187,9 @@ public:
     // was lost, 0 for the whole file).
     void addSaveReport(myObxConversionInfo::ConversionError code, myObxConversionInfo::EventLevel level,
                        const QString& description, quint64 object);
+    // A push-button picture the file cannot keep: not written (stored empty),
+    // or its name written as stored.
+    void reportPictureNotKept(const QString& name, const QBaseModule* module, const QString& stored);
 
 private:
     // A touch screen's tree under its house record h; false when a floor or

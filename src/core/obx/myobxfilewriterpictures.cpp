@@ -7,6 +7,7 @@
 #include "core/project/myobxmanager.h"
 #include "core/project/qobxtools.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QtDebug>
 #include <QtEndian>
@@ -47,19 +48,23 @@ public:
     }
 
     // Index of the first record holding the name, appended when none does;
-    // -1 when the table refuses it.
-    int indexOf(const QString& name) { return add(name, int(sizeof(MyObxFileTables56::SPicturesV1::name)), false); }
+    // -1 when the table refuses it. stored: the name as the record keeps it.
+    int indexOf(const QString& name, QString* stored)
+    {
+        return add(name, int(sizeof(MyObxFileTables56::SPicturesV1::name)), false, stored);
+    }
     // Always a new record.
-    int append(const QString& name, int fieldSize) { return add(name, fieldSize, true); }
+    int append(const QString& name, int fieldSize, QString* stored) { return add(name, fieldSize, true, stored); }
 
 private:
-    int add(const QString& name, int fieldSize, bool always)
+    int add(const QString& name, int fieldSize, bool always, QString* storedName)
     {
         auto* record = static_cast<MyObxFileTables56::SPicturesV1*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TablePictures));
         MyObxFileTablesFiller56::fillTable(*record, QString(), m_codec);
         QObxTools::setTextFromQstring(name, record->name, fieldSize, m_codec);
         QString stored;
         MyObxFileTablesFiller56::fillObject(stored, *record, m_codec);
+        *storedName = stored;
         const auto known = m_indexes.constFind(stored);
         if (!always && known != m_indexes.cend()) {
             qZV2_TableManager::freeTablePtr(record);
@@ -77,6 +82,20 @@ private:
 };
 
 } // namespace
+
+void MyObxFileWriter::reportPictureNotKept(const QString& name, const QBaseModule* module, const QString& stored)
+{
+    const QString where = module->getModuleNameWithAdr(false, false);
+    const QString text =
+        stored.isEmpty()
+            ? QCoreApplication::translate("MyObxFileWriter", "The picture \"%1\" of %2 could not be saved.")
+                  .arg(name, where)
+            : QCoreApplication::translate("MyObxFileWriter",
+                                          "The picture name \"%1\" of %2 does not fit the project file: it has "
+                                          "been saved as \"%3\", and the push button will not find the picture.")
+                  .arg(name, where, stored);
+    addSaveReport(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning, text, 0);
+}
 
 bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
 {
@@ -110,7 +129,10 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
                 // An empty name is no picture.
                 if (picture.pictureName.isEmpty())
                     continue;
-                const int pictureIndex = names.indexOf(picture.pictureName);
+                QString stored;
+                const int pictureIndex = names.indexOf(picture.pictureName, &stored);
+                if (pictureIndex > 0 && stored != picture.pictureName)
+                    reportPictureNotKept(picture.pictureName, voken, stored);
                 auto* entry = static_cast<MyObxFileTables56::SPictListV1*>(qZV2_TableManager::allocateTablePtr(MyObxFileTables56::TablePictList));
                 MyObxFileTablesFiller56::fillTable(*entry, fatPositions.value(picture.pictureName, NotInFatListWriterPictures),
                                                    pictureIndex);
@@ -120,6 +142,7 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
                         qZV2_TableManager::freeTablePtr(entry);
                     qWarning().noquote() << "Picture" << picture.pictureName << "of"
                                          << voken->getModuleNameWithAdr(false, false) << "not written";
+                    reportPictureNotKept(picture.pictureName, voken, QString());
                     break;
                 }
                 if (!previous) {
@@ -135,7 +158,10 @@ bool MyObxFileWriter::createPictureAndPictureList(const QTextCodec* codec)
 
         if (voken->getParamConst().getParamBl().getScreenSaverType() != QParamBacklightVoken::ScreenSaverPersonalized)
             continue;
-        const int saverIndex = names.append(voken->getScreenSaverPicture(), SaverNameFieldWriterPictures);
+        QString storedSaver;
+        const int saverIndex = names.append(voken->getScreenSaverPicture(), SaverNameFieldWriterPictures, &storedSaver);
+        if (saverIndex <= 0 || storedSaver != voken->getScreenSaverPicture())
+            reportPictureNotKept(voken->getScreenSaverPicture(), voken, saverIndex > 0 ? storedSaver : QString());
         quint8* moduleRecord = paramRecordWriterPictures(m_tables, voken->getExtendedAddr());
         if (!moduleRecord) {
             qDebug() << "ERROR : SParamVOKEN01 not found";

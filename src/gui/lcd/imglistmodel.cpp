@@ -85,6 +85,19 @@ QVariant ImgListModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
+ImgListModelItem* ImgListModel::appendNewImage(const QString& path)
+{
+    QSet<QString> taken;
+    taken.reserve(m_images.size() + m_removed.size());
+    for (const ImgListModelItem* item : qAsConst(m_images))
+        taken.insert(item->getTargetPath());
+    for (const ImgListModelItem* item : qAsConst(m_removed))
+        taken.insert(item->getTargetPath());
+    ImgListModelItem* item = ImgListModelItem::makeImgItemNotYetInDb(path, taken);
+    m_images.append(item);
+    return item;
+}
+
 void ImgListModel::putThisImageInRemoveList(int row)
 {
     if (row < 0 || row >= m_images.size())
@@ -120,6 +133,18 @@ void ImgListModel::exportToLocalDir()
         item->exportToLocalDir();
     for (ImgListModelItem* item : qAsConst(m_removed))
         item->exportToLocalDir();
+}
+
+QStringList ImgListModel::exportErrors() const
+{
+    QStringList errors;
+    for (const QList<ImgListModelItem*>* list : {&m_images, &m_removed}) {
+        for (const ImgListModelItem* item : *list) {
+            if (!item->exportError().isEmpty())
+                errors.append(item->exportError());
+        }
+    }
+    return errors;
 }
 
 void ImgListModel::releaseItems()

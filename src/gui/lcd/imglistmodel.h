@@ -25,6 +25,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // Appends a new image picked at path, its target distinct from every other row's.
+    ImgListModelItem* appendNewImage(const QString& path);
+
     // A row outside the list changes nothing.
     void putThisImageInRemoveList(int row);
     // Throws DuplicatedImage when two visible items have the same full path.
@@ -32,6 +35,8 @@ public:
 
     void exportToDb();
     void exportToLocalDir();
+    // What the last exports could not do, one line per image.
+    QStringList exportErrors() const;
 
     // Deletes every item, visible and removed, and empties both lists.
     void releaseItems();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QSqlQuery>
 
 namespace imglistmodelitem {
@@ -16,9 +17,20 @@ constexpr int PreviewSide = 128;
 constexpr int BinaryColumn = 5;
 
 // Off the main thread a pixmap may not be used: the save decodes to an image.
+// A file over the size cap is never decoded.
 QImage decodeFile(const QString& path)
 {
-    return QImage(path);
+    if (!ImgListModelItem::sizeRefusal(path).isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    return reader.read();
+}
+
+bool insideFolder(const QString& path, const QString& folder)
+{
+    const QString canonicalFolder = QDir(folder).canonicalPath();
+    const QString canonicalParent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && canonicalParent == canonicalFolder;
 }
 
 bool fitsNoLayout(const QSize& size)
@@ -40,19 +52,34 @@ ImgListModelItem::ImgListModelItem(quint32 key, const QString& displayName, cons
     validateSizeFormat();
 }
 
-ImgListModelItem::ImgListModelItem(const QString& path)
+ImgListModelItem::ImgListModelItem(const QString& path, const QSet<QString>& takenTargets)
     : QFile(path)
     , m_key(0)
     , m_status(StatusModified)
 {
     m_displayName = fileNameWithoutExtension();
-    m_targetPath = computeNewFileName(QIniSettings::getUserImagesPath() + fileName());
+    m_targetPath = computeNewFileName(QIniSettings::getUserImagesPath() + fileName(), takenTargets);
     validateSizeFormat();
 }
 
-ImgListModelItem* ImgListModelItem::makeImgItemNotYetInDb(const QString& path)
+ImgListModelItem* ImgListModelItem::makeImgItemNotYetInDb(const QString& path, const QSet<QString>& takenTargets)
 {
-    return new ImgListModelItem(path);
+    return new ImgListModelItem(path, takenTargets);
+}
+
+QString ImgListModelItem::sizeRefusal(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.size() > MaxImageBytes)
+        return tr("%1 is larger than %2 MB.").arg(file.fileName()).arg(MaxImageBytes / (1024 * 1024));
+    const QSize size = QImageReader(path).size();
+    if (size.width() > MaxImageSide || size.height() > MaxImageSide)
+        return tr("%1 measures %2 x %3 pixels, more than %4 x %4.")
+            .arg(file.fileName())
+            .arg(size.width())
+            .arg(size.height())
+            .arg(MaxImageSide);
+    return QString();
 }
 
 void ImgListModelItem::setDisplayName(const QString& displayName)
@@ -63,6 +90,8 @@ void ImgListModelItem::setDisplayName(const QString& displayName)
 
 QString ImgListModelItem::getStatusText() const
 {
+    if (isUnreadable() && !isRemoved())
+        return tr("Cannot be read");
     switch (m_status) {
     case StatusInvalid:
     case StatusRemoved:
@@ -76,6 +105,8 @@ QString ImgListModelItem::getStatusText() const
 
 QIcon ImgListModelItem::getStatusIcon() const
 {
+    if (isUnreadable())
+        return QIcon(QStringLiteral(":/Icons/NoXRed"));
     switch (m_status) {
     case StatusInvalid:
     case StatusRemoved:
@@ -102,7 +133,7 @@ QString ImgListModelItem::fileNameWithoutExtension() const
 QPixmap ImgListModelItem::toPixmap() const
 {
     if (isNew())
-        return QPixmap(getFullPath());
+        return QPixmap::fromImage(imglistmodelitem::decodeFile(getFullPath()));
     ObxDbImagesManager images;
     QSqlQuery query = images.selectImage(m_key);
     if (!query.first())
@@ -112,44 +143,70 @@ QPixmap ImgListModelItem::toPixmap() const
 
 QPixmap ImgListModelItem::toScaledPixmap() const
 {
+    if (m_measured)
+        return m_preview;
     const QPixmap image = toPixmap();
-    if (image.isNull())
-        return image;
-    return image.scaled(imglistmodelitem::PreviewSide, imglistmodelitem::PreviewSide, Qt::KeepAspectRatio,
-                        Qt::SmoothTransformation);
+    m_measured = true;
+    m_size = image.size();
+    if (!image.isNull())
+        m_preview = image.scaled(imglistmodelitem::PreviewSide, imglistmodelitem::PreviewSide, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+    return m_preview;
+}
+
+QSize ImgListModelItem::imageSize() const
+{
+    if (!m_measured)
+        toScaledPixmap();
+    return m_size;
 }
 
 void ImgListModelItem::validateSizeFormat()
 {
     // A file that does not decode measures 0 x 0, which every layout takes.
-    if (imglistmodelitem::fitsNoLayout(toPixmap().size()))
+    if (imglistmodelitem::fitsNoLayout(imageSize()))
         invalidate();
 }
 
-QString ImgListModelItem::computeNewFileName(const QString& candidate) const
+QString ImgListModelItem::computeNewFileName(const QString& candidate, const QSet<QString>& takenTargets) const
 {
-    if (!QFileInfo::exists(candidate))
+    if (!QFileInfo::exists(candidate) && !takenTargets.contains(candidate))
         return candidate;
     const QString suffix = getFullPath().section(QLatin1Char('.'), -1);
     const QString seconds = QString::number(MyDateTime::currentDateTimeUtc().toSecsSinceEpoch());
     const QString firstPart = QFileInfo(candidate).fileName().section(QLatin1Char('.'), 0, 0);
     return computeNewFileName(QIniSettings::getUserImagesPath() + firstPart + QLatin1Char('_') + seconds
-                              + QLatin1Char('.') + suffix);
+                                  + QLatin1Char('.') + suffix,
+                              takenTargets);
 }
 
 void ImgListModelItem::exportToDb()
 {
+    m_exportError.clear();
+    m_insertedKey = 0;
     ObxDbImagesManager images;
     if (isNew() && !isRemoved()) {
-        const quint32 key = images.insertImageVOKEN(getFullPath(), m_displayName, CATEGORY_USER_IMAGES);
-        // No row was written (the file is no image, or the insert failed and
-        // was logged): there is nothing to complete.
-        if (key == 0)
+        const QString refusal = sizeRefusal(getFullPath());
+        if (!refusal.isEmpty()) {
+            m_exportError = refusal;
             return;
+        }
+        const QSize size = imglistmodelitem::decodeFile(getFullPath()).size();
+        if (size.isEmpty()) {
+            m_exportError = tr("%1 cannot be read as an image.").arg(getFullPath());
+            return;
+        }
+        // A file that appeared in the folder since the image was listed is not overwritten.
+        m_targetPath = computeNewFileName(m_targetPath);
+        const quint32 key = images.insertImageVOKEN(getFullPath(), m_displayName, CATEGORY_USER_IMAGES);
+        if (key == 0) {
+            m_exportError = tr("%1 could not be stored in the images database.").arg(getFullPath());
+            return;
+        }
+        m_insertedKey = key;
         images.updateImage(key, QStringLiteral("imageName"), m_targetPath.split(QDir::separator()).last());
         images.updateImage(key, QStringLiteral("imageDirectory"), QIniSettings::getUserImagesPath());
         images.updateImage(key, QStringLiteral("imagePath"), m_targetPath);
-        const QSize size = imglistmodelitem::decodeFile(getFullPath()).size();
         ImgSizeCheckerModel checker;
         checker.determineFormat(size);
         for (int grid = XvokenDimensions::GridB1; grid <= XvokenDimensions::GridScreensaver; ++grid) {
@@ -169,15 +226,29 @@ void ImgListModelItem::exportToDb()
 void ImgListModelItem::exportToLocalDir()
 {
     if (isNew() && !isRemoved()) {
-        // Decoded first, so a file that is no image leaves no empty target behind.
-        const QImage image = imglistmodelitem::decodeFile(getFullPath());
-        QFile target(m_targetPath);
-        if (image.isNull() || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Only an image whose row was stored is copied.
+        if (m_insertedKey == 0)
             return;
-        const QByteArray format = getFullPath().section(QLatin1Char('.'), -1).toUpper().toLatin1();
-        image.save(&target, format.constData());
+        // Copied as it is, never re-encoded: every format keeps its bytes (there
+        // is no GIF encoder) and the stored checksum describes the file. QFile::copy
+        // writes aside and never replaces an existing file.
+        QDir().mkpath(QFileInfo(m_targetPath).absolutePath());
+        if (!QFile::copy(getFullPath(), m_targetPath)) {
+            m_exportError = tr("%1 could not be copied to %2.").arg(getFullPath(), m_targetPath);
+            ObxDbImagesManager().deleteImage(m_insertedKey);
+            m_insertedKey = 0;
+        }
         return;
     }
-    if (!isNew() && isRemoved())
-        QFile::remove(getFullPath());
+    if (isNew() || !isRemoved())
+        return;
+    const QString path = getFullPath();
+    // A stored path may name any file: only the user images folder is ours to delete in.
+    if (!imglistmodelitem::insideFolder(path, QIniSettings::getUserImagesPath())) {
+        if (QFileInfo::exists(path))
+            m_exportError = tr("%1 lies outside the user images folder and was kept.").arg(path);
+        return;
+    }
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        m_exportError = tr("%1 could not be deleted.").arg(path);
 }

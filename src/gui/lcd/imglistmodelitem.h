@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QSet>
+#include <QSize>
 #include <QString>
 
 enum ImgListModelItemStatus : quint32 {
@@ -29,11 +31,19 @@ class ImgListModelItem : public QFile
 public:
     // A stored image; its file lies in the user images folder.
     ImgListModelItem(quint32 key, const QString& displayName, const QString& path);
-    // A new image picked at path.
-    explicit ImgListModelItem(const QString& path);
+    // A new image picked at path; its target avoids the files of the user
+    // images folder and the targets other rows have taken.
+    explicit ImgListModelItem(const QString& path, const QSet<QString>& takenTargets = {});
 
     // A new image; the caller owns it.
-    static ImgListModelItem* makeImgItemNotYetInDb(const QString& path);
+    static ImgListModelItem* makeImgItemNotYetInDb(const QString& path, const QSet<QString>& takenTargets = {});
+
+    // Largest image taken in: side in pixels and file size in bytes. Checked
+    // from the file's header, before anything is decoded.
+    static constexpr int MaxImageSide = 4096;
+    static constexpr qint64 MaxImageBytes = 16 * 1024 * 1024;
+    // Empty when the file at path may be decoded; otherwise why it may not.
+    static QString sizeRefusal(const QString& path);
 
     QString getDisplayName() const { return m_displayName; }
     QString getModifications() const { return m_displayName; }
@@ -64,19 +74,31 @@ public:
 
     // Null when the image does not decode.
     QPixmap toPixmap() const;
-    // Fitted into 128 x 128.
+    // Fitted into 128 x 128; decoded once and kept.
     QPixmap toScaledPixmap() const;
+    // The decoded size, measured once; 0 x 0 when the image does not decode.
+    QSize imageSize() const;
+    // A new file that does not decode: it is listed but never stored.
+    bool isUnreadable() const { return isNew() && imageSize().isEmpty(); }
     // Invalidates an image that fits no layout; never validates.
     void validateSizeFormat();
-    // A path in the user images folder that names no file yet.
-    QString computeNewFileName(const QString& candidate) const;
+    // A path in the user images folder that names no file yet, nor one of takenTargets.
+    QString computeNewFileName(const QString& candidate, const QSet<QString>& takenTargets = {}) const;
 
     void exportToDb();
     void exportToLocalDir();
+    // What the last export could not do, empty when it did everything.
+    QString exportError() const { return m_exportError; }
 
 private:
     quint32 m_key = 0;
     QString m_targetPath;
     ImgListModelItemStatus m_status = StatusOk;
     QString m_displayName;
+    QString m_exportError;
+    // The key exportToDb gave a new image, so a failed copy takes its row back.
+    quint32 m_insertedKey = 0;
+    mutable bool m_measured = false;
+    mutable QSize m_size;
+    mutable QPixmap m_preview;
 };

@@ -16,6 +16,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QPointF>
 
 namespace xvokentile {
@@ -121,8 +122,26 @@ QPen XvokenTile::takePen() const
     return pen;
 }
 
+// At global scope, as the resource's own initialiser is.
+static void xvokenTileInitRobotoResource()
+{
+    Q_INIT_RESOURCE(roboto);
+}
+
 QFont XvokenTile::makeFont(const MyVokenFrame::FrameFont& size) const
 {
+    // The program ships the face under ":/Fonts"; the main window registers
+    // those fonts at start, a designer built without it does it here once.
+    static const bool robotoRegistered = [] {
+        xvokenTileInitRobotoResource();
+        if (QFontDatabase().families().contains(QStringLiteral("Roboto")))
+            return true;
+        bool added = false;
+        for (const char* face : {":/Fonts/Roboto-Regular.ttf", ":/Fonts/Roboto-Medium.ttf"})
+            added = QFontDatabase::addApplicationFont(QString::fromLatin1(face)) != -1 || added;
+        return added;
+    }();
+    Q_UNUSED(robotoRegistered)
     const QFontDatabase fonts;
     const QString family = QStringLiteral("Roboto");
     const bool small = size == MyVokenFrame::FontSmall;
@@ -305,6 +324,8 @@ void XvokenTile::writeText()
     if (!m_displayName || !scene)
         return;
     QGraphicsTextItem* item = scene->addText(m_text, makeFont(m_textSize));
+    // No margin around the text: what the metrics measure is what is drawn.
+    item->document()->setDocumentMargin(0);
     const QFontMetrics metrics(item->font());
     QString shown = m_text;
     while (!shown.isEmpty() && metrics.horizontalAdvance(shown) > tileWidth())

@@ -505,6 +505,8 @@ void TestMyStationManagementDialog::contextMenuDeletes()
     QVERIFY(entries.isEmpty());
 }
 
+// Choosing another amplifier switches the one left off, output after output,
+// before the new one is taken; the user sees it in the tuner group's title.
 void TestMyStationManagementDialog::moduleChangeResetsOutputs()
 {
     QBaseModule* second = m_rig.project->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x456, QVersionNumber(1));
@@ -514,9 +516,32 @@ void TestMyStationManagementDialog::moduleChangeResetsOutputs()
     QVERIFY(waitTaskEnded(*dialog));
     click(*dialog, "btnPlay");
     QVERIFY(waitTaskEnded(*dialog));
+    QCOMPARE(m_rig.master->emulatedModule(StationAmpliAdr)->tunerVolume, quint8(10));
     widget<QSlider>(*dialog, "sliderSensitivity")->setValue(1);
-    widget<QComboBox>(*dialog, "cbModules")->setCurrentIndex(1);
-    QCOMPARE(dialog->getSelectedModule(), second);
+    m_rig.master->clearReceived();
+    auto* modules = widget<QComboBox>(*dialog, "cbModules");
+    auto* group = widget<QGroupBox>(*dialog, "gbScanFrequencies");
+    const QString title = group->title();
+    modules->setCurrentIndex(1);
+    // Still the old amplifier while it is being switched off.
+    QCOMPARE(dialog->getSelectedModule(), m_ampli);
+    QVERIFY(!modules->isEnabled());
+    QVERIFY(!group->isEnabled());
+    QCOMPARE(group->title(), QStringLiteral("Switching off %1...").arg(m_ampli->getModuleNameWithAdr(false, false)));
+    QVERIFY(waitForTreatComPc([&] { return dialog->getSelectedModule() == second; }, 4 * StationWaitMs));
+    QCOMPARE(m_rig.master->emulatedModule(StationAmpliAdr)->tunerVolume, quint8(0));
+    int silenced = 0;
+    for (const FakeMasterFrame& frame : m_rig.master->receivedFrames(MyFrameDecEnum::COSOUND)) {
+        QCOMPARE(frame.rxAddr, StationAmpliAdr);
+        if (frame.data.size() > 3 && quint8(frame.data.at(2)) == MyTunerControl::SoundSetVolume) {
+            QCOMPARE(int(frame.data.at(3)), 0);
+            ++silenced;
+        }
+    }
+    QCOMPARE(silenced, 4);
+    QVERIFY(modules->isEnabled());
+    QVERIFY(group->isEnabled());
+    QCOMPARE(group->title(), title);
     QCOMPARE(dialog->getSelectedHpIndex(), -1);
     QVERIFY(!widget<QPushButton>(*dialog, "btnPlay")->isChecked());
     for (int i = 0; i < 4; ++i) {

@@ -361,13 +361,17 @@ void TestXseluSlaveForm::editSlaveFromTheInterfaceDialog()
         auto* name = slaveChild<QLineEdit>(*slave, "lineEditIoName");
         shownName = name->text();
         name->setText(QStringLiteral("Pantry"));
+        slaveTypeValue(slaveSpin(*slave, "spinBoxMax"), 200);
         slaveButton(*slave, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         return slave->result();
     });
     form.cb_actionMapperInt_editSlave(0);
     QCOMPARE(m_answers->dialogsRun, QStringList{"xseluslaveform"});
     QCOMPARE(shownName, QStringLiteral("Kitchen"));
+    // The interface dialog's own OK keeps what the slave dialog stored.
+    form.accept();
     QCOMPARE(io->getIoName(), accept ? QStringLiteral("Pantry") : QStringLiteral("Kitchen"));
+    QCOMPARE(int(io->getDaliParamConst().getMaxValue()), accept ? 200 : 250);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestXseluSlaveForm)

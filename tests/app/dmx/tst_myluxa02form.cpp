@@ -316,33 +316,46 @@ void TestMyLuxa02Form::unofferedType_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("code");
-    QTest::newRow("three plain channels") << 3 << 5;
-    QTest::newRow("no channel") << 0 << 5;
+    QTest::addColumn<QString>("end");
+    QTest::newRow("three plain channels") << 3 << 5 << "42";
+    QTest::newRow("no channel") << 0 << 5 << "40";
 }
 
-// A type the combo does not offer selects nothing, spans one address and is
-// written back as the unknown type (one default channel).
+// A type the combo does not offer selects nothing; OK for another change keeps
+// the item's type and channels as they are.
 void TestMyLuxa02Form::unofferedType()
 {
     QFETCH(int, channels);
     QFETCH(int, code);
+    QFETCH(QString, end);
     QDmxIo* io = m_module->additem(0);
     QVERIFY(io);
     QList<QDmxIo::structDmxChannel> list;
-    for (int i = 0; i < channels; ++i)
-        list.append(QDmxIo::structDmxChannel());
+    for (int i = 0; i < channels; ++i) {
+        QDmxIo::structDmxChannel channel;
+        channel.name = QStringLiteral("Spot %1").arg(i + 1);
+        channel.maxValue = quint8(200 + i);
+        list.append(channel);
+    }
     io->setChannels(list);
     io->setBaseAdress(40);
     QCOMPARE(int(io->getDmxType()), code);
     auto dialog = open(io);
     QCOMPARE(typeCombo(*dialog)->currentIndex(), -1);
-    QCOMPARE(endLabel(*dialog)->text(), QStringLiteral("40"));
+    QCOMPARE(endLabel(*dialog)->text(), end);
+    enterText(nameEdit(*dialog), "Renamed");
     press(*dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(io->getChannels().size(), 1);
-    QCOMPARE(io->getChannelName(0), QStringLiteral("Chan. 1"));
+    QCOMPARE(io->getIoName(), QStringLiteral("Renamed"));
+    QCOMPARE(int(io->getDmxType()), code);
+    QCOMPARE(io->getChannels().size(), channels);
+    for (int i = 0; i < channels; ++i) {
+        QCOMPARE(io->getChannelName(i), QStringLiteral("Spot %1").arg(i + 1));
+        QCOMPARE(int(io->getChannelMaxValue(i)), 200 + i);
+    }
 }
 
+// A 65th item is refused with a box; the dialog stays for Cancel.
 void TestMyLuxa02Form::fullModuleIgnoresOk()
 {
     for (int i = 0; i < MyLuxa02Module::MaxItems; ++i)
@@ -351,7 +364,10 @@ void TestMyLuxa02Form::fullModuleIgnoresOk()
     dialog->show();
     startBox(*dialog)->setValue(300);
     press(*dialog, QDialogButtonBox::Ok);
-    QVERIFY(m_rig->answers.asked.isEmpty());
+    QCOMPARE(m_rig->answers.asked.size(), 1);
+    QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Module full"));
+    QCOMPARE(m_rig->answers.asked.first().text,
+             QStringLiteral("This DMX module already holds its maximum of 64 items: no item can be added."));
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_module->getNumberOfIo(), MyLuxa02Module::MaxItems);
     press(*dialog, QDialogButtonBox::Cancel);

@@ -1,10 +1,12 @@
 #include "app/lcd/imagesdbmanagerdialog.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbconnector.h"
+#include "core/images/obxdbimagesmanager.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -24,6 +26,8 @@ private slots:
     void cleanup();
     void showsTheEmptyBrowser();
     void generatesTheDefaultDatabase();
+    void regeneratesAsideAndKeepsTheOldFile();
+    void failedGenerationLeavesTheFile();
     void okAndCancelCloseIt_data();
     void okAndCancelCloseIt();
 
@@ -81,6 +85,56 @@ void TstImagesDbManagerDialog::generatesTheDefaultDatabase()
     // The categories are there, and the shared connection is open again.
     QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM categories"), 8);
     QCOMPARE(ObxDbConnector::getInstance()->getDbFileLocation(), m_db->dbPath());
+}
+
+// Over a database in use: the new one is built beside it and swapped in; the
+// old file is kept and named in the box.
+void TstImagesDbManagerDialog::regeneratesAsideAndKeepsTheOldFile()
+{
+    m_db->connectWithDefaultRows();
+    QVERIFY(ObxDbImagesManager().insertImageVOKEN(m_db->writeImage("pick/old.png", 8), "Old", CATEGORY_USER_IMAGES));
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM images WHERE imageDisplayName = 'Old'"), 1);
+    ImagesDbManagerDialog dialog;
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.at(0).title, QStringLiteral("DB3 file successfully generated"));
+    QCOMPARE(m_answers->asked.at(0).text,
+             QStringLiteral("The database file has been generated with success at %1.\nThe previous file is kept at "
+                            "%1.bak.")
+                 .arg(m_db->dbPath()));
+    QCOMPARE(ObxDbConnector::getInstance()->getDbFileLocation(), m_db->dbPath());
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM categories"), 8);
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM images WHERE imageDisplayName = 'Old'"), 0);
+    QVERIFY(QFile::exists(m_db->dbPath() + ".bak"));
+    QVERIFY(!QFile::exists(m_db->dbPath() + ".new"));
+}
+
+// The file beside cannot be made: the one in use stays as it was, and the box says so.
+void TstImagesDbManagerDialog::failedGenerationLeavesTheFile()
+{
+    m_db->connectWithDefaultRows();
+    ObxDbConnector::getInstance()->close();
+    QFile file(m_db->dbPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ObxDbConnector::getInstance()->connect(m_db->dbPath());
+    QVERIFY(QDir().mkpath(m_db->dbPath() + ".new"));
+    ImagesDbManagerDialog dialog;
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.at(0).icon, MyUserQuestion::IconWarning);
+    QCOMPARE(m_answers->asked.at(0).title, QStringLiteral("DB3 file not generated"));
+    QVERIFY(m_answers->asked.at(0).text.startsWith(
+        QStringLiteral("The database file at %1 was left as it was:").arg(m_db->dbPath())));
+    QCOMPARE(ObxDbConnector::getInstance()->getDbFileLocation(), m_db->dbPath());
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM categories"), 8);
+    ObxDbConnector::getInstance()->close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    ObxDbConnector::getInstance()->connect(m_db->dbPath());
 }
 
 void TstImagesDbManagerDialog::okAndCancelCloseIt_data()

@@ -1,10 +1,13 @@
 #include "app/lcd/imgfiledialog.h"
 #include "app/lcd/imgimporterdialog.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
+#include "core/images/obxdbconnector.h"
 #include "core/images/imagesdbfixture.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "gui/lcd/imglistmodel.h"
 #include "gui/lcd/imglistmodelitem.h"
+#include "gui/lcd/imgsizecheckermodel.h"
 #include "gui/widgets/lineeditfocus.h"
 #include "gui/widgets/tableviewselectedchanged.h"
 #include "support/testmain.h"
@@ -12,9 +15,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QSqlQuery>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +36,56 @@ QString picturesFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header announces width x height and whose pixels are missing:
+// reading its size costs nothing, decoding it would take gigabytes.
+void writeHugePngHeader(const QString& path, quint32 width, quint32 height)
+{
+    QByteArray ihdr("IHDR");
+    QDataStream header(&ihdr, QIODevice::Append);
+    header << width << height << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QDataStream out(&png, QIODevice::Append);
+    out << quint32(13);
+    out.writeRawData(ihdr.constData(), ihdr.size());
+    out << crc32(ihdr);
+    // The reader looks for the first pixel chunk before it gives the size.
+    for (const char* chunk : {"IDAT", "IEND"}) {
+        out << quint32(0);
+        out.writeRawData(chunk, 4);
+        out << crc32(QByteArray(chunk));
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(png);
+}
+
+// A file named like an image that holds text.
+QString writeNotAnImage(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 } // namespace imgimporterdialogtest
@@ -58,6 +115,12 @@ private slots:
     void renamingMarksPending();
     void acceptSavesInBackground();
     void cancelWritesNothing();
+    void importedFileKeepsItsBytes_data();
+    void importedFileKeepsItsBytes();
+    void sameNameFilesGetDistinctTargets();
+    void unreadableFileIsShownAndReported();
+    void hugeImageRefusedFromItsHeader();
+    void removingNeverDeletesOutsideTheFolder();
 
 private:
     quint32 storeUserImage(const QString& name, const QString& displayName);
@@ -184,11 +247,7 @@ void TstImgImporterDialog::importingAppendsAndSelectsLast()
 void TstImgImporterDialog::pickerShowsPreviewAndSize()
 {
     const QString image = m_db->writeImage("pick/photo.png", 64);
-    const QString broken = m_db->root() + "/pick/broken.png";
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("no image");
-    file.close();
+    const QString broken = imgimporterdialogtest::writeNotAnImage(m_db->root() + "/pick/broken.png", "no image");
 
     ImgFileDialog picker(nullptr, QString());
     QCOMPARE(picker.windowTitle(), QString("Select one or more images to import"));
@@ -371,7 +430,8 @@ void TstImgImporterDialog::acceptSavesInBackground()
         dialog.findChild<QDialogButtonBox*>("okCancelBox")->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(m_answers->asked.isEmpty());
-        dialog.saveTask().waitForFinished();
+        // OK returns once the save has ended.
+        QVERIFY(dialog.saveTask().isFinished());
     }
     // The list is freed on the main thread once the save has ended.
     QCoreApplication::processEvents();
@@ -395,6 +455,143 @@ void TstImgImporterDialog::cancelWritesNothing()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM images"), 1);
     QVERIFY(QFileInfo::exists(QIniSettings::getUserImagesPath() + "kept.png"));
+}
+
+void TstImgImporterDialog::importedFileKeepsItsBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("GIF, which Qt cannot encode") << "anim.gif" << QByteArray("GIF");
+    QTest::newRow("JPEG, never re-encoded") << "photo.jpg" << QByteArray("JPG");
+    QTest::newRow("PNG") << "logo.png" << QByteArray("PNG");
+    QTest::newRow("BMP") << "plain.bmp" << QByteArray("BMP");
+}
+
+void TstImgImporterDialog::importedFileKeepsItsBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString picked = m_db->root() + "/pick/" + name;
+    QDir().mkpath(m_db->root() + "/pick");
+    if (format == "GIF") {
+        // Qt reads GIF but cannot write it: a minimal 1 x 1 GIF by hand.
+        const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ff000000000021f90401000000002c0000000001"
+                                                   "0001000002024401003b");
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gif);
+    } else {
+        QImage image(60, 40, QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                image.setPixelColor(x, y, QColor(x * 4, y * 6, 90));
+        QVERIFY(image.save(picked, format.constData()));
+    }
+    QVERIFY(!QImage(picked).isNull());
+    ImgImporterDialog dialog(nullptr, true);
+    pickFiles({picked});
+    dialog.displayImageFileDialog();
+    dialog.findChild<QDialogButtonBox*>("okCancelBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(m_answers->asked.isEmpty());
+    const QString target = QIniSettings::getUserImagesPath() + name;
+    QCOMPARE(imgimporterdialogtest::bytesOf(target), imgimporterdialogtest::bytesOf(picked));
+    QCOMPARE(ImagesDbFixture::scalar("SELECT imagePath FROM images").toString(), target);
+}
+
+void TstImgImporterDialog::sameNameFilesGetDistinctTargets()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC));
+    const QString red = m_db->writeImage("one/logo.png", 30, Qt::red);
+    const QString blue = m_db->writeImage("two/logo.png", 30, Qt::blue);
+    ImgImporterDialog dialog(nullptr, true);
+    pickFiles({red});
+    dialog.displayImageFileDialog();
+    pickFiles({blue});
+    dialog.displayImageFileDialog();
+    const QList<ImgListModelItem*>& images = dialog.listModel()->getImages();
+    QVERIFY(images.at(0)->getTargetPath() != images.at(1)->getTargetPath());
+    dialog.findChild<QDialogButtonBox*>("okCancelBox")->button(QDialogButtonBox::Ok)->click();
+    MyDateTime::clearFixed();
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(DISTINCT imagePath) FROM images"), 2);
+    QSqlQuery query(*ObxDbConnector::getInstance()->getDatabase());
+    QVERIFY(query.exec("SELECT imagePath FROM images ORDER BY pk_imageId"));
+    QList<QColor> colours;
+    while (query.next())
+        colours.append(QImage(query.value(0).toString()).pixelColor(0, 0));
+    QCOMPARE(colours, QList<QColor>({QColor(Qt::red), QColor(Qt::blue)}));
+}
+
+void TstImgImporterDialog::unreadableFileIsShownAndReported()
+{
+    const QString good = m_db->writeImage("pick/good.png", 30);
+    const QString notes =
+        imgimporterdialogtest::writeNotAnImage(m_db->root() + "/pick/notes.png", "these are notes, not an image");
+    ImgImporterDialog dialog(nullptr, true);
+    pickFiles({good, notes});
+    dialog.displayImageFileDialog();
+    QCOMPARE(dialog.listModel()->index(1, 0).data().toString(), QString("Cannot be read"));
+    // The shown row is the unreadable one: nothing of the good image stays beside it.
+    QCOMPARE(text(dialog, "editName"), QString("notes"));
+    QCOMPARE(text(dialog, "editWidth"), QString());
+    QCOMPARE(text(dialog, "editHeight"), QString());
+    QCOMPARE(text(dialog, "previewImage"),
+             QString("This file cannot be read as an image: it will not be imported."));
+    // No layout is ticked for a file that will not be imported.
+    auto* sizes = qobject_cast<ImgSizeCheckerModel*>(dialog.findChild<QListView*>("listViewSizeChecker")->model());
+    QVERIFY(sizes);
+    QVERIFY(sizes->isFormatInvalid());
+    dialog.findChild<QDialogButtonBox*>("okCancelBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QString("Images not imported"));
+    QVERIFY(m_answers->asked.first().text.contains(notes + " cannot be read as an image."));
+    QVERIFY(!m_answers->asked.first().text.contains("good"));
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM images"), 1);
+    QVERIFY(QFileInfo::exists(QIniSettings::getUserImagesPath() + "good.png"));
+    QVERIFY(!QFileInfo::exists(QIniSettings::getUserImagesPath() + "notes.png"));
+}
+
+void TstImgImporterDialog::hugeImageRefusedFromItsHeader()
+{
+    const QString huge = m_db->root() + "/pick/huge.png";
+    QDir().mkpath(m_db->root() + "/pick");
+    imgimporterdialogtest::writeHugePngHeader(huge, 20000, 20000);
+    QCOMPARE(QImageReader(huge).size(), QSize(20000, 20000));
+    ImgImporterDialog dialog(nullptr, true);
+    QElapsedTimer clock;
+    clock.start();
+    ImgFileDialog picker(nullptr, QString());
+    picker.onImagePathChanged(huge);
+    QCOMPARE(picker.findChild<QLabel*>("imageSize")->text(), QString("Image size: (20000x20000)"));
+    pickFiles({huge});
+    dialog.displayImageFileDialog();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(dialog.listModel()->getImages().size(), 0);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QString("Image too large"));
+    QVERIFY(m_answers->asked.first().text.contains("huge.png measures 20000 x 20000 pixels, more than 4096 x 4096."));
+}
+
+void TstImgImporterDialog::removingNeverDeletesOutsideTheFolder()
+{
+    const QString outside = m_db->writeImage("elsewhere/precious.png", 20);
+    const quint32 key = storeUserImage("inside.png", "Inside");
+    ObxDbImagesManager().updateImage(key, "imagePath", outside);
+    storeUserImage("mine.png", "Mine");
+    ImgImporterDialog dialog(nullptr, true);
+    for (int i = 0; i < 2; ++i) {
+        select(dialog, 0);
+        QScopedPointer<QMenu> menu(dialog.createImageContextMenu());
+        menu->findChild<QAction*>("actionDeleteImage")->trigger();
+    }
+    dialog.findChild<QDialogButtonBox*>("okCancelBox")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(QFileInfo::exists(outside));
+    QVERIFY(!QFileInfo::exists(QIniSettings::getUserImagesPath() + "mine.png"));
+    QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM images"), 0);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(m_answers->asked.first().text.contains(outside + " lies outside the user images folder and was kept."));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstImgImporterDialog)

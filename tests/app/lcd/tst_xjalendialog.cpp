@@ -221,6 +221,12 @@ void TstXjalenDialog::switchingToFlatAsks()
         QCOMPARE(grid(*dialog)->getPartitionColor(), QColor(1, 2, 3));
         QCOMPARE(grid(*dialog)->getBgColor(), themeXjalenDialogTest("Pure Black").background);
     }
+    // No puts the combo back: OK then stores the collection the images are.
+    QCOMPARE(types->currentText(), yes ? QStringLiteral("Flat") : QStringLiteral("Custom"));
+    childXjalenDialogTest<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(module->getCollection(), yes ? QJalenCollection::CollectionFlat : QJalenCollection::CollectionCustom);
+    if (!yes)
+        QCOMPARE(module->getThemeName(), QString());
 }
 
 void TstXjalenDialog::switchingToCustomSetsItsColours()
@@ -295,6 +301,9 @@ void TstXjalenDialog::refusedCheckLeavesTheCollection()
     m_project->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x41, QVersionNumber(3));
     dynamic_cast<QVokenOutIo*>(module->getOutIo(5))->setTypeOutput(QVokenOutIo::FunctionSound);
     auto dialog = open(module->getIo(0));
+    // The special menu without its output is shown, so it is checked.
+    auto* gridSize = childXjalenDialogTest<QComboBox>(*dialog, "cbGridSize");
+    gridSize->setCurrentIndex(gridSize->findText("6 buttons"));
     auto* types = childXjalenDialogTest<QComboBox>(*dialog, "m_cbTileTypes");
     types->setCurrentIndex(types->findText("Flat"));
     childXjalenDialogTest<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();

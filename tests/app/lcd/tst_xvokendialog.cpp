@@ -98,7 +98,9 @@ private slots:
     void partitionColorFromTheColourDialog();
     void cancelLeavesTheModule();
     void fourButtonsSaveDefaultsAndUnusedOutputs();
-    void hiddenSpecialMenuWithoutOutputBlocksSaving();
+    void hiddenSpecialMenuWithoutOutputSaves();
+    void storedValuesNotOfferedAreKept_data();
+    void storedValuesNotOfferedAreKept();
     void linkedInputStaysAButton();
     void soundMenuTakesTheProjectsSoundIo();
     void temperatureMenuShowsTheModulesSensor();
@@ -172,8 +174,9 @@ void TstXvokenDialog::gridSizesWhilePositionsAreFree_data()
     QTest::addColumn<int>("linkedPosition");
     QTest::addColumn<QStringList>("sizes");
     QTest::newRow("all free") << -1 << QStringList{"6 buttons", "4 buttons", "2 buttons", "1 buttons"};
-    QTest::newRow("position 6 linked") << 5 << QStringList{"6 buttons"};
-    QTest::newRow("position 5 linked") << 4 << QStringList{"6 buttons"};
+    // The module's own grid (4 buttons) is still listed, after the sizes offered.
+    QTest::newRow("position 6 linked") << 5 << QStringList{"6 buttons", "4 buttons"};
+    QTest::newRow("position 5 linked") << 4 << QStringList{"6 buttons", "4 buttons"};
     QTest::newRow("position 3 linked") << 2 << QStringList{"6 buttons", "4 buttons"};
     QTest::newRow("position 2 linked") << 1 << QStringList{"6 buttons", "4 buttons", "2 buttons"};
     QTest::newRow("position 1 linked") << 0 << QStringList{"6 buttons", "4 buttons", "2 buttons", "1 buttons"};
@@ -192,6 +195,9 @@ void TstXvokenDialog::gridSizesWhilePositionsAreFree()
     auto dialog = open(module->getIo(0));
     auto* combo = childXvokenDialogTest<QComboBox>(*dialog, "cbGridSize");
     QCOMPARE(itemTextsXvokenDialogTest(combo), sizes);
+    // The grid shown is the module's, never one button for want of an entry.
+    QCOMPARE(combo->currentData().toInt(), module->getVokenGridSize());
+    QCOMPARE(int(grid(*dialog)->getGridSize()), module->getVokenGridSize());
 }
 
 void TstXvokenDialog::pushHandlingFromVersion67_data()
@@ -415,7 +421,9 @@ void TstXvokenDialog::fourButtonsSaveDefaultsAndUnusedOutputs()
     QVERIFY(!module->getPictureImageList().isEmpty());
 }
 
-void TstXvokenDialog::hiddenSpecialMenuWithoutOutputBlocksSaving()
+// Only the tiles shown are checked: a special menu hidden by a smaller grid
+// blocks nothing and is saved unused, like every hidden tile.
+void TstXvokenDialog::hiddenSpecialMenuWithoutOutputSaves()
 {
     MyBaseVokenModule* module = addVoken(85);
     m_project->CreateModuleItem(QBaseModuleDefs::XSONA01, 0x41, QVersionNumber(3));
@@ -428,12 +436,66 @@ void TstXvokenDialog::hiddenSpecialMenuWithoutOutputBlocksSaving()
     childXvokenDialogTest<QLineEdit>(*dialog, "editTileText")->setText(QStringLiteral("Kitchen"));
     dialog->show();
     pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
-    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(m_answers->asked.isEmpty());
+    QCOMPARE(sixth->getOutputFunctionType(), 0);
+    QCOMPARE(module->getOutIo(0)->getIoName(), QStringLiteral("Kitchen"));
+    QCOMPARE(module->getVokenGridSize(), 2);
+
+    // With six buttons shown the same special menu is checked again.
+    auto six = open(module->getIo(0));
+    chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*six, "cbGridSize"), "6 buttons");
+    grid(*six)->getTiles().at(5)->setOutputFunction(MyVokenFrame::FunctionType(3));
+    pressXvokenDialogTest(*six, QDialogButtonBox::Ok);
     QCOMPARE(m_answers->asked.size(), 1);
-    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Please select an output."));
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("No output selected for special menu on button 6"));
-    QCOMPARE(sixth->getOutputFunctionType(), 3);
-    QVERIFY(module->getOutIo(0)->getIoName() != QStringLiteral("Kitchen"));
+}
+
+void TstXvokenDialog::storedValuesNotOfferedAreKept_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("text alignment none") << "alignment" << 0 << "cbTextAlignment";
+    QTest::newRow("text alignment right without vertical bit") << "alignment" << 0x04 << "cbTextAlignment";
+    QTest::newRow("text size none") << "size" << 0 << "cbTextSize";
+    QTest::newRow("night mode 3") << "night" << 3 << "cbBacklightingMode";
+}
+
+// An untouched OK writes back what the module held, even a value the combo has
+// no entry for.
+void TstXvokenDialog::storedValuesNotOfferedAreKept()
+{
+    QFETCH(QString, what);
+    QFETCH(int, stored);
+    QFETCH(QString, combo);
+    MyBaseVokenModule* module = addVoken(85);
+    for (int n = 0; n < 4; ++n)
+        dynamic_cast<QVokenOutIo*>(module->getOutIo(n))->setTypeOutput(QVokenOutIo::FunctionButton);
+    auto* first = dynamic_cast<QVokenOutIo*>(module->getOutIo(0));
+    QParamBacklightVoken& backlight = module->getParamRef().getParamBl();
+    backlight.setStartNight(QTime(22, 15));
+    backlight.setEndNight(QTime(6, 0));
+    if (what == "alignment")
+        first->getOutParamRef()->setAlign(QFlags<MyVokenFrame::FrameAlign>(stored));
+    else if (what == "size")
+        first->getOutParamRef()->setTextSize(MyVokenFrame::FrameFont(stored));
+    else
+        backlight.setNightIntensityMode(QParamBacklight::NightIntensityMode(stored));
+    auto dialog = open(module->getIo(0));
+    auto* box = childXvokenDialogTest<QComboBox>(*dialog, qPrintable(combo));
+    QCOMPARE(box->currentData().toInt(), stored);
+    QCOMPARE(box->currentText(), QStringLiteral("Stored value (%1)").arg(stored));
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(first->getOutParamConst()->getAlign()), what == "alignment" ? stored : 65);
+    QCOMPARE(int(first->getOutParamConst()->getTextSize()), what == "size" ? stored : 1);
+    QCOMPARE(int(module->getParamConst().getParamBl().getNightIntensityMode()), what == "night" ? stored : 0);
+    if (what == "night") {
+        QCOMPARE(module->getParamConst().getParamBl().getStartNight(), QTime(22, 15));
+        QCOMPARE(module->getParamConst().getParamBl().getEndNight(), QTime(6, 0));
+    }
+    QCOMPARE(module->getVokenGridSize(), 2);
 }
 
 void TstXvokenDialog::linkedInputStaysAButton()

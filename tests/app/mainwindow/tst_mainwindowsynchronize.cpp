@@ -98,6 +98,7 @@ void TstMainWindowSynchronize::questionGivesTheChosenAction_data()
     QTest::addColumn<int>("action");
     QTest::newRow("local files") << "buttonUpdateLocalFiles" << 8;
     QTest::newRow("database") << "buttonUpdateDatabase" << 2;
+    QTest::newRow("leave as is") << "buttonLeaveAsIs" << 0;
     QTest::newRow("no choice") << "" << 0;
 }
 
@@ -120,7 +121,7 @@ void TstMainWindowSynchronize::questionGivesTheChosenAction()
     QSignalSpy done(m_window.get(), &MainWindow::onUserImagesSynchronizerActionDone);
     m_window->handleUserImagesSynchronizerAction(QStringLiteral("They differ."));
     QCOMPARE(m_boxText, QStringLiteral("Synchronization error|They differ.\n\nWhat do you want to do ?"));
-    QCOMPARE(m_clicked, QStringLiteral("Update database,Update local files"));
+    QCOMPARE(m_clicked, QStringLiteral("Leave as is,Update database,Update local files"));
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.at(0).at(0).toInt(), action);
 }

@@ -38,6 +38,8 @@ private slots:
     void passwordDataNeverWritten_data();
     void passwordDataNeverWritten();
     void otherItemsWrittenAsTheyCame();
+    void doorStationLoginsNeverWritten_data();
+    void doorStationLoginsNeverWritten();
     void sizeCap_data();
     void sizeCap();
     void sizeCapSetting_data();
@@ -53,6 +55,8 @@ private:
     void setRawValue(const QString& key, const QVariant& value) const;
     QVariant rawValue(const QString& key) const;
     std::unique_ptr<QIniSettings> makeSettings(int storedNumber) const;
+    // What a log numbered storedNumber holds after it logged the one item.
+    QByteArray logOne(int storedNumber, const QByteArray& item) const;
     static int fileMode(const QString& path);
     static QByteArray passwordFrame(E::HDR_Command command, const QByteArray& secret);
     static QByteArray relayed(const QByteArray& inner);
@@ -99,6 +103,16 @@ std::unique_ptr<QIniSettings> TstMyFrameLog::makeSettings(int storedNumber) cons
     setRawValue("logFileNumber", storedNumber);
     settings->loadSettings();
     return settings;
+}
+
+QByteArray TstMyFrameLog::logOne(int storedNumber, const QByteArray& item) const
+{
+    auto settings = makeSettings(storedNumber);
+    MyFrameLog log(*settings);
+    log.startLog();
+    log.dataLog(item);
+    log.stopLog();
+    return TestFiles::read(log.getLogFilename());
 }
 
 int TstMyFrameLog::fileMode(const QString& path)
@@ -231,13 +245,7 @@ void TstMyFrameLog::passwordDataNeverWritten()
     QFETCH(int, relays);
     QFETCH(bool, innerSum);
     const QByteArray secret = "Sesame-0pen!";
-
-    auto settings = makeSettings(9);
-    MyFrameLog log(*settings);
-    log.startLog();
-    log.dataLog(item);
-    log.stopLog();
-    const QByteArray content = TestFiles::read(log.getLogFilename());
+    const QByteArray content = logOne(9, item);
 
     QVERIFY(!content.contains(secret));
     QVERIFY(!content.contains(secret.toHex()));
@@ -277,6 +285,48 @@ void TstMyFrameLog::otherItemsWrittenAsTheyCame()
     log.stopLog();
 
     QCOMPARE(TestFiles::read(logFile(11)), askVersion + damaged + object + notPassword);
+}
+
+void TstMyFrameLog::doorStationLoginsNeverWritten_data()
+{
+    QTest::addColumn<bool>("fromModule");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<bool>("masked");
+    QTest::newRow("logins sent to an XUPOK02") << false << int(E::COASKDATA) << 93 << 13 << true;
+    QTest::newRow("logins sent to an XUPOK01") << false << int(E::COASKDATA) << 72 << 13 << true;
+    QTest::newRow("station list received") << true << int(E::CODATA) << 93 << 13 << true;
+    QTest::newRow("station information received") << true << int(E::CODATA) << 93 << 15 << true;
+    QTest::newRow("scan request: nothing secret") << false << int(E::COASKDATA) << 93 << 12 << false;
+    QTest::newRow("another module's data") << true << int(E::CODATA) << 74 << 13 << false;
+}
+
+// A door-station login (user names and passwords) is blanked in both
+// directions; the type code and sub-command stay readable.
+void TstMyFrameLog::doorStationLoginsNeverWritten()
+{
+    QFETCH(bool, fromModule);
+    QFETCH(int, command);
+    QFETCH(int, moduleType);
+    QFETCH(int, sub);
+    QFETCH(bool, masked);
+    const QByteArray secret = "Sesame-0pen!";
+    QByteArray data;
+    data.append(char(moduleType)).append(char(sub)).append(QByteArray::fromHex("00000001")).append(secret);
+    MyFrameDec frame;
+    frame.fillFrame(E::SEND_MODE_1, E::ACK_REQUESTED, E::ADR_ABSOLUTE, E::PRIORITY_1,
+                    fromModule ? E::TXRX_MODULE : E::TXRX_PC, fromModule ? E::TXRX_PC : E::TXRX_MODULE,
+                    fromModule ? 0x5D000021 : 0, fromModule ? 0 : 0x5D000021, E::HDR_Command(command), data);
+    const QByteArray item = frame.getFrame(E::FORMAT_STX_HEX_ETX);
+    const QByteArray content = logOne(12, item);
+    QCOMPARE(content.contains(secret.toHex().toUpper()), !masked);
+    QCOMPARE(content.size(), item.size());
+    const MyFrameDec written(content, E::FORMAT_STX_HEX_ETX);
+    QVERIFY(written.isValid());
+    QCOMPARE(written.getConstData().left(2), data.left(2));
+    QCOMPARE(written.getConstData(),
+             masked ? data.left(2) + QByteArray(data.size() - 2, MyFrameLog::MaskByte) : data);
 }
 
 void TstMyFrameLog::sizeCap_data()

@@ -519,14 +519,20 @@ void TstMyXseluCommissioning::decodeHardware_data()
     QTest::addColumn<quint32>("serial");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
     QTest::newRow("24 bytes: no collision, supported")
-        << -1 << -1 << quint32(0x00C0FFEE) << int(MyDaliSlaveData::ModeNew) << QStringLiteral("LED #0x00C0FFEE (DT6)");
+        << -1 << -1 << quint32(0x00C0FFEE) << int(MyDaliSlaveData::ModeNew) << QStringLiteral("LED #0x00C0FFEE (DT6)")
+        << 6;
     QTest::newRow("serial 0 name") << 0 << 1 << quint32(0) << int(MyDaliSlaveData::ModeNew)
-                                   << QStringLiteral("LED (DT6)");
+                                   << QStringLiteral("LED (DT6)") << 6;
     QTest::newRow("collision") << 1 << 1 << quint32(0xABCDEF01) << int(MyDaliSlaveData::ModeCollision)
-                               << QStringLiteral("LED #0xABCDEF01 (DT6)");
+                               << QStringLiteral("LED #0xABCDEF01 (DT6)") << 6;
     QTest::newRow("unsupported") << 0 << 0 << quint32(1) << int(MyDaliSlaveData::ModeUnsupported)
-                                 << QStringLiteral("LED #0x00000001 (DT6)");
+                                 << QStringLiteral("LED #0x00000001 (DT6)") << 6;
+    // The program knows DT0 to DT8: a slave of another type is never added.
+    QTest::newRow("device type 9: not handled") << -1 << -1 << quint32(0x00C0FFEE)
+                                                << int(MyDaliSlaveData::ModeUnsupported)
+                                                << QStringLiteral("DALI #0x00C0FFEE (DT9)") << 9;
 }
 
 void TstMyXseluCommissioning::decodeHardware()
@@ -536,8 +542,10 @@ void TstMyXseluCommissioning::decodeHardware()
     QFETCH(quint32, serial);
     QFETCH(int, mode);
     QFETCH(QString, name);
+    QFETCH(int, type);
     makeCommissioning();
     DaliHwCommissioning hw;
+    hw.type = quint8(type);
     hw.shortAddress = 17;
     hw.ean = 0xFEDCBA987654ull; // every one of the 48 bits counts
     hw.serial = serial;
@@ -559,7 +567,7 @@ void TstMyXseluCommissioning::decodeHardware()
     expected.setDaliSubVersion(1);
     expected.setDaliAddress(17);
     expected.setPhysicalMin(60);
-    expected.setDaliType(MyZvEnum::DaliType(6));
+    expected.setDaliType(MyZvEnum::DaliType(type));
     expected.setMaxValue(240);
     expected.setMinValue(50);
     expected.setSysFailure(200);

@@ -15,6 +15,13 @@ namespace {
 
 constexpr quint8 ScannerMasterType = 93; // XUPOK02
 
+// Every line the program logs while a scanner test runs.
+QStringList scannerLogLines;
+void scannerLogHandler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    scannerLogLines << message;
+}
+
 QSharedPointer<MyDoorBirdItem> scannerStation(const QString& mac)
 {
     QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
@@ -57,12 +64,14 @@ private slots:
     void wrongPasswordEndsTheLoginWithAnError_data();
     void wrongPasswordEndsTheLoginWithAnError();
     void replyOfAnotherModuleTypeLetsTheTimerRunOut();
+    void replyOfAnotherModuleOfTheSameTypeIsIgnored();
     void unansweredButtonSearchEndsWithTheTaskManagersText();
     void unknownDeviceTypeStopsTheReadKeepingEarlierEntries();
 
 private:
     // Replies to the module's COASKDATA (type, sub) with a frame of command and data.
-    void answer(quint8 sub, quint8 command, const QByteArray& data);
+    // sender: the absolute address the reply comes from, the module's when 0.
+    void answer(quint8 sub, quint8 command, const QByteArray& data, quint32 sender = 0);
 
     std::unique_ptr<TestTreatComPcRig> m_rig;
     QBaseModule* m_module = nullptr;
@@ -84,13 +93,13 @@ void TestMyDoorstationScanner::cleanup()
                                         MyDoorstationScanner::DefaultLongTimeoutMs);
 }
 
-void TestMyDoorstationScanner::answer(quint8 sub, quint8 command, const QByteArray& data)
+void TestMyDoorstationScanner::answer(quint8 sub, quint8 command, const QByteArray& data, quint32 sender)
 {
     FakeMasterFrame request;
     request.addressFormat = 0x18;
     request.txType = quint8(m_rig->manager->getPcComType());
     request.rxType = 3;
-    request.rxAddr = m_module->getAbsoluteAdr();
+    request.rxAddr = sender != 0 ? sender : m_module->getAbsoluteAdr();
     QByteArray prefix;
     prefix.append(char(ScannerMasterType)).append(char(sub));
     m_rig->master->setScriptFor(MyFrameDecEnum::COASKDATA, prefix,
@@ -167,9 +176,24 @@ void TestMyDoorstationScanner::loginsCarryTheRecordsAndEndOnTheInformation()
                 order << "info";
                 info = items;
             });
+    scannerLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(scannerLogHandler);
     scanner.cb_myDoorStationScanForm_pbSendLogins({first, second});
-    QVERIFY(waitForTreatComPc([&order] { return order.size() == 3; }, 3000));
+    const bool ended = waitForTreatComPc([&order] { return order.size() == 3; }, 3000);
+    qInstallMessageHandler(previous);
+    QVERIFY(ended);
     QCOMPARE(order, QStringList({"start", "end", "info"}));
+    // Neither the login sent nor the information received reaches the program log.
+    const QString logged = scannerLogLines.join(QLatin1Char('\n'));
+    for (const QByteArray& secret : {QByteArray("Secret-1"), QByteArray("ghjk0001")}) {
+        QVERIFY2(!logged.contains(QString::fromLatin1(secret)), qPrintable(logged));
+        QVERIFY(!logged.contains(QString::fromLatin1(secret.toHex()), Qt::CaseInsensitive));
+        // As the records stream it: UTF-16, big-endian.
+        QByteArray utf16;
+        for (const char c : secret)
+            utf16.append('\0').append(c);
+        QVERIFY(!logged.contains(QString::fromLatin1(utf16.toHex()), Qt::CaseInsensitive));
+    }
     QCOMPARE(info.size(), 1);
     QCOMPARE(*info.first(), static_cast<const MyDoorStationItem&>(*second));
 
@@ -226,6 +250,27 @@ void TestMyDoorstationScanner::replyOfAnotherModuleTypeLetsTheTimerRunOut()
     QVERIFY(waitForTreatComPc([&timedOut] { return timedOut.count() == 1; }, 3000));
     QCOMPARE(ended.count(), 0);
     QCOMPARE(scanner.currentTask(), MyDoorstationScanner::TaskEnded);
+}
+
+// A second network master of the same type answering with a list is not the
+// scanned one: its stations are not taken and the scan times out.
+void TestMyDoorstationScanner::replyOfAnotherModuleOfTheSameTypeIsIgnored()
+{
+    QVERIFY(m_rig->open());
+    QBaseModule* other = m_rig->project->CreateModuleItem(QBaseModuleDefs::XUPOK02, 0x22, QVersionNumber(1));
+    QVERIFY(other);
+    QVERIFY(other->getAbsoluteAdr() != m_module->getAbsoluteAdr());
+    answer(12, MyFrameDecEnum::CODATA, scannerReply(13, {scannerStation(QStringLiteral("1CCAE3700001"))}),
+           other->getAbsoluteAdr());
+    MyDoorstationScanner scanner(nullptr, *m_rig->manager, *m_module);
+    QSignalSpy ended(&scanner, &MyDoorstationScanner::scanDoorStationEnded);
+    QSignalSpy found(&scanner, &MyDoorstationScanner::doorStationFound);
+    QSignalSpy timedOut(&scanner, &MyDoorstationScanner::timeout);
+    QTest::ignoreMessage(QtWarningMsg, "Time out during task 1");
+    scanner.cb_myDoorStationScanForm_startDoorStationScan();
+    QVERIFY(waitForTreatComPc([&timedOut] { return timedOut.count() == 1; }, 3000));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(found.count(), 0);
 }
 
 void TestMyDoorstationScanner::unansweredButtonSearchEndsWithTheTaskManagersText()

@@ -1,3 +1,4 @@
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/images/obxdbkeys.h"
@@ -49,6 +50,8 @@ private slots:
     void duplicateFilesAreACountDifference();
     void otherAnswerChangesNothing();
     void storedNamesStayInTheFolder();
+    void replacedFilesGoToABackupFolder();
+    void jpegWrittenBackAsStoredAndAgreesNextTime();
     void waitsOnItsThreadForTheAnswer();
 
 private:
@@ -170,6 +173,53 @@ void TstUserImagesSynchronizer::storedNamesStayInTheFolder()
     task.updateLocalFiles();
     QVERIFY(!QFile::exists(QIniSettings::getUserImagesPath() + "../escape.png"));
     QCOMPARE(syncFolderNames(), QStringList());
+}
+
+// "Update local files" moves what it replaces into a backup folder inside the
+// user images folder; nothing of the folder's own pictures is lost.
+void TstUserImagesSynchronizer::replacedFilesGoToABackupFolder()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30), Qt::UTC));
+    enter(userImage("a.png", Qt::red));
+    const QString changed = userImage("b.png", Qt::yellow);
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray yellow = file.readAll();
+    file.close();
+    UserImagesSynchronizer task(QStringLiteral("sync"), 100);
+    QCOMPARE(syncRun(task, UserImagesSynchronizer::UpdateLocalFiles).size(), 1);
+    const QString backup = QIniSettings::getUserImagesPath() + "Backup/20260504-102030/";
+    QCOMPARE(UserImagesSynchronizer::backupFolder(), backup);
+    QCOMPARE(QDir(backup).entryList(QDir::Files, QDir::Name), (QStringList{"a.png", "b.png"}));
+    QFile kept(backup + "b.png");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), yellow);
+    QCOMPARE(syncFolderNames(), QStringList{"a.png"});
+    MyDateTime::clearFixed();
+}
+
+// A JPEG is written back with the stored bytes, not encoded once more, and the
+// next start finds both sides equal.
+void TstUserImagesSynchronizer::jpegWrittenBackAsStoredAndAgreesNextTime()
+{
+    QImage photo(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            photo.setPixelColor(x, y, QColor(x * 6, y * 8, 120));
+    const QString path = QIniSettings::getUserImagesPath() + "photo.jpg";
+    QVERIFY(photo.save(path, "JPG"));
+    const quint32 key = enter(path);
+    // A clean import agrees at once.
+    UserImagesSynchronizer task(QStringLiteral("sync"), 100);
+    QCOMPARE(syncRun(task, 0), QStringList());
+    QVERIFY(QFile::remove(path));
+    task.updateLocalFiles();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(),
+             ImagesDbFixture::scalar(QString("SELECT imageBinary FROM images WHERE pk_imageId = %1").arg(key))
+                 .toByteArray());
+    QCOMPARE(syncRun(task, 0), QStringList());
 }
 
 void TstUserImagesSynchronizer::waitsOnItsThreadForTheAnswer()

@@ -33,6 +33,8 @@ private slots:
     void writerSharesPictures();
     void screensaverPicture();
     void missingOutputRecord();
+    void pictureNameNotKeptIsReported_data();
+    void pictureNameNotKeptIsReported();
     void convertPaths_data();
     void convertPaths();
     void rebuildChain_data();
@@ -454,6 +456,41 @@ void TestLcdPictureRecords::missingOutputRecord()
     QVERIFY(writer.createPictureAndPictureList(lcdTestCodec()));
     QCOMPARE(lcdTestPictureTable(tables), QStringList({"a.png"}));
     QCOMPARE(lcdTestFirstPictList(tables, lcdTestOutput(module, 2)), quint16(0));
+}
+
+void TestLcdPictureRecords::pictureNameNotKeptIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("fits") << "bell.png" << false;
+    QTest::newRow("longer than the field") << QString(70, QLatin1Char('n')) + ".png" << true;
+    QTest::newRow("outside the code page") << QStringLiteral("\u65e5\u672c.png") << true;
+}
+
+// A user image whose name the picture table cannot hold goes into the save
+// report, which the user sees, not only into the log.
+void TestLcdPictureRecords::pictureNameNotKeptIsReported()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, reported);
+    MyObxManager project;
+    MyBaseVokenModule* module = addLcdTestModule(project, 38, 0x61);
+    module->setModuleName(QStringLiteral("Hall"));
+    lcdTestOutput(module, 0)->addPictureData(lcdTestPicture(name));
+    MyObxFileWriter writer(project);
+    qZV2_TableManager& tables = writer.getTables();
+    tables.createBlankItem(MyObxFileTables56::TablePictList);
+    tables.createBlankItem(MyObxFileTables56::TablePictures);
+    addLcdTestParamRecords(tables, module);
+    QVERIFY(writer.createPictureAndPictureList(lcdTestCodec()));
+    const QList<myObxConversionInfo::ErrorItem> report = writer.getSaveReport().getErrors();
+    QCOMPARE(report.size(), reported ? 1 : 0);
+    if (reported) {
+        QCOMPARE(report.first().level, myObxConversionInfo::LevelWarning);
+        QVERIFY(report.first().description.startsWith(
+            QStringLiteral("The picture name \"%1\" of %2 does not fit the project file").arg(
+                name, module->getModuleNameWithAdr(false, false))));
+    }
 }
 
 void TestLcdPictureRecords::convertPaths_data()

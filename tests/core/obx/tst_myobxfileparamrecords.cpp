@@ -44,6 +44,7 @@ private slots:
     void writtenRecords();
     void readRecords_data();
     void readRecords();
+    void daliTypeSurvivesWriteAndRead();
     void tableKindNamesItsRecord_data();
     void tableKindNamesItsRecord();
     void inlineModuleBytes();
@@ -266,8 +267,8 @@ void TestMyObxFileParamRecords::readRecords_data()
                                     << "255 40 255 1";
     QTest::newRow("DALI 200/250/10") << "dali" << QByteArray("01020000" "0000" "00" "0a" "000000000000" "fa" "c8")
                                      << noWarning << "0 250 250 250";
-    QTest::newRow("DALI type 9") << "dali" << QByteArray("01020000" "09" "0000" "0a" "000000000000" "05" "c8")
-                                 << noWarning << "0 5 200 10";
+    QTest::newRow("DALI type 9 kept as stored")
+        << "dali" << QByteArray("01020000" "09" "0000" "0a" "000000000000" "05" "c8") << noWarning << "9 5 200 10";
     QTest::newRow("single shutter 1210") << "nepobt" << QByteArray("01040000" "0f000000" "04ba" "0014") << noWarning
                                          << "60 1";
     QTest::newRow("pulse type 9") << "pulse" << QByteArray("01000000" "09" "03") << "Error : bad pulse type in parameter"
@@ -281,6 +282,23 @@ void TestMyObxFileParamRecords::readRecords_data()
                                       << "161";
     QTest::newRow("serial mode 5, parity 9") << "serial" << QByteArray("01020000" "05" "80250000" "08" "09" "01")
                                              << "Unknown parity (9). Forced to 0" << "1 0 9600";
+}
+
+// The writer stores the device type's byte and the reader gives it back, so a
+// slave of a type the program has no name for is still recognised afterwards.
+void TestMyObxFileParamRecords::daliTypeSurvivesWriteAndRead()
+{
+    MyParamDaliSlave written;
+    written.setDaliType(MyZvEnum::DaliType(9));
+    written.setMaxValue(200);
+    SParamDaliIOV2 record {};
+    QVERIFY(Filler::fillTable(record, written));
+    QCOMPARE(int(record.daliType), 9);
+    MyParamDaliSlave read;
+    QVERIFY(Filler::fillObject(read, record));
+    QCOMPARE(int(read.getDaliType()), 9);
+    QCOMPARE(int(read.getMaxValue()), 200);
+    QVERIFY(read.compareReadOnlyParams(written));
 }
 
 void TestMyObxFileParamRecords::readRecords()

@@ -11,6 +11,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QSignalSpy>
+#include <QFile>
+#include <QFontInfo>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +63,7 @@ private slots:
     void tooLargeImagesAreDropped();
     void fontSizes_data();
     void fontSizes();
+    void tileNameInRobotoFitsBesideThePicture();
     void newTileDrawsDefaultImageAndName();
     void longTextIsCutButKept();
     void clockIgnoresTileAlignment();
@@ -313,6 +316,26 @@ void TstXvokenGrid::newTileDrawsDefaultImageAndName()
     tile->setDisplayName(false);
     m_grid->draw();
     QCOMPARE(textsXvokenGridTest(m_grid->scene()).size(), 3);
+}
+
+// The face the program ships draws a module output's usual name whole, inside
+// the tile and below its picture.
+void TstXvokenGrid::tileNameInRobotoFitsBesideThePicture()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/Fonts/Roboto-Regular.ttf")));
+    QVERIFY(QFile::exists(QStringLiteral(":/Fonts/Roboto-Medium.ttf")));
+    m_images->addVokenDefaults();
+    XvokenTile* tile = m_grid->getTiles().at(1);
+    tile->setText(QStringLiteral("Output XVOKEN01 1"));
+    m_grid->draw();
+    QGraphicsTextItem* name = textsXvokenGridTest(m_grid->scene()).at(1);
+    QCOMPARE(QFontInfo(name->font()).family(), QStringLiteral("Roboto"));
+    QCOMPARE(name->toPlainText(), QStringLiteral("Output XVOKEN01 1"));
+    const QRectF box = name->mapRectToScene(name->boundingRect());
+    QVERIFY(box.left() >= 161);
+    QVERIFY(box.right() <= 161 + 158);
+    // The picture is centred: 40 pixels high around the tile's middle.
+    QVERIFY(box.top() >= 1 + 59 + 20);
 }
 
 void TstXvokenGrid::longTextIsCutButKept()
