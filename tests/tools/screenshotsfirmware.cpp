@@ -125,8 +125,8 @@ QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
 
 namespace BusScanShots {
 
-constexpr quint32 ShotNewAdr = 0x13000055;
-constexpr quint32 ShotLoaderAdr = 0x2B000044;
+constexpr quint32 ShotNewAdr = 0x17000055;
+constexpr quint32 ShotLoaderAdr = 0x0A000044;
 
 QWidget* busScan(MainWindow& window, bool done)
 {

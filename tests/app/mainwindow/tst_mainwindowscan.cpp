@@ -8,6 +8,7 @@
 #include "core/com/myzvcomdevice.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
@@ -34,8 +35,8 @@ constexpr quint32 ScanMasterAddress = 0x54000123; // an XJERV04
 constexpr quint32 ScanTwiceAddress = 0x0F000011;   // XQUMA04, answers twice
 constexpr quint32 ScanPresentAddress = 0x03000022; // XKEP02
 constexpr quint32 ScanAwayAddress = 0x0F000033;    // not on the bus
-constexpr quint32 ScanLoaderAddress = 0x2B000044;  // XAKU02, new, in its loader
-constexpr quint32 ScanNewAddress = 0x13000055;     // XPELAT01, new
+constexpr quint32 ScanLoaderAddress = 0x0A000044;  // XRULA01, new, in its loader
+constexpr quint32 ScanNewAddress = 0x17000055;     // XKOLA01, new
 
 long long scanIdOf(const void* object)
 {
@@ -161,10 +162,13 @@ QByteArray TstMainWindowScan::projectBytes()
 
 bool TstMainWindowScan::inTrees(const QBaseModule* module) const
 {
+    // A module shows through its inputs and outputs.
     for (const char* name : {"inputTree", "outputTree"}) {
         auto* tree = m_window->findChild<MyTreeWidget*>(QLatin1String(name));
-        if (tree && tree->findTreewidgetItem(QNodeData::NodeModule, scanIdOf(module)))
-            return true;
+        for (int i = 0; tree && i < module->getNumberOfIo(); ++i) {
+            if (module->getIo(i) && !tree->findTreewidgetItemToUpdate(scanIdOf(module->getIo(i))).isEmpty())
+                return true;
+        }
     }
     return false;
 }
@@ -218,7 +222,7 @@ void TstMainWindowScan::acceptedScanAddsTheNewModules()
     QCOMPARE(m_answers->dialogsRun, QStringList({"MyScanForm", "MyModuleListForm"}));
     QVERIFY(!pcActiveWhileScanning);
     QVERIFY(!m_window->isPcActive());
-    QCOMPARE(listedNew, QList<quint32>({ScanNewAddress, ScanLoaderAddress}));
+    QCOMPARE(listedNew, QList<quint32>({ScanLoaderAddress, ScanNewAddress}));
     QCOMPARE(listedPresent, QList<quint32>({ScanPresentAddress, ScanTwiceAddress}));
     QCOMPARE(listedAway, QList<quint32>({ScanAwayAddress}));
 

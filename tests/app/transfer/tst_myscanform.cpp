@@ -29,8 +29,8 @@ constexpr quint32 SfPresentAddress = 0x03000022; // XKEP02
 // In the project, not on the bus.
 constexpr quint32 SfAwayAddress = 0x0F000033;
 // On the bus only: they speak up while the scan runs; the first from its loader.
-constexpr quint32 SfLoaderAddress = 0x2B000044; // XAKU02
-constexpr quint32 SfNewAddress = 0x13000055;    // XPELAT01
+constexpr quint32 SfLoaderAddress = 0x0A000044; // XRULA01
+constexpr quint32 SfNewAddress = 0x17000055;    // XKOLA01
 constexpr quint8 SfReadAbsoluteAddress = 54;
 constexpr quint8 SfAskVersion = 34;
 constexpr quint8 SfHello = 50;
@@ -166,25 +166,25 @@ void TstMyScanForm::scanListsEachModuleOnceInCategoryOrder()
     const QList<MyScannedCardInfo> found = form->getScannedModuleList();
     // The fake master answers the silent module's question with its own
     // hello: the master is not listed among its bus's modules.
-    QCOMPARE(addressesOf(found), QList<quint32>({SfNewAddress, SfLoaderAddress, SfTwiceAddress, SfPresentAddress}));
-    QCOMPARE(found.at(1).getLoaderMode(), true);
+    QCOMPARE(addressesOf(found), QList<quint32>({SfLoaderAddress, SfTwiceAddress, SfPresentAddress, SfNewAddress}));
+    QCOMPARE(found.at(0).getLoaderMode(), true);
     // A module in its loader runs no firmware version.
-    QCOMPARE(found.at(1).getVersion(), QVersionNumber(0));
-    QCOMPARE(found.at(1).getLocAddr(), quint16(0x44));
-    QCOMPARE(found.at(2).getVersion(), QVersionNumber(7));
-    QCOMPARE(found.at(2).getLoaderMode(), false);
+    QCOMPARE(found.at(0).getVersion(), QVersionNumber(0));
+    QCOMPARE(found.at(0).getLocAddr(), quint16(0x44));
+    QCOMPARE(found.at(1).getVersion(), QVersionNumber(7));
+    QCOMPARE(found.at(1).getLoaderMode(), false);
 
     auto* tree = form->findChild<QTreeWidget*>("treeModules");
     QVERIFY(tree->isVisible());
     QCOMPARE(tree->topLevelItemCount(), 4);
-    const QTreeWidgetItem* loader = tree->topLevelItem(1);
+    const QTreeWidgetItem* loader = tree->topLevelItem(0);
     QCOMPARE(loader->text(0), QBaseModuleDefs::getRefName(SfLoaderAddress, QVersionNumber(0)));
-    QCOMPARE(loader->text(1), QStringLiteral("2B000044"));
+    QCOMPARE(loader->text(1), QStringLiteral("0A000044"));
     QCOMPARE(loader->text(2), QStringLiteral("0044"));
     QCOMPARE(loader->text(3), QStringLiteral("0"));
     QCOMPARE(loader->text(4), QStringLiteral("Yes"));
-    QCOMPARE(tree->topLevelItem(2)->text(3), QStringLiteral("7"));
-    QCOMPARE(tree->topLevelItem(2)->text(4), QStringLiteral("No"));
+    QCOMPARE(tree->topLevelItem(1)->text(3), QStringLiteral("7"));
+    QCOMPARE(tree->topLevelItem(1)->text(4), QStringLiteral("No"));
     QCOMPARE(text(*form, "labelCount"), QStringLiteral("Modules found: 4"));
     QCOMPARE(text(*form, "labelStatus"), QStringLiteral("Scan done."));
     auto* progress = form->findChild<QProgressBar*>("progressBar");
