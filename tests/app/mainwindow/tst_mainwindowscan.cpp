@@ -6,6 +6,7 @@
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/io/qbaseio.h"
@@ -107,6 +108,7 @@ void TstMainWindowScan::init()
 
 void TstMainWindowScan::cleanup()
 {
+    MyDateTime::clearFixed();
     m_window.reset();
     m_fake.reset();
     m_answers.reset();
@@ -253,6 +255,8 @@ void TstMainWindowScan::cancelledScanChangesNothing()
 {
     build();
     QVERIFY(connectAndPcActive());
+    // The file carries the time it is written at.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30)));
     const QByteArray before = projectBytes();
     // The modules' answers are still on their way when Cancel is pressed.
     m_fake->setCommandFault(54, FakeMaster::delay(150));
