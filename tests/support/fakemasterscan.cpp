@@ -65,17 +65,10 @@ bool FakeMaster::scanAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>&
             return false;
         reply(ScanCoVersion, m_versionText);
         for (const auto& busHello : m_busHellos) {
-            FakeMasterFrame hello;
-            hello.sendMode = 1;
-            hello.priority = 0x40;
-            hello.addressFormat = 0x18;
-            hello.txType = 3;
-            hello.txAddr = busHello.first;
-            hello.rxType = frame.txType;
-            hello.rxAddr = frame.txAddr;
-            hello.command = ScanCoHello;
-            hello.data = busHello.second;
-            out.append(hello.toWire());
+            // As if the module itself had been asked.
+            FakeMasterFrame asked = frame;
+            asked.rxAddr = busHello.first;
+            out.append(moduleReplyTo(asked, ScanCoHello, busHello.second).toWire());
         }
         return true;
     default:

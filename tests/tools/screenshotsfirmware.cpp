@@ -34,6 +34,27 @@ constexpr quint32 ShotBusAdr = 0x29000011;
 constexpr quint32 ShotScreenAdr = 0x32000020;
 constexpr quint32 ShotUpokAdr = 0x5D000050;
 
+// A task manager, child of host, with the fake master's session open; null
+// when it does not open.
+MyTreatComPc* joinShotMaster(QWidget* host, MainWindow& window, FakeMaster* fake, MyObxManager* project,
+                             bool shortTicks)
+{
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    manager->setParent(host);
+    if (shortTicks) {
+        manager->setRetryTickMs(2);
+        manager->setRetryFloorMs(10);
+    }
+    MyZvComDevice device;
+    device.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+    device.setModType(MyZvComDevice::MODXJERV02);
+    device.setSerial(ShotMasterAdr);
+    if (!manager->joinUrl(device)
+        || !waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return nullptr;
+    return manager;
+}
+
 QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
 {
     // Everything the tool runs on lives in a hidden host that goes after the
@@ -87,20 +108,12 @@ QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
     }
     image.close();
 
-    auto* manager = new MyTreatComPc(window.getSettings(), project);
-    manager->setParent(host);
     const auto failed = [host]() -> QWidget* {
         delete host;
         return nullptr;
     };
-    manager->setRetryTickMs(2);
-    manager->setRetryFloorMs(10);
-    MyZvComDevice device;
-    device.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
-    device.setModType(MyZvComDevice::MODXJERV02);
-    device.setSerial(ShotMasterAdr);
-    if (!manager->joinUrl(device)
-        || !waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+    MyTreatComPc* manager = joinShotMaster(host, window, fake, project, true);
+    if (!manager)
         return failed();
 
     new MyFlasherDialog(host, manager);
@@ -162,18 +175,8 @@ QWidget* busScan(MainWindow& window, bool done)
     };
     if (!fake->listen())
         return failed();
-    auto* manager = new MyTreatComPc(window.getSettings(), project);
-    manager->setParent(host);
-    if (done) {
-        manager->setRetryTickMs(2);
-        manager->setRetryFloorMs(10);
-    }
-    MyZvComDevice device;
-    device.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
-    device.setModType(MyZvComDevice::MODXJERV02);
-    device.setSerial(ShotMasterAdr);
-    if (!manager->joinUrl(device)
-        || !waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+    MyTreatComPc* manager = joinShotMaster(host, window, fake, project, done);
+    if (!manager)
         return failed();
     for (QObject* last : std::initializer_list<QObject*>{manager, fake, project}) {
         last->setParent(nullptr);
