@@ -106,7 +106,9 @@ void MyScanForm::startScan()
     connect(m_processor, &MyFlasherFrameProcessor::helloNotDecoded, this, &MyScanForm::cb_helloNotDecoded);
     connect(m_scan, &MyFlasherScanTaskManager::taskStatus, this, &MyScanForm::cb_taskStatus);
     connect(m_scan, &MyFlasherScanTaskManager::formEndOfTask, this, &MyScanForm::cb_endOfTask);
-    connect(m_scan, &MyFlasherScanTaskManager::masterDisconnected, this, &MyScanForm::cb_masterDisconnected);
+    // Queued: the scan logs the step it lost the master at after telling.
+    connect(m_scan, &MyFlasherScanTaskManager::masterDisconnected, this, &MyScanForm::cb_masterDisconnected,
+            Qt::QueuedConnection);
     connect(m_scan, &MyFlasherScanTaskManager::displayWarning, this, &MyScanForm::cb_displayWarning);
 
     // The master's step, then one per module asked.
@@ -218,6 +220,9 @@ void MyScanForm::cb_endOfTask(MyTreatComPc::returnOfTaskStatus status)
 
 void MyScanForm::cb_masterDisconnected()
 {
+    // Told after a Cancel that stopped the scan already.
+    if (!m_scan)
+        return;
     showFailure(tr("Master disconnected at the step \"%1\"").arg(m_step));
 }
 

@@ -58,6 +58,7 @@ private slots:
     void undecodedHelloIsCountedAndSkipped();
     void cancelDuringScanStopsIt();
     void silentMasterNamesTheFailedStep();
+    void lostMasterNamesTheFailedStep();
     void refusesWithoutConnectedMaster_data();
     void refusesWithoutConnectedMaster();
 
@@ -262,6 +263,20 @@ void TstMyScanForm::silentMasterNamesTheFailedStep()
     QTest::mouseClick(buttons(*form)->button(QDialogButtonBox::Close), Qt::LeftButton);
     QCOMPARE(form->result(), int(QDialog::Rejected));
     QVERIFY(form->getScannedModuleList().isEmpty());
+    QVERIFY(!m_rig->project->isModified());
+}
+
+void TstMyScanForm::lostMasterNamesTheFailedStep()
+{
+    QVERIFY(openRig());
+    // The link goes when the first module is asked.
+    m_rig->master->setCommandFault(SfReadAbsoluteAddress, FakeMaster::close());
+    auto form = showForm();
+    QVERIFY(waitForEnd(*form));
+    QCOMPARE(text(*form, "labelStatus"),
+             QStringLiteral("Master disconnected at the step \"Requesting module diagnostic info (1/3)...\""));
+    QCOMPARE(buttons(*form)->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+    QVERIFY(!form->isScanning());
     QVERIFY(!m_rig->project->isModified());
 }
 
