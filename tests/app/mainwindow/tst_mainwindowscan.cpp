@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -239,6 +240,8 @@ void TstMainWindowScan::acceptedScanAddsTheNewModules()
     }
     QCOMPARE(project.getModuleFromAddress(ScanTwiceAddress)->getVersion(), QVersionNumber(7));
     QVERIFY(project.getModuleFromAddress(ScanAwayAddress)->isAway());
+    // Unlike module handling, a scan writes no module report.
+    QVERIFY(QDir(QIniSettings::getTmpPath()).entryList({QStringLiteral("module_report*")}, QDir::Files).isEmpty());
 
     // Saved and opened again, the new modules are still there.
     const QString path = m_root->filePath(QStringLiteral("scanned.obx"));
