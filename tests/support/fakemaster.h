@@ -130,6 +130,14 @@ public:
     void setEthAddressAnswer(const QByteArray& answer) { m_ethAddressAnswer = answer; }
     // COASKDATA of that kind (its second byte) gets neither acknowledge nor answer.
     void setSilentDataKind(quint8 kind) { m_silentDataKinds.insert(kind); }
+    // ---- The modules a bus scan finds (fakemasterscan.cpp) ----
+    // After each answer to a COASKVERSION addressed to it, the master passes
+    // on these hellos as from modules of its bus (TX type 3, format 24, from
+    // their absolute address to the asker), each repeats times: the modules
+    // a scan hears without asking them. helloData is a well-formed hello's data.
+    void addBusHello(quint32 absoluteAddress, const QByteArray& data, int repeats = 1);
+    void clearBusHellos() { m_busHellos.clear(); }
+    static QByteArray helloData(quint16 localAddress, quint8 version, bool loader = false);
     // ---- The master's clock settings (fakemasterclock.cpp) ----
     // COSETDATA (type, 5, the guard word, an NTP record) is acknowledged and
     // its record (the bytes after the guard word) kept; without the guard
@@ -291,6 +299,8 @@ public:
         // does, COASKVERSION the version text, COASKDATA (type, 19) and
         // (85, 1) the cloud record after those two bytes (21 for 19).
         QByteArray versionText = "PROG C 1.0";
+        // How many hellos answer one COREADABSOLADR or COREADLOCALADR.
+        int helloRepeats = 1;
         QByteArray cloudRecord;
         // Faults of this module alone: silent answers nothing, not even an
         // acknowledge; nackCommand (when not 0) gets a CONACK with nackCode;
@@ -463,6 +473,7 @@ private:
     QByteArray m_timeText;
     QByteArray m_ethAddressAnswer;
     QSet<quint8> m_silentDataKinds;
+    QList<QPair<quint32, QByteArray>> m_busHellos;
     // ---- The master's clock settings (fakemasterclock.cpp) ----
     // True when the frame is a clock-settings write, with the items to write back.
     bool clockWriteAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>& out);

@@ -317,7 +317,10 @@ QList<QByteArray> FakeMaster::moduleAnswersFor(const FakeMasterFrame& frame)
         hello.append(char(module.helloVersion));
         if (module.loaderMode)
             hello.append("LDR");
-        return acked({moduleReplyTo(frame, EmuCoHello, hello).toWire()});
+        QList<QByteArray> hellos;
+        for (int i = 0; i < qMax(1, module.helloRepeats); ++i)
+            hellos.append(moduleReplyTo(frame, EmuCoHello, hello).toWire());
+        return acked(hellos);
     }
     case EmuCoWriteMem:
     case EmuCoWriteMemExt: {

@@ -13,6 +13,7 @@ enum FakeScanCommand : quint8 {
     ScanCoAskTime = 33,
     ScanCoAskVersion = 34,
     ScanCoVersion = 35,
+    ScanCoHello = 50,
     ScanCoEth = 151,
 };
 
@@ -58,8 +59,35 @@ bool FakeMaster::scanAnswersFor(const FakeMasterFrame& frame, QList<QByteArray>&
         return data == QByteArray(1, char(ScanEthAskAddress)) && !m_ethAddressAnswer.isEmpty()
             && reply(ScanCoEth, m_ethAddressAnswer);
     case ScanCoAskVersion:
-        return asModule && reply(ScanCoVersion, m_versionText);
+        if (asModule)
+            return reply(ScanCoVersion, m_versionText);
+        if (m_busHellos.isEmpty())
+            return false;
+        reply(ScanCoVersion, m_versionText);
+        for (const auto& busHello : m_busHellos) {
+            // As if the module itself had been asked.
+            FakeMasterFrame asked = frame;
+            asked.rxAddr = busHello.first;
+            out.append(moduleReplyTo(asked, ScanCoHello, busHello.second).toWire());
+        }
+        return true;
     default:
         return false;
     }
+}
+
+void FakeMaster::addBusHello(quint32 absoluteAddress, const QByteArray& data, int repeats)
+{
+    for (int i = 0; i < qMax(1, repeats); ++i)
+        m_busHellos.append(qMakePair(absoluteAddress, data));
+}
+
+QByteArray FakeMaster::helloData(quint16 localAddress, quint8 version, bool loader)
+{
+    // Local address (big-endian), a byte nobody reads, the version; "LDR" from the loader.
+    QByteArray data;
+    data.append(char(localAddress >> 8)).append(char(localAddress)).append('\0').append(char(version));
+    if (loader)
+        data.append("LDR");
+    return data;
 }

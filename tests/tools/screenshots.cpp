@@ -1283,6 +1283,8 @@ const std::vector<Entry>& registry()
         {"restart-module", [](Context& c) { return MasterToolShots::restartModule(c.window); }},
         {"login-generator", [](Context&) { return MasterToolShots::loginGenerator(); }},
         {"firmware-tool-overview", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, false); }},
+        {"bus-scan-running", [](Context& c) { return BusScanShots::busScan(c.window, false); }},
+        {"bus-scan-done", [](Context& c) { return BusScanShots::busScan(c.window, true); }},
         {"firmware-tool-firmware", [](Context& c) { return FirmwareToolShots::firmwareTool(c.window, true); }},
         {"group-editor-dali", [](Context& c) { return groupEditor(c, QMemoObj::MemoDali); }},
         {"group-editor-mixed", [](Context& c) { return groupEditor(c, QMemoObj::MemoMixed); }},

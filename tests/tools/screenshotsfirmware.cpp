@@ -3,6 +3,7 @@
 #include "app/firmware/myflasherdialog.h"
 #include "app/firmware/myflasherfirmwarelist.h"
 #include "app/firmware/myflasherformview.h"
+#include "app/transfer/myscanform.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvcomdevice.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace FirmwareToolShots {
@@ -31,6 +33,27 @@ constexpr quint32 ShotMasterAdr = 0x52000100;
 constexpr quint32 ShotBusAdr = 0x29000011;
 constexpr quint32 ShotScreenAdr = 0x32000020;
 constexpr quint32 ShotUpokAdr = 0x5D000050;
+
+// A task manager, child of host, with the fake master's session open; null
+// when it does not open.
+MyTreatComPc* joinShotMaster(QWidget* host, MainWindow& window, FakeMaster* fake, MyObxManager* project,
+                             bool shortTicks)
+{
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    manager->setParent(host);
+    if (shortTicks) {
+        manager->setRetryTickMs(2);
+        manager->setRetryFloorMs(10);
+    }
+    MyZvComDevice device;
+    device.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
+    device.setModType(MyZvComDevice::MODXJERV02);
+    device.setSerial(ShotMasterAdr);
+    if (!manager->joinUrl(device)
+        || !waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+        return nullptr;
+    return manager;
+}
 
 QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
 {
@@ -85,20 +108,12 @@ QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
     }
     image.close();
 
-    auto* manager = new MyTreatComPc(window.getSettings(), project);
-    manager->setParent(host);
     const auto failed = [host]() -> QWidget* {
         delete host;
         return nullptr;
     };
-    manager->setRetryTickMs(2);
-    manager->setRetryFloorMs(10);
-    MyZvComDevice device;
-    device.setUrl(fake->tcpUrl(), MyZvComDevice::TargetLan, true);
-    device.setModType(MyZvComDevice::MODXJERV02);
-    device.setSerial(ShotMasterAdr);
-    if (!manager->joinUrl(device)
-        || !waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
+    MyTreatComPc* manager = joinShotMaster(host, window, fake, project, true);
+    if (!manager)
         return failed();
 
     new MyFlasherDialog(host, manager);
@@ -120,3 +135,63 @@ QWidget* firmwareTool(MainWindow& window, bool firmwareTab)
 }
 
 } // namespace FirmwareToolShots
+
+namespace BusScanShots {
+
+constexpr quint32 ShotNewAdr = 0x17000055;
+constexpr quint32 ShotLoaderAdr = 0x0A000044;
+
+QWidget* busScan(MainWindow& window, bool done)
+{
+    using namespace FirmwareToolShots;
+    // As the firmware tool's shot: the dialog goes first, then its host.
+    auto* host = new QWidget();
+    auto* fake = new FakeMaster(host);
+    auto* project = new MyObxManager(host);
+    fake->setAbsoluteAddress(ShotMasterAdr);
+    auto* master = new MyJerv02Module(ShotMasterAdr, QVersionNumber(2, 0));
+    project->addModule(master);
+    for (QBaseModule* child : std::initializer_list<QBaseModule*>{
+             new QJalen02Module(ShotBusAdr, QVersionNumber(1, 0)),
+             new QXolm02Module(QBaseModuleDefs::XOLM02, ShotScreenAdr, QVersionNumber(4), QVersionNumber(4))}) {
+        project->addModule(child);
+        child->assignNewParentModule(master);
+    }
+    project->setModified(false);
+    FakeMaster::EmulatedModule& bus = fake->addLightModule(ShotBusAdr);
+    bus.localAddress = 0x11;
+    bus.helloVersion = 1;
+    // Silent while the scan is shown at work: the scan waits on it.
+    bus.silent = !done;
+    FakeMaster::EmulatedModule& screen = fake->addLightModule(ShotScreenAdr);
+    screen.localAddress = 0x20;
+    screen.helloVersion = 4;
+    screen.helloRepeats = 2;
+    fake->addBusHello(ShotNewAdr, FakeMaster::helloData(0x55, 9));
+    fake->addBusHello(ShotLoaderAdr, FakeMaster::helloData(0x44, 5, true));
+    const auto failed = [host]() -> QWidget* {
+        delete host;
+        return nullptr;
+    };
+    if (!fake->listen())
+        return failed();
+    MyTreatComPc* manager = joinShotMaster(host, window, fake, project, done);
+    if (!manager)
+        return failed();
+    for (QObject* last : std::initializer_list<QObject*>{manager, fake, project}) {
+        last->setParent(nullptr);
+        last->setParent(host);
+    }
+    auto* form = new MyScanForm(nullptr, Qt::Dialog, manager);
+    QObject::connect(form, &QObject::destroyed, host, &QObject::deleteLater);
+    form->show();
+    auto* buttons = form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto* status = form->findChild<QLabel*>(QStringLiteral("labelStatus"));
+    if (done)
+        waitForTreatComPc([buttons] { return buttons->button(QDialogButtonBox::Ok) != nullptr; }, 10000);
+    else
+        waitForTreatComPc([status] { return status->text().contains(QStringLiteral("(1/")); }, 10000);
+    return form;
+}
+
+} // namespace BusScanShots

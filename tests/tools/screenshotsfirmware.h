@@ -10,3 +10,11 @@ namespace FirmwareToolShots {
 QWidget* firmwareTool(MainWindow& window, bool firmwareTab);
 
 } // namespace FirmwareToolShots
+
+// The bus scan of a master behind a fake master: while it waits on a module,
+// and once done with the modules it found, two of them new to the project.
+namespace BusScanShots {
+
+QWidget* busScan(MainWindow& window, bool done);
+
+} // namespace BusScanShots

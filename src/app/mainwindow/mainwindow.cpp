@@ -115,6 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
     setupReadConnections();
     setupToolsConnections();
     setupDiagnoConnections();
+    setupScanConnections();
     connect(ui->multimasterWidget, &MyMultiMasterWidget::requestWrite, this, &MainWindow::cb_multiMaster_requestWrite);
 
     qWarning().noquote() << "Build" << QSslSocket::sslLibraryBuildVersionString();

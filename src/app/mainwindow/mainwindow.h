@@ -323,6 +323,9 @@ public slots:
     // Runs the firmware tool of a master; a project the update altered is
     // saved (asked again until it is) and reopened.
     void showDiagnoDialog(MyTreatComPc* taskManager);
+    // Scans the master's bus, then compares the modules found with the
+    // project's in the module list (mainwindowscan.cpp).
+    void showScanDialog(MyTreatComPc* taskManager);
 
 public slots:
     void on_actionPC_Active_toggled(bool checked);
@@ -403,6 +406,8 @@ public slots:
     void cb_multiMaster_requestModuleHandler(unsigned int address);
     // Diagnosis of a master (mainwindowdiagno.cpp).
     void cb_multiMaster_requestDiagno(unsigned int address);
+    // Bus scan of a master (mainwindowscan.cpp).
+    void cb_multiMaster_requestScan(unsigned int address);
     void on_actionModules_management_triggered();
     void on_actionChangelog_triggered();
     void on_actionLOGINPSW_generator_triggered();
@@ -582,6 +587,8 @@ private:
     void setupToolsConnections();
     // The masters list's diagnosis request (mainwindowdiagno.cpp).
     void setupDiagnoConnections();
+    // The masters list's scan request (mainwindowscan.cpp).
+    void setupScanConnections();
     // Makes an empty project current after a read that left none.
     void newEmptyProjectAfterRead();
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);

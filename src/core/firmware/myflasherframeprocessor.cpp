@@ -110,8 +110,25 @@ void MyFlasherFrameProcessor::connectToTransfertFrame(bool on)
     m_listeningTransfert = on;
 }
 
+void MyFlasherFrameProcessor::setBusScanOnly(bool on)
+{
+    if (on == m_busScanOnly)
+        return;
+    m_busScanOnly = on;
+    // A bus scan hears every frame while it runs.
+    if (m_listeningProcess && m_listeningTransfert != on)
+        connectToTransfertFrame(on);
+}
+
 void MyFlasherFrameProcessor::enterScanMode()
 {
+    if (m_busScanOnly) {
+        if (!m_listeningTransfert)
+            connectToTransfertFrame(true);
+        if (!m_listeningProcess)
+            connectToProcessFrame(true);
+        return;
+    }
     connectToTransfertFrame(false);
     connectToProcessFrame(true);
 }
@@ -119,6 +136,14 @@ void MyFlasherFrameProcessor::enterScanMode()
 void MyFlasherFrameProcessor::enterIdleMode()
 {
     stopIpFollowUp();
+    if (m_busScanOnly) {
+        // The project is not the bus scan's to update: nothing is heard.
+        if (m_listeningProcess)
+            connectToProcessFrame(false);
+        if (m_listeningTransfert)
+            connectToTransfertFrame(false);
+        return;
+    }
     connectToProcessFrame(false);
     connectToTransfertFrame(true);
 }
@@ -213,6 +238,11 @@ void MyFlasherFrameProcessor::refused(const MyFrameDec& frame)
 void MyFlasherFrameProcessor::subTaskMasterVersion(const MyFrameDec& frame)
 {
     emit newStatus(tr("Processing Master version info..."));
+    if (m_busScanOnly) {
+        if (frame.getCommand() == MyFrameDecEnum::COVERSION)
+            finishStep(MyTreatComPc::TaskWip);
+        return;
+    }
     if (frame.getCommand() != MyFrameDecEnum::COVERSION || !m_project || !m_taskManager)
         return;
     MyBaseJervNgModule* master = m_project->getMasterModuleList().value(m_taskManager->getComDevice().getSerial());
@@ -282,6 +312,12 @@ void MyFlasherFrameProcessor::subTaskMasterNtp(const MyFrameDec& frame)
 void MyFlasherFrameProcessor::subTaskGetModOsVersion(const MyFrameDec& frame)
 {
     const QByteArray& data = frame.getConstData();
+    if (m_busScanOnly) {
+        // The hello itself came through every-frame listening.
+        if (frame.getCommand() == MyFrameDecEnum::COHELLO)
+            moduleDone(MyTreatComPc::TaskWip);
+        return;
+    }
     QBaseModule* module = currentModule();
     if (frame.getCommand() == MyFrameDecEnum::COVERSION) {
         if (module)
@@ -461,6 +497,10 @@ QBaseModule* MyFlasherFrameProcessor::getFrameSender(const MyFrameDec& frame)
 
 void MyFlasherFrameProcessor::cb_MyTreatComPc_transfertFrame(const MyFrameDec& myFrame)
 {
+    if (m_busScanOnly) {
+        busScanListenHelloFrames(myFrame);
+        return;
+    }
     idleTaskListenVersionFrames(myFrame);
     idleTaskListenTimeFrames(myFrame);
 }
@@ -496,6 +536,24 @@ void MyFlasherFrameProcessor::idleTaskListenVersionFrames(const MyFrameDec& fram
     if (info.getVersion() != module->getVersion())
         m_project->setModified(true);
     module->setVersion(info.getVersion());
+}
+
+void MyFlasherFrameProcessor::busScanListenHelloFrames(const MyFrameDec& frame)
+{
+    if (frame.getCommand() != MyFrameDecEnum::COHELLO)
+        return;
+    bool ok = false;
+    MyScannedCardInfo card = Utils::decodeCoHello(frame, &ok);
+    if (!ok) {
+        qWarning().noquote() << "Hello answer not decoded, skipped:" << frame.getConstData().size() << "data bytes from"
+                             << QString::number(frame.getAddrTXAbsolue(), 16);
+        emit helloNotDecoded();
+        return;
+    }
+    // As the scan stores it: a module in its loader runs no firmware version.
+    if (card.getLoaderMode() && QBaseModuleDefs::ModuleType(card.getAbsAddr() >> 24) != QBaseModuleDefs::XPOLUT0X)
+        card.setVersion(QVersionNumber(0));
+    emit scannedCard(card);
 }
 
 void MyFlasherFrameProcessor::idleTaskListenTimeFrames(const MyFrameDec& frame)

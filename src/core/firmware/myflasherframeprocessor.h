@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/com/myscannedcardinfo.h"
 #include "core/com/mytreatcompc.h"
 #include "core/params/myntpinfo.h"
 #include "core/project/myappinformation.h"
@@ -28,6 +29,14 @@ public:
                             MyFlasherScanTaskManager* scanManager);
     ~MyFlasherFrameProcessor() override;
 
+    // Bus scan: the replies only run the scan and change no module or
+    // project; every hello that reaches the master's link while the scan runs,
+    // asked or not, is decoded into a record (scannedCard) or, when it does
+    // not decode, skipped (helloNotDecoded). Nothing is listened to after the
+    // scan's end. Set before the scan starts.
+    bool getBusScanOnly() const { return m_busScanOnly; }
+    void setBusScanOnly(bool on);
+
 signals:
     void newStatus(QString status);
     void newAppVersion(MyAppInformation appVersion);
@@ -39,6 +48,9 @@ signals:
     void errorSendFrame(MyTreatComPc::ComError error);
     // Declared for the controller's connections; never emitted.
     void noAppVersion();
+    // Bus scan only: a module's hello, once per hello received.
+    void scannedCard(MyScannedCardInfo card);
+    void helloNotDecoded();
 
 public slots:
     void cb_MyTreatComPc_processFrame(const MyFrameDec& myFrame);
@@ -73,6 +85,7 @@ private:
     void subTaskGetModIp(const MyFrameDec& frame);
     void idleTaskListenVersionFrames(const MyFrameDec& frame);
     void idleTaskListenTimeFrames(const MyFrameDec& frame);
+    void busScanListenHelloFrames(const MyFrameDec& frame);
 
     // A refusal of the pending request: an error at a master step, no answer
     // at a module step.
@@ -89,5 +102,6 @@ private:
     MyFlasherScanTaskManager* m_scanManager = nullptr;
     bool m_listeningProcess = false;
     bool m_listeningTransfert = false;
+    bool m_busScanOnly = false;
     QMetaObject::Connection m_ipFollowUp;
 };

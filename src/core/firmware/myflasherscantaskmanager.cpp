@@ -219,6 +219,11 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskBegin(QByteArray& data, 
 MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskMasterVersion(QByteArray& data, QDataStream* stream,
                                                                       MyFrameDec& frame, RetryParams& params)
 {
+    if (m_busScanOnly) {
+        m_modCpt = 0;
+        m_taskIndex = MyFlasherEnums::SubTaskGetModBusVersion;
+        return subTaskGetModBusVersion(data, stream, frame, params);
+    }
     if (!bufferContainsSVAPP()) {
         qWarning().noquote() << "The data received does not fit in SVAPP structure";
         emit formEndOfTask(MyTreatComPc::TaskError);
@@ -304,13 +309,20 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModBusVersion(QByteAr
         emit taskStatus(tr("Requesting module diagnostic info (%1/%2)...").arg(m_modCpt + 1).arg(count));
         if (!module)
             continue;
-        module->setAway(false);
+        if (!m_busScanOnly)
+            module->setAway(false);
         if (FlasherScanSteps::isUnaskedVirtual(module) || module->getIs3rdPartyEth() || FlasherScanSteps::isMasterType(module->getModuleType()))
             continue;
         params.retryCount = FlasherScanSteps::BusVersionRetries;
         params.expectedReplies = {{MyFrameDecEnum::COHELLO, 0, 0}};
         qInfo().noquote() << module->getRefName() << module->getModuleName();
         return sendToModule(MyFrameDecEnum::COREADABSOLADR, module, data, frame, params);
+    }
+    if (m_busScanOnly) {
+        emit endProgress();
+        m_taskIndex = MyFlasherEnums::SubTaskDone;
+        emit formEndOfTask(MyTreatComPc::TaskOk);
+        return MyTreatComPc::ComSuccess;
     }
     m_taskIndex = MyFlasherEnums::SubTaskGetModOSVersion;
     emit taskStatus(tr("Requesting module OS version..."));
@@ -404,7 +416,7 @@ bool MyFlasherScanTaskManager::retryAfterTimeout(MyTreatComPc::returnOfTaskStatu
     case MyFlasherEnums::SubTaskGetModBusVersion:
     case MyFlasherEnums::SubTaskGetModOSVersion:
     case MyFlasherEnums::SubTaskGetModIP:
-        if (m_modCpt >= 0 && m_modCpt < m_modules.size() && m_modules.at(m_modCpt))
+        if (!m_busScanOnly && m_modCpt >= 0 && m_modCpt < m_modules.size() && m_modules.at(m_modCpt))
             m_modules.at(m_modCpt)->setAway(true);
         ++m_modCpt;
         status = MyTreatComPc::TaskWip;

@@ -41,6 +41,13 @@ public:
     int getStepTimeoutMs() const { return m_stepTimeoutMs; }
     void setStepTimeoutMs(int ms) { m_stepTimeoutMs = qMax(0, ms); }
 
+    // Bus scan: after the master's version only the modules' hello step
+    // runs, and the modules' away flags are left as they are; the hellos are
+    // the frame processor's to collect. Set before the scan starts.
+    bool getBusScanOnly() const { return m_busScanOnly; }
+    void setBusScanOnly(bool on) { m_busScanOnly = on; }
+    int moduleCount() const { return m_modules.size(); }
+
     // The key of a step, for log lines ("SubTaskGetModIP").
     static QString taskKey(MyFlasherEnums::EnumTask index);
 
@@ -96,6 +103,7 @@ private:
     QList<QBaseModule*> m_modules;
     int m_modCpt = 0;
     bool m_runDiag = false;
+    bool m_busScanOnly = false;
     int m_stepTimeoutMs = 0;
     QTimer* m_stepTimer = nullptr;
 };

@@ -157,8 +157,7 @@ void TstMainWindowTools::toolActionsShown()
     };
     QVERIFY(tool("actionModuleHandler")->isVisible());
     QVERIFY(tool("actionDiagno")->isVisible());
-    // The bus scan is not part of the program.
-    QVERIFY(!tool("actionScan")->isVisible());
+    QVERIFY(tool("actionScan")->isVisible());
 }
 
 void TstMainWindowTools::moduleHandlingListsChildrenNotAway_data()
