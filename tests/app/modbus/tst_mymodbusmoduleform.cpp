@@ -12,6 +12,8 @@
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
@@ -22,7 +24,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -58,6 +62,23 @@ QStringList tabTexts(QDialog& form)
 void setSlaveIdMm(QDialog& form, int id)
 {
     child<QSpinBox>(form, "spinBoxSlaveId")->setValue(id);
+}
+
+// The project as a save writes it; empty when the save fails.
+QByteArray savedBytes(MyObxManager& project)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slave.obx"));
+    const bool modified = project.isModified();
+    // The file holds the time of the save.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    const bool saved = dir.isValid() && MyObxFileWriter(project).saveObxToDisk(path, true, true, true);
+    MyDateTime::clearFixed();
+    if (!saved)
+        return QByteArray();
+    project.setModified(modified);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A Modbus interface and its devices in the rig's project.
@@ -97,6 +118,18 @@ struct FormRig
                 items.append(item);
             }
             relay->setRegisterList(items);
+        }
+    }
+
+    // count relays, each serving its one register kind as the dialog shows it.
+    static void addRelays(MyBaseModbusModule* module, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto* relay = dynamic_cast<MyTorModbusIo*>(module->createDynamicIo(QBaseIoDefs::TypeTorIo,
+                                                                              module->getNextIoSerial()));
+            MyLuaModbusItem item;
+            item.getModbusZvItemRef().setZvRegType(relay->getHandledZvRegTypesForLuaFromStatic().first());
+            relay->setRegisterList(QList<MyLuaModbusItem>{item});
         }
     }
 
@@ -326,21 +359,30 @@ void TestMyModbusModuleForm::slaveAddressInUse()
     QFETCH(int, otherId);
     QFETCH(bool, refused);
     FormRig f;
-    auto* device = f.device<MyGenModbusModule>(0xF100000A, 17, serialConfig());
+    auto* device = f.device<MyGenModbusModule>(0xF100000A, 16, serialConfig());
     f.device<MyGenModbusModule>(0xF100000B, quint16(otherId), serialConfig());
+    const QByteArray before = savedBytes(*f.rig.project);
+    QVERIFY(!before.isEmpty());
     auto form = f.open(device);
+    form->show();
     child<MyModuleInfoWidget>(*form, "gbModuleInfo")->setName("Typed");
+    setSlaveIdMm(*form, 17);
     f.rig.answers.addAnswer(MyUserQuestion::Ok);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    // A refused OK keeps the dialog open and writes nothing.
+    QCOMPARE(form->isVisible(), refused);
     if (refused) {
         QCOMPARE(f.rig.answers.asked.size(), 1);
         QCOMPARE(f.rig.answers.asked.first().text,
                  QString("The slave address is already in use. Please, select an other address."));
-        QVERIFY(form->isVisible() || !form->isVisible());
+        QCOMPARE(savedBytes(*f.rig.project), before);
+        press(*form, QDialogButtonBox::Cancel);
+        QVERIFY(!form->isVisible());
     }
-    // The name is written before the address is checked.
-    QCOMPARE(device->getModuleName(), QString("Typed"));
+    QCOMPARE(device->getModuleName(), refused ? QString("Device 16") : QString("Typed"));
+    QCOMPARE(device->getSlaveId(), quint16(refused ? 16 : 17));
+    QCOMPARE(savedBytes(*f.rig.project) == before, refused);
 }
 
 void TestMyModbusModuleForm::invalidTcpAddress_data()
@@ -367,8 +409,8 @@ void TestMyModbusModuleForm::invalidTcpAddress()
     f.rig.answers.addAnswer(MyUserQuestion::Ok);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
-    // The slave id is written before the address is checked.
-    QCOMPARE(device->getSlaveId(), quint16(9));
+    // A refused OK writes nothing, not even the slave id.
+    QCOMPARE(device->getSlaveId(), quint16(refused ? 3 : 9));
     if (refused) {
         QCOMPARE(f.rig.answers.asked.first().text,
                  QString("The IP address of the ModBus device is not valid ! (%1)").arg(ip));
@@ -381,27 +423,50 @@ void TestMyModbusModuleForm::invalidTcpAddress()
 void TestMyModbusModuleForm::registerLimit_data()
 {
     QTest::addColumn<int>("others");
+    QTest::addColumn<int>("own");
+    QTest::addColumn<bool>("addRelay");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("96 elsewhere") << 96 << false;
-    QTest::newRow("97 elsewhere") << 97 << true;
+    QTest::newRow("96 elsewhere, none here") << 96 << 0 << false << false;
+    QTest::newRow("97 elsewhere, none here") << 97 << 0 << false << true;
+    QTest::newRow("66 elsewhere, 30 here") << 66 << 30 << false << false;
+    QTest::newRow("67 elsewhere, 30 here") << 67 << 30 << false << true;
+    QTest::newRow("96 elsewhere, 30 here") << 96 << 30 << false << true;
+    QTest::newRow("66 elsewhere, 30 here, one more added") << 66 << 30 << true << true;
+    QTest::newRow("65 elsewhere, 30 here, one more added") << 65 << 30 << true << false;
 }
 
+// The limit counts this slave's registers as edited in the dialog.
 void TestMyModbusModuleForm::registerLimit()
 {
     QFETCH(int, others);
+    QFETCH(int, own);
+    QFETCH(bool, addRelay);
     QFETCH(bool, refused);
     FormRig f;
     auto* device = f.device<MyGenModbusModule>(0xF100000D, 1, serialConfig());
-    FormRig::addRegisters(device, 30);
+    FormRig::addRelays(device, own);
     auto* other = f.device<MyGenModbusModule>(0xF100000E, 2, serialConfig());
     FormRig::addRegisters(other, others);
     auto form = f.open(device);
+    if (addRelay) {
+        auto* relays = form->findChild<MyGenIoListWidget*>("ioList_1");
+        QTest::mouseClick(child<QPushButton>(*relays, "pbAdd"), Qt::LeftButton);
+        // A new relay serves its single kind: one more register.
+        QCOMPARE(relays->editedRegisterCount(), relays->storedRegisterCount() + 1);
+    }
+    // Taken after the add, which advances the module's I/O serial counter.
+    const QByteArray before = savedBytes(*f.rig.project);
+    QVERIFY(!before.isEmpty());
     f.rig.answers.addAnswer(MyUserQuestion::Ok);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
-    if (refused)
+    if (refused) {
         QCOMPARE(f.rig.answers.asked.first().text,
                  QString("The maximum number of ModBus registers is reached. Unable to add these registers !"));
+        QCOMPARE(savedBytes(*f.rig.project), before);
+    } else {
+        QCOMPARE(device->getRegisterList().size(), own + (addRelay ? 1 : 0));
+    }
 }
 
 void TestMyModbusModuleForm::withoutInterface()
