@@ -1,7 +1,9 @@
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
+#include "core/com/myconnectionmanager.h"
 #include "core/com/myframedec.h"
+#include "core/com/myzvftdi.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/modbus/mymodbuscomconfigitem.h"
@@ -219,6 +221,7 @@ private slots:
     void closingRestoresTheConfiguration();
     void closingWhileDisconnectedSendsNothing();
     void closingWhenTheRestoreFails();
+    void requestLongerThanTheConnectionTakes();
 
 private:
     std::unique_ptr<TestDialogRig> m_rig;
@@ -923,6 +926,31 @@ void TstMyModbusTestDialog::closingWhenTheRestoreFails()
     QCOMPARE(m_answers->asked.size(), 1);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// A write whose request exceeds the connection's frame length is not sent.
+void TstMyModbusTestDialog::requestLongerThanTheConnectionTakes()
+{
+    QVERIFY(m_rig->start());
+    MyModbusTestDialog& dialog = m_rig->open();
+    QVERIFY(m_rig->ready());
+    m_rig->com.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(130);
+    ModbusTestSupport::child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    ModbusTestSupport::child<QLineEdit>(dialog, "le16bits")->setText(QStringLiteral("5"));
+    // 11 bytes, then 6 for each of 20 records.
+    m_rig->setRegister("Holding", QStringLiteral("17"), 20);
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbWrite"), Qt::LeftButton);
+    QVERIFY2(m_rig->waitStatus(QStringLiteral("The request is too long for the connection (131 bytes, at most 130). "
+                                              "Please, ask for fewer items.")),
+             qPrintable(dlgStatus(dialog)));
+    QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
+    // One record fewer fits.
+    m_rig->setRegister("Holding", QStringLiteral("17"), 19);
+    m_rig->writeReply = dlgReplyHeader(5, 1) + dlgRecord(1, 17, 5);
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbWrite"), Qt::LeftButton);
+    QVERIFY(m_rig->waitStatus(QStringLiteral("Data written to H0017...")));
+    QCOMPARE(m_rig->requests(SetData, 2).size(), 1);
+    QCOMPARE(m_rig->requests(SetData, 2).first().data.size(), 125);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyModbusTestDialog)
