@@ -34,6 +34,9 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 
 namespace MyModbusModuleFormLocal {
 
@@ -132,6 +135,25 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
     reloadUi();
     enableStatus(m_treatComPc->isConnected());
     refreshInterface();
+    fitTabs();
+}
+
+void MyModbusModuleForm::fitTabs()
+{
+    // Every tab title visible at once, as far as the screen allows.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    int wanted = ui->tabWidget->tabBar()->sizeHint().width() + margins.left() + margins.right()
+        + 2 * ui->tabWidget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (const QScreen* shown = screen())
+        wanted = qMin(wanted, shown->availableGeometry().width());
+    if (width() < wanted)
+        resize(wanted, height());
+    // On a screen too narrow for them all, titles are shortened rather than
+    // tabs hidden behind scroll buttons.
+    ui->tabWidget->setElideMode(Qt::ElideRight);
+    ui->tabWidget->setUsesScrollButtons(false);
+    for (int i = 0; i < ui->tabWidget->count(); ++i)
+        ui->tabWidget->setTabToolTip(i, ui->tabWidget->tabText(i));
 }
 
 MyModbusModuleForm::~MyModbusModuleForm()

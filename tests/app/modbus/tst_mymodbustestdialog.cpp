@@ -248,7 +248,7 @@ void TstMyModbusTestDialog::formAfterConstruction()
     QVERIFY(m_rig->start(false));
     MyModbusTestDialog& dialog = m_rig->open();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Test of ModBus devices"));
-    QCOMPARE(dialog.size(), QSize(640, 480));
+    QCOMPARE(dialog.size(), QSize(800, 480));
     QComboBox* types = ModbusTestSupport::child<QComboBox>(dialog, "cbRegType");
     QCOMPARE(types->count(), 4);
     for (int i = 0; i < 4; ++i) {
