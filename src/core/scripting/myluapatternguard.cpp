@@ -394,9 +394,31 @@ lua_Integer relativePosition(lua_Integer pos, std::size_t len)
     return lua_Integer(len) + pos + 1;
 }
 
-MyLuaPatternGuard::Charge chargeOf(lua_State* state)
+// The subject and pattern arguments every pattern function starts with.
+struct Arguments
 {
-    return *static_cast<MyLuaPatternGuard::Charge*>(lua_touserdata(state, lua_upvalueindex(2)));
+    const char* s;
+    std::size_t ls;
+    const char* p;
+    std::size_t lp;
+};
+
+Arguments subjectAndPattern(lua_State* state)
+{
+    Arguments arguments{nullptr, 0, nullptr, 0};
+    arguments.s = luaL_checklstring(state, 1, &arguments.ls);
+    arguments.p = luaL_checklstring(state, 2, &arguments.lp);
+    return arguments;
+}
+
+// The run's charge callback (upvalue 2), told that a pattern call starts;
+// raises when the run is already over its limits.
+MyLuaPatternGuard::Charge startCharging(lua_State* state)
+{
+    const auto charge = *static_cast<MyLuaPatternGuard::Charge*>(lua_touserdata(state, lua_upvalueindex(2)));
+    if (!charge(state, 0))
+        luaL_error(state, LimitText);
+    return charge;
 }
 
 // Calls the library's own function (upvalue 1) with the arguments as given.
@@ -410,14 +432,9 @@ int callOriginal(lua_State* state)
 
 int findOrMatch(lua_State* state, bool find)
 {
-    const MyLuaPatternGuard::Charge charge = chargeOf(state);
-    std::size_t ls = 0;
-    std::size_t lp = 0;
-    const char* s = luaL_checklstring(state, 1, &ls);
-    const char* p = luaL_checklstring(state, 2, &lp);
+    auto [s, ls, p, lp] = subjectAndPattern(state);
     const lua_Integer init = relativePosition(luaL_optinteger(state, 3, 1), ls);
-    if (!charge(state, 0))
-        return luaL_error(state, LimitText);
+    const MyLuaPatternGuard::Charge charge = startCharging(state);
     Walk ms;
     if (init <= lua_Integer(ls) + 1) {
         const std::size_t start = init < 1 ? 0 : std::size_t(init - 1);
@@ -455,13 +472,8 @@ int guardedMatch(lua_State* state)
 
 int guardedGmatch(lua_State* state)
 {
-    const MyLuaPatternGuard::Charge charge = chargeOf(state);
-    std::size_t ls = 0;
-    std::size_t lp = 0;
-    const char* s = luaL_checklstring(state, 1, &ls);
-    const char* p = luaL_checklstring(state, 2, &lp);
-    if (!charge(state, 0))
-        return luaL_error(state, LimitText);
+    const auto [s, ls, p, lp] = subjectAndPattern(state);
+    const MyLuaPatternGuard::Charge charge = startCharging(state);
     // The iterator the library returns does all its work later, in C: the walk
     // covers the whole iteration now.
     Walk ms;
@@ -482,17 +494,12 @@ int guardedGmatch(lua_State* state)
 
 int guardedGsub(lua_State* state)
 {
-    const MyLuaPatternGuard::Charge charge = chargeOf(state);
-    std::size_t ls = 0;
-    std::size_t lp = 0;
-    const char* src = luaL_checklstring(state, 1, &ls);
-    const char* p = luaL_checklstring(state, 2, &lp);
+    auto [src, ls, p, lp] = subjectAndPattern(state);
     const int tr = lua_type(state, 3);
     const lua_Integer maxCount = luaL_optinteger(state, 4, lua_Integer(ls) + 1);
     luaL_argcheck(state, tr == LUA_TNUMBER || tr == LUA_TSTRING || tr == LUA_TFUNCTION || tr == LUA_TTABLE, 3,
                   "string/function/table expected");
-    if (!charge(state, 0))
-        return luaL_error(state, LimitText);
+    const MyLuaPatternGuard::Charge charge = startCharging(state);
     // A replacement text is read once per match, whatever it adds.
     std::size_t replacementLength = 0;
     if (tr == LUA_TSTRING || tr == LUA_TNUMBER)
