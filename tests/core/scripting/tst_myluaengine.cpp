@@ -64,8 +64,6 @@ private slots:
     void sandbox();
     void limits_data();
     void limits();
-    void hostileScripts_data();
-    void hostileScripts();
     void patternResults_data();
     void patternResults();
     void finalizerErrorsAreCaught();
@@ -240,19 +238,61 @@ void TestMyLuaEngine::limits_data()
     QTest::addColumn<quint64>("instructions");
     QTest::addColumn<int>("milliseconds");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("memory");
 
     const quint64 many = 1000000000000ULL;
+    const int fourMiB = 4 * 1024 * 1024;
+    const int standard = int(MyLuaEngine::DefaultMemoryLimit);
     const QString budget = QStringLiteral("Script failed to run : Script exceeded its budget of 200000 instructions");
     const QString deadline = QStringLiteral("Script failed to run : Script exceeded its time limit of 30 ms");
     const QString memory = QStringLiteral("Script failed to run : Script exceeded its memory limit of 4194304 bytes");
-    QTest::newRow("endless loop, budget") << "while true do end" << quint64(200000) << 60000 << budget;
-    QTest::newRow("endless loop, deadline") << "while true do end" << many << 30 << deadline;
+    QTest::newRow("endless loop, budget") << "while true do end" << quint64(200000) << 60000 << budget << fourMiB;
+    QTest::newRow("endless loop, deadline") << "while true do end" << many << 30 << deadline << fourMiB;
     QTest::newRow("loop that catches the limit")
-        << "while true do pcall(function() while true do end end) end" << quint64(200000) << 60000 << budget;
+        << "while true do pcall(function() while true do end end) end" << quint64(200000) << 60000 << budget << fourMiB;
     QTest::newRow("deep recursion") << "local function f(n) return 1 + f(n + 1) end return f(1)" << many << 60000
-                                    << memory;
-    QTest::newRow("huge string") << "return string.rep(\"x\", 2^30)" << many << 60000 << memory;
-    QTest::newRow("growing table") << "local t = {} while true do t[#t + 1] = {} end" << many << 60000 << memory;
+                                    << memory << fourMiB;
+    QTest::newRow("huge string") << "return string.rep(\"x\", 2^30)" << many << 60000 << memory << fourMiB;
+    QTest::newRow("growing table") << "local t = {} while true do t[#t + 1] = {} end" << many << 60000 << memory << fourMiB;
+
+    // Scripts that stop the program or run for hours without the engine's own bounds.
+    const QString deadline200 = QStringLiteral("Script failed to run : Script exceeded its time limit of 200 ms");
+    const QString budget2M = QStringLiteral("Script failed to run : Script exceeded its budget of 2000000 instructions");
+    const QString located = QStringLiteral("Script failed to run : [string \"--VESKO...\"]:2: ");
+    const QString finalizer
+        = located + "bad argument #2 to 'setmetatable' (a metatable with a finalizer (__gc) is not allowed)";
+    QTest::newRow("finalizer that raises")
+        << "setmetatable({}, {__gc = function() error(\"x\") end}) error(\"y\")" << many << 60000 << finalizer << standard;
+    QTest::newRow("finalizer that loops")
+        << "setmetatable({}, {__gc = function() while true do end end}) return 1" << many << 60000 << finalizer << standard;
+    const QString backtrack = QStringLiteral("local s = (\"a\"):rep(3000) ");
+    QTest::newRow("backtracking find, deadline")
+        << backtrack + "return string.find(s, \".-.-.-.-b\")" << many << 200 << deadline200 << standard;
+    QTest::newRow("backtracking find, budget")
+        << backtrack + "return string.find(s, \".-.-.-.-b\")" << quint64(2000000) << 60000 << budget2M << standard;
+    QTest::newRow("backtracking match") << backtrack + "return s:match(\"(.*)(.*)(.*)(.*)b\")" << many << 200
+                                        << deadline200 << standard;
+    QTest::newRow("backtracking gmatch") << backtrack + "for x in s:gmatch(\".-.-.-.-b\") do end return 1" << many
+                                         << 200 << deadline200 << standard;
+    QTest::newRow("backtracking gsub") << backtrack + "return s:gsub(\"a-a-a-a-b\", \"\")" << many << 200
+                                       << deadline200 << standard;
+    QTest::newRow("pattern retried under pcall")
+        << backtrack + "while true do pcall(string.find, s, \".-.-.-.-b\") end" << many << 200 << deadline200 << standard;
+    QTest::newRow("balance scanned from every start")
+        << "return ((\"(\"):rep(200000)):find(\"%b()\")" << many << 200 << deadline200 << standard;
+    QTest::newRow("back reference") << "return ((\"a\"):rep(200000)):find(\"(a*)%1b\")" << many << 200
+                                    << deadline200 << standard;
+    const QString plain = QStringLiteral("local s, p = (\"a\"):rep(4000000), (\"a\"):rep(2000000) .. \"b\" ");
+    QTest::newRow("plain find") << plain + "return s:find(p, 1, true)" << many << 200 << deadline200 << standard;
+    QTest::newRow("text without specials") << plain + "return s:find(p)" << many << 200 << deadline200 << standard;
+    QTest::newRow("replacement function that loops")
+        << "return (\"abc\"):gsub(\"b\", function() while true do end end)" << many << 200 << deadline200 << standard;
+    QTest::newRow("malformed pattern") << "return (\"x\"):find(\"%\")" << many << 60000
+                                       << located + "malformed pattern (ends with '%')" << standard;
+    QTest::newRow("capture index") << "return (\"x\"):gsub(\"(x)%2\", \"\")" << many << 60000
+                                   << located + "invalid capture index %2" << standard;
+    QTest::newRow("bad replacement") << "return (\"x\"):gsub(\"x\", true)" << many << 60000
+                                     << located + "bad argument #2 to 'gsub' (string/function/table expected)" << standard;
 }
 
 void TestMyLuaEngine::limits()
@@ -261,11 +301,12 @@ void TestMyLuaEngine::limits()
     QFETCH(quint64, instructions);
     QFETCH(int, milliseconds);
     QFETCH(QString, text);
+    QFETCH(int, memory);
 
     MyLuaEngine engine(nullptr);
     engine.setInstructionLimit(instructions);
     engine.setTimeLimitMs(milliseconds);
-    engine.setMemoryLimit(4 * 1024 * 1024);
+    engine.setMemoryLimit(std::size_t(memory));
     QSignalSpy spy(&engine, &MyLuaEngine::error);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(TstMyLuaEngine::exact("Script failed due to error : " + text)));
     QElapsedTimer clock;
@@ -279,79 +320,8 @@ void TestMyLuaEngine::limits()
     // The engine is usable again, with the same limits.
     QCOMPARE(engine.runScript("--VESKO\nlocal s = string.rep(\"y\", 1000) return #s"), QVariantList{1000.0});
     QCOMPARE(engine.getLastError(), MyLuaEngine::NoError);
-    QCOMPARE(spy.count(), 1);
-}
-
-void TestMyLuaEngine::hostileScripts_data()
-{
-    QTest::addColumn<QString>("body");
-    QTest::addColumn<quint64>("instructions");
-    QTest::addColumn<int>("milliseconds");
-    QTest::addColumn<QString>("text");
-
-    const quint64 many = 1000000000000ULL;
-    const QString deadline = QStringLiteral("Script failed to run : Script exceeded its time limit of 200 ms");
-    const QString budget = QStringLiteral("Script failed to run : Script exceeded its budget of 2000000 instructions");
-    const QString located = QStringLiteral("Script failed to run : [string \"--VESKO...\"]:2: ");
-    const QString finalizer
-        = located + "bad argument #2 to 'setmetatable' (a metatable with a finalizer (__gc) is not allowed)";
-    QTest::newRow("finalizer that raises")
-        << "setmetatable({}, {__gc = function() error(\"x\") end}) error(\"y\")" << many << 60000 << finalizer;
-    QTest::newRow("finalizer that loops")
-        << "setmetatable({}, {__gc = function() while true do end end}) return 1" << many << 60000 << finalizer;
-    const QString backtrack = QStringLiteral("local s = (\"a\"):rep(3000) ");
-    QTest::newRow("backtracking find, deadline")
-        << backtrack + "return string.find(s, \".-.-.-.-b\")" << many << 200 << deadline;
-    QTest::newRow("backtracking find, budget")
-        << backtrack + "return string.find(s, \".-.-.-.-b\")" << quint64(2000000) << 60000 << budget;
-    QTest::newRow("backtracking match") << backtrack + "return s:match(\"(.*)(.*)(.*)(.*)b\")" << many << 200
-                                        << deadline;
-    QTest::newRow("backtracking gmatch") << backtrack + "for x in s:gmatch(\".-.-.-.-b\") do end return 1" << many
-                                         << 200 << deadline;
-    QTest::newRow("backtracking gsub") << backtrack + "return s:gsub(\"a-a-a-a-b\", \"\")" << many << 200
-                                       << deadline;
-    QTest::newRow("pattern retried under pcall")
-        << backtrack + "while true do pcall(string.find, s, \".-.-.-.-b\") end" << many << 200 << deadline;
-    QTest::newRow("balance scanned from every start")
-        << "return ((\"(\"):rep(200000)):find(\"%b()\")" << many << 200 << deadline;
-    QTest::newRow("back reference") << "return ((\"a\"):rep(200000)):find(\"(a*)%1b\")" << many << 200
-                                    << deadline;
-    const QString plain = QStringLiteral("local s, p = (\"a\"):rep(4000000), (\"a\"):rep(2000000) .. \"b\" ");
-    QTest::newRow("plain find") << plain + "return s:find(p, 1, true)" << many << 200 << deadline;
-    QTest::newRow("text without specials") << plain + "return s:find(p)" << many << 200 << deadline;
-    QTest::newRow("replacement function that loops")
-        << "return (\"abc\"):gsub(\"b\", function() while true do end end)" << many << 200 << deadline;
-    QTest::newRow("malformed pattern") << "return (\"x\"):find(\"%\")" << many << 60000
-                                       << located + "malformed pattern (ends with '%')";
-    QTest::newRow("capture index") << "return (\"x\"):gsub(\"(x)%2\", \"\")" << many << 60000
-                                   << located + "invalid capture index %2";
-    QTest::newRow("bad replacement") << "return (\"x\"):gsub(\"x\", true)" << many << 60000
-                                     << located + "bad argument #2 to 'gsub' (string/function/table expected)";
-}
-
-// Every run returns within its limit and leaves the engine usable.
-void TestMyLuaEngine::hostileScripts()
-{
-    QFETCH(QString, body);
-    QFETCH(quint64, instructions);
-    QFETCH(int, milliseconds);
-    QFETCH(QString, text);
-
-    MyLuaEngine engine(nullptr);
-    engine.setInstructionLimit(instructions);
-    engine.setTimeLimitMs(milliseconds);
-    QSignalSpy spy(&engine, &MyLuaEngine::error);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(TstMyLuaEngine::exact("Script failed due to error : " + text)));
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(engine.runScript("--VESKO\n" + body).isEmpty());
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
-    QCOMPARE(engine.getLastErrorStr(), text);
-    QCOMPARE(spy.count(), 1);
-
     QCOMPARE(engine.runScript("--VESKO\nreturn (\"a=1\"):match(\"=(%d)\")"), QVariantList{1.0});
-    QCOMPARE(engine.getLastError(), MyLuaEngine::NoError);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestMyLuaEngine::patternResults_data()
