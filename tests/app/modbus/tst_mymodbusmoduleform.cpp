@@ -13,11 +13,13 @@
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
 #include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "gui/status/mystatuslistwidget.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,6 +81,17 @@ QByteArray savedBytes(MyObxManager& project)
     project.setModified(modified);
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The project read back from saved bytes.
+std::unique_ptr<MyObxManager> reopened(const QByteArray& bytes)
+{
+    auto project = std::make_unique<MyObxManager>();
+    QBuffer input;
+    input.setData(bytes);
+    if (!input.open(QIODevice::ReadOnly) || !MyObxFileReader(*project).openObx(input, QStringLiteral("slave.obx"), false))
+        return nullptr;
+    return project;
 }
 
 // A Modbus interface and its devices in the rig's project.
@@ -382,7 +395,15 @@ void TestMyModbusModuleForm::slaveAddressInUse()
     }
     QCOMPARE(device->getModuleName(), refused ? QString("Device 16") : QString("Typed"));
     QCOMPARE(device->getSlaveId(), quint16(refused ? 16 : 17));
-    QCOMPARE(savedBytes(*f.rig.project) == before, refused);
+    const QByteArray after = savedBytes(*f.rig.project);
+    QCOMPARE(after == before, refused);
+    // Saved and opened again, the slave keeps what the dialog left.
+    const std::unique_ptr<MyObxManager> opened = reopened(after);
+    QVERIFY(opened);
+    auto* read = dynamic_cast<MyBaseModbusModule*>(opened->getModuleFromAddress(device->getAbsoluteAdr()));
+    QVERIFY(read);
+    QCOMPARE(read->getModuleName(), device->getModuleName());
+    QCOMPARE(read->getSlaveId(), device->getSlaveId());
 }
 
 void TestMyModbusModuleForm::invalidTcpAddress_data()
