@@ -3,6 +3,7 @@
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "app/modbus/mymodbusmoduleform.h"
+#include "app/scripting/mymodbusluaeditordialog.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/objects/objecteditorsrig.h"
 #include "core/io/myelecmodbusio.h"
@@ -17,9 +18,13 @@
 #include "core/obx/myobxfilewriter.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "gui/status/mystatuslistwidget.h"
+#include "core/io/mybasemodbusio.h"
+#include "core/scripting/mymodbusluaenums.h"
+#include "support/testuserquestion.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -179,6 +184,7 @@ private slots:
     void withoutInterface();
     void accurateTemperatureFollowsRegisters();
     void statusFollowsTheConnection();
+    void scriptLinesSurviveSaveAndReopen();
 };
 
 void TestMyModbusModuleForm::refusals_data()
@@ -543,6 +549,46 @@ void TestMyModbusModuleForm::statusFollowsTheConnection()
     emit f.rig.manager->connectStateChanged(true, MyZvFtdi::SessionState(0), QString());
     QVERIFY(status->isEnabled());
     QVERIFY(status->toolTip().isEmpty());
+}
+
+// A script with the user's own "local" lines, through the Lua editor, a save
+// and a reopen: every line is still there.
+void TestMyModbusModuleForm::scriptLinesSurviveSaveAndReopen()
+{
+    FormRig f;
+    auto* device = f.device<MyGenModbusModule>(0xF1000010, 1, serialConfig());
+    FormRig::addRelays(device, 1);
+    auto* relay = dynamic_cast<MyBaseModbusIo*>(device->getFlattenedDynamicIos().first());
+    MyLuaModbusItem item = relay->getLuaItemsCopy().first();
+    const QString kind = item.getRegisterName();
+    const QString userPart = QStringLiteral("local factor = 10\nlocal offset = 2\nreturn %1 * factor + offset").arg(kind);
+    const QList<MyModBusModel> registers{MyModBusModel(1, QStringLiteral("mb_a"), MyModbusRegItem::ModbusRegTypeHolding,
+                                                       MyModbusLuaEnums::RegisterAccessNormal, QString(), 1,
+                                                       MyModbusLuaEnums::DataFormat16Bits)};
+    const QMap<int, QString> constants;
+    const bool optional = false;
+    const auto shownCode = [&](const QString& stored) {
+        TestUserQuestion answers;
+        answers.install();
+        MyModBusLuaEditorDialog editor(nullptr, kind, QString(), 1, constants, registers, QString(), stored, QString(),
+                                       QString(), optional, optional);
+        return editor.findChild<QPlainTextEdit*>(QStringLiteral("codeTextEdit"))->toPlainText();
+    };
+    const QString stored = QStringLiteral("--VESKO\nlocal %1 = ...\n").arg(kind) + userPart;
+    QCOMPARE(shownCode(stored), userPart);
+    item.setScriptOut(stored);
+    relay->setRegisterList(QList<MyLuaModbusItem>{item});
+
+    const std::unique_ptr<MyObxManager> opened = reopened(savedBytes(*f.rig.project));
+    QVERIFY(opened);
+    auto* read = dynamic_cast<MyBaseModbusModule*>(opened->getModuleFromAddress(device->getAbsoluteAdr()));
+    QVERIFY(read);
+    const QList<MyLuaModbusItem> items = read->getRegisterList().isEmpty()
+        ? QList<MyLuaModbusItem>()
+        : dynamic_cast<MyBaseModbusIo*>(read->getFlattenedDynamicIos().first())->getLuaItemsCopy();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().getScriptOut(), stored);
+    QCOMPARE(shownCode(items.first().getScriptOut()), userPart);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModbusModuleForm)
