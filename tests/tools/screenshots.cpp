@@ -1481,6 +1481,7 @@ const std::vector<Entry>& registry()
         {"modbus-link-tcp", [](Context&) { return ModbusShots::tcpLinkWidget(); }},
         {"modbus-test", [](Context& c) { return ModbusShots::testDialog(c.window); }},
         {"modbus-slave-list", [](Context& c) { return ModbusShots::slaveList(c.window); }},
+        {"modbus-slave-hvac", [](Context& c) { return ModbusShots::hvacSlaveDialog(c.window); }},
         {"modbus-interface", [](Context& c) { return ModbusShots::interfaceDialog(c.window); }},
         {"lua-script-editor", [](Context&) { return ScriptingShots::scriptEditor(); }},
         {"lua-script-tester", [](Context&) { return ScriptingShots::scriptTester(); }},

@@ -3,12 +3,14 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
+#include "app/modbus/mymodbusmoduleform.h"
 #include "app/modbus/mymodbusmodulelistwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
 #include "app/modbus/ramq02form.h"
 #include "core/com/myframedec.h"
 #include "core/com/myzvcomdevice.h"
 #include "core/com/mytreatcompc.h"
+#include "core/io/qbaseio.h"
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
@@ -147,6 +149,31 @@ QWidget* slaveList(MainWindow& window)
     auto* list = new MyModbusModuleListWidget(nullptr, module, Detail::serialLine(), slaves, *manager);
     manager->setParent(list);
     return list;
+}
+
+QWidget* hvacSlaveDialog(MainWindow& window)
+{
+    MyObxManager* project = window.getObxManager();
+    MyRamq02Module* module = Detail::modbusInterface(*project);
+    if (!module)
+        return nullptr;
+    Detail::addSlaves(*project, *module);
+    MyAircoModbusModule* hvac = nullptr;
+    for (QBaseModule* slave : module->getChildModules()) {
+        if (auto* found = dynamic_cast<MyAircoModbusModule*>(slave))
+            hvac = found;
+    }
+    if (!hvac)
+        return nullptr;
+    QBaseIo* temperature = nullptr;
+    for (QBaseIo* io : hvac->getFlattenedDynamicIos()) {
+        if (io && io->getQBaseIoType() == QBaseIoDefs::TypeTempIo)
+            temperature = io;
+    }
+    auto* manager = new MyTreatComPc(window.getSettings(), project);
+    auto* form = new MyModbusModuleForm(nullptr, hvac, manager, temperature);
+    manager->setParent(form);
+    return form;
 }
 
 QWidget* interfaceDialog(MainWindow& window)

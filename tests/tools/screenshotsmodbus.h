@@ -12,6 +12,8 @@ QWidget* tcpLinkWidget();
 QWidget* testDialog(MainWindow& window);
 // The slave list of an interface holding a generic and an HVAC slave.
 QWidget* slaveList(MainWindow& window);
+// The HVAC slave's dialog, opened on its temperature I/O.
+QWidget* hvacSlaveDialog(MainWindow& window);
 // The interface's own dialog around that list.
 QWidget* interfaceDialog(MainWindow& window);
 

@@ -30,6 +30,8 @@ public:
     // Throws std::bad_typeid when the working copy has no item of that type.
     MyLuaModbusItem& getRegister(RegisterType type);
     void openEditor(MyLuaModbusItem& item);
+    // The registers (Lua items) of the working copy.
+    int registerCount() const { return luaItems.size(); }
 
     // The register list as the editor's models: an extension register rides in
     // the model before it; registers that make no valid model are left out.

@@ -8,6 +8,7 @@
 #include "app/modbus/mypercentinioextrawidget.h"
 #include "app/modbus/mytempmodbushvacioextrawidget.h"
 #include "app/modbus/myvanesioextrawidget.h"
+#include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -205,6 +206,34 @@ void MyGenIoListWidget::accept()
         if (!m_ioToRemove.contains(io))
             saveIo(io);
     }
+}
+
+int MyGenIoListWidget::storedRegisterCount() const
+{
+    int count = 0;
+    for (const QBaseIo* io : m_ios) {
+        if (const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(io))
+            count += modbusIo->getLuaItemsHashConst().size();
+    }
+    return count;
+}
+
+int MyGenIoListWidget::editedRegisterCount() const
+{
+    const auto edited = [this](const QBaseIo* io) {
+        if (const auto* widget = qobject_cast<const MyBaseModbusIoWidget*>(m_ioWidgets.value(io)))
+            return widget->registerCount();
+        const auto* modbusIo = dynamic_cast<const MyBaseModbusIo*>(io);
+        return modbusIo ? int(modbusIo->getLuaItemsHashConst().size()) : 0;
+    };
+    int count = 0;
+    for (QBaseIo* io : m_ioToAdd)
+        count += edited(io);
+    for (QBaseIo* io : m_ios) {
+        if (!m_ioToRemove.contains(io))
+            count += edited(io);
+    }
+    return count;
 }
 
 void MyGenIoListWidget::reject()

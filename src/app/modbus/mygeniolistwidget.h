@@ -34,6 +34,10 @@ public:
     QList<QBaseIo*>& getIoToRemove() { return m_ioToRemove; }
     void accept();
     void reject();
+    // Registers (Lua items) of this list's I/Os as stored in the I/Os, and as
+    // they will be once accept() has written the edits, additions and removals.
+    int storedRegisterCount() const;
+    int editedRegisterCount() const;
 
 signals:
     void requestCreateIoInvoke(QBaseIoDefs::TypeIo ioType);

@@ -34,6 +34,9 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 
 namespace MyModbusModuleFormLocal {
 
@@ -132,6 +135,25 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
     reloadUi();
     enableStatus(m_treatComPc->isConnected());
     refreshInterface();
+    fitTabs();
+}
+
+void MyModbusModuleForm::fitTabs()
+{
+    // Every tab title visible at once, as far as the screen allows.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    int wanted = ui->tabWidget->tabBar()->sizeHint().width() + margins.left() + margins.right()
+        + 2 * ui->tabWidget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (const QScreen* shown = screen())
+        wanted = qMin(wanted, shown->availableGeometry().width());
+    if (width() < wanted)
+        resize(wanted, height());
+    // On a screen too narrow for them all, titles are shortened rather than
+    // tabs hidden behind scroll buttons.
+    ui->tabWidget->setElideMode(Qt::ElideRight);
+    ui->tabWidget->setUsesScrollButtons(false);
+    for (int i = 0; i < ui->tabWidget->count(); ++i)
+        ui->tabWidget->setTabToolTip(i, ui->tabWidget->tabText(i));
 }
 
 MyModbusModuleForm::~MyModbusModuleForm()
@@ -301,14 +323,14 @@ void MyModbusModuleForm::accept()
 {
     if (!m_module || !m_comWidget)
         return;
-    MyModbusComConfigItem config;
+    // Every check runs before anything is written: a refused OK leaves the
+    // module as it was.
     QBaseModule* parentModule = m_module->getParentModule().second;
     if (!parentModule) {
         refuseAccept(tr("This ModBus module has not parent interface !") +
                      QStringLiteral(" (%1)").arg(m_module->getModuleNameWithAdr(false, false)));
         return;
     }
-    m_module->setModuleName(ui->gbModuleInfo->getName());
 
     const quint16 slaveId = m_comWidget->getSlaveId();
     const QBaseModule::ChildHash& siblings = parentModule->getChildModules();
@@ -320,7 +342,7 @@ void MyModbusModuleForm::accept()
         }
     }
 
-    m_module->setSlaveId(slaveId);
+    MyModbusComConfigItem config;
     m_comWidget->saveComConfig(config);
     if (config.getConnectionType() == MyModbusComConfigItem::ConnectionTcp
         && !QObxTools::isValidHostIp(config.getComTcpConfig().getIp())) {
@@ -328,17 +350,23 @@ void MyModbusModuleForm::accept()
                      QStringLiteral(" (%1)").arg(config.getComTcpConfig().getIp().toString()));
         return;
     }
-    if (MyParamBaseModbusModule* param = m_module->getParam())
-        param->setComCfg(config);
 
     if (m_maxRegisters > 0) {
-        const quint32 count = m_project->countNumberOfZorvanisRegisters(siblings.values(), *m_module);
-        if (count > static_cast<quint32>(m_maxRegisters)) {
+        // The other slaves' registers plus this slave's as edited in the dialog.
+        qint64 count = m_project->countNumberOfZorvanisRegisters(siblings.values(), *m_module);
+        count += m_module->getRegisterList().size();
+        for (const MyGenIoListWidget* list : qAsConst(m_ioLists))
+            count += list->editedRegisterCount() - list->storedRegisterCount();
+        if (count > m_maxRegisters) {
             refuseAccept(tr("The maximum number of ModBus registers is reached. Unable to add these registers !"));
             return;
         }
     }
 
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    m_module->setSlaveId(slaveId);
+    if (MyParamBaseModbusModule* param = m_module->getParam())
+        param->setComCfg(config);
     for (MyGenIoListWidget* list : qAsConst(m_ioLists))
         list->accept();
     // The voice form holds the I/Os it was built over: it writes them before

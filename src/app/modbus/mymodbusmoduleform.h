@@ -50,6 +50,7 @@ public slots:
     void cb_buttonBox_helpRequested();
 
 private:
+    void fitTabs();
     void refuse(const QString& text);
     bool refuseAccept(const QString& text);
     MyGenIoListWidget* addIoListTab(QBaseIoDefs::TypeIo type, const QList<QBaseIo*>& ios, int index, QBaseIo* io);

@@ -5,6 +5,7 @@
 #include "app/modbus/mymodbusmoduleform.h"
 #include "app/modbus/mymodbustestdialog.h"
 #include "core/com/mytreatcompc.h"
+#include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mybasemodbusmodule.h"
@@ -35,6 +36,38 @@ namespace mymodbusmodulelistwidget {
 constexpr quint32 FirstVirtualSerial = 0x800000; // Modbus slaves stay below the virtual serials
 constexpr int ModbusInterfaceType = 97;          // XRAMQ02
 constexpr int NetworkModuleType = 93;            // XUPOK02
+// Device files are a few kilobytes; a larger file is refused before it is read.
+constexpr qint64 MaxJsonFileSize = 4 * 1024 * 1024;
+// Names the import gives the slave and its I/Os.
+constexpr int MaxImportedNameLength = 64;
+// What a box shows of a problem text: each line and the number of lines are
+// cut, since a file can put any value into its messages.
+constexpr int MaxShownLineLength = 200;
+constexpr int MaxShownLines = 20;
+
+QString shownText(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const bool more = lines.size() > MaxShownLines;
+    if (more)
+        lines = lines.mid(0, MaxShownLines);
+    for (QString& line : lines) {
+        if (line.size() > MaxShownLineLength)
+            line = line.left(MaxShownLineLength) + QStringLiteral("...");
+    }
+    if (more)
+        lines.append(QStringLiteral("..."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Cuts an over-long name; true when it did.
+bool cutName(QString& name)
+{
+    if (name.size() <= MaxImportedNameLength)
+        return false;
+    name.truncate(MaxImportedNameLength);
+    return true;
+}
 
 MyUserQuestion::Button box(MyUserQuestion::Icon icon, const QString& title, const QString& text,
                            MyUserQuestion::Buttons buttons = MyUserQuestion::Ok)
@@ -595,6 +628,14 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
             QStringLiteral("Unable to open ") + path + QStringLiteral(" : ") + file.errorString());
         return;
     }
+    if (file.size() > MaxJsonFileSize) {
+        box(MyUserQuestion::IconCritical, tr("Error"),
+            //: %1 will be replaced by the name of file
+            tr("The file %1 is too large (%2 bytes). A device file holds at most 4 MiB.")
+                .arg(file.fileName())
+                .arg(file.size()));
+        return;
+    }
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     file.close();
@@ -610,14 +651,34 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
         delete slave;
         box(MyUserQuestion::IconCritical, tr("Error"),
             //: %1 will be replaced by the name of file; %2 will be replaced by the error message
-            tr("Unable to create Zorvanis module from %1 : %2").arg(file.fileName(), problems));
+            tr("Unable to create Zorvanis module from %1 : %2").arg(file.fileName(), shownText(problems)));
         return;
     }
+    // The names come from the file: the slave's and its I/Os' are cut to what
+    // the program's name fields take.
+    bool cut = false;
+    if (slave) {
+        QString name = slave->getModuleName();
+        if (cutName(name)) {
+            slave->setModuleName(name);
+            cut = true;
+        }
+        for (QBaseIo* io : slave->getFlattenedDynamicIos()) {
+            QString ioName = io ? io->getIoName() : QString();
+            if (cutName(ioName)) {
+                io->setIoName(ioName);
+                cut = true;
+            }
+        }
+    }
+    if (cut)
+        addProblem(problems, tr("Names longer than %1 characters have been cut.").arg(MaxImportedNameLength));
     if (!problems.isEmpty()) {
-        qWarning() << "Non fatal issues when extracting ModBus device from JSON!" << problems;
+        qWarning().noquote() << "Non fatal issues when extracting ModBus device from JSON!" << shownText(problems);
         box(MyUserQuestion::IconWarning, tr("Warning"),
             //: %1 will be replaced by the name of file; %2 will be replaced by the error message
-            tr("Some issues found when creating the Zorvanis module from %1 : %2").arg(file.fileName(), problems));
+            tr("Some issues found when creating the Zorvanis module from %1 : %2")
+                .arg(file.fileName(), shownText(problems)));
     }
     auto* modbus = dynamic_cast<MyBaseModbusModule*>(slave);
     if (!modbus) {

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDataStream>
 #include <QDebug>
+#include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,6 +31,8 @@ constexpr int ClearInterval = 40;    // ticks of 50 ms
 constexpr int ResetInterval = 100;
 constexpr int RegisterInterval = 60;
 constexpr int CoilsPerRow = 8;
+// The request carries its item count in one byte.
+constexpr int MaxItems = 255;
 
 template<typename Enum> QString keyOf(Enum value)
 {
@@ -92,6 +95,14 @@ MyModbusTestDialog::MyModbusTestDialog(QWidget* parent, MyTreatComPc& taskManage
 {
     ui->setupUi(this);
     ui->frameWriteCoils->setLayout(new QGridLayout);
+    // A register request answered by a reply for another slave or address is
+    // still unanswered: it ends as a time-out.
+    m_replyDeadline = new QTimer(this);
+    m_replyDeadline->setSingleShot(true);
+    connect(m_replyDeadline, &QTimer::timeout, this, [this] {
+        if (m_state == ComReadReg || m_state == ComWriteReg)
+            cb_formTaskManager(MyTreatComPc::TaskTimeout);
+    });
 
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &MyModbusTestDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &MyModbusTestDialog::reject);
@@ -205,7 +216,10 @@ void MyModbusTestDialog::cb_pbWrite_clicked(bool checked)
 void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     using namespace mymodbustestdialog;
+    m_replyDeadline->stop();
     if (taskStatus != MyTreatComPc::TaskOk && taskStatus != MyTreatComPc::TaskWip) {
+        if (m_state == ComResetModule)
+            m_restoreFailed = true;
         setStatusError(tr("Error...") + QStringLiteral(" (") + keyOf(m_state) + QStringLiteral("-") +
                        keyOf(taskStatus) + QStringLiteral(")"));
         qDebug() << "Task error" << taskStatus;
@@ -233,7 +247,20 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
         QDataStream stream(&data, QIODevice::WriteOnly);
         stream.setVersion(QDataStream::Qt_5_15);
         stream.setByteOrder(QDataStream::BigEndian);
-        if (!(read ? fillAskReadData(stream) : fillAskWriteData(stream))) {
+        m_requestRefusal.clear();
+        const bool built = read ? fillAskReadData(stream) : fillAskWriteData(stream);
+        const int maxLength = m_taskManager.getMaxFrameLength();
+        if (built && maxLength > 0 && data.size() > maxLength)
+            m_requestRefusal = tr("The request is too long for the connection (%1 bytes, at most %2). "
+                                  "Please, ask for fewer items.")
+                                   .arg(data.size())
+                                   .arg(maxLength);
+        if (!m_requestRefusal.isEmpty()) {
+            setStatusError(m_requestRefusal);
+            cb_formEndOfTask(MyTreatComPc::TaskError);
+            break;
+        }
+        if (!built) {
             cb_formErrorSendFrame(MyTreatComPc::ComTaskUndefined, MyFrameDec());
             break;
         }
@@ -263,8 +290,14 @@ void MyModbusTestDialog::sendRequest(MyFrameDecEnum::HDR_Command command, const 
     MyFrameDec frame;
     const MyTreatComPc::ComError error =
         m_taskManager.SendCmdToModule(command, &m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
-    if (error != MyTreatComPc::ComSuccess)
+    if (error != MyTreatComPc::ComSuccess) {
         cb_formErrorSendFrame(error, frame);
+        return;
+    }
+    // One interval more than the task manager's own tries take, so that an
+    // unanswered request ends through the task manager first.
+    if (m_state == ComReadReg || m_state == ComWriteReg)
+        m_replyDeadline->start(params.retryInterval * m_taskManager.getRetryTickMs() * (params.retryCount + 2));
 }
 
 QByteArray MyModbusTestDialog::clearRequest(bool clear) const
@@ -305,6 +338,7 @@ void MyModbusTestDialog::cb_com_connectStateChanged(bool connected, MyZvFtdi::Se
 {
     Q_UNUSED(state)
     if (!connected) {
+        m_replyDeadline->stop();
         m_state = ComNotReady;
         setStatusModuleNotConnected(message);
         return;
@@ -334,18 +368,21 @@ void MyModbusTestDialog::cb_formTreatFrame(MyFrameDec myFrame)
         if (command == MyFrameDecEnum::COACKN) {
             setStatusWaiting(m_state == ComReadReg ? tr("Command sent...") : tr("Register written..."));
         } else if (command == MyFrameDecEnum::CONACK) {
+            m_replyDeadline->stop();
             QString text = tr("The command was rejected...");
             if (!myFrame.getConstData().isEmpty())
                 text += QStringLiteral(" (NACK-0x") +
                         QString::number(quint8(myFrame.getConstData().at(0)), 16) + QStringLiteral(")");
             setStatusError(text);
         } else if (command == MyFrameDecEnum::CODATA) {
-            treatDataReply(myFrame);
+            if (treatDataReply(myFrame))
+                m_replyDeadline->stop();
         }
         return;
     case ComResetModule:
         if (command != MyFrameDecEnum::COACKN)
             return;
+        m_restoreFailed = false;
         if (m_resetBox) {
             closeResetBox();
             return;
@@ -360,7 +397,7 @@ void MyModbusTestDialog::cb_formTreatFrame(MyFrameDec myFrame)
     }
 }
 
-void MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
+bool MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
 {
     using namespace mymodbustestdialog;
     const QString registerName = shortRegName();
@@ -376,7 +413,7 @@ void MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
     in >> moduleType >> kind >> slave >> count;
     if (in.status() != QDataStream::Ok || moduleType != quint8(m_module.getModuleType()) || kind != ReplyKind ||
         !m_comWidget || slave != m_comWidget->getSlaveId())
-        return;
+        return false;
 
     m_readResults.clear();
     const MyModbusRegItem::EnumModbusRegType selected = selectedRegType();
@@ -391,7 +428,7 @@ void MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
         in >> type;
         if (in.status() != QDataStream::Ok) {
             setStatusError(malformed);
-            return;
+            return true;
         }
         if ((i == 0 && type != quint8(selected)) || (i > 0 && type != ExtensionType))
             break;
@@ -401,17 +438,17 @@ void MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
         in >> registerAddress;
         if (in.status() != QDataStream::Ok) {
             setStatusError(malformed);
-            return;
+            return true;
         }
         if (i == 0 && (!fieldOk || registerAddress != address))
-            return;
+            return false;
         item.setAddressOffset(registerAddress);
         quint16 value = 0;
         quint8 error = 0;
         in >> value >> error;
         if (in.status() != QDataStream::Ok) {
             setStatusError(malformed);
-            return;
+            return true;
         }
         item.setLastValue(value);
         item.setNbrData(i == 0 ? count : 1);
@@ -421,7 +458,7 @@ void MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
         } else if (error != 0) {
             setStatusError(tr("Unable to preform write operation!") + QStringLiteral(" (") +
                            MyModbusRegItem::stringize(MyModbusRegItem::ModBusError(error)) + QStringLiteral(")"));
-            return;
+            return true;
         }
     }
     if (m_state == ComReadReg) {
@@ -432,23 +469,24 @@ void MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
         setStatusOk(tr("Data written to %1...", "%1 will be replaced by the name of register (e.g. H0017)")
                         .arg(registerName));
     }
+    return true;
 }
 
 void MyModbusTestDialog::accept()
 {
-    if (m_taskManager.isConnected())
-        moduleAskReset();
+    if (m_taskManager.isConnected() && !moduleAskReset())
+        return;
     QDialog::accept();
 }
 
 void MyModbusTestDialog::reject()
 {
-    if (m_taskManager.isConnected())
-        moduleAskReset();
+    if (m_taskManager.isConnected() && !moduleAskReset())
+        return;
     QDialog::reject();
 }
 
-void MyModbusTestDialog::moduleAskReset()
+bool MyModbusTestDialog::moduleAskReset()
 {
     if (m_resetBox) {
         m_resetBox->deleteLater();
@@ -463,10 +501,24 @@ void MyModbusTestDialog::moduleAskReset()
                             .arg(QStringLiteral("<br>")));
     m_resetBox->setStandardButtons(QMessageBox::Cancel);
     m_state = ComResetModule;
+    m_restoreFailed = false;
     queueTaskManager(MyTreatComPc::TaskWip);
     qDebug() << "start";
     MyMessageBoxQuestion::current().exec(m_resetBox);
     qDebug() << "done";
+    if (!m_restoreFailed)
+        return true;
+    // The interface is left without its configuration: the user must know,
+    // and the dialog stays open to try again.
+    m_restoreFailed = false;
+    const QString text = tr("The original configuration could not be loaded into %1: it stays without its "
+                            "configuration. Close this window to try again, or send the configuration to the "
+                            "interface again.",
+                            "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
+                             .arg(m_module.getModuleNameWithAdr(false, false));
+    setStatusError(text);
+    MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Error"), text, MyUserQuestion::Ok);
+    return false;
 }
 
 void MyModbusTestDialog::closeResetBox()
@@ -512,6 +564,16 @@ bool MyModbusTestDialog::requestAddress(quint16& address)
     return ok;
 }
 
+bool MyModbusTestDialog::itemCountFits(int count)
+{
+    if (count <= mymodbustestdialog::MaxItems)
+        return true;
+    m_requestRefusal = tr("The number of items (%1) is above %2, the most one request can carry.")
+                           .arg(count)
+                           .arg(mymodbustestdialog::MaxItems);
+    return false;
+}
+
 bool MyModbusTestDialog::fillAskReadData(QDataStream& stream)
 {
     if (!fillRequestHeader(stream))
@@ -520,7 +582,9 @@ bool MyModbusTestDialog::fillAskReadData(QDataStream& stream)
     quint16 address = 0;
     if (!requestAddress(address))
         return false;
-    stream << address << quint8(ui->sbNbrItems->value() & 0xFF);
+    if (!itemCountFits(ui->sbNbrItems->value()))
+        return false;
+    stream << address << quint8(ui->sbNbrItems->value());
     return stream.status() == QDataStream::Ok;
 }
 
@@ -535,7 +599,10 @@ bool MyModbusTestDialog::fillAskWriteData(QDataStream& stream)
         rawParts = ui->leRaw16bits->text().split(QLatin1Char(' '), Qt::KeepEmptyParts);
         ui->sbNbrItems->setValue(rawParts.size());
     }
-    const int n = ui->sbNbrItems->value();
+    // The raw text's part count, not the box's clamped value.
+    const int n = ui->radWriteRaw->isChecked() ? rawParts.size() : ui->sbNbrItems->value();
+    if (!itemCountFits(n))
+        return false;
     const MyModbusRegItem::EnumModbusRegType type = selectedRegType();
     if (type == MyModbusRegItem::ModbusRegTypeHolding)
         stream << quint8(n);

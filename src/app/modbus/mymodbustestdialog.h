@@ -16,6 +16,7 @@ class QCheckBox;
 class QDataStream;
 class QLabel;
 class QMessageBox;
+class QTimer;
 
 namespace Ui {
 class MyModbusTestDialog;
@@ -60,7 +61,8 @@ public:
     // The embedded link settings, null until first built.
     MyBaseModbusComWidget* getComWidget() const { return m_comWidget; }
 
-    // Request data appended to a stream; false when the request cannot be built.
+    // Request data appended to a stream; false when the request cannot be
+    // built (more than 255 items: with a refusal text for the status line).
     bool fillSerialCfg(QDataStream& stream);
     bool fillAskReadData(QDataStream& stream);
     bool fillAskWriteData(QDataStream& stream);
@@ -97,9 +99,12 @@ private:
     bool fillRequestHeader(QDataStream& stream);
     // The address field; the focus goes there when it does not convert.
     bool requestAddress(quint16& address);
-    void moduleAskReset();
+    // False when the restore failed and the dialog must stay open.
+    bool moduleAskReset();
+    bool itemCountFits(int count);
     void closeResetBox();
-    void treatDataReply(const MyFrameDec& frame);
+    // False for a reply to another slave or first address.
+    bool treatDataReply(const MyFrameDec& frame);
 
     void setStatusWaiting(const QString& message);
     void setStatusOk(const QString& message);
@@ -119,6 +124,9 @@ private:
 
     Ui::MyModbusTestDialog* ui;
     QMessageBox* m_resetBox = nullptr;
+    QTimer* m_replyDeadline = nullptr;
+    QString m_requestRefusal;
+    bool m_restoreFailed = false;
     MyBaseModbusComWidget* m_comWidget = nullptr;
     QList<MyModbusRegItem> m_readResults;
     QList<QWidget*> m_readWidgets;

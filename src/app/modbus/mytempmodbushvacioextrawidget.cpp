@@ -6,6 +6,7 @@
 #include "core/params/qparamsensor.h"
 
 #include <QDebug>
+#include <QDoubleSpinBox>
 #include <QSet>
 
 namespace MyTempModbusHvacIoExtraWidgetLocal {
@@ -30,6 +31,13 @@ MyTempModbusHvacIoExtraWidget::MyTempModbusHvacIoExtraWidget(QWidget* parent, QB
     , ui(new Ui::MyTempModbusHvacIoExtraWidget)
 {
     ui->setupUi(this);
+    // Room for the widest value with its unit and a minus sign, whatever the
+    // font: the style's own hint leaves the unit clipped.
+    for (QDoubleSpinBox* box : {ui->SpinboxMinHeatTemp, ui->spinBoxMaxHeat, ui->SpinboxMinCoolTemp,
+                                ui->SpinBoxMaxCoolTemp, ui->SpinboxStep}) {
+        const QString widest = QStringLiteral("-") + box->textFromValue(box->maximum()) + box->suffix();
+        box->setMinimumWidth(box->sizeHint().width() + box->fontMetrics().horizontalAdvance(widest) / 2);
+    }
     loadDataFromIo(io);
 }
 

@@ -720,11 +720,14 @@ void MyModBusLuaConfigDialog::keyPressEvent(QKeyEvent* e)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Return saves the register being edited, or does what OK does, with
+        // OK's checks.
         if (ui->pbSave->isEnabled())
             on_pbSave_clicked();
         else
-            accept();
-        break;
+            on_okButton_clicked();
+        e->accept();
+        return;
     default:
         break;
     }

@@ -180,11 +180,20 @@ bool MyModBusLuaEditorDialog::parseUserScript(const QString& script, QString& us
     lines.removeFirst();
     if (lines.isEmpty())
         m_modified = true;
-    // The declarations are generated again when the script is read back.
-    if (!lines.isEmpty() && !lines.first().startsWith(QLatin1String("local")))
+    // The declarations (the constants, then the argument line "local <names> =
+    // ...") are generated again when the script is read back. A "local" line
+    // after them, or in a script stored without them, is the user's own.
+    static const QRegularExpression ArgumentLine(QStringLiteral("^local\\s.*=\\s*\\.\\.\\.\\s*$"));
+    int declarations = 0;
+    while (declarations < lines.size() && lines.at(declarations).startsWith(QLatin1String("local"))) {
+        if (ArgumentLine.match(lines.at(declarations)).hasMatch())
+            break;
+        ++declarations;
+    }
+    if (declarations < lines.size() && lines.at(declarations).startsWith(QLatin1String("local")))
+        lines.erase(lines.begin(), lines.begin() + declarations + 1);
+    else if (!lines.isEmpty())
         m_modified = true;
-    while (!lines.isEmpty() && lines.first().startsWith(QLatin1String("local")))
-        lines.removeFirst();
     userPart = lines.join(QLatin1Char('\n'));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "core/scripting/myluaengine.h"
 
 #include "core/foundation/mymetatype.h"
+#include "core/scripting/myluapatternguard.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -32,6 +33,29 @@ int textOnlyLoad(lua_State* state)
     lua_insert(state, 1);
     lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
     return lua_gettop(state);
+}
+
+// The base library's setmetatable, kept as the upvalue. Finalizers run with
+// hooks off, so no limit could stop one that loops: scripts get none.
+int noFinalizerSetMetatable(lua_State* state)
+{
+    if (lua_type(state, 2) == LUA_TTABLE) {
+        lua_pushliteral(state, "__gc");
+        const bool finalizer = lua_rawget(state, 2) != LUA_TNIL;
+        lua_pop(state, 1);
+        if (finalizer)
+            return luaL_argerror(state, 2, "a metatable with a finalizer (__gc) is not allowed");
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+int collectAll(lua_State* state)
+{
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    return 0;
 }
 
 QString stackText(lua_State* state, int index)
@@ -107,8 +131,27 @@ MyLuaEngine::MyLuaEngine(const QString& script) : QObject(nullptr), m_script(scr
 
 MyLuaEngine::~MyLuaEngine()
 {
-    if (m_state)
-        lua_close(m_state);
+    if (!m_state)
+        return;
+    // Pending finalizers run here, where an error they raise is caught; the
+    // close itself then has none left to run.
+    const QString error = collectGarbage();
+    if (!error.isEmpty())
+        qWarning().noquote() << QStringLiteral("Lua: error while closing the interpreter : ") + error;
+    lua_close(m_state);
+}
+
+QString MyLuaEngine::collectGarbage()
+{
+    m_memoryCapped = false;
+    lua_pushcfunction(m_state, &MyLuaEngineDetail::collectAll);
+    if (lua_pcallk(m_state, 0, 0, 0, 0, nullptr) == LUA_OK)
+        return QString();
+    QString message = MyLuaEngineDetail::stackText(m_state, -1);
+    lua_pop(m_state, 1);
+    if (message.isEmpty())
+        message = QStringLiteral("error in a finalizer");
+    return message;
 }
 
 void MyLuaEngine::addValuesToLua(const QString& name)
@@ -197,8 +240,11 @@ QList<QVariant> MyLuaEngine::runScript(const QString& script)
     m_memoryCapped = false;
     lua_sethook(m_state, nullptr, 0, 0);
     lua_settop(m_state, top);
-    if (m_lastError == RunFails)
-        lua_gc(m_state, LUA_GCCOLLECT, 0);
+    if (m_lastError == RunFails) {
+        const QString error = collectGarbage();
+        if (!error.isEmpty())
+            qWarning().noquote() << QStringLiteral("Lua: error while freeing a failed script : ") + error;
+    }
     m_limitText.clear();
     return values;
 }
@@ -302,6 +348,9 @@ void MyLuaEngine::openSandboxedLibraries()
 {
     lua_State* state = m_state;
     luaopen_base(state);
+    lua_getfield(state, -1, "setmetatable");
+    lua_pushcclosure(state, &MyLuaEngineDetail::noFinalizerSetMetatable, 1);
+    lua_setfield(state, -2, "setmetatable");
     // No file access from scripts.
     lua_pushnil(state);
     lua_setfield(state, -2, "dofile");
@@ -313,6 +362,7 @@ void MyLuaEngine::openSandboxedLibraries()
     lua_pop(state, 1);
 
     luaL_requiref(state, "string", luaopen_string, 1);
+    MyLuaPatternGuard::install(state, &MyLuaEngine::chargePatternSteps);
     lua_pop(state, 1);
     luaL_requiref(state, "math", luaopen_math, 1);
     lua_pop(state, 1);
@@ -353,27 +403,52 @@ void* MyLuaEngine::allocate(void* engine, void* block, std::size_t oldSize, std:
     return resized;
 }
 
-void MyLuaEngine::countHook(lua_State* state, lua_Debug*)
+MyLuaEngine* MyLuaEngine::engineOf(lua_State* state)
 {
     void* engine = nullptr;
     lua_getallocf(state, &engine);
-    auto* self = static_cast<MyLuaEngine*>(engine);
+    return static_cast<MyLuaEngine*>(engine);
+}
+
+bool MyLuaEngine::checkLimits(lua_State* state, qint64 elapsedMs)
+{
+    if (!m_limitText.isEmpty())
+        return false;
+    if (m_instructions > m_instructionLimit)
+        m_limitText = QStringLiteral("Script exceeded its budget of %1 instructions").arg(m_instructionLimit);
+    else if (elapsedMs > m_timeLimitMs)
+        m_limitText = QStringLiteral("Script exceeded its time limit of %1 ms").arg(m_timeLimitMs);
+    else
+        return true;
+    // From now on every instruction fails, so a script that catches the
+    // error with pcall cannot carry on.
+    lua_sethook(state, &MyLuaEngine::countHook, LUA_MASKCOUNT, 1);
+    return false;
+}
+
+void MyLuaEngine::countHook(lua_State* state, lua_Debug*)
+{
+    MyLuaEngine* self = engineOf(state);
     self->m_instructions += MyLuaEngineDetail::HookStep;
-    if (self->m_limitText.isEmpty()) {
-        if (self->m_instructions > self->m_instructionLimit)
-            self->m_limitText
-                = QStringLiteral("Script exceeded its budget of %1 instructions").arg(self->m_instructionLimit);
-        else if (self->m_runClock.elapsed() > self->m_timeLimitMs)
-            self->m_limitText = QStringLiteral("Script exceeded its time limit of %1 ms").arg(self->m_timeLimitMs);
-        else
-            return;
-        // From now on every instruction fails, so a script that catches the
-        // error with pcall cannot carry on.
-        lua_sethook(state, &MyLuaEngine::countHook, LUA_MASKCOUNT, 1);
-    }
+    if (self->checkLimits(state, self->m_runClock.elapsed()))
+        return;
     // The error unwinds with longjmp: nothing with a destructor may live here.
     lua_pushliteral(state, "run limit exceeded");
     lua_error(state);
+}
+
+bool MyLuaEngine::chargePatternSteps(lua_State* state, quint64 steps)
+{
+    MyLuaEngine* self = engineOf(state);
+    const qint64 now = self->m_runClock.elapsed();
+    if (steps == 0) {
+        self->m_patternStartMs = now;
+        return self->m_limitText.isEmpty();
+    }
+    // The library walks the same matches again after the guard: each step is
+    // paid twice, and the walk may take at most half of the time left.
+    self->m_instructions += 2 * steps;
+    return self->checkLimits(state, now + (now - self->m_patternStartMs));
 }
 
 int MyLuaEngine::panic(lua_State* state)

@@ -18,9 +18,10 @@ struct lua_Debug;
 // project and imported device files, so the interpreter is sandboxed (no file,
 // process or module access, text chunks only) and every run is bounded by an
 // instruction budget, a wall-clock deadline and a memory cap. The budget and
-// the deadline are checked between Lua instructions only: one long call into
-// the libraries (a string pattern on a small input) is bounded by the memory
-// cap alone.
+// the deadline are checked between Lua instructions and, inside the string
+// library's pattern functions, between matcher steps. Scripts cannot install
+// finalizers (they run with hooks off), and the collections the engine starts
+// run under a protected call.
 class MyLuaEngine : public QObject
 {
     Q_OBJECT
@@ -87,6 +88,10 @@ private:
     static void* allocate(void* engine, void* block, std::size_t oldSize, std::size_t newSize);
     static void countHook(lua_State* state, lua_Debug* debug);
     static int panic(lua_State* state);
+    static MyLuaEngine* engineOf(lua_State* state);
+    static bool chargePatternSteps(lua_State* state, quint64 steps);
+    bool checkLimits(lua_State* state, qint64 elapsedMs);
+    QString collectGarbage();
     void openSandboxedLibraries();
     QList<QVariant> fail(ScriptError code, const QString& text, const QString& logLine);
     QList<QVariant> runLoaded(const QString& script, int top);
@@ -103,6 +108,7 @@ private:
     // Run bookkeeping of the hook and the allocator.
     quint64 m_instructions = 0;
     QElapsedTimer m_runClock;
+    qint64 m_patternStartMs = 0;
     std::size_t m_memoryInUse = 0;
     bool m_memoryCapped = false;
     bool m_memoryRefused = false;

@@ -60,8 +60,10 @@ void MyLuaSyntaxHighlighter::reloadHighlight()
 
 void MyLuaSyntaxHighlighter::appendWordRule(const QString& word)
 {
-    // Names come from the register list and the constants: taken as they are.
-    highlightingRules.push_back({QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)), keywordFormat});
+    // Names come from the register list and the constants, which may hold
+    // characters a pattern gives a meaning to: matched literally.
+    highlightingRules.push_back(
+        {QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word))), keywordFormat});
 }
 
 void MyLuaSyntaxHighlighter::keywordHighlight()

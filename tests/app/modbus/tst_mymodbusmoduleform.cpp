@@ -3,6 +3,7 @@
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "app/modbus/mymodbusmoduleform.h"
+#include "app/scripting/mymodbusluaeditordialog.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/objects/objecteditorsrig.h"
 #include "core/io/myelecmodbusio.h"
@@ -12,17 +13,27 @@
 #include "core/modules/bus/myramq02module.h"
 #include "core/modules/virtual/myaircomodbusmodule.h"
 #include "core/modules/virtual/mygenmodbusmodule.h"
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/params/myparambasemodbusmodule.h"
 #include "gui/status/mystatuslistwidget.h"
+#include "core/io/mybasemodbusio.h"
+#include "core/scripting/mymodbusluaenums.h"
+#include "support/testuserquestion.h"
 #include "support/testmain.h"
 
+#include <QBuffer>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -58,6 +69,34 @@ QStringList tabTexts(QDialog& form)
 void setSlaveIdMm(QDialog& form, int id)
 {
     child<QSpinBox>(form, "spinBoxSlaveId")->setValue(id);
+}
+
+// The project as a save writes it; empty when the save fails.
+QByteArray savedBytes(MyObxManager& project)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slave.obx"));
+    const bool modified = project.isModified();
+    // The file holds the time of the save.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    const bool saved = dir.isValid() && MyObxFileWriter(project).saveObxToDisk(path, true, true, true);
+    MyDateTime::clearFixed();
+    if (!saved)
+        return QByteArray();
+    project.setModified(modified);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The project read back from saved bytes.
+std::unique_ptr<MyObxManager> reopened(const QByteArray& bytes)
+{
+    auto project = std::make_unique<MyObxManager>();
+    QBuffer input;
+    input.setData(bytes);
+    if (!input.open(QIODevice::ReadOnly) || !MyObxFileReader(*project).openObx(input, QStringLiteral("slave.obx"), false))
+        return nullptr;
+    return project;
 }
 
 // A Modbus interface and its devices in the rig's project.
@@ -100,6 +139,18 @@ struct FormRig
         }
     }
 
+    // count relays, each serving its one register kind as the dialog shows it.
+    static void addRelays(MyBaseModbusModule* module, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto* relay = dynamic_cast<MyTorModbusIo*>(module->createDynamicIo(QBaseIoDefs::TypeTorIo,
+                                                                              module->getNextIoSerial()));
+            MyLuaModbusItem item;
+            item.getModbusZvItemRef().setZvRegType(relay->getHandledZvRegTypesForLuaFromStatic().first());
+            relay->setRegisterList(QList<MyLuaModbusItem>{item});
+        }
+    }
+
     ObjectEditorsRig rig;
     MyRamq02Module* ramq = nullptr;
 };
@@ -133,6 +184,7 @@ private slots:
     void withoutInterface();
     void accurateTemperatureFollowsRegisters();
     void statusFollowsTheConnection();
+    void scriptLinesSurviveSaveAndReopen();
 };
 
 void TestMyModbusModuleForm::refusals_data()
@@ -326,21 +378,38 @@ void TestMyModbusModuleForm::slaveAddressInUse()
     QFETCH(int, otherId);
     QFETCH(bool, refused);
     FormRig f;
-    auto* device = f.device<MyGenModbusModule>(0xF100000A, 17, serialConfig());
+    auto* device = f.device<MyGenModbusModule>(0xF100000A, 16, serialConfig());
     f.device<MyGenModbusModule>(0xF100000B, quint16(otherId), serialConfig());
+    const QByteArray before = savedBytes(*f.rig.project);
+    QVERIFY(!before.isEmpty());
     auto form = f.open(device);
+    form->show();
     child<MyModuleInfoWidget>(*form, "gbModuleInfo")->setName("Typed");
+    setSlaveIdMm(*form, 17);
     f.rig.answers.addAnswer(MyUserQuestion::Ok);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    // A refused OK keeps the dialog open and writes nothing.
+    QCOMPARE(form->isVisible(), refused);
     if (refused) {
         QCOMPARE(f.rig.answers.asked.size(), 1);
         QCOMPARE(f.rig.answers.asked.first().text,
                  QString("The slave address is already in use. Please, select an other address."));
-        QVERIFY(form->isVisible() || !form->isVisible());
+        QCOMPARE(savedBytes(*f.rig.project), before);
+        press(*form, QDialogButtonBox::Cancel);
+        QVERIFY(!form->isVisible());
     }
-    // The name is written before the address is checked.
-    QCOMPARE(device->getModuleName(), QString("Typed"));
+    QCOMPARE(device->getModuleName(), refused ? QString("Device 16") : QString("Typed"));
+    QCOMPARE(device->getSlaveId(), quint16(refused ? 16 : 17));
+    const QByteArray after = savedBytes(*f.rig.project);
+    QCOMPARE(after == before, refused);
+    // Saved and opened again, the slave keeps what the dialog left.
+    const std::unique_ptr<MyObxManager> opened = reopened(after);
+    QVERIFY(opened);
+    auto* read = dynamic_cast<MyBaseModbusModule*>(opened->getModuleFromAddress(device->getAbsoluteAdr()));
+    QVERIFY(read);
+    QCOMPARE(read->getModuleName(), device->getModuleName());
+    QCOMPARE(read->getSlaveId(), device->getSlaveId());
 }
 
 void TestMyModbusModuleForm::invalidTcpAddress_data()
@@ -367,8 +436,8 @@ void TestMyModbusModuleForm::invalidTcpAddress()
     f.rig.answers.addAnswer(MyUserQuestion::Ok);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
-    // The slave id is written before the address is checked.
-    QCOMPARE(device->getSlaveId(), quint16(9));
+    // A refused OK writes nothing, not even the slave id.
+    QCOMPARE(device->getSlaveId(), quint16(refused ? 3 : 9));
     if (refused) {
         QCOMPARE(f.rig.answers.asked.first().text,
                  QString("The IP address of the ModBus device is not valid ! (%1)").arg(ip));
@@ -381,27 +450,50 @@ void TestMyModbusModuleForm::invalidTcpAddress()
 void TestMyModbusModuleForm::registerLimit_data()
 {
     QTest::addColumn<int>("others");
+    QTest::addColumn<int>("own");
+    QTest::addColumn<bool>("addRelay");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("96 elsewhere") << 96 << false;
-    QTest::newRow("97 elsewhere") << 97 << true;
+    QTest::newRow("96 elsewhere, none here") << 96 << 0 << false << false;
+    QTest::newRow("97 elsewhere, none here") << 97 << 0 << false << true;
+    QTest::newRow("66 elsewhere, 30 here") << 66 << 30 << false << false;
+    QTest::newRow("67 elsewhere, 30 here") << 67 << 30 << false << true;
+    QTest::newRow("96 elsewhere, 30 here") << 96 << 30 << false << true;
+    QTest::newRow("66 elsewhere, 30 here, one more added") << 66 << 30 << true << true;
+    QTest::newRow("65 elsewhere, 30 here, one more added") << 65 << 30 << true << false;
 }
 
+// The limit counts this slave's registers as edited in the dialog.
 void TestMyModbusModuleForm::registerLimit()
 {
     QFETCH(int, others);
+    QFETCH(int, own);
+    QFETCH(bool, addRelay);
     QFETCH(bool, refused);
     FormRig f;
     auto* device = f.device<MyGenModbusModule>(0xF100000D, 1, serialConfig());
-    FormRig::addRegisters(device, 30);
+    FormRig::addRelays(device, own);
     auto* other = f.device<MyGenModbusModule>(0xF100000E, 2, serialConfig());
     FormRig::addRegisters(other, others);
     auto form = f.open(device);
+    if (addRelay) {
+        auto* relays = form->findChild<MyGenIoListWidget*>("ioList_1");
+        QTest::mouseClick(child<QPushButton>(*relays, "pbAdd"), Qt::LeftButton);
+        // A new relay serves its single kind: one more register.
+        QCOMPARE(relays->editedRegisterCount(), relays->storedRegisterCount() + 1);
+    }
+    // Taken after the add, which advances the module's I/O serial counter.
+    const QByteArray before = savedBytes(*f.rig.project);
+    QVERIFY(!before.isEmpty());
     f.rig.answers.addAnswer(MyUserQuestion::Ok);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
-    if (refused)
+    if (refused) {
         QCOMPARE(f.rig.answers.asked.first().text,
                  QString("The maximum number of ModBus registers is reached. Unable to add these registers !"));
+        QCOMPARE(savedBytes(*f.rig.project), before);
+    } else {
+        QCOMPARE(device->getRegisterList().size(), own + (addRelay ? 1 : 0));
+    }
 }
 
 void TestMyModbusModuleForm::withoutInterface()
@@ -457,6 +549,46 @@ void TestMyModbusModuleForm::statusFollowsTheConnection()
     emit f.rig.manager->connectStateChanged(true, MyZvFtdi::SessionState(0), QString());
     QVERIFY(status->isEnabled());
     QVERIFY(status->toolTip().isEmpty());
+}
+
+// A script with the user's own "local" lines, through the Lua editor, a save
+// and a reopen: every line is still there.
+void TestMyModbusModuleForm::scriptLinesSurviveSaveAndReopen()
+{
+    FormRig f;
+    auto* device = f.device<MyGenModbusModule>(0xF1000010, 1, serialConfig());
+    FormRig::addRelays(device, 1);
+    auto* relay = dynamic_cast<MyBaseModbusIo*>(device->getFlattenedDynamicIos().first());
+    MyLuaModbusItem item = relay->getLuaItemsCopy().first();
+    const QString kind = item.getRegisterName();
+    const QString userPart = QStringLiteral("local factor = 10\nlocal offset = 2\nreturn %1 * factor + offset").arg(kind);
+    const QList<MyModBusModel> registers{MyModBusModel(1, QStringLiteral("mb_a"), MyModbusRegItem::ModbusRegTypeHolding,
+                                                       MyModbusLuaEnums::RegisterAccessNormal, QString(), 1,
+                                                       MyModbusLuaEnums::DataFormat16Bits)};
+    const QMap<int, QString> constants;
+    const bool optional = false;
+    const auto shownCode = [&](const QString& stored) {
+        TestUserQuestion answers;
+        answers.install();
+        MyModBusLuaEditorDialog editor(nullptr, kind, QString(), 1, constants, registers, QString(), stored, QString(),
+                                       QString(), optional, optional);
+        return editor.findChild<QPlainTextEdit*>(QStringLiteral("codeTextEdit"))->toPlainText();
+    };
+    const QString stored = QStringLiteral("--VESKO\nlocal %1 = ...\n").arg(kind) + userPart;
+    QCOMPARE(shownCode(stored), userPart);
+    item.setScriptOut(stored);
+    relay->setRegisterList(QList<MyLuaModbusItem>{item});
+
+    const std::unique_ptr<MyObxManager> opened = reopened(savedBytes(*f.rig.project));
+    QVERIFY(opened);
+    auto* read = dynamic_cast<MyBaseModbusModule*>(opened->getModuleFromAddress(device->getAbsoluteAdr()));
+    QVERIFY(read);
+    const QList<MyLuaModbusItem> items = read->getRegisterList().isEmpty()
+        ? QList<MyLuaModbusItem>()
+        : dynamic_cast<MyBaseModbusIo*>(read->getFlattenedDynamicIos().first())->getLuaItemsCopy();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().getScriptOut(), stored);
+    QCOMPARE(shownCode(items.first().getScriptOut()), userPart);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModbusModuleForm)

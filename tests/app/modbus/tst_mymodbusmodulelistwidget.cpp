@@ -185,6 +185,8 @@ private slots:
     void testButtonOpensTestDialog();
     void importRefused_data();
     void importRefused();
+    void importRefusesLargeFile();
+    void importCutsLongName();
     void importCancelledDoesNothing();
     void importGenericSerialDevice();
     void importTcpDeviceIntoSerialInterface();
@@ -663,6 +665,11 @@ void TstMyModbusModuleListWidget::importRefused_data()
                                                                   : "The battery ModBus device type is not handled for now!";
         QTest::newRow(kind) << (QByteArray(R"({"type":")") + kind + R"("})") << create + message << message;
     }
+    // An echoed value is cut in the box: the line ends with "..." after 200 characters.
+    QTest::newRow("20,000-character type")
+        << (QByteArray(R"({"type":")") + QByteArray(20000, 'x') + R"("})")
+        << create + unexpected + "\nUnable to convert ModBus device type (" + QString(200 - 38, 'x') + "..."
+        << unexpected;
     QTest::newRow("no name") << QByteArray(R"({"type":"Generic","address":1})")
                              << create + "Unable to extract the ModBus device!\nMissing name of the device !"
                              << "Unable to extract ModBus device from JSON!";
@@ -684,8 +691,53 @@ void TstMyModbusModuleListWidget::importRefused()
     QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconCritical);
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
     QVERIFY2(m_answers->asked.first().text.startsWith(text.arg(path)), qPrintable(m_answers->asked.first().text));
+    QVERIFY(m_answers->asked.first().text.size() < 1000);
     QVERIFY(widget.getAddedSlaves().isEmpty());
     QCOMPARE(m_rig->list()->count(), 0);
+}
+
+// A file over 4 MiB is refused before it is read.
+void TstMyModbusModuleListWidget::importRefusesLargeFile()
+{
+    QVERIFY(m_rig->start());
+    MyModbusModuleListWidget& widget = m_rig->open();
+    QByteArray content = SerialDevice;
+    content.append(QByteArray(4 * 1024 * 1024 + 1 - content.size(), ' '));
+    const QString path = listWriteFile(*m_dir, QStringLiteral("large.json"), content);
+    m_answers->addFileName(path);
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbImportJson"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconCritical);
+    QCOMPARE(m_answers->asked.first().text,
+             QStringLiteral("The file %1 is too large (4194305 bytes). A device file holds at most 4 MiB.").arg(path));
+    QVERIFY(widget.getAddedSlaves().isEmpty());
+    // 4 MiB exactly is read.
+    content.chop(1);
+    m_answers->addFileName(listWriteFile(*m_dir, QStringLiteral("largest.json"), content));
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbImportJson"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(widget.getAddedSlaves().size(), 1);
+}
+
+// A name longer than the name fields take is cut, and the user is told.
+void TstMyModbusModuleListWidget::importCutsLongName()
+{
+    QVERIFY(m_rig->start());
+    MyModbusModuleListWidget& widget = m_rig->open(listSerial(19200));
+    QByteArray content = SerialDevice;
+    content.replace("\"Meter\"", "\"" + QByteArray(50000, 'n') + "\"");
+    const QString path = listWriteFile(*m_dir, QStringLiteral("named.json"), content);
+    m_answers->addFileName(path);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Non fatal issues when extracting ModBus device from JSON!"));
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbImportJson"), Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
+    QCOMPARE(m_answers->asked.first().text,
+             QStringLiteral("Some issues found when creating the Zorvanis module from %1 : Names longer than 64 "
+                            "characters have been cut.")
+                 .arg(path));
+    QCOMPARE(widget.getAddedSlaves().size(), 1);
+    QCOMPARE(widget.getAddedSlaves().first()->getModuleName(), QString(64, 'n'));
 }
 
 void TstMyModbusModuleListWidget::importCancelledDoesNothing()

@@ -1,7 +1,9 @@
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "app/modbus/mymodbustestdialog.h"
+#include "core/com/myconnectionmanager.h"
 #include "core/com/myframedec.h"
+#include "core/com/myzvftdi.h"
 #include "core/com/myframedecenum.h"
 #include "core/com/mytreatcompc.h"
 #include "core/modbus/mymodbuscomconfigitem.h"
@@ -198,7 +200,8 @@ private slots:
     void writeModesSetTheCount();
     void coilBoxesFollowTheCount();
     void readRequestBytes();
-    void readCountWraps();
+    void itemCountAbove255IsRefused_data();
+    void itemCountAbove255IsRefused();
     void acknowledgesShowProgress();
     void readDisplay_data();
     void readDisplay();
@@ -217,6 +220,8 @@ private slots:
     void linkOfTypeNoneBecomesTcp();
     void closingRestoresTheConfiguration();
     void closingWhileDisconnectedSendsNothing();
+    void closingWhenTheRestoreFails();
+    void requestLongerThanTheConnectionTakes();
 
 private:
     std::unique_ptr<TestDialogRig> m_rig;
@@ -243,7 +248,7 @@ void TstMyModbusTestDialog::formAfterConstruction()
     QVERIFY(m_rig->start(false));
     MyModbusTestDialog& dialog = m_rig->open();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Test of ModBus devices"));
-    QCOMPARE(dialog.size(), QSize(640, 480));
+    QCOMPARE(dialog.size(), QSize(800, 480));
     QComboBox* types = ModbusTestSupport::child<QComboBox>(dialog, "cbRegType");
     QCOMPARE(types->count(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -458,15 +463,56 @@ void TstMyModbusTestDialog::readRequestBytes()
     QVERIFY(request.ackRequested);
 }
 
-void TstMyModbusTestDialog::readCountWraps()
+void TstMyModbusTestDialog::itemCountAbove255IsRefused_data()
 {
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("raw");
+    QTest::newRow("read 255") << false << "Holding" << 255 << QString();
+    QTest::newRow("read 256") << false << "Holding" << 256 << QString();
+    QTest::newRow("read 300") << false << "Coil" << 300 << QString();
+    QTest::newRow("write 255 raw values") << true << "Holding" << 1 << QString("7 ").repeated(255).trimmed();
+    QTest::newRow("write 300 raw values") << true << "Holding" << 1 << QString("7 ").repeated(300).trimmed();
+    QTest::newRow("write 2000 coils") << true << "Coil" << 2000 << QString();
+}
+
+// The count travels in one byte: above 255 nothing is sent and the user is told.
+void TstMyModbusTestDialog::itemCountAbove255IsRefused()
+{
+    QFETCH(bool, write);
+    QFETCH(QString, type);
+    QFETCH(int, items);
+    QFETCH(QString, raw);
     QVERIFY(m_rig->start());
     MyModbusTestDialog& dialog = m_rig->open();
     QVERIFY(m_rig->ready());
-    m_rig->setRegister("Holding", QStringLiteral("17"), 300);
-    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
-    QVERIFY(waitForTreatComPc([&] { return !m_rig->requests(AskData, 2).isEmpty(); }, 10000));
-    QCOMPARE(quint8(m_rig->requests(AskData, 2).first().data.at(13)), quint8(44));
+    const quint8 command = write ? SetData : AskData;
+    const int count = raw.isEmpty() ? items : raw.count(' ') + 1;
+    if (write)
+        ModbusTestSupport::child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    m_rig->setRegister(qPrintable(type), QStringLiteral("17"), items);
+    QCOMPARE(ModbusTestSupport::child<QSpinBox>(dialog, "sbNbrItems")->value(), items);
+    if (write) {
+        if (!raw.isEmpty()) {
+            ModbusTestSupport::child<QRadioButton>(dialog, "radWriteRaw")->setChecked(true);
+            ModbusTestSupport::child<QLineEdit>(dialog, "leRaw16bits")->setText(raw);
+        }
+    }
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, write ? "pbWrite" : "pbRead"), Qt::LeftButton);
+    if (count <= 255) {
+        QVERIFY(waitForTreatComPc([&] { return !m_rig->requests(command, 2).isEmpty(); }, 10000));
+        const QByteArray data = m_rig->requests(command, 2).first().data;
+        // The read's count byte, or the write's first record's item count.
+        QCOMPARE(quint8(data.at(write ? 14 : 13)), quint8(count));
+        return;
+    }
+    const QString text = QStringLiteral("The number of items (%1) is above 255, the most one request can carry.")
+                             .arg(count);
+    QVERIFY2(m_rig->waitStatus(text), qPrintable(dlgStatus(dialog)));
+    QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
+    runForTreatComPc(50);
+    QVERIFY(m_rig->requests(command, 2).isEmpty());
 }
 
 // The task manager hands acknowledges on only when a request expects them:
@@ -611,6 +657,8 @@ void TstMyModbusTestDialog::readErrors()
     QVERIFY(m_rig->readText().isEmpty());
 }
 
+// A reply for another first address or slave does not answer the request:
+// it ends as a time-out, like an unanswered one.
 void TstMyModbusTestDialog::replyOfAnotherAddressIsIgnored()
 {
     QVERIFY(m_rig->start());
@@ -623,19 +671,19 @@ void TstMyModbusTestDialog::replyOfAnotherAddressIsIgnored()
     QCOMPARE(dialog.getReadResults().size(), 1);
     // The next reply names another first address: the results are cleared, the screen stays.
     m_rig->readReply = dlgReplyHeader(5, 1) + dlgRecord(1, 18, 0x1111);
-    m_rig->setRegister("Holding", QStringLiteral("17"), 1);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Processing the register H0017...")));
-    runForTreatComPc(30);
-    QCOMPARE(dlgStatus(dialog), QStringLiteral("Processing the register H0017..."));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)")));
+    QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     QVERIFY(dialog.getReadResults().isEmpty());
     QVERIFY(m_rig->readText().isEmpty());
     // A reply for another slave is ignored before anything is cleared.
     m_rig->readReply = dlgReplyHeader(6, 1) + dlgRecord(1, 17, 0x2222);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
-    QVERIFY(waitForTreatComPc([&] { return m_rig->requests(AskData, 2).size() == 3; }, 10000));
-    runForTreatComPc(60);
-    QVERIFY(!dlgStatus(dialog).contains(QStringLiteral("read...")));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("Processing the register H0017...")));
+    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)")));
+    QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
+    QCOMPARE(m_rig->requests(AskData, 2).size(), 3);
 }
 
 void TstMyModbusTestDialog::writeRequestBytes_data()
@@ -844,6 +892,65 @@ void TstMyModbusTestDialog::closingWhileDisconnectedSendsNothing()
     dialog.reject();
     QVERIFY(m_answers->dialogsRun.isEmpty());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// The interface never confirms the restore: the user is told and the dialog
+// stays open; a later close that succeeds closes it.
+void TstMyModbusTestDialog::closingWhenTheRestoreFails()
+{
+    QVERIFY(m_rig->start());
+    MyModbusTestDialog& dialog = m_rig->open();
+    QVERIFY(m_rig->ready());
+    m_answers->setDriver(QStringLiteral("msgBoxResetModule"), [&](QObject* object) {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(object);
+        waitForTreatComPc([&] { return box.isNull() || box->result() == QDialog::Accepted; }, 10000);
+        return int(QDialog::Accepted);
+    });
+    m_rig->com.master->setCommandFault(SetData, FakeMaster::drop());
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    QTest::mouseClick(ModbusTestSupport::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Close),
+                      Qt::LeftButton);
+    const QString text = QStringLiteral("The original configuration could not be loaded into %1: it stays without "
+                                        "its configuration. Close this window to try again, or send the "
+                                        "configuration to the interface again.")
+                             .arg(m_rig->module.getModuleNameWithAdr(false, false));
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().text, text);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconWarning);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dlgStatus(dialog), text);
+
+    m_rig->com.master->clearFaults();
+    QTest::mouseClick(ModbusTestSupport::child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Close),
+                      Qt::LeftButton);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// A write whose request exceeds the connection's frame length is not sent.
+void TstMyModbusTestDialog::requestLongerThanTheConnectionTakes()
+{
+    QVERIFY(m_rig->start());
+    MyModbusTestDialog& dialog = m_rig->open();
+    QVERIFY(m_rig->ready());
+    m_rig->com.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(130);
+    ModbusTestSupport::child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    ModbusTestSupport::child<QLineEdit>(dialog, "le16bits")->setText(QStringLiteral("5"));
+    // 11 bytes, then 6 for each of 20 records.
+    m_rig->setRegister("Holding", QStringLiteral("17"), 20);
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbWrite"), Qt::LeftButton);
+    QVERIFY2(m_rig->waitStatus(QStringLiteral("The request is too long for the connection (131 bytes, at most 130). "
+                                              "Please, ask for fewer items.")),
+             qPrintable(dlgStatus(dialog)));
+    QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
+    // One record fewer fits.
+    m_rig->setRegister("Holding", QStringLiteral("17"), 19);
+    m_rig->writeReply = dlgReplyHeader(5, 1) + dlgRecord(1, 17, 5);
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbWrite"), Qt::LeftButton);
+    QVERIFY(m_rig->waitStatus(QStringLiteral("Data written to H0017...")));
+    QCOMPARE(m_rig->requests(SetData, 2).size(), 1);
+    QCOMPARE(m_rig->requests(SetData, 2).first().data.size(), 125);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyModbusTestDialog)

@@ -165,6 +165,8 @@ private slots:
     void cancel_data();
     void cancel();
     void keys();
+    void returnDoesWhatOkDoes_data();
+    void returnDoesWhatOkDoes();
 };
 
 void TestMyModBusLuaConfigDialog::emptyListForm()
@@ -768,6 +770,40 @@ void TestMyModBusLuaConfigDialog::keys()
     QTest::keyClick(other.name(), Qt::Key_Escape);
     QVERIFY(!other.dialog.isVisible());
     QCOMPARE(other.dialog.result(), int(QDialog::Rejected));
+}
+
+void TestMyModBusLuaConfigDialog::returnDoesWhatOkDoes_data()
+{
+    QTest::addColumn<bool>("conflict");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("edit that conflicts with another register")
+        << true
+        << "A register is currently being edited but it conflicts with an other register ! Please, fix issues or "
+           "click on 'Cancel' to abort modifications.";
+    QTest::newRow("blank register for a mandatory script") << false << Mandatory;
+}
+
+// Return with Save disabled runs OK's checks: a refusal leaves the dialog open.
+void TestMyModBusLuaConfigDialog::returnDoesWhatOkDoes()
+{
+    QFETCH(bool, conflict);
+    QFETCH(QString, warning);
+    std::unique_ptr<Rig> rig = conflict
+        ? std::make_unique<Rig>(QList<MyModBusModel>{reg(1, QStringLiteral("mb_a")), reg(2, QStringLiteral("mb_b"))})
+        : std::make_unique<Rig>(QList<MyModBusModel>{}, MyModBusModel(), true);
+    if (conflict)
+        rig->typeInto(rig->name(), QStringLiteral("mb_b"));
+    QVERIFY(!rig->button("pbSave")->isEnabled());
+    QTest::keyClick(rig->name(), Qt::Key_Return);
+    QVERIFY(rig->dialog.isVisible());
+    QCOMPARE(rig->dialog.result(), 0);
+    QCOMPARE(rig->answers.asked.size(), 1);
+    QCOMPARE(rig->answers.asked.first().text, warning);
+    // OK refuses the same way.
+    QTest::mouseClick(rig->button("okButton"), Qt::LeftButton);
+    QVERIFY(rig->dialog.isVisible());
+    QCOMPARE(rig->answers.asked.size(), 2);
+    QCOMPARE(rig->answers.asked.last().text, warning);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModBusLuaConfigDialog)

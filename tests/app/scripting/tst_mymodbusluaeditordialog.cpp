@@ -182,6 +182,7 @@ private slots:
     void testKindValueMissing();
     void testCountAndConstants();
     void testErrorLocatesLine();
+    void testRunEndsWithinLimit();
     void testRowsFollowRegisterEdits();
 };
 
@@ -238,6 +239,16 @@ void TestMyModBusLuaEditorDialog::loadsStoredScript_data()
     QTest::newRow("CR LF") << Header + "\r\nlocal mb_a = ...\r\na = 1\r\nreturn a"
                            << "local mb_a = ...\n\na = 1\n\nreturn a" << true << false
                            << Header + "\nlocal mb_a = ...\nlocal mb_a = ...\n\na = 1\n\nreturn a";
+    // The user's own "local" lines stay, after the declarations or without them.
+    const QString userLocal = Header + "\nlocal mb_a = ...\nlocal factor = 10\nreturn mb_a * factor";
+    QTest::newRow("user local after the declarations")
+        << userLocal << "local factor = 10\nreturn mb_a * factor" << false << false << userLocal;
+    QTest::newRow("user local without declarations")
+        << Header + "\nlocal factor = 10\nlocal limit = 3\nreturn factor" << "local factor = 10\nlocal limit = 3\nreturn factor"
+        << true << false << Header + "\nlocal mb_a = ...\nlocal factor = 10\nlocal limit = 3\nreturn factor";
+    QTest::newRow("old constants before the argument line")
+        << Header + "\nlocal ZV_OFF = 0\nlocal mb_a, mb_b = ...\nlocal f = 2\nreturn f" << "local f = 2\nreturn f"
+        << false << false << Header + "\nlocal mb_a = ...\nlocal f = 2\nreturn f";
     QTest::newRow("header alone") << Header << "" << true << false << "";
     QTest::newRow("empty") << ""
                            << "" << false << false << "";
@@ -268,6 +279,11 @@ void TestMyModBusLuaEditorDialog::loadsStoredScript()
     QCOMPARE(rig.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(rig.dialog->getFullLuaInputScript(), readBack);
     QCOMPARE(rig.dialog->getFullLuaOutputScript(), QString());
+
+    // Opened again, the script read back shows the same lines.
+    RigEd again({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)}, readBack);
+    QCOMPARE(again.code()->toPlainText(), userPart);
+    QVERIFY(!again.dialog->isModified() || readBack.isEmpty());
 }
 
 void TestMyModBusLuaEditorDialog::constantsDeclaredInOrder()
@@ -288,7 +304,7 @@ void TestMyModBusLuaEditorDialog::constantsDeclaredInOrder()
     QCOMPARE(rig.dialog->getFullLuaOutputScript(),
              Header
                  + "\nlocal ZV_ERROR = -1\nlocal ZV_OFF = 0\nlocal "
-                   "zv_fanspeed = ...\nreturn zv_fanspeed, 1");
+                   "zv_fanspeed = ...\nlocal x = 1\nreturn zv_fanspeed, 1");
 }
 
 void TestMyModBusLuaEditorDialog::generatedOutputHelp_data()
@@ -757,6 +773,27 @@ void TestMyModBusLuaEditorDialog::testErrorLocatesLine()
     QCOMPARE(lines.last(), QStringLiteral("Something went wrong!"));
     QCOMPARE(rig.code()->textCursor().blockNumber(), 0);
     QCOMPARE(rig.code()->textCursor().positionInBlock(), 0);
+}
+
+// A pattern that backtracks for hours ends within the engine's limits and
+// reports why.
+void TestMyModBusLuaEditorDialog::testRunEndsWithinLimit()
+{
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
+              Header + "\nlocal mb_a = ...\nreturn string.find((\"a\"):rep(3000), \".-.-.-.-b\")");
+    QTest::keyClicks(rig.testFields().first(), "1");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : "));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(rig.testButton(), Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
+    const QStringList lines = rig.result().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(QRegularExpression("^Error code 03-RUN FAILS: Script failed to run : Script exceeded its "
+                                "(budget of \\d+ instructions|time limit of \\d+ ms)$")
+                 .match(lines.first())
+                 .hasMatch(),
+             qPrintable(lines.first()));
 }
 
 void TestMyModBusLuaEditorDialog::testRowsFollowRegisterEdits()

@@ -3,6 +3,7 @@
 #include "core/scripting/mymodbusluaenums.h"
 #include "gui/widgets/myintegervalidatorlineedit.h"
 #include "luatestsupport.h"
+#include "core/scripting/myluaengine.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
@@ -94,6 +95,7 @@ private slots:
     void sendWords_data();
     void sendWords();
     void scriptErrorOpensErrorDialog();
+    void runEndsWithinLimit();
 };
 
 void TestMyModBusLuaTestDialog::form()
@@ -283,6 +285,27 @@ void TestMyModBusLuaTestDialog::scriptErrorOpensErrorDialog()
     QTest::mouseClick(rig.test(), Qt::LeftButton);
     QCOMPARE(rig.answers.dialogsRun, QStringList{"MyModbusLuaErrorDialog"});
     QVERIFY(!shown.isEmpty());
+    QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
+}
+
+// A script whose pattern backtracks for hours ends within the engine's limits.
+void TestMyModBusLuaTestDialog::runEndsWithinLimit()
+{
+    RigTd rig({luaReg(1, "mb_a")}, QString(),
+              SendHead + "return string.find((\"a\"):rep(3000), \".-.-.-.-b\")", true);
+    QString shown;
+    rig.answers.setDriver("MyModbusLuaErrorDialog", [&shown](QObject* dialog) {
+        shown = dialog->findChild<QPlainTextEdit*>("errorPlainTextEdit")->toPlainText();
+        return 1;
+    });
+    QTest::keyClicks(rig.value(), "1");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : "));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(rig.test(), Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < MyLuaEngine::DefaultTimeLimitMs + 7000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(shown.contains(QRegularExpression("Script exceeded its (budget of \\d+ instructions|time limit of \\d+ ms)")),
+             qPrintable(shown));
     QCOMPARE(rig.result(), QStringLiteral("Lua script does not run properly!"));
 }
 

@@ -64,6 +64,9 @@ private slots:
     void sandbox();
     void limits_data();
     void limits();
+    void patternResults_data();
+    void patternResults();
+    void finalizerErrorsAreCaught();
     void manyArgumentsArriveInOrder();
     void tooManyArgumentsForTheStack();
     void stackIsResetAndGlobalsPersist();
@@ -235,19 +238,61 @@ void TestMyLuaEngine::limits_data()
     QTest::addColumn<quint64>("instructions");
     QTest::addColumn<int>("milliseconds");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("memory");
 
     const quint64 many = 1000000000000ULL;
+    const int fourMiB = 4 * 1024 * 1024;
+    const int standard = int(MyLuaEngine::DefaultMemoryLimit);
     const QString budget = QStringLiteral("Script failed to run : Script exceeded its budget of 200000 instructions");
     const QString deadline = QStringLiteral("Script failed to run : Script exceeded its time limit of 30 ms");
     const QString memory = QStringLiteral("Script failed to run : Script exceeded its memory limit of 4194304 bytes");
-    QTest::newRow("endless loop, budget") << "while true do end" << quint64(200000) << 60000 << budget;
-    QTest::newRow("endless loop, deadline") << "while true do end" << many << 30 << deadline;
+    QTest::newRow("endless loop, budget") << "while true do end" << quint64(200000) << 60000 << budget << fourMiB;
+    QTest::newRow("endless loop, deadline") << "while true do end" << many << 30 << deadline << fourMiB;
     QTest::newRow("loop that catches the limit")
-        << "while true do pcall(function() while true do end end) end" << quint64(200000) << 60000 << budget;
+        << "while true do pcall(function() while true do end end) end" << quint64(200000) << 60000 << budget << fourMiB;
     QTest::newRow("deep recursion") << "local function f(n) return 1 + f(n + 1) end return f(1)" << many << 60000
-                                    << memory;
-    QTest::newRow("huge string") << "return string.rep(\"x\", 2^30)" << many << 60000 << memory;
-    QTest::newRow("growing table") << "local t = {} while true do t[#t + 1] = {} end" << many << 60000 << memory;
+                                    << memory << fourMiB;
+    QTest::newRow("huge string") << "return string.rep(\"x\", 2^30)" << many << 60000 << memory << fourMiB;
+    QTest::newRow("growing table") << "local t = {} while true do t[#t + 1] = {} end" << many << 60000 << memory << fourMiB;
+
+    // Scripts that stop the program or run for hours without the engine's own bounds.
+    const QString deadline200 = QStringLiteral("Script failed to run : Script exceeded its time limit of 200 ms");
+    const QString budget2M = QStringLiteral("Script failed to run : Script exceeded its budget of 2000000 instructions");
+    const QString located = QStringLiteral("Script failed to run : [string \"--VESKO...\"]:2: ");
+    const QString finalizer
+        = located + "bad argument #2 to 'setmetatable' (a metatable with a finalizer (__gc) is not allowed)";
+    QTest::newRow("finalizer that raises")
+        << "setmetatable({}, {__gc = function() error(\"x\") end}) error(\"y\")" << many << 60000 << finalizer << standard;
+    QTest::newRow("finalizer that loops")
+        << "setmetatable({}, {__gc = function() while true do end end}) return 1" << many << 60000 << finalizer << standard;
+    const QString backtrack = QStringLiteral("local s = (\"a\"):rep(3000) ");
+    QTest::newRow("backtracking find, deadline")
+        << backtrack + "return string.find(s, \".-.-.-.-b\")" << many << 200 << deadline200 << standard;
+    QTest::newRow("backtracking find, budget")
+        << backtrack + "return string.find(s, \".-.-.-.-b\")" << quint64(2000000) << 60000 << budget2M << standard;
+    QTest::newRow("backtracking match") << backtrack + "return s:match(\"(.*)(.*)(.*)(.*)b\")" << many << 200
+                                        << deadline200 << standard;
+    QTest::newRow("backtracking gmatch") << backtrack + "for x in s:gmatch(\".-.-.-.-b\") do end return 1" << many
+                                         << 200 << deadline200 << standard;
+    QTest::newRow("backtracking gsub") << backtrack + "return s:gsub(\"a-a-a-a-b\", \"\")" << many << 200
+                                       << deadline200 << standard;
+    QTest::newRow("pattern retried under pcall")
+        << backtrack + "while true do pcall(string.find, s, \".-.-.-.-b\") end" << many << 200 << deadline200 << standard;
+    QTest::newRow("balance scanned from every start")
+        << "return ((\"(\"):rep(200000)):find(\"%b()\")" << many << 200 << deadline200 << standard;
+    QTest::newRow("back reference") << "return ((\"a\"):rep(200000)):find(\"(a*)%1b\")" << many << 200
+                                    << deadline200 << standard;
+    const QString plain = QStringLiteral("local s, p = (\"a\"):rep(4000000), (\"a\"):rep(2000000) .. \"b\" ");
+    QTest::newRow("plain find") << plain + "return s:find(p, 1, true)" << many << 200 << deadline200 << standard;
+    QTest::newRow("text without specials") << plain + "return s:find(p)" << many << 200 << deadline200 << standard;
+    QTest::newRow("replacement function that loops")
+        << "return (\"abc\"):gsub(\"b\", function() while true do end end)" << many << 200 << deadline200 << standard;
+    QTest::newRow("malformed pattern") << "return (\"x\"):find(\"%\")" << many << 60000
+                                       << located + "malformed pattern (ends with '%')" << standard;
+    QTest::newRow("capture index") << "return (\"x\"):gsub(\"(x)%2\", \"\")" << many << 60000
+                                   << located + "invalid capture index %2" << standard;
+    QTest::newRow("bad replacement") << "return (\"x\"):gsub(\"x\", true)" << many << 60000
+                                     << located + "bad argument #2 to 'gsub' (string/function/table expected)" << standard;
 }
 
 void TestMyLuaEngine::limits()
@@ -256,11 +301,12 @@ void TestMyLuaEngine::limits()
     QFETCH(quint64, instructions);
     QFETCH(int, milliseconds);
     QFETCH(QString, text);
+    QFETCH(int, memory);
 
     MyLuaEngine engine(nullptr);
     engine.setInstructionLimit(instructions);
     engine.setTimeLimitMs(milliseconds);
-    engine.setMemoryLimit(4 * 1024 * 1024);
+    engine.setMemoryLimit(std::size_t(memory));
     QSignalSpy spy(&engine, &MyLuaEngine::error);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(TstMyLuaEngine::exact("Script failed due to error : " + text)));
     QElapsedTimer clock;
@@ -274,7 +320,89 @@ void TestMyLuaEngine::limits()
     // The engine is usable again, with the same limits.
     QCOMPARE(engine.runScript("--VESKO\nlocal s = string.rep(\"y\", 1000) return #s"), QVariantList{1000.0});
     QCOMPARE(engine.getLastError(), MyLuaEngine::NoError);
+    QCOMPARE(engine.runScript("--VESKO\nreturn (\"a=1\"):match(\"=(%d)\")"), QVariantList{1.0});
     QCOMPARE(spy.count(), 1);
+}
+
+void TestMyLuaEngine::patternResults_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QVariantList>("values");
+
+    const auto text = [](const char* value) { return QVariant(QString::fromUtf8(value)); };
+    QTest::newRow("find with captures") << "return (\"key=value\"):find(\"(%w+)=(%w+)\")"
+                                        << QVariantList{1.0, 9.0, text("key"), text("value")};
+    QTest::newRow("plain find") << "return (\"a.b\"):find(\".\", 1, true)" << QVariantList{2.0, 2.0};
+    QTest::newRow("find from the end") << "return (\"abcabc\"):find(\"b\", -3)" << QVariantList{5.0, 5.0};
+    QTest::newRow("find after the end") << "return tostring((\"abc\"):find(\"a\", 10))" << QVariantList{text("nil")};
+    QTest::newRow("trim") << "return (\"  x  \"):match(\"^%s*(.-)%s*$\")" << QVariantList{text("x")};
+    QTest::newRow("position captures") << "return (\"hello\"):match(\"()ll()\")" << QVariantList{3.0, 5.0};
+    QTest::newRow("gmatch pairs")
+        << "local t = \"\" for k, v in (\"a=1, b=2\"):gmatch(\"(%w+)=(%w+)\") do t = t .. k .. v end return t"
+        << QVariantList{text("a1b2")};
+    QTest::newRow("gmatch empty matches")
+        << "local n = 0 for _ in (\"abc\"):gmatch(\"x*\") do n = n + 1 end return n" << QVariantList{4.0};
+    QTest::newRow("gsub with captures") << "return (\"hello world\"):gsub(\"(%w+)\", \"<%1>\")"
+                                        << QVariantList{text("<hello> <world>"), 2.0};
+    QTest::newRow("gsub count") << "return (\"aaa\"):gsub(\"a\", \"b\", 2)" << QVariantList{text("bba"), 2.0};
+    QTest::newRow("gsub anchored") << "return (\"aaa\"):gsub(\"^a\", \"b\")" << QVariantList{text("baa"), 1.0};
+    QTest::newRow("gsub table") << "return (\"$x $y\"):gsub(\"%$(%w+)\", {x = \"1\"})"
+                                << QVariantList{text("1 $y"), 2.0};
+    QTest::newRow("gsub function") << "return (\"1 2\"):gsub(\"%d\", function(d) return d * 2 end)"
+                                   << QVariantList{text("2.0 4.0"), 2.0};
+    QTest::newRow("balance") << "return (\"f(a(b)c) x\"):match(\"%b()\")" << QVariantList{text("(a(b)c)")};
+    QTest::newRow("frontier") << "return (\"THE (quick) fox\"):gsub(\"%f[%a]%a+\", \"W\")"
+                              << QVariantList{text("W (W) W"), 3.0};
+    QTest::newRow("back reference") << "return ([[say \"hi\" now]]):match(\"([\\\"'])(.-)%1\")"
+                                    << QVariantList{text("\""), text("hi")};
+    QTest::newRow("empty text repeated") << "return #string.rep(\"\", 2^53), #(\"\"):rep(10, \"\")"
+                                         << QVariantList{0.0, 0.0};
+    QTest::newRow("repeat with separator") << "return (\"ab\"):rep(3, \",\")" << QVariantList{text("ab,ab,ab")};
+    QTest::newRow("metatable without finalizer")
+        << "local t = setmetatable({}, {__index = function() return 7 end}) return t.x" << QVariantList{7.0};
+    QTest::newRow("finalizer refused under pcall")
+        << "return pcall(setmetatable, {}, {__gc = print}) and 1 or 0" << QVariantList{0.0};
+}
+
+// The guarded pattern functions give the library's own results.
+void TestMyLuaEngine::patternResults()
+{
+    QFETCH(QString, body);
+    QFETCH(QVariantList, values);
+
+    MyLuaEngine engine(nullptr);
+    QCOMPARE(engine.runScript("--VESKO\n" + body), values);
+    QCOMPARE(engine.getLastError(), MyLuaEngine::NoError);
+}
+
+// A finalizer the sandbox did not install (set through the C interface) that
+// raises: the collection after a failed run and the close report it and the
+// program stays up.
+void TestMyLuaEngine::finalizerErrorsAreCaught()
+{
+    const auto raising = [](lua_State* state) { return luaL_error(state, "boom"); };
+    const auto addGarbage = [&](lua_State* state) {
+        lua_newtable(state);
+        lua_newtable(state);
+        lua_pushcfunction(state, raising);
+        lua_setfield(state, -2, "__gc");
+        lua_setmetatable(state, -2);
+        lua_pop(state, 1);
+    };
+    {
+        MyLuaEngine engine(nullptr);
+        lua_gc(engine.getLuaStack(), LUA_GCSTOP, 0);
+        addGarbage(engine.getLuaStack());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : "));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Lua: error while freeing a failed script : error in __gc metamethod (boom)");
+        QVERIFY(engine.runScript("--VESKO\nerror(\"y\")").isEmpty());
+        QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
+        QCOMPARE(engine.runScript("--VESKO\nreturn 2"), QVariantList{2.0});
+        addGarbage(engine.getLuaStack());
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Lua: error while closing the interpreter : error in __gc metamethod (boom)");
+    }
 }
 
 void TestMyLuaEngine::manyArgumentsArriveInOrder()

@@ -106,6 +106,11 @@ void TestMyLuaSyntaxHighlighter::looks_data()
     QTest::newRow("second block comment on a line") << "--[[a]] f(x) --[[ g(y)" << 0 << 18 << Comment;
     QTest::newRow("between two block comments") << "--[[a]] f(x) --[[ g(y)" << 0 << 8 << Function;
     QTest::newRow("second block comment runs on") << "--[[a]] f(x) --[[ g(y)\nreturn" << 1 << 0 << Comment;
+    // Register names are matched literally, whatever characters they hold.
+    QTest::newRow("name with a dot") << "x = a.c" << 0 << 4 << Name;
+    QTest::newRow("dot of a name is no wildcard") << "x = abc" << 0 << 4 << Plain;
+    QTest::newRow("name with a parenthesis") << "mb_(x" << 0 << 3 << Name;
+    QTest::newRow("line after a name with a parenthesis") << "mb_(x\nreturn" << 1 << 0 << Keyword;
 }
 
 void TestMyLuaSyntaxHighlighter::looks()
@@ -119,7 +124,7 @@ void TestMyLuaSyntaxHighlighter::looks()
     QTextDocument document;
     document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
     auto* highlighter = new MyLuaSyntaxHighlighter(&document);
-    highlighter->setModbusRegs({reg(QStringLiteral("mb_speed"))});
+    highlighter->setModbusRegs({reg(QStringLiteral("mb_speed")), reg(QStringLiteral("a.c")), reg(QStringLiteral("mb_("))});
     highlighter->setZorvanisregs(QStringLiteral("zv_fanspeed"));
     highlighter->setCustomKeywords({QStringLiteral("ZV_OFF"), QStringLiteral("ZV_ON")});
     document.setPlainText(text);
