@@ -47,6 +47,8 @@ private slots:
     void clickAddsNothing();
     void rightPressOpensTheMenuWithoutPreview_data();
     void rightPressOpensTheMenuWithoutPreview();
+    void menuDuringAnimationFreesNothingInUse_data();
+    void menuDuringAnimationFreesNothingInUse();
     void keysAndDoubleClickSelect();
     void tooltipVisibility_data();
     void tooltipVisibility();
@@ -182,6 +184,48 @@ void TestMyTemperatureChartView::rightPressOpensTheMenuWithoutPreview()
     menu->hide();
     QTest::mouseRelease(f.window(), Qt::RightButton, {}, f.inWindow(f.pixel(12, 10.5)));
     QCOMPARE(describe(f.model), ranges);
+}
+
+void TestMyTemperatureChartView::menuDuringAnimationFreesNothingInUse_data()
+{
+    QTest::addColumn<bool>("leftPressFirst");
+
+    // The right press once started a preview the menu then dropped.
+    QTest::newRow("right press") << false;
+    QTest::newRow("menu during a left drag") << true;
+}
+
+void TestMyTemperatureChartView::menuDuringAnimationFreesNothingInUse()
+{
+    QFETCH(bool, leftPressFirst);
+    ModelFixture f;
+    // The chart animates its series as a user sees it.
+    QCOMPARE(f.view.chart()->animationOptions(), QtCharts::QChart::SeriesAnimations);
+    f.view.resize(1500, 700);
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QVERIFY(QTest::qWaitFor([&f] { return f.view.chart()->plotArea().width() > 1000; }));
+    fill(f.model, "0-8@0 8-17@21 17-24@0");
+    const QPoint at = f.view.getTemperatureChart()->mapValueToPosition(QPointF(12, 10.5)).toPoint();
+    auto* menu = qobject_cast<MyTemperatureChartMenu*>(f.view.getMenu());
+    if (leftPressFirst) {
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(f.model.hasPreview());
+        emit f.view.customContextMenuRequested(at);
+    } else {
+        QWindow* window = f.view.window()->windowHandle();
+        QTest::mousePress(window, Qt::RightButton, {}, f.view.viewport()->mapTo(f.view.window(), at));
+    }
+    QVERIFY(menu->isVisible());
+    QVERIFY(!f.model.hasPreview());
+    menu->hide();
+    // The animations the chart queued run now, then what was set aside goes;
+    // neither may reach a freed range (the sanitizer build reports it).
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(describe(f.model), QStringLiteral("0-8@0 8-17@21 17-24@0"));
+    QCOMPARE(f.chartSeriesCount(), 3);
 }
 
 void TestMyTemperatureChartView::keysAndDoubleClickSelect()
