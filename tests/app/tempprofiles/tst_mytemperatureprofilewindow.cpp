@@ -2,7 +2,9 @@
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
 #include "gui/charts/chartstestsupport.h"
+#include "gui/charts/mytemperatureaxisx.h"
 #include "gui/charts/mytemperatureaxisy.h"
+#include "gui/charts/mytemperaturechart.h"
 #include "gui/charts/mytemperaturetableview.h"
 #include "gui/charts/profileprojectfixture.h"
 #include "support/testmain.h"
@@ -12,6 +14,8 @@
 #include <QActionGroup>
 #include <QBuffer>
 #include <QDialogButtonBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +191,7 @@ private slots:
     void closing_data();
     void closing();
     void tableAndChartSelectTogether();
+    void readableAtTheDefaultSize();
     void savedListReopensFromTheFile();
 };
 
@@ -647,6 +652,30 @@ void TestMyTemperatureProfileWindow::tableAndChartSelectTogether()
     QCOMPARE(f.model().getIndexOfSelectedSeries(), 0);
     // Selecting saves nothing and asks nothing.
     QCOMPARE(f.states(), QStringLiteral("sRFAPE"));
+}
+
+void TestMyTemperatureProfileWindow::readableAtTheDefaultSize()
+{
+    WindowFixture f(1);
+    f.run("draw 1-2@-12; draw 3-4@-12; draw 5-6@-12; draw 7-8@-12; draw 9-10@-12; draw 11-12@-12");
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.window->size(), QSize(1300, 721));
+    QVERIFY(QTest::qWaitFor([&f] { return f.chartView()->chart()->plotArea().width() > 500; }));
+    QCoreApplication::processEvents();
+    QSet<QString> labels;
+    for (QGraphicsItem* item : f.chartView()->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            labels.insert(text->toPlainText());
+    }
+    for (int hour = 0; hour <= 24; ++hour)
+        QVERIFY2(labels.contains(QStringLiteral("%1h").arg(hour)), qPrintable(QString::number(hour)));
+    for (const QString& label : labels)
+        QVERIFY2(!label.contains(QStringLiteral("...")), qPrintable(label));
+    QCOMPARE(f.chartView()->getTemperatureChart()->getTemperatureAxisX()->labelsAngle(), 0);
+    MyTemperatureTableView* table = f.tableView();
+    for (int column = 0; column < 3; ++column)
+        QVERIFY(table->columnWidth(column) >= static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column));
+    QVERIFY(table->columnViewportPosition(2) + table->columnWidth(2) <= table->viewport()->width());
 }
 
 void TestMyTemperatureProfileWindow::savedListReopensFromTheFile()

@@ -6,6 +6,8 @@
 #include "support/testmain.h"
 
 #include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QtTest>
 
 using namespace ChartsTestSupport;
@@ -40,6 +42,8 @@ class TestMyTemperatureChartView : public QObject
 
 private slots:
     void freshChart();
+    void hourLabelsReadWhole_data();
+    void hourLabelsReadWhole();
     void axisScales_data();
     void axisScales();
     void drags_data();
@@ -89,6 +93,39 @@ void TestMyTemperatureChartView::freshChart()
     QCOMPARE(view.contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(view.cursor().shape(), Qt::CrossCursor);
     QVERIFY(qobject_cast<MyTemperatureChartMenu*>(view.getMenu()));
+}
+
+void TestMyTemperatureChartView::hourLabelsReadWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("upright");
+
+    QTest::newRow("wide") << 1500 << false;
+    // The profiles window's chart at the window's default size.
+    QTest::newRow("default window") << 960 << false;
+    QTest::newRow("narrow: upright") << 760 << true;
+}
+
+void TestMyTemperatureChartView::hourLabelsReadWhole()
+{
+    QFETCH(int, width);
+    QFETCH(bool, upright);
+    ModelFixture f;
+    f.view.resize(width, 600);
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QVERIFY(QTest::qWaitFor([&f, width] { return qAbs(f.view.chart()->size().width() - width) < 2; }));
+    QCoreApplication::processEvents();
+    QSet<QString> labels;
+    for (QGraphicsItem* item : f.view.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            labels.insert(text->toPlainText());
+    }
+    for (int hour = 0; hour <= 24; ++hour)
+        QVERIFY2(labels.contains(QStringLiteral("%1h").arg(hour)), qPrintable(QString::number(hour)));
+    for (const QString& label : labels)
+        QVERIFY2(!label.contains(QStringLiteral("...")) && !label.contains(QChar(0x2026)), qPrintable(label));
+    QCOMPARE(f.view.getTemperatureChart()->getTemperatureAxisX()->labelsAngle() != 0, upright);
 }
 
 void TestMyTemperatureChartView::axisScales_data()
