@@ -33,7 +33,10 @@ QWidget* profilesWindow(bool withProfiles)
     if (withProfiles) {
         MyGlobalData& data = project->getGlobalData();
         data.addProfile(QStringLiteral("Living room"),
-                        slotsOf({{QTime(0, 0), 17.0}, {QTime(6, 30), 21.0}, {QTime(8, 30), 19.0}, {QTime(17, 0), 21.5}}),
+                        slotsOf({{QTime(0, 0), 17.0},
+                                 {QTime(6, 30), 21.0},
+                                 {QTime(8, 30), 19.0},
+                                 {QTime(17, 0), 21.5}}),
                         0);
         data.addProfile(QStringLiteral("Bedrooms"), slotsOf({{QTime(0, 0), 16.0}, {QTime(21, 0), 19.0}}), 0);
         data.addProfile(QStringLiteral("Bathroom"), slotsOf({{QTime(0, 0), 18.0}, {QTime(6, 0), 23.0}}), 0);

@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 
+#include <initializer_list>
+#include <utility>
+
 namespace MyTemperatureProfileWindowLocal {
 
 MyUserQuestion::Button askWarning(const QString& title, const QString& text, MyUserQuestion::Buttons buttons)
@@ -19,9 +22,20 @@ MyUserQuestion::Button askWarning(const QString& title, const QString& text, MyU
     return MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, title, text, buttons);
 }
 
+// Ticks the action offered for value; false when none is.
+bool tickMatching(int value, std::initializer_list<std::pair<int, QAction*>> choices)
+{
+    for (const auto& choice : choices) {
+        if (choice.first == value) {
+            choice.second->setChecked(true);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace MyTemperatureProfileWindowLocal
 
-using MyTemperatureProfileWindowLocal::askWarning;
 
 MyTemperatureProfileWindow::MyTemperatureProfileWindow(MyObxManager* project, QWidget* parent,
                                                        Qt::WindowFlags flags)
@@ -111,23 +125,12 @@ void MyTemperatureProfileWindow::prepareUiForChartView()
 
 void MyTemperatureProfileWindow::selectAxisScaleInUi()
 {
-    switch (ui->chartView->getAxisScale()) {
-    case AxisScaleAuto:
-        ui->actionAuto->setChecked(true);
-        break;
-    case AxisScale0To30:
-        ui->action0_30_C->setChecked(true);
-        break;
-    case AxisScaleMinus20To80:
-        ui->action_20_80_C->setChecked(true);
-        break;
-    case AxisScale0To100:
-        ui->action0_100_C->setChecked(true);
-        break;
-    default:
+    if (!MyTemperatureProfileWindowLocal::tickMatching(ui->chartView->getAxisScale(),
+                                                       {{AxisScaleAuto, ui->actionAuto},
+                                                        {AxisScale0To30, ui->action0_30_C},
+                                                        {AxisScaleMinus20To80, ui->action_20_80_C},
+                                                        {AxisScale0To100, ui->action0_100_C}}))
         forceAxisScaleInChartview();
-        break;
-    }
 }
 
 void MyTemperatureProfileWindow::forceAxisScaleInChartview()
@@ -138,11 +141,8 @@ void MyTemperatureProfileWindow::forceAxisScaleInChartview()
 
 void MyTemperatureProfileWindow::selectHourResolutionInUi()
 {
-    if (ui->chartView->getHourResolution() == 5)
-        ui->action5_min->setChecked(true);
-    else if (ui->chartView->getHourResolution() == 15)
-        ui->action15_min->setChecked(true);
-    else
+    if (!MyTemperatureProfileWindowLocal::tickMatching(ui->chartView->getHourResolution(),
+                                                       {{5, ui->action5_min}, {15, ui->action15_min}}))
         forceHourResolutionInChartview();
 }
 
@@ -154,11 +154,8 @@ void MyTemperatureProfileWindow::forceHourResolutionInChartview()
 
 void MyTemperatureProfileWindow::selectTemperatureResolutionInUi()
 {
-    if (ui->chartView->getTemperatureResolution() == 1)
-        ui->action1_C->setChecked(true);
-    else if (ui->chartView->getTemperatureResolution() == 5)
-        ui->action5_C->setChecked(true);
-    else
+    if (!MyTemperatureProfileWindowLocal::tickMatching(ui->chartView->getTemperatureResolution(),
+                                                       {{1, ui->action1_C}, {5, ui->action5_C}}))
         forceTemperatureResolutionInChartview();
 }
 
@@ -282,8 +279,9 @@ bool MyTemperatureProfileWindow::handleProfileSavingOfSelectedProfile()
 {
     if (m_saver.isSelectedProfileSaved())
         return true;
-    switch (askWarning(tr("Warning"), tr("Do you want to save profile modifications ?"),
-                       MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel)) {
+    switch (MyTemperatureProfileWindowLocal::askWarning(
+        tr("Warning"), tr("Do you want to save profile modifications ?"),
+        MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel)) {
     case MyUserQuestion::Yes:
         cb_action_save_triggered(false);
         return true;
@@ -347,11 +345,12 @@ bool MyTemperatureProfileWindow::handleProfileUsedInSensors()
 {
     if (!m_listManager.isSelectedProfileUsedByOneSensor())
         return true;
-    if (askWarning(tr("Warning"),
-                   tr("This profile is currently used by at least one temperature sensor. If you click 'Yes', this "
-                      "profile will be removed everywhere."),
-                   MyUserQuestion::Yes | MyUserQuestion::No)
-        != MyUserQuestion::Yes)
+    const MyUserQuestion::Button answer = MyTemperatureProfileWindowLocal::askWarning(
+        tr("Warning"),
+        tr("This profile is currently used by at least one temperature sensor. If you click 'Yes', this profile "
+           "will be removed everywhere."),
+        MyUserQuestion::Yes | MyUserQuestion::No);
+    if (answer != MyUserQuestion::Yes)
         return false;
     m_saver.removeProfileFromAllTemperatureSensors(m_listManager.getIndexOfSelectedProfile());
     return true;
@@ -376,8 +375,9 @@ void MyTemperatureProfileWindow::cb_action_remove_triggered(bool)
 
 void MyTemperatureProfileWindow::cb_action_flush_chart_triggered(bool)
 {
-    if (askWarning(tr("Flush chart"), tr("Do you want to remove everything from the chart?"),
-                   MyUserQuestion::Yes | MyUserQuestion::No)
+    if (MyTemperatureProfileWindowLocal::askWarning(tr("Flush chart"),
+                                                    tr("Do you want to remove everything from the chart?"),
+                                                    MyUserQuestion::Yes | MyUserQuestion::No)
         != MyUserQuestion::Yes)
         return;
     m_model.removeAllSeries();
@@ -469,19 +469,9 @@ void MyTemperatureProfileWindow::cb_tableview_activated(const QModelIndex& index
 
 void MyTemperatureProfileWindow::accept()
 {
-    if (!m_saver.isSelectedProfileSaved()) {
-        switch (askWarning(tr("Warning"), tr("Do you want to save profile modifications ?"),
-                           MyUserQuestion::Yes | MyUserQuestion::No | MyUserQuestion::Cancel)) {
-        case MyUserQuestion::Yes:
-            cb_action_save_triggered(false);
-            break;
-        case MyUserQuestion::No:
-            break;
-        default:
-            return;
-        }
-    }
-    QDialog::accept();
+    // Yes saves, No accepts without saving, Cancel keeps the window open.
+    if (handleProfileSavingOfSelectedProfile())
+        QDialog::accept();
 }
 
 void MyTemperatureProfileWindow::closeEvent(QCloseEvent* event)

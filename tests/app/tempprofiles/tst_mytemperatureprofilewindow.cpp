@@ -377,7 +377,8 @@ void TestMyTemperatureProfileWindow::flows_data()
     const QList<B> none;
 
     QTest::newRow("opened at the first") << 2 << 0 << "" << none << noQuestion << "Profile 1"
-                                         << QStringList{"Profile 1", "Profile 2"} << "sRFAPE" << slotsOfProfile(1) << two;
+                                         << QStringList{"Profile 1", "Profile 2"} << "sRFAPE" << slotsOfProfile(1)
+                                         << two;
     QTest::newRow("load(2) of 3") << 3 << 2 << "" << none << noQuestion << "Profile 3"
                                   << QStringList{"Profile 1", "Profile 2", "Profile 3"} << "sRFAPE"
                                   << slotsOfProfile(3) << three;
@@ -591,6 +592,7 @@ void TestMyTemperatureProfileWindow::autoScaleFollowsAddedRanges()
 
 void TestMyTemperatureProfileWindow::closing_data()
 {
+    QTest::addColumn<int>("profiles");
     QTest::addColumn<QString>("script");
     QTest::addColumn<QList<B>>("answers");
     QTest::addColumn<int>("questions");
@@ -602,29 +604,34 @@ void TestMyTemperatureProfileWindow::closing_data()
     const QStringList edited = {"Profile 1#2/10: 0:00@16 8:00@30 17:00@17", stored(2)};
     const int accepted = QDialog::Accepted;
     const int rejected = QDialog::Rejected;
-    QTest::newRow("Ok, nothing to save") << "ok" << QList<B>{} << 0 << false << accepted << untouched;
-    QTest::newRow("Ok, Cancel") << "draw 8-17@30; ok" << QList<B>{B::Cancel} << 1 << true << rejected << untouched;
-    QTest::newRow("Ok, No") << "draw 8-17@30; ok" << QList<B>{B::No} << 1 << false << accepted << untouched;
-    QTest::newRow("Ok, Yes") << "draw 8-17@30; ok" << QList<B>{B::Yes} << 1 << false << accepted << edited;
-    QTest::newRow("frame, Cancel") << "draw 8-17@30; close" << QList<B>{B::Cancel} << 1 << true << rejected
+    QTest::newRow("Ok, nothing to save") << 2 << "ok" << QList<B>{} << 0 << false << accepted << untouched;
+    QTest::newRow("Ok, Cancel") << 2 << "draw 8-17@30; ok" << QList<B>{B::Cancel} << 1 << true << rejected << untouched;
+    QTest::newRow("Ok, No") << 2 << "draw 8-17@30; ok" << QList<B>{B::No} << 1 << false << accepted << untouched;
+    QTest::newRow("Ok, Yes") << 2 << "draw 8-17@30; ok" << QList<B>{B::Yes} << 1 << false << accepted << edited;
+    QTest::newRow("frame, Cancel") << 2 << "draw 8-17@30; close" << QList<B>{B::Cancel} << 1 << true << rejected
                                    << untouched;
-    QTest::newRow("frame, No") << "draw 8-17@30; close" << QList<B>{B::No} << 1 << false << rejected << untouched;
-    QTest::newRow("frame, Yes") << "draw 8-17@30; close" << QList<B>{B::Yes} << 1 << false << rejected << edited;
-    QTest::newRow("Escape") << "draw 8-17@30; escape" << QList<B>{} << 0 << false << rejected << untouched;
-    QTest::newRow("Cancel") << "draw 8-17@30; cancel" << QList<B>{} << 0 << false << rejected << untouched;
-    QTest::newRow("Escape keeps what was saved") << "draw 8-17@30; save; name X; escape" << QList<B>{} << 0
+    QTest::newRow("frame, No") << 2 << "draw 8-17@30; close" << QList<B>{B::No} << 1 << false << rejected << untouched;
+    QTest::newRow("frame, Yes") << 2 << "draw 8-17@30; close" << QList<B>{B::Yes} << 1 << false << rejected << edited;
+    QTest::newRow("Escape") << 2 << "draw 8-17@30; escape" << QList<B>{} << 0 << false << rejected << untouched;
+    QTest::newRow("Cancel") << 2 << "draw 8-17@30; cancel" << QList<B>{} << 0 << false << rejected << untouched;
+    QTest::newRow("Escape keeps what was saved") << 2 << "draw 8-17@30; save; name X; escape" << QList<B>{} << 0
                                                  << false << rejected << edited;
+    // Emptying the chart as the last profile leaves is no change to save:
+    // there is no profile left to save it to.
+    QTest::newRow("Ok after removing the only one") << 1 << "remove; ok" << QList<B>{} << 0 << false << accepted
+                                                    << QStringList{};
 }
 
 void TestMyTemperatureProfileWindow::closing()
 {
+    QFETCH(int, profiles);
     QFETCH(QString, script);
     QFETCH(QList<B>, answers);
     QFETCH(int, questions);
     QFETCH(bool, open);
     QFETCH(int, result);
     QFETCH(QStringList, stored);
-    WindowFixture f(2);
+    WindowFixture f(profiles);
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     f.window->setResult(QDialog::Rejected);
     for (B answer : answers)

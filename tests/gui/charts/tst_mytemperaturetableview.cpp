@@ -84,7 +84,8 @@ void TestMyTemperatureTableView::setPointsReadWholeAtTheMinimumWidth()
     QVERIFY(QTest::qWaitForWindowExposed(&f.table));
     QVERIFY(f.table.verticalScrollBar()->isVisible());
     for (int column = 0; column < 3; ++column) {
-        QVERIFY2(f.table.columnWidth(column) >= static_cast<QAbstractItemView&>(f.table).sizeHintForColumn(column), qPrintable(QString::number(column)));
+        const int needed = static_cast<QAbstractItemView&>(f.table).sizeHintForColumn(column);
+        QVERIFY2(f.table.columnWidth(column) >= needed, qPrintable(QString::number(column)));
         QVERIFY(f.table.columnWidth(column) >= f.table.horizontalHeader()->sectionSizeHint(column));
     }
     QVERIFY(f.table.columnViewportPosition(2) + f.table.columnWidth(2) <= f.table.viewport()->width());
