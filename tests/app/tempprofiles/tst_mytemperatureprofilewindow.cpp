@@ -708,6 +708,7 @@ void TestMyTemperatureProfileWindow::savedListReopensFromTheFile()
         names << profile->getName();
         slotTexts << describeSlots(profile->getPlages());
     }
+    // Ids and table offsets are numbered again when the file is written and read.
     QCOMPARE(names, (QStringList{"Office", "Profile 3", "Kitchen"}));
     QCOMPARE(slotTexts, (QStringList{"0:00@17 6:00@19 22:00@18", slotsOfProfile(3), "0:00@0 8:00@21 17:00@0"}));
 }
