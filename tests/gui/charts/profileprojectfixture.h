@@ -7,6 +7,7 @@
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/mytempprofileitem.h"
+#include "support/testobxproject.h"
 
 #include <QStringList>
 #include <QVersionNumber>
@@ -21,18 +22,14 @@ namespace ProfileProjectFixture {
 using ProfilePointer = QExplicitlySharedDataPointer<MyTempProfileItem>;
 
 // Profile n: 0:00 at 15 + n, 8:00 at 20 + n, 17:00 at 16 + n.
+inline QList<QPair<QTime, double>> entriesOf(int n)
+{
+    return {{QTime(0, 0), 15.0 + n}, {QTime(8, 0), 20.0 + n}, {QTime(17, 0), 16.0 + n}};
+}
+
 inline QList<MyTempPlageItem> slotsOf(int n)
 {
-    QList<MyTempPlageItem> plages;
-    const QList<QPair<QTime, double>> entries = {
-        {QTime(0, 0), 15.0 + n}, {QTime(8, 0), 20.0 + n}, {QTime(17, 0), 16.0 + n}};
-    for (const auto& entry : entries) {
-        MyTempPlageItem slot;
-        slot.setTimeBegin(entry.first);
-        slot.setTemperature(entry.second);
-        plages.append(slot);
-    }
-    return plages;
+    return TestObxProject::newProfile(QString(), entriesOf(n))->getPlages();
 }
 
 inline QString describeSlots(const QList<MyTempPlageItem>& plages)
@@ -80,8 +77,12 @@ struct ProfileProject
                 = project->CreateModuleItem(QBaseModuleDefs::XRULA01, quint32(0x100 + i), QVersionNumber(1));
             sensors.append(dynamic_cast<QTempIo*>(module->getIo(QBaseIoDefs::TypeTempIo, 0)));
         }
-        for (int n = 1; n <= profileCount; ++n)
-            project->getGlobalData().addProfile(QStringLiteral("Profile %1").arg(n), slotsOf(n), 10 * n);
+        for (int n = 1; n <= profileCount; ++n) {
+            const ProfilePointer profile
+                = TestObxProject::newProfile(QStringLiteral("Profile %1").arg(n), entriesOf(n));
+            profile->zv2_setOffset(10 * n);
+            project->getGlobalData().addProfile(profile);
+        }
         project->setModified(false);
     }
 
