@@ -45,6 +45,7 @@
 #include "app/sensors/xolm05form.h"
 #include "app/audio/mystationmanagementdialog.h"
 #include "screenshotsmodbus.h"
+#include "screenshotstempprofiles.h"
 #include "app/dmx/dmxdialog.h"
 #include "app/dmx/myluxa02form.h"
 #include "app/modbus/mymodbusmoduleform.h"
@@ -1424,6 +1425,8 @@ const std::vector<Entry>& registry()
         {"screen-layout-clocks", [](Context& c) { return ScreenShots::screenLayout(c.window, 2); }},
         {"screen-layout-menus", [](Context& c) { return ScreenShots::screenLayout(c.window, 3); }},
         {"profile-form", [](Context&) { return ScreenShots::profileForm(); }},
+        {"temperature-profiles", [](Context&) { return TempProfileShots::profilesWindow(true); }},
+        {"temperature-profiles-none", [](Context&) { return TempProfileShots::profilesWindow(false); }},
         {"bitmap-preview", [](Context& c) { return ScreenShots::previewDialog(c.answers); }},
         {"dali-power-supply", [](Context& c) { return ScreenShots::moduleDialog(c.window, 94); }},
         {"energy-meter", [](Context& c) { return ScreenShots::moduleDialog(c.window, 104); }},

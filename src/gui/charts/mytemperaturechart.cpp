@@ -12,6 +12,10 @@ MyTemperatureChart::MyTemperatureChart(MyTemperatureChartView* view)
     addAxis(new MyTemperatureAxisY, Qt::AlignLeft);
     setAnimationOptions(QtCharts::QChart::SeriesAnimations);
     setAnimationDuration(100);
+    connect(this, &QtCharts::QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (MyTemperatureAxisX* hours = getTemperatureAxisX())
+            hours->fitLabelsToWidth(area.width());
+    });
 }
 
 MyTemperatureAxisX* MyTemperatureChart::getTemperatureAxisX() const

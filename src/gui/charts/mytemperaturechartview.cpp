@@ -209,13 +209,15 @@ void MyTemperatureChartView::selectSeries(const int& index)
 
 void MyTemperatureChartView::mousePressEvent(QMouseEvent* event)
 {
-    if (m_model)
+    // Only the left button draws: a right press opens the context menu, which
+    // would have to drop the preview again at once.
+    if (m_model && event->button() == Qt::LeftButton)
         m_model->startPreview(qRound(event->localPos().x()), qRound(event->localPos().y()));
 }
 
 void MyTemperatureChartView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_model)
+    if (m_model && event->button() == Qt::LeftButton)
         m_model->endPreview(qRound(event->localPos().x()), qRound(event->localPos().y()));
 }
 

@@ -455,7 +455,10 @@ void MyTemperatureProfileModel::destroyDiscarded()
             m_selected = nullptr;
         if (range == m_preview)
             m_preview = nullptr;
-        delete range;
+        // The chart may still have an animation of the range queued (it starts
+        // from the event loop); the range goes only after what is queued ran.
+        range->setParent(this);
+        range->deleteLater();
     }
 }
 

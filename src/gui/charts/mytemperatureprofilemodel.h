@@ -27,8 +27,9 @@ class MyTemperatureColorSeries;
 // 24:00 without overlaps, and no two neighbours share a set point.
 //
 // The model takes the ranges it is given: a range that leaves it, or that
-// addSeries refuses, is destroyed once the outermost edit has returned, so the
-// rules can still read a range they removed a moment ago.
+// addSeries refuses, is handed to the event loop for destruction once the
+// outermost edit has returned, so the rules can still read a range they removed
+// a moment ago and a chart animation queued for it never meets a freed range.
 class MyTemperatureProfileModel : public QStandardItemModel
 {
     Q_OBJECT

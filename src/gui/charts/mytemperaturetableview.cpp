@@ -2,6 +2,7 @@
 
 #include "gui/charts/mytemperatureprofilemodel.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 MyTemperatureTableView::MyTemperatureTableView(QWidget* parent)
@@ -10,6 +11,9 @@ MyTemperatureTableView::MyTemperatureTableView(QWidget* parent)
     , m_menu(this)
 {
     setMinimumWidth(300);
+    // The number and the start time take what their texts need, so at the
+    // minimum width the set point column still shows its whole text.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setItemDelegate(&m_delegate);
     connectSlots();
 }

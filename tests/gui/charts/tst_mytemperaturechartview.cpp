@@ -6,6 +6,8 @@
 #include "support/testmain.h"
 
 #include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QtTest>
 
 using namespace ChartsTestSupport;
@@ -40,6 +42,8 @@ class TestMyTemperatureChartView : public QObject
 
 private slots:
     void freshChart();
+    void hourLabelsReadWhole_data();
+    void hourLabelsReadWhole();
     void axisScales_data();
     void axisScales();
     void drags_data();
@@ -47,6 +51,8 @@ private slots:
     void clickAddsNothing();
     void rightPressOpensTheMenuWithoutPreview_data();
     void rightPressOpensTheMenuWithoutPreview();
+    void menuDuringAnimationFreesNothingInUse_data();
+    void menuDuringAnimationFreesNothingInUse();
     void keysAndDoubleClickSelect();
     void tooltipVisibility_data();
     void tooltipVisibility();
@@ -87,6 +93,39 @@ void TestMyTemperatureChartView::freshChart()
     QCOMPARE(view.contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(view.cursor().shape(), Qt::CrossCursor);
     QVERIFY(qobject_cast<MyTemperatureChartMenu*>(view.getMenu()));
+}
+
+void TestMyTemperatureChartView::hourLabelsReadWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("upright");
+
+    QTest::newRow("wide") << 1500 << false;
+    // The profiles window's chart at the window's default size.
+    QTest::newRow("default window") << 960 << false;
+    QTest::newRow("narrow: upright") << 760 << true;
+}
+
+void TestMyTemperatureChartView::hourLabelsReadWhole()
+{
+    QFETCH(int, width);
+    QFETCH(bool, upright);
+    ModelFixture f;
+    f.view.resize(width, 600);
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QVERIFY(QTest::qWaitFor([&f, width] { return qAbs(f.view.chart()->size().width() - width) < 2; }));
+    QCoreApplication::processEvents();
+    QSet<QString> labels;
+    for (QGraphicsItem* item : f.view.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            labels.insert(text->toPlainText());
+    }
+    for (int hour = 0; hour <= 24; ++hour)
+        QVERIFY2(labels.contains(QStringLiteral("%1h").arg(hour)), qPrintable(QString::number(hour)));
+    for (const QString& label : labels)
+        QVERIFY2(!label.contains(QStringLiteral("...")) && !label.contains(QChar(0x2026)), qPrintable(label));
+    QCOMPARE(f.view.getTemperatureChart()->getTemperatureAxisX()->labelsAngle() != 0, upright);
 }
 
 void TestMyTemperatureChartView::axisScales_data()
@@ -182,6 +221,48 @@ void TestMyTemperatureChartView::rightPressOpensTheMenuWithoutPreview()
     menu->hide();
     QTest::mouseRelease(f.window(), Qt::RightButton, {}, f.inWindow(f.pixel(12, 10.5)));
     QCOMPARE(describe(f.model), ranges);
+}
+
+void TestMyTemperatureChartView::menuDuringAnimationFreesNothingInUse_data()
+{
+    QTest::addColumn<bool>("leftPressFirst");
+
+    // The right press once started a preview the menu then dropped.
+    QTest::newRow("right press") << false;
+    QTest::newRow("menu during a left drag") << true;
+}
+
+void TestMyTemperatureChartView::menuDuringAnimationFreesNothingInUse()
+{
+    QFETCH(bool, leftPressFirst);
+    ModelFixture f;
+    // The chart animates its series as a user sees it.
+    QCOMPARE(f.view.chart()->animationOptions(), QtCharts::QChart::SeriesAnimations);
+    f.view.resize(1500, 700);
+    f.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QVERIFY(QTest::qWaitFor([&f] { return f.view.chart()->plotArea().width() > 1000; }));
+    fill(f.model, "0-8@0 8-17@21 17-24@0");
+    const QPoint at = f.view.getTemperatureChart()->mapValueToPosition(QPointF(12, 10.5)).toPoint();
+    auto* menu = qobject_cast<MyTemperatureChartMenu*>(f.view.getMenu());
+    if (leftPressFirst) {
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(f.model.hasPreview());
+        emit f.view.customContextMenuRequested(at);
+    } else {
+        QWindow* window = f.view.window()->windowHandle();
+        QTest::mousePress(window, Qt::RightButton, {}, f.view.viewport()->mapTo(f.view.window(), at));
+    }
+    QVERIFY(menu->isVisible());
+    QVERIFY(!f.model.hasPreview());
+    menu->hide();
+    // The animations the chart queued run now, then what was set aside goes;
+    // neither may reach a freed range (the sanitizer build reports it).
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(describe(f.model), QStringLiteral("0-8@0 8-17@21 17-24@0"));
+    QCOMPARE(f.chartSeriesCount(), 3);
 }
 
 void TestMyTemperatureChartView::keysAndDoubleClickSelect()

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -39,6 +41,7 @@ class TestMyTemperatureTableView : public QObject
 
 private slots:
     void freshTable();
+    void setPointsReadWholeAtTheMinimumWidth();
     void timeEditorBounds_data();
     void timeEditorBounds();
     void editorsShowTheRange();
@@ -67,6 +70,25 @@ void TestMyTemperatureTableView::freshTable()
     QCOMPARE(spinBox->suffix(), QStringLiteral(" °C"));
     QCOMPARE(spinBox->decimals(), 1);
     QCOMPARE(spinBox->singleStep(), 1.0);
+}
+
+void TestMyTemperatureTableView::setPointsReadWholeAtTheMinimumWidth()
+{
+    // Enough rows for a scroll bar, and the widest set point text.
+    TableFixture f("0-1@-12 1-2@21 2-3@-12 3-4@21 4-5@-12 5-6@21 6-7@-12 7-8@21 8-9@-12 9-10@21 10-11@-12 "
+                   "11-12@21 12-13@-12 13-14@21 14-15@-12 15-16@21 16-17@-12 17-18@21 18-24@-12");
+    f.table.horizontalHeader()->setStretchLastSection(true);
+    f.table.verticalHeader()->hide();
+    f.table.resize(f.table.minimumWidth(), 300);
+    f.table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.table));
+    QVERIFY(f.table.verticalScrollBar()->isVisible());
+    for (int column = 0; column < 3; ++column) {
+        const int needed = static_cast<QAbstractItemView&>(f.table).sizeHintForColumn(column);
+        QVERIFY2(f.table.columnWidth(column) >= needed, qPrintable(QString::number(column)));
+        QVERIFY(f.table.columnWidth(column) >= f.table.horizontalHeader()->sectionSizeHint(column));
+    }
+    QVERIFY(f.table.columnViewportPosition(2) + f.table.columnWidth(2) <= f.table.viewport()->width());
 }
 
 void TestMyTemperatureTableView::timeEditorBounds_data()
