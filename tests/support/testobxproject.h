@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QPair>
@@ -7,6 +8,7 @@
 #include <QTime>
 
 class MyCondition;
+class QBaseLink;
 class MyObxFileReader;
 class MyObxFileWriter;
 class MyObxManager;
@@ -123,5 +125,14 @@ void addEveryLink(MyObxManager& project);
 QString compareLinks(const MyObxManager& expected, const MyObxManager& actual);
 // Links held by the modules' I/Os, variables, clocks and periodic objects.
 int countLinks(const MyObxManager& project);
+// Those links themselves, in the order compareLinks walks them, and the
+// fields compareLinks compares of one of them (class, command, type of
+// action, timings, values, output and both parameter records).
+QList<QBaseLink*> everyLink(const MyObxManager& project);
+QString linkFields(const MyObxManager& project, const QBaseLink& link);
+
+// The project file a save writes, as bytes (date stamped from the time seam,
+// tables rebuilt); empty when the save failed.
+QByteArray savedBytes(MyObxManager& project);
 
 } // namespace TestObxProject

@@ -49,6 +49,9 @@
 #include "core/io/mybasetextio.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
+#include "core/obx/myobxfilewriter.h"
+
+#include <QBuffer>
 
 #include <typeinfo>
 
@@ -512,6 +515,50 @@ QString compareLinks(const MyObxManager& expected, const MyObxManager& actual)
 int countLinks(const MyObxManager& project)
 {
     return linkLines(project).size();
+}
+
+QList<QBaseLink*> everyLink(const MyObxManager& project)
+{
+    QList<QBaseLink*> links;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            for (int k = 0; io && k < io->getNumberOfLink(); ++k)
+                links << io->getLink(k);
+        }
+    }
+    const auto variableLinks = [&](QBaseIo* variable) {
+        for (int k = 0; k < variable->getNumberOfLink(); ++k)
+            links << variable->getLink(k);
+    };
+    for (QVarObj* variable : project.getVariableList())
+        variableLinks(variable);
+    for (QVarSysObj* variable : project.getVariableSysList())
+        variableLinks(variable);
+    for (const QHorlObj* clock : project.getClockList()) {
+        for (int k = 0; k < clock->getLinkCount(); ++k)
+            links << clock->getLink(k);
+    }
+    for (const QPeriodicObj* periodic : project.getPeriodicList()) {
+        for (int k = 0; k < periodic->getLinkCount(); ++k)
+            links << periodic->getLink(k);
+    }
+    return links;
+}
+
+QString linkFields(const MyObxManager& project, const QBaseLink& link)
+{
+    return linkLine(project, link);
+}
+
+QByteArray savedBytes(MyObxManager& project)
+{
+    QBuffer file;
+    if (!file.open(QIODevice::WriteOnly))
+        return QByteArray();
+    if (!MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    return file.data();
 }
 
 } // namespace TestObxProject

@@ -83,6 +83,9 @@ private:
     // A candidate list's drop in group mode: a member dragged out leaves the group.
     void candidateDropDrag(QTreeWidgetItem* sourceItem);
     void checkHwGroupRadio();
+    // The I/Os of the member list, top to bottom.
+    QList<QBaseIo*> memberIos() const;
+    // The writes of OK, once every check has passed.
     bool acceptGroup();
     void acceptAmbGroup();
 

@@ -8,6 +8,7 @@
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qtempio.h"
+#include "core/objects/myobjecteditorchecks.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/qparamsensor.h"
 #include "core/project/myobxmanager.h"
@@ -412,10 +413,21 @@ bool ZoneForm::confirmHidden(const QString& text)
 
 void ZoneForm::cb_buttonBox_accepted()
 {
-    if (ui->zoneTree->topLevelItemCount() == 0) {
-        MyObjectFormTools::showError(tr("You must add at least one item."));
+    // Every check and question first; the zone (or a new zone) is written
+    // only when OK goes ahead, so a refusal or a No leaves the project as it was.
+    const QString refusal = MyObjectEditorChecks::zoneSensorsRefusal(ui->zoneTree->topLevelItemCount());
+    if (!refusal.isEmpty()) {
+        MyObjectFormTools::showError(refusal);
         return;
     }
+    if (shownTempModeBits() == 0
+        && !confirmHidden(tr("All temperature modes will be hidden on displays. Do you want to continue ?")))
+        return;
+    if (shownRegulModeBits() == 0
+        && !confirmHidden(tr("All regulation modes will be hidden on displays. Do you want to continue ?")))
+        return;
+
+    m_zoneIsNew = !m_zone;
     if (!m_zone) {
         m_zone = m_project->createNewZone();
         ObxDbImagesManager images;
@@ -427,12 +439,8 @@ void ZoneForm::cb_buttonBox_accepted()
             m_zone->addTempIo(sensor);
     }
     m_zone->setName(ui->edZoneName->text());
-    if (!saveZoneConfigModeTemp()
-        && !confirmHidden(tr("All temperature modes will be hidden on displays. Do you want to continue ?")))
-        return;
-    if (!saveZoneConfigModeRegul()
-        && !confirmHidden(tr("All regulation modes will be hidden on displays. Do you want to continue ?")))
-        return;
+    saveZoneConfigModeTemp();
+    saveZoneConfigModeRegul();
     accept();
 }
 
@@ -533,13 +541,33 @@ void ZoneForm::updateRegulMode(bool sync)
                            tr("Temperature sensors do not have any regulation mode in common"));
 }
 
+quint32 ZoneForm::shownTempModeBits()
+{
+    auto modes = zoneform::tempBoxes(*this, m_allTempModes, m_commonTempModes, m_tickedTempModes);
+    return m_commonTempModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::tempBit);
+}
+
+quint32 ZoneForm::shownRegulModeBits()
+{
+    auto modes = zoneform::regulBoxes(*this, m_allRegulModes, m_commonRegulModes, m_tickedRegulModes);
+    return m_commonRegulModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::regulBit);
+}
+
 bool ZoneForm::saveZoneConfigModeTemp()
 {
     if (!m_zone)
         return false;
-    auto modes = zoneform::tempBoxes(*this, m_allTempModes, m_commonTempModes, m_tickedTempModes);
-    const quint32 shown = m_commonTempModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::tempBit);
-    m_zone->setHideModeTemp(QParamSensor::ConfigModeTempMasks(QFlag(~shown)));
+    const quint32 shown = shownTempModeBits();
+    // A new zone hides every bit that is no shown mode; a stored zone keeps
+    // the bits that belong to no mode as they were.
+    quint32 hidden = ~shown;
+    if (!m_zoneIsNew) {
+        quint32 modeBits = 0;
+        for (MyZvEnum::ModeTemperature mode : qAsConst(m_allTempModes))
+            modeBits |= zoneform::tempBit(mode);
+        hidden = MyObjectEditorChecks::hiddenModeMask(quint32(m_zone->getHideModeTemp()), modeBits, shown);
+    }
+    m_zone->setHideModeTemp(QParamSensor::ConfigModeTempMasks(QFlag(int(hidden))));
     return shown != 0;
 }
 
@@ -547,9 +575,15 @@ bool ZoneForm::saveZoneConfigModeRegul()
 {
     if (!m_zone)
         return false;
-    auto modes = zoneform::regulBoxes(*this, m_allRegulModes, m_commonRegulModes, m_tickedRegulModes);
-    const quint32 shown = m_commonRegulModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::regulBit);
-    m_zone->setHideModeRegul(QParamSensor::ConfigModeRegulMasks(QFlag(~shown)));
+    const quint32 shown = shownRegulModeBits();
+    quint32 hidden = ~shown;
+    if (!m_zoneIsNew) {
+        quint32 modeBits = 0;
+        for (MyZvEnum::ModeRegulation mode : qAsConst(m_allRegulModes))
+            modeBits |= zoneform::regulBit(mode);
+        hidden = MyObjectEditorChecks::hiddenModeMask(quint32(m_zone->getHideModeRegul()), modeBits, shown);
+    }
+    m_zone->setHideModeRegul(QParamSensor::ConfigModeRegulMasks(QFlag(int(hidden))));
     return shown != 0;
 }
 
