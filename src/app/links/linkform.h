@@ -202,6 +202,8 @@ private:
     QBaseLinkDefs::EnumCommand commandToSave() const;
     // A stored access card that the card list does not show: kept as stored.
     bool keepsStoredAccessCard() const;
+    // A function link whose function the list does not hold: kept as stored.
+    bool keepsStoredFunction() const;
     // A stored output record of that kind whose value the choice cannot show
     // (nothing chosen), under the command the link was stored with: kept.
     bool keepsStoredRecord(const QComboBox* choice, int paramKind) const;

@@ -17,6 +17,7 @@
 #include "core/links/mybaselinktemperature.h"
 #include "core/links/mylinkeditorchecks.h"
 #include "core/links/qbaselink.h"
+#include "core/links/qlinkanalogio.h"
 #include "core/links/qlinkiotemperaturezone.h"
 #include "core/modules/bus/qamplimodule.h"
 #include "core/modules/qbasemodule.h"
@@ -229,7 +230,7 @@ bool link_form::checkOutputCommand(QBaseLinkDefs::EnumCommand command)
         }
         return true;
     case QBaseLinkDefs::CMDFUNCTION:
-        return chosenFunctionPosition() >= 0;
+        return keepsStoredFunction() || chosenFunctionPosition() >= 0;
     case QBaseLinkDefs::CMDSTARTCAMERA:
         if (keepsStoredRecord(ui->comboBoxSelectCamera, QBaseParam::ParamKindLinkCamera))
             return true;
@@ -324,6 +325,12 @@ link_form::AnalogChoice link_form::analogChoice() const
         || m_storedCommand == QBaseLinkDefs::CMDFUNCTION)
         return AnalogChoice::Function;
     return AnalogChoice::Kept;
+}
+
+bool link_form::keepsStoredFunction() const
+{
+    return m_comboFunction->currentIndex() < 0 && m_storedCommand == QBaseLinkDefs::CMDFUNCTION
+           && commandToSave() == QBaseLinkDefs::CMDFUNCTION && dynamic_cast<const QLinkAnalogIo*>(m_link);
 }
 
 bool link_form::keepsStoredAccessCard() const

@@ -402,8 +402,8 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
                 const int index = function ? m_functions.indexOf(function) : -1;
                 if (index < 0)
                     qDebug() << "function not found";
-                else
-                    m_comboFunction->setCurrentIndex(index);
+                // A function the list does not hold shows none, and OK keeps it.
+                m_comboFunction->setCurrentIndex(index);
             }
         }
         return true;
@@ -678,6 +678,8 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
         m_link->setData2(quint8(m_blinkingMap.value(ui->comboBoxTimeRaise->currentText(), 0)));
         return true;
     case QBaseLinkDefs::CMDFUNCTION: {
+        if (keepsStoredFunction())
+            return true;
         const int index = m_comboFunction->currentIndex();
         if (index < 0 || index >= m_functions.size())
             return false;
