@@ -243,6 +243,8 @@ private:
     // Fairshow mode's card for any badge, offered and added to the project
     // only when OK stores it.
     QSharedPointer<MyCardAccessItem> m_fairshowCard;
+    // The function link's function was not in the list when the dialog opened.
+    bool m_storedFunctionUnlisted = false;
     QList<MyCondition> m_conditions;
     bool m_daliRiseTimeDimmer = false;
     bool m_daliRiseTimeTempo = false;

@@ -329,7 +329,7 @@ link_form::AnalogChoice link_form::analogChoice() const
 
 bool link_form::keepsStoredFunction() const
 {
-    return m_comboFunction->currentIndex() < 0 && m_storedCommand == QBaseLinkDefs::CMDFUNCTION
+    return m_storedFunctionUnlisted && m_comboFunction->currentIndex() < 0
            && commandToSave() == QBaseLinkDefs::CMDFUNCTION && dynamic_cast<const QLinkAnalogIo*>(m_link);
 }
 

@@ -403,6 +403,7 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
                 if (index < 0)
                     qDebug() << "function not found";
                 // A function the list does not hold shows none, and OK keeps it.
+                m_storedFunctionUnlisted = index < 0;
                 m_comboFunction->setCurrentIndex(index);
             }
         }
