@@ -49,7 +49,9 @@
 #include "core/io/mybasetextio.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
+#include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/params/myparamglobal.h"
 
 #include <QBuffer>
 
@@ -549,6 +551,55 @@ QList<QBaseLink*> everyLink(const MyObxManager& project)
 QString linkFields(const MyObxManager& project, const QBaseLink& link)
 {
     return linkLine(project, link);
+}
+
+QString savedDifference(const QByteArray& expected, const QByteArray& actual)
+{
+    const QList<QByteArray> left = expected.split('\n');
+    const QList<QByteArray> right = actual.split('\n');
+    for (int line = 0; line < qMin(left.size(), right.size()); ++line) {
+        if (left.at(line) == right.at(line))
+            continue;
+        int column = 0;
+        while (column < left.at(line).size() && column < right.at(line).size()
+               && left.at(line).at(column) == right.at(line).at(column))
+            ++column;
+        const int from = qMax(0, column - 16);
+        return QStringLiteral("line %1, column %2: ...%3 <> ...%4")
+            .arg(line)
+            .arg(column)
+            .arg(QString::fromLatin1(left.at(line).mid(from, 40)), QString::fromLatin1(right.at(line).mid(from, 40)));
+    }
+    return left.size() == right.size() ? QString()
+                                       : QStringLiteral("line count %1 <> %2").arg(left.size()).arg(right.size());
+}
+
+QString reopenedDifference(MyObxManager& project, const MyObxManager& expected)
+{
+    QBuffer file;
+    file.setData(savedBytes(project));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no file");
+    MyObxManager reopened;
+    MyObxFileReader reader(reopened);
+    if (!reader.openObx(file, QStringLiteral("villa.obx"), false))
+        return QStringLiteral("not opened again");
+    return compareProjects(expected, reopened);
+}
+
+void takeIdentity(MyObxManager& project, const MyObxManager& from)
+{
+    project.getParamGlobal().setUIDArray(from.getParamGlobalConst().getUIDArray());
+    project.getParamGlobal().setOriginalUIDArray(from.getParamGlobalConst().getOriginalUIDArray());
+}
+
+std::unique_ptr<MyObxManager> everythingProject(const MyObxManager* sameIdentityAs)
+{
+    auto project = std::make_unique<MyObxManager>();
+    addEverything(*project, true);
+    if (sameIdentityAs)
+        takeIdentity(*project, *sameIdentityAs);
+    return project;
 }
 
 QByteArray savedBytes(MyObxManager& project)

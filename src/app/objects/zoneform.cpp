@@ -553,20 +553,31 @@ quint32 ZoneForm::shownRegulModeBits()
     return m_commonRegulModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::regulBit);
 }
 
+namespace zoneform {
+
+// The hidden mask a zone stores for the shown bits: a new zone hides every
+// bit that is no shown mode; a stored zone keeps the bits that belong to no
+// mode as they were.
+template<typename Mode>
+quint32 hiddenMask(const QSet<Mode>& all, quint32 (*bitOf)(Mode), quint32 stored, bool newZone, quint32 shown)
+{
+    if (newZone)
+        return ~shown;
+    quint32 modeBits = 0;
+    for (Mode mode : all)
+        modeBits |= bitOf(mode);
+    return MyObjectEditorChecks::hiddenModeMask(stored, modeBits, shown);
+}
+
+} // namespace zoneform
+
 bool ZoneForm::saveZoneConfigModeTemp()
 {
     if (!m_zone)
         return false;
     const quint32 shown = shownTempModeBits();
-    // A new zone hides every bit that is no shown mode; a stored zone keeps
-    // the bits that belong to no mode as they were.
-    quint32 hidden = ~shown;
-    if (!m_zoneIsNew) {
-        quint32 modeBits = 0;
-        for (MyZvEnum::ModeTemperature mode : qAsConst(m_allTempModes))
-            modeBits |= zoneform::tempBit(mode);
-        hidden = MyObjectEditorChecks::hiddenModeMask(quint32(m_zone->getHideModeTemp()), modeBits, shown);
-    }
+    const quint32 hidden = zoneform::hiddenMask(m_allTempModes, zoneform::tempBit, quint32(m_zone->getHideModeTemp()),
+                                                m_zoneIsNew, shown);
     m_zone->setHideModeTemp(QParamSensor::ConfigModeTempMasks(QFlag(int(hidden))));
     return shown != 0;
 }
@@ -576,13 +587,8 @@ bool ZoneForm::saveZoneConfigModeRegul()
     if (!m_zone)
         return false;
     const quint32 shown = shownRegulModeBits();
-    quint32 hidden = ~shown;
-    if (!m_zoneIsNew) {
-        quint32 modeBits = 0;
-        for (MyZvEnum::ModeRegulation mode : qAsConst(m_allRegulModes))
-            modeBits |= zoneform::regulBit(mode);
-        hidden = MyObjectEditorChecks::hiddenModeMask(quint32(m_zone->getHideModeRegul()), modeBits, shown);
-    }
+    const quint32 hidden = zoneform::hiddenMask(m_allRegulModes, zoneform::regulBit,
+                                                quint32(m_zone->getHideModeRegul()), m_zoneIsNew, shown);
     m_zone->setHideModeRegul(QParamSensor::ConfigModeRegulMasks(QFlag(int(hidden))));
     return shown != 0;
 }

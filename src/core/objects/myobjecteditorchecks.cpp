@@ -2,7 +2,6 @@
 
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
-#include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -27,18 +26,7 @@ QString zoneSensorsRefusal(int sensorCount)
 
 QString dmxGroupRefusal(const QList<QBaseIo*>& members)
 {
-    bool firstGeneration = false;
-    bool secondGeneration = false;
-    for (const QBaseIo* io : members) {
-        const QBaseModule* module = io ? io->getModule() : nullptr;
-        if (!module)
-            continue;
-        if (module->getModuleType() == QBaseModuleDefs::XLUXA01)
-            firstGeneration = true;
-        else if (module->getModuleType() == QBaseModuleDefs::XLUXA02)
-            secondGeneration = true;
-    }
-    if (!firstGeneration || !secondGeneration)
+    if (!QMemoObj::mixesDmxGenerations(members))
         return QString();
     return QCoreApplication::translate("Memo_Form",
                                        "Mixed DMX groups (containing %1 outputs and %2 outputs) are not allowed.",

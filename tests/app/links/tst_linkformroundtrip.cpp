@@ -75,61 +75,6 @@ void choose(link_form& form, QBaseLinkDefs::EnumCommand command)
     }
 }
 
-// A project generated twice is the same project, but for the installation's
-// random identity, which the copy takes from the first.
-std::unique_ptr<MyObxManager> generated(const MyObxManager* sameIdentityAs = nullptr)
-{
-    auto project = std::make_unique<MyObxManager>();
-    TestObxProject::addEverything(*project, true);
-    if (sameIdentityAs) {
-        project->getParamGlobal().setUIDArray(sameIdentityAs->getParamGlobalConst().getUIDArray());
-        project->getParamGlobal().setOriginalUIDArray(sameIdentityAs->getParamGlobalConst().getOriginalUIDArray());
-    }
-    return project;
-}
-
-// Empty when the project saved and opened again holds what expected holds.
-QString reopenedDifference(MyObxManager& project, const MyObxManager& expected)
-{
-    QBuffer file;
-    file.setData(TestObxProject::savedBytes(project));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("no file");
-    MyObxManager reopened;
-    MyObxFileReader reader(reopened);
-    if (!reader.openObx(file, QStringLiteral("villa.obx"), false))
-        return QStringLiteral("not opened again");
-    return TestObxProject::compareProjects(expected, reopened);
-}
-
-// The first line where two saved project files differ, with the heading of
-// its table; empty when they are the same.
-QString firstDifference(const QByteArray& expected, const QByteArray& actual)
-{
-    const QList<QByteArray> left = expected.split('\n');
-    const QList<QByteArray> right = actual.split('\n');
-    for (int line = 0; line < qMin(left.size(), right.size()); ++line) {
-        if (left.at(line) == right.at(line))
-            continue;
-        QByteArray heading;
-        for (int above = line; above >= 0 && heading.isEmpty(); --above) {
-            if (!left.at(above).startsWith(' ') && !left.at(above).startsWith('*'))
-                heading = left.at(above).trimmed();
-        }
-        int column = 0;
-        while (column < left.at(line).size() && column < right.at(line).size()
-               && left.at(line).at(column) == right.at(line).at(column))
-            ++column;
-        const int from = qMax(0, column - 16);
-        return QStringLiteral("line %1 (%2), column %3: ...%4 <> ...%5")
-            .arg(line)
-            .arg(QString::fromLatin1(heading.left(40)))
-            .arg(column)
-            .arg(QString::fromLatin1(left.at(line).mid(from, 40)), QString::fromLatin1(right.at(line).mid(from, 40)));
-    }
-    return left.size() == right.size() ? QString() : QStringLiteral("line count %1 <> %2").arg(left.size()).arg(right.size());
-}
-
 const QString TextTooLong = QStringLiteral("The text is too long. Maximum 124 characters allowed!");
 
 } // namespace LinkFormRoundTripTest
@@ -213,8 +158,8 @@ void TestLinkFormRoundTrip::untouchedOk()
     QFETCH(int, outcome);
     QFETCH(int, typeAction);
     QFETCH(QString, box);
-    const std::unique_ptr<MyObxManager> project = rt::generated();
-    const std::unique_ptr<MyObxManager> expected = rt::generated(project.get());
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
+    const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     const QList<QBaseLink*> links = TestObxProject::everyLink(*project);
     // Each generated link has its row.
     QCOMPARE(links.size(), 39);
@@ -246,10 +191,10 @@ void TestLinkFormRoundTrip::untouchedOk()
         }
     }
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
-    QCOMPARE(rt::firstDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
+    QCOMPARE(TestObxProject::savedDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
              QString());
     QCOMPARE(project->isModified(), expected->isModified());
-    QCOMPARE(rt::reopenedDifference(*project, *expected), QString());
+    QCOMPARE(TestObxProject::reopenedDifference(*project, *expected), QString());
 }
 
 void TestLinkFormRoundTrip::refusedOkThenCancel_data()
@@ -277,7 +222,7 @@ void TestLinkFormRoundTrip::refusedOkThenCancel()
     QFETCH(int, index);
     QFETCH(QString, edit);
     QFETCH(QString, box);
-    const std::unique_ptr<MyObxManager> project = rt::generated();
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
     QBaseLink* link = TestObxProject::everyLink(*project).at(index);
     if (edit == QLatin1String("no comparison")) {
         // A 0-10 V link stored with "Between 20..70".
@@ -317,13 +262,13 @@ void TestLinkFormRoundTrip::refusedOkThenCancel()
     QCOMPARE(answers.asked.size(), 1);
     QCOMPARE(answers.asked.last().text, box);
     QCOMPARE(TestObxProject::linkFields(*project, *link), fieldsBefore);
-    QCOMPARE(rt::firstDifference(before, TestObxProject::savedBytes(*project)), QString());
+    QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project)), QString());
     rt::press(form, QDialogButtonBox::Cancel);
     QCOMPARE(form.result(), int(QDialog::Rejected));
     QCOMPARE(TestObxProject::linkFields(*project, *link), fieldsBefore);
-    QCOMPARE(rt::firstDifference(before, TestObxProject::savedBytes(*project)), QString());
+    QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project)), QString());
     QCOMPARE(project->isModified(), modified);
-    QCOMPARE(rt::reopenedDifference(*project, *project), QString());
+    QCOMPARE(TestObxProject::reopenedDifference(*project, *project), QString());
 }
 
 void TestLinkFormRoundTrip::conditionRowWithoutRecordRefused_data()

@@ -72,17 +72,6 @@ namespace ObjectEditorsRoundTripTest {
 
 enum Kind { Zone, Group, AtmosphereGroup, Scene, Clock, Periodic, Variable, Follower };
 
-std::unique_ptr<MyObxManager> generated(const MyObxManager* sameIdentityAs = nullptr)
-{
-    auto project = std::make_unique<MyObxManager>();
-    TestObxProject::addEverything(*project, true);
-    if (sameIdentityAs) {
-        project->getParamGlobal().setUIDArray(sameIdentityAs->getParamGlobalConst().getUIDArray());
-        project->getParamGlobal().setOriginalUIDArray(sameIdentityAs->getParamGlobalConst().getOriginalUIDArray());
-    }
-    return project;
-}
-
 // Zones in the order of their addresses (the project keeps them in a hash).
 QList<QZoneObj*> zones(const MyObxManager& project)
 {
@@ -153,40 +142,6 @@ QString describe(MyObxManager& project, Kind kind, int index)
     case Follower: return QStringLiteral("follower of ") + followed(project).at(index)->getIoName();
     }
     return QString();
-}
-
-QString firstDifference(const QByteArray& expected, const QByteArray& actual)
-{
-    const QList<QByteArray> left = expected.split('\n');
-    const QList<QByteArray> right = actual.split('\n');
-    for (int line = 0; line < qMin(left.size(), right.size()); ++line) {
-        if (left.at(line) == right.at(line))
-            continue;
-        int column = 0;
-        while (column < left.at(line).size() && column < right.at(line).size()
-               && left.at(line).at(column) == right.at(line).at(column))
-            ++column;
-        const int from = qMax(0, column - 16);
-        return QStringLiteral("line %1, column %2: ...%3 <> ...%4")
-            .arg(line)
-            .arg(column)
-            .arg(QString::fromLatin1(left.at(line).mid(from, 40)), QString::fromLatin1(right.at(line).mid(from, 40)));
-    }
-    return left.size() == right.size() ? QString()
-                                       : QStringLiteral("line count %1 <> %2").arg(left.size()).arg(right.size());
-}
-
-QString reopenedDifference(MyObxManager& project, const MyObxManager& expected)
-{
-    QBuffer file;
-    file.setData(TestObxProject::savedBytes(project));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("no file");
-    MyObxManager reopened;
-    MyObxFileReader reader(reopened);
-    if (!reader.openObx(file, QStringLiteral("villa.obx"), false))
-        return QStringLiteral("not opened again");
-    return TestObxProject::compareProjects(expected, reopened);
 }
 
 void pressOk(QDialog& dialog)
@@ -272,7 +227,7 @@ void TestObjectEditorsRoundTrip::untouchedOk_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("refusal");
-    const std::unique_ptr<MyObxManager> project = oe::generated();
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
     for (int kind = oe::Zone; kind <= oe::Follower; ++kind) {
         const int total = oe::count(*project, oe::Kind(kind));
         for (int index = 0; index < total; ++index) {
@@ -291,8 +246,8 @@ void TestObjectEditorsRoundTrip::untouchedOk()
     QFETCH(int, kind);
     QFETCH(int, index);
     QFETCH(QString, refusal);
-    const std::unique_ptr<MyObxManager> project = oe::generated();
-    const std::unique_ptr<MyObxManager> expected = oe::generated(project.get());
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
+    const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     QIniSettings settings;
     MyTreatComPc manager(settings, project.get());
     TestUserQuestion answers;
@@ -300,10 +255,10 @@ void TestObjectEditorsRoundTrip::untouchedOk()
     const int result = oe::acceptUntouched(*project, manager, oe::Kind(kind), index);
     QCOMPARE(answers.asked.isEmpty() ? QString() : answers.asked.first().text, refusal);
     QCOMPARE(result, int(refusal.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(oe::firstDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
+    QCOMPARE(TestObxProject::savedDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
              QString());
     QCOMPARE(project->isModified(), expected->isModified());
-    QCOMPARE(oe::reopenedDifference(*project, *expected), QString());
+    QCOMPARE(TestObxProject::reopenedDifference(*project, *expected), QString());
 }
 
 void TestObjectEditorsRoundTrip::refusedOkThenCancel_data()
@@ -332,7 +287,7 @@ void TestObjectEditorsRoundTrip::refusedOkThenCancel()
 {
     QFETCH(QString, edit);
     QFETCH(QString, box);
-    const std::unique_ptr<MyObxManager> project = oe::generated();
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
     if (edit == QLatin1String("zone 65")) {
         // A module of 65 temperature sensors beside the generated ones; the project owns it.
         auto* sensors = new ObjectFormFixture::FormModule(19, 0x7700);
@@ -434,22 +389,22 @@ void TestObjectEditorsRoundTrip::refusedOkThenCancel()
     QCOMPARE(project->getZoneList().size(), zoneCount);
     QCOMPARE(project->getMemoCount(), groupCount);
     QCOMPARE(project->getAmbGroupList().size(), atmosphereCount);
-    QCOMPARE(oe::firstDifference(before, TestObxProject::savedBytes(*project)), QString());
+    QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project)), QString());
     dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     dialog.reset();
-    QCOMPARE(oe::firstDifference(before, TestObxProject::savedBytes(*project)), QString());
+    QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project)), QString());
     QCOMPARE(project->isModified(), modified);
     if (!fixtureModule)
-        QCOMPARE(oe::reopenedDifference(*project, *project), QString());
+        QCOMPARE(TestObxProject::reopenedDifference(*project, *project), QString());
 }
 
 void TestObjectEditorsRoundTrip::atmosphereOutputPutBack()
 {
     // An output taken out of the atmosphere group and put back before OK
     // keeps its place and its values in every scene: the project is unchanged.
-    const std::unique_ptr<MyObxManager> project = oe::generated();
-    const std::unique_ptr<MyObxManager> expected = oe::generated(project.get());
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
+    const std::unique_ptr<MyObxManager> expected = TestObxProject::everythingProject(project.get());
     QAmbGroupObj* group = project->getAmbGroupList().first();
     QVERIFY(group->getNumberOfIo() > 1);
     const QString first = group->getAmbianceOutput(0)->getIoName();
@@ -469,16 +424,16 @@ void TestObjectEditorsRoundTrip::atmosphereOutputPutBack()
     oe::pressOk(form);
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(group->getAmbianceOutput(0)->getIoName(), first);
-    QCOMPARE(oe::firstDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
+    QCOMPARE(TestObxProject::savedDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
              QString());
-    QCOMPARE(oe::reopenedDifference(*project, *expected), QString());
+    QCOMPARE(TestObxProject::reopenedDifference(*project, *expected), QString());
 }
 
 void TestObjectEditorsRoundTrip::followerLoopNotOffered()
 {
     // B follows A; A is then to follow something: B, and whatever follows B,
     // are not offered, so no loop can be made.
-    const std::unique_ptr<MyObxManager> project = oe::generated();
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
     QList<QBaseIo*> followable;
     for (QBaseIo* io = project->GetNextBaseIo(true); io; io = project->GetNextBaseIo(false)) {
         if (io->getIsFollowable() && !io->isFollowed())
