@@ -45,6 +45,8 @@ private slots:
     void untouchedOk();
     void refusedOkThenCancel_data();
     void refusedOkThenCancel();
+    void newLinkRefusedThenCancel_data();
+    void newLinkRefusedThenCancel();
     void conditionRowWithoutRecordRefused_data();
     void conditionRowWithoutRecordRefused();
 };
@@ -268,6 +270,63 @@ void TestLinkFormRoundTrip::refusedOkThenCancel()
     QCOMPARE(TestObxProject::linkFields(*project, *link), fieldsBefore);
     QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project)), QString());
     QCOMPARE(project->isModified(), modified);
+    QCOMPARE(TestObxProject::reopenedDifference(*project, *project), QString());
+}
+
+void TestLinkFormRoundTrip::newLinkRefusedThenCancel_data()
+{
+    // Links made in the full project for the refusals its own links do not reach.
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<int>("outputType");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("gesture not chosen") << int(QBaseIoDefs::TypeGestureIo) << int(QBaseIoDefs::TypeTorIo)
+                                        << QStringLiteral("Please select a gesture");
+    QTest::newRow("camera not chosen") << int(QBaseIoDefs::TypeInputIo) << int(QBaseIoDefs::TypeVideoIo)
+                                       << QStringLiteral("Please select a camera");
+    QTest::newRow("access card not chosen") << int(QBaseIoDefs::TypeAccessCtrlIo) << int(QBaseIoDefs::TypeTorIo)
+                                            << QStringLiteral("Please select an access card");
+}
+
+void TestLinkFormRoundTrip::newLinkRefusedThenCancel()
+{
+    QFETCH(int, inputType);
+    QFETCH(int, outputType);
+    QFETCH(QString, box);
+    const std::unique_ptr<MyObxManager> project = TestObxProject::everythingProject();
+    const auto firstOfType = [&project](int type) {
+        for (QBaseIo* io = project->GetNextBaseIo(true); io; io = project->GetNextBaseIo(false)) {
+            if (int(io->getQBaseIoType()) == type)
+                return io;
+        }
+        return static_cast<QBaseIo*>(nullptr);
+    };
+    QBaseIo* input = firstOfType(inputType);
+    QBaseIo* output = firstOfType(outputType);
+    QVERIFY(input && output);
+    QBaseLink* link = project->CreateNewLinkItem(input, output);
+    QVERIFY(link);
+    if (outputType == QBaseIoDefs::TypeVideoIo)
+        link->setAction(QBaseLinkDefs::CMDSTARTCAMERA);
+    QVERIFY(input->addLink(link));
+    const QByteArray before = TestObxProject::savedBytes(*project);
+    const QString fieldsBefore = TestObxProject::linkFields(*project, *link);
+
+    TestUserQuestion answers;
+    answers.install();
+    link_form form(nullptr, link, project.get());
+    form.show();
+    QVERIFY(form.isVisible());
+    const char* choice = inputType == QBaseIoDefs::TypeGestureIo     ? "comboGesture"
+                         : inputType == QBaseIoDefs::TypeAccessCtrlIo ? "comboAccessCard"
+                                                                      : "comboBoxSelectCamera";
+    rt::child<QComboBox>(form, choice)->setCurrentIndex(-1);
+    rt::press(form, QDialogButtonBox::Ok);
+    QVERIFY(form.isVisible());
+    QCOMPARE(answers.asked.isEmpty() ? QString() : answers.asked.last().text, box);
+    rt::press(form, QDialogButtonBox::Cancel);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(TestObxProject::linkFields(*project, *link), fieldsBefore);
+    QCOMPARE(TestObxProject::savedDifference(before, TestObxProject::savedBytes(*project)), QString());
     QCOMPARE(TestObxProject::reopenedDifference(*project, *project), QString());
 }
 
