@@ -674,7 +674,7 @@ QList<QBaseIo*> Memo_Form::memberIos() const
     return members;
 }
 
-bool Memo_Form::acceptGroup()
+void Memo_Form::acceptGroup()
 {
     if (!m_memo) {
         m_memo = m_project->createNewMemo(m_type);
@@ -708,7 +708,6 @@ bool Memo_Form::acceptGroup()
         m_project->applyHwGroupForAllMemos();
     }
     m_memo->setMemoOptionFlag(QMemoObj::DirectDim, ui->cbDirectDim->isChecked());
-    return true;
 }
 
 void Memo_Form::acceptAmbGroup()

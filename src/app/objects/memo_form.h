@@ -86,7 +86,7 @@ private:
     // The I/Os of the member list, top to bottom.
     QList<QBaseIo*> memberIos() const;
     // The writes of OK, once every check has passed.
-    bool acceptGroup();
+    void acceptGroup();
     void acceptAmbGroup();
 
     QNodeData::EnumNodeType m_mode;
