@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QTime>
 
+#include <memory>
+
 class MyCondition;
+class QBaseLink;
 class MyObxFileReader;
 class MyObxFileWriter;
 class MyObxManager;
@@ -123,5 +127,26 @@ void addEveryLink(MyObxManager& project);
 QString compareLinks(const MyObxManager& expected, const MyObxManager& actual);
 // Links held by the modules' I/Os, variables, clocks and periodic objects.
 int countLinks(const MyObxManager& project);
+// Those links themselves, in the order compareLinks walks them, and the
+// fields compareLinks compares of one of them (class, command, type of
+// action, timings, values, output and both parameter records).
+QList<QBaseLink*> everyLink(const MyObxManager& project);
+QString linkFields(const MyObxManager& project, const QBaseLink& link);
+
+// The project file a save writes, as bytes (date stamped from the time seam,
+// tables rebuilt); empty when the save failed.
+QByteArray savedBytes(MyObxManager& project);
+// The first line where two saved project files differ, with its column and
+// the bytes around it; empty when they are the same.
+QString savedDifference(const QByteArray& expected, const QByteArray& actual);
+// Empty when the project saved and opened again holds what expected holds
+// (compareProjects); otherwise the first difference.
+QString reopenedDifference(MyObxManager& project, const MyObxManager& expected);
+// Gives the project the installation identity of another, the one random
+// value two generated projects do not share.
+void takeIdentity(MyObxManager& project, const MyObxManager& from);
+// A new project of everything with links (addEverything), with the identity
+// of sameIdentityAs when given: then it saves to the same bytes.
+std::unique_ptr<MyObxManager> everythingProject(const MyObxManager* sameIdentityAs = nullptr);
 
 } // namespace TestObxProject

@@ -49,6 +49,11 @@
 #include "core/io/mybasetextio.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/params/myparamglobal.h"
+
+#include <QBuffer>
 
 #include <typeinfo>
 
@@ -512,6 +517,99 @@ QString compareLinks(const MyObxManager& expected, const MyObxManager& actual)
 int countLinks(const MyObxManager& project)
 {
     return linkLines(project).size();
+}
+
+QList<QBaseLink*> everyLink(const MyObxManager& project)
+{
+    QList<QBaseLink*> links;
+    for (QBaseModule* module : project.getModuleList()) {
+        for (int i = 0; module && i < module->getNumberOfIo(); ++i) {
+            QBaseIo* io = module->getIo(i);
+            for (int k = 0; io && k < io->getNumberOfLink(); ++k)
+                links << io->getLink(k);
+        }
+    }
+    const auto variableLinks = [&](QBaseIo* variable) {
+        for (int k = 0; k < variable->getNumberOfLink(); ++k)
+            links << variable->getLink(k);
+    };
+    for (QVarObj* variable : project.getVariableList())
+        variableLinks(variable);
+    for (QVarSysObj* variable : project.getVariableSysList())
+        variableLinks(variable);
+    for (const QHorlObj* clock : project.getClockList()) {
+        for (int k = 0; k < clock->getLinkCount(); ++k)
+            links << clock->getLink(k);
+    }
+    for (const QPeriodicObj* periodic : project.getPeriodicList()) {
+        for (int k = 0; k < periodic->getLinkCount(); ++k)
+            links << periodic->getLink(k);
+    }
+    return links;
+}
+
+QString linkFields(const MyObxManager& project, const QBaseLink& link)
+{
+    return linkLine(project, link);
+}
+
+QString savedDifference(const QByteArray& expected, const QByteArray& actual)
+{
+    const QList<QByteArray> left = expected.split('\n');
+    const QList<QByteArray> right = actual.split('\n');
+    for (int line = 0; line < qMin(left.size(), right.size()); ++line) {
+        if (left.at(line) == right.at(line))
+            continue;
+        int column = 0;
+        while (column < left.at(line).size() && column < right.at(line).size()
+               && left.at(line).at(column) == right.at(line).at(column))
+            ++column;
+        const int from = qMax(0, column - 16);
+        return QStringLiteral("line %1, column %2: ...%3 <> ...%4")
+            .arg(line)
+            .arg(column)
+            .arg(QString::fromLatin1(left.at(line).mid(from, 40)), QString::fromLatin1(right.at(line).mid(from, 40)));
+    }
+    return left.size() == right.size() ? QString()
+                                       : QStringLiteral("line count %1 <> %2").arg(left.size()).arg(right.size());
+}
+
+QString reopenedDifference(MyObxManager& project, const MyObxManager& expected)
+{
+    QBuffer file;
+    file.setData(savedBytes(project));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no file");
+    MyObxManager reopened;
+    MyObxFileReader reader(reopened);
+    if (!reader.openObx(file, QStringLiteral("villa.obx"), false))
+        return QStringLiteral("not opened again");
+    return compareProjects(expected, reopened);
+}
+
+void takeIdentity(MyObxManager& project, const MyObxManager& from)
+{
+    project.getParamGlobal().setUIDArray(from.getParamGlobalConst().getUIDArray());
+    project.getParamGlobal().setOriginalUIDArray(from.getParamGlobalConst().getOriginalUIDArray());
+}
+
+std::unique_ptr<MyObxManager> everythingProject(const MyObxManager* sameIdentityAs)
+{
+    auto project = std::make_unique<MyObxManager>();
+    addEverything(*project, true);
+    if (sameIdentityAs)
+        takeIdentity(*project, *sameIdentityAs);
+    return project;
+}
+
+QByteArray savedBytes(MyObxManager& project)
+{
+    QBuffer file;
+    if (!file.open(QIODevice::WriteOnly))
+        return QByteArray();
+    if (!MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
+        return QByteArray();
+    return file.data();
 }
 
 } // namespace TestObxProject

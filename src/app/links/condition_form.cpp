@@ -4,6 +4,7 @@
 #include "core/foundation/qnodedata.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qvokenoutio.h"
+#include "core/links/mylinkeditorchecks.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qambscene.h"
@@ -15,6 +16,7 @@
 #include "gui/links/mytablewidget.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mylistwidget.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -498,6 +500,17 @@ void condition_form::checkBetweenCondition()
 
 void condition_form::on_buttonBox_accepted()
 {
+    // Every row is asked first: a row whose record cannot be stored keeps the
+    // dialog open, and the caller's conditions stay as they were.
+    for (int index = 0; index < m_rows.size(); ++index) {
+        const MyCondition* condition = getCondition(index);
+        const QString refusal = condition ? MyLinkEditorChecks::conditionRefusal(*condition) : QString();
+        if (refusal.isEmpty())
+            continue;
+        ui->tableCondition->selectRow(index);
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Condition"), refusal, MyUserQuestion::Ok);
+        return;
+    }
     checkBetweenCondition();
     accept();
 }

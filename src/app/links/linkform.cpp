@@ -6,6 +6,7 @@
 #include "ui_linkform.h"
 
 #include "core/io/qbaseio.h"
+#include "core/links/mylinkeditorchecks.h"
 #include "core/links/mylinkiodaliio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
@@ -14,6 +15,7 @@
 #include "core/io/qdmxio.h"
 #include "core/objects/qmemoobj.h"
 #include "core/params/myparamlinktext.h"
+#include "core/params/qbaseparam.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/mytextitem.h"
 #include "core/project/myobxmanager.h"
@@ -49,6 +51,9 @@ link_form::link_form(QWidget* parent, QBaseLink* link, MyObxManager* project)
     ui->tabLink->setElideMode(Qt::ElideNone);
     m_link = link;
     m_project = project;
+    // What the link held when the dialog opened: an untouched OK writes it back.
+    m_storedCommand = link->getAction();
+    m_storedTypeAction = link->getTypeAction();
     for (int i = 0; i < ui->tabLink->count(); ++i)
         m_pages.append(ui->tabLink->widget(i));
     setWindowTitle(tr("Link creation"));
@@ -312,8 +317,13 @@ void link_form::cb_actionList_radioButtonChanged(const QVariant& value)
 
 void link_form::on_buttonBox_accepted()
 {
-    if (!checkLinkIntegrity() || !saveAction() || !saveDelay())
+    // Every refusal is asked first: a refused OK writes nothing at all.
+    if (!checkLinkIntegrity())
         return;
+    if (!saveAction() || !saveDelay()) {
+        qWarning() << "link editor: a save step refused after its checks passed";
+        return;
+    }
     m_link->clearConditions();
     for (const MyCondition& condition : qAsConst(m_conditions))
         m_link->addToCondition(condition);
@@ -351,9 +361,8 @@ void link_form::showCritical(const QString& text)
 
 bool link_form::isTextTooLong(const QString& text, QWidget* focus)
 {
-    // The master's text records hold at most this many characters.
-    constexpr int MaxTextLength = 124;
-    if (text.size() <= MaxTextLength)
+    constexpr int MaxTextLength = MyLinkEditorChecks::MaxTextLength;
+    if (!MyLinkEditorChecks::isTextTooLong(text))
         return false;
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Error"),
                                      tr("The text is too long. Maximum %n characters allowed!", nullptr, MaxTextLength),
@@ -361,6 +370,13 @@ bool link_form::isTextTooLong(const QString& text, QWidget* focus)
     if (focus)
         focus->setFocus();
     return true;
+}
+
+bool link_form::keepsStoredRecord(const QComboBox* choice, int paramKind) const
+{
+    const QBaseParam* stored = m_link->getParamLink();
+    return choice->currentIndex() < 0 && commandToSave() == m_storedCommand && stored
+           && stored->getParamType() == paramKind;
 }
 
 void link_form::setOutputRecord(QBaseParam* record)

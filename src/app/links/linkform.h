@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/links/mycondition.h"
+#include "core/links/qbaselink.h"
 #include "core/links/qbaselinkdefs.h"
 
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 
+class MyCardAccessItem;
 class MyCloudNotificationObj;
 class MyFunctionClass;
 class MyBaseTextIo;
@@ -17,6 +20,7 @@ class MyParamLinkText;
 class MyRadioButtonListWidget;
 class QAbstractButton;
 class QAmbScene;
+class QAmpliModule;
 class QBaseParam;
 class QBaseIo;
 class QBaseLink;
@@ -179,11 +183,34 @@ private:
     bool isTextTooLong(const QString& text, QWidget* focus);
     // Codes the editor refuses to store (the checks also refuse 89).
     static bool isCommandNotInList(int command);
-    // Commands the editor cannot store yet.
+    // Commands the editor cannot store yet: refused with a box naming them.
     static bool isCommandNotYetHandled(int command);
 
-    // Checks before saving.
+    // Checks before saving: every refusal of the save, asked before anything
+    // is written.
     bool checkLinkIntegrity();
+    bool checkInputSide();
+    bool checkOutputCommand(QBaseLinkDefs::EnumCommand command);
+    bool checkDmxCommand(QBaseLinkDefs::EnumCommand command);
+    // How an analogue input's comparison form reads: a comparison chosen, the
+    // function (the link becomes a function link), or neither on a link stored
+    // with neither, which keeps its command and type of action. None: no such form.
+    enum class AnalogChoice { None, Comparison, Function, Kept };
+    AnalogChoice analogChoice() const;
+    // The command OK stores: the chosen one, or the function command of an
+    // analogue input in function mode.
+    QBaseLinkDefs::EnumCommand commandToSave() const;
+    // A stored access card that the card list does not show: kept as stored.
+    bool keepsStoredAccessCard() const;
+    // A function link whose function the list does not hold: kept as stored.
+    bool keepsStoredFunction() const;
+    // A stored output record of that kind whose value the choice cannot show
+    // (nothing chosen), under the command the link was stored with: kept.
+    bool keepsStoredRecord(const QComboBox* choice, int paramKind) const;
+    // The amplifier a source selection acts on, null when none.
+    QAmpliModule* sourceSelectionAmplifier() const;
+    // Outputs and variables used as inputs: links on their state changes.
+    static bool isOnChangeInputType(int type);
 
     // Conditions.
     void refreshConditionList();
@@ -208,6 +235,16 @@ private:
     MyRadioButtonListWidget* m_actionList = nullptr;
     QBaseLinkDefs::EnumCommand m_currentAction = QBaseLinkDefs::CMDNOACTION;
     QBaseLinkDefs::EnumCommand m_previousAction = QBaseLinkDefs::CMDNOACTION;
+    // The command and type of action the link held when the dialog opened.
+    QBaseLinkDefs::EnumCommand m_storedCommand = QBaseLinkDefs::CMDNOACTION;
+    QBaseLink::EnumTypeAction m_storedTypeAction = QBaseLink::TA_NONE;
+    // The type of action the push modes show, forced where the input asks.
+    QBaseLink::EnumTypeAction m_inputTypeAction = QBaseLink::TA_NONE;
+    // Fairshow mode's card for any badge, offered and added to the project
+    // only when OK stores it.
+    QSharedPointer<MyCardAccessItem> m_fairshowCard;
+    // The function link's function was not in the list when the dialog opened.
+    bool m_storedFunctionUnlisted = false;
     QList<MyCondition> m_conditions;
     bool m_daliRiseTimeDimmer = false;
     bool m_daliRiseTimeTempo = false;

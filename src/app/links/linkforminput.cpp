@@ -157,8 +157,14 @@ QString timeOfDay(qint64 seconds)
 
 using namespace LinkFormInputDetail;
 
+bool link_form::isOnChangeInputType(int type)
+{
+    return isOnChangeInput(type);
+}
+
 bool link_form::handleInputType()
 {
+    m_inputTypeAction = m_link->getTypeAction();
     switch (m_link->getInputObjectType()) {
     case QBaseLink::LinkObjClock:
         ui->gbNewPress->hide();
@@ -206,7 +212,7 @@ bool link_form::handleInputType()
 
 void link_form::setPushButtonsFromTypeAction()
 {
-    switch (m_link->getTypeAction()) {
+    switch (m_inputTypeAction) {
     case QBaseLink::DEBCOURT:
         m_rbShortPush->setChecked(true);
         m_cbEndOfPush->setChecked(false);
@@ -222,7 +228,7 @@ void link_form::setPushButtonsFromTypeAction()
             break;
         m_cbHandleLongPush->setChecked(true);
         m_rbLongPush->setChecked(true);
-        m_cbEndOfPush->setChecked(m_link->getTypeAction() == QBaseLink::FINLONG);
+        m_cbEndOfPush->setChecked(m_inputTypeAction == QBaseLink::FINLONG);
         break;
     default:
         break;
@@ -239,10 +245,11 @@ bool link_form::handlePushInput()
         return false;
     }
     showLongPushSetting(input->isLongPushForced(m_link), input->getLongPush() != 0);
-    if (!input->getStartShortPushAllowed() && m_link->getTypeAction() == QBaseLink::DEBCOURT) {
+    // Shown forced, written only by OK.
+    if (!input->getStartShortPushAllowed() && m_inputTypeAction == QBaseLink::DEBCOURT) {
         qWarning() << "myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input"
                    << input->getNameWithAddress(false, false, false);
-        m_link->setTypeAction(QBaseLink::FINCOURT);
+        m_inputTypeAction = QBaseLink::FINCOURT;
     }
     setPushButtonsFromTypeAction();
     checkAppui(m_link->getAction());
@@ -347,21 +354,9 @@ bool link_form::handleAccessInput()
     m_cbEndOfPush = inputCheck(ui->gbInputInfo, tr("Action on end of push"), "cbEndOfPush");
     m_cbEndOfPush->hide();
 
-    if (m_project->getParamGlobalConst().getFairshowMode()) {
-        auto demo = QSharedPointer<MyCardAccessItem>::create();
-        demo->setName(QStringLiteral("Any"));
-        demo->setBusSource(MyCardAccessItem::BusSource(0));
-        demo->setId(QByteArray("0"));
-        if (!m_project->getCardAccessItems().contains(demo->getUuid()))
-            m_project->addCardAccessItem(demo->getUuid(), demo);
-    }
     const QByteArray linkCard = m_link->getAccessCardUuid();
     int selected = -1;
-    const MyObxManager::CardHash cards = m_project->getCardAccessItems();
-    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
-        const QSharedPointer<MyCardAccessItem>& card = it.value();
-        if (!card)
-            continue;
+    const auto addCard = [&](const QSharedPointer<MyCardAccessItem>& card) {
         QByteArray id = card->getId();
         const int zero = id.indexOf('\0');
         if (zero >= 0)
@@ -370,10 +365,28 @@ bool link_form::handleAccessInput()
                                   QVariant::fromValue(card));
         if (!linkCard.isEmpty() && card->getUuid() == linkCard)
             selected = m_accessCardList->count() - 1;
+    };
+    const MyObxManager::CardHash cards = m_project->getCardAccessItems();
+    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
+        if (it.value())
+            addCard(it.value());
     }
-    if (selected >= 0)
+    // The Fairshow card for any badge is offered; OK adds it to the project
+    // when it is the one stored.
+    if (m_project->getParamGlobalConst().getFairshowMode()) {
+        auto demo = QSharedPointer<MyCardAccessItem>::create();
+        demo->setName(QStringLiteral("Any"));
+        demo->setBusSource(MyCardAccessItem::BusSource(0));
+        demo->setId(QByteArray("0"));
+        if (!cards.contains(demo->getUuid())) {
+            m_fairshowCard = demo;
+            addCard(demo);
+        }
+    }
+    // A stored card the list does not hold shows no card, and OK keeps it.
+    if (selected >= 0 || !linkCard.isEmpty())
         m_accessCardList->setCurrentIndex(selected);
-    if (m_link->getTypeAction() == QBaseLink::DEBCOURT)
+    if (m_inputTypeAction == QBaseLink::DEBCOURT)
         m_rbShortPush->setChecked(true);
     checkAppui(m_link->getAction());
     closingStep();
@@ -897,6 +910,8 @@ void link_form::CreateFirstTab()
 
 bool link_form::saveInputSide()
 {
+    // The checks (checkInputSide) have refused what cannot be stored: from
+    // here on every step writes.
     switch (m_link->getInputObjectType()) {
     case QBaseLink::LinkObjClock:
     case QBaseLink::LinkObjPeriodic:
@@ -924,29 +939,19 @@ bool link_form::saveInputSide()
             return end ? QBaseLink::FINLONG : QBaseLink::DEBLONG;
         return end ? QBaseLink::FINCOURT : QBaseLink::DEBCOURT;
     };
-    const bool function = QBaseLink::isComplexAction(m_currentAction) == QBaseLink::CommandFunction;
+    const QBaseLinkDefs::EnumCommand command = commandToSave();
+    const bool function = QBaseLink::isComplexAction(command) == QBaseLink::CommandFunction;
+    const bool longPush = function || (m_cbHandleLongPush && m_cbHandleLongPush->isChecked());
     switch (type) {
     case QBaseIoDefs::TypeStringInputIo: {
-        QBaseModule* module = m_inputIo->getModule();
-        if (!module) {
-            qDebug() << "module not found";
-            return false;
-        }
         m_link->setTypeAction(QBaseLink::DEBCOURT);
-        const int moduleType = module->getModuleType();
-        if (moduleType != QBaseModuleDefs::XLINO01 && moduleType != QBaseModuleDefs::XLINO02
-            && moduleType != QBaseModuleDefs::XAKU02) {
-            qDebug() << "Type module not handled in TypeStringInputIo saveAction";
-            return false;
-        }
         const QString text = m_textList ? m_textList->currentText() : QString();
-        if (isTextTooLong(text, m_textList))
-            return false;
-        if (text.isEmpty()) {
-            showWarning(tr("Please select or write a text in text combo"));
-            return false;
-        }
         auto* textInput = dynamic_cast<QTextInputIo*>(m_inputIo);
+        // The same text keeps its record, and the text table and the input's
+        // own list stay as they are.
+        auto* stored = dynamic_cast<MyParamLinkText*>(m_link->getParamLinkInput());
+        if (stored && stored->getText() == text)
+            return true;
         MyParamLinkText* record = newTextRecord(text, textInput);
         if (!m_link->setParamLinkInput(record))
             delete record;
@@ -956,25 +961,23 @@ bool link_form::saveInputSide()
     }
     case QBaseIoDefs::TypeIrIo: {
         auto* ir = dynamic_cast<QIrIo*>(m_inputIo);
-        if (!ir) {
-            qWarning() << "linkIoInput is not a QIrIo";
+        if (!ir)
             return false;
-        }
-        m_link->setTypeAction(pushType(), m_currentAction);
+        m_link->setTypeAction(pushType(), command);
         const int key = m_irKeyList ? m_irKeyList->currentData().toInt() : 0;
-        ir->setLongPush(key, function || (m_cbHandleLongPush && m_cbHandleLongPush->isChecked()));
+        // Written only when it changes, so the key's stored setting stays.
+        if ((ir->getLongPush(key) != 0) != longPush)
+            ir->setLongPush(key, longPush);
         m_link->setTouche(quint8(key));
         return true;
     }
     case QBaseIoDefs::TypeMovIo:
         m_link->setTypeAction(m_cbEndOfPush && m_cbEndOfPush->isChecked() ? QBaseLink::FINCOURT
                                                                           : QBaseLink::DEBCOURT,
-                              m_currentAction);
+                              command);
         return true;
     case QBaseIoDefs::TypeAccessCtrlIo:
-        if (!m_accessCardList || m_accessCardList->currentIndex() < 0)
-            return false;
-        m_link->setTypeAction(QBaseLink::DEBCOURT, m_currentAction);
+        m_link->setTypeAction(QBaseLink::DEBCOURT, command);
         return true;
     case QBaseIoDefs::TypeGestureIo:
         return getGestureInputData();
@@ -982,13 +985,15 @@ bool link_form::saveInputSide()
         return false;
     default: {
         auto* push = dynamic_cast<QInputIo*>(m_inputIo);
-        if (!push) {
-            qWarning() << "linkIoInput is not a QInputIo";
+        if (!push)
             return false;
-        }
-        m_link->setTypeAction(pushType(), m_currentAction);
-        push->setLongPush(function || (m_cbHandleLongPush && m_cbHandleLongPush->isChecked()));
-        m_link->checkInputPushConfiguration();
+        m_link->setTypeAction(pushType(), command);
+        // The input's long push is written only when it changes: switching it
+        // on again would replace its stored time and the other links' types.
+        if ((push->getLongPush() != 0) != longPush)
+            push->setLongPush(longPush);
+        if (push->getLongPush() == 0)
+            m_link->checkInputPushConfiguration();
         return true;
     }
     }
@@ -996,6 +1001,9 @@ bool link_form::saveInputSide()
 
 bool link_form::saveAnalogInput(int ioType)
 {
+    const AnalogChoice choice = analogChoice();
+    if (choice == AnalogChoice::Kept)
+        return true;
     QBaseLink::EnumTypeAction type = QBaseLink::TA_FUNCTION;
     if (m_rbAbove && m_rbAbove->isChecked())
         type = QBaseLink::TA_VALUE_ABOVE;
@@ -1006,30 +1014,26 @@ bool link_form::saveAnalogInput(int ioType)
     else if (m_rbBetween && m_rbBetween->isChecked())
         type = QBaseLink::TA_VALUE_BETWEEN;
     const bool between = type == QBaseLink::TA_VALUE_BETWEEN;
+    if (type == QBaseLink::TA_FUNCTION) {
+        m_currentAction = QBaseLinkDefs::CMDFUNCTION;
+        m_link->setAction(QBaseLinkDefs::CMDFUNCTION);
+    }
 
     if (ioType == QBaseIoDefs::TypeIn10VIo) {
-        if (type == QBaseLink::TA_FUNCTION) {
-            m_currentAction = QBaseLinkDefs::CMDFUNCTION;
-            m_link->setAction(QBaseLinkDefs::CMDFUNCTION);
-            m_link->setTypeAction(type);
-            return true;
-        }
         m_link->setTypeAction(type);
+        if (type == QBaseLink::TA_FUNCTION)
+            return true;
         m_link->setInputValue1(qint8(m_analogList1->currentIndex()));
         if (between)
             m_link->setInputValue2(qint8(m_analogList2->currentIndex()));
         return true;
     }
     auto* env = dynamic_cast<MyParamLinkEnv*>(m_link->getParamLinkInput());
-    if (!env) {
-        qWarning() << "Unable to convert myLink to QLinkAnalogIo";
+    if (!env)
         return false;
-    }
     m_link->setTypeAction(type);
     if (type == QBaseLink::TA_FUNCTION) {
-        m_currentAction = QBaseLinkDefs::CMDFUNCTION;
-        m_link->setAction(QBaseLinkDefs::CMDFUNCTION);
-        m_link->setTypeAction(type);
+        // Only the type of action changes.
     } else if (ioType == QBaseIoDefs::TypeLuxIo) {
         env->setAnalogUintFrom(quint16(m_spinValue1->value()));
         if (between)
@@ -1050,20 +1054,23 @@ bool link_form::saveAnalogInput(int ioType)
 
 bool link_form::saveAccessCard()
 {
+    if (keepsStoredAccessCard())
+        return true;
     if (!m_accessCardList)
         return false;
-    const QVariant data = m_accessCardList->currentData();
-    if (!data.canConvert<QSharedPointer<MyCardAccessItem>>())
-        return false;
-    const QSharedPointer<MyCardAccessItem> card = data.value<QSharedPointer<MyCardAccessItem>>();
+    const QSharedPointer<MyCardAccessItem> card =
+        m_accessCardList->currentData().value<QSharedPointer<MyCardAccessItem>>();
     if (!card)
         return false;
+    if (card == m_fairshowCard && !m_project->getCardAccessItems().contains(card->getUuid()))
+        m_project->addCardAccessItem(card->getUuid(), card);
     // A new link has no card record yet: without one the chosen card would be lost.
     if (!dynamic_cast<MyParamLinkAccessCtrl*>(m_link->getParamLinkInput())) {
         auto* record = new MyParamLinkAccessCtrl();
         if (!m_link->setParamLinkInput(record))
             delete record;
     }
-    m_link->setAccessCardUuid(card->getUuid());
+    if (m_link->getAccessCardUuid() != card->getUuid())
+        m_link->setAccessCardUuid(card->getUuid());
     return true;
 }

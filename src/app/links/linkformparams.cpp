@@ -402,8 +402,9 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
                 const int index = function ? m_functions.indexOf(function) : -1;
                 if (index < 0)
                     qDebug() << "function not found";
-                else
-                    m_comboFunction->setCurrentIndex(index);
+                // A function the list does not hold shows none, and OK keeps it.
+                m_storedFunctionUnlisted = index < 0;
+                m_comboFunction->setCurrentIndex(index);
             }
         }
         return true;
@@ -472,12 +473,19 @@ bool link_form::saveDelay()
 
 bool link_form::saveAction()
 {
-    m_link->setAction(m_currentAction);
+    // Runs after checkLinkIntegrity: nothing below refuses what can be stored.
+    const QBaseLinkDefs::EnumCommand command = commandToSave();
+    m_link->setAction(command);
     if (!saveInputSide())
         return false;
-    m_link->setData1(0);
-    m_link->setData2(0);
-    m_link->deleteParamLink();
+    // A new command starts from clear data bytes and no output record; the
+    // command the link was stored with keeps them, so a record or a byte the
+    // tabs do not show goes back as it came.
+    if (commandToSave() != m_storedCommand) {
+        m_link->setData1(0);
+        m_link->setData2(0);
+        m_link->deleteParamLink();
+    }
     if (m_link->getOutputObjectType() == QBaseLink::LinkObjIo) {
         if (!m_outputIo) {
             qDebug() << " Output QbaseIo * not found";
@@ -491,11 +499,7 @@ bool link_form::saveAction()
     }
     if (m_inputIo && m_inputIo->getQBaseIoType() == QBaseIoDefs::TypeAccessCtrlIo && !saveAccessCard())
         return false;
-    if (m_currentAction > QBaseLinkDefs::CMDSTARTVIDEONEXTFILE) {
-        qDebug() << "[ERROR] action not in list " << int(m_currentAction);
-        return false;
-    }
-    return saveOutputCommand(m_currentAction);
+    return saveOutputCommand(commandToSave());
 }
 
 bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
@@ -593,6 +597,8 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
         m_link->setFrequency(ui->doubleSpinBoxFreq->value());
         return true;
     case QBaseLinkDefs::CMDSNDFMSETSTAT: {
+        if (keepsStoredRecord(ui->comboSation, QBaseParam::ParamKindLinkStation))
+            return true;
         MyStationClass station;
         const int offset = ui->comboSation->currentIndex();
         if (m_project->getGlobalData().getStationByOffset(station, offset))
@@ -603,9 +609,11 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
     }
     case QBaseLinkDefs::CMDIRSENDCODE:
     case QBaseLinkDefs::CMDIRDIM: {
-        auto* record = new QParamLinkIr();
-        record->setLinkIdCode(ui->comboBoxIRCode->currentData().toInt());
-        setOutputRecord(record);
+        if (!keepsStoredRecord(ui->comboBoxIRCode, QBaseParam::ParamKindLinkIr)) {
+            auto* record = new QParamLinkIr();
+            record->setLinkIdCode(ui->comboBoxIRCode->currentData().toInt());
+            setOutputRecord(record);
+        }
         // The pause box reaches far beyond 16 bits: bound it before the link caps it.
         m_link->setRiseTime(quint16(qMin(ui->spinBoxPauseBetween2Code->value(), 0xFFFF)));
         return true;
@@ -671,24 +679,24 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
         m_link->setData2(quint8(m_blinkingMap.value(ui->comboBoxTimeRaise->currentText(), 0)));
         return true;
     case QBaseLinkDefs::CMDFUNCTION: {
-        const int index = chosenFunctionPosition();
-        if (index < 0)
+        if (keepsStoredFunction())
+            return true;
+        const int index = m_comboFunction->currentIndex();
+        if (index < 0 || index >= m_functions.size())
             return false;
         if (auto* analog = dynamic_cast<QLinkAnalogIo*>(m_link))
             analog->setFunctionId(m_functions.at(index)->getId());
         return true;
     }
     case QBaseLinkDefs::CMDSTARTCAMERA: {
-        auto* record = new QParamLinkCamera();
-        if (!m_link->setParamLink(record)) {
-            delete record;
-            record = nullptr;
-        }
-        const int position = chosenCameraPosition();
-        if (position < 0)
-            return false;
-        if (record)
+        if (!keepsStoredRecord(ui->comboBoxSelectCamera, QBaseParam::ParamKindLinkCamera)) {
+            const int position = ui->comboBoxSelectCamera->currentData().toInt();
+            if (position < 0 || position >= m_cameras.size())
+                return false;
+            auto* record = new QParamLinkCamera();
             record->setCamera(m_cameras.at(position));
+            setOutputRecord(record);
+        }
         m_link->setDisconnectCamTime(timeToSeconds(ui->timeEditTimeDisconnectCam));
         return true;
     }
@@ -706,10 +714,6 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
 bool link_form::saveTextOutput()
 {
     const QString text = ui->comboBoxHandleOfText->currentText();
-    if (text.isEmpty()) {
-        showWarning(tr("Please select or type a text in text combo"), ui->comboBoxHandleOfText);
-        return false;
-    }
     if (!m_outputIo) {
         qDebug() << "error with Output Io";
         return true;
@@ -719,39 +723,21 @@ bool link_form::saveTextOutput()
         return true;
     }
     auto* textOutput = dynamic_cast<QTextOutputIo*>(m_outputIo);
-    if (!textOutput) {
-        qDebug() << "Error can't create texte output with Output Io";
+    if (!textOutput)
         return false;
-    }
-    if (isTextTooLong(text, ui->comboBoxHandleOfText))
-        return false;
+    // The same text keeps its record, and the text table stays as it is.
+    auto* stored = dynamic_cast<MyParamLinkText*>(m_link->getParamLink());
+    if (stored && stored->getText() == text)
+        return true;
     setOutputRecord(newTextRecord(text, textOutput));
     return true;
 }
 
 bool link_form::saveSourceSelection()
 {
-    QBaseIo* io = nullptr;
-    switch (m_link->getOutputObjectType()) {
-    case QBaseLink::LinkObjIo:
-        io = m_outputIo;
-        if (!io) {
-            qDebug() << "Error link has no output io ";
-            return false;
-        }
-        break;
-    case QBaseLink::LinkObjMemo:
-        io = m_outputMemo && m_outputMemo->getItemCount() > 0 ? m_outputMemo->getItem(0) : nullptr;
-        break;
-    default:
-        qDebug() << "output type: " << m_link->getOutputObjectType() << " not handeled";
-        break;
-    }
-    auto* amplifier = io ? dynamic_cast<QAmpliModule*>(io->getModule()) : nullptr;
-    if (!amplifier) {
-        qDebug() << "Can't validate action for this link type";
+    QAmpliModule* amplifier = sourceSelectionAmplifier();
+    if (!amplifier)
         return false;
-    }
     m_link->setData1(quint8(amplifier->getParamConst().getAuxOffset(ui->comboSation->currentText())));
     return true;
 }
@@ -928,13 +914,13 @@ bool link_form::saveDmxCommand(QBaseLinkDefs::EnumCommand command)
     quint8 mask = 0;
     if (luxa02) {
         if (!m_dmxIo) {
-            showWarning(tr("The output is not from a XLUXA02 module."));
+            qWarning() << "refused after the checks:" << "The output is not from a XLUXA02 module.";
             return false;
         }
         const int type = m_dmxIo->getDmxType();
         if (type == MyZvEnum::DMX_TYPE_RGBW || type == MyZvEnum::DMX_TYPE_RGBWI) {
             if (!colour && !white) {
-                showWarning(tr("Select RGB or white channel"), ui->cbLuxa02RgbChannel);
+                qWarning() << "refused after the checks:" << "Select RGB or white channel";
                 return false;
             }
             if (colour)
@@ -950,7 +936,7 @@ bool link_form::saveDmxCommand(QBaseLinkDefs::EnumCommand command)
         }
     } else if (rgbw) {
         if (!colour && !white) {
-            showWarning(tr("Select RGB or white channel"), ui->cbLuxa02RgbChannel);
+            qWarning() << "refused after the checks:" << "Select RGB or white channel";
             return false;
         }
         mask = quint8((colour ? 0x01 : 0) | (white ? 0x02 : 0));
@@ -989,12 +975,12 @@ bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
     if (luxa02) {
         if (!m_dmxIo) {
             delete record;
-            showWarning(tr("The output is not from a XLUXA02 module."));
+            qWarning() << "refused after the checks:" << "The output is not from a XLUXA02 module.";
             return false;
         }
         if (!colour && !white && !value) {
             delete record;
-            showWarning(tr("Please select a DMX channel"));
+            qWarning() << "refused after the checks:" << "Please select a DMX channel";
             return false;
         }
         switch (m_dmxIo->getDmxType()) {
@@ -1034,7 +1020,7 @@ bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
     } else {
         if (refuseWithoutChannel && !dmxChannelSelected()) {
             delete record;
-            showWarning(tr("Please select a least one DMX channel"));
+            qWarning() << "refused after the checks:" << "Please select a least one DMX channel";
             return false;
         }
         for (int i = 0; i < 8; ++i) {
@@ -1064,7 +1050,7 @@ bool link_form::saveColorCycle()
     if (!dmx)
         return false;
     if (!dmx->isColorCycleAllowed()) {
-        showCritical(tr("The color cycle is not allowed!%1Please check DMX channels!").arg(QStringLiteral("\n")));
+        qWarning() << "refused after the checks: color cycle not allowed";
         return false;
     }
     m_link->setRiseTime(timeToSeconds(ui->teTempoCycle));

@@ -35,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <memory>
+
 namespace LinkFormTabsDetail {
 
 
@@ -832,8 +834,9 @@ void link_form::cb_PushButton_EditFunction_clicked(bool)
     const int index = m_comboFunction->currentIndex();
     MyFunctionClass* chosen = index >= 0 && index < m_functions.size() ? m_functions.at(index) : nullptr;
     const int chosenId = chosen ? chosen->getId() : 0;
-    auto* editor = new MyAnalogFunction(this, m_project, chosen);
-    const bool accepted = MyMessageBoxQuestion::current().exec(editor) == QDialog::Accepted;
+    // Destroyed when it closes: each click opens an editor of its own.
+    const std::unique_ptr<MyAnalogFunction> editor = std::make_unique<MyAnalogFunction>(this, m_project, chosen);
+    const bool accepted = MyMessageBoxQuestion::current().exec(editor.get()) == QDialog::Accepted;
     // Save and Delete changed the function table whatever the answer, so the
     // list is rebuilt either way; a rejected editor keeps the former choice
     // while that function still exists.

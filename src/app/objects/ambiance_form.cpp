@@ -13,7 +13,13 @@
 #include "gui/links/mycomboboxtableitem.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDebug>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QIcon>
 #include <QMetaObject>
 #include <QTableWidgetItem>
@@ -90,7 +96,30 @@ void ambiance_form::fillAmbianceTable()
         table->setCellWidget(row, 0, cell);
         table->resizeRowsToContents();
         cell->currentComboChanged(item->getAction());
+        watchEdits(cell);
     }
+}
+
+void ambiance_form::watchEdits(QWidget* cell)
+{
+    // A cell the user never changes keeps the scene's stored item, also the
+    // values its widgets cannot show; any change of one of its controls
+    // (new controls come with a change of action) makes OK write the cell.
+    const auto touched = [this, cell]() { m_editedCells.insert(cell); };
+    for (QComboBox* combo : cell->findChildren<QComboBox*>()) {
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, touched);
+        connect(combo, &QComboBox::editTextChanged, this, touched);
+    }
+    for (QSpinBox* spin : cell->findChildren<QSpinBox*>())
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, touched);
+    for (QDoubleSpinBox* spin : cell->findChildren<QDoubleSpinBox*>())
+        connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, touched);
+    for (QDateTimeEdit* edit : cell->findChildren<QDateTimeEdit*>())
+        connect(edit, &QDateTimeEdit::dateTimeChanged, this, touched);
+    for (QAbstractButton* button : cell->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, touched);
+    for (QLineEdit* edit : cell->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, touched);
 }
 
 void ambiance_form::refreshCell(int row, int col, int h, int w)
@@ -132,14 +161,24 @@ void ambiance_form::on_buttonBox_accepted()
     m_scene->setName(ui->lineEditName->text());
     QTableWidget* table = ui->tableAmbiance;
     for (int row = 0; row < table->rowCount(); ++row) {
-        if (auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(row, 0)))
+        auto* cell = qobject_cast<MyComboBoxTableItem*>(table->cellWidget(row, 0));
+        if (cell && m_editedCells.contains(cell))
             m_scene->setAmbianceData(cell->getRow(), cell->getData());
     }
-    MyParamVoiceControl voice = m_scene->getParamVoiceControl();
-    voice.setUseVoiceControl(ui->checkBoxAlexaEnable->isChecked());
-    voice.setFriendlyName(ui->lineEditFriendlyName->text());
-    voice.setVoiceAssistantType(MyZvEnum::VA_SCENE);
-    m_scene->setParamVoiceControl(voice);
+    // Voice control is written where it can be edited (an XUPOK02 present);
+    // while it stays off, the stored friendly name is kept.
+    if (ui->checkBoxAlexaEnable->isEnabled()) {
+        MyParamVoiceControl voice = m_scene->getParamVoiceControl();
+        const bool use = ui->checkBoxAlexaEnable->isChecked();
+        if (use || voice.getUseVoiceControl()) {
+            voice.setUseVoiceControl(use);
+            if (use) {
+                voice.setFriendlyName(ui->lineEditFriendlyName->text());
+                voice.setVoiceAssistantType(MyZvEnum::VA_SCENE);
+            }
+            m_scene->setParamVoiceControl(voice);
+        }
+    }
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 
 class MyObxManager;
 class QAmbScene;
@@ -32,7 +33,12 @@ private slots:
     void on_lineEditName_textChanged(const QString& text);
 
 private:
+    // Marks the cell edited when the user changes one of its controls.
+    void watchEdits(QWidget* cell);
+
     Ui::ambiance_form* ui;
     MyObxManager* m_project;
     QAmbScene* m_scene;
+    // The cells whose controls the user changed: only these are written.
+    QSet<QWidget*> m_editedCells;
 };

@@ -141,10 +141,9 @@ bool horloge_form::loadType(const QString& cityName, const QTimeZone& timeZone)
 
 void horloge_form::loadWeekDays()
 {
-    // A clock with no day would never run: it opens as every day.
-    if (m_clock->getWeekDay() == 0)
-        m_clock->setWeekDay(QHorlObj::WeekDayAllDays);
-    const uchar days = m_clock->getWeekDay();
+    // A clock with no day would never run: it is shown as every day, and OK
+    // stores what is shown (Cancel leaves the byte as it was).
+    const uchar days = m_clock->getWeekDay() == 0 ? uchar(QHorlObj::WeekDayAllDays) : m_clock->getWeekDay();
     QCheckBox* const boxes[7] = {ui->checkBox_7, ui->checkBox_1, ui->checkBox_2, ui->checkBox_3,
                                  ui->checkBox_4, ui->checkBox_5, ui->checkBox_6};
     for (int bit = 0; bit < 7; ++bit)

@@ -21,7 +21,7 @@ class horloge_form;
 // Edits one clock: name, time of day, week days, date filter and, for the
 // sunrise and sunset clocks, the shift. A second tab shows the clock's live
 // status. The clock is written only on accept, except that a week-day byte
-// of 0 becomes 127 (every day) as soon as the dialog opens.
+// of 0 is shown, and stored by OK, as 127 (every day).
 class horloge_form : public QDialog
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "core/io/qbaseio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/objects/myobjecteditorchecks.h"
 #include "core/objects/qambgroupobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
@@ -363,6 +364,10 @@ void Memo_Form::insertMemoItem(QTreeWidgetItem* sourceItem, QTreeWidgetItem* des
         last = taken;
         if (m_initialMembers.contains(io))
             m_removedMembers.removeOne(io);
+        // In atmosphere mode a stored output put back is no longer removed.
+        int stored = -1;
+        if (m_mode == QNodeData::NodeAmbGroup && MyObjectFormTools::recordOf(taken)->getExtraData(stored) && stored >= 0)
+            m_removedScenePositions.removeAll(stored);
     }
     if (last)
         ui->memoTree->setCurrentItem(last);
@@ -383,11 +388,11 @@ void Memo_Form::deleteMemoItem(QTreeWidgetItem* item)
         if (!taken)
             continue;
         if (m_mode == QNodeData::NodeAmbGroup) {
-            QNodeData* data = MyObjectFormTools::recordOf(taken);
+            // The item keeps its stored position: put back before OK, the
+            // output keeps its place and its values in every scene.
             int position = -1;
-            if (data->getExtraData(position) && position >= 0)
+            if (MyObjectFormTools::recordOf(taken)->getExtraData(position) && position >= 0)
                 m_removedScenePositions.append(position);
-            data->setExtraData(-1);
         }
         if (m_initialMembers.contains(io))
             m_removedMembers.append(io);
@@ -516,8 +521,14 @@ void Memo_Form::cb_memoTreeDropDragAmbiance(QDropEvent*, QTreeWidgetItem* source
     if (position < 0)
         position = ui->memoTree->topLevelItemCount();
     for (QTreeWidgetItem* item : selection) {
-        if (QTreeWidgetItem* taken = MyObjectFormTools::takeItem(item))
-            ui->memoTree->insertTopLevelItem(qMin(position++, ui->memoTree->topLevelItemCount()), taken);
+        QTreeWidgetItem* taken = MyObjectFormTools::takeItem(item);
+        if (!taken)
+            continue;
+        ui->memoTree->insertTopLevelItem(qMin(position++, ui->memoTree->topLevelItemCount()), taken);
+        // A stored output put back is no longer removed.
+        int stored = -1;
+        if (MyObjectFormTools::recordOf(taken)->getExtraData(stored) && stored >= 0)
+            m_removedScenePositions.removeAll(stored);
     }
 }
 
@@ -633,20 +644,37 @@ void Memo_Form::updateHwGroupAvailability()
 
 void Memo_Form::on_buttonBox_accepted()
 {
+    // Every refusal first: the group (or a new group) is written only when OK
+    // goes ahead, so a refused OK leaves the project as it was.
     if (ui->memoTree->topLevelItemCount() == 0) {
         MyObjectFormTools::showError(tr("You must add at least one item."));
         return;
     }
-    if (m_mode == QNodeData::NodeMemo) {
-        if (!acceptGroup())
+    if (m_mode == QNodeData::NodeMemo && m_type == QMemoObj::MemoDmx) {
+        const QString refusal = MyObjectEditorChecks::dmxGroupRefusal(memberIos());
+        if (!refusal.isEmpty()) {
+            MyObjectFormTools::showError(refusal);
             return;
-    } else {
-        acceptAmbGroup();
+        }
     }
+    if (m_mode == QNodeData::NodeMemo)
+        acceptGroup();
+    else
+        acceptAmbGroup();
     accept();
 }
 
-bool Memo_Form::acceptGroup()
+QList<QBaseIo*> Memo_Form::memberIos() const
+{
+    QList<QBaseIo*> members;
+    for (int index = 0; index < ui->memoTree->topLevelItemCount(); ++index) {
+        if (QBaseIo* io = MyObjectFormTools::ioOf(ui->memoTree->topLevelItem(index)))
+            members.append(io);
+    }
+    return members;
+}
+
+void Memo_Form::acceptGroup()
 {
     if (!m_memo) {
         m_memo = m_project->createNewMemo(m_type);
@@ -656,13 +684,13 @@ bool Memo_Form::acceptGroup()
     for (QBaseIo* io : qAsConst(m_removedMembers))
         m_memo->deleteIo(io);
 
-    QList<QBaseIo*> members;
-    for (int index = 0; index < ui->memoTree->topLevelItemCount(); ++index) {
-        if (QBaseIo* io = MyObjectFormTools::ioOf(ui->memoTree->topLevelItem(index)))
-            members.append(io);
+    const QList<QBaseIo*> members = memberIos();
+    // Unchanged members are not rebuilt, so the group's own records of them
+    // (hardware groups among them) stay as they are.
+    if (m_memo->getItems() != members) {
+        m_memo->clear();
+        m_memo->addIo(members);
     }
-    m_memo->clear();
-    m_memo->addIo(members);
     m_memo->setName(ui->edMemoName->text());
 
     if (m_type == QMemoObj::MemoDali) {
@@ -679,16 +707,7 @@ bool Memo_Form::acceptGroup()
         m_project->clearHwGroupForAllMemos();
         m_project->applyHwGroupForAllMemos();
     }
-
-    if (m_type == QMemoObj::MemoDmx && !m_memo->validateLuxa0XMemo()) {
-        MyObjectFormTools::showError(tr("Mixed DMX groups (containing %1 outputs and %2 outputs) are not allowed.",
-                     "%1 will be replaced by 'XLUXA01'; %2 will be replaced 'XLUXA02'.")
-                      .arg(QBaseModuleDefs::getRefName(QBaseModuleDefs::XLUXA01, QVersionNumber()),
-                           QBaseModuleDefs::getRefName(QBaseModuleDefs::XLUXA02, QVersionNumber())));
-        return false;
-    }
     m_memo->setMemoOptionFlag(QMemoObj::DirectDim, ui->cbDirectDim->isChecked());
-    return true;
 }
 
 void Memo_Form::acceptAmbGroup()

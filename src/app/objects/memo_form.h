@@ -83,7 +83,10 @@ private:
     // A candidate list's drop in group mode: a member dragged out leaves the group.
     void candidateDropDrag(QTreeWidgetItem* sourceItem);
     void checkHwGroupRadio();
-    bool acceptGroup();
+    // The I/Os of the member list, top to bottom.
+    QList<QBaseIo*> memberIos() const;
+    // The writes of OK, once every check has passed.
+    void acceptGroup();
     void acceptAmbGroup();
 
     QNodeData::EnumNodeType m_mode;

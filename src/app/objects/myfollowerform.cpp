@@ -2,6 +2,7 @@
 #include "ui_myfollowerform.h"
 
 #include "core/io/qbaseio.h"
+#include "core/objects/myobjecteditorchecks.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
@@ -9,6 +10,7 @@
 
 #include <QIcon>
 #include <QListWidgetItem>
+#include <QSet>
 
 MyFollowerForm::MyFollowerForm(QWidget* parent, MyObxManager* project, QBaseIo* follower)
     : QDialog(parent)
@@ -41,20 +43,20 @@ void MyFollowerForm::fillCandidates(const QBaseIo* followerIo, const QMemoObj* f
 {
     if (!m_project)
         return;
-    const auto excluded = [followerGroup](QBaseIo* object) {
-        return followerGroup && followerGroup->isInMemo(object);
-    };
+    // The follower itself, its group's members and whatever already follows
+    // it, directly or through a chain: following any of them makes a loop.
+    const QSet<const QBaseIo*> chain = MyObjectEditorChecks::followerChain(followerIo, followerGroup);
     for (QBaseIo* io = m_project->GetNextBaseIo(true); io; io = m_project->GetNextBaseIo(false)) {
-        if (io->getIsFollowable() && !io->isFollowed() && io != followerIo && !excluded(io))
+        if (io->getIsFollowable() && !io->isFollowed() && !chain.contains(io))
             addCandidate(MyAbstractObject(io));
     }
     // Variables are offered whatever their followable flag.
     for (QVarSysObj* varSys : m_project->getVariableSysList()) {
-        if (varSys && !varSys->isFollowed() && !excluded(varSys))
+        if (varSys && !varSys->isFollowed() && !chain.contains(varSys))
             addCandidate(MyAbstractObject(varSys));
     }
     for (QVarObj* variable : m_project->getVariableList()) {
-        if (variable && !variable->isFollowed() && !excluded(variable))
+        if (variable && !variable->isFollowed() && !chain.contains(variable))
             addCandidate(MyAbstractObject(variable));
     }
 }

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QMetaEnum>
@@ -308,6 +309,14 @@ void MyRegulationLinkForm::refreshRegulationCheckBox()
 void MyRegulationLinkForm::refreshConditionList()
 {
     condition_form::showConditionList(ui->tableCondition, m_conditions);
+    // The columns share the table's width, so all three fit the dialog
+    // without a horizontal scroll bar: the item and its setting take what
+    // the condition's text leaves.
+    QHeaderView* header = ui->tableCondition->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    ui->tableCondition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void MyRegulationLinkForm::on_tableCondition_customContextMenuRequested(const QPoint& pos)

@@ -8,6 +8,7 @@
 #include "core/images/mydbutils.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qtempio.h"
+#include "core/objects/myobjecteditorchecks.h"
 #include "core/objects/qzoneobj.h"
 #include "core/params/qparamsensor.h"
 #include "core/project/myobxmanager.h"
@@ -412,10 +413,21 @@ bool ZoneForm::confirmHidden(const QString& text)
 
 void ZoneForm::cb_buttonBox_accepted()
 {
-    if (ui->zoneTree->topLevelItemCount() == 0) {
-        MyObjectFormTools::showError(tr("You must add at least one item."));
+    // Every check and question first; the zone (or a new zone) is written
+    // only when OK goes ahead, so a refusal or a No leaves the project as it was.
+    const QString refusal = MyObjectEditorChecks::zoneSensorsRefusal(ui->zoneTree->topLevelItemCount());
+    if (!refusal.isEmpty()) {
+        MyObjectFormTools::showError(refusal);
         return;
     }
+    if (shownTempModeBits() == 0
+        && !confirmHidden(tr("All temperature modes will be hidden on displays. Do you want to continue ?")))
+        return;
+    if (shownRegulModeBits() == 0
+        && !confirmHidden(tr("All regulation modes will be hidden on displays. Do you want to continue ?")))
+        return;
+
+    m_zoneIsNew = !m_zone;
     if (!m_zone) {
         m_zone = m_project->createNewZone();
         ObxDbImagesManager images;
@@ -427,12 +439,8 @@ void ZoneForm::cb_buttonBox_accepted()
             m_zone->addTempIo(sensor);
     }
     m_zone->setName(ui->edZoneName->text());
-    if (!saveZoneConfigModeTemp()
-        && !confirmHidden(tr("All temperature modes will be hidden on displays. Do you want to continue ?")))
-        return;
-    if (!saveZoneConfigModeRegul()
-        && !confirmHidden(tr("All regulation modes will be hidden on displays. Do you want to continue ?")))
-        return;
+    saveZoneConfigModeTemp();
+    saveZoneConfigModeRegul();
     accept();
 }
 
@@ -533,13 +541,44 @@ void ZoneForm::updateRegulMode(bool sync)
                            tr("Temperature sensors do not have any regulation mode in common"));
 }
 
+quint32 ZoneForm::shownTempModeBits()
+{
+    auto modes = zoneform::tempBoxes(*this, m_allTempModes, m_commonTempModes, m_tickedTempModes);
+    return m_commonTempModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::tempBit);
+}
+
+quint32 ZoneForm::shownRegulModeBits()
+{
+    auto modes = zoneform::regulBoxes(*this, m_allRegulModes, m_commonRegulModes, m_tickedRegulModes);
+    return m_commonRegulModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::regulBit);
+}
+
+namespace zoneform {
+
+// The hidden mask a zone stores for the shown bits: a new zone hides every
+// bit that is no shown mode; a stored zone keeps the bits that belong to no
+// mode as they were.
+template<typename Mode>
+quint32 hiddenMask(const QSet<Mode>& all, quint32 (*bitOf)(Mode), quint32 stored, bool newZone, quint32 shown)
+{
+    if (newZone)
+        return ~shown;
+    quint32 modeBits = 0;
+    for (Mode mode : all)
+        modeBits |= bitOf(mode);
+    return MyObjectEditorChecks::hiddenModeMask(stored, modeBits, shown);
+}
+
+} // namespace zoneform
+
 bool ZoneForm::saveZoneConfigModeTemp()
 {
     if (!m_zone)
         return false;
-    auto modes = zoneform::tempBoxes(*this, m_allTempModes, m_commonTempModes, m_tickedTempModes);
-    const quint32 shown = m_commonTempModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::tempBit);
-    m_zone->setHideModeTemp(QParamSensor::ConfigModeTempMasks(QFlag(~shown)));
+    const quint32 shown = shownTempModeBits();
+    const quint32 hidden = zoneform::hiddenMask(m_allTempModes, zoneform::tempBit, quint32(m_zone->getHideModeTemp()),
+                                                m_zoneIsNew, shown);
+    m_zone->setHideModeTemp(QParamSensor::ConfigModeTempMasks(QFlag(int(hidden))));
     return shown != 0;
 }
 
@@ -547,9 +586,10 @@ bool ZoneForm::saveZoneConfigModeRegul()
 {
     if (!m_zone)
         return false;
-    auto modes = zoneform::regulBoxes(*this, m_allRegulModes, m_commonRegulModes, m_tickedRegulModes);
-    const quint32 shown = m_commonRegulModes.isEmpty() ? 0 : zoneform::shownBits(modes, zoneform::regulBit);
-    m_zone->setHideModeRegul(QParamSensor::ConfigModeRegulMasks(QFlag(~shown)));
+    const quint32 shown = shownRegulModeBits();
+    const quint32 hidden = zoneform::hiddenMask(m_allRegulModes, zoneform::regulBit,
+                                                quint32(m_zone->getHideModeRegul()), m_zoneIsNew, shown);
+    m_zone->setHideModeRegul(QParamSensor::ConfigModeRegulMasks(QFlag(int(hidden))));
     return shown != 0;
 }
 

@@ -57,9 +57,13 @@ public:
     void syncAttrCheckBoxRegulMode();
     void updateTempMode(bool sync);
     void updateRegulMode(bool sync);
-    // True when at least one mode is shown.
+    // Write the hidden masks into the edited zone; true when at least one
+    // mode is shown.
     bool saveZoneConfigModeTemp();
     bool saveZoneConfigModeRegul();
+    // The mask bits of the modes the ticked boxes show, read without writing.
+    quint32 shownTempModeBits();
+    quint32 shownRegulModeBits();
     QString getCheckBoxTempModeObjName(const MyZvEnum::ModeTemperature& mode) const;
     QString getCheckBoxRegulModeObjName(const MyZvEnum::ModeRegulation& mode) const;
     int getModeTempDisplayPriority(const MyZvEnum::ModeTemperature& mode) const;
@@ -84,6 +88,8 @@ private:
 
     MyObxManager* m_project;
     QZoneObj* m_zone;
+    // The zone was created by this OK: its masks start from nothing stored.
+    bool m_zoneIsNew = false;
     Ui::ZoneForm* ui = nullptr;
     // The zone's sensors while the dialog is open (order does not matter).
     QList<QTempIo*> m_tempIos;

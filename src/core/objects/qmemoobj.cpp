@@ -534,9 +534,14 @@ bool QMemoObj::validateLuxa0XMemo() const
         qDebug() << "Memo is empty";
         return false;
     }
+    return !mixesDmxGenerations(m_items);
+}
+
+bool QMemoObj::mixesDmxGenerations(const QList<QBaseIo*>& items)
+{
     bool secondGeneration = false;
     bool firstGeneration = false;
-    for (const QBaseIo* item : m_items) {
+    for (const QBaseIo* item : items) {
         const QBaseModule* module = item ? item->getModule() : nullptr;
         if (!module)
             continue;
@@ -545,7 +550,7 @@ bool QMemoObj::validateLuxa0XMemo() const
         else if (module->getModuleType() == QBaseModuleDefs::XLUXA01)
             firstGeneration = true;
     }
-    return !(secondGeneration && firstGeneration);
+    return secondGeneration && firstGeneration;
 }
 
 int QMemoObj::getDmxMixedMemoType() const

@@ -138,6 +138,8 @@ public:
     // DMX checks.
     // False when the group mixes outputs of the two DMX interface generations.
     bool validateLuxa0XMemo() const;
+    // True when the I/Os sit on both DMX interface models (XLUXA01 and XLUXA02).
+    static bool mixesDmxGenerations(const QList<QBaseIo*>& items);
     // 0 a single-channel output met, 1 mixed DMX kinds, 2 one kind, 3 not a
     // group of second-generation DMX outputs only.
     int getDmxMixedMemoType() const;

@@ -591,16 +591,21 @@ void TestLinkForm::fairshowCardAddedOnce()
     QVERIFY(rig.link);
     rig.project.getParamGlobal().setFairshowMode(true);
     const int before = rig.project.getCardAccessItems().size();
-    for (int opening = 0; opening < 2; ++opening) {
+    for (int opening = 0; opening < 3; ++opening) {
         link_form form(nullptr, rig.link.get(), &rig.project);
-        QCOMPARE(rig.project.getCardAccessItems().size(), before + 1);
+        // Offered at every opening, added to the project only by the OK that stores it.
+        QCOMPARE(rig.project.getCardAccessItems().size(), before + (opening > 1 ? 1 : 0));
         auto* cards = child<QComboBox>(form, "comboAccessCard");
-        QVERIFY(cards->findText(QStringLiteral("Any (0)")) >= 0);
-        if (opening == 1) {
+        QCOMPARE(cards->findText(QStringLiteral("Any (0)")) >= 0, true);
+        QCOMPARE(cards->count(), before + 1);
+        if (opening == 0) {
+            press(form, QDialogButtonBox::Cancel);
+        } else {
             cards->setCurrentIndex(cards->findText(QStringLiteral("Any (0)")));
             press(form, QDialogButtonBox::Ok);
             QCOMPARE(form.result(), int(QDialog::Accepted));
         }
+        QCOMPARE(rig.project.getCardAccessItems().size(), before + (opening > 0 ? 1 : 0));
     }
     QCOMPARE(rig.link->getAccessCardUuid(), rig.project.getCardAccessItems().begin().value()->getUuid());
 }
@@ -629,14 +634,22 @@ void TestLinkForm::tenVoltsWithoutComparisonNeedsFunction()
     QCOMPARE(child<QComboBox>(form, "comboValue1")->currentIndex(), 20);
     QCOMPARE(child<QComboBox>(form, "comboValue2")->currentIndex(), 70);
     QVERIFY(!child<QComboBox>(form, "comboBoxFunction")->isHidden());
-    // With no comparison chosen the link becomes a function link, which needs a function.
+    // With no comparison chosen the link becomes a function link, which needs a
+    // function: refused, and the link keeps its command and comparison.
+    const QBaseLinkDefs::EnumCommand command = rig.link->getAction();
     child<QRadioButton>(form, "rbBetween")->setAutoExclusive(false);
     child<QRadioButton>(form, "rbBetween")->setChecked(false);
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(form.result(), 0);
-    QCOMPARE(rig.link->getAction(), QBaseLinkDefs::CMDFUNCTION);
-    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_FUNCTION);
     QCOMPARE(rig.answers.asked.last().text, QStringLiteral("Please select a function"));
+    QCOMPARE(rig.link->getAction(), command);
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_VALUE_BETWEEN);
+    QCOMPARE(rig.link->getInputValue1(), qint8(20));
+    QCOMPARE(rig.link->getInputValue2(), qint8(70));
+    press(form, QDialogButtonBox::Cancel);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(rig.link->getAction(), command);
+    QCOMPARE(rig.link->getTypeAction(), QBaseLink::TA_VALUE_BETWEEN);
 }
 
 void TestLinkForm::windUnitFollowsChoice()

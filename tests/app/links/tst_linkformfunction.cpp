@@ -175,6 +175,13 @@ void TestLinkFormFunction::rejectedEditorKeepsTheChoice()
         return editor->result();
     });
     widgetNamed<QPushButton>(form, "pushButtonEditFunction")->click();
+    // The editor is destroyed when it closes; a second click opens a new one.
+    QCOMPARE(form.findChildren<MyAnalogFunction*>().size(), 0);
+    if (deletedRow < 0) {
+        widgetNamed<QPushButton>(form, "pushButtonEditFunction")->click();
+        QCOMPARE(form.findChildren<MyAnalogFunction*>().size(), 0);
+        QCOMPARE(rig.answers.dialogsRun.count(QStringLiteral("MyAnalogFunction")), 2);
+    }
     auto* combo = widgetNamed<QComboBox>(form, "comboBoxFunction");
     QCOMPARE(comboTexts(combo), listed);
     QCOMPARE(combo->currentText(), chosen);

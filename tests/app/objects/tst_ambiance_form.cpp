@@ -69,6 +69,7 @@ class TestAmbiance_Form : public QObject
 private slots:
     void tableRows();
     void okWritesItemsAndVoice();
+    void untouchedOkKeepsTheScene();
     void cancelWritesNothing();
     void withoutVoiceModule();
     void friendlyNameFollowsName();
@@ -122,6 +123,30 @@ void TestAmbiance_Form::okWritesItemsAndVoice()
     QCOMPARE(voice.getVoiceAssistantType(), MyZvEnum::VA_SCENE);
 }
 
+void TestAmbiance_Form::untouchedOkKeepsTheScene()
+{
+    // Values the cells and the voice row cannot show go back as stored.
+    SceneInstallation install(true);
+    install.scene->getSceneItemData(0)->setAction(5);
+    install.scene->getSceneItemData(0)->setParam(250, 0);
+    MyParamVoiceControl voice;
+    voice.setFriendlyName("Kept");
+    install.scene->setParamVoiceControl(voice);
+    ambiance_form form(nullptr, install.scene, install.project.get());
+    QCOMPARE(cellOf(form, 0)->findChild<QSpinBox*>("spinValue")->value(), 100);
+    pressOk(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(install.scene->getSceneItemData(0)->getAction()), 5);
+    QCOMPARE(int(install.scene->getSceneItemData(0)->getParam0()), 250);
+    QVERIFY(!install.scene->getParamVoiceControl().getUseVoiceControl());
+    QCOMPARE(install.scene->getParamVoiceControl().getFriendlyName(), QString("Kept"));
+    // A cell the user changes is written whole.
+    ambiance_form again(nullptr, install.scene, install.project.get());
+    cellOf(again, 0)->findChild<QSpinBox*>("spinValue")->setValue(40);
+    pressOk(again);
+    QCOMPARE(int(install.scene->getSceneItemData(0)->getParam0()), 40);
+}
+
 void TestAmbiance_Form::cancelWritesNothing()
 {
     SceneInstallation install(true);
@@ -154,9 +179,11 @@ void TestAmbiance_Form::withoutVoiceModule()
     QVERIFY(!check->isChecked());
     child<QLineEdit>(form, "lineEditName")->setText("Late#show");
     pressOk(form);
-    QVERIFY(!install.scene->getParamVoiceControl().getUseVoiceControl());
-    QCOMPARE(install.scene->getParamVoiceControl().getFriendlyName(), QString("Late#show"));
-    QCOMPARE(install.scene->getParamVoiceControl().getVoiceAssistantType(), MyZvEnum::VA_SCENE);
+    // Voice control cannot be edited here: the scene keeps what it stored.
+    QCOMPARE(install.scene->getName(), QString("Late#show"));
+    QVERIFY(install.scene->getParamVoiceControl().getUseVoiceControl());
+    QCOMPARE(install.scene->getParamVoiceControl().getFriendlyName(), QString("Stored"));
+    QCOMPARE(install.scene->getParamVoiceControl().getVoiceAssistantType(), voice.getVoiceAssistantType());
 }
 
 void TestAmbiance_Form::friendlyNameFollowsName()

@@ -175,7 +175,11 @@ void TestHorlogeForm::weekDayZeroBecomesEveryDay()
     auto dialog = open(&clock);
     QCOMPARE(shownDays(*dialog), 127);
     QVERIFY(child<QCheckBox>(*dialog, "checkBox_8")->isChecked());
+    // Shown as every day, written only by OK.
     press(*dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(int(clock.getWeekDay()), 0);
+    auto accepted = open(&clock);
+    press(*accepted, QDialogButtonBox::Ok);
     QCOMPARE(int(clock.getWeekDay()), 127);
 }
 

@@ -434,7 +434,8 @@ void TestMemo_Form::dmxGenerationsDoNotMix()
         QCOMPARE(namesOf(tree(form, "memoTree")), (QStringList{"Dmx 2a", "Dmx 2b"}));
         QCOMPARE(namesOf(outputs), QStringList{"Dmx 1"});
     }
-    // An empty group takes both generations; OK then refuses the group.
+    // An empty group takes both generations; OK then refuses the group before
+    // creating it, and the dialog stays open.
     const int groups = install.project->getMemoCount();
     Memo_Form form(nullptr, install.project.get(), nullptr, QMemoObj::MemoDmx);
     MyTreeWidget* outputs = tree(form, "outputTree");
@@ -447,8 +448,15 @@ void TestMemo_Form::dmxGenerationsDoNotMix()
     QCOMPARE(install.answers.asked[0].title, QString("Error"));
     QCOMPARE(install.answers.asked[0].text,
              QString("Mixed DMX groups (containing XLUXA01 outputs and XLUXA02 outputs) are not allowed."));
+    QCOMPARE(install.project->getMemoCount(), groups);
+    QVERIFY(!form.getEditedMemo());
+    // Without the XLUXA01 output the same OK creates the group.
+    selectNamed(tree(form, "memoTree"), {"Dmx 1"});
+    pressKey(tree(form, "memoTree"), Qt::Key_Delete);
+    pressOk(form);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(install.project->getMemoCount(), groups + 1);
-    QCOMPARE(form.getEditedMemo()->getItemCount(), 3);
+    QCOMPARE(form.getEditedMemo()->getItemCount(), 2);
 }
 
 void TestMemo_Form::withoutProjectCloses()
@@ -599,10 +607,11 @@ void TestMemo_Form::atmosphereRemovedAndPutBack()
     pressKey(outputs, Qt::Key_Insert);
     pressOk(form);
     QCOMPARE(form.result(), int(QDialog::Accepted));
-    QCOMPARE(group->getAmbianceOutputs(), (QList<QBaseIo*>{install.named("Dim 2"), install.named("Dim 1")}));
+    // Put back before OK, Dim 1 keeps its place and its value; Relay 1 is gone.
+    QCOMPARE(group->getAmbianceOutputs(), (QList<QBaseIo*>{install.named("Dim 1"), install.named("Dim 2")}));
     QCOMPARE(scene->getAmbianceDataCount(), 2);
-    QCOMPARE(int(scene->getSceneItemData(0)->getAction()), 3);
-    QCOMPARE(int(scene->getSceneItemData(1)->getAction()), 0);
+    QCOMPARE(int(scene->getSceneItemData(0)->getAction()), 2);
+    QCOMPARE(int(scene->getSceneItemData(1)->getAction()), 3);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMemo_Form)

@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -74,6 +76,7 @@ private slots:
     void missingProfiles();
     void unknownCommandOpensAsProportionalHeating();
     void deleteConditionThenCancel();
+    void conditionColumnsFitTheDialog();
     void conditionEditor_data();
     void conditionEditor();
     void editSensorMarksTheProject();
@@ -389,6 +392,33 @@ void TestMyRegulationLinkForm::deleteConditionThenCancel()
     press(dialog, QDialogButtonBox::Cancel);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(regulation->getConditionCount(), 2);
+}
+
+void TestMyRegulationLinkForm::conditionColumnsFitTheDialog()
+{
+    auto regulation = link(m_relay);
+    regulation->setListOfCondition(TestObxProject::conditionOfEveryKind(*m_rig->project));
+    MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* table = child<QTableWidget>(dialog, "tableCondition");
+    QVERIFY(table->rowCount() > 2);
+    // At the dialog's own size every column is inside the table, none beyond
+    // it, and the condition column shows its texts whole.
+    QHeaderView* header = table->horizontalHeader();
+    int width = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        QVERIFY(header->sectionSize(column) > 0);
+        width += header->sectionSize(column);
+    }
+    QVERIFY2(width <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(width).arg(table->viewport()->width())));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    int widestCondition = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        widestCondition = qMax(widestCondition, table->fontMetrics().horizontalAdvance(table->item(row, 1)->text()));
+    QVERIFY2(header->sectionSize(1) >= widestCondition,
+             qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(1)).arg(widestCondition)));
 }
 
 void TestMyRegulationLinkForm::conditionEditor_data()

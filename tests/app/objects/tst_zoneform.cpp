@@ -330,8 +330,11 @@ void TestZoneForm::noCommonTemperatureMode()
     install.sensors["Sensor B"]->getParamSensor()->setHideModeTemp(
         QParamSensor::MaskTempAbsence | QParamSensor::MaskTempFrost);
     QZoneObj* zone = install.zone("Z", {"Sensor A", "Sensor B"});
+    zone->setName(QStringLiteral("Stored"));
+    zone->setHideModeTemp(QParamSensor::MaskTempComfort);
     install.answers.addAnswer(MyUserQuestion::No);
     ZoneForm form(nullptr, install.project.get(), zone);
+    child<QLineEdit>(form, "edZoneName")->setText(QStringLiteral("Typed"));
     QCOMPARE(boxesOf(form, "groupBoxTemp"),
              (QStringList{"Auto:0:0", "Comfort:0:0", "Absence:0:0", "No frost:0:0"}));
     pressOk(form);
@@ -341,11 +344,17 @@ void TestZoneForm::noCommonTemperatureMode()
              QString("All temperature modes will be hidden on displays. Do you want to continue ?"));
     QCOMPARE(install.answers.asked[0].defaultButton, MyUserQuestion::Yes);
     QCOMPARE(form.result(), int(QDialog::Rejected));
-    QCOMPARE(quint32(zone->getHideModeTemp()), 0xFFFFFFFFu);
-    // Yes goes on.
+    // No leaves the zone as it was: nothing is written before every question has its answer.
+    QCOMPARE(quint32(zone->getHideModeTemp()), quint32(QParamSensor::MaskTempComfort));
+    QCOMPARE(zone->getName(), QStringLiteral("Stored"));
+    // Yes goes on: every mode bit hidden, the bits of no mode as stored.
     install.answers.addAnswer(MyUserQuestion::Yes);
     pressOk(form);
     QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(quint32(zone->getHideModeTemp()),
+             quint32(QParamSensor::MaskTempAuto | QParamSensor::MaskTempComfort | QParamSensor::MaskTempAbsence
+                     | QParamSensor::MaskTempFrost));
+    QCOMPARE(zone->getName(), QStringLiteral("Typed"));
 }
 
 void TestZoneForm::existingZoneMasks()
@@ -360,8 +369,12 @@ void TestZoneForm::existingZoneMasks()
     QCOMPARE(boxesOf(form, "groupBoxTemp"),
              (QStringList{"Auto:1:1", "Comfort:1:0", "Absence:0:0", "No frost:1:1"}));
     pressOk(form);
-    QCOMPARE(quint32(zone->getHideModeTemp()), ~quint32(QParamSensor::MaskTempAuto | QParamSensor::MaskTempFrost));
-    QCOMPARE(quint32(zone->getHideModeRegul()), ~quint32(QParamSensor::MaskRegulHeat | QParamSensor::MaskRegulCool));
+    // The mode bits follow the boxes (Absence, not common, is hidden); the bits
+    // that belong to no mode keep their stored value.
+    QCOMPARE(quint32(zone->getHideModeTemp()), quint32(QParamSensor::MaskTempComfort | QParamSensor::MaskTempAbsence));
+    const quint32 everyRegulationMode = 0x7F;
+    QCOMPARE(quint32(zone->getHideModeRegul()),
+             everyRegulationMode & ~quint32(QParamSensor::MaskRegulHeat | QParamSensor::MaskRegulCool));
 }
 
 void TestZoneForm::removalForgetsTicks()
