@@ -62,6 +62,10 @@ public:
     bool checkifIpStatusMatchParameter();
     void updateWidgetForNewVersion();
 
+    // A step whose reply the dialog cannot use ends after this long.
+    static constexpr int StepWatchdogMs = 10000;
+    QTimer& stepWatchdog() { return m_stepWatchdog; }
+
     int currentStep() const { return m_currentStep; }
     const QList<EnumTaskEthForm>& pendingTasks() const { return m_pendingTasks; }
     MyParamXolmNg workingCopy() const { return m_param; }
@@ -156,12 +160,14 @@ private:
     void replaceMessageBox(QMessageBox* box);
     QString askMessageBox(QMessageBox* box);
     void goTo(int step);
+    void cb_stepWatchdog_timeout();
 
     Ui::xolm05form* form = nullptr;
     MyIpStatusWidget* m_ipStatus = nullptr;
     MyXolm05Module* m_module = nullptr;
     MyParamXolmNg m_param;
     QTimer m_refreshTimer;
+    QTimer m_stepWatchdog;
     int m_currentStep = TaskIdle;
     QList<EnumTaskEthForm> m_pendingTasks;
     QMessageBox* m_messageBox = nullptr;

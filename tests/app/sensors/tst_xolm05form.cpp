@@ -169,6 +169,7 @@ private slots:
     void closingComparesTheDeviceConfiguration();
     void refreshBehindAFakeMaster_data();
     void refreshBehindAFakeMaster();
+    void unusableReplyEndsTheStep();
     void okChecksTheDeviceBehindAFakeMaster_data();
     void okChecksTheDeviceBehindAFakeMaster();
     void applyNowStoresAndSends();
@@ -560,6 +561,25 @@ void TestXolm05Form::closingComparesTheDeviceConfiguration()
         // Not connected: the queued step aborts and the list returns to idle.
         QTRY_COMPARE(dialog->currentStep(), 0);
     }
+}
+
+// A reply the task manager takes but the step cannot use (a MAC address of
+// two bytes) ends the step after the watchdog, and the next tick refreshes again.
+void TestXolm05Form::unusableReplyEndsTheStep()
+{
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x79, "PROG C 10.2"));
+    screen.answer("02", MyFrameDecEnum::COETH, QByteArray::fromHex("01a1b2"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    dialog.stepWatchdog().setInterval(300);
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply from the module in step 3: step ended");
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskIdle; }, 5000));
+    QVERIFY(!dialog.ipStatusWidget()->toolTip().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply from the module in step 3: step ended");
+    dialog.cb_refreshStatusTimer_timeout();
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskIdle; }, 5000));
 }
 
 void TestXolm05Form::refreshBehindAFakeMaster_data()
