@@ -409,9 +409,12 @@ void TestXolm05Form::okWithARefusedFieldStaysOpen()
     QFETCH(QString, text);
     const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
     storeEthCfg(m_module, stored);
+    const QString name = m_module->getModuleName();
+    const QByteArray before = projectBytes(*m_rig->project);
     auto dialog = open();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    typeInto(child<QLineEdit>(*dialog, "editName"), "Not written");
     typeInto(xolmEdit(*dialog, "LineEditISM1"), "Not written");
     QLineEdit* edit = xolmEdit(*dialog, field.toLatin1().constData());
     typeInto(edit, text);
@@ -423,6 +426,8 @@ void TestXolm05Form::okWithARefusedFieldStaysOpen()
     QCOMPARE(edit->selectedText(), text);
     QCOMPARE(m_module->getParamXolm().getEthCfg(), stored);
     QVERIFY(m_module->getIo(QBaseIoDefs::TypeInputIo, 0)->getIoName() != QStringLiteral("Not written"));
+    QCOMPARE(m_module->getModuleName(), name);
+    QCOMPARE(projectBytes(*m_rig->project), before);
 }
 
 void TestXolm05Form::cancelWritesNothing()
@@ -1198,6 +1203,10 @@ void TestXolm05Form::readOnlyCopyIsReplaced()
     auto dialog = open();
     QCOMPARE(xolmFileBytes(copy), xolmFileBytes(QStringLiteral(":/Images/wallpaper/xolm05/abstract1")));
     QVERIFY(QFileInfo(copy).isWritable());
+    // The copy sent to the screen is the user's alone.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(int(QFile::permissions(copy) & others), 0);
     QVERIFY(m_rig->answers.asked.isEmpty());
 }
 
