@@ -170,6 +170,7 @@ private slots:
     void refreshBehindAFakeMaster_data();
     void refreshBehindAFakeMaster();
     void unusableReplyEndsTheStep();
+    void okClosesAfterAStuckStep();
     void okChecksTheDeviceBehindAFakeMaster_data();
     void okChecksTheDeviceBehindAFakeMaster();
     void applyNowStoresAndSends();
@@ -585,6 +586,32 @@ void TestXolm05Form::unusableReplyEndsTheStep()
     dialog.cb_refreshStatusTimer_timeout();
     QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
     QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskIdle; }, 5000));
+}
+
+// OK pressed while a step waits for a reply it cannot use: the watchdog
+// ends the step, the device check runs, and the dialog closes accepted.
+void TestXolm05Form::okClosesAfterAStuckStep()
+{
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7A, "PROG C 10.2", &stored));
+    screen.answer("02", MyFrameDecEnum::COETH, QByteArray::fromHex("01a1b2"));
+    QByteArray device;
+    {
+        QDataStream out(&device, QIODevice::WriteOnly);
+        out << quint8(0x28) << stored;
+    }
+    screen.answer("26", MyFrameDecEnum::COETH, device);
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    dialog.stepWatchdog().setInterval(300);
+    dialog.show();
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply from the module in step 3: step ended");
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(waitForTreatComPc([&] { return !dialog.isVisible(); }, 15000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(screen.module->getParamXolm().getEthCfg(), stored);
 }
 
 void TestXolm05Form::refreshBehindAFakeMaster_data()
