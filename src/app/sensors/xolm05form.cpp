@@ -635,8 +635,9 @@ void xolm05form::cb_closeDialog(MyEthCfg devCfg)
 void xolm05form::goTo(int step)
 {
     m_currentStep = step;
-    if (step == TaskIdle)
-        m_stepWatchdog.stop();
+    // Armed again by the step's own frame: a step that sends nothing (the
+    // wallpaper transfer) has no watchdog.
+    m_stepWatchdog.stop();
 }
 
 // The task manager may accept a reply the step cannot use: without this the
@@ -761,6 +762,9 @@ void xolm05form::sendCurrentStep()
     using Cmd = MyFrameDecEnum;
     const bool below10_1 = m_module->getVersion().normalized() < QVersionNumber(10, 1);
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    // A whole refresh read: the notice of an ended step goes.
+    if (m_currentStep == TaskRefreshDone && m_ipStatus)
+        m_ipStatus->setToolTip(QString());
     switch (m_currentStep) {
     case TaskIdle:
     case TaskRefreshDone:

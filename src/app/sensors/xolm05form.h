@@ -62,8 +62,9 @@ public:
     bool checkifIpStatusMatchParameter();
     void updateWidgetForNewVersion();
 
-    // A step whose reply the dialog cannot use ends after this long.
-    static constexpr int StepWatchdogMs = 10000;
+    // A step whose reply the dialog cannot use ends after this long: longer
+    // than the task manager's own resends (four, two seconds apart).
+    static constexpr int StepWatchdogMs = 15000;
     QTimer& stepWatchdog() { return m_stepWatchdog; }
 
     int currentStep() const { return m_currentStep; }
