@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -537,7 +538,6 @@ void xolm05form::accept()
         form->lineEditGateway->setStyleSheet(RefusedStyle);
         return;
     }
-    m_module->setModuleName(form->gbModuleInfo->getName());
     MyEthCfg cfg = m_param.getEthCfg();
     if (form->cbUseDHCP->isChecked())
         cfg.setIpAddress(QNetworkAddressEntry());
@@ -550,16 +550,26 @@ void xolm05form::accept()
         cfg.setDns(QHostAddress(quint32(0)));
     m_param.setEthCfg(cfg);
     saveDisplayAndSound();
-
-    m_module->setParamXolm(m_param);
-    saveNames();
-    saveComboSensorDisplayed();
+    // The module is written when the dialog closes accepted: a Cancel while
+    // the device is checked leaves it as it was. The fields stay as OK saw them.
+    m_okPressed = true;
+    form->gbModuleInfo->setEnabled(false);
+    form->tabWidget->setEnabled(false);
+    form->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     if (m_module->getVersion().normalized() >= QVersionNumber(1) && isConnected()
         && !m_module->isVirtualModule())
         cb_askDeviceNetworkCfg();
     else
         cb_closeDialog(m_param.getEthCfg());
+}
+
+void xolm05form::writeModule()
+{
+    m_module->setModuleName(form->gbModuleInfo->getName());
+    m_module->setParamXolm(m_param);
+    saveNames();
+    saveComboSensorDisplayed();
 }
 
 void xolm05form::saveNames()
@@ -627,6 +637,8 @@ void xolm05form::cb_closeDialog(MyEthCfg devCfg)
                                          dialogText("Network configuration updated"), text, MyUserQuestion::Ok,
                                          true);
     }
+    if (m_okPressed)
+        writeModule();
     QDialog::accept();
 }
 

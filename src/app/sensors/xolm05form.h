@@ -130,6 +130,8 @@ private:
     void loadNames(const QBaseIo* io);
     void showComputedAddresses();
     void saveNames();
+    // What OK stores, written once the dialog closes accepted.
+    void writeModule();
     void loadBacklight();
     void loadAudio();
     void saveDisplayAndSound();
@@ -173,6 +175,7 @@ private:
     QList<EnumTaskEthForm> m_pendingTasks;
     QMessageBox* m_messageBox = nullptr;
     bool m_networkUpdated = false;
+    bool m_okPressed = false;
     bool m_repliesConnected = false;
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;

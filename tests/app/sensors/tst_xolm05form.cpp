@@ -171,6 +171,7 @@ private slots:
     void refreshBehindAFakeMaster();
     void unusableReplyEndsTheStep();
     void okClosesAfterAStuckStep();
+    void cancelAfterOkWritesNothing();
     void okChecksTheDeviceBehindAFakeMaster_data();
     void okChecksTheDeviceBehindAFakeMaster();
     void applyNowStoresAndSends();
@@ -612,6 +613,30 @@ void TestXolm05Form::okClosesAfterAStuckStep()
     QVERIFY(waitForTreatComPc([&] { return !dialog.isVisible(); }, 15000));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(screen.module->getParamXolm().getEthCfg(), stored);
+}
+
+// OK waits for the device check; a Cancel meanwhile leaves the project as
+// it was: the module is written only when the dialog closes accepted.
+void TestXolm05Form::cancelAfterOkWritesNothing()
+{
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7C, "PROG C 10.2", &stored));
+    screen.answer("02", MyFrameDecEnum::COETH, QByteArray::fromHex("01a1b2"));
+    screen.module->setModuleName(QStringLiteral("Hall screen"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    dialog.show();
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    const QByteArray before = projectBytes(*screen.com.project);
+    typeInto(child<QLineEdit>(dialog, "editName"), "Not written");
+    typeInto(xolmEdit(dialog, "LineEditISM1"), "Not written");
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+    QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(screen.module->getModuleName(), QStringLiteral("Hall screen"));
+    QCOMPARE(projectBytes(*screen.com.project), before);
 }
 
 void TestXolm05Form::refreshBehindAFakeMaster_data()
