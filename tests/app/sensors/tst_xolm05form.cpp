@@ -197,6 +197,7 @@ private slots:
     void sendWallpaperStartsOneTransfer();
     void transferEndTellsTheUser_data();
     void transferEndTellsTheUser();
+    void refusedTransferLeavesSendUsable();
 
 private:
     MyXolm05Module* screen() const { return m_module; }
@@ -1301,6 +1302,31 @@ void TestXolm05Form::sendWallpaperStartsOneTransfer()
     };
     QVERIFY(waitForTreatComPc([&] { return requests() >= 1; }, 3000));
     QCOMPARE(requests(), 1);
+}
+
+// A transfer the file client refuses to start (here an address no URL can
+// carry) ends as a failed one: the user is told, and Send works again.
+void TestXolm05Form::refusedTransferLeavesSendUsable()
+{
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7D, "PROG C 10.2"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    TestUserQuestion answers({MyUserQuestion::Ok, MyUserQuestion::Ok});
+    answers.install();
+    QVERIFY(xolmRefreshed(dialog));
+    QNetworkAddressEntry unusable;
+    unusable.setIp(QHostAddress(QStringLiteral("fe80::1")));
+    screen.module->setCurrentIp(unusable);
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Invalid URL provided !");
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    QCOMPARE(dialog.getFileManagerClient(), nullptr);
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.at(0).title, QStringLiteral("Error"));
+    QCOMPARE(answers.asked.at(0).text,
+             QStringLiteral("New wallpaper has not been installed on XOLM05 : The transfer could not be started."));
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Invalid URL provided !");
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    QCOMPARE(answers.asked.size(), 2);
 }
 
 void TestXolm05Form::transferEndTellsTheUser_data()
