@@ -4,6 +4,7 @@
 #include "app/lcd/imageonoffdialog.h"
 #include "app/lcd/myvokenfontcheckerwidget.h"
 #include "app/modules/mymoduleinfowidget.h"
+#include "app/sensors/mymoduledialogframe.h"
 #include "core/images/obxdbimagesmanager.h"
 #include "core/io/qinputio.h"
 #include "core/io/qvokenoutio.h"
@@ -555,7 +556,7 @@ void XvokenDialog::saveTiles()
         param->setAlign(tile->getTextAlignment());
         param->setTextSize(tile->getTextSize());
         if (input)
-            input->setLongPush(tile->hasLongPush());
+            MyModuleDialogFrame::writeLongPush(input, tile->hasLongPush());
         output->setTypeOutput(tile->isEnabled() ? int(tile->getOutputFunction()) : 0);
         output->setOutput(xvokendialog::showsOutputIo(tile->getOutputFunction()) ? tile->getOutputIo() : nullptr);
     }

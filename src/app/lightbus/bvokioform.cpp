@@ -47,7 +47,8 @@ BvokIoForm::BvokIoForm(QWidget* parent, QBaseIo* io, MyTreatComPc* taskManager)
 
     ui->gbModuleInfo->setName(m_driver->getIoName());
     ui->gbModuleInfo->setVersion(m_driver->getVersion());
-    ui->gbModuleInfo->setAddress(quint32(m_driver->getAbsAddr()));
+    // The driver's own light-bus address names its type and serial.
+    ui->gbModuleInfo->setAddress(m_driver->getAddress());
     ui->gbModuleInfo->setParent(m_module->getAbsoluteAdr());
     ui->sb_minVal->setValue(m_driver->getValMin());
     ui->sb_maxVal->setValue(m_driver->getValMax());

@@ -654,6 +654,9 @@ private:
     MyTreatComPc* taskManagerOfModule(const QBaseModule* module) const;
     void editModuleNode(QNodeData* node);
     void editIoNode(QNodeData* node);
+    // A module whose I/Os have no dialog says so in the status bar.
+    static constexpr int NoEditorMessageMs = 5000;
+    void showNoEditorMessage(const QBaseModule* module);
     void editObjectNode(QNodeData* node);
     // Runs the row's dialog (the face's with FaceSwitch) and does the row's
     // work after it; false when the registry lacks the dialog.

@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -330,6 +331,7 @@ void MainWindow::editIoNode(QNodeData* node)
     const auto it = ioNodeEditors().constFind(int(io->getTypeModuleOfParent()));
     if (it == ioNodeEditors().cend()) {
         qDebug("module not handle in edit form");
+        showNoEditorMessage(module);
         return;
     }
     const Row& row = *it;
@@ -346,8 +348,15 @@ void MainWindow::editIoNode(QNodeData* node)
         if (dialog.isEmpty())
             return;
     }
-    if (!runNodeEditor(row, dialog, context, ioIds))
+    if (!runNodeEditor(row, dialog, context, ioIds)) {
         qDebug("module not handle in edit form");
+        showNoEditorMessage(module);
+    }
+}
+
+void MainWindow::showNoEditorMessage(const QBaseModule* module)
+{
+    statusBar()->showMessage(tr("The module %1 has no editor.").arg(module->getRefName()), NoEditorMessageMs);
 }
 
 void MainWindow::editObjectNode(QNodeData* node)

@@ -7,6 +7,7 @@
 #include "core/io/qdimio.h"
 #include "core/modules/bus/qdimmodule.h"
 #include "core/params/myvoiceassistantiodata.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -202,8 +203,34 @@ void dim_form::on_lineEditName_6_editingFinished() { echoName(5); }
 void dim_form::on_lineEditName_7_editingFinished() { echoName(6); }
 void dim_form::on_lineEditName_8_editingFinished() { echoName(7); }
 
+bool dim_form::limitsAcceptable()
+{
+    QBaseModule* module = frameModule();
+    if (!module || !extended())
+        return true;
+    const int rows = qMin(module->getNumberOfIo(), int(RowCount));
+    for (int index = 0; index < rows; ++index) {
+        if (!dynamic_cast<QDimIo*>(module->getIo(index)))
+            continue;
+        QSpinBox* minimum = getSpinBoxValMin(index);
+        // The file keeps no minimum above its maximum: its reader would drop the maximum.
+        if (minimum->value() <= getSpinBoxMax(index)->value())
+            continue;
+        MyMessageBoxQuestion::askCurrent(
+            MyUserQuestion::IconWarning, tr("Minimum and maximum"),
+            tr("The minimum of %1 is above its maximum.").arg(getLineEditName(index)->text()), MyUserQuestion::Ok);
+        ui->tabWidget->setCurrentWidget(ui->tabSettings);
+        minimum->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void dim_form::on_buttonBox_accepted()
 {
+    // Every check runs before anything is written: a refused OK changes nothing.
+    if (!limitsAcceptable())
+        return;
     if (QBaseModule* module = frameModule()) {
         module->setModuleName(ui->moduleInfo->getName());
         const int rows = qMin(module->getNumberOfIo(), int(RowCount));

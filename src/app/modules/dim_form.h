@@ -58,6 +58,8 @@ public slots:
 
 private:
     void displayParam();
+    // False, with a box and the field focused, when a channel's minimum is above its maximum.
+    bool limitsAcceptable();
     void fillRows(const QBaseIo* edited, QList<QBaseIo*>& voiceIos);
     bool extended() const { return m_paramVersion != 0; }
     template <class Widget>

@@ -387,7 +387,7 @@ void fyro01form::on_pushButtonTestCode_clicked()
             return;
         m_testConfirmed = true;
     }
-    quint8 slot = 0;
+    quint16 slot = 0;
     const QByteArray image = MyXfyroTestExchange::imageFor(m_module, m_treatComPc->getLinkedObx(), code, output,
                                                            m_codesAdded, slot);
     m_test->start(image, output, slot);

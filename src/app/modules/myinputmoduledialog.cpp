@@ -99,7 +99,7 @@ void MyInputModuleDialog::writeBack()
                 continue;
             io->setIoName(name->text());
             if (auto* input = dynamic_cast<QInputIo*>(io)) {
-                input->setLongPush(longPush->isChecked());
+                writeLongPush(input, longPush->isChecked());
                 input->setInverted(inverted->isChecked());
             } else {
                 qWarning() << "Unable to convert QBaseIo to QInputIo";

@@ -26,6 +26,10 @@ MyModuleInfoWidget::~MyModuleInfoWidget()
 void MyModuleInfoWidget::setName(const QString& name)
 {
     ui->editName->setText(name);
+    // The whole name, from its start: the field grows to it, up to a bound.
+    ui->editName->setCursorPosition(0);
+    const int needed = ui->editName->fontMetrics().horizontalAdvance(name) + NameMargin;
+    ui->editName->setMinimumWidth(qMin(qMax(ui->editName->minimumWidth(), needed), NameMaxWidth));
 }
 
 QString MyModuleInfoWidget::getName() const

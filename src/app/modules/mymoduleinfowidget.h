@@ -16,6 +16,10 @@ class MyModuleInfoWidget : public QGroupBox
     Q_OBJECT
 
 public:
+    // Room around the name's text in its field, and the widest the field grows to fit a name.
+    static constexpr int NameMargin = 16;
+    static constexpr int NameMaxWidth = 420;
+
     explicit MyModuleInfoWidget(QWidget* parent = nullptr);
     ~MyModuleInfoWidget() override;
 

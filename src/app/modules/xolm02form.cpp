@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QtDebug>
 
 namespace Xolm02FormDetail {
@@ -132,6 +133,11 @@ xolm02form::xolm02form(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     if (withVolume)
         ui->spinBoxSpeakerVolume->setValue(param.getSpeakerVolume());
     ui->lineEditCode->setToolTip(tr("A 4-digit code"));
+    // The code is shown masked until the user asks to see it.
+    ui->lineEditCode->setEchoMode(QLineEdit::Password);
+    connect(ui->toolButtonShowCode, &QToolButton::toggled, this, [this](bool shown) {
+        ui->lineEditCode->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
     ui->lineEditCode->setValidator(m_codeValidator);
     updateApplyEnabled();
 
@@ -288,9 +294,7 @@ void xolm02form::on_buttonBoxOkCancel_accepted()
         reject();
         return;
     }
-    m_module->setModuleName(ui->gbModuleInfo->getName());
-    m_refreshStatusTimer.stop();
-
+    // Every check runs before anything is written: a refused OK changes nothing.
     const bool useDhcp = ui->checkBoxUseDHPC->isChecked();
     QHostAddress host;
     if (!useDhcp) {
@@ -303,6 +307,16 @@ void xolm02form::on_buttonBoxOkCancel_accepted()
             return;
         }
     }
+    // The file keeps the code as a number: anything but four digits would come back changed.
+    auto* lock = dynamic_cast<QTorIo*>(m_module->getIo(xolm02ScreenLockIo));
+    if (lock && !xolm02Acceptable(m_codeValidator, ui->lineEditCode->text())) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconInformation, tr("Access code"),
+                                         tr("The access code must have four digits."), MyUserQuestion::Ok);
+        ui->lineEditCode->setFocus();
+        return;
+    }
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    m_refreshStatusTimer.stop();
 
     for (int n = 0; n <= 3; ++n) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(n));
@@ -311,14 +325,14 @@ void xolm02form::on_buttonBoxOkCancel_accepted()
             continue;
         }
         input->setIoName(getLineEdit(n)->text());
-        input->setLongPush(getCheckBoxLong(n)->isChecked());
+        writeLongPush(input, getCheckBoxLong(n)->isChecked());
     }
     for (int n = 10; n <= 13; ++n) {
         if (auto* led = dynamic_cast<MyLedIndicatorIo*>(m_module->getIo(n)))
             led->setIoName(getLineEdit(n)->text());
     }
     QParamXolm& param = m_module->getParamRef();
-    if (auto* lock = dynamic_cast<QTorIo*>(m_module->getIo(xolm02ScreenLockIo))) {
+    if (lock) {
         lock->setIoName(ui->lineEditScreenLock->text());
         param.setAccesCode(quint16(ui->lineEditCode->text().toUInt()));
         if (m_module->getModuleType() == QBaseModuleDefs::XOLM04)

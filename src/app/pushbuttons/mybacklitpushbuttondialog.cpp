@@ -85,26 +85,13 @@ void MyBacklitPushButtonDialog::open(QBaseIo* io, Cast cast)
     setWindowTitle(MyPushButtonDialogs::tr(this, "Settings of %1").arg(m_module->getRefName()));
 
     MyObxManager* project = m_treatComPc ? m_treatComPc->getLinkedObx() : nullptr;
-    QList<MyZvIoObject*> ios;
-    QList<MyVoiceAssistantIoData> voiceEntries;
-    for (int i = 0; i < m_module->getNumberOfIo(); ++i) {
-        QBaseIo* each = m_module->getIo(i);
-        if (!each)
-            continue;
-        ios.append(each);
-        if (MyVoiceAssistantIoData::isIoSupported(
-                each->getQBaseIoType(), QBaseModuleDefs::ModuleType(each->getTypeModuleOfParent()))) {
-            MyVoiceAssistantIoData entry;
-            entry.setAbstractObj(MyAbstractObject(each));
-            entry.setParam(each->getParamVoiceControl());
-            voiceEntries.append(entry);
-        }
-    }
+    const QList<QBaseIo*> moduleIoList = moduleIos();
     // Without a task manager linked to a project the two tabs stay empty.
     if (project) {
-        m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *project, voiceEntries, Qt::WindowFlags());
-        embed(widget<QWidget>(QStringLiteral("tabVoiceAssist")), m_voiceForm);
-        createStatusList(widget<QScrollArea>(QStringLiteral("scrollAreaStatus")), ios);
+        createVoiceEntriesForm(widget<QWidget>(QStringLiteral("tabVoiceAssist")), *project,
+                               voiceEntries(moduleIoList));
+        createStatusList(widget<QScrollArea>(QStringLiteral("scrollAreaStatus")),
+                         QList<MyZvIoObject*>(moduleIoList.begin(), moduleIoList.end()));
     }
     MyPushButtonDialogs::fillModuleInfo(
         widget<MyModuleInfoWidget>(QStringLiteral("gbModuleInfo")), m_module, m_module->getVersion());
@@ -206,26 +193,43 @@ void MyBacklitPushButtonDialog::applyFamily()
     }
 }
 
-bool MyBacklitPushButtonDialog::writeRows()
+bool MyBacklitPushButtonDialog::rowsWritable() const
+{
+    if (!m_model.single)
+        return true;
+    for (int k = 0; k < m_model.buttons; ++k) {
+        if (!dynamic_cast<QInputIo*>(m_module->getIo(k))) {
+            qWarning("Unable to convert QBaseIo to QInputIo");
+            return false;
+        }
+    }
+    return true;
+}
+
+void MyBacklitPushButtonDialog::writeRows()
 {
     const int n = m_model.buttons;
     for (int k = 0; k < n; ++k) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(k));
         if (!input) {
             qWarning("Unable to convert QBaseIo to QInputIo");
-            if (m_model.single)
-                return false;
             continue;
         }
         input->setIoName(getLineEdit(k)->text());
-        input->setLongPush(getCheckBoxLong(k)->isChecked());
+        writeLongPush(input, getCheckBoxLong(k)->isChecked());
         input->setInverted(getCheckBoxInverted(k)->isChecked());
     }
     for (int k = n; k < 2 * n; ++k) {
         if (QBaseIo* output = m_module->getIo(k))
             output->setIoName(getLineEdit(k)->text());
     }
-    return true;
+}
+
+bool MyBacklitPushButtonDialog::hasBacklight() const
+{
+    // Family 0 and unknown families show no backlight: the stored record stays.
+    const int family = m_module->getFamily();
+    return family >= 1 && family <= 5;
 }
 
 void MyBacklitPushButtonDialog::acceptDialog()
@@ -235,12 +239,15 @@ void MyBacklitPushButtonDialog::acceptDialog()
         rejectFrame();
         return;
     }
-    QParamBacklight& record = m_module->getParamRef();
-    if (m_model.backlightFirst)
-        m_backlight.write(record, m_nightIntensityModes);
-    if (!writeRows())
+    // Everything is checked before anything is written.
+    if (!rowsWritable())
         return;
-    if (!m_model.backlightFirst)
+    QParamBacklight& record = m_module->getParamRef();
+    const bool backlight = hasBacklight();
+    if (backlight && m_model.backlightFirst)
+        m_backlight.write(record, m_nightIntensityModes);
+    writeRows();
+    if (backlight && !m_model.backlightFirst)
         m_backlight.write(record, m_nightIntensityModes);
     m_module->setModuleName(widget<MyModuleInfoWidget>(QStringLiteral("gbModuleInfo"))->getName());
     if (m_voiceForm)

@@ -47,7 +47,9 @@ protected:
 private:
     bool loadRows(const QBaseIo* opened);
     void applyFamily();
-    bool writeRows();
+    bool rowsWritable() const;
+    void writeRows();
+    bool hasBacklight() const;
     template <class W> W* widget(const QString& name) const { return findChild<W*>(name); }
     QString rowName(const char* stem, const char* single, int n) const;
 

@@ -119,22 +119,9 @@ void MyRgbPushButtonDialog::open(QBaseIo* io, MyTreatComPc* treatComPc)
     const QParamBx& record = m_module->getParamRef();
     setWindowTitle(MyPushButtonDialogs::tr(this, "Settings of %1").arg(m_module->getRefName()));
 
-    QList<MyZvIoObject*> ios;
-    QList<MyVoiceAssistantIoData> voiceEntries;
-    for (int i = 0; i < m_module->getNumberOfIo(); ++i) {
-        QBaseIo* each = m_module->getIo(i);
-        if (!each)
-            continue;
-        ios.append(each);
-        if (MyVoiceAssistantIoData::isIoSupported(
-                each->getQBaseIoType(), QBaseModuleDefs::ModuleType(each->getTypeModuleOfParent()))) {
-            MyVoiceAssistantIoData entry;
-            entry.setAbstractObj(MyAbstractObject(each));
-            entry.setParam(each->getParamVoiceControl());
-            voiceEntries.append(entry);
-        }
-    }
-    createStatusList(findChild<QScrollArea*>(QStringLiteral("scrollAreaStatus")), ios);
+    const QList<QBaseIo*> moduleIoList = moduleIos();
+    createStatusList(findChild<QScrollArea*>(QStringLiteral("scrollAreaStatus")),
+                     QList<MyZvIoObject*>(moduleIoList.begin(), moduleIoList.end()));
     MyPushButtonDialogs::fillModuleInfo(findChild<MyModuleInfoWidget*>(QStringLiteral("gbModuleInfo")), m_module,
         QBaseModuleDefs::getTrueVersion(m_module->getModuleType(), m_module->getVersion()));
     // The box names the model from the version it shows, which for the touch
@@ -158,8 +145,8 @@ void MyRgbPushButtonDialog::open(QBaseIo* io, MyTreatComPc* treatComPc)
 
     m_project = treatComPc->getLinkedObx();
     if (m_project) {
-        m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_project, voiceEntries, Qt::WindowFlags());
-        embed(findChild<QWidget*>(QStringLiteral("tabVoiceAssist")), m_voiceForm);
+        createVoiceEntriesForm(findChild<QWidget*>(QStringLiteral("tabVoiceAssist")), *m_project,
+                               voiceEntries(moduleIoList));
     }
     if (isTouchPushButton()) {
         touchGroup->show();
@@ -216,14 +203,16 @@ void MyRgbPushButtonDialog::acceptDialog()
         rejectFrame();
         return;
     }
+    // Every key is checked before anything is written.
+    QList<QInputIo*> inputs;
+    QList<QPoluIo*> leds;
     for (int i = 0; i < m_keys; ++i) {
         auto* input = dynamic_cast<QInputIo*>(m_module->getIo(i));
         if (!input) {
             qWarning("Unable to convert QBaseIo to QInputIo");
             return;
         }
-        input->setIoName(getLineEditInput(i)->text());
-        input->setLongPush(getCheckBoxLongPush(i)->isChecked());
+        inputs.append(input);
     }
     for (int i = 0; i < m_keys; ++i) {
         auto* led = dynamic_cast<QPoluIo*>(m_module->getIo(m_keys + i));
@@ -231,9 +220,14 @@ void MyRgbPushButtonDialog::acceptDialog()
             qWarning("Unable to convert QBaseIo to QPoluIo");
             return;
         }
-        led->setIoName(getLineEditOutput(i)->text());
-        led->getLedParamRef()->setOnColor(getLabelOn(i)->getColor());
-        led->getLedParamRef()->setOffColor(getLabelOff(i)->getColor());
+        leds.append(led);
+    }
+    for (int i = 0; i < m_keys; ++i) {
+        inputs[i]->setIoName(getLineEditInput(i)->text());
+        writeLongPush(inputs[i], getCheckBoxLongPush(i)->isChecked());
+        leds[i]->setIoName(getLineEditOutput(i)->text());
+        leds[i]->getLedParamRef()->setOnColor(getLabelOn(i)->getColor());
+        leds[i]->getLedParamRef()->setOffColor(getLabelOff(i)->getColor());
     }
     QParamBx& record = m_module->getParamRef();
     m_backlight.write(record, m_nightIntensityModes);

@@ -1,6 +1,7 @@
 #include "app/pushbuttons/mytwocolourpushbuttondialog.h"
 
 #include "app/modules/mymoduleinfowidget.h"
+#include "app/sensors/mymoduledialogframe.h"
 #include "core/io/qinputio.h"
 #include "core/io/qoutputc8io.h"
 #include "core/modules/family/mybasepushbuttonmodule.h"
@@ -176,7 +177,7 @@ void MyTwoColourPushButtonDialog::acceptDialog()
             return;
         }
         input->setIoName(getLineEdit(k)->text());
-        input->setLongPush(getCheckBoxLong(k)->isChecked());
+        MyModuleDialogFrame::writeLongPush(input, getCheckBoxLong(k)->isChecked());
     }
     for (int k = 0; k < n; ++k) {
         auto* output = dynamic_cast<QOutputC8Io*>(m_module->getIo(n + k));

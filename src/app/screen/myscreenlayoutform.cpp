@@ -73,6 +73,27 @@ bool holdsRooms(const QTreeWidgetItem* row)
     return false;
 }
 
+// The layout keeps floors and rooms two levels deep at most: a floor or
+// room row at a deeper level, or holding one there, cannot be stored.
+bool nestsRoomTooDeep(const QTreeWidgetItem* row, int depth)
+{
+    if (isRoomRow(row) && depth >= 2)
+        return true;
+    for (int index = 0; index < row->childCount(); ++index) {
+        if (nestsRoomTooDeep(row->child(index), depth + 1))
+            return true;
+    }
+    return false;
+}
+
+int depthOf(const QTreeWidgetItem* row)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem* walk = row->parent(); walk; walk = walk->parent())
+        ++depth;
+    return depth;
+}
+
 bool isAncestorOrSelf(const QTreeWidgetItem* candidate, const QTreeWidgetItem* row)
 {
     for (const QTreeWidgetItem* walk = row; walk; walk = walk->parent()) {
@@ -921,8 +942,20 @@ void MyScreenLayoutForm::on_treeHouseLayout_dragDropSignal(QDropEvent* event, QT
         // holds the target (it would end up inside itself).
         if (row->parent() || row->treeWidget() != source || isAncestorOrSelf(row, destItem))
             continue;
-        source->takeTopLevelItem(source->indexOfTopLevelItem(row));
+        const int index = source->indexOfTopLevelItem(row);
+        source->takeTopLevelItem(index);
         placeInHouseTree(row, destItem, shift);
+        if (nestsRoomTooDeep(row, depthOf(row))) {
+            // Put back where it came from: the layout could not keep it.
+            if (QTreeWidgetItem* parent = row->parent())
+                parent->removeChild(row);
+            else
+                row->treeWidget()->takeTopLevelItem(row->treeWidget()->indexOfTopLevelItem(row));
+            source->insertTopLevelItem(index, row);
+            MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Screen layout"),
+                                             tr("A floor cannot go inside a room."), MyUserQuestion::Ok);
+            return;
+        }
         if (!destItem)
             break;
     }

@@ -332,10 +332,27 @@ bool kipo01form::writeInputs()
 
 void kipo01form::on_buttonBox_accepted()
 {
-    writeNames();
-    if (!checkInputs() || !checkCombination() || !writeInputs())
+    // Every check runs before anything is written: a refused OK changes nothing.
+    if (!checkInputs() || !checkCombination() || !inputsPresent())
         return;
+    writeNames();
+    writeInputs();
     accept();
+}
+
+bool kipo01form::inputsPresent() const
+{
+    for (int row = 0; row < QPulseModule::PulseInputCount; ++row) {
+        if (!dynamic_cast<const QPulseIo*>(m_module->getIo(row))) {
+            qWarning() << "Error: Io not found";
+            return false;
+        }
+    }
+    if (!dynamic_cast<const QPulseCombinationIo*>(m_module->getIo(QPulseModule::PulseInputCount))) {
+        qWarning() << "Error: Io not found";
+        return false;
+    }
+    return true;
 }
 
 bool kipo01form::getFirstConfiguratedIo(quint8& index) const

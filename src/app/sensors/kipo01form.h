@@ -61,6 +61,7 @@ private:
     void enableInputRow(int row, int index);
     bool checkInputs();
     bool checkCombination();
+    bool inputsPresent() const;
     bool writeInputs();
     void linkTaskManager();
     void sendCounterRequest(quint8 what);

@@ -5,6 +5,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/io/myabstractobject.h"
 #include "core/io/qbaseio.h"
+#include "core/io/qinputio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/params/myvoiceassistantiodata.h"
 #include "core/project/myobxmanager.h"
@@ -12,6 +13,7 @@
 #include "gui/status/mystatuslistwidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QAbstractSpinBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -290,6 +292,24 @@ void MyModuleDialogFrame::markEdited(QLineEdit* edit)
 {
     if (edit)
         edit->setStyleSheet(editedStyle());
+}
+
+void MyModuleDialogFrame::writeLongPush(QInputIo* input, bool checked)
+{
+    if (!input || (input->getLongPush() != 0) == checked)
+        return;
+    input->setLongPush(checked);
+}
+
+void MyModuleDialogFrame::markShown(QAbstractSpinBox* box)
+{
+    if (box)
+        box->setProperty("shownText", box->text());
+}
+
+bool MyModuleDialogFrame::changedSinceShown(const QAbstractSpinBox* box)
+{
+    return box && box->text() != box->property("shownText").toString();
 }
 
 void MyModuleDialogFrame::logMissingIo(int position)

@@ -15,8 +15,10 @@ class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
 class MyVoiceAssistantIoData;
 class MyZvIoObject;
+class QAbstractSpinBox;
 class QBaseIo;
 class QBaseModule;
+class QInputIo;
 class QLineEdit;
 class QScrollArea;
 
@@ -35,6 +37,15 @@ public:
 
     // The name edit of an I/O type on the settings tab; null for a type without one.
     virtual QLineEdit* getLineEdit(QBaseIoDefs::TypeIo type) const;
+
+    // The long push from a check box: a box left as the input showed it keeps
+    // the stored value (and the input's links) as they are.
+    static void writeLongPush(QInputIo* input, bool checked);
+    // A spin box's shown value, kept at load time: a stored value the box
+    // cannot show (out of its range, finer than its steps) goes back as
+    // stored while the user leaves the box as it was shown.
+    static void markShown(QAbstractSpinBox* box);
+    static bool changedSinceShown(const QAbstractSpinBox* box);
 
 public slots:
     void cb_obx_moduleStatusChanged(QSharedPointer<MyStatusData> newStatus);

@@ -36,6 +36,7 @@ bool out10vform::open(QBaseIo* io, MyTreatComPc* treatComPc)
     ui->checkBoxRememberLastValue->setChecked(m_io->getModeMemo());
     ui->spinBoxMaxLvl->setMinimum(m_io->getMinDimLevel());
     ui->spinBoxMaxLvl->setValue(m_io->getMaxDimLevel());
+    markShown(ui->spinBoxMaxLvl);
     setFrameModule(m_io->getModule());
     ui->lineEditInputOutput->setText(m_io->getIoName());
     showModuleInfo();
@@ -52,5 +53,8 @@ void out10vform::saveSettings()
     m_io->setIoName(ui->lineEditInputOutput->text());
     m_io->setMode1_10V(ui->checkBox10VMode->isChecked());
     m_io->setModeMemo(ui->checkBoxRememberLastValue->isChecked());
-    m_io->setMaxDimLevel(quint8(ui->spinBoxMaxLvl->value()));
+    // A maximum above 100 % the box cannot show stays as stored while
+    // untouched; one below the minimum level becomes the minimum.
+    if (changedSinceShown(ui->spinBoxMaxLvl) || m_io->getMaxDimLevel() < m_io->getMinDimLevel())
+        m_io->setMaxDimLevel(quint8(ui->spinBoxMaxLvl->value()));
 }

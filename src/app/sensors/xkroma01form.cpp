@@ -206,6 +206,8 @@ void Xkroma01Form::reloadIoParam()
             edit->setStyleSheet(QString());
             edit->setText(copy->getIoName());
             edit->setCursorPosition(0);
+            // The whole name shows: the field grows to it.
+            edit->setMinimumWidth(qMax(NameMinWidth, edit->fontMetrics().horizontalAdvance(edit->text()) + NameMargin));
         }
         QSpinBox* spin = getSpinBox(i);
         QCheckBox* memo = getMemoCheckBox(i);

@@ -23,6 +23,10 @@ class Xkroma01Form : public MyModuleDialogFrame
     Q_OBJECT
 
 public:
+    // The name fields' least width, and the room around a name's text.
+    static constexpr int NameMinWidth = 220;
+    static constexpr int NameMargin = 16;
+
     Xkroma01Form(QWidget* parent, QBaseIo* io, MyObxManager* project, MyTreatComPc* treatComPc);
     ~Xkroma01Form() override;
 

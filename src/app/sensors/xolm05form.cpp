@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -129,6 +130,9 @@ xolm05form::xolm05form(QWidget* parent, MyXolm05Module* module, MyTreatComPc* ta
             form->tabWidget->setCurrentWidget(form->tabLeds);
     }
 
+    m_stepWatchdog.setSingleShot(true);
+    m_stepWatchdog.setInterval(StepWatchdogMs);
+    connect(&m_stepWatchdog, &QTimer::timeout, this, &xolm05form::cb_stepWatchdog_timeout);
     if (isConnected()) {
         m_refreshTimer.setInterval(RefreshIntervalMs);
         m_refreshTimer.start();
@@ -527,34 +531,45 @@ void xolm05form::accept()
             return;
         }
     }
-    m_module->setModuleName(form->gbModuleInfo->getName());
-
-    MyEthCfg cfg = m_param.getEthCfg();
-    if (form->cbUseDHCP->isChecked())
-        cfg.setIpAddress(QNetworkAddressEntry());
-    m_param.setEthCfg(cfg);
+    // Every check runs before anything is written: a refused OK changes nothing.
     if (form->cbManualGw->isChecked() && !checkGwIp()) {
         form->tabWidget->setCurrentWidget(form->tabIpConfig);
         form->lineEditGateway->setFocus(Qt::OtherFocusReason);
         form->lineEditGateway->setStyleSheet(RefusedStyle);
         return;
     }
-    if (!form->cbManualGw->isChecked() || QHostAddress(form->lineEditGateway->text()).isNull())
+    MyEthCfg cfg = m_param.getEthCfg();
+    if (form->cbUseDHCP->isChecked())
+        cfg.setIpAddress(QNetworkAddressEntry());
+    // No gateway or DNS is 0.0.0.0; one never set stays unset, as stored.
+    if ((!form->cbManualGw->isChecked() || QHostAddress(form->lineEditGateway->text()).isNull())
+        && !cfg.getGateway().isNull())
         cfg.setGateway(QHostAddress(quint32(0)));
-    if (!form->cbManualDns->isChecked() || QHostAddress(form->lineEditDns->text()).isNull())
+    if ((!form->cbManualDns->isChecked() || QHostAddress(form->lineEditDns->text()).isNull())
+        && !cfg.getDns().isNull())
         cfg.setDns(QHostAddress(quint32(0)));
     m_param.setEthCfg(cfg);
     saveDisplayAndSound();
-
-    m_module->setParamXolm(m_param);
-    saveNames();
-    saveComboSensorDisplayed();
+    // The module is written when the dialog closes accepted: a Cancel while
+    // the device is checked leaves it as it was. The fields stay as OK saw them.
+    m_okPressed = true;
+    form->gbModuleInfo->setEnabled(false);
+    form->tabWidget->setEnabled(false);
+    form->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     if (m_module->getVersion().normalized() >= QVersionNumber(1) && isConnected()
         && !m_module->isVirtualModule())
         cb_askDeviceNetworkCfg();
     else
         cb_closeDialog(m_param.getEthCfg());
+}
+
+void xolm05form::writeModule()
+{
+    m_module->setModuleName(form->gbModuleInfo->getName());
+    m_module->setParamXolm(m_param);
+    saveNames();
+    saveComboSensorDisplayed();
 }
 
 void xolm05form::saveNames()
@@ -566,7 +581,7 @@ void xolm05form::saveNames()
     for (int i = 0; i < inEdits.size(); ++i) {
         if (auto* input = dynamic_cast<QInputIo*>(m_module->getIo(QBaseIoDefs::TypeInputIo, i))) {
             input->setIoName(inEdits.at(i)->text());
-            input->setLongPush(longs.at(i)->isChecked());
+            writeLongPush(input, longs.at(i)->isChecked());
         }
     }
     if (QBaseIo* gesture = m_module->getIo(QBaseIoDefs::TypeGestureIo, 0))
@@ -622,6 +637,8 @@ void xolm05form::cb_closeDialog(MyEthCfg devCfg)
                                          dialogText("Network configuration updated"), text, MyUserQuestion::Ok,
                                          true);
     }
+    if (m_okPressed)
+        writeModule();
     QDialog::accept();
 }
 
@@ -630,6 +647,21 @@ void xolm05form::cb_closeDialog(MyEthCfg devCfg)
 void xolm05form::goTo(int step)
 {
     m_currentStep = step;
+    // Armed again by the step's own frame: a step that sends nothing (the
+    // wallpaper transfer) has no watchdog.
+    m_stepWatchdog.stop();
+}
+
+// The task manager may accept a reply the step cannot use: without this the
+// step would wait for good, and with it the refresh and OK's device check.
+void xolm05form::cb_stepWatchdog_timeout()
+{
+    if (m_currentStep == TaskIdle)
+        return;
+    qWarning().noquote() << QStringLiteral("No usable reply from the module in step %1: step ended").arg(m_currentStep);
+    if (m_ipStatus)
+        m_ipStatus->setToolTip(dialogText("The module did not give a usable reply: the status is read again."));
+    cb_formEndOfTask(MyTreatComPc::TaskTimeout);
 }
 
 void xolm05form::queueTaskStep(MyTreatComPc::returnOfTaskStatus status)
@@ -706,6 +738,7 @@ MyTreatComPc::ComError xolm05form::sendStep(MyFrameDecEnum::HDR_Command command,
     params.retryCount = resends;
     params.expectedReplies = {{reply, first, sub}};
     MyFrameDec frame;
+    m_stepWatchdog.start();
     return m_treatComPc->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
 }
 
@@ -741,6 +774,9 @@ void xolm05form::sendCurrentStep()
     using Cmd = MyFrameDecEnum;
     const bool below10_1 = m_module->getVersion().normalized() < QVersionNumber(10, 1);
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
+    // A whole refresh read: the notice of an ended step goes.
+    if (m_currentStep == TaskRefreshDone && m_ipStatus)
+        m_ipStatus->setToolTip(QString());
     switch (m_currentStep) {
     case TaskIdle:
     case TaskRefreshDone:
@@ -1092,6 +1128,7 @@ void xolm05form::showUnreachable()
 
 void xolm05form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
+    m_stepWatchdog.stop();
     updateApplyIpEnable();
     disconnectReplies();
     const bool failed = value != MyTreatComPc::TaskOk && value != MyTreatComPc::TaskWip;
@@ -1484,9 +1521,11 @@ void xolm05form::on_pbSendWallpaper_clicked()
     connect(fileManagerClient, &MyFileManagerClient::newFrame, this, &xolm05form::cb_fileManager_newFrame);
     connect(fileManagerClient, &MyFileManagerClient::progress, this, &xolm05form::cb_fileManager_progress);
     connect(fileManagerClient, &MyFileManagerClient::finished, this, &xolm05form::cb_fileManager_finished);
-    fileManagerClient->startSend(QUrl(entry.first), MyFrameDecEnum::FileTransfertFileType(2),
-                                 m_module->getAbsoluteAdr(), MyFrameDecEnum::HDR_TxRxType(2), QUrl(entry.first),
-                                 entry.second, wallpaperFile);
+    if (!fileManagerClient->startSend(QUrl(entry.first), MyFrameDecEnum::FileTransfertFileType(2),
+                                      m_module->getAbsoluteAdr(), MyFrameDecEnum::HDR_TxRxType(2), QUrl(entry.first),
+                                      entry.second, wallpaperFile))
+        // A refused transfer ends like a failed one: Send can be used again.
+        cb_fileManager_finished(false, dialogText("The transfer could not be started."));
 }
 
 void xolm05form::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)

@@ -62,6 +62,11 @@ public:
     bool checkifIpStatusMatchParameter();
     void updateWidgetForNewVersion();
 
+    // A step whose reply the dialog cannot use ends after this long: longer
+    // than the task manager's own resends (four, two seconds apart).
+    static constexpr int StepWatchdogMs = 15000;
+    QTimer& stepWatchdog() { return m_stepWatchdog; }
+
     int currentStep() const { return m_currentStep; }
     const QList<EnumTaskEthForm>& pendingTasks() const { return m_pendingTasks; }
     MyParamXolmNg workingCopy() const { return m_param; }
@@ -125,6 +130,8 @@ private:
     void loadNames(const QBaseIo* io);
     void showComputedAddresses();
     void saveNames();
+    // What OK stores, written once the dialog closes accepted.
+    void writeModule();
     void loadBacklight();
     void loadAudio();
     void saveDisplayAndSound();
@@ -156,16 +163,19 @@ private:
     void replaceMessageBox(QMessageBox* box);
     QString askMessageBox(QMessageBox* box);
     void goTo(int step);
+    void cb_stepWatchdog_timeout();
 
     Ui::xolm05form* form = nullptr;
     MyIpStatusWidget* m_ipStatus = nullptr;
     MyXolm05Module* m_module = nullptr;
     MyParamXolmNg m_param;
     QTimer m_refreshTimer;
+    QTimer m_stepWatchdog;
     int m_currentStep = TaskIdle;
     QList<EnumTaskEthForm> m_pendingTasks;
     QMessageBox* m_messageBox = nullptr;
     bool m_networkUpdated = false;
+    bool m_okPressed = false;
     bool m_repliesConnected = false;
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;

@@ -70,6 +70,9 @@ void Xsiro01Form::loadParameters(const MyWindIo& wind)
     ui->ch_alertA->setChecked(wind.getUseAngleAlert());
     ui->dsb_alertA->setValue(wind.getAngleAlertVal() / 10.0);
     ui->dsb_alertA->setEnabled(ui->ch_alertA->isChecked());
+    for (QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(ui->dsb_corr), static_cast<QAbstractSpinBox*>(ui->dsb_alertS),
+                                  static_cast<QAbstractSpinBox*>(ui->dsb_alertA)})
+        markShown(box);
 }
 
 void Xsiro01Form::saveSettings()
@@ -80,14 +83,18 @@ void Xsiro01Form::saveSettings()
             continue;
         wind->setIoName(ui->le_ioName->text());
         wind->setUseCorrection(ui->ch_enableCorr->isChecked());
-        wind->setCorrection(quint32(ui->dsb_corr->value() * 10));
+        if (changedSinceShown(ui->dsb_corr))
+            wind->setCorrection(quint32(ui->dsb_corr->value() * 10));
         // A stored period none of the choices carries keeps its value.
         if (ui->cb_refresh->currentIndex() >= 0)
             wind->setRefreshPeriod(quint8(ui->cb_refresh->currentData().toInt() & 0xFF));
         wind->setUseSpeedAlert(ui->ch_alertS->isChecked());
-        wind->setSpeedAlertVal(quint32(std::lround(ui->dsb_alertS->value() / xsiro01form::KnotInKmh * 10)));
+        // Knots shown in km/h round: an untouched value keeps its stored tenths.
+        if (changedSinceShown(ui->dsb_alertS))
+            wind->setSpeedAlertVal(quint32(std::lround(ui->dsb_alertS->value() / xsiro01form::KnotInKmh * 10)));
         wind->setUseAngleAlert(ui->ch_alertA->isChecked());
-        wind->setAngleAlertVal(quint32(ui->dsb_alertA->value() * 10));
+        if (changedSinceShown(ui->dsb_alertA))
+            wind->setAngleAlertVal(quint32(ui->dsb_alertA->value() * 10));
     }
 }
 

@@ -234,9 +234,9 @@ void MyTriElecMeterExchange::triElecDecodeInsta(QByteArray record)
         quint16 unused16[3] = {0, 0, 0};
         stream >> unused8 >> unused16[0] >> unused16[1] >> unused16[2];
     }
-    // Every phase's power is taken with phase A's voltage.
+    // Each phase's active power from its own voltage, current and angle.
     for (Phase& phase : m_phases)
-        phase.power = m_phases[0].voltage * phase.current * qCos(qDegreesToRadians(phase.angle));
+        phase.power = phase.voltage * phase.current * qCos(qDegreesToRadians(phase.angle));
 }
 
 void MyTriElecMeterExchange::triElecDecodeAbso(QByteArray record)

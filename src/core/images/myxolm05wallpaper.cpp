@@ -8,8 +8,8 @@
 
 namespace Xolm05WallpaperDetail {
 
-constexpr QFileDevice::Permissions EveryoneReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+// The copy is the user's own: nobody else may read or replace what is sent to the screen.
+constexpr QFileDevice::Permissions OwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace Xolm05WallpaperDetail
 
@@ -50,12 +50,12 @@ MyXolm05Wallpaper::TakeResult MyXolm05Wallpaper::takeImage(const QString& source
     using namespace Xolm05WallpaperDetail;
     const QString path = tmpCopyPath();
     if (QFile::exists(path)) {
-        QFile::setPermissions(path, EveryoneReadWrite);
+        QFile::setPermissions(path, OwnerReadWrite);
         QFile::remove(path);
     }
     if (!QFile::copy(source, path))
         return CopyFailed;
-    QFile::setPermissions(path, EveryoneReadWrite);
+    QFile::setPermissions(path, OwnerReadWrite);
 
     QImage loaded;
     if (!loaded.load(path, "PNG") || !isAcceptedImage(loaded))

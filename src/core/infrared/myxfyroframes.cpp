@@ -29,3 +29,17 @@ bool MyXfyroFrames::isFromModule(const MyFrameDec& frame, const QBaseModule* mod
         return false;
     }
 }
+
+bool MyXfyroFrames::isToModule(const MyFrameDec& frame, const QBaseModule* module)
+{
+    if (!module)
+        return false;
+    switch (frame.getAddressFormat()) {
+    case MyFrameDecEnum::ADR_LOCAL:
+        return frame.getAddrRXLocale() == module->getLocalAdr();
+    case MyFrameDecEnum::ADR_ABSOLUTE:
+        return frame.getAddrRXAbsolue() == module->getAbsoluteAdr();
+    default:
+        return false;
+    }
+}

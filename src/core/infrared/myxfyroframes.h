@@ -11,5 +11,7 @@ namespace MyXfyroFrames {
 // absolute address the module's (each mismatch logged), a frame without
 // address is dropped silently and any other format is logged.
 bool isFromModule(const MyFrameDec& frame, const QBaseModule* module);
+// A frame sent to the module, by its receiver address; quiet.
+bool isToModule(const MyFrameDec& frame, const QBaseModule* module);
 
 } // namespace MyXfyroFrames

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
+static_assert(MyXfyroLearnExchange::MaxLearntBytes == MyCodeIrClass::DataByteSize, "a learnt code fits a code");
+
 namespace XfyroLearnDetail {
 
 QString learnFyroText(const char* text)
@@ -150,11 +152,29 @@ void MyXfyroLearnExchange::cb_formXfyroTreatFrame(MyFrameDec myFrame)
 
 void MyXfyroLearnExchange::treatPacket(const QByteArray& data)
 {
-    m_lastPacketNumber = quint8(data.at(1));
-    if (m_lastPacketNumber == 1)
+    const quint8 number = quint8(data.at(1));
+    const quint8 total = quint8(data.at(2));
+    // Packets come numbered from 1 in order, none past the announced count,
+    // and the code never grows past what a code can hold.
+    const bool inOrder = number >= 1 && number <= total && (number == 1 || number == m_lastPacketNumber + 1);
+    const QByteArray payload = data.mid(PacketHeaderSize);
+    const int size = (number == 1 ? 0 : m_learntData.size()) + payload.size();
+    if (!inOrder || size > MaxLearntBytes) {
+        qWarning().noquote() << QStringLiteral("Learnt packet %1 of %2 refused (%3 bytes)")
+                                    .arg(number)
+                                    .arg(total)
+                                    .arg(size);
         m_learntData.clear();
-    m_learntData.append(data.mid(PacketHeaderSize));
-    if (data.at(1) == data.at(2)) {
+        m_lastPacketNumber = 0;
+        emit codeTextChanged(learnFyroText("The module sent an unusable code. Please learn the key again."));
+        endOfLearnCodeManager();
+        return;
+    }
+    m_lastPacketNumber = number;
+    if (number == 1)
+        m_learntData.clear();
+    m_learntData.append(payload);
+    if (number == total) {
         const QString text = learntCodeText(m_learntData);
         qDebug() << "size : " << m_learntData.size() / 2;
         emit codeTextChanged(text);
@@ -166,6 +186,8 @@ void MyXfyroLearnExchange::treatPacket(const QByteArray& data)
 
 void MyXfyroLearnExchange::cb_formXfyroTimeout(MyFrameDec myFrame)
 {
-    Q_UNUSED(myFrame)
+    // Another tool's time-out is not the learn's.
+    if (!MyXfyroFrames::isToModule(myFrame, m_module))
+        return;
     cb_learnCodeManager(MyTreatComPc::TaskTimeout);
 }

@@ -33,6 +33,8 @@ public:
     static constexpr int PacketHeaderSize = 4;
     static constexpr qint32 RetryInterval = 20;
     static constexpr quint8 RetryCount = 3;
+    // The most a learnt code may hold: what a stored code keeps.
+    static constexpr int MaxLearntBytes = 512;
 
     MyXfyroLearnExchange(QFyroModule* module, MyTreatComPc* taskManager, QObject* parent = nullptr);
     ~MyXfyroLearnExchange() override;

@@ -17,13 +17,14 @@ MyXfyroTestExchange::MyXfyroTestExchange(QFyroModule* module, MyTreatComPc* task
 MyXfyroTestExchange::~MyXfyroTestExchange() = default;
 
 QByteArray MyXfyroTestExchange::imageFor(const QFyroModule* module, const MyObxManager* project,
-                                         const MyCodeIrClass& code, quint8 output, bool codesAdded, quint8& slot)
+                                         const MyCodeIrClass& code, quint8 output, bool codesAdded, quint16& slot)
 {
     if (codesAdded) {
         slot = TemporarySlot;
         return QFyroModule::getTemporaryIrTable(code, output);
     }
-    slot = quint8(code.getOffset() & 0xFF);
+    // The play command carries the slot whole: high byte, then low byte.
+    slot = quint16(code.getOffset());
     return module ? module->getFatAndCodeTable(project) : QByteArray();
 }
 
@@ -36,7 +37,7 @@ QByteArray MyXfyroTestExchange::playData(quint8 sequence, quint8 output, quint16
     return data;
 }
 
-MyTreatComPc::ComError MyXfyroTestExchange::start(const QByteArray& image, quint8 output, quint8 slot)
+MyTreatComPc::ComError MyXfyroTestExchange::start(const QByteArray& image, quint8 output, quint16 slot)
 {
     if (!m_taskManager)
         return MyTreatComPc::ComFailure;

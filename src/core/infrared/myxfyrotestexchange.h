@@ -29,20 +29,19 @@ public:
 
     // The image a test writes and the slot it then plays: after a code was
     // added in the dialog, a temporary image of this code alone (slot 1);
-    // otherwise the project's full image and the low byte of the code's
-    // table offset.
+    // otherwise the project's full image and the code's 16-bit table offset.
     static QByteArray imageFor(const QFyroModule* module, const MyObxManager* project, const MyCodeIrClass& code,
-                               quint8 output, bool codesAdded, quint8& slot);
+                               quint8 output, bool codesAdded, quint16& slot);
     // Data of the play command.
     static QByteArray playData(quint8 sequence, quint8 output, quint16 slot);
 
     // Writes the image, then plays the slot on the output.
-    MyTreatComPc::ComError start(const QByteArray& image, quint8 output, quint8 slot);
+    MyTreatComPc::ComError start(const QByteArray& image, quint8 output, quint16 slot);
 
     quint8 getSequenceNumber() const { return m_sequence; }
     void setSequenceNumber(quint8 sequence) { m_sequence = sequence; }
     quint8 getTestOutput() const { return m_testOutput; }
-    quint8 getTestSlot() const { return m_testSlot; }
+    quint16 getTestSlot() const { return m_testSlot; }
     bool isWaitingWrite() const { return m_waitingWrite; }
     bool isWaitingPlay() const { return m_waitingPlay; }
 
@@ -62,7 +61,7 @@ private:
     MyTreatComPc* m_taskManager = nullptr;
     quint8 m_sequence = 0;
     quint8 m_testOutput = 0;
-    quint8 m_testSlot = 0;
+    quint16 m_testSlot = 0;
     bool m_waitingWrite = false;
     bool m_waitingPlay = false;
 };

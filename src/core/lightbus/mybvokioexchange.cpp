@@ -1,6 +1,7 @@
 #include "core/lightbus/mybvokioexchange.h"
 
 #include "core/com/myframedec.h"
+#include "core/infrared/myxfyroframes.h"
 #include "core/io/mybvokio.h"
 #include "core/modules/bus/myvedalo01module.h"
 
@@ -146,6 +147,9 @@ void MyBvokIoExchange::cb_formTreatFrame(MyFrameDec frame)
         qDebug() << "NACK received, drop this frame";
         return;
     }
+    // Only the driver's own hello comes from elsewhere than the LED-driver module.
+    if (m_taskIndex != TaskDriverHello && !MyXfyroFrames::isFromModule(frame, m_module))
+        return;
     switch (m_taskIndex) {
     case TaskModuleHello:
         if (frame.getCommand() != MyFrameDecEnum::COHELLO)

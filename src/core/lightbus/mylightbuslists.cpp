@@ -12,6 +12,8 @@
 namespace MyLightBusListsDetail {
 
 constexpr char RecordSeparator = 0x44;
+// Address (4), an unused byte, version, separator.
+constexpr int RecordSize = 7;
 constexpr unsigned int SerialMask = 0xFFFFFF;
 const QString OffIcon = QStringLiteral(":/Icons/DaliOffIco");
 const QString OnIcon = QStringLiteral(":/Icons/DaliOnIco");
@@ -74,21 +76,27 @@ bool MyLightBusLists::moduleHasDrivers() const
 void MyLightBusLists::decodeXbvokInfo(QByteArray records)
 {
     using namespace MyLightBusListsDetail;
-    while (!records.isEmpty()) {
-        int end = records.indexOf(RecordSeparator);
-        // A last piece without separator is read as a record all the same.
-        if (end < 0)
-            end = records.size();
-        const QByteArray piece = records.left(end);
-        records.remove(0, qMin(records.size(), end + 1));
-        // A field the piece does not hold in full reads as 0.
-        const quint32 address = piece.size() >= 4 ? qFromBigEndian<quint32>(piece.constData()) : 0;
-        const quint8 version = piece.size() >= 6 ? quint8(piece.at(5)) : 0;
-        XbvokScannedItem item(address, version);
+    // Records are framed by their length, never by searching for the
+    // separator: an address or version may hold the separator's value.
+    for (int at = 0; at < records.size(); at += RecordSize) {
+        const int left = records.size() - at;
+        const char* record = records.constData() + at;
+        if (left < RecordSize - 1) {
+            qWarning().noquote() << QStringLiteral("Driver record cut short: %1 bytes left").arg(left);
+            return;
+        }
+        // The last record may come without its separator; any other must end with it.
+        if (left >= RecordSize && record[RecordSize - 1] != RecordSeparator) {
+            qWarning().noquote() << QStringLiteral("Driver record without separator at byte %1").arg(at);
+            return;
+        }
+        const quint32 address = qFromBigEndian<quint32>(record);
+        const quint8 version = quint8(record[5]);
         if (MyBvokIo* io = driverAt(address)) {
             presentList.append(XbvokScannedItem(io));
             continue;
         }
+        XbvokScannedItem item(address, version);
         item.setName(QBaseModuleDefs::getRefName(address, item.getSoftVersion()) + QStringLiteral(" #")
                      + QString::number(address & SerialMask));
         item.setGroup(0);

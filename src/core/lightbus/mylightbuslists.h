@@ -38,9 +38,11 @@ public:
     bool isUsed(const XbvokScannedItem& item) const;
     bool moduleHasDrivers() const;
 
-    // The driver records of a scan reply (its data from byte 3 on), cut at
-    // each separator 0x44: known drivers to the present list with the
-    // project's data, the others to the new list named after their model.
+    // The driver records of a scan reply (its data from byte 3 on), seven
+    // bytes each ending with the separator 0x44 (the last may lack it):
+    // known drivers to the present list with the project's data, the others
+    // to the new list named after their model. A record without its
+    // separator, or cut short, ends the decoding with a warning.
     void decodeXbvokInfo(QByteArray records);
     static QString convertGroupMaskToString(unsigned long long mask);
     // A scan starts over: present, new and away emptied, deleted kept.

@@ -1,6 +1,7 @@
 #include "core/lightbus/mylightbusscan.h"
 
 #include "core/com/myframedec.h"
+#include "core/infrared/myxfyroframes.h"
 #include "core/lightbus/mylightbuslists.h"
 #include "core/modules/bus/myvedalo01module.h"
 #include "core/project/myobxmanager.h"
@@ -128,6 +129,9 @@ void MyLightBusScan::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus
 
 void MyLightBusScan::cb_formTreatFrame(MyFrameDec frame)
 {
+    // Another module's hello, acknowledge or data is not this scan's reply.
+    if (!MyXfyroFrames::isFromModule(frame, m_module))
+        return;
     switch (m_scanState) {
     case StateOpeningCheck:
         if (frame.getCommand() == MyFrameDecEnum::COHELLO)

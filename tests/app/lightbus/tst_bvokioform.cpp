@@ -122,6 +122,11 @@ void TestBvokIoForm::opensOnTheDriver()
 {
     auto dialog = open(m_driver);
     QCOMPARE(child<QLineEdit>(*dialog, "editName")->text(), QStringLiteral("Spots"));
+    // The driver's own type and serial, not those of a module address.
+    QCOMPARE(child<QLabel>(*dialog, "labelTypeValue")->text(),
+             QBaseModuleDefs::getRefName(m_driver->getAddress(), QVersionNumber(4)));
+    QVERIFY(child<QLabel>(*dialog, "labelTypeValue")->text().startsWith(QStringLiteral("XBVOK")));
+    QCOMPARE(child<QLabel>(*dialog, "labelAddressValue")->text(), QString::number(0x1234));
     QCOMPARE(child<QSpinBox>(*dialog, "sb_minVal")->value(), 5);
     QCOMPARE(child<QSpinBox>(*dialog, "sb_maxVal")->value(), 90);
     QVERIFY(!child<QCheckBox>(*dialog, "cb_useValMemo")->isChecked());

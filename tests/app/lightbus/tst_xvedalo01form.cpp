@@ -56,6 +56,8 @@ private slots:
     void openingCheckCorrectsTheVersion_data();
     void openingCheckCorrectsTheVersion();
     void firstScanFillsTheTable();
+    void aSerialHoldingTheSeparatorIsOneDriver();
+    void anotherModulesHelloChangesNothing();
     void newDriverAddedInTheEditor();
     void nothingFoundMarksEveryDriverAway();
     void missingDriverReplaced();
@@ -233,6 +235,40 @@ void TestXvedalo01Form::firstScanFillsTheTable()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(int(drivers.at(i)->getIoNum()), i);
     QCOMPARE(drivers.at(2)->getAddress(), DriverType | 500);
+}
+
+// Serial 1092 holds the byte 0x44 of the record separator: still one
+// driver, at its own address, and no phantom.
+void TestXvedalo01Form::aSerialHoldingTheSeparatorIsOneDriver()
+{
+    auto dialog = openConnected();
+    QVERIFY(dialog);
+    QVERIFY(scan(*dialog, {1092, 0x444444, 7}));
+    QCOMPARE(child<QTableWidget>(*dialog, "xbvokioTable")->rowCount(), 3);
+    pressOk(*dialog);
+    const QList<MyBvokIo*> drivers = m_rig->module->getIoList();
+    QCOMPARE(drivers.size(), 3);
+    QCOMPARE(drivers.at(0)->getAddress(), DriverType | 1092);
+    QCOMPARE(drivers.at(1)->getAddress(), DriverType | 0x444444);
+    QCOMPARE(drivers.at(2)->getAddress(), DriverType | 7);
+}
+
+// A hello from another module while the dialog checks its own is not its
+// answer: the module's version stays.
+void TestXvedalo01Form::anotherModulesHelloChangesNothing()
+{
+    QVERIFY(m_rig->connect(2));
+    auto dialog = open();
+    MyFrameDec hello;
+    hello.setAddresses(MyFrameDecEnum::TXRX_MODULE, quint32(m_rig->module->getAbsoluteAdr() + 1),
+                       MyFrameDecEnum::TXRX_PC, quint32(0));
+    hello.setCommand(MyFrameDecEnum::COHELLO, QByteArray(12, char(9)));
+    dialog->scan()->setScanState(MyLightBusScan::StateOpeningCheck);
+    dialog->scan()->cb_formTreatFrame(hello);
+    QCOMPARE(m_rig->module->getVersion(), QVersionNumber(2));
+    QCOMPARE(dialog->scan()->getScanState(), int(MyLightBusScan::StateOpeningCheck));
+    QVERIFY(waitForTreatComPc([&dialog] { return !dialog->scan()->isOpeningCheck(); }, 5000));
+    QCOMPARE(m_rig->module->getVersion(), QVersionNumber(2));
 }
 
 // A driver the project lacks waits under "New Items", blue, until added.

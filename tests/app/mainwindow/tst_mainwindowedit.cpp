@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <memory>
@@ -861,6 +862,10 @@ void TestMainWindowEdit::refusals()
     QVERIFY(!project().isModified());
     QVERIFY(!redrawn(*m_window, "outputTree"));
     QCOMPARE(log.lines(), line.isEmpty() ? QStringList() : QStringList({line}));
+    // A module type without editor says so where the installer looks.
+    if (node == QLatin1String("type 10 input"))
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("The module %1 has no editor.").arg(type10->getRefName()));
 }
 
 void TestMainWindowEdit::editorsNotInTheProgramAreRefused()

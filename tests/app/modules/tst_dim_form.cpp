@@ -1,6 +1,6 @@
 #include "app/modules/dim_form.h"
 #include "app/modules/mymoduleinfowidget.h"
-#include "app/objects/objecteditorsrig.h"
+#include "app/sensors/sensorsrig.h"
 #include "core/io/qdimio.h"
 #include "core/params/qparamdimmer.h"
 #include "support/testmain.h"
@@ -145,7 +145,8 @@ private slots:
     }
 
     // Renaming echoes into the consumption tab only; the model gets it on OK.
-    // Values are not checked against each other; spin boxes bound what is shown.
+    // Spin boxes bound what is shown; a minimum above its maximum is refused
+    // with nothing written, and stored once mended.
     void namesConsumptionAndBounds()
     {
         QBaseModule* module = m_rig->addModule(QBaseModuleDefs::XVEDA01, 0x432);
@@ -175,11 +176,23 @@ private slots:
         dialog.getSpinBoxValMin(2)->setValue(80);
         dialog.getSpinBoxMax(2)->setValue(20);
         QVERIFY(!dialog.getLineEditName(8) && !dialog.getSpinBoxConso(-1));
+        const QByteArray before = SensorsTest::projectBytes(*m_rig->project);
+        m_rig->answers.addAnswer(MyUserQuestion::Ok);
         dimPress(dialog, QDialogButtonBox::Ok);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_rig->answers.asked.size(), 1);
+        QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("Minimum and maximum"));
+        QCOMPARE(m_rig->answers.asked.first().text, QStringLiteral("The minimum of New is above its maximum."));
+        QVERIFY(dialog.getSpinBoxValMin(2)->hasFocus());
+        QCOMPARE(third->getIoName(), QStringLiteral("Old"));
+        QCOMPARE(SensorsTest::projectBytes(*m_rig->project), before);
+        dialog.getSpinBoxMax(2)->setValue(80);
+        dimPress(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(third->getIoName(), QStringLiteral("New"));
         QCOMPARE(int(third->getConso()), 34463);
         QCOMPARE(int(third->getDimParamConst().getValMin()), 80);
-        QCOMPARE(int(third->getDimParamConst().getValMax()), 20);
+        QCOMPARE(int(third->getDimParamConst().getValMax()), 80);
     }
 
     void cancelWritesNothing()

@@ -100,6 +100,18 @@ private slots:
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     }
 
+    // A long module name shows whole, from its start.
+    void showsTheWholeName()
+    {
+        m_module->setModuleName(QStringLiteral("Living room receiver beside the television"));
+        irform dialog(nullptr, m_module->getIo(0));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* name = irInfoName(dialog);
+        QCOMPARE(name->cursorPosition(), 0);
+        QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+    }
+
     void refusesWithoutInput()
     {
         QTest::ignoreMessage(QtWarningMsg, "No infrared receiver input given, abort opening");

@@ -98,28 +98,34 @@ private slots:
         QCOMPARE(module->getIo(shutters - 1)->getIoName(), QStringLiteral("Bedroom"));
     }
 
-    // Typed times keep even seconds and stop at ten minutes.
+    // Typed times keep even seconds and stop at 08:30, the longest travel
+    // time the project file keeps, in both the four- and two-shutter dialogs.
     void evenSeconds_data()
     {
+        QTest::addColumn<int>("shutters");
         QTest::addColumn<QTime>("typed");
         QTest::addColumn<QTime>("kept");
-        QTest::newRow("03:25") << QTime(0, 3, 25) << QTime(0, 3, 26);
-        QTest::newRow("01:07") << QTime(0, 1, 7) << QTime(0, 1, 8);
-        QTest::newRow("09:59") << QTime(0, 9, 59) << QTime(0, 10, 0);
-        QTest::newRow("10:00") << QTime(0, 10, 0) << QTime(0, 10, 0);
-        QTest::newRow("beyond") << QTime(0, 12, 0) << QTime(0, 10, 0);
+        for (int shutters : {4, 2}) {
+            QTest::addRow("%d: 03:25", shutters) << shutters << QTime(0, 3, 25) << QTime(0, 3, 26);
+            QTest::addRow("%d: 01:07", shutters) << shutters << QTime(0, 1, 7) << QTime(0, 1, 8);
+            QTest::addRow("%d: 08:29", shutters) << shutters << QTime(0, 8, 29) << QTime(0, 8, 30);
+            QTest::addRow("%d: 08:30", shutters) << shutters << QTime(0, 8, 30) << QTime(0, 8, 30);
+            QTest::addRow("%d: 09:00", shutters) << shutters << QTime(0, 9, 0) << QTime(0, 8, 30);
+            QTest::addRow("%d: beyond", shutters) << shutters << QTime(0, 12, 0) << QTime(0, 8, 30);
+        }
     }
     void evenSeconds()
     {
+        QFETCH(int, shutters);
         QFETCH(QTime, typed);
         QFETCH(QTime, kept);
-        QBaseModule* module = m_rig->addModule(QBaseModuleDefs::ModuleType(7), 0x441);
-        nepoform dialog(nullptr, module->getIo(0), m_rig->manager.get());
-        for (int row = 0; row < 4; ++row) {
-            dialog.getTimeEditUp(row)->setTime(typed);
-            dialog.getTimeEditDown(row)->setTime(typed);
-            QCOMPARE(dialog.getTimeEditUp(row)->time(), kept);
-            QCOMPARE(dialog.getTimeEditDown(row)->time(), kept);
+        QBaseModule* module = m_rig->addModule(QBaseModuleDefs::ModuleType(shutterType(shutters)), 0x441);
+        std::unique_ptr<MyShutterModuleDialog> dialog(openShutters(shutters, module->getIo(0), m_rig->manager.get()));
+        for (int row = 0; row < shutters; ++row) {
+            dialog->getTimeEditUp(row)->setTime(typed);
+            dialog->getTimeEditDown(row)->setTime(typed);
+            QCOMPARE(dialog->getTimeEditUp(row)->time(), kept);
+            QCOMPARE(dialog->getTimeEditDown(row)->time(), kept);
         }
     }
 

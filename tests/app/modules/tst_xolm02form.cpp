@@ -1,6 +1,6 @@
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/modules/xolm02form.h"
-#include "app/objects/objecteditorsrig.h"
+#include "app/sensors/sensorsrig.h"
 #include "core/com/myxolm02networkexchange.h"
 #include "core/io/qinputio.h"
 #include "core/modules/ip/qxolm02module.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 using namespace ObjectEditorsTest;
 
@@ -222,25 +223,66 @@ private slots:
         QVERIFY(m_rig->answers.asked.isEmpty());
     }
 
-    void okWithAnEmptyAddressStaysOpen()
+    // A refused OK writes nothing, not even the module name, and the
+    // status refresh goes on.
+    void refusedOkWritesNothing_data()
     {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("empty address") << QString() << "1111" << "IP address" << "invalid format" << "lineEditIpAdr";
+        QTest::newRow("two-digit code") << "10.0.0.9" << "12" << "Access code"
+                                        << "The access code must have four digits." << "lineEditCode";
+        QTest::newRow("empty code") << "10.0.0.9" << QString() << "Access code"
+                                    << "The access code must have four digits." << "lineEditCode";
+    }
+    void refusedOkWritesNothing()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, focused);
+        const QByteArray before = SensorsTest::projectBytes(*m_rig->project);
         xolm02form dialog(nullptr, m_module->getIo(0), m_rig->manager.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         xolm02Type(xolm02InfoName(dialog), QStringLiteral("Renamed"));
-        xolm02Type(child<QLineEdit>(dialog, "lineEditIpAdr"), QString());
-        xolm02Type(child<QLineEdit>(dialog, "lineEditCode"), QStringLiteral("1111"));
+        // The valid field last: each field's handler alone decides the OK button.
+        if (ip.isEmpty())
+            xolm02Type(child<QLineEdit>(dialog, "lineEditIpAdr"), ip);
+        xolm02Type(child<QLineEdit>(dialog, "lineEditCode"), code);
+        if (!ip.isEmpty())
+            xolm02Type(child<QLineEdit>(dialog, "lineEditIpAdr"), ip);
         xolm02Type(dialog.getLineEdit(0), QStringLiteral("Not written"));
         m_rig->answers.addAnswer(MyUserQuestion::Ok);
         QTest::mouseClick(xolm02Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(m_rig->answers.asked.size(), 1);
-        QCOMPARE(m_rig->answers.asked.first().title, QStringLiteral("IP address"));
-        QCOMPARE(m_rig->answers.asked.first().text, QStringLiteral("invalid format"));
+        QCOMPARE(m_rig->answers.asked.first().title, title);
+        QCOMPARE(m_rig->answers.asked.first().text, text);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(m_module->getModuleName(), QStringLiteral("Renamed"));
+        QCOMPARE(m_module->getModuleName(), QStringLiteral("Hall screen"));
         QCOMPARE(m_module->getIo(0)->getIoName(), QStringLiteral("Input 1"));
-        QVERIFY(!dialog.refreshStatusTimer().isActive());
-        QVERIFY(child<QLineEdit>(dialog, "lineEditIpAdr")->hasFocus());
+        QVERIFY(dialog.refreshStatusTimer().isActive());
+        QVERIFY(child<QLineEdit>(dialog, qPrintable(focused))->hasFocus());
+        QCOMPARE(SensorsTest::projectBytes(*m_rig->project), before);
+    }
+
+    // The code is masked until the reveal button is pressed.
+    void accessCodeIsMasked()
+    {
+        m_module->getParamRef().setAccesCode(42);
+        xolm02form dialog(nullptr, m_module->getIo(0), m_rig->manager.get());
+        auto* code = child<QLineEdit>(dialog, "lineEditCode");
+        QCOMPARE(code->text(), QStringLiteral("0042"));
+        QCOMPARE(code->echoMode(), QLineEdit::Password);
+        auto* reveal = child<QToolButton>(dialog, "toolButtonShowCode");
+        QTest::mouseClick(reveal, Qt::LeftButton);
+        QCOMPARE(code->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(reveal, Qt::LeftButton);
+        QCOMPARE(code->echoMode(), QLineEdit::Password);
     }
 
     void cancelWritesNothing()

@@ -75,8 +75,8 @@ private slots:
     void nightHandlingEnables();
     void okWritesRowsAndBacklight_data();
     void okWritesRowsAndBacklight();
-    void familyZeroWritesFormValues_data();
-    void familyZeroWritesFormValues();
+    void familyZeroKeepsTheStoredRecord_data();
+    void familyZeroKeepsTheStoredRecord();
     void forcedLongPushIsLockedAndKept();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
@@ -330,29 +330,46 @@ void TestMyBacklitPushButtonDialog::okWritesRowsAndBacklight()
     QVERIFY(!m_rig->project->isModified());
 }
 
-void TestMyBacklitPushButtonDialog::familyZeroWritesFormValues_data()
+// Family 0 shows no backlight: an OK, even with the names changed, keeps
+// the stored record whole in every model.
+void TestMyBacklitPushButtonDialog::familyZeroKeepsTheStoredRecord_data()
 {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QTime>("start");
-    QTest::newRow("one button: midnight") << 1 << QTime(0, 0);
-    QTest::newRow("two buttons: the stored times") << 2 << QTime(22, 0);
-    QTest::newRow("six buttons: midnight") << 6 << QTime(0, 0);
+    QTest::newRow("one button: midnight shown") << 1 << QTime(0, 0);
+    QTest::newRow("two buttons: the stored times shown") << 2 << QTime(21, 15);
+    QTest::newRow("four buttons: midnight shown") << 4 << QTime(0, 0);
+    QTest::newRow("six buttons: midnight shown") << 6 << QTime(0, 0);
 }
 
-void TestMyBacklitPushButtonDialog::familyZeroWritesFormValues()
+void TestMyBacklitPushButtonDialog::familyZeroKeepsTheStoredRecord()
 {
     QFETCH(int, buttons);
     QFETCH(QTime, start);
     auto* module = dynamic_cast<MyBaseBxModule*>(add(buttons, 0));
-    module->getParamRef().setNightIntensityMode(QParamBacklight::NightIntensityMode(1));
+    QParamBacklight& stored = module->getParamRef();
+    stored.setNightIntensityMode(QParamBacklight::NightIntensityMode(1));
+    stored.setStartNight(QTime(21, 15));
+    stored.setEndNight(QTime(5, 45));
+    stored.setDayOnPercent(77);
+    stored.setNightOnPercent(33);
+    stored.setDayOffPercent(66);
+    stored.setNightOffPercent(11);
+    const QParamBacklight before = stored;
     auto dialog = openBacklit(buttons, module->getIo(0), m_rig->manager.get());
     QCOMPARE(child<QTimeEdit>(*dialog, "timeEditBeginNight")->time(), start);
+    typeInto(dialog->getLineEdit(0), QStringLiteral("Renamed"));
     pressButton(*dialog, boxOf(buttons), QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(module->getIo(0)->getIoName(), QStringLiteral("Renamed"));
     const QParamBacklight& record = module->getParamConst();
-    QCOMPARE(record.getDayOnPercent(), quint8(0));
-    QCOMPARE(record.getDayOffPercent(), quint8(0));
-    QCOMPARE(record.getNightIntensityMode(), QParamBacklight::NightIntensityMode(0));
-    QCOMPARE(record.getStartNight(), start);
+    QCOMPARE(record.getDayOnPercent(), before.getDayOnPercent());
+    QCOMPARE(record.getNightOnPercent(), before.getNightOnPercent());
+    QCOMPARE(record.getDayOffPercent(), before.getDayOffPercent());
+    QCOMPARE(record.getNightOffPercent(), before.getNightOffPercent());
+    QCOMPARE(record.getNightIntensityMode(), before.getNightIntensityMode());
+    QCOMPARE(record.getStartNight(), before.getStartNight());
+    QCOMPARE(record.getEndNight(), before.getEndNight());
 }
 
 // A link acting on a long push locks the box with its tooltip; unticking

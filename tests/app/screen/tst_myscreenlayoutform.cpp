@@ -742,25 +742,30 @@ private slots:
         QCOMPARE(layoutText(rig.xolm02->getScreenLayout()), QStringLiteral("Ground(Kitchen(Lamp),Fan) Spot"));
     }
 
-    void aRoomInsideARoomIsNotStored()
+    // A floor dropped where it would sit inside a room is refused with a
+    // message and stays where it was; what the layout keeps is all stored.
+    void aFloorCannotGoInsideARoom()
     {
         Rig rig;
         auto dialog = rig.open(50);
         auto* house = widget(*dialog, "treeHouseLayout");
-        // A floor dropped on an object inside a room lands inside that room.
-        MyHouseLayout& own = rig.xolm02->getScreenLayout();
-        Q_UNUSED(own)
         rig.p.answers.setDriver("renameDialog", [](QObject* box) {
             qobject_cast<QInputDialog*>(box)->setTextValue(QStringLiteral("Loft"));
             return 1;
         });
         dialog->show();
         chooseInMenu(house, nullptr, "Add floor");
+        const QString added = treeText(house);
+        rig.p.answers.asked.clear();
+        rig.p.answers.addAnswer(MyUserQuestion::Ok);
         selectOnly(house, {"Loft"});
         dropOn(house, house->currentItem(), rowNamed(house, "Ground/Kitchen/Lamp"));
-        QCOMPARE(treeText(house), QStringLiteral("Ground(Kitchen(Loft,Lamp),Fan) Spot"));
+        QCOMPARE(rig.p.answers.asked.size(), 1);
+        QCOMPARE(rig.p.answers.asked.first().title, QStringLiteral("Screen layout"));
+        QCOMPARE(rig.p.answers.asked.first().text, QStringLiteral("A floor cannot go inside a room."));
+        QCOMPARE(treeText(house), added);
         press(*dialog, QDialogButtonBox::Ok);
-        QCOMPARE(layoutText(rig.xolm02->getScreenLayout()), QStringLiteral("Ground(Kitchen(Lamp),Fan) Spot"));
+        QCOMPARE(layoutText(rig.xolm02->getScreenLayout()), added);
     }
 
     void clockPage()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/objects/objecteditorsrig.h"
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/status/mystatusdata.h"
 #include "gui/status/mystatuslistwidget.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,19 @@
 namespace SensorsTest {
 
 using namespace ObjectEditorsTest;
+
+// The project as a save writes it, to compare before and after a dialog;
+// the clock is frozen meanwhile so that two saves differ only by the project.
+inline QByteArray projectBytes(MyObxManager& project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    const bool saved =
+        MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("compare.obx"), false, true, false);
+    MyDateTime::clearFixed();
+    return saved ? buffer.data() : QByteArray();
+}
 
 // The module of the type under a master, in the rig's project.
 inline QBaseModule* addUnderMaster(ObjectEditorsRig& rig, QBaseModuleDefs::ModuleType type, quint32 serial = 35)

@@ -234,8 +234,8 @@ void TestKipo01Form::checksKeepTheDialogOpen_data()
                                              << "";
 }
 
-// A failed check shows one box and keeps the dialog open with the inputs
-// unwritten; the module name is written before the checks all the same.
+// A failed check shows one box and keeps the dialog open with nothing
+// written: not the inputs, not the names, not the module name.
 void TestKipo01Form::checksKeepTheDialogOpen()
 {
     QFETCH(int, type);
@@ -248,9 +248,11 @@ void TestKipo01Form::checksKeepTheDialogOpen()
     combined()->setPulseType(MyZvEnum::PulseGas);
     combined()->setPulseRef(1000);
     combined()->setUnitRef(1);
+    const QString name = m_module->getModuleName();
     auto dialog = open();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    child<QLineEdit>(*dialog, "linePulseIoName1")->setText(QStringLiteral("Not written"));
     kipoChoose(child<QComboBox>(*dialog, "comboBoxType2"), type);
     kipoSetSpin(*dialog, "spinBoxPulses2", pulses);
     kipoSetSpin(*dialog, "spinBoxValue2", value);
@@ -265,7 +267,10 @@ void TestKipo01Form::checksKeepTheDialogOpen()
     if (!focused.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QCOMPARE(input(2)->getPulseType(), MyZvEnum::PulseUnused);
-    QCOMPARE(m_module->getModuleName(), QStringLiteral("Meters"));
+    QCOMPARE(input(2)->getPulseRef(), quint16(0));
+    QCOMPARE(input(1)->getIoName(), QStringLiteral("Meter 1"));
+    QCOMPARE(combined()->getPulseRef(), quint16(1000));
+    QCOMPARE(m_module->getModuleName(), name);
 }
 
 void TestKipo01Form::unlistedValuesWrittenAsZero()

@@ -215,7 +215,7 @@ void TestTernbato01Form::readAndResetThroughAMaster()
     QCOMPARE(child<QLabel>(dialog, "labelI1")->text(), QStringLiteral("5 A"));
     QCOMPARE(child<QLabel>(dialog, "labelP1")->text(), QStringLiteral("995.929 W (PF = 0.87 / 30.0°)"));
     QCOMPARE(child<QLabel>(dialog, "labelU2")->text(), QStringLiteral("240 V"));
-    QCOMPARE(child<QLabel>(dialog, "labelP2")->text(), QStringLiteral("230 W (PF = 1.00 / 0.0°)"));
+    QCOMPARE(child<QLabel>(dialog, "labelP2")->text(), QStringLiteral("240 W (PF = 1.00 / 0.0°)"));
     QCOMPARE(child<QLabel>(dialog, "labelReadingConsumption")->text(),
              QStringLiteral("1 MWh since %1").arg(QLocale::system().toString(QDate(2026, 1, 2), QLocale::ShortFormat)));
 

@@ -169,6 +169,9 @@ private slots:
     void closingComparesTheDeviceConfiguration();
     void refreshBehindAFakeMaster_data();
     void refreshBehindAFakeMaster();
+    void unusableReplyEndsTheStep();
+    void okClosesAfterAStuckStep();
+    void cancelAfterOkWritesNothing();
     void okChecksTheDeviceBehindAFakeMaster_data();
     void okChecksTheDeviceBehindAFakeMaster();
     void applyNowStoresAndSends();
@@ -194,6 +197,7 @@ private slots:
     void sendWallpaperStartsOneTransfer();
     void transferEndTellsTheUser_data();
     void transferEndTellsTheUser();
+    void refusedTransferLeavesSendUsable();
 
 private:
     MyXolm05Module* screen() const { return m_module; }
@@ -408,9 +412,12 @@ void TestXolm05Form::okWithARefusedFieldStaysOpen()
     QFETCH(QString, text);
     const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
     storeEthCfg(m_module, stored);
+    const QString name = m_module->getModuleName();
+    const QByteArray before = projectBytes(*m_rig->project);
     auto dialog = open();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    typeInto(child<QLineEdit>(*dialog, "editName"), "Not written");
     typeInto(xolmEdit(*dialog, "LineEditISM1"), "Not written");
     QLineEdit* edit = xolmEdit(*dialog, field.toLatin1().constData());
     typeInto(edit, text);
@@ -422,6 +429,8 @@ void TestXolm05Form::okWithARefusedFieldStaysOpen()
     QCOMPARE(edit->selectedText(), text);
     QCOMPARE(m_module->getParamXolm().getEthCfg(), stored);
     QVERIFY(m_module->getIo(QBaseIoDefs::TypeInputIo, 0)->getIoName() != QStringLiteral("Not written"));
+    QCOMPARE(m_module->getModuleName(), name);
+    QCOMPARE(projectBytes(*m_rig->project), before);
 }
 
 void TestXolm05Form::cancelWritesNothing()
@@ -560,6 +569,75 @@ void TestXolm05Form::closingComparesTheDeviceConfiguration()
         // Not connected: the queued step aborts and the list returns to idle.
         QTRY_COMPARE(dialog->currentStep(), 0);
     }
+}
+
+// A reply the task manager takes but the step cannot use (a MAC address of
+// two bytes) ends the step after the watchdog, and the next tick refreshes again.
+void TestXolm05Form::unusableReplyEndsTheStep()
+{
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x79, "PROG C 10.2"));
+    screen.answer("02", MyFrameDecEnum::COETH, QByteArray::fromHex("01a1b2"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    dialog.stepWatchdog().setInterval(300);
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply from the module in step 3: step ended");
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskIdle; }, 5000));
+    QVERIFY(!dialog.ipStatusWidget()->toolTip().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply from the module in step 3: step ended");
+    dialog.cb_refreshStatusTimer_timeout();
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskIdle; }, 5000));
+}
+
+// OK pressed while a step waits for a reply it cannot use: the watchdog
+// ends the step, the device check runs, and the dialog closes accepted.
+void TestXolm05Form::okClosesAfterAStuckStep()
+{
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7A, "PROG C 10.2", &stored));
+    screen.answer("02", MyFrameDecEnum::COETH, QByteArray::fromHex("01a1b2"));
+    QByteArray device;
+    {
+        QDataStream out(&device, QIODevice::WriteOnly);
+        out << quint8(0x28) << stored;
+    }
+    screen.answer("26", MyFrameDecEnum::COETH, device);
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    dialog.stepWatchdog().setInterval(300);
+    dialog.show();
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply from the module in step 3: step ended");
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(waitForTreatComPc([&] { return !dialog.isVisible(); }, 15000));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(screen.module->getParamXolm().getEthCfg(), stored);
+}
+
+// OK waits for the device check; a Cancel meanwhile leaves the project as
+// it was: the module is written only when the dialog closes accepted.
+void TestXolm05Form::cancelAfterOkWritesNothing()
+{
+    const MyEthCfg stored = ethCfg(false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8");
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7C, "PROG C 10.2", &stored));
+    screen.answer("02", MyFrameDecEnum::COETH, QByteArray::fromHex("01a1b2"));
+    screen.module->setModuleName(QStringLiteral("Hall screen"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    dialog.show();
+    QVERIFY(waitForTreatComPc([&] { return dialog.currentStep() == xolm05form::TaskAskMac; }, 5000));
+    const QByteArray before = projectBytes(*screen.com.project);
+    typeInto(child<QLineEdit>(dialog, "editName"), "Not written");
+    typeInto(xolmEdit(dialog, "LineEditISM1"), "Not written");
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+    QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(screen.module->getModuleName(), QStringLiteral("Hall screen"));
+    QCOMPARE(projectBytes(*screen.com.project), before);
 }
 
 void TestXolm05Form::refreshBehindAFakeMaster_data()
@@ -1178,6 +1256,10 @@ void TestXolm05Form::readOnlyCopyIsReplaced()
     auto dialog = open();
     QCOMPARE(xolmFileBytes(copy), xolmFileBytes(QStringLiteral(":/Images/wallpaper/xolm05/abstract1")));
     QVERIFY(QFileInfo(copy).isWritable());
+    // The copy sent to the screen is the user's alone.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(int(QFile::permissions(copy) & others), 0);
     QVERIFY(m_rig->answers.asked.isEmpty());
 }
 
@@ -1220,6 +1302,31 @@ void TestXolm05Form::sendWallpaperStartsOneTransfer()
     };
     QVERIFY(waitForTreatComPc([&] { return requests() >= 1; }, 3000));
     QCOMPARE(requests(), 1);
+}
+
+// A transfer the file client refuses to start (here an address no URL can
+// carry) ends as a failed one: the user is told, and Send works again.
+void TestXolm05Form::refusedTransferLeavesSendUsable()
+{
+    ScreenBehindMaster screen;
+    QVERIFY(screen.start(0x7D, "PROG C 10.2"));
+    xolm05form dialog(nullptr, screen.module, screen.com.manager.get(), screen.com.project.get(), nullptr);
+    TestUserQuestion answers({MyUserQuestion::Ok, MyUserQuestion::Ok});
+    answers.install();
+    QVERIFY(xolmRefreshed(dialog));
+    QNetworkAddressEntry unusable;
+    unusable.setIp(QHostAddress(QStringLiteral("fe80::1")));
+    screen.module->setCurrentIp(unusable);
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Invalid URL provided !");
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    QCOMPARE(dialog.getFileManagerClient(), nullptr);
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.at(0).title, QStringLiteral("Error"));
+    QCOMPARE(answers.asked.at(0).text,
+             QStringLiteral("New wallpaper has not been installed on XOLM05 : The transfer could not be started."));
+    QTest::ignoreMessage(QtWarningMsg, "startSend fails : Invalid URL provided !");
+    QTest::mouseClick(child<QPushButton>(dialog, "pbSendWallpaper"), Qt::LeftButton);
+    QCOMPARE(answers.asked.size(), 2);
 }
 
 void TestXolm05Form::transferEndTellsTheUser_data()

@@ -93,10 +93,11 @@ void TestXsiro01Form::storedValuesComeBack_data()
     QTest::newRow("small values") << 5u << 0.5 << 5u << 4u << 0.7 << 4u;
     QTest::newRow("three tenths of a knot") << 1234u << 123.4 << 1234u << 3u << 0.6 << 3u;
     QTest::newRow("near the top") << 3600u << 360.0 << 3600u << 539u << 99.8 << 539u;
-    QTest::newRow("above the ranges") << 4000u << 360.0 << 3600u << 600u << 100.0 << 540u;
+    // Shown at the bound, kept as stored while untouched.
+    QTest::newRow("above the ranges") << 4000u << 360.0 << 4000u << 600u << 100.0 << 600u;
 }
 
-// What OK stores is what the dialog showed, so untouched values survive.
+// An untouched OK keeps the stored values, even those the boxes cannot show.
 void TestXsiro01Form::storedValuesComeBack()
 {
     QFETCH(quint32, correction);

@@ -132,7 +132,7 @@ void TestMyTriElecMeterExchange::wiringModes()
     QCOMPARE(int(MyTriElecMeterExchange::wiringMode(QTriElecModule::EnumWiringConfig(config))), mode);
 }
 
-// Every phase's power uses phase A's voltage.
+// Each phase's power uses its own voltage: phase B at 240 V and 1 A is 240 W.
 void TestMyTriElecMeterExchange::instantaneousValues()
 {
     MyTriElecMeterExchange exchange(m_rig.manager.get(), m_module);
@@ -142,9 +142,9 @@ void TestMyTriElecMeterExchange::instantaneousValues()
     QCOMPARE(exchange.phase(0).angle, 30.0);
     QCOMPARE(QString::number(exchange.phase(0).power, 'g', 6), QStringLiteral("995.929"));
     QCOMPARE(exchange.phase(1).voltage, 240.0);
-    QCOMPARE(exchange.phase(1).power, 230.0);
+    QCOMPARE(exchange.phase(1).power, 240.0);
     QCOMPARE(exchange.phase(2).angle, -60.0);
-    QCOMPARE(QString::number(exchange.phase(2).power, 'g', 6), QStringLiteral("287.5"));
+    QCOMPARE(QString::number(exchange.phase(2).power, 'g', 6), QStringLiteral("293.75"));
     // A short record reads zeros past its end.
     exchange.triElecDecodeInsta(instaRecord({231}));
     QCOMPARE(exchange.phase(0).voltage, 231.0);

@@ -251,6 +251,68 @@ private slots:
         QCOMPARE(rig.learn->getLearnStep(), int(MyXfyroLearnExchange::LearnIdle));
         QVERIFY(rig.learn->isCodeReceived());
     }
+
+    // Packets out of order, past their count or past a code's size end the
+    // learn with a message and keep no data.
+    void refusesUnusablePackets_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("packets");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("second before first") << QList<QByteArray>{learnPacket(2, 2, QByteArray::fromHex("0100"))}
+                                             << "Learnt packet 2 of 2 refused (2 bytes)";
+        QTest::newRow("third after first") << QList<QByteArray>{learnPacket(1, 3, QByteArray::fromHex("0100")),
+                                                                learnPacket(3, 3, QByteArray::fromHex("0300"))}
+                                           << "Learnt packet 3 of 3 refused (4 bytes)";
+        QTest::newRow("more packets than announced") << QList<QByteArray>{learnPacket(3, 2, QByteArray::fromHex("0100"))}
+                                                     << "Learnt packet 3 of 2 refused (2 bytes)";
+        QTest::newRow("numbered 0") << QList<QByteArray>{learnPacket(0, 0, QByteArray::fromHex("0100"))}
+                                    << "Learnt packet 0 of 0 refused (2 bytes)";
+        QTest::newRow("too long") << QList<QByteArray>{learnPacket(1, 2, QByteArray(300, '\x01')),
+                                                       learnPacket(2, 2, QByteArray(300, '\x02'))}
+                                  << "Learnt packet 2 of 2 refused (600 bytes)";
+    }
+    void refusesUnusablePackets()
+    {
+        QFETCH(QList<QByteArray>, packets);
+        QFETCH(QString, warning);
+        LearnRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.learn->start());
+        QVERIFY(waitForTreatComPc([&]() { return rig.learn->getLearnStep() == MyXfyroLearnExchange::LearnWaitingKey; },
+                                  3000));
+        QSignalSpy texts(rig.learn.get(), &MyXfyroLearnExchange::codeTextChanged);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        for (const QByteArray& packet : packets)
+            rig.learn->cb_formXfyroTreatFrame(learnFrameFrom(rig.module->getAbsoluteAdr(), packet));
+        QCOMPARE(rig.learn->getLearnStep(), int(MyXfyroLearnExchange::LearnIdle));
+        QVERIFY(!rig.learn->isCodeReceived());
+        QVERIFY(rig.learn->getLearntData().isEmpty());
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first().first().toString(),
+                 QStringLiteral("The module sent an unusable code. Please learn the key again."));
+    }
+
+    // A time-out of a frame to another module leaves the learn waiting; one
+    // of the module's own frames ends it.
+    void onlyItsOwnTimeoutEndsTheLearn()
+    {
+        LearnRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.learn->start());
+        QVERIFY(waitForTreatComPc([&]() { return rig.learn->getLearnStep() == MyXfyroLearnExchange::LearnWaitingKey; },
+                                  3000));
+        MyFrameDec other;
+        other.setAddresses(MyFrameDecEnum::TXRX_PC, quint32(0), MyFrameDecEnum::TXRX_MODULE,
+                           quint32(rig.module->getAbsoluteAdr() + 1));
+        rig.learn->cb_formXfyroTimeout(other);
+        QCOMPARE(rig.learn->getLearnStep(), int(MyXfyroLearnExchange::LearnWaitingKey));
+        QVERIFY(rig.learn->isSubscribed());
+        MyFrameDec own;
+        own.setAddresses(MyFrameDecEnum::TXRX_PC, quint32(0), MyFrameDecEnum::TXRX_MODULE,
+                         quint32(rig.module->getAbsoluteAdr()));
+        rig.learn->cb_formXfyroTimeout(own);
+        QCOMPARE(rig.learn->getLearnStep(), int(MyXfyroLearnExchange::LearnIdle));
+    }
 };
 
 AMBERVAULT_TEST_GUILESS(TestMyXfyroLearnExchange)

@@ -83,7 +83,7 @@ private slots:
     {
         QTest::addColumn<bool>("codesAdded");
         QTest::addColumn<int>("slot");
-        QTest::newRow("no code added: full image, slot of the table offset") << false << 0x03;
+        QTest::newRow("no code added: full image, the whole 16-bit table offset") << false << 0x0103;
         QTest::newRow("a code added: temporary image, slot 1") << true << 1;
     }
     void imageFor()
@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, slot);
         PlayRig rig;
         QVERIFY(rig.start());
-        quint8 chosen = 0;
+        quint16 chosen = 0;
         const QByteArray image =
             MyXfyroTestExchange::imageFor(rig.module, rig.com.project.get(), rig.code, 1, codesAdded, chosen);
         QCOMPARE(int(chosen), slot);
@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(rig.test->start(image, 1, 1), MyTreatComPc::ComSuccess);
         QVERIFY(waitForTreatComPc([&]() { return played.size() == 2; }, 5000));
         QCOMPARE(rig.emitter()->irActions.last(), QByteArray::fromHex("00012300010000"));
+    }
+
+    // A code at table offset 300 plays slot 300, its high byte in byte 3.
+    void playsTheWholeSlot()
+    {
+        PlayRig rig;
+        QVERIFY(rig.start());
+        rig.code.setOffset(300);
+        QSignalSpy played(rig.test.get(), &MyXfyroTestExchange::played);
+        quint16 slot = 0;
+        const QByteArray image =
+            MyXfyroTestExchange::imageFor(rig.module, rig.com.project.get(), rig.code, 1, false, slot);
+        QCOMPARE(int(slot), 300);
+        QCOMPARE(rig.test->start(image, 1, slot), MyTreatComPc::ComSuccess);
+        QVERIFY(waitForTreatComPc([&]() { return played.size() == 1; }, 5000));
+        QCOMPARE(rig.emitter()->irActions.last().mid(1), QByteArray::fromHex("0123012c0000"));
+        QCOMPARE(int(rig.test->getTestSlot()), 300);
     }
 
     void writeTimeoutPlaysNothing()

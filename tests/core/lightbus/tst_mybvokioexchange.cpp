@@ -42,6 +42,7 @@ private slots:
     void counterRead();
     void resetThenRead();
     void loaderEndsTheSequence();
+    void anotherModulesFramesAreIgnored();
 
 private:
     FakeMasterFrame requestToModule() const;
@@ -204,6 +205,24 @@ void TestMyBvokIoExchange::loaderEndsTheSequence()
     QCOMPARE(ended.first().at(1).toString(), QStringLiteral("Error: XVEDALO is in loader mode"));
     QCOMPARE(m_driver->getVersion(), QVersionNumber(1));
     QCOMPARE(sentToModule(), QStringList{"52:"});
+}
+
+// A hello from another module is not the LED-driver module's: the sequence
+// waits for its own.
+void TestMyBvokIoExchange::anotherModulesFramesAreIgnored()
+{
+    MyBvokIoExchange exchange(m_rig.manager.get(), m_driver, m_module);
+    QSignalSpy ended(&exchange, &MyBvokIoExchange::ended);
+    exchange.start(MyBvokIoExchange::ModeReadVersion, true);
+    MyFrameDec hello;
+    hello.setAddresses(MyFrameDecEnum::TXRX_MODULE, quint32(VedaloAdr + 1), MyFrameDecEnum::TXRX_PC, quint32(0));
+    hello.setCommand(MyFrameDecEnum::COHELLO, QByteArray("5a01LDR"));
+    exchange.cb_formTreatFrame(hello);
+    QCOMPARE(exchange.getTaskIndex(), int(MyBvokIoExchange::TaskModuleHello));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(waitIdle(exchange));
+    QCOMPARE(m_driver->getVersion(), QVersionNumber(7));
+    QCOMPARE(ended.count(), 1);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyBvokIoExchange)

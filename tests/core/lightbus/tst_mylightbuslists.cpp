@@ -15,11 +15,11 @@ namespace LightBusListsTest {
 constexpr quint32 DriverType = 0x51000000;
 
 // One driver record of a scan reply: address, a byte, version, separator.
-QByteArray lightBusRecord(quint32 address, quint8 version)
+QByteArray lightBusRecord(quint32 address, quint8 version, quint8 unused = 0)
 {
     uchar bytes[4];
     qToBigEndian(address, bytes);
-    return QByteArray(reinterpret_cast<const char*>(bytes), 4) + char(0) + char(version) + char(0x44);
+    return QByteArray(reinterpret_cast<const char*>(bytes), 4) + char(unused) + char(version) + char(0x44);
 }
 
 QStringList namesOf(const QList<XbvokScannedItem>& list)
@@ -46,7 +46,10 @@ private slots:
     void groupText_data();
     void groupText();
     void decodeSortsKnownAndNew();
-    void decodeShortAndUnterminatedPieces();
+    void decodeEveryByteInEveryPosition_data();
+    void decodeEveryByteInEveryPosition();
+    void decodeMalformedRecords_data();
+    void decodeMalformedRecords();
     void scanSettling_data();
     void scanSettling();
     void addAllReversesTheNewOrder();
@@ -159,15 +162,81 @@ void TestMyLightBusLists::decodeSortsKnownAndNew()
     QCOMPARE(lists.newList.first().getSoftVersion(), QVersionNumber(7));
 }
 
-// Missing fields read as zero and a last piece without separator still counts.
-void TestMyLightBusLists::decodeShortAndUnterminatedPieces()
+// Every value of every byte of a record, the separator's value included,
+// between two plain records: three drivers, each whole, none invented.
+void TestMyLightBusLists::decodeEveryByteInEveryPosition_data()
 {
+    QTest::addColumn<int>("position");
+    QTest::newRow("serial high") << 0;
+    QTest::newRow("serial middle") << 1;
+    QTest::newRow("serial low") << 2;
+    QTest::newRow("unused") << 3;
+    QTest::newRow("version") << 4;
+}
+
+// Each row walks the 256 values of its byte; a failure names the value.
+void TestMyLightBusLists::decodeEveryByteInEveryPosition()
+{
+    QFETCH(int, position);
     MyLightBusLists lists(m_module, m_rig.project.get());
-    lists.decodeXbvokInfo(QByteArray::fromHex("510000") + char(0x44) + lightBusRecord(DriverType | 3, 5).chopped(1));
-    QCOMPARE(lists.newList.size(), 2);
-    QCOMPARE(lists.newList.at(0).getAddress(), 0u);
-    QCOMPARE(lists.newList.at(1).getAddress(), DriverType | 3);
-    QCOMPARE(lists.newList.at(1).getSoftVersion(), QVersionNumber(5));
+    for (int value = 0; value < 256; ++value) {
+        quint32 address = DriverType | 0x010203;
+        quint8 version = 9;
+        quint8 unused = 0;
+        if (position < 3)
+            address = (address & ~(0xFFu << (8 * (2 - position)))) | (quint32(value) << (8 * (2 - position)));
+        else if (position == 3)
+            unused = quint8(value);
+        else
+            version = quint8(value);
+        lists.clearScanLists();
+        lists.decodeXbvokInfo(lightBusRecord(DriverType | 1, 3) + lightBusRecord(address, version, unused)
+                              + lightBusRecord(DriverType | 2, 4));
+        const QByteArray at = QByteArray("value 0x") + QByteArray::number(value, 16);
+        QVERIFY2(lists.newList.size() == 3, at.constData());
+        QVERIFY2(lists.newList.at(0).getAddress() == (DriverType | 1), at.constData());
+        QVERIFY2(lists.newList.at(1).getAddress() == address, at.constData());
+        QVERIFY2(lists.newList.at(1).getSoftVersion() == QVersionNumber(version), at.constData());
+        QVERIFY2(lists.newList.at(1).getName()
+                     == QBaseModuleDefs::getRefName(address, QVersionNumber(version)) + " #"
+                            + QString::number(address & 0xFFFFFF),
+                 at.constData());
+        QVERIFY2(lists.newList.at(2).getAddress() == (DriverType | 2), at.constData());
+        QVERIFY2(lists.newList.at(2).getSoftVersion() == QVersionNumber(4), at.constData());
+    }
+}
+
+// A last record may lack its separator; a record cut short or without its
+// separator ends the decoding with a warning, keeping the records before it.
+void TestMyLightBusLists::decodeMalformedRecords_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QList<quint32>>("decoded");
+    const QByteArray first = lightBusRecord(DriverType | 1, 3);
+    QTest::newRow("last without separator") << first + lightBusRecord(DriverType | 3, 5).chopped(1) << QString()
+                                            << QList<quint32>{DriverType | 1, DriverType | 3};
+    QTest::newRow("cut short") << first + QByteArray::fromHex("510000") << "Driver record cut short: 3 bytes left"
+                               << QList<quint32>{DriverType | 1};
+    QTest::newRow("wrong separator") << first + QByteArray::fromHex("5100000500094551000006000944")
+                                     << "Driver record without separator at byte 7"
+                                     << QList<quint32>{DriverType | 1};
+    QTest::newRow("empty") << QByteArray() << QString() << QList<quint32>{};
+}
+
+void TestMyLightBusLists::decodeMalformedRecords()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QString, warning);
+    QFETCH(QList<quint32>, decoded);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    MyLightBusLists lists(m_module, m_rig.project.get());
+    lists.decodeXbvokInfo(records);
+    QList<quint32> addresses;
+    for (const XbvokScannedItem& item : lists.newList)
+        addresses.append(item.getAddress());
+    QCOMPARE(addresses, decoded);
 }
 
 void TestMyLightBusLists::scanSettling_data()
