@@ -70,6 +70,16 @@ void xjType(QLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+// The master's answer to the network configuration request.
+QByteArray xjEthCfgReply(const MyEthCfg& device)
+{
+    QByteArray reply(1, char(40));
+    QDataStream out(&reply, QIODevice::Append);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << device;
+    return reply;
+}
+
 } // namespace tstxjerv02form
 
 using namespace tstxjerv02form;
@@ -539,13 +549,7 @@ void TstXjerv02Form::okMismatchSendsConfigurationAndRestart()
     // The master reports another configuration than the project's.
     MyEthCfg device;
     device.setDhcpEnabled(true);
-    QByteArray reply(1, char(40));
-    {
-        QDataStream out(&reply, QIODevice::Append);
-        out.setVersion(QDataStream::Qt_5_15);
-        out << device;
-    }
-    answer(Coeth, "26", Coeth, reply);
+    answer(Coeth, "26", Coeth, xjEthCfgReply(device));
     m_answers->addAnswer(MyUserQuestion::Yes); // apply
     m_answers->addAnswer(MyUserQuestion::Yes); // restart
     xjClickOk(*dialog);
@@ -597,14 +601,9 @@ void TstXjerv02Form::dhcpServerLocksTheIpGroup()
     QCOMPARE(group->toolTip(), QStringLiteral("IP address can not be modified if DHCP server is enabled !"));
     QVERIFY(dialog->workingCopy().getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer));
     // The device's configuration differs, but the locked group asks nothing.
-    QByteArray reply(1, char(40));
-    {
-        MyEthCfg device;
-        device.setDhcpEnabled(!dialog->workingCopy().getEthCfg().isDhcpEnabled());
-        QDataStream out(&reply, QIODevice::Append);
-        out.setVersion(QDataStream::Qt_5_15);
-        out << device;
-    }
+    MyEthCfg device;
+    device.setDhcpEnabled(!dialog->workingCopy().getEthCfg().isDhcpEnabled());
+    const QByteArray reply = xjEthCfgReply(device);
     answer(Coeth, "26", Coeth, reply);
     xjClickOk(*dialog);
     QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
@@ -910,12 +909,7 @@ void TstXjerv02Form::okFailedDeviceCheckKeepsDialog()
     QVERIFY(dialog);
     MyEthCfg device;
     device.setDhcpEnabled(true);
-    QByteArray reply(1, char(40));
-    {
-        QDataStream out(&reply, QIODevice::Append);
-        out.setVersion(QDataStream::Qt_5_15);
-        out << device;
-    }
+    const QByteArray reply = xjEthCfgReply(device);
     if (writeFails) {
         answer(Coeth, "26", Coeth, reply);
         // The master refuses the new configuration.
