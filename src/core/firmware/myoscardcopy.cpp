@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QStringList>
 #include <QtDebug>
 
 namespace MyOsCardCopyDetail {
@@ -44,14 +45,39 @@ bool MyOsCardCopy::copyChecked(const QList<QPair<QString, QString>>& files, QStr
             return false;
         }
     }
+    // The old files step aside first, so that a failure can put them back.
+    QStringList asides;
+    QStringList placed;
+    const auto undo = [&]() {
+        for (const QString& dest : qAsConst(placed))
+            QFile::remove(dest);
+        for (const QString& dest : qAsConst(asides))
+            QFile::rename(dest + QLatin1String(OldSuffix), dest);
+        osCardRemoveParts(files);
+    };
     for (const auto& file : files) {
-        const QString part = file.second + QLatin1String(PartSuffix);
-        if ((QFile::exists(file.second) && !QFile::remove(file.second)) || !QFile::rename(part, file.second)) {
-            error = QStringLiteral("Unable to replace %1").arg(file.second);
-            qWarning().noquote() << error;
-            osCardRemoveParts(files);
-            return false;
+        const QString aside = file.second + QLatin1String(OldSuffix);
+        QFile::remove(aside);
+        if (QFile::exists(file.second)) {
+            if (!QFile::rename(file.second, aside)) {
+                error = QStringLiteral("Unable to replace %1").arg(file.second);
+                qWarning().noquote() << error;
+                undo();
+                return false;
+            }
+            asides.append(file.second);
         }
     }
+    for (const auto& file : files) {
+        if (!QFile::rename(file.second + QLatin1String(PartSuffix), file.second)) {
+            error = QStringLiteral("Unable to replace %1").arg(file.second);
+            qWarning().noquote() << error;
+            undo();
+            return false;
+        }
+        placed.append(file.second);
+    }
+    for (const QString& dest : qAsConst(asides))
+        QFile::remove(dest + QLatin1String(OldSuffix));
     return true;
 }

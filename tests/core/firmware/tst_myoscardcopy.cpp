@@ -73,6 +73,9 @@ void TstMyOsCardCopy::failedCopyLeavesTheCard_data()
                                                    << "Unable to copy %1 to %2";
     QTest::newRow("second source gone") << "firmware/gone.md5" << "card/XOLM02.tar.bz2.md5"
                                         << "Unable to copy %1 to %2";
+    // Its temporary name is taken by a folder that cannot be removed.
+    QTest::newRow("second copy cannot be made") << "firmware/os.tar.bz2.md5" << "card/XOLM02.tar.bz2.md5"
+                                                << "Unable to copy %1 to %2";
 }
 
 void TstMyOsCardCopy::failedCopyLeavesTheCard()
@@ -80,6 +83,8 @@ void TstMyOsCardCopy::failedCopyLeavesTheCard()
     QFETCH(QString, md5Source);
     QFETCH(QString, md5Dest);
     QFETCH(QString, error);
+    if (QByteArray(QTest::currentDataTag()) == "second copy cannot be made")
+        QVERIFY(QDir(path("card")).mkpath("XOLM02.tar.bz2.md5.part/inside"));
     const QString expected = error.arg(path(md5Source), path(md5Dest));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(expected));
     QString told;
