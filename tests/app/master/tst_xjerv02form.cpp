@@ -70,6 +70,15 @@ void xjType(QLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+MyAceItem xjAccount(const char* name, MyAceItem::Permission permission, quint32 services)
+{
+    MyAceItem account;
+    account.setUserName(QLatin1String(name));
+    account.setPermission(permission);
+    account.setService(services);
+    return account;
+}
+
 // The master's answer to the network configuration request.
 QByteArray xjEthCfgReply(const MyEthCfg& device)
 {
@@ -132,7 +141,9 @@ private:
     std::unique_ptr<xjerv02form> makeDialog(QBaseIo* io = nullptr);
     // Opens connected and waits for the first read sequence to end.
     std::unique_ptr<xjerv02form> openAndRead(const std::function<void()>& scripts = {});
-    // Opens and reads with an administrator and a viewer on the master.
+    // An administrator with Ambervault and a viewer, on two account pages.
+    void scriptTwoAccounts();
+    // Opens and reads with those two accounts on the master.
     std::unique_ptr<xjerv02form> openWithTwoAccounts();
     // The data of the last COETH frame received whose first byte is first.
     QByteArray lastEth(quint8 first) const;
@@ -675,16 +686,7 @@ void TstXjerv02Form::onlyAdminIsNotRemoved()
     auto dialog = openAndRead();
     QVERIFY(dialog);
     // Two accounts arrive with the next read: one administrator with Ambervault.
-    MyAceItem admin;
-    admin.setUserName(QStringLiteral("admin"));
-    admin.setPermission(MyAceItem::PermissionAdmin);
-    admin.setService(3);
-    MyAceItem viewer;
-    viewer.setUserName(QStringLiteral("viewer"));
-    viewer.setPermission(MyAceItem::PermissionReadOnly);
-    viewer.setService(2);
-    answer(Coeth, "1c", Coeth, QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(admin));
-    answer(Coeth, "1c02", Coeth, QByteArray::fromHex("1d0202") + MyMasterEthPlan::accountBlock(viewer));
+    scriptTwoAccounts();
     dialog->cb_refreshStatusTimer_timeout();
     QTRY_COMPARE(dialog->accountsRead().size(), 2);
     auto* view = xjChild<QTableView>(*dialog, "tvPasswords");
@@ -723,20 +725,18 @@ QByteArray TstXjerv02Form::lastEth(quint8 first) const
     return found;
 }
 
+void TstXjerv02Form::scriptTwoAccounts()
+{
+    answer(Coeth, "1c", Coeth,
+           QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(xjAccount("admin", MyAceItem::PermissionAdmin, 3)));
+    answer(Coeth, "1c02", Coeth,
+           QByteArray::fromHex("1d0202")
+               + MyMasterEthPlan::accountBlock(xjAccount("viewer", MyAceItem::PermissionReadOnly, 2)));
+}
+
 std::unique_ptr<xjerv02form> TstXjerv02Form::openWithTwoAccounts()
 {
-    MyAceItem admin;
-    admin.setUserName(QStringLiteral("admin"));
-    admin.setPermission(MyAceItem::PermissionAdmin);
-    admin.setService(3);
-    MyAceItem viewer;
-    viewer.setUserName(QStringLiteral("viewer"));
-    viewer.setPermission(MyAceItem::PermissionReadOnly);
-    viewer.setService(2);
-    auto dialog = openAndRead([&] {
-        answer(Coeth, "1c", Coeth, QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(admin));
-        answer(Coeth, "1c02", Coeth, QByteArray::fromHex("1d0202") + MyMasterEthPlan::accountBlock(viewer));
-    });
+    auto dialog = openAndRead([this] { scriptTwoAccounts(); });
     if (dialog && dialog->accountsRead().size() != 2)
         return nullptr;
     return dialog;
@@ -876,11 +876,8 @@ void TstXjerv02Form::cardLogCountBeyondTheReply()
 
 void TstXjerv02Form::repeatedAccountPageEndsTheReading()
 {
-    MyAceItem admin;
-    admin.setUserName(QStringLiteral("admin"));
-    admin.setPermission(MyAceItem::PermissionAdmin);
-    admin.setService(3);
-    const QByteArray page = QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(admin);
+    const QByteArray page =
+        QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(xjAccount("admin", MyAceItem::PermissionAdmin, 3));
     QTest::ignoreMessage(QtWarningMsg, "Account reply does not follow the page asked 2 1 of 2");
     // Every page asked comes back as "1 of 2".
     auto dialog = openAndRead([&] {
