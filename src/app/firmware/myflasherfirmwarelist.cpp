@@ -5,6 +5,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/firmware/myflasherdiagnotreemodel.h"
 #include "core/firmware/myflasherftpupdater.h"
+#include "core/firmware/myoscardcopy.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/modules/ip/mybaseipmodule.h"
@@ -472,12 +473,10 @@ void MyFlasherFirmwareList::cb_copyOsToSdCard()
 
     const QString archiveDest = folder + QDir::separator() + names.value(MyBaseIpModule::FileOsArchive).second;
     const QString md5Dest = folder + QDir::separator() + names.value(MyBaseIpModule::FileOsArchiveMd5).second;
-    // Nothing is shown either way: a copy that fails (a write-protected card)
-    // gives no message.
-    for (const QString& dest : {archiveDest, md5Dest}) {
-        if (QFile::exists(dest))
-            QFile::remove(dest);
-    }
-    QFile::copy(archive, archiveDest);
-    QFile::copy(md5, md5Dest);
+    // Copied and checked before the old files go: a failed copy (a
+    // write-protected or full card) is told and leaves the card as it was.
+    QString error;
+    if (!MyOsCardCopy::copyChecked({{archive, archiveDest}, {md5, md5Dest}}, error))
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, QStringLiteral("Error"), error,
+                                         MyUserQuestion::Ok);
 }

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTemporaryFile>
+#include <QtDebug>
 
 namespace myupdaterwindow {
 
@@ -49,7 +50,29 @@ MyUpdaterWindow::MyUpdaterWindow(QWidget* parent, const QVersionNumber& currentV
     m_networkManager = new QNetworkAccessManager(this);
     connect(m_networkManager, &QNetworkAccessManager::finished, this,
             &MyUpdaterWindow::cb_MyUpdateNetworkManager_finished);
-    m_networkManager->get(QNetworkRequest(m_versionDocumentUrl));
+    m_versionReply = fetch(m_versionDocumentUrl);
+}
+
+bool MyUpdaterWindow::isTrusted(const QUrl& url) const
+{
+    return url.isValid() && !url.isLocalFile() && !url.host().isEmpty()
+        && url.scheme() == m_versionDocumentUrl.scheme()
+        && url.host().compare(m_versionDocumentUrl.host(), Qt::CaseInsensitive) == 0
+        && url.port(-1) == m_versionDocumentUrl.port(-1) && url.userInfo().isEmpty();
+}
+
+QNetworkReply* MyUpdaterWindow::fetch(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(s_transferTimeoutMs);
+    QNetworkReply* reply = m_networkManager->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > MaxReplyBytes || total > MaxReplyBytes) {
+            reply->setProperty("tooLarge", true);
+            reply->abort();
+        }
+    });
+    return reply;
 }
 
 MyUpdaterWindow::~MyUpdaterWindow()
@@ -120,12 +143,14 @@ void MyUpdaterWindow::on_labelCurrentVersion_linkActivated(QString link)
 
 void MyUpdaterWindow::handleLink(const QString& link)
 {
-    const QUrl url = QUrl::fromUserInput(link);
-    if (url.isLocalFile()) {
-        showMarkdownFile(url.toLocalFile());
+    // A link comes from the downloaded document: a local file or another
+    // server is never opened.
+    const QUrl url(link, QUrl::StrictMode);
+    if (!isTrusted(url)) {
+        qWarning().noquote() << "Update check: link not followed:" << url.toDisplayString();
         return;
     }
-    m_networkManager->get(QNetworkRequest(url));
+    fetch(url);
 }
 
 void MyUpdaterWindow::closeQueued()
@@ -135,19 +160,28 @@ void MyUpdaterWindow::closeQueued()
 
 void MyUpdaterWindow::cb_MyUpdateNetworkManager_finished(QNetworkReply* reply)
 {
-    const QByteArray data = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError) {
+    const bool versionDocument = reply == m_versionReply;
+    if (versionDocument)
+        m_versionReply = nullptr;
+    const bool tooLarge = reply->property("tooLarge").toBool();
+    const QByteArray data = tooLarge ? QByteArray() : reply->read(MaxReplyBytes + 1);
+    if (reply->error() != QNetworkReply::NoError || tooLarge || data.size() > MaxReplyBytes) {
         if (m_automatic) {
             closeQueued();
         } else {
+            const QString error = reply->error() == QNetworkReply::NoError || tooLarge
+                ? tr("The reply of the update server is larger than %1 bytes.").arg(MaxReplyBytes)
+                : reply->errorString();
             setCurrentVersionNumber(m_currentVersion, QUrl());
-            setNotificationMessage(QStringLiteral("<font color=red>%1</font>").arg(reply->errorString().toHtmlEscaped()));
+            setNotificationMessage(QStringLiteral("<font color=red>%1</font>").arg(error.toHtmlEscaped()));
         }
     } else {
+        // Only the version document gives the verdict: a link the document
+        // offers is shown when it is Markdown, and never replaces it.
         const QString path = reply->request().url().path();
-        if (path.endsWith(QLatin1String(".json")))
+        if (versionDocument && path.endsWith(QLatin1String(".json")))
             showVersionDocument(data);
-        else if (path.endsWith(QLatin1String(".md")))
+        else if (!versionDocument && path.endsWith(QLatin1String(".md")))
             showMarkdownReply(data);
     }
     reply->close();
@@ -160,8 +194,10 @@ void MyUpdaterWindow::showVersionDocument(const QByteArray& data)
     m_model = new MyUpdaterModel(m_currentVersion);
     m_model->parseJson(data, m_branch, QLatin1String(myupdaterwindow::platform));
 
+    const QUrl changelog = isTrusted(m_model->getChangelogUrl()) ? m_model->getChangelogUrl() : QUrl();
+    const QUrl download = isTrusted(m_model->getLatestVersionUrl()) ? m_model->getLatestVersionUrl() : QUrl();
     setCurrentVersionNumber(m_model->getCurrentVersionNumber(), QUrl());
-    setLatestVersionNumber(m_model->getLatestVersionNumber(), m_model->getChangelogUrl());
+    setLatestVersionNumber(m_model->getLatestVersionNumber(), changelog);
     if (m_model->getCurrentVersionNumber() < m_model->getLatestVersionNumber()) {
         ui->labelLatestVersion->setText(QStringLiteral("<font color=green>") + ui->labelLatestVersion->text()
                                         + QStringLiteral("</font>"));
@@ -169,11 +205,14 @@ void MyUpdaterWindow::showVersionDocument(const QByteArray& data)
         closeQueued();
         return;
     }
-    setDownloadLink(m_model->getLatestVersionUrl());
+    // A download elsewhere than on the update server is not offered.
+    if (download.isEmpty())
+        ui->labelDownload->clear();
+    else
+        setDownloadLink(download);
     setNotificationMessage(m_model->getExtraMessage());
     emit newSummarizedInfo(QStringLiteral("A new version (%1) is available here (%2).")
-                               .arg(m_model->getLatestVersionNumber().toString(),
-                                    m_model->getLatestVersionUrl().toString()));
+                               .arg(m_model->getLatestVersionNumber().toString(), download.toString()));
 }
 
 void MyUpdaterWindow::showMarkdownReply(const QByteArray& data)

@@ -41,6 +41,17 @@ public:
     static QUrl getVersionDocumentUrl();
     static void setVersionDocumentUrl(const QUrl& url) { s_versionDocumentUrl = url; }
 
+    // A reply may hold this many bytes; a larger one is cut off as an error.
+    static constexpr qint64 MaxReplyBytes = 512 * 1024;
+    static constexpr int DefaultTransferTimeoutMs = 30000;
+    // Time a request may go without receiving anything; tests shorten it.
+    static int transferTimeoutMs() { return s_transferTimeoutMs; }
+    static void setTransferTimeoutMs(int ms) { s_transferTimeoutMs = qMax(1, ms); }
+
+    // Only links to the server of the version document (same scheme, host
+    // and port: https on the maker's download host) are fetched or offered.
+    bool isTrusted(const QUrl& url) const;
+
 signals:
     void newSummarizedInfo(QString info);
 
@@ -52,6 +63,7 @@ private slots:
 
 private:
     void handleLink(const QString& link);
+    QNetworkReply* fetch(const QUrl& url);
     void showVersionDocument(const QByteArray& data);
     void showMarkdownReply(const QByteArray& data);
     void showMarkdownFile(const QString& fileName);
@@ -66,6 +78,9 @@ private:
     const bool m_automatic;
     MyUpdaterModel* m_model = nullptr;
     QNetworkAccessManager* m_networkManager;
+    // The request of the version document: no other reply is read as one.
+    QNetworkReply* m_versionReply = nullptr;
 
     static inline QUrl s_versionDocumentUrl;
+    static inline int s_transferTimeoutMs = DefaultTransferTimeoutMs;
 };

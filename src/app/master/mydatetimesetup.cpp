@@ -147,7 +147,8 @@ void MyDateTimeSetup::sendRequest(MyFrameDecEnum::HDR_Command command, const QBy
 {
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_taskManager->SendCmdToMaster(command, data, retry, frame);
-    if (error == MyTreatComPc::ComSuccess)
+    // A link found down was told through errorSendFrame already.
+    if (error == MyTreatComPc::ComSuccess || m_currentRequest == RequestIdle)
         return;
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
                                      m_taskManager->getErrorText(error), MyUserQuestion::Ok);
@@ -274,8 +275,16 @@ void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const 
         cb_formTaskManager(MyTreatComPc::TaskTimeout);
         break;
     case MyTreatComPc::ComFailure:
+        // The link dropped: the request ends, the buttons come back and the
+        // periodic read goes on.
+        if (m_currentRequest == RequestIdle)
+            break;
         qDebug() << "Disconnect" << 1 << "for task" << m_currentRequest;
         m_currentRequest = RequestIdle;
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, QGuiApplication::applicationDisplayName(),
+                                         m_taskManager ? m_taskManager->getErrorText(error) : QString(),
+                                         MyUserQuestion::Ok);
+        cb_formEndOfTask(MyTreatComPc::TaskAborted);
         break;
     default:
         cb_formTaskManager(MyTreatComPc::TaskError);

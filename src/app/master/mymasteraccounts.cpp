@@ -145,6 +145,15 @@ bool MyMasterAccounts::editCredentials(QWidget* parent, Credentials& credentials
                                  MyUserQuestion::Ok, MyUserQuestion::Ok));
             continue;
         }
+        if (!fitsLatin1(passwordEdit->text())) {
+            // The module takes one Latin-1 byte a character: anything else would
+            // be sent as "?", a password the user never typed.
+            user.ask(accountsBox(MyUserQuestion::IconCritical, tr("Error"),
+                                 tr("The password can only hold Latin-1 characters (letters, digits and signs of "
+                                    "Western European languages)."),
+                                 MyUserQuestion::Ok, MyUserQuestion::Ok));
+            continue;
+        }
         if (passwordEdit->text().isEmpty()) {
             accepted = user.ask(accountsBox(MyUserQuestion::IconQuestion, tr("Warning"),
                                             tr("Are you sure you do not want to set a password for this user ?"),
@@ -191,9 +200,11 @@ bool MyMasterAccounts::editCredentials(QWidget* parent, Credentials& credentials
     const quint32 raw = permissions->currentData().toUInt(&ok);
     const MyAceItem::Permission chosen = ok ? MyAceItem::validatePermission(raw, &ok) : MyAceItem::PermissionNone;
     credentials.permission = ok ? chosen : MyAceItem::PermissionNone;
+    passwordEdit->clear();
     delete editor;
 
     // The module takes the password as typed, one Latin-1 byte a character.
+    wipe(account);
     account.setUserName(credentials.userName);
     account.setHashedPassword(credentials.password.toLatin1(), QByteArray());
     account.setService(credentials.services);
@@ -234,6 +245,37 @@ bool MyMasterAccounts::confirmRemoval(const QString& userName)
                     MyUserQuestion::Yes | MyUserQuestion::No, MyUserQuestion::No);
     question.richText = true;
     return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
+}
+
+void MyMasterAccounts::nameForRemoval(MyAceItem& account, const QString& userName)
+{
+    wipe(account);
+    account.setUserName(userName);
+}
+
+void MyMasterAccounts::wipe(MyAceItem& account)
+{
+    QByteArray password = account.getHashedPassword();
+    account = MyAceItem();
+    // Now the only holder: fill() writes over the bytes in place.
+    password.fill('\0');
+}
+
+void MyMasterAccounts::wipe(QString& password)
+{
+    // A shared text would be copied by fill(): its last holder wipes it.
+    if (password.isDetached())
+        password.fill(QChar(0));
+    password.clear();
+}
+
+bool MyMasterAccounts::fitsLatin1(const QString& password)
+{
+    for (const QChar c : password) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
 }
 
 bool MyMasterAccounts::hasService(const QHash<QString, MyAceItem>& accounts, Service service)

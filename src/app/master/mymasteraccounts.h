@@ -61,6 +61,7 @@ public:
             return false;
         userName = credentials.userName;
         password = credentials.password;
+        wipe(credentials.password);
         services = Services(credentials.services);
         permission = credentials.permission;
         return true;
@@ -72,6 +73,14 @@ public:
 
     // "Do you really want to remove this account" with Yes and No.
     static bool confirmRemoval(const QString& userName);
+    // The working account of a removal: the name alone, no password, no
+    // services, no permission of an account edited before.
+    static void nameForRemoval(MyAceItem& account, const QString& userName);
+    // Overwrites the password held in memory, then forgets it.
+    static void wipe(MyAceItem& account);
+    static void wipe(QString& password);
+    // Whether every character has a Latin-1 byte, as the module takes them.
+    static bool fitsLatin1(const QString& password);
 
     static bool hasService(const QHash<QString, MyAceItem>& accounts, Service service);
     // Administrators allowed to modify the installation through Ambervault.

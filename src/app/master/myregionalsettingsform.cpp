@@ -187,10 +187,11 @@ MyRegionalSettingsForm::~MyRegionalSettingsForm()
 
 int MyRegionalSettingsForm::codePagePosition(int codePage)
 {
-    int position = codePage - 1250;
-    if (position >= codePageCount)
-        position = codePage - 1251;
-    return position;
+    for (int i = 0; i < codePageCount; ++i) {
+        if (codePages[i].number == codePage)
+            return i;
+    }
+    return -1;
 }
 
 QStringList MyRegionalSettingsForm::splitServerNames(const QString& text)
@@ -344,7 +345,14 @@ void MyRegionalSettingsForm::fillComboCharset()
 {
     for (const CodePage& page : codePages)
         ui->comboCharset->addItem(tr(page.label), page.number);
-    ui->comboCharset->setCurrentIndex(codePagePosition(m_paramGlobal.getCharsetRaw()));
+    const int stored = m_paramGlobal.getCharsetRaw();
+    int position = codePagePosition(stored);
+    if (position < 0) {
+        // A code page the list does not offer stays as stored.
+        ui->comboCharset->addItem(QStringLiteral("Windows-%1").arg(stored), stored);
+        position = ui->comboCharset->count() - 1;
+    }
+    ui->comboCharset->setCurrentIndex(position);
 }
 
 void MyRegionalSettingsForm::fillComboLanguage(QComboBox* combo, const QLocale::Language& language)
@@ -505,6 +513,33 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
         reject();
         return;
     }
+    // Every question first: a No writes nothing.
+    qint8 cloud = 0;
+    switch (ui->cbCloud->checkState()) {
+    case Qt::Checked:
+        cloud = 1;
+        break;
+    case Qt::Unchecked:
+        cloud = 0;
+        break;
+    case Qt::PartiallyChecked: {
+        MyUserQuestion::Question question;
+        question.icon = MyUserQuestion::IconQuestion;
+        question.title = tr("Question");
+        question.text = QStringLiteral("%1\n\n%2\n\n%3")
+                            .arg(tr("You do not explicitly setup Zorvanis cloud !"), ui->lbCloudInfo->text(),
+                                 tr("Do you want to ignore this message and configure the Zorvanis cloud later ?"));
+        question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+        if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::No) {
+            ui->tabWidget->setCurrentWidget(ui->tabCloud);
+            ui->cbCloud->setFocus();
+            return;
+        }
+        cloud = -1;
+        break;
+    }
+    }
+
     MyNtpInfo ntp;
     MyDynDnsItem dyn;
 
@@ -549,32 +584,7 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
         dyn.setUpdateUrl(QUrl(ui->leDynUpdateURL->text(), QUrl::TolerantMode));
         m_paramGlobal.setDynDnsItem(dyn);
     }
-
-    switch (ui->cbCloud->checkState()) {
-    case Qt::Checked:
-        m_paramGlobal.setCloudAllowed(1);
-        accept();
-        break;
-    case Qt::Unchecked:
-        m_paramGlobal.setCloudAllowed(0);
-        accept();
-        break;
-    case Qt::PartiallyChecked: {
-        MyUserQuestion::Question question;
-        question.icon = MyUserQuestion::IconQuestion;
-        question.title = tr("Question");
-        question.text = QStringLiteral("%1\n\n%2\n\n%3")
-                            .arg(tr("You do not explicitly setup Zorvanis cloud !"), ui->lbCloudInfo->text(),
-                                 tr("Do you want to ignore this message and configure the Zorvanis cloud later ?"));
-        question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
-        if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::No) {
-            ui->tabWidget->setCurrentWidget(ui->tabCloud);
-            ui->cbCloud->setFocus();
-            return;
-        }
-        m_paramGlobal.setCloudAllowed(-1);
-        accept();
-        break;
-    }
-    }
+    m_paramGlobal.setCloudAllowed(cloud);
+    // The caller marks the project modified (not an empty one).
+    accept();
 }

@@ -31,8 +31,8 @@ public:
                            MyObxManager& obx);
     ~MyRegionalSettingsForm() override;
 
-    // Position in the code-page list of a stored code page: its own item for
-    // 1250 to 1255, the last one for 1256 and 1257.
+    // Position in the code-page list of a stored code page, -1 when the list
+    // does not offer it (the dialog then adds it as stored).
     static int codePagePosition(int codePage);
     // NTP servers as typed: split at every single space, empty names kept.
     static QStringList splitServerNames(const QString& text);

@@ -1,5 +1,7 @@
 #include "app/master/xjerv02form.h"
 
+#include "app/master/mymasteraccounts.h"
+
 #include "ui_xjerv02form.h"
 
 #include "app/master/myperiodicresetwidget.h"
@@ -182,11 +184,13 @@ xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatCom
     m_refreshTimer.setInterval(RefreshIntervalMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &xjerv02form::cb_refreshStatusTimer_timeout);
     m_refreshTimer.start();
+    connect(&m_stepWatch, &MyMasterStepWatch::expired, this, &xjerv02form::cb_stepWatch_expired);
     adjustSize();
 }
 
 xjerv02form::~xjerv02form()
 {
+    MyMasterAccounts::wipe(m_account);
     if (m_voiceForm)
         m_voiceForm->deleteLater();
     if (m_ipStatus)

@@ -5,6 +5,7 @@
 #include "core/com/myzvftdi.h"
 #include "app/master/mymasteripfields.h"
 #include "core/master/mymasterethplan.h"
+#include "core/master/mymasterstepwatch.h"
 #include "core/params/myaceitem.h"
 #include "core/params/myparamxupok.h"
 
@@ -95,6 +96,7 @@ public:
     const MyAceItem& workingAccount() const { return m_account; }
     const MyMasterEthPlan::CardLog& cardLog() const { return m_cardLog; }
     QTimer& refreshTimer() { return m_refreshTimer; }
+    MyMasterStepWatch& stepWatch() { return m_stepWatch; }
     MyIpStatusWidget* ipStatusWidget() const { return m_ipStatus; }
     QSpinBox* shutterCountBox() const { return m_shutterCount; }
     QMessageBox* heldMessageBox() const { return m_messageBox; }
@@ -114,6 +116,7 @@ public slots:
     void cb_pbSetAsConfig_clicked();
     void cb_treatComPc_connectStateChanged(bool connected, MyZvFtdi::SessionState state, QString message);
     void cb_module_newStatus(QSharedPointer<MyStatusData> status);
+    void cb_stepWatch_expired(int step, const QString& stepName);
 
 private slots:
     void on_cbCloud_clicked();
@@ -145,6 +148,8 @@ private:
     void fillNetworkFields();
     void showNetworkIdentity();
     void writeIoSettings();
+    // What OK stores once the master check let the dialog close.
+    void writeAccepted();
     MyMasterEthPlan::Facts facts() const;
     bool isConnected() const;
 
@@ -197,6 +202,10 @@ private:
     int m_accountCount = 0;
     int m_accountIndex = 0;
     QTimer m_refreshTimer;
+    MyMasterStepWatch m_stepWatch;
+    // Set while OK waits for the master: the refresh stays stopped.
+    bool m_okRunning = false;
+    qint8 m_okCloud = 0;
     MyMasterEthPlan::CardLog m_cardLog;
     QHash<QByteArray, QSharedPointer<MyCardAccessItem>> m_tokens;
     MyAceItem m_account;

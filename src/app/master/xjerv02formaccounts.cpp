@@ -55,7 +55,9 @@ void xjerv02form::on_pbAddAccount_clicked()
     QString password;
     ServiceTypes services = hasAmbervault ? ServiceTypes(ServicePlainWire) : ServiceTypes(ServicePlainWire | ServiceAmbervault);
     MyAceItem::Permission permission = MyAceItem::Permission(-1);
-    if (!editCredentialsDialog(userName, password, services, !hasAmbervault, permission))
+    const bool accepted = editCredentialsDialog(userName, password, services, !hasAmbervault, permission);
+    MyMasterAccounts::wipe(password);
+    if (!accepted)
         return;
     addTaskToPerform(MyMasterEthPlan::SubTaskStartSetAccount);
     queueCheckPending();
@@ -72,7 +74,9 @@ void xjerv02form::on_pbEditAccount_clicked()
     ServiceTypes services(row.services);
     // The last administrator with access from Ambervault stays one.
     const bool adminOnly = admins == 1 && services.testFlag(ServiceAmbervault);
-    if (!editCredentialsDialog(row.userName, password, services, adminOnly, row.permission))
+    const bool accepted = editCredentialsDialog(row.userName, password, services, adminOnly, row.permission);
+    MyMasterAccounts::wipe(password);
+    if (!accepted)
         return;
     addTaskToPerform(MyMasterEthPlan::SubTaskStartSetAccount);
     queueCheckPending();
@@ -97,7 +101,7 @@ void xjerv02form::on_pbRemoveAccount_clicked()
     QStandardItem* nameItem = m_passwordsModel->item(row, 0);
     if (!nameItem || !MyMasterAccounts::confirmRemoval(nameItem->text()))
         return;
-    m_account.setUserName(nameItem->text());
+    MyMasterAccounts::nameForRemoval(m_account, nameItem->text());
     addTaskToPerform(MyMasterEthPlan::SubTaskStartRemoveAccount);
     queueCheckPending();
 }

@@ -3,6 +3,7 @@
 #include "ui_xjerv02form.h"
 
 #include "app/voice/myvoiceassistantioconfigform.h"
+#include "app/master/mymasteraccounts.h"
 #include "app/master/myperiodicresetwidget.h"
 #include "app/modules/myinputiolistwidget.h"
 #include "app/modules/mynepoiolistwidget.h"
@@ -153,7 +154,17 @@ MyTreatComPc::ComError xjerv02form::sendExchange(MyFrameDecEnum::HDR_Command com
     params.retryCount = retries;
     params.expectedReplies = {{reply, first, second}};
     MyFrameDec frame;
+    m_stepWatch.arm(m_currentStep, Plan::stepName(m_currentStep),
+                    MyMasterStepWatch::limitMs(params.retryInterval, retries, m_treatComPc->getRetryTickMs()));
     return m_treatComPc->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+}
+
+void xjerv02form::cb_stepWatch_expired(int step, const QString& stepName)
+{
+    if (step != m_currentStep || m_endQueued)
+        return;
+    qWarning().noquote() << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
+    queueEndOfTask(MyTreatComPc::TaskTimeout);
 }
 
 void xjerv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
@@ -325,12 +336,12 @@ void xjerv02form::sendCurrentStep()
         error = sendExchange(Cmd::COETH, eth({32}) + guard, Cmd::COACKN, 0, 0, 5000, 2);
         break;
     case Plan::SubTaskSetAccount:
-        error = sendExchange(Cmd::COETH, eth({30}) + guard + Plan::accountBlock(m_account), Cmd::COACKN, 0, 0,
-                             5000, 2);
-        break;
     case Plan::SubTaskRemoveAccount:
-        error = sendExchange(Cmd::COETH, eth({31}) + guard + Plan::accountBlock(m_account), Cmd::COACKN, 0, 0,
-                             5000, 2);
+        error = sendExchange(Cmd::COETH, eth({step == Plan::SubTaskSetAccount ? 30 : 31}) + guard
+                                 + Plan::accountBlock(m_account),
+                             Cmd::COACKN, 0, 0, 5000, 2);
+        // The frame holds the password now; the dialog needs it no more.
+        MyMasterAccounts::wipe(m_account);
         break;
     case Plan::SubTaskSetDhcpServer: {
         const bool configured = m_xupokParam.getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer);
@@ -371,6 +382,7 @@ void xjerv02form::sendCurrentStep()
 void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& frame)
 {
     Q_UNUSED(frame)
+    m_stepWatch.disarm();
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_currentStep;
     if (m_currentStep == Plan::SubTaskGetDeviceEthCfg && m_messageBox)
         replaceMessageBox(nullptr);
@@ -380,22 +392,31 @@ void xjerv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
 void xjerv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     m_endQueued = false;
+    m_stepWatch.disarm();
     disconnectReplies();
+    // An account write that ended unsent keeps no password either.
+    if (!m_pendingTasks.contains(Plan::SubTaskStartSetAccount)
+        && !m_pendingTasks.contains(Plan::SubTaskStartRemoveAccount))
+        MyMasterAccounts::wipe(m_account);
     updateApplyIpEnable();
     if (m_ipStatus)
         m_ipStatus->setEnableDhcpServerPb(true);
-    if (m_currentStep == Plan::SubTaskEndDeviceEthCfg && status != MyTreatComPc::TaskOk
-        && status != MyTreatComPc::TaskWip && !m_closed) {
+    const bool failed = status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip;
+    if (failed && m_okRunning && !m_closed && m_currentStep >= Plan::SubTaskGetDeviceEthCfg
+        && m_currentStep <= Plan::SubTaskEndDeviceEthCfg) {
+        // The master was not read or not written: nothing is stored, the
+        // dialog stays open and OK can be pressed again.
+        m_okRunning = false;
+        m_applyNetwork = false;
         replaceMessageBox(nullptr);
-        const auto answer = MyMessageBoxQuestion::askCurrent(
+        MyMessageBoxQuestion::askCurrent(
             MyUserQuestion::IconInformation, tr("Check device configuration"),
             tr("Unable to reach module.%1New network parameters will not be set.").arg(QStringLiteral("<br>")),
             MyUserQuestion::Ok, true);
-        if (answer == MyUserQuestion::Ok) {
-            goTo(Plan::SubTaskIdle);
-            cb_closeDialog(m_xupokParam.getEthCfg());
-        }
     }
+    // After any end the refresh goes on, unless OK is waiting for the master.
+    if (!m_okRunning && !m_closed && !m_refreshTimer.isActive())
+        m_refreshTimer.start();
     goTo(Plan::SubTaskIdle);
     if (!m_pendingTasks.isEmpty())
         queueCheckPending();
@@ -451,7 +472,8 @@ void xjerv02form::cb_askDeviceNetworkCfg()
 
 void xjerv02form::cb_formTreatFrame(MyFrameDec frame)
 {
-    decodeReply(frame);
+    if (decodeReply(frame))
+        m_stepWatch.disarm();
 }
 
 void xjerv02form::decodeZvGwVersion(const QByteArray& data)
@@ -571,11 +593,11 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
             return false;
         }
         if (quint8(data.at(0)) != type) {
-            qWarning() << "Incorrect module type" << data.toHex();
+            qWarning() << "Incorrect module type" << MyMasterEthPlan::loggedData(data);
             return false;
         }
         if (quint8(data.at(1)) != sub) {
-            qWarning() << "Incorrect subcommand" << data.toHex();
+            qWarning() << "Incorrect subcommand" << MyMasterEthPlan::loggedData(data);
             return false;
         }
         return true;
@@ -659,15 +681,21 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
         const Plan::AccountReply reply = Plan::readAccountReply(data);
         if (!reply.taken)
             return false;
-        m_accountCount = reply.count;
-        m_accountIndex = reply.index;
-        if (reply.readFailed)
-            break;
-        if (reply.hasItem)
-            m_accountsRead.insert(reply.item.getUserName(), reply.item);
-        if (reply.count != 0 && reply.index < reply.count) {
-            queueTaskManager(MyTreatComPc::TaskWip);
-            return true;
+        const Plan::AccountPage page = Plan::accountPage(m_accountCount, m_accountIndex, reply);
+        if (page == Plan::PageOutOfOrder) {
+            qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index)
+                       << "of" << int(reply.count);
+        } else {
+            m_accountCount = reply.count;
+            m_accountIndex = reply.index;
+            if (reply.readFailed)
+                break;
+            if (reply.hasItem)
+                m_accountsRead.insert(reply.item.getUserName(), reply.item);
+            if (page == Plan::PageMore) {
+                queueTaskManager(MyTreatComPc::TaskWip);
+                return true;
+            }
         }
         fillPasswordsTable();
         m_accountsShown = m_accountsRead;
@@ -806,6 +834,7 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
     case Plan::SubTaskSetDeviceEthCfg:
         if (!ack)
             return false;
+        m_applyNetwork = true;
         advance(MyTreatComPc::TaskOk);
         cb_closeDialog(m_xupokParam.getEthCfg());
         return true;
@@ -831,6 +860,8 @@ void xjerv02form::abortToNetworkTab()
 void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
 {
     m_refreshTimer.stop();
+    // A refused OK leaves the dialog as it was, refreshing.
+    const auto refuse = [this]() { m_refreshTimer.start(); };
     if (MyObxFileMigration::checkAtLeastOneWebServiceActive(*m_obx) && !ui->cbUseDHCP->isChecked()) {
         ui->cbManualGw->setChecked(true);
         ui->cbManualDns->setChecked(true);
@@ -839,14 +870,14 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
         abortToNetworkTab();
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
-        return;
+        return refuse();
     }
     // Every check first: a refused OK leaves the master and the project as they were.
     if (ui->cbManualGw->isChecked() && !checkGwIp()) {
         abortToNetworkTab();
         ui->lineEditGateway->setFocus(Qt::OtherFocusReason);
         ui->lineEditGateway->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
-        return;
+        return refuse();
     }
     qint8 cloud = m_obx->getParamGlobalConst().getCloudAllowed();
     switch (ui->cbCloud->checkState()) {
@@ -866,14 +897,16 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
             abortToNetworkTab();
             ui->scrollAreaIpCfg->ensureWidgetVisible(ui->cbCloud, 50, 50);
             ui->cbCloud->setFocus();
-            return;
+            return refuse();
         }
         cloud = -1;
         break;
     }
     }
+    m_okCloud = cloud;
 
-    m_module->setModuleName(ui->gbModuleInfo->getName());
+    // The dialog's copy takes the fields now (the master check compares and
+    // sends it); the module and the project only once the dialog closes.
     MyEthCfg cfg = m_xupokParam.getEthCfg();
     if (ui->cbUseDHCP->isChecked())
         cfg.setIpAddress(QNetworkAddressEntry());
@@ -900,10 +933,22 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
     if (m_xupokParam.getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer))
         options |= MyParamXupok::ServiceDhcpServer;
     m_xupokParam.setServiceOptions(options);
-    m_module->setXupokParam(m_xupokParam);
 
+    if (!MyMasterEthPlan::below(m_module->getVersion(), QVersionNumber(15)) && isConnected()) {
+        m_okRunning = true;
+        m_applyNetwork = false;
+        cb_askDeviceNetworkCfg();
+    } else {
+        cb_closeDialog(m_xupokParam.getEthCfg());
+    }
+}
+
+void xjerv02form::writeAccepted()
+{
+    m_module->setModuleName(ui->gbModuleInfo->getName());
+    m_module->setXupokParam(m_xupokParam);
     writeIoSettings();
-    m_obx->getParamGlobal().setCloudAllowed(cloud);
+    m_obx->getParamGlobal().setCloudAllowed(m_okCloud);
     if (m_voiceForm)
         m_voiceForm->accept();
     if (m_periodicReset && m_periodicReset->getParam() != m_module->getPeriodicReset()) {
@@ -912,11 +957,6 @@ void xjerv02form::cb_buttonBoxOkCancel_ok_clicked()
     }
     if (auto* jerv05 = qobject_cast<MyJerv05Module*>(m_module); jerv05 && m_shutterCount)
         jerv05->setNumberOfShutterIo(quint8(m_shutterCount->value()));
-
-    if (!MyMasterEthPlan::below(m_module->getVersion(), QVersionNumber(15)) && isConnected())
-        cb_askDeviceNetworkCfg();
-    else
-        cb_closeDialog(m_xupokParam.getEthCfg());
 }
 
 void xjerv02form::writeIoSettings()
@@ -984,7 +1024,7 @@ void xjerv02form::cb_closeDialog(MyEthCfg devCfg)
         question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
         question.defaultButton = MyUserQuestion::Yes;
         if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes) {
-            m_applyNetwork = true;
+            // "Network configuration updated" waits for the master's acknowledgement.
             goTo(Plan::SubTaskSetDeviceEthCfg);
             queueTaskManager(MyTreatComPc::TaskWip);
             return;
@@ -1011,5 +1051,8 @@ void xjerv02form::cb_closeDialog(MyEthCfg devCfg)
         m_treatComPc->disconnectPort(QString());
     }
     m_closed = true;
+    m_okRunning = false;
+    m_refreshTimer.stop();
+    writeAccepted();
     accept();
 }

@@ -120,6 +120,7 @@ xupok01form::xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* tre
     m_refreshTimer.setObjectName(QStringLiteral("refreshStatusTimer"));
     m_refreshTimer.setInterval(RefreshIntervalMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &xupok01form::cb_refreshStatusTimer_timeout);
+    connect(&m_stepWatch, &MyMasterStepWatch::expired, this, &xupok01form::cb_stepWatch_expired);
     m_refreshTimer.start();
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
@@ -135,6 +136,7 @@ xupok01form::xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* tre
 
 xupok01form::~xupok01form()
 {
+    MyMasterAccounts::wipe(m_account);
     if (m_ipStatus)
         m_ipStatus->deleteLater();
     if (m_cloudStatus)
@@ -383,7 +385,9 @@ void xupok01form::on_pbAddAccount_clicked()
     QString password;
     ServiceTypes services(ServicePlainWire);
     MyAceItem::Permission permission = MyAceItem::Permission(-1);
-    if (!editCredentialsDialog(userName, password, services, permission))
+    const bool accepted = editCredentialsDialog(userName, password, services, permission);
+    MyMasterAccounts::wipe(password);
+    if (!accepted)
         return;
     addTaskToPerform(SubTaskStartSetAccount);
     queueCheckPending();
@@ -397,7 +401,9 @@ void xupok01form::on_pbEditAccount_clicked()
         return;
     QString password;
     ServiceTypes services(row.services);
-    if (!editCredentialsDialog(row.userName, password, services, row.permission))
+    const bool accepted = editCredentialsDialog(row.userName, password, services, row.permission);
+    MyMasterAccounts::wipe(password);
+    if (!accepted)
         return;
     addTaskToPerform(SubTaskStartSetAccount);
     queueCheckPending();
@@ -409,7 +415,7 @@ void xupok01form::on_pbRemoveAccount_clicked()
     const QStandardItem* nameItem = current.isValid() ? m_passwordsModel->item(current.row(), 0) : nullptr;
     if (!nameItem || !MyMasterAccounts::confirmRemoval(nameItem->text()))
         return;
-    m_account.setUserName(nameItem->text());
+    MyMasterAccounts::nameForRemoval(m_account, nameItem->text());
     addTaskToPerform(SubTaskStartRemoveAccount);
     queueCheckPending();
 }

@@ -3,6 +3,7 @@
 #include "app/master/mymasteripfields.h"
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
+#include "core/master/mymasterstepwatch.h"
 #include "core/params/myaceitem.h"
 #include "core/params/myparamxupok.h"
 
@@ -76,6 +77,7 @@ public:
         SubTaskSetDeviceEthCfg = 36,
         SubTaskEndDeviceEthCfg = 37,
     };
+    Q_ENUM(EnumTaskEthForm)
 
     // Account services; this dialog offers PlainWire alone.
     enum ServiceType : quint32 {
@@ -107,12 +109,14 @@ public:
     const QHash<QString, MyAceItem>& accountsRead() const { return m_accountsRead; }
     const MyAceItem& workingAccount() const { return m_account; }
     QTimer& refreshTimer() { return m_refreshTimer; }
+    MyMasterStepWatch& stepWatch() { return m_stepWatch; }
     MyIpStatusWidget* ipStatusWidget() const { return m_ipStatus; }
     MyCloudStatusWidget2* cloudStatusWidget() const { return m_cloudStatus; }
     MyDoorStationScanForm* doorStationForm() const { return m_doorStations; }
     QMessageBox* heldMessageBox() const { return m_messageBox; }
 
 public slots:
+    void cb_stepWatch_expired(int step, const QString& stepName);
     void accept() override;
     void reject() override;
     void cb_pbSetAsConfig_clicked();
@@ -189,6 +193,7 @@ private:
     QHash<QString, MyAceItem> m_accountsReference;
     MyAceItem m_account;
     QTimer m_refreshTimer;
+    MyMasterStepWatch m_stepWatch;
     QMessageBox* m_messageBox = nullptr;
     bool m_applyRequested = false;
     bool m_repliesConnected = false;

@@ -2,6 +2,7 @@
 
 #include "ui_xupok01form.h"
 
+#include "app/master/mymasteraccounts.h"
 #include "core/com/myframedecenum.h"
 #include "core/master/mymasterethplan.h"
 #include "core/modules/ip/myupok02module.h"
@@ -14,6 +15,7 @@
 
 #include <QDataStream>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QStandardItemModel>
 #include <QtDebug>
 
@@ -169,6 +171,9 @@ MyTreatComPc::ComError xupok01form::sendExchange(int command, const QByteArray& 
     params.retryCount = retries;
     params.expectedReplies = {{Cmd::HDR_Command(reply), first, second}};
     MyFrameDec frame;
+    const char* name = QMetaEnum::fromType<EnumTaskEthForm>().valueToKey(m_currentStep);
+    m_stepWatch.arm(m_currentStep, name ? QString::fromLatin1(name) : QString::number(m_currentStep),
+                    MyMasterStepWatch::limitMs(ticks, retries, m_treatComPc->getRetryTickMs()));
     return m_treatComPc->SendCmdToModule(Cmd::HDR_Command(command), m_module, data, params, frame,
                                          Cmd::ACK_REQUESTED);
 }
@@ -319,6 +324,8 @@ void xupok01form::runCurrentStep()
                              xupokBytes({m_currentStep == SubTaskSetAccount ? 30 : 31}) + Cmd::guardWord()
                                  + MyMasterEthPlan::accountBlock(m_account),
                              Cmd::COACKN, 0, 0, 100, 2);
+        // The frame holds the password now; the dialog needs it no more.
+        MyMasterAccounts::wipe(m_account);
         break;
     case SubTaskGetDeviceEthCfg:
         connectReplies();
@@ -364,9 +371,18 @@ void xupok01form::showUnreachable()
         cb_closeDialog(m_xupokParam.getEthCfg());
 }
 
+void xupok01form::cb_stepWatch_expired(int step, const QString& stepName)
+{
+    if (step != m_currentStep || m_endQueued)
+        return;
+    qWarning().noquote() << QStringLiteral("No usable reply to step %1 (%2): the sequence ends").arg(stepName).arg(step);
+    queueEndOfTask(MyTreatComPc::TaskTimeout);
+}
+
 void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec& sentFrame)
 {
     Q_UNUSED(sentFrame)
+    m_stepWatch.disarm();
     // The apply is part of the device check: its failure is told the same way.
     if (m_currentStep == SubTaskGetDeviceEthCfg || m_currentStep == SubTaskSetDeviceEthCfg)
         showUnreachable();
@@ -377,7 +393,11 @@ void xupok01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFr
 void xupok01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
 {
     m_endQueued = false;
+    m_stepWatch.disarm();
     disconnectReplies();
+    // An account write that ended unsent keeps no password either.
+    if (!m_pendingTasks.contains(SubTaskStartSetAccount) && !m_pendingTasks.contains(SubTaskStartRemoveAccount))
+        MyMasterAccounts::wipe(m_account);
     updateApplyIpEnable();
     if (m_currentStep >= SubTaskGetDeviceEthCfg && m_currentStep <= SubTaskEndDeviceEthCfg
         && value != MyTreatComPc::TaskOk && value != MyTreatComPc::TaskWip)
@@ -409,7 +429,12 @@ void xupok01form::cb_askDeviceNetworkCfg()
 
 void xupok01form::cb_formTreatFrame(MyFrameDec myFrame)
 {
+    // Every reply taken or skipped moves the step on; one that leaves it
+    // current keeps the watch running.
+    const int step = m_currentStep;
     decodeReply(myFrame);
+    if (m_currentStep != step)
+        m_stepWatch.disarm();
 }
 
 void xupok01form::decodeReply(const MyFrameDec& frame)
@@ -624,11 +649,11 @@ bool xupok01form::decodeCloud(const QByteArray& data)
         return false;
     }
     if (quint8(data.at(0)) != quint8(m_module->getModuleType())) {
-        qWarning() << "Incorrect module type" << data.toHex();
+        qWarning() << "Incorrect module type" << MyMasterEthPlan::loggedData(data);
         return false;
     }
     if (quint8(data.at(1)) != 21) {
-        qWarning() << "Incorrect subcommand" << data.toHex();
+        qWarning() << "Incorrect subcommand" << MyMasterEthPlan::loggedData(data);
         return false;
     }
     QDataStream in(data.mid(2));
@@ -661,16 +686,21 @@ bool xupok01form::decodeCloud(const QByteArray& data)
 void xupok01form::decodeAccounts(const QByteArray& data)
 {
     const MyMasterEthPlan::AccountReply reply = MyMasterEthPlan::readAccountReply(data);
-    // A page was asked by its index: a reply that does not move past it would be asked again forever.
-    const bool paging = m_accountCount != 0;
-    const bool stalled = paging && reply.index <= m_accountIndex;
-    if (stalled)
-        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << reply.index;
-    m_accountCount = reply.count;
-    m_accountIndex = reply.index;
-    if (reply.hasItem)
-        m_accountsRead.insert(reply.item.getUserName(), reply.item);
-    if (m_accountCount == 0 || m_accountCount <= m_accountIndex || stalled) {
+    // A page was asked by its index: a reply that does not follow it would be asked again forever.
+    const MyMasterEthPlan::AccountPage page = MyMasterEthPlan::accountPage(m_accountCount, m_accountIndex, reply);
+    const bool stalled = page == MyMasterEthPlan::PageOutOfOrder;
+    if (stalled) {
+        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index) << "of"
+                   << int(reply.count);
+        // The reading ends; the next one starts again from the first page.
+        m_accountIndex = m_accountCount;
+    } else {
+        m_accountCount = reply.count;
+        m_accountIndex = reply.index;
+        if (reply.hasItem)
+            m_accountsRead.insert(reply.item.getUserName(), reply.item);
+    }
+    if (page != MyMasterEthPlan::PageMore) {
         fillPasswordsTable();
         m_accountsReference = m_accountsRead;
         m_currentStep = getNextTask(m_currentStep);

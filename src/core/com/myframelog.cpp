@@ -19,25 +19,73 @@ namespace {
 // Relayed frames nest; deeper than this the whole relayed payload is blanked.
 constexpr int frameLogRelayDepth = 4;
 
-bool frameLogIsPasswordCommand(quint8 command)
+bool frameLogAnyData(const char*, int)
 {
-    return command >= MyFrameDecEnum::COPASSWORD && command <= MyFrameDecEnum::COGIVEPASSWORD;
+    return true;
+}
+
+// COETH 29 (an account read), 30 (written) and 31 (removed) carry an account block.
+bool frameLogAccountBlock(const char* data, int size)
+{
+    return size > 0 && quint8(data[0]) >= 29 && quint8(data[0]) <= 31;
+}
+
+// CODATA [type, 5, 40, ...]: the card log of an access-control input.
+bool frameLogCardLog(const char* data, int size)
+{
+    return size > 2 && quint8(data[1]) == 5 && quint8(data[2]) == 40;
 }
 
 // Door-station logins travel as COASKDATA to a network master and come back in
 // its CODATA: type code, then sub-command 13 (station list) or 15 (station
 // information), then records holding user names and passwords. Only the type
 // code and the sub-command stay readable.
-bool frameLogCarriesDoorStationLogins(quint8 command, const QByteArray& raw, int dataStart, int end)
+bool frameLogDoorStationLogins(const char* data, int size)
 {
-    if (command != MyFrameDecEnum::COASKDATA && command != MyFrameDecEnum::CODATA)
+    if (size <= 2)
         return false;
-    if (end - dataStart <= 2)
-        return false;
-    const quint8 type = quint8(raw.at(dataStart));
-    const quint8 sub = quint8(raw.at(dataStart + 1));
+    const quint8 type = quint8(data[0]);
+    const quint8 sub = quint8(data[1]);
     const bool doorStationMaster = type == QBaseModuleDefs::XUPOK01 || type == QBaseModuleDefs::XUPOK02;
     return doorStationMaster && (sub == 13 || sub == 15);
+}
+
+// The commands whose data is secret, in both directions: the frame log blanks
+// it after the first `keep` bytes and the program log leaves it out. A command
+// joins with one line.
+struct FrameLogSecretRule
+{
+    quint8 command;
+    bool (*matches)(const char* data, int size);
+    int keep; // leading data bytes that stay readable (the sub-command and the like)
+};
+
+const FrameLogSecretRule frameLogSecretRules[] = {
+    {MyFrameDecEnum::COPASSWORD, frameLogAnyData, 0},
+    {MyFrameDecEnum::COSENDPASSWORD, frameLogAnyData, 0},
+    {MyFrameDecEnum::COASKPASSWORD, frameLogAnyData, 0},
+    {MyFrameDecEnum::COGIVEPASSWORD, frameLogAnyData, 0},
+    {MyFrameDecEnum::COETH, frameLogAccountBlock, 1},
+    {MyFrameDecEnum::CODATA, frameLogCardLog, 3},
+    {MyFrameDecEnum::COASKDATA, frameLogDoorStationLogins, 2},
+    {MyFrameDecEnum::CODATA, frameLogDoorStationLogins, 2},
+};
+
+// Serialised objects that name one of these types hold a secret: they are
+// blanked whole.
+const char* const frameLogSecretTypes[] = {
+    "MyCardAccessItem",
+    "MyAceItem",
+};
+
+// The data bytes a rule keeps readable, or -1 when the data is not secret.
+int frameLogSecretKeep(quint8 command, const char* data, int size)
+{
+    for (const FrameLogSecretRule& rule : frameLogSecretRules) {
+        if (rule.command == command && rule.matches(data, size))
+            return qMin(rule.keep, size);
+    }
+    return -1;
 }
 
 // Position of the command byte of an encoded frame (two option bytes, then the
@@ -72,15 +120,13 @@ bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth)
     const quint8 command = quint8(raw.at(commandIndex));
     const int dataStart = commandIndex + 1;
     bool changed = false;
-    if (frameLogIsPasswordCommand(command)
-        || (command == MyFrameDecEnum::COFRAMECOPY && depth >= frameLogRelayDepth)) {
-        for (int i = dataStart; i < end; ++i)
+    int keep = frameLogSecretKeep(command, raw.constData() + dataStart, end - dataStart);
+    if (keep < 0 && command == MyFrameDecEnum::COFRAMECOPY && depth >= frameLogRelayDepth)
+        keep = 0;
+    if (keep >= 0) {
+        for (int i = dataStart + keep; i < end; ++i)
             raw[i] = MyFrameLog::MaskByte;
-        changed = end > dataStart;
-    } else if (frameLogCarriesDoorStationLogins(command, raw, dataStart, end)) {
-        for (int i = dataStart + 2; i < end; ++i)
-            raw[i] = MyFrameLog::MaskByte;
-        changed = true;
+        changed = end > dataStart + keep;
     } else if (command == MyFrameDecEnum::COFRAMECOPY) {
         QByteArray inner = raw.mid(dataStart, end - dataStart);
         // The program relays frames with their sum; a gateway forwards them without.
@@ -178,10 +224,20 @@ void MyFrameLog::stopLog()
     m_logFile.reset();
 }
 
+bool MyFrameLog::isSecret(quint8 command, const QByteArray& data)
+{
+    return frameLogSecretKeep(command, data.constData(), data.size()) >= 0;
+}
+
 QByteArray MyFrameLog::maskSecrets(const QByteArray& bytes)
 {
-    if (bytes.size() < 2 || bytes.front() != 0x02 || bytes.back() != 0x03)
+    if (bytes.size() < 2 || bytes.front() != 0x02 || bytes.back() != 0x03) {
+        for (const char* type : frameLogSecretTypes) {
+            if (bytes.contains(type))
+                return QByteArray(bytes.size(), MaskByte);
+        }
         return bytes;
+    }
     // Damaged items are inspected too: a pair that is not hexadecimal reads as
     // 0 and a lone last digit is left out.
     const int pairs = (bytes.size() - 2) / 2;

@@ -12,7 +12,7 @@ class QIniSettings;
 // every item it receives, as they travel, in "logfile_<n>.log" of the
 // program's log folder (n from the settings, 1 to 20 in turn). The file is
 // readable by its owner only, stops growing at the size the settings give, and
-// never holds the data of a password command.
+// never holds a secret (see isSecret).
 class MyFrameLog
 {
 public:
@@ -29,11 +29,15 @@ public:
     void stopLog();
     QString getLogFilename() const { return m_fileName; }
 
-    // Stands in for each data byte of a password command.
+    // Stands in for each secret data byte.
     static constexpr char MaskByte = '*';
-    // An STX..ETX item whose frame is a password command, directly or relayed
-    // in a COFRAMECOPY, comes back in the same form and length with its data
-    // blanked and its sums recomputed; any other bytes come back unchanged.
+    // Whether a frame's data is secret (passwords, account blocks, card ids and
+    // card lists): one rule for the frame log and the program log.
+    static bool isSecret(quint8 command, const QByteArray& data);
+    // An STX..ETX item whose frame carries a secret, directly or relayed in a
+    // COFRAMECOPY, comes back in the same form and length with the secret
+    // blanked and its sums recomputed; a serialised object naming a secret
+    // type comes back blanked whole; any other bytes come back unchanged.
     static QByteArray maskSecrets(const QByteArray& bytes);
 
 private:

@@ -3,6 +3,7 @@
 #include "core/com/mytreatcompc.h"
 
 #include "core/com/myconnectionmanager.h"
+#include "core/com/myframelog.h"
 #include "core/modules/qbasemodule.h"
 
 #include <QDebug>
@@ -311,9 +312,12 @@ bool MyTreatComPc::matchExpectedReplies(const MyFrameDec& received)
                 continue;
             }
             const quint8 second = data.size() > 1 ? quint8(data.at(1)) : 0;
-            // Never the payload: it may carry logins and passwords.
-            qDebug().noquote() << "CODATA" << data.size() << "bytes" << first << "->" << second << "!="
-                               << entry.matchData1;
+            // Card lists, door-station logins and the like stay out of the program log.
+            qDebug().noquote() << "CODATA"
+                               << (MyFrameLog::isSecret(command, data)
+                                       ? QStringLiteral("(%1 bytes not shown)").arg(data.size())
+                                       : QString::fromLatin1(data.toHex()))
+                               << first << "->" << second << "!=" << entry.matchData1;
             if (second != entry.matchData1)
                 continue;
             accepted = true;

@@ -50,53 +50,86 @@ void MyHexParser::load(const QString& fileName)
         qWarning() << "MHX file not found" << fileName;
         return;
     }
-    while (!file.atEnd())
-        readLine(file.readLine());
+    if (file.size() > MaxFileBytes) {
+        refuse(QStringLiteral("File larger than %1 bytes").arg(MaxFileBytes));
+        return;
+    }
+    int lineNumber = 0;
+    while (!file.atEnd()) {
+        if (!readLine(file.readLine(), ++lineNumber))
+            return;
+        if (m_storedBytes > MaxImageBytes) {
+            refuse(QStringLiteral("Image larger than %1 bytes").arg(MaxImageBytes));
+            return;
+        }
+    }
     compactChunks();
     qDebug() << m_headerChunk.getData();
     m_cursor = m_chunks.constBegin();
     file.close();
 }
 
-void MyHexParser::readLine(const QByteArray& raw)
+void MyHexParser::refuse(const QString& error)
 {
-    if (raw.size() < 2 || raw.at(0) != 'S')
-        return;
+    m_errorString = error;
+    qWarning().noquote() << "S-record image refused:" << error;
+    m_chunks.clear();
+    m_headerChunk = MyChunkItem();
+    m_cursor = m_chunks.constEnd();
+}
+
+bool MyHexParser::readLine(const QByteArray& raw, int lineNumber)
+{
+    if (raw.size() < 2 || raw.at(0) != 'S' || raw.at(1) < '0' || raw.at(1) > '9')
+        return true;
+    const int zero = raw.indexOf('\0');
+    const QString whole = QString::fromLatin1(zero < 0 ? raw : raw.left(zero)).trimmed();
+    const auto bad = [this, lineNumber](const QString& fault) {
+        refuse(QStringLiteral("Line %1: %2").arg(lineNumber).arg(fault));
+        return false;
+    };
+    // Every record: byte count, then as many bytes, the last one the checksum
+    // (the ones' complement of the sum of the others).
+    const QString body = whole.mid(2);
+    if (!myhexparser::isHexText(body) || body.size() % 2 != 0 || body.size() < 4)
+        return bad(QStringLiteral("not a record of hexadecimal bytes"));
+    const QByteArray bytes = QByteArray::fromHex(body.toLatin1());
+    if (quint8(bytes.at(0)) != bytes.size() - 1)
+        return bad(QStringLiteral("byte count %1 where %2 bytes follow").arg(quint8(bytes.at(0))).arg(bytes.size() - 1));
+    quint8 sum = 0;
+    for (const char byte : bytes)
+        sum += quint8(byte);
+    if (sum != 0xFF)
+        return bad(QStringLiteral("wrong checksum"));
+
     const myhexparser::RecordLayout* layout = nullptr;
     for (const auto& candidate : myhexparser::layouts) {
         if (raw.at(1) == candidate.type)
             layout = &candidate;
     }
     if (layout == nullptr)
-        return;
-
-    const int zero = raw.indexOf('\0');
-    QString line = QString::fromLatin1(zero < 0 ? raw : raw.left(zero)).trimmed();
+        return true;
+    QString line = whole;
     line.chop(2);
     if (line.size() < layout->shortest) {
         if (layout->type == '2')
             qDebug() << "Invalid line" << line << line.size();
-        return;
+        return true;
     }
-    // Address and data must be whole hexadecimal bytes: a damaged line is
-    // dropped rather than read as shifted or made-up bytes.
     const QString address = line.mid(4, layout->addressDigits);
     const QString data = line.mid(4 + layout->addressDigits);
-    if (!myhexparser::isHexText(address) || !myhexparser::isHexText(data) || data.size() % 2 != 0) {
-        qDebug() << "Invalid line" << line << line.size();
-        return;
-    }
     const quint32 value = address.toUInt(nullptr, 16);
-    const QByteArray bytes = QByteArray::fromHex(data.toLatin1());
     if (layout->type == '2' && value != m_headerAddress && (value < myhexparser::flashStart || value > myhexparser::flashEnd)) {
         qDebug().noquote() << QStringLiteral("Address outside range %1").arg(value, 8, 16, QLatin1Char('0'));
-        return;
+        return true;
     }
-    storeRecord(value, bytes);
+    storeRecord(value, QByteArray::fromHex(data.toLatin1()));
+    return true;
 }
 
 void MyHexParser::storeRecord(quint32 address, const QByteArray& data)
 {
+    m_storedBytes += data.size();
     if (address == m_headerAddress)
         m_headerChunk.setChunk(address, data);
     else

@@ -1,16 +1,30 @@
 #include "core/master/mymasterethplan.h"
 
 #include "core/com/myframedecenum.h"
+#include "core/com/myframelog.h"
+#include "core/foundation/mystreamtools.h"
 #include "core/params/myethcfg.h"
 
 #include <QDataStream>
 #include <QHostAddress>
+#include <QMetaEnum>
+#include <QtEndian>
 #include <QtDebug>
 
 namespace MyMasterEthPlanDetail {
 
 // The restart carries the guard word and these three letters.
 constexpr char RestartSuffix[] = "RST";
+
+// Fewest bytes of one card-log pair: the card's version, id, name and bus,
+// then a date-time (day, milliseconds, time spec).
+constexpr qint64 MinCardLogEntrySize = 4 * 4 + 8 + 4 + 1;
+
+// Type, sub-command and I/O type of a card-log reply.
+constexpr int SecretHeaderSize = 3;
+
+// An account block never holds more than a user name, a password and a salt.
+constexpr quint32 MaxAccountBlockSize = 64 * 1024;
 
 QDataStream& streamOn(QDataStream& stream)
 {
@@ -123,8 +137,17 @@ MyMasterEthPlan::AccountReply MyMasterEthPlan::readAccountReply(const QByteArray
     const QByteArray rest = data.mid(3);
     if (rest.isEmpty())
         return reply;
+    if (reply.index == 0)
+        return reply;
+    // qUncompress makes room for the size the block announces before it
+    // inflates anything: an account is small, so a larger figure is damage.
+    const quint32 announced = rest.size() < 4 ? 0 : qFromBigEndian<quint32>(rest.constData());
+    if (announced > MaxAccountBlockSize) {
+        reply.readFailed = true;
+        return reply;
+    }
     const QByteArray block = qUncompress(rest);
-    if (reply.index == 0 || block.isEmpty())
+    if (block.isEmpty())
         return reply;
     QDataStream in(block);
     streamOn(in);
@@ -137,6 +160,21 @@ MyMasterEthPlan::AccountReply MyMasterEthPlan::readAccountReply(const QByteArray
     reply.hasItem = true;
     reply.item = item;
     return reply;
+}
+
+MyMasterEthPlan::AccountPage MyMasterEthPlan::accountPage(int knownCount, int lastIndex, const AccountReply& reply)
+{
+    if (reply.count < 0 || reply.index < 0 || reply.index > reply.count)
+        return PageOutOfOrder;
+    if (knownCount != 0 && (reply.count != knownCount || reply.index != lastIndex + 1))
+        return PageOutOfOrder;
+    return reply.count == 0 || reply.index >= reply.count ? PageLast : PageMore;
+}
+
+QString MyMasterEthPlan::stepName(int step)
+{
+    const char* key = QMetaEnum::fromType<EnumTaskEthForm>().valueToKey(step);
+    return key ? QString::fromLatin1(key) : QString::number(step);
 }
 
 QByteArray MyMasterEthPlan::accountBlock(const MyAceItem& item)
@@ -155,26 +193,38 @@ bool MyMasterEthPlan::readCardLog(const QByteArray& data, quint8 type, CardLog& 
         qWarning() << "Not enough param";
         return false;
     }
+    const QByteArray header = loggedData(data);
     if (quint8(data.at(0)) != type) {
-        qWarning() << "Incorrect module type" << data.toHex();
+        qWarning() << "Incorrect module type" << header;
         return false;
     }
     if (quint8(data.at(1)) != 5) {
-        qWarning() << "Incorrect subcommand" << data.toHex();
+        qWarning() << "Incorrect subcommand" << header;
         return false;
     }
     if (quint8(data.at(2)) != 40) {
-        qWarning() << "Incorrect IO type" << data.toHex();
+        qWarning() << "Incorrect IO type" << header;
         return false;
     }
     MyCardAccessItem::registerMetaType();
     QDataStream in(data.mid(5));
     streamOn(in);
+    // The count comes from the master: checked against the bytes left before
+    // any room is made, and the pairs read one by one.
+    quint32 count = 0;
+    if (!MyStreamTools::readCount(in, count, MinCardLogEntrySize))
+        return true;
     CardLog read;
-    in >> read;
-    readOk = in.status() == QDataStream::Ok;
-    if (readOk)
-        log = read;
+    read.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QPair<MyCardAccessItem, QDateTime> entry;
+        in >> entry.first >> entry.second;
+        if (in.status() != QDataStream::Ok)
+            return true;
+        read.append(entry);
+    }
+    readOk = true;
+    log = read;
     return true;
 }
 
@@ -196,11 +246,11 @@ MyMasterEthPlan::SessionsCountResult MyMasterEthPlan::readSessionsCount(const QB
         return SessionsIgnored;
     }
     if (quint8(data.at(0)) != type) {
-        qWarning() << "Incorrect module type" << data.toHex();
+        qWarning() << "Incorrect module type" << loggedData(data);
         return SessionsIgnored;
     }
     if (quint8(data.at(1)) != 7) {
-        qWarning() << "Incorrect subcommand" << data.toHex();
+        qWarning() << "Incorrect subcommand" << loggedData(data);
         return SessionsIgnored;
     }
     if (data.size() - 2 <= 15) {
@@ -274,6 +324,12 @@ bool MyMasterEthPlan::readEthCfg(const QByteArray& data, MyEthCfg& cfg)
 QByteArray MyMasterEthPlan::restartPayload()
 {
     return MyFrameDecEnum::guardWord() + QByteArray(RestartSuffix);
+}
+
+QByteArray MyMasterEthPlan::loggedData(const QByteArray& codata)
+{
+    return MyFrameLog::isSecret(MyFrameDecEnum::CODATA, codata) ? codata.left(SecretHeaderSize).toHex()
+                                                                : codata.toHex();
 }
 
 QString MyMasterEthPlan::cardIdText(const QByteArray& id)

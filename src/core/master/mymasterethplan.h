@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,6 +19,8 @@ class MyEthCfg;
 // and applies what these readers return.
 class MyMasterEthPlan
 {
+    Q_GADGET
+
 public:
     // Values are fixed: chaining adds one.
     enum EnumTaskEthForm : int {
@@ -74,6 +77,9 @@ public:
         SubTaskResetMaster = 53,
         SubTaskLast = SubTaskResetMaster,
     };
+    Q_ENUM(EnumTaskEthForm)
+    // The step's name, as the enumeration spells it.
+    static QString stepName(int step);
 
     // What the leave-out rules look at.
     struct Facts
@@ -109,6 +115,17 @@ public:
         MyAceItem item;
     };
     static AccountReply readAccountReply(const QByteArray& data);
+    // Where an account reply leaves the paged reading. The first reply (no
+    // count known yet) may carry any index up to its count; each later one
+    // must carry the next index under the same count. Anything else is out of
+    // order and ends the reading, so a master repeating a page cannot keep
+    // the dialog asking for ever.
+    enum AccountPage : int {
+        PageMore = 0,       // ask for the next index
+        PageLast = 1,       // the last account has come
+        PageOutOfOrder = 2, // not the page asked: the reading ends here
+    };
+    static AccountPage accountPage(int knownCount, int lastIndex, const AccountReply& reply);
     // The compressed stream form of one account, as the writes carry it.
     static QByteArray accountBlock(const MyAceItem& item);
 
@@ -133,6 +150,10 @@ public:
     static bool readEthCfg(const QByteArray& data, MyEthCfg& cfg);
     // The software restart: the guard word and a fixed suffix, 8 bytes.
     static QByteArray restartPayload();
+
+    // A CODATA reply's data in hexadecimal for the program log; of one that
+    // carries cards, only its header.
+    static QByteArray loggedData(const QByteArray& codata);
 
     // "%1 (0x%2)": the id as a 32-bit hexadecimal number in decimal (0 when
     // it is none), and the id's text up to its first zero byte.

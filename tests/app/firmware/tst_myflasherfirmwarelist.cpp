@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -529,6 +530,8 @@ void TestMyFlasherFirmwareList::copyOsToSdCard_data()
     QTest::newRow("folder dialog cancelled") << "" << false << true << "";
     QTest::newRow("module names no file") << "" << true << false
                                           << "%2 does not provide OS update filename : %1";
+    // The MD5 file cannot be copied: told, and the card keeps its old archive.
+    QTest::newRow("copy fails, card kept") << "" << false << false << "Unable to copy %1.md5 to %3";
 }
 
 void TestMyFlasherFirmwareList::copyOsToSdCard()
@@ -549,6 +552,8 @@ void TestMyFlasherFirmwareList::copyOsToSdCard()
     m_list->cb_refreshFirmwareList();
     QTemporaryDir card;
     write(card.filePath("XOLM02.tar.bz2"), "old archive");
+    if (QByteArray(QTest::currentDataTag()) == "copy fails, card kept")
+        QVERIFY(QDir(card.path()).mkpath("XOLM02.tar.bz2.md5.part/inside"));
     TestUserQuestion answers;
     answers.install();
     if (!cancel)
@@ -556,7 +561,8 @@ void TestMyFlasherFirmwareList::copyOsToSdCard()
     // %1 the archive's path (none when there is no archive), %2 the module.
     const QString text = QString(box)
                              .replace("%1", missing == "archive" ? QString() : m_archive)
-                             .replace("%2", module->getModuleNameWithAdr(false, false));
+                             .replace("%2", module->getModuleNameWithAdr(false, false))
+                             .replace("%3", card.filePath("XOLM02.tar.bz2.md5"));
     if (!box.isEmpty()) {
         if (missing.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(text));

@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -55,7 +56,9 @@ private slots:
     void automatic();
     void links_data();
     void links();
-    void localFileLink();
+    void untrustedLinksNotFollowed();
+    void hostileServer_data();
+    void hostileServer();
 
 private:
     std::unique_ptr<TestUpdateServer> m_server;
@@ -137,17 +140,28 @@ void TestMyUpdaterWindow::manual_data()
     QTest::newRow("older") << m_server->document("21.11.5")
                            << QStringLiteral("21.11.5 <a href=\"%1\">(View changelog)</a>").arg(log)
                            << "You are running the latest version." << deb.arg("21.11.5");
+    const QString station = m_server->url(QString());
     QTest::newRow("no changelog")
-        << QByteArray(MyUpdaterWindowTest::json("{'newgen': {'linux': {'current': '21.12.1', 'url': 'https://dl.example/a b.deb'}}}"))
+        << QString::fromUtf8(MyUpdaterWindowTest::json("{'newgen': {'linux': {'current': '21.12.1', 'url': '%1/share/a b.deb'}}}")).arg(station).toUtf8()
         << "<font color=green>21.12.1</font>"
-        << "<font color=green>There is a new version available.</font>" << "https://dl.example/a%20b.deb";
+        << "<font color=green>There is a new version available.</font>" << station + "/share/a%20b.deb";
     QTest::newRow("no branch") << QByteArray(MyUpdaterWindowTest::json("{'stable': {}}")) << QString() << "You are running the latest version."
                                << QString();
     // Quotes and markup in the addresses stay inside the attribute.
     QTest::newRow("hostile addresses")
-        << QByteArray(MyUpdaterWindowTest::json("{'newgen': {'changelog': 'https://dl.example/\\'><b>x', 'linux': {'current': '22', 'url': 'https://dl.example/\\'><i>'}}}"))
-        << "<font color=green>22 <a href=\"https://dl.example/%22%3E%3Cb%3Ex\">(View changelog)</a></font>"
-        << "<font color=green>There is a new version available.</font>" << "https://dl.example/%22%3E%3Ci%3E";
+        << QString::fromUtf8(MyUpdaterWindowTest::json("{'newgen': {'changelog': '%1/\\'><b>x', 'linux': {'current': '22', 'url': '%1/\\'><i>'}}}"))
+               .arg(station).toUtf8()
+        << QStringLiteral("<font color=green>22 <a href=\"%1/%22%3E%3Cb%3Ex\">(View changelog)</a></font>").arg(station)
+        << "<font color=green>There is a new version available.</font>" << station + "/%22%3E%3Ci%3E";
+    // Links elsewhere than on the update server are neither shown nor offered.
+    QTest::newRow("foreign links")
+        << QString::fromUtf8(MyUpdaterWindowTest::json("{'newgen': {'changelog': 'https://evil.example/log.md', 'linux': {'current': '22', 'url': 'file:///etc/passwd'}}}"))
+               .toUtf8()
+        << "<font color=green>22</font>" << "<font color=green>There is a new version available.</font>" << QString();
+    QTest::newRow("another port of the same host")
+        << QString::fromUtf8(MyUpdaterWindowTest::json("{'newgen': {'changelog': 'http://127.0.0.1:1/log.md', 'linux': {'current': '22', 'url': 'https://%1/a.deb'}}}"))
+               .arg(TestHttpStation::host()).toUtf8()
+        << "<font color=green>22</font>" << "<font color=green>There is a new version available.</font>" << QString();
 }
 
 void TestMyUpdaterWindow::manual()
@@ -166,7 +180,8 @@ void TestMyUpdaterWindow::manual()
     QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), latest);
     QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelNotification"), notification);
     QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelDownload"),
-             QStringLiteral("You can download the latest version <a href=\"%1\">Here</a>").arg(download));
+             download.isEmpty() ? QString()
+                                : QStringLiteral("You can download the latest version <a href=\"%1\">Here</a>").arg(download));
     QCOMPARE(summaries.count(), 1);
     QVERIFY(summaries.at(0).at(0).toString().startsWith(QStringLiteral("A new version (")));
     QCOMPARE(m_server->station.requests().last().target, QByteArray(TestUpdateServer::versionPath));
@@ -257,9 +272,10 @@ void TestMyUpdaterWindow::links_data()
     QTest::newRow("markdown change log") << "/share/soft-ambervault/changelog-newgen.md"
                                          << QByteArray("# Changes\n\n- faster *scan*\n") << QStringList{"Changes\nfaster scan"}
                                          << shown;
+    // A link never replaces the verdict, even to another version document.
     QTest::newRow("another version document")
         << "/share/other.json" << QByteArray(MyUpdaterWindowTest::json("{'newgen': {'linux': {'current': '21.12.5'}}}")) << QStringList()
-        << "<font color=green>21.12.5</font>";
+        << shown;
     QTest::newRow("other file shows nothing") << "/share/notes.txt" << QByteArray("# not shown") << QStringList() << shown;
     QTest::newRow("missing markdown shows nothing") << "/share/missing.md" << QByteArray() << QStringList() << shown;
 }
@@ -284,7 +300,7 @@ void TestMyUpdaterWindow::links()
     QCOMPARE(MyUpdaterWindowTest::text(dialog, "labelLatestVersion"), latest);
 }
 
-void TestMyUpdaterWindow::localFileLink()
+void TestMyUpdaterWindow::untrustedLinksNotFollowed()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("readme.md");
@@ -293,15 +309,52 @@ void TestMyUpdaterWindow::localFileLink()
     file.write("# Read me\n\nlocal *notes*\n");
     file.close();
     m_server->serveDocument("21.12.1");
+    m_server->station.setReply("/share/notes.md", 200, "# Notes\n");
     const int requests = m_server->station.requests().size();
 
     MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    const QStringList links{path,
+                            QUrl::fromLocalFile(path).toString(),
+                            QStringLiteral("https://evil.example/changelog.md"),
+                            QStringLiteral("ftp://%1:%2/share/notes.md").arg(TestHttpStation::host()).arg(m_server->station.port()),
+                            QStringLiteral("http://user@%1:%2/share/notes.md").arg(TestHttpStation::host()).arg(m_server->station.port()),
+                            QStringLiteral("http://localhost:%1/share/notes.md").arg(m_server->station.port())};
+    for (int i = 0; i < links.size(); ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Update check: link not followed: "));
     runUpdaterDialog(dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, [&]() {
-        emit dialog.findChild<QLabel*>("labelCurrentVersion")->linkActivated(path);
-        emit dialog.findChild<QLabel*>("labelCurrentVersion")->linkActivated(QUrl::fromLocalFile(path).toString());
+        for (const QString& link : links)
+            emit dialog.findChild<QLabel*>("labelCurrentVersion")->linkActivated(link);
     });
-    QCOMPARE(m_viewed, QStringList({"Read me\nlocal notes", "Read me\nlocal notes"}));
+    QVERIFY(m_viewed.isEmpty());
+    // Only the version document was asked for.
     QCOMPARE(m_server->station.requests().size(), requests + 1);
+}
+
+void TestMyUpdaterWindow::hostileServer_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody);
+    QTest::newRow("silent server") << int(TestHttpStation::Silent);
+}
+
+void TestMyUpdaterWindow::hostileServer()
+{
+    QFETCH(int, behaviour);
+    MyUpdaterWindow::setTransferTimeoutMs(300);
+    m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Behaviour(behaviour));
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
+    const bool stayedOpen = runUpdaterDialog(
+        dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, {}, 10000);
+    MyUpdaterWindow::setTransferTimeoutMs(MyUpdaterWindow::DefaultTransferTimeoutMs);
+    m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Answer);
+    QVERIFY(stayedOpen);
+    const QString notification = MyUpdaterWindowTest::text(dialog, "labelNotification");
+    QVERIFY2(notification.startsWith("<font color=red>"), qPrintable(notification));
+    QVERIFY(MyUpdaterWindowTest::text(dialog, "labelLatestVersion").isEmpty());
+    // An endless reply is cut at the cap; a silent server at the transfer timeout.
+    if (behaviour == TestHttpStation::EndlessBody)
+        QCOMPARE(notification, QStringLiteral("<font color=red>The reply of the update server is larger than %1 bytes.</font>")
+                                   .arg(MyUpdaterWindow::MaxReplyBytes));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyUpdaterWindow)

@@ -189,6 +189,7 @@ private slots:
     void damagedReplyEndsRequest();
     void periodicReadWhileIdle();
     void disconnectedMasterKeepsTrying();
+    void linkDropDuringRetryEndsRequest();
 
 private:
     // Retry ticks long enough that a reply under load comes before a repeat;
@@ -685,6 +686,27 @@ void TstMyDateTimeSetup::disconnectedMasterKeepsTrying()
     QVERIFY(applyButton(*dialog)->isEnabled());
     QVERIFY(askTimer(*dialog)->isActive());
     QCOMPARE(askTimer(*dialog)->interval(), 20);
+    QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
+}
+
+void TstMyDateTimeSetup::linkDropDuringRetryEndsRequest()
+{
+    auto dialog = openAndRead(1);
+    QVERIFY(dialog);
+    MyTreatComPc* manager = m_rig->manager.get();
+    m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
+    m_answers->addAnswer(MyUserQuestion::Ok);
+    apply(*dialog);
+    QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, 5000));
+    QVERIFY(!applyButton(*dialog)->isEnabled());
+    // The link drops while the write waits for its repeat.
+    m_rig->master->closeAll();
+    QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return !m_answers->asked.isEmpty(); }, 5000));
+    QCOMPARE(m_answers->asked.first().text, manager->getErrorText(MyTreatComPc::ComFailure));
+    QVERIFY(applyButton(*dialog)->isEnabled());
+    QVERIFY(child<QDialogButtonBox>(*dialog, "buttonBox")->isEnabled());
+    QVERIFY(askTimer(*dialog)->isActive());
     QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
 }
 

@@ -141,8 +141,8 @@ void TestMyRegionalSettingsForm::codePage_data()
     QTest::newRow("1250") << 1250 << 0 << "Central European" << 1250;
     QTest::newRow("1252") << 1252 << 2 << "Western European" << 1252;
     QTest::newRow("1255") << 1255 << 5 << "Hebrew" << 1255;
-    // 1256 is not offered: the position rule lands on Baltic.
-    QTest::newRow("1256") << 1256 << 6 << "Baltic" << 1257;
+    // 1256 is not offered: it is shown by its number and comes back as stored.
+    QTest::newRow("1256") << 1256 << -1 << "Windows-1256" << 1256;
     QTest::newRow("1257") << 1257 << 6 << "Baltic" << 1257;
 }
 
@@ -157,7 +157,7 @@ void TestMyRegionalSettingsForm::codePage()
     m_project->getParamGlobal().setCharsetFromRaw(quint16(stored));
     auto form = makeForm();
     auto* combo = child<QComboBox>(*form, "comboCharset");
-    QCOMPARE(combo->count(), 7);
+    QCOMPARE(combo->count(), position < 0 ? 8 : 7);
     QCOMPARE(combo->currentText(), label);
     okButton(*form)->click();
     QCOMPARE(form->result(), int(QDialog::Accepted));
@@ -528,6 +528,24 @@ void TestMyRegionalSettingsForm::cloudDisplay()
     }
 }
 
+namespace {
+
+// Every file of the settings folder, names and bytes.
+QByteArray regionalSettingsBytes()
+{
+    QByteArray bytes;
+    const QDir folder(QIniSettings::getConfigPath());
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        bytes += name.toUtf8() + '\n';
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+
+} // namespace
+
 void TestMyRegionalSettingsForm::notAnsweredCloudAsks_data()
 {
     QTest::addColumn<int>("answer");
@@ -541,10 +559,21 @@ void TestMyRegionalSettingsForm::notAnsweredCloudAsks()
     QFETCH(int, answer);
     QFETCH(int, result);
     m_project->getParamGlobal().setCloudAllowed(-1);
+    m_project->createSystemClocks(true);
+    m_project->setModified(false);
+    m_settings->setLocale(QLocale(QLocale::English));
+    const MyParamGlobal before = m_project->getParamGlobal();
+    const QByteArray settingsBefore = regionalSettingsBytes();
     TestUserQuestion answers({MyUserQuestion::Button(answer)});
     answers.install();
     auto form = makeForm();
     form->show();
+    // Other servers and city, a language: a No must write none of them.
+    auto* cities = child<QComboBox>(*form, "comboBoxCity");
+    cities->setCurrentIndex(cities->count() - 1);
+    child<QLineEdit>(*form, "lineEditNtpServers")->setText("other.example.net");
+    auto* language = child<QComboBox>(*form, "comboLanguageAV");
+    language->setCurrentIndex(language->count() - 1);
     bool accepted = false;
     connect(form.get(), &QDialog::accepted, this, [&accepted] { accepted = true; });
     okButton(*form)->click();
@@ -555,8 +584,15 @@ void TestMyRegionalSettingsForm::notAnsweredCloudAsks()
     QCOMPARE(answers.asked[0].defaultButton, MyUserQuestion::NoButton);
     QCOMPARE(accepted, result == QDialog::Accepted);
     QCOMPARE(int(quint8(m_project->getParamGlobal().getCloudAllowed())), 255);
-    if (!accepted)
+    QVERIFY(!m_project->isModified());
+    if (!accepted) {
         QCOMPARE(child<QTabWidget>(*form, "tabWidget")->currentWidget(), child<QWidget>(*form, "tabCloud"));
+        QVERIFY(m_project->getParamGlobal() == before);
+        QCOMPARE(m_settings->getLocale(), QLocale(QLocale::English));
+        QCOMPARE(regionalSettingsBytes(), settingsBefore);
+        for (MyHorlAstroObj* clock : m_project->searchAstroClock())
+            QCOMPARE(clock->getAstroCfg().getCityName(), QStringLiteral("Brussels"));
+    }
 }
 
 void TestMyRegionalSettingsForm::multiMasterWithoutGatewayLocksCloud()

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -69,6 +70,25 @@ void xjType(QLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+MyAceItem xjAccount(const char* name, MyAceItem::Permission permission, quint32 services)
+{
+    MyAceItem account;
+    account.setUserName(QLatin1String(name));
+    account.setPermission(permission);
+    account.setService(services);
+    return account;
+}
+
+// The master's answer to the network configuration request.
+QByteArray xjEthCfgReply(const MyEthCfg& device)
+{
+    QByteArray reply(1, char(40));
+    QDataStream out(&reply, QIODevice::Append);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << device;
+    return reply;
+}
+
 } // namespace tstxjerv02form
 
 using namespace tstxjerv02form;
@@ -102,6 +122,13 @@ private slots:
     void deviceCheckAtTheEndOfARead();
     void addAccountSendsIt();
     void onlyAdminIsNotRemoved();
+    void removalSendsTheNameAlone();
+    void passwordOutsideLatin1Refused();
+    void shortReplyEndsTheSequence();
+    void cardLogCountBeyondTheReply();
+    void repeatedAccountPageEndsTheReading();
+    void okFailedDeviceCheckKeepsDialog_data();
+    void okFailedDeviceCheckKeepsDialog();
     void cardPushAddsLogAndToken();
 
 private:
@@ -114,6 +141,12 @@ private:
     std::unique_ptr<xjerv02form> makeDialog(QBaseIo* io = nullptr);
     // Opens connected and waits for the first read sequence to end.
     std::unique_ptr<xjerv02form> openAndRead(const std::function<void()>& scripts = {});
+    // An administrator with Ambervault and a viewer, on two account pages.
+    void scriptTwoAccounts();
+    // Opens and reads with those two accounts on the master.
+    std::unique_ptr<xjerv02form> openWithTwoAccounts();
+    // The data of the last COETH frame received whose first byte is first.
+    QByteArray lastEth(quint8 first) const;
 
     std::unique_ptr<TestTreatComPcRig> m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
@@ -527,13 +560,7 @@ void TstXjerv02Form::okMismatchSendsConfigurationAndRestart()
     // The master reports another configuration than the project's.
     MyEthCfg device;
     device.setDhcpEnabled(true);
-    QByteArray reply(1, char(40));
-    {
-        QDataStream out(&reply, QIODevice::Append);
-        out.setVersion(QDataStream::Qt_5_15);
-        out << device;
-    }
-    answer(Coeth, "26", Coeth, reply);
+    answer(Coeth, "26", Coeth, xjEthCfgReply(device));
     m_answers->addAnswer(MyUserQuestion::Yes); // apply
     m_answers->addAnswer(MyUserQuestion::Yes); // restart
     xjClickOk(*dialog);
@@ -585,14 +612,9 @@ void TstXjerv02Form::dhcpServerLocksTheIpGroup()
     QCOMPARE(group->toolTip(), QStringLiteral("IP address can not be modified if DHCP server is enabled !"));
     QVERIFY(dialog->workingCopy().getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer));
     // The device's configuration differs, but the locked group asks nothing.
-    QByteArray reply(1, char(40));
-    {
-        MyEthCfg device;
-        device.setDhcpEnabled(!dialog->workingCopy().getEthCfg().isDhcpEnabled());
-        QDataStream out(&reply, QIODevice::Append);
-        out.setVersion(QDataStream::Qt_5_15);
-        out << device;
-    }
+    MyEthCfg device;
+    device.setDhcpEnabled(!dialog->workingCopy().getEthCfg().isDhcpEnabled());
+    const QByteArray reply = xjEthCfgReply(device);
     answer(Coeth, "26", Coeth, reply);
     xjClickOk(*dialog);
     QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
@@ -649,7 +671,14 @@ void TstXjerv02Form::addAccountSendsIt()
         return !sent.isEmpty();
     }());
     QCOMPARE(sent.mid(1, 5), MyFrameDecEnum::guardWord());
-    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(dialog->workingAccount()));
+    MyAceItem expected;
+    expected.setUserName(QStringLiteral("anna"));
+    expected.setHashedPassword(QByteArray("s\xe9same"), QByteArray());
+    expected.setService(3);
+    expected.setPermission(MyAceItem::PermissionAdmin);
+    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(expected));
+    // Sent, the password is no longer held.
+    QVERIFY(dialog->workingAccount().getHashedPassword().isEmpty());
 }
 
 void TstXjerv02Form::onlyAdminIsNotRemoved()
@@ -657,16 +686,7 @@ void TstXjerv02Form::onlyAdminIsNotRemoved()
     auto dialog = openAndRead();
     QVERIFY(dialog);
     // Two accounts arrive with the next read: one administrator with Ambervault.
-    MyAceItem admin;
-    admin.setUserName(QStringLiteral("admin"));
-    admin.setPermission(MyAceItem::PermissionAdmin);
-    admin.setService(3);
-    MyAceItem viewer;
-    viewer.setUserName(QStringLiteral("viewer"));
-    viewer.setPermission(MyAceItem::PermissionReadOnly);
-    viewer.setService(2);
-    answer(Coeth, "1c", Coeth, QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(admin));
-    answer(Coeth, "1c02", Coeth, QByteArray::fromHex("1d0202") + MyMasterEthPlan::accountBlock(viewer));
+    scriptTwoAccounts();
     dialog->cb_refreshStatusTimer_timeout();
     QTRY_COMPARE(dialog->accountsRead().size(), 2);
     auto* view = xjChild<QTableView>(*dialog, "tvPasswords");
@@ -693,6 +713,234 @@ void TstXjerv02Form::onlyAdminIsNotRemoved()
         }
         return false;
     }());
+}
+
+QByteArray TstXjerv02Form::lastEth(quint8 first) const
+{
+    QByteArray found;
+    for (const FakeMasterFrame& frame : m_rig->master->receivedFrames(Coeth)) {
+        if (!frame.data.isEmpty() && quint8(frame.data.at(0)) == first)
+            found = frame.data;
+    }
+    return found;
+}
+
+void TstXjerv02Form::scriptTwoAccounts()
+{
+    answer(Coeth, "1c", Coeth,
+           QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(xjAccount("admin", MyAceItem::PermissionAdmin, 3)));
+    answer(Coeth, "1c02", Coeth,
+           QByteArray::fromHex("1d0202")
+               + MyMasterEthPlan::accountBlock(xjAccount("viewer", MyAceItem::PermissionReadOnly, 2)));
+}
+
+std::unique_ptr<xjerv02form> TstXjerv02Form::openWithTwoAccounts()
+{
+    auto dialog = openAndRead([this] { scriptTwoAccounts(); });
+    if (dialog && dialog->accountsRead().size() != 2)
+        return nullptr;
+    return dialog;
+}
+
+namespace tstxjerv02form {
+
+QStringList* xjLogged = nullptr;
+
+void xjKeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (xjLogged)
+        xjLogged->append(text);
+}
+
+} // namespace tstxjerv02form
+
+void TstXjerv02Form::removalSendsTheNameAlone()
+{
+    // Every program log line of the test is kept.
+    QStringList logged;
+    xjLogged = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(xjKeepMessage);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        xjLogged = nullptr;
+    });
+    auto dialog = openWithTwoAccounts();
+    QVERIFY(dialog);
+    auto* view = xjChild<QTableView>(*dialog, "tvPasswords");
+    QTRY_COMPARE(view->model()->rowCount(), 2);
+    // The administrator gets a new password first.
+    view->setCurrentIndex(view->model()->index(0, 0));
+    m_answers->setDriver(QStringLiteral("credentialsDialog"), [](QObject* editor) {
+        editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))->setText(QStringLiteral("N3w-secret"));
+        return int(QDialog::Accepted);
+    });
+    m_rig->master->clearReceived();
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbEditAccount"), Qt::LeftButton);
+    QTRY_VERIFY(!lastEth(30).isEmpty());
+    const MyMasterEthPlan::AccountReply written =
+        MyMasterEthPlan::readAccountReply(QByteArray::fromHex("1d0101") + lastEth(30).mid(6));
+    QCOMPARE(written.item.getUserName(), QStringLiteral("admin"));
+    QCOMPARE(written.item.getHashedPassword(), QByteArray("N3w-secret"));
+    QVERIFY(dialog->workingAccount().getHashedPassword().isEmpty());
+    // Accepted, the accounts are read again; then the viewer is removed.
+    QTRY_VERIFY(!lastEth(28).isEmpty());
+    QTRY_COMPARE(dialog->accountsRead().size(), 2);
+    QTRY_COMPARE(view->model()->rowCount(), 2);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbRemoveAccount"), Qt::LeftButton);
+    QTRY_VERIFY(!lastEth(31).isEmpty());
+    const QByteArray removal = lastEth(31);
+    QCOMPARE(removal.mid(1, 5), MyFrameDecEnum::guardWord());
+    const MyMasterEthPlan::AccountReply block =
+        MyMasterEthPlan::readAccountReply(QByteArray::fromHex("1d0101") + removal.mid(6));
+    QVERIFY(block.hasItem);
+    QCOMPARE(block.item.getUserName(), QStringLiteral("viewer"));
+    QVERIFY(block.item.getHashedPassword().isEmpty());
+    QCOMPARE(block.item.getServices(), 0u);
+    QCOMPARE(block.item.getPermission(), MyAceItem::PermissionNone);
+
+    // Neither the program log nor the frame log holds the account blocks.
+    const QByteArray writtenBlock = lastEth(30).mid(6).toHex().toUpper();
+    dialog.reset();
+    // Closing the log writes out what it holds.
+    m_rig->manager->stopLog();
+    QFile file(m_rig->manager->getLogFilename());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray frames = file.readAll();
+    QVERIFY(!frames.isEmpty());
+    QVERIFY(!frames.contains(writtenBlock.left(16)));
+    QVERIFY(!frames.contains(removal.mid(6).toHex().toUpper().left(16)));
+    for (const QString& line : qAsConst(logged)) {
+        QVERIFY2(!line.contains(QStringLiteral("N3w-secret")), qPrintable(line));
+        QVERIFY2(!line.toLatin1().toUpper().contains(writtenBlock.left(16)), qPrintable(line));
+    }
+}
+
+void TstXjerv02Form::passwordOutsideLatin1Refused()
+{
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    int runs = 0;
+    m_answers->setDriver(QStringLiteral("credentialsDialog"), [&runs](QObject* editor) {
+        ++runs;
+        editor->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"))->setText(QStringLiteral("anna"));
+        editor->findChild<QLineEdit*>(QStringLiteral("lineEditPassword"))
+            ->setText(runs == 1 ? QStringLiteral("50\u20ac-note") : QStringLiteral("50e-note"));
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(xjChild<QPushButton>(*dialog, "pbAddAccount"), Qt::LeftButton);
+    QCOMPARE(runs, 2);
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
+    QVERIFY(m_answers->asked.first().text.contains(QStringLiteral("Latin-1")));
+    QCOMPARE(dialog->workingAccount().getHashedPassword(), QByteArray("50e-note"));
+}
+
+void TstXjerv02Form::shortReplyEndsTheSequence()
+{
+    // The MAC reply matches what the task manager waits for, but is too short.
+    QVERIFY(openMaster());
+    answer(Coeth, "02", Coeth, QByteArray::fromHex("01a1b2"));
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply to step SubTaskGetMac (4): the sequence ends");
+    auto dialog = makeDialog();
+    QTRY_VERIFY(!lastEth(2).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->stepWatch().isArmed() && dialog->currentStep() == 0, 5000);
+    // Ended at the MAC: the addresses were never asked.
+    QVERIFY(lastEth(4).isEmpty());
+    // The refresh runs again: the next read asks the MAC again.
+    QVERIFY(dialog->refreshTimer().isActive());
+    m_rig->master->clearReceived();
+    QTest::ignoreMessage(QtWarningMsg, "No usable reply to step SubTaskGetMac (4): the sequence ends");
+    dialog->cb_refreshStatusTimer_timeout();
+    QTRY_VERIFY(!lastEth(2).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->stepWatch().isArmed() && dialog->currentStep() == 0, 5000);
+}
+
+void TstXjerv02Form::cardLogCountBeyondTheReply()
+{
+    QVERIFY(m_master->getNumberOfIo(QBaseIoDefs::TypeAccessCtrlIo) > 0);
+    // Nine bytes announcing 10^9 cards: nothing is reserved for them, the read goes on.
+    auto dialog = openAndRead([this] {
+        answer(MyFrameDecEnum::COASKDATA, "5204", MyFrameDecEnum::CODATA, QByteArray::fromHex("52052800003b9aca00"));
+    });
+    QVERIFY(dialog);
+    QVERIFY(dialog->cardLog().isEmpty());
+    QCOMPARE(xjChild<QTableWidget>(*dialog, "tableCardLog")->rowCount(), 0);
+    // The log is asked again at the next refresh, still empty, and the program stays up.
+    dialog->cb_refreshStatusTimer_timeout();
+    QTRY_VERIFY(m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).size() >= 2);
+    QTRY_COMPARE(dialog->currentStep(), 0);
+    QVERIFY(dialog->cardLog().isEmpty());
+}
+
+void TstXjerv02Form::repeatedAccountPageEndsTheReading()
+{
+    const QByteArray page =
+        QByteArray::fromHex("1d0201") + MyMasterEthPlan::accountBlock(xjAccount("admin", MyAceItem::PermissionAdmin, 3));
+    QTest::ignoreMessage(QtWarningMsg, "Account reply does not follow the page asked 2 1 of 2");
+    // Every page asked comes back as "1 of 2".
+    auto dialog = openAndRead([&] {
+        answer(Coeth, "1c", Coeth, page);
+        answer(Coeth, "1c02", Coeth, page);
+    });
+    QVERIFY(dialog);
+    QCOMPARE(dialog->accountsRead().keys(), QStringList{QStringLiteral("admin")});
+    // Read once: the next refresh does not ask the accounts again.
+    dialog->cb_refreshStatusTimer_timeout();
+    QTRY_VERIFY(!m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).isEmpty());
+    QVERIFY(lastEth(28).isEmpty());
+}
+
+void TstXjerv02Form::okFailedDeviceCheckKeepsDialog_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("the read of the master's configuration fails") << false;
+    QTest::newRow("the write of the project's configuration fails") << true;
+}
+
+void TstXjerv02Form::okFailedDeviceCheckKeepsDialog()
+{
+    QFETCH(bool, writeFails);
+    auto dialog = openAndRead();
+    QVERIFY(dialog);
+    MyEthCfg device;
+    device.setDhcpEnabled(true);
+    const QByteArray reply = xjEthCfgReply(device);
+    if (writeFails) {
+        answer(Coeth, "26", Coeth, reply);
+        // The master refuses the new configuration.
+        m_rig->master->setAutoAck(false);
+        answer(Coeth, "27", MyFrameDecEnum::CONACK, QByteArray(1, '\x01'));
+        m_answers->addAnswer(MyUserQuestion::Yes); // apply
+    } else {
+        // The master answers the configuration request with a reply too short to read.
+        answer(Coeth, "26", Coeth, QByteArray(1, char(40)));
+    }
+    m_answers->addAnswer(MyUserQuestion::Ok); // unable to reach
+    const QString name = m_master->getModuleName();
+    xjChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>()->setText(QStringLiteral("Renamed"));
+    xjClickOk(*dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(m_answers->asked.size() == (writeFails ? 2 : 1), 5000);
+    QCOMPARE(m_answers->asked.last().text, QStringLiteral("Unable to reach module.<br>New network parameters will not be set."));
+    QTRY_COMPARE(dialog->currentStep(), 0);
+    // Still open and usable; nothing stored; the refresh goes on.
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_master->getModuleName(), name);
+    QVERIFY(!m_rig->project->isModified());
+    QVERIFY(dialog->refreshTimer().isActive());
+    QVERIFY(!dialog->heldMessageBox());
+
+    // OK again, the master now answers and the user keeps the project's
+    // configuration: no "Network configuration updated" after the failed apply.
+    answer(Coeth, "26", Coeth, reply);
+    m_answers->addAnswer(MyUserQuestion::No);
+    const int asked = m_answers->asked.size();
+    xjClickOk(*dialog);
+    QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_answers->asked.size(), asked + 1);
+    QCOMPARE(m_answers->asked.last().title, QStringLiteral("Missmatch configuration"));
+    QCOMPARE(m_master->getModuleName(), QStringLiteral("Renamed"));
 }
 
 void TstXjerv02Form::cardPushAddsLogAndToken()

@@ -604,7 +604,8 @@ void TstXupok01FormTask::addAccountSendsAndRereads()
     m_rig->master->clearReceived();
     clickAccountButton(*dialog, "pbAddAccount", -1);
     QVERIFY(offered);
-    const MyAceItem& sentAccount = dialog->workingAccount();
+    // A copy: once sent, the dialog no longer holds the password.
+    const MyAceItem sentAccount = dialog->workingAccount();
     QCOMPARE(sentAccount.getUserName(), QStringLiteral("anna"));
     QCOMPARE(sentAccount.getHashedPassword(), QByteArray("secret"));
     QVERIFY(sentAccount.getSalt().isEmpty());
@@ -614,6 +615,7 @@ void TstXupok01FormTask::addAccountSendsAndRereads()
     QVERIFY(waitForTreatComPc([&] { return sentEth(30, &sent); }, 3000));
     QCOMPARE(sent.mid(1, 5), MyFrameDecEnum::guardWord());
     QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(sentAccount));
+    QVERIFY(dialog->workingAccount().getHashedPassword().isEmpty());
     // Accepted: the accounts are read again, from the first page.
     QVERIFY(waitForTreatComPc([&] { return dialog->accountsRead().contains(QStringLiteral("anna")); }, 3000));
     QCOMPARE(xutChild<QTableView>(*dialog, "tvPasswords")->model()->rowCount(), 1);
@@ -644,9 +646,10 @@ void TstXupok01FormTask::editAccountDropsAmbervault()
     QVERIFY(startPlainWire);
     QCOMPARE(dialog->workingAccount().getServices(), 2u);
     QCOMPARE(dialog->workingAccount().getPermission(), MyAceItem::PermissionAdmin);
+    const MyAceItem edited = dialog->workingAccount();
     QByteArray sent;
     QVERIFY(waitForTreatComPc([&] { return sentEth(30, &sent); }, 3000));
-    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(dialog->workingAccount()));
+    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(edited));
     // Without a selection nothing opens.
     xutChild<QTableView>(*dialog, "tvPasswords")->setCurrentIndex(QModelIndex());
     m_answers->dialogsRun.clear();
@@ -754,7 +757,10 @@ void TstXupok01FormTask::removeAccountAsksFirst()
     QByteArray sent;
     QVERIFY(waitForTreatComPc([&] { return sentEth(31, &sent); }, 3000));
     QCOMPARE(sent.mid(1, 5), MyFrameDecEnum::guardWord());
-    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(dialog->workingAccount()));
+    // The removal names the account and carries nothing else.
+    MyAceItem named;
+    named.setUserName(QStringLiteral("admin"));
+    QCOMPARE(sent.mid(6), MyMasterEthPlan::accountBlock(named));
     QVERIFY(!sentEth(30));
 }
 

@@ -37,6 +37,8 @@ private slots:
     void newFileIsOwnerOnly();
     void passwordDataNeverWritten_data();
     void passwordDataNeverWritten();
+    void accountAndCardDataNeverWritten_data();
+    void accountAndCardDataNeverWritten();
     void otherItemsWrittenAsTheyCame();
     void doorStationLoginsNeverWritten_data();
     void doorStationLoginsNeverWritten();
@@ -266,6 +268,51 @@ void TstMyFrameLog::passwordDataNeverWritten()
     QCOMPARE(frame.getConstData(), QByteArray(secret.size(), MyFrameLog::MaskByte));
 }
 
+void TstMyFrameLog::accountAndCardDataNeverWritten_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("relayed");
+
+    const QByteArray secret = "Sesame-0pen!";
+    // Account blocks: written, removed and read, both directions.
+    QTest::newRow("account written") << int(E::COETH) << QByteArray("\x1e") + "GUARD" + secret << 1 << false;
+    QTest::newRow("account removed") << int(E::COETH) << QByteArray("\x1f") + "GUARD" + secret << 1 << false;
+    QTest::newRow("account read") << int(E::COETH) << QByteArray::fromHex("1d0201") + secret << 1 << false;
+    QTest::newRow("account written, relayed") << int(E::COETH) << QByteArray("\x1e") + secret << 1 << true;
+    // A card list: the card log of an access-control input.
+    QTest::newRow("card log") << int(E::CODATA) << QByteArray::fromHex("5205280000") + secret << 3 << false;
+}
+
+void TstMyFrameLog::accountAndCardDataNeverWritten()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(int, kept);
+    QFETCH(bool, relayed);
+    const QByteArray secret = "Sesame-0pen!";
+    QVERIFY(MyFrameLog::isSecret(quint8(command), data));
+
+    const QByteArray raw = passwordFrame(E::HDR_Command(command), data);
+    const QByteArray item = '\x02' + (relayed ? this->relayed(raw) : raw).toHex().toUpper() + '\x03';
+    auto settings = makeSettings(12);
+    MyFrameLog log(*settings);
+    log.startLog();
+    log.dataLog(item);
+    log.stopLog();
+    const QByteArray content = TestFiles::read(log.getLogFilename());
+    QVERIFY(!content.contains(secret.left(6).toHex().toUpper()));
+    QCOMPARE(content.size(), item.size());
+    MyFrameDec frame(content, E::FORMAT_STX_HEX_ETX);
+    QVERIFY(frame.isValid());
+    if (relayed)
+        frame = MyFrameDec(frame.getConstData(), E::FORMAT_RAW);
+    QCOMPARE(int(frame.getCommand()), command);
+    // The sub-command stays readable, the rest is blanked.
+    QCOMPARE(frame.getConstData(), data.left(kept) + QByteArray(data.size() - kept, MyFrameLog::MaskByte));
+}
+
 void TstMyFrameLog::otherItemsWrittenAsTheyCame()
 {
     const QByteArray askVersion("\x02" "A50122C8" "\x03");
@@ -277,14 +324,24 @@ void TstMyFrameLog::otherItemsWrittenAsTheyCame()
                     E::TXRX_MODULE, 0x75767778, 0x75767778, E::COSTRING, "uvwx");
     const QByteArray notPassword = plain.getFrame(E::FORMAT_STX_HEX_ETX);
 
+    // The account request (an index) and other CODATA replies hold no secret.
+    const QByteArray askAccount = '\x02' + passwordFrame(E::COETH, QByteArray::fromHex("1c02")).toHex().toUpper() + '\x03';
+    const QByteArray otherData = '\x02' + passwordFrame(E::CODATA, QByteArray::fromHex("520728")).toHex().toUpper() + '\x03';
+    QVERIFY(!MyFrameLog::isSecret(E::COETH, QByteArray::fromHex("1c02")));
+    QVERIFY(!MyFrameLog::isSecret(E::CODATA, QByteArray::fromHex("520728")));
+    // A card pushed as a serialised object is blanked whole.
+    const QByteArray cardPush = QByteArray::fromHex("0000001800000000") + "MyStatusData" + QByteArray::fromHex("0000040000000011")
+        + "MyCardAccessItem" + QByteArray::fromHex("00000002") + "FF";
+
     auto settings = makeSettings(11);
     MyFrameLog log(*settings);
     log.startLog();
-    for (const QByteArray& item : {askVersion, damaged, object, notPassword})
+    for (const QByteArray& item : {askVersion, damaged, object, notPassword, askAccount, otherData, cardPush})
         log.dataLog(item);
     log.stopLog();
 
-    QCOMPARE(TestFiles::read(logFile(11)), askVersion + damaged + object + notPassword);
+    QCOMPARE(TestFiles::read(logFile(11)), askVersion + damaged + object + notPassword + askAccount + otherData
+                 + QByteArray(cardPush.size(), MyFrameLog::MaskByte));
 }
 
 void TstMyFrameLog::doorStationLoginsNeverWritten_data()

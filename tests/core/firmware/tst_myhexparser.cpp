@@ -69,6 +69,7 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<quint32>("memMapSize");
         QTest::addColumn<int>("bytesCount");
+        QTest::addColumn<QString>("error");
 
         const quint32 none = MyHexParserTest::noHeader;
         const QString noChunk = chunk(0, QByteArray());
@@ -77,68 +78,78 @@ private slots:
                    + record('2', 0x400010, bytes(16, 16)) + "\n" + record('2', none, bytes(8, 'a')) + "\n"
                    + record('9', 0, QByteArray()) + "\n"
             << none << QStringList() << QStringList{chunk(0x400000, bytes(32))} << chunk(none, bytes(8, 'a'))
-            << 32u << 40;
+            << 32u << 40 << QString();
         QTest::newRow("gap keeps two chunks")
             << record('2', 0x400000, bytes(16)) + "\n" + record('2', 0x400020, bytes(16)) + "\n" << none
             << QStringList() << QStringList{chunk(0x400000, bytes(16)), chunk(0x400020, bytes(16))} << noChunk
-            << 48u << 32;
+            << 48u << 32 << QString();
         QTest::newRow("overlap keeps two chunks")
             << record('2', 0x400008, bytes(4)) + "\n" + record('2', 0x400000, bytes(16)) + "\n" << none
             << QStringList() << QStringList{chunk(0x400000, bytes(16)), chunk(0x400008, bytes(4))} << noChunk
-            << 12u << 20;
+            << 12u << 20 << QString();
         QTest::newRow("S2 outside the flash")
             << record('2', 0x480000, bytes(4)) + "\n" + record('2', 0x3FFFFF, bytes(1)) + "\n"
                    + record('2', 0x47FFFF, bytes(1)) + "\n"
             << none << QStringList{"Address outside range 00480000", "Address outside range 003fffff"}
-            << QStringList{chunk(0x47FFFF, bytes(1))} << noChunk << 1u << 1;
+            << QStringList{chunk(0x47FFFF, bytes(1))} << noChunk << 1u << 1 << QString();
         QTest::newRow("S2 outside the flash at the header address")
             << record('2', 0x480000, bytes(4)) + "\n" << quint32(0x480000) << QStringList() << QStringList()
-            << chunk(0x480000, bytes(4)) << 0u << 4;
+            << chunk(0x480000, bytes(4)) << 0u << 4 << QString();
         QTest::newRow("S2 header inside the flash")
             << record('2', 0x400000, bytes(16)) + "\n" + record('2', 0x400010, bytes(16)) + "\n" << quint32(0x400000)
-            << QStringList() << QStringList{chunk(0x400010, bytes(16))} << chunk(0x400000, bytes(16)) << 16u << 32;
+            << QStringList() << QStringList{chunk(0x400010, bytes(16))} << chunk(0x400000, bytes(16)) << 16u << 32 << QString();
         QTest::newRow("S3 not range-checked")
             << record('3', 0x08000000, bytes(8)) + "\r\n" + record('3', 0x08000008, bytes(8, 8)) + "\r\n" << none
-            << QStringList() << QStringList{chunk(0x08000000, bytes(16))} << noChunk << 16u << 16;
+            << QStringList() << QStringList{chunk(0x08000000, bytes(16))} << noChunk << 16u << 16 << QString();
         QTest::newRow("S1 header and chunk")
             << record('1', 0x0100, bytes(4)) + "\n" + record('1', 0x0200, bytes(2)) + "\n" << quint32(0x0100)
-            << QStringList() << QStringList{chunk(0x0200, bytes(2))} << chunk(0x0100, bytes(4)) << 2u << 6;
-        // 13 characters with the checksum: 11 left, one short of the shortest.
-        QTest::newRow("S1 shortest lines")
-            << QByteArray("S1050100ABC00\nS1050200ABCD00\n") << none << QStringList()
-            << QStringList{chunk(0x0200, QByteArray::fromHex("ABCD"))} << noChunk << 2u << 2;
+            << QStringList() << QStringList{chunk(0x0200, bytes(2))} << chunk(0x0100, bytes(4)) << 2u << 6 << QString();
+        QTest::newRow("S1 record without data skipped")
+            << record('1', 0x0100, QByteArray()) + "\n" + record('1', 0x0200, QByteArray::fromHex("ABCD")) + "\n"
+            << none << QStringList() << QStringList{chunk(0x0200, QByteArray::fromHex("ABCD"))} << noChunk << 2u << 2
+            << QString();
         QTest::newRow("later record replaces earlier")
             << record('2', 0x400000, bytes(4)) + "\n" + record('2', 0x400000, bytes(2, 9)) + "\n"
                    + record('2', none, bytes(2)) + "\n" + record('2', none, bytes(3, 5)) + "\n"
             << none << QStringList() << QStringList{chunk(0x400000, bytes(2, 9))} << chunk(none, bytes(3, 5)) << 2u
-            << 5;
+            << 5 << QString();
         QTest::newRow("only S0 S5 S9")
             << record('0', 0, "name") + "\n" + record('5', 0x0003, QByteArray()) + "\n" + record('9', 0, QByteArray())
                    + "\n"
-            << none << QStringList() << QStringList() << noChunk << 0u << 0;
+            << none << QStringList() << QStringList() << noChunk << 0u << 0 << QString();
         QTest::newRow("foreign lines skipped")
             << QByteArray("\n\n  ") + record('2', 0x400000, bytes(2)) + "\n" + "s2" + record('2', 0x400010, bytes(2)).mid(2)
                    + "\n:10000000\nS\n" + record('2', 0x400020, bytes(2)) + "\n"
-            << none << QStringList() << QStringList{chunk(0x400020, bytes(2))} << noChunk << 2u << 2;
+            << none << QStringList() << QStringList{chunk(0x400020, bytes(2))} << noChunk << 2u << 2 << QString();
         QTest::newRow("text stops at a zero byte")
             << record('2', 0x400000, bytes(2)) + QByteArray(1, '\0') + "FFFF\n" << none << QStringList()
-            << QStringList{chunk(0x400000, bytes(2))} << noChunk << 2u << 2;
-        QTest::newRow("short S2 line")
-            << QByteArray("S2040040\n") << none << QStringList{"Invalid line \"S20400\" 6"} << QStringList()
-            << noChunk << 0u << 0;
-        // Damaged lines: never a shifted or made-up byte.
+            << QStringList{chunk(0x400000, bytes(2))} << noChunk << 2u << 2 << QString();
+        QTest::newRow("S2 record without data")
+            << record('2', 0x400000, QByteArray()) + "\n" << none << QStringList{"Invalid line \"S204400000\" 10"}
+            << QStringList() << noChunk << 0u << 0 << QString();
+        // Damaged lines refuse the whole image: never a hole, a shifted or a made-up byte.
+        QByteArray wrongSum = record('2', 0x400010, bytes(16, 16));
+        wrongSum[wrongSum.size() - 1] = wrongSum.back() == '0' ? '1' : '0';
+        QTest::newRow("wrong checksum")
+            << record('2', 0x400000, bytes(16)) + "\n" + wrongSum + "\n" + record('2', 0x400020, bytes(16)) + "\n"
+            << none << QStringList() << QStringList() << noChunk << 0u << 0 << "Line 2: wrong checksum";
+        QByteArray wrongCount = record('2', 0x400000, bytes(4));
+        wrongCount.replace(2, 2, "09");
+        QTest::newRow("wrong byte count")
+            << record('0', 0, "hdr") + "\n" + wrongCount + "\n" << none << QStringList() << QStringList() << noChunk
+            << 0u << 0 << "Line 2: byte count 9 where 8 bytes follow";
+        QTest::newRow("bad header line refuses the header too")
+            << record('2', none, bytes(8)) + "\n" + QByteArray("S9030000FB\n") << none << QStringList()
+            << QStringList() << noChunk << 0u << 0 << "Line 2: wrong checksum";
         QTest::newRow("odd data digits")
-            << QByteArray("S20640000012300\nS30908000000ABC00\n") << none
-            << QStringList{"Invalid line \"S206400000123\" 13", "Invalid line \"S30908000000ABC\" 15"}
-            << QStringList() << noChunk << 0u << 0;
-        QTest::newRow("non-hex data or address")
-            << QByteArray("S206400000G1FF00\nS2064X000012FF00\nS1050200AB-100\n") << none
-            << QStringList{"Invalid line \"S206400000G1FF\" 14", "Invalid line \"S2064X000012FF\" 14",
-                           "Invalid line \"S1050200AB-1\" 12"}
-            << QStringList() << noChunk << 0u << 0;
+            << QByteArray("S20640000012300\n") << none << QStringList() << QStringList() << noChunk << 0u << 0
+            << "Line 1: not a record of hexadecimal bytes";
+        QTest::newRow("non-hex data")
+            << record('2', 0x400000, bytes(2)) + "\nS206400000G1FF00\n" << none << QStringList() << QStringList()
+            << noChunk << 0u << 0 << "Line 2: not a record of hexadecimal bytes";
     }
 
-    void load()
+void load()
     {
         QFETCH(QByteArray, file);
         QFETCH(quint32, headerAddress);
@@ -147,10 +158,15 @@ private slots:
         QFETCH(QString, header);
         QFETCH(quint32, memMapSize);
         QFETCH(int, bytesCount);
+        QFETCH(QString, error);
 
         for (const QString& message : messages)
             QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        if (!error.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("S-record image refused: " + error));
         MyHexParser parser(write(file), headerAddress);
+        QCOMPARE(parser.hasError(), !error.isEmpty());
+        QCOMPARE(parser.errorString(), error);
         QCOMPARE(MyHexParserTest::walk(parser), chunks);
         const MyChunkItem head = parser.getHeaderChunk();
         QCOMPARE(MyHexParserTest::chunk(head.getAddress(), head.getData()), header);

@@ -21,6 +21,9 @@ private slots:
     void cardLogChecks_data();
     void cardLogChecks();
     void cardLogReadsPairs();
+    void cardLogCountBounded_data();
+    void cardLogCountBounded();
+    void accountBlockSizeBounded();
     void sessionsCount_data();
     void sessionsCount();
     void sessionsLines();
@@ -139,7 +142,8 @@ void TestMyMasterEthPlan::cardLogChecks_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("warning");
     QTest::newRow("short") << QByteArray::fromHex("520528") << "Not enough param";
-    QTest::newRow("type") << QByteArray::fromHex("5305280000") << "Incorrect module type \"5305280000\"";
+    // A card log shows only its three header bytes, never the cards behind them.
+    QTest::newRow("type") << QByteArray::fromHex("5305280000ffff") << "Incorrect module type \"530528\"";
     QTest::newRow("sub-command") << QByteArray::fromHex("5206280000") << "Incorrect subcommand \"5206280000\"";
     QTest::newRow("io type") << QByteArray::fromHex("5205270000") << "Incorrect IO type \"5205270000\"";
 }
@@ -177,6 +181,37 @@ void TestMyMasterEthPlan::cardLogReadsPairs()
     QVERIFY(Plan::readCardLog(QByteArray::fromHex("520528000000000005"), 0x52, kept, readOk));
     QVERIFY(!readOk);
     QCOMPARE(kept, sent);
+}
+
+void TestMyMasterEthPlan::cardLogCountBounded_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    // 10^9 pairs announced in a 9-byte reply: nothing is reserved for them.
+    QTest::newRow("a billion cards") << QByteArray::fromHex("52052800003b9aca00");
+    QTest::newRow("the largest count") << QByteArray::fromHex("5205280000ffffffff");
+    QTest::newRow("two announced, one card's bytes") << QByteArray::fromHex("520528000000000002") + QByteArray(29, '\0');
+    QTest::newRow("count cut short") << QByteArray::fromHex("5205280000000000");
+}
+
+void TestMyMasterEthPlan::cardLogCountBounded()
+{
+    QFETCH(QByteArray, data);
+    const Plan::CardLog held{{MyCardAccessItem(), QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::UTC)}};
+    Plan::CardLog log = held;
+    bool readOk = true;
+    QVERIFY(Plan::readCardLog(data, 0x52, log, readOk));
+    QVERIFY(!readOk);
+    QCOMPARE(log, held);
+}
+
+void TestMyMasterEthPlan::accountBlockSizeBounded()
+{
+    // A block announcing 2 GiB once inflated is refused before qUncompress makes room for it.
+    const QByteArray data = QByteArray::fromHex("1d0201") + QByteArray::fromHex("7fffffff") + QByteArray(16, 'x');
+    const Plan::AccountReply reply = Plan::readAccountReply(data);
+    QVERIFY(reply.taken);
+    QVERIFY(reply.readFailed);
+    QVERIFY(!reply.hasItem);
 }
 
 void TestMyMasterEthPlan::sessionsCount_data()
