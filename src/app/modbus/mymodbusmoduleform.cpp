@@ -96,6 +96,8 @@ MyModbusModuleForm::MyModbusModuleForm(QWidget* parent, MyBaseModbusModule* modu
         return;
     }
     m_module = module;
+    if (m_module)
+        m_lastIoSerial = m_module->getLastIoSerial();
 
     QList<MyZvIoObject*> statusObjects;
     const QBaseModule::DynamicIoMap& dynamicIos = m_module->getDynamicIosConst();
@@ -292,7 +294,7 @@ void MyModbusModuleForm::cb_genIoListWidget_requestCreateIoInvoke(QBaseIoDefs::T
     if (!list)
         return;
     // Every request that gets here uses up a serial, refused or not.
-    const quint32 serial = m_module->getNextIoSerial();
+    const quint32 serial = ++m_lastIoSerial;
     QBaseIo* io = MyModbusModuleFormLocal::newModbusIo(ioType, m_module, static_cast<int>(serial));
     if (!io) {
         MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconCritical, tr("Error"),
@@ -379,6 +381,9 @@ void MyModbusModuleForm::accept()
         m_module->addDynamicIo(list->getIoToAdd());
         list->getIoToAdd().clear();
     }
+    // The serials used up by the dialog, added or not, are used up in the module.
+    for (int guard = 0; m_module->getLastIoSerial() != m_lastIoSerial && guard < 0x10000; ++guard)
+        m_module->getNextIoSerial();
     syncMbParamToBasisIo();
     QDialog::accept();
 }

@@ -67,4 +67,7 @@ private:
     QHash<QBaseIoDefs::TypeIo, QList<QBaseIo*>*> m_emptyIoLists;
     // -1: no limit.
     qint32 m_maxRegisters = -1;
+    // The I/O serials the dialog has used up; the module's own counter moves
+    // only on OK, so a Cancel leaves it as it was.
+    quint32 m_lastIoSerial = 0;
 };

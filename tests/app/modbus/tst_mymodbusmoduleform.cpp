@@ -310,6 +310,11 @@ void TestMyModbusModuleForm::newIoNumbering()
                  .arg(QBaseIoDefs::getHumanName(QBaseIoDefs::TypeInputIo), device->getModuleNameWithAdr(false, false)));
     QTest::mouseClick(child<QPushButton>(*elec, "pbAdd"), Qt::LeftButton);
     QCOMPARE(elec->getIoToAdd().last()->getAbsAddr() & 0xFFFFFFu, 7u);
+    // The module's counter moves only on OK, past every serial the dialog used up.
+    QCOMPARE(device->getLastIoSerial(), 4u);
+    press(*form, QDialogButtonBox::Ok);
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(device->getLastIoSerial(), 7u);
 }
 
 void TestMyModbusModuleForm::cancelKeepsTheModule()
@@ -331,7 +336,8 @@ void TestMyModbusModuleForm::cancelKeepsTheModule()
     }
     QCOMPARE(device->getFlattenedDynamicIos(), QList<QBaseIo*>{relay});
     QCOMPARE(device->getModuleName(), QString("Device 1"));
-    QCOMPARE(device->getLastIoSerial(), 1u);
+    // The serial the cancelled add took is not used up.
+    QCOMPARE(device->getLastIoSerial(), 0u);
 }
 
 void TestMyModbusModuleForm::acceptAddsAndRemoves()
