@@ -253,4 +253,6 @@ void MyScanForm::fillList()
     for (int column = 0; column < tree->columnCount(); ++column)
         tree->resizeColumnToContents(column);
     tree->show();
+    // Compact while scanning; room for the list once there is one.
+    resize(qMax(width(), 640), qMax(height(), 400));
 }
