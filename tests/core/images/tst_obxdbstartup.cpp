@@ -98,6 +98,7 @@ private slots:
     void fileNotOursIsSetAsideAndReplaced();
     void readOnlyFolderWithoutFileStopsWithOneLine();
     void readOnlyDatabaseIsReadWithItsPictures();
+    void fileNotOursInAReadOnlyFolderIsLeftAlone();
 
 private:
     // Writes the delivered system pictures; returns how many files they are.
@@ -327,6 +328,38 @@ void TstObxDbStartup::readOnlyDatabaseIsReadWithItsPictures()
     const QString cannotWrite = "The images database " + path + " cannot be written: opened read-only";
     QCOMPARE(warnings, QStringList({cannotWrite, "The images database cannot be written: consolidation skipped",
                                     cannotWrite}));
+}
+
+void TstObxDbStartup::fileNotOursInAReadOnlyFolderIsLeftAlone()
+{
+    const QString path = m_db->dbPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    QVERIFY(QFile::setPermissions(m_db->root(), QFile::permissions(m_db->root()) | QFile::ReadOther
+                                                      | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QStringList shown;
+    QStringList warnings;
+    {
+        LogCapture log;
+        ReadOnlyUser user;
+        shown = prepare();
+        warnings = log.warnings();
+    }
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(warnings, QStringList({"The images database " + path
+                                    + " is not ours (file is not a database Unable to fetch row) and cannot be set "
+                                      "aside: creation and consolidation skipped"}));
+    QCOMPARE(fileBytes(path), QByteArray(4096, 'x'));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {QFileInfo(path).fileName()});
+    QCOMPARE(ObxDbStartup::takeNotice(), QString());
 }
 
 AMBERVAULT_TEST_WIDGETS(TstObxDbStartup)
