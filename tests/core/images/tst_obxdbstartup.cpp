@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -104,6 +105,9 @@ private:
     // Writes the delivered system pictures; returns how many files they are.
     int writeSystemImages();
     QStringList prepare();
+    // Makes the database folder (and the file, when there is one) read-only,
+    // runs work as a user those rights bind and returns the warnings it wrote.
+    QStringList inReadOnlyFolder(const std::function<void()>& work);
 
     std::unique_ptr<ImagesDbFixture> m_db;
 };
@@ -118,6 +122,26 @@ int TstObxDbStartup::writeSystemImages()
     for (QDirIterator it(img, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
         ++files;
     return files;
+}
+
+QStringList TstObxDbStartup::inReadOnlyFolder(const std::function<void()>& work)
+{
+    const QString path = m_db->dbPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(m_db->root(), QFile::permissions(m_db->root()) | QFile::ReadOther | QFile::ExeOther);
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QStringList warnings;
+    {
+        LogCapture log;
+        ReadOnlyUser user;
+        work();
+        warnings = log.warnings();
+    }
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+    return warnings;
 }
 
 QStringList TstObxDbStartup::prepare()
@@ -262,21 +286,8 @@ void TstObxDbStartup::fileNotOursIsSetAsideAndReplaced()
 void TstObxDbStartup::readOnlyFolderWithoutFileStopsWithOneLine()
 {
     writeSystemImages();
-    const QString folder = QFileInfo(m_db->dbPath()).absolutePath();
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(m_db->root(), QFile::permissions(m_db->root()) | QFile::ReadOther
-                                                      | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-
     QStringList shown;
-    QStringList warnings;
-    {
-        LogCapture log;
-        ReadOnlyUser user;
-        shown = prepare();
-        warnings = log.warnings();
-    }
-    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+    const QStringList warnings = inReadOnlyFolder([&]() { shown = prepare(); });
 
     QCOMPARE(shown, QStringList {ObxDbStartup::creationMessage()});
     QVERIFY2(warnings.size() == 1, qPrintable(warnings.join('\n')));
@@ -289,25 +300,17 @@ void TstObxDbStartup::readOnlyDatabaseIsReadWithItsPictures()
 {
     const int pictures = writeSystemImages();
     const QString path = m_db->dbPath();
-    const QString folder = QFileInfo(path).absolutePath();
     QTest::ignoreMessage(QtDebugMsg, qPrintable("Images database: " + path));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Images database created: "));
     prepare();
     QVERIFY(!QFileInfo::exists(path + "-wal"));
-    QVERIFY(QFile::setPermissions(m_db->root(), QFile::permissions(m_db->root()) | QFile::ReadOther
-                                                      | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const QByteArray before = fileBytes(path);
 
     QStringList shown;
-    QStringList warnings;
     int rows = 0;
     bool pictureShown = false;
     bool readOnly = false;
-    {
-        LogCapture log;
-        ReadOnlyUser user;
+    const QStringList warnings = inReadOnlyFolder([&]() {
         shown = prepare();
         // What the main window does next.
         ObxDbConnector::getInstance()->connect(path);
@@ -315,9 +318,7 @@ void TstObxDbStartup::readOnlyDatabaseIsReadWithItsPictures()
         rows = ImagesDbFixture::count("SELECT COUNT(*) FROM images");
         pictureShown = !ObxDbImagesManager().getPixmapForThisImage(QStringLiteral("0005.png")).isNull();
         ObxDbConnector::getInstance()->close();
-        warnings = log.warnings();
-    }
-    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+    });
 
     QVERIFY2(shown == QStringList {ObxDbStartup::consolidationMessage()}, qPrintable(warnings.join('\n')));
     QVERIFY(readOnly);
@@ -340,18 +341,8 @@ void TstObxDbStartup::fileNotOursInAReadOnlyFolderIsLeftAlone()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
-    QVERIFY(QFile::setPermissions(m_db->root(), QFile::permissions(m_db->root()) | QFile::ReadOther
-                                                      | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     QStringList shown;
-    QStringList warnings;
-    {
-        LogCapture log;
-        ReadOnlyUser user;
-        shown = prepare();
-        warnings = log.warnings();
-    }
-    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+    const QStringList warnings = inReadOnlyFolder([&]() { shown = prepare(); });
 
     QCOMPARE(shown, QStringList());
     QCOMPARE(warnings, QStringList({"The images database " + path
