@@ -193,6 +193,9 @@ ObxDbConnector::FileState inspectOpened(const QSqlDatabase& db, int version, QSt
         detail = QStringLiteral("tables of another program: ") + tables.join(QStringLiteral(", "));
         return FileState::NotOurs;
     }
+    // A newer program's file is left to that program's judgement.
+    if (version > ObxDbConnector::SchemaVersion)
+        return FileState::Ours;
     for (const auto& fixed : FixedRows) {
         if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(fixed.table))) || !query.next()
             || query.value(0).toInt() < fixed.rows) {

@@ -100,6 +100,7 @@ private slots:
     void readOnlyFolderWithoutFileStopsWithOneLine();
     void readOnlyDatabaseIsReadWithItsPictures();
     void fileNotOursInAReadOnlyFolderIsLeftAlone();
+    void newerProgramsFileStaysAsItIs();
 
 private:
     // Writes the delivered system pictures; returns how many files they are.
@@ -350,6 +351,24 @@ void TstObxDbStartup::fileNotOursInAReadOnlyFolderIsLeftAlone()
                                       "aside: creation and consolidation skipped"}));
     QCOMPARE(fileBytes(path), QByteArray(4096, 'x'));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {QFileInfo(path).fileName()});
+    QCOMPARE(ObxDbStartup::takeNotice(), QString());
+}
+
+void TstObxDbStartup::newerProgramsFileStaysAsItIs()
+{
+    // Our tables, no fixed rows: what a newer program keeps there is its own affair.
+    const QString path = m_db->dbPath();
+    ObxDbConnector::getInstance()->connect(path);
+    QVERIFY(ObxDbConnector::getInstance()->executeQuery("PRAGMA user_version = 99;"));
+    ObxDbConnector::getInstance()->close();
+    const QByteArray before = fileBytes(path);
+
+    QTest::ignoreMessage(QtDebugMsg, qPrintable("Images database: " + path));
+    QTest::ignoreMessage(QtWarningMsg, "The images database has version 99, newer than this program's 1: opened read-only");
+    QTest::ignoreMessage(QtWarningMsg, "The images database has version 99, newer than this program's: consolidation skipped");
+    QCOMPARE(prepare(), QStringList {ObxDbStartup::consolidationMessage()});
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(!QFileInfo::exists(path + ".bad"));
     QCOMPARE(ObxDbStartup::takeNotice(), QString());
 }
 
