@@ -6,6 +6,8 @@
 #include "core/images/obxdbstartup.h"
 
 #include <QApplication>
+#include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -32,10 +34,16 @@ int main(int argc, char* argv[])
     app.installEventFilter(&window);
     window.show();
     splash.finish(&window);
+    const QString notice = ObxDbStartup::takeNotice();
+    if (!notice.isEmpty())
+        window.statusBar()->showMessage(notice);
     // Once the window is up: the images database folders and file, and the user images.
     QTimer::singleShot(0, &window, &MainWindow::synchronize);
 
     const int code = app.exec();
+    // Work still running on the pool may use the images database, which the
+    // window closes when it goes.
+    QThreadPool::globalInstance()->waitForDone();
     debugfile.flush();
     debugfile.close();
     return code;

@@ -1,9 +1,9 @@
 # Writes the "font" folder beside the program: one raw font per code page,
 # size and LCD push-button model, under the names the font manager builds.
-# They are placeholders without glyphs. Each names its code page in lower case
-# within its first 256 bytes, where the font transfer looks for it, and each
-# fits in the flash blocks erased before its size is written (8 KiB for the
-# little font of type 38).
+# They are placeholders without glyphs: each starts with the marker the font
+# writers refuse (MyFontManager::PlaceholderMarker), names no code page the
+# font transfer would take as loaded, and fits in the flash blocks erased
+# before its size is written (8 KiB for the little font of type 38).
 # Usage: cmake -DOUT=<folder> -P placeholderfonts.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT OUT)
@@ -35,9 +35,8 @@ foreach(_family IN LISTS _families)
         list(GET _size 1 _length)
         foreach(_page IN LISTS _code_pages)
             string(REPLACE ":" ";" _page "${_page}")
-            list(GET _page 0 _text)
             list(GET _page 1 _file_part)
-            set(_header "${_text} ${_size_prefix} type ${_type} placeholder font without glyphs\n")
+            set(_header "AMBERVAULT PLACEHOLDER FONT WITHOUT GLYPHS\n${_size_prefix}${_prefix}${_file_part} type ${_type}\n")
             string(LENGTH "${_header}" _header_length)
             math(EXPR _rest "${_length} - ${_header_length}")
             string(SUBSTRING "${_filler}" 0 ${_rest} _body)

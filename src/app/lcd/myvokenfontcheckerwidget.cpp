@@ -174,6 +174,10 @@ void MyVokenFontCheckerWidget::on_pbFlash_clicked()
         cb_fontOps_info(QWidget::tr("Unable to load font !"), true);
         return;
     }
+    if (MyFontManager::isPlaceholderFont(m_fontData)) {
+        cb_fontOps_info(MyFontManager::placeholderRefusal(), true);
+        return;
+    }
     // Writing past the erased blocks would reach the next font's area.
     const QHash<quint32, quint32> blocks = MyFontManager::getEraseSectorList(type, m_fontSize);
     qint64 room = 0;

@@ -111,7 +111,10 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
             return;
         }
         m_fontCodePage = m_linkedObx->getParamGlobalConst().getCharsetRaw();
-        const int loaded = MyFontManager::getCodePageFromQByteArray(data.mid(5, VokenFontHeaderLength));
+        const QByteArray header = data.mid(5, VokenFontHeaderLength);
+        // A placeholder written by an earlier build names a code page but holds no glyphs.
+        const int loaded =
+            MyFontManager::isPlaceholderFont(header) ? -1 : MyFontManager::getCodePageFromQByteArray(header);
         if (loaded == int(m_fontCodePage)) {
             emit taskInfo(tr("CP%1 loaded").arg(m_fontCodePage), SubTaskVokenFont, m_fontStep, ComSuccess);
             queueCloseSubTask(TaskOk);
@@ -126,6 +129,14 @@ void MyTreatComPc::cb_treat_subTaskFont(MyFrameDec reply)
             if (font.isEmpty()) {
                 emit taskInfo(tr("Error font not found"), SubTaskVokenFont, m_fontStep, ComSuccess);
                 queueCloseSubTask(TaskError);
+                return;
+            }
+            if (MyFontManager::isPlaceholderFont(font)) {
+                // The send goes on without its font step; nothing was erased.
+                const QString refusal = MyFontManager::placeholderRefusal();
+                qWarning().noquote() << refusal;
+                emit taskInfo(refusal, SubTaskVokenFont, m_fontStep, ComSuccess);
+                queueCloseSubTask(TaskOk);
                 return;
             }
             const QHash<quint32, quint32> sectors = MyFontManager::getEraseSectorList(type, size);

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 
 struct ObxDbConnector::ThreadConnection {
     QString name;
@@ -56,17 +57,6 @@ void runWritablePragmas(const QSqlDatabase& db)
         runStatement(db, QString::fromLatin1(statement));
 }
 
-// The file's schema version, -1 when it cannot be read (no database at all).
-int readUserVersion(const QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version;")) || !query.next()) {
-        qWarning().noquote() << "Can't read the version of the images database: " + query.lastError().text();
-        return -1;
-    }
-    return query.value(0).toInt();
-}
-
 // The statements of a text of semicolon-ended statements, blank ones left out.
 bool readScript(const QString& path, QStringList& statements)
 {
@@ -90,10 +80,130 @@ bool createSchema(QStringList& statements)
     return readScript(QString::fromLatin1(SchemaResource), statements);
 }
 
-QString connectOptions(bool readOnly)
+// Immutable: read without the journal's shared memory, which a read-only
+// folder cannot hold; nobody can write the file there anyway.
+void configure(QSqlDatabase& db, const QString& path, bool readOnly, bool immutable)
 {
-    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ObxDbConnector::BusyTimeoutMs)
-           + (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
+    QString name = path;
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ObxDbConnector::BusyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (immutable) {
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setQuery(QStringLiteral("immutable=1"));
+        name = url.toString(QUrl::FullyEncoded);
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    }
+    db.setDatabaseName(name);
+    db.setConnectOptions(options);
+}
+
+// SQLite's answer for bytes that are no database, or a damaged one.
+bool isNotADatabase(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 26 || code == 11;
+}
+
+// Opens db on path and reads the file's schema version; SQLite opens lazily,
+// so only that first read tells whether the file can be used at all.
+bool openAndReadVersion(QSqlDatabase& db, const QString& path, bool readOnly, bool immutable, int& version,
+                        QSqlError& error)
+{
+    db.close();
+    configure(db, path, readOnly, immutable);
+    if (!db.open()) {
+        error = db.lastError();
+        return false;
+    }
+    {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA user_version;")) && query.next()) {
+            version = query.value(0).toInt();
+            enableForeignKeys(db);
+            return true;
+        }
+        error = query.lastError();
+    }
+    db.close();
+    return false;
+}
+
+// Opens path read-only as the connector would; false when it cannot be read.
+bool openForReading(QSqlDatabase& db, const QString& path, int& version, QSqlError& error, bool* immutable)
+{
+    *immutable = false;
+    if (openAndReadVersion(db, path, true, false, version, error))
+        return true;
+    if (isNotADatabase(error))
+        return false;
+    *immutable = true;
+    return openAndReadVersion(db, path, true, true, version, error);
+}
+
+// A write lock taken and given back: SQLite opens a file it may not write
+// read-only without saying so.
+bool canWrite(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE;")))
+        return (query.lastError().nativeErrorCode().toInt() & 0xff) != 8;   // SQLITE_READONLY
+    query.exec(QStringLiteral("ROLLBACK;"));
+    return true;
+}
+
+// The tables of our schema and the fixed rows each of the filled ones holds.
+const char* const OurTables[] = {"imageExtensions", "imageFilters", "devices", "categories",
+                                 "images", "devices_Images", "imageFilters_Images", "categories_Images",
+                                 "xolm0xSorter"};
+const struct {
+    const char* table;
+    int rows;
+} FixedRows[] = {{"devices", 3}, {"imageExtensions", 5}, {"categories", 8}, {"imageFilters", 8}};
+
+ObxDbConnector::FileState inspectOpened(const QSqlDatabase& db, int version, QString& detail)
+{
+    using FileState = ObxDbConnector::FileState;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        detail = query.lastError().text();
+        return isNotADatabase(query.lastError()) ? FileState::NotOurs : FileState::Unreadable;
+    }
+    QStringList tables;
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        if (!table.startsWith(QLatin1String("sqlite_")))
+            tables.append(table);
+    }
+    QStringList missing;
+    for (const char* table : OurTables) {
+        if (!tables.removeOne(QLatin1String(table)))
+            missing.append(QLatin1String(table));
+    }
+    if (missing.size() == int(sizeof(OurTables) / sizeof(OurTables[0]))) {
+        detail = QStringLiteral("none of the images tables");
+        return FileState::NotOurs;
+    }
+    if (!missing.isEmpty()) {
+        detail = QStringLiteral("tables missing: ") + missing.join(QStringLiteral(", "));
+        return FileState::NotOurs;
+    }
+    // A newer program may add tables; at our version or below they are another program's.
+    if (version <= ObxDbConnector::SchemaVersion && !tables.isEmpty()) {
+        detail = QStringLiteral("tables of another program: ") + tables.join(QStringLiteral(", "));
+        return FileState::NotOurs;
+    }
+    // A newer program's file is left to that program's judgement.
+    if (version > ObxDbConnector::SchemaVersion)
+        return FileState::Ours;
+    for (const auto& fixed : FixedRows) {
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(fixed.table))) || !query.next()
+            || query.value(0).toInt() < fixed.rows) {
+            detail = QStringLiteral("no fixed rows in ") + QLatin1String(fixed.table);
+            return FileState::NotOurs;
+        }
+    }
+    return FileState::Ours;
 }
 
 using MigrationStep = bool (*)(QStringList& statements);
@@ -134,6 +244,35 @@ ObxDbConnector::~ObxDbConnector()
     QSqlDatabase::removeDatabase(QString::fromLatin1(QSqlDatabase::defaultConnection));
 }
 
+ObxDbConnector::FileState ObxDbConnector::inspectFile(const QString& path, QString* detail)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileState::Missing;
+    QString found;
+    FileState state = FileState::Unreadable;
+    const QString name = QStringLiteral("obxDbImages-inspect-%1").arg(quintptr(QThread::currentThread()), 0, 16);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        int version = -1;
+        QSqlError error;
+        bool immutable = false;
+        if (!info.isFile()) {
+            found = QStringLiteral("not a file");
+        } else if (openForReading(db, path, version, error, &immutable)) {
+            state = inspectOpened(db, version, found);
+        } else {
+            found = error.text();
+            state = isNotADatabase(error) ? FileState::NotOurs : FileState::Unreadable;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (detail)
+        *detail = found;
+    return state;
+}
+
 void ObxDbConnector::connect(const QString& path)
 {
     removeThreadConnections();
@@ -142,66 +281,70 @@ void ObxDbConnector::connect(const QString& path)
         m_path = path;
         m_open = false;
         m_readOnly = false;
+        m_immutable = false;
         m_fileVersion = 0;
     }
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         qWarning() << "Unable to create DB path";
 
-    m_db.setDatabaseName(path);
-    const auto openLogged = [this]() {
-        m_db.setConnectOptions(connectOptions(isReadOnly()));
-        try {
-            open();
-            return true;
-        } catch (const QString& error) {
-            qWarning().noquote() << error;
-            return false;
-        }
-    };
-    if (!openLogged())
-        return;
-
-    const int version = readUserVersion(m_db);
-    if (version > SchemaVersion) {
-        // Written by a newer program: reading is safe, writing could break it.
-        m_db.close();
-        {
-            QMutexLocker lock(&m_mutex);
-            m_readOnly = true;
-        }
-        if (!openLogged())
-            return;
-        qWarning().nospace() << "The images database has version " << version
-                             << ", newer than this program's " << SchemaVersion << ": opened read-only";
-        QMutexLocker lock(&m_mutex);
-        m_open = true;
-        m_fileVersion = version;
+    // The calling thread's connection: the main one only on the main thread.
+    QSqlDatabase& db = *getDatabase();
+    int version = -1;
+    QSqlError error;
+    bool readOnly = false;
+    bool immutable = false;
+    bool opened = openAndReadVersion(db, path, false, false, version, error);
+    if (!opened && QFileInfo(path).isFile() && !isNotADatabase(error)) {
+        // A file in a folder that cannot be written can still be read.
+        readOnly = true;
+        opened = openForReading(db, path, version, error, &immutable);
+    }
+    if (!opened) {
+        db.close();
+        qWarning().noquote() << "Can't open the database: " + error.text();
         return;
     }
 
-    runWritablePragmas(m_db);
+    if (version > SchemaVersion) {
+        // Written by a newer program: reading is safe, writing could break it.
+        if (!readOnly && !openForReading(db, path, version, error, &immutable)) {
+            qWarning().noquote() << "Can't open the database: " + error.text();
+            return;
+        }
+        readOnly = true;
+        qWarning().nospace() << "The images database has version " << version
+                             << ", newer than this program's " << SchemaVersion << ": opened read-only";
+    } else if (readOnly || !canWrite(db)) {
+        readOnly = true;
+        qWarning().noquote() << "The images database " + path + " cannot be written: opened read-only";
+    }
     {
         QMutexLocker lock(&m_mutex);
         m_open = true;
+        m_readOnly = readOnly;
+        m_immutable = immutable;
         m_fileVersion = version;
     }
-    if (version >= 0 && version < SchemaVersion)
-        upgradeSchema(version);
+    if (readOnly)
+        return;
+    runWritablePragmas(db);
+    if (version < SchemaVersion)
+        upgradeSchema(db, version);
 }
 
-bool ObxDbConnector::upgradeSchema(int fromVersion)
+bool ObxDbConnector::upgradeSchema(QSqlDatabase& db, int fromVersion)
 {
     for (int version = fromVersion; version < SchemaVersion; ++version) {
         QStringList statements;
         bool done = Migrations[version](statements);
         for (int i = 0; done && i < statements.size(); ++i)
-            done = runStatement(m_db, statements.at(i));
+            done = runStatement(db, statements.at(i));
         if (done)
-            done = runStatement(m_db, QStringLiteral("PRAGMA user_version = %1;").arg(version + 1));
+            done = runStatement(db, QStringLiteral("PRAGMA user_version = %1;").arg(version + 1));
         if (!done) {
             // A step that stopped half-way must not leave its transaction open.
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK;"));
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
             qWarning() << "Can't bring the images database to version" << version + 1;
             return false;
         }
@@ -221,7 +364,9 @@ void ObxDbConnector::open()
 void ObxDbConnector::close()
 {
     removeThreadConnections();
-    m_db.close();
+    // The main connection is not this thread's to close.
+    if (QThread::currentThread() == m_ownerThread)
+        m_db.close();
     QMutexLocker lock(&m_mutex);
     m_open = false;
 }
@@ -241,8 +386,7 @@ QSqlDatabase* ObxDbConnector::getDatabase()
     connection->name = QStringLiteral("obxDbImages-%1").arg(quintptr(thread), 0, 16);
     connection->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     if (m_open) {
-        connection->db.setDatabaseName(m_path);
-        connection->db.setConnectOptions(connectOptions(m_readOnly));
+        configure(connection->db, m_path, m_readOnly, m_immutable);
         if (!connection->db.open()) {
             qWarning().noquote() << "Can't open the database: " + connection->db.lastError().text();
         } else {
@@ -280,6 +424,20 @@ bool ObxDbConnector::isReadOnly() const
 {
     QMutexLocker lock(&m_mutex);
     return m_readOnly;
+}
+
+QString ObxDbConnector::readOnlyReason() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fileVersion > SchemaVersion)
+        return QStringLiteral("has version %1, newer than this program's").arg(m_fileVersion);
+    return QStringLiteral("cannot be written");
+}
+
+bool ObxDbConnector::isOpen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_open;
 }
 
 int ObxDbConnector::getFileSchemaVersion() const

@@ -13,7 +13,8 @@
 void ObxDbConsolidate::consolidatingObxImagesDb()
 {
     ObxDbConsolidate consolidator(QIniSettings::getImagesDatabasePath());
-    if (!ObxDbCreator::isDatabaseWritable("consolidation"))
+    // A file that did not open was logged by the connector in one line.
+    if (!ObxDbConnector::getInstance()->isOpen() || !ObxDbCreator::isDatabaseWritable("consolidation"))
         return;
     consolidator.insertNewImages();
     ImageList images = consolidator.getXolm0xImgList();

@@ -202,7 +202,8 @@ QString ObxDbCreator::makeDefaultObxImagesDb()
 {
     const QString path = QIniSettings::getImagesDatabasePath();
     ObxDbCreator creator(path, QString::fromLatin1(SchemaScript));
-    if (isDatabaseWritable("creation")) {
+    // The connector has logged why it could not open the file.
+    if (ObxDbConnector::getInstance()->isOpen() && isDatabaseWritable("creation")) {
         creator.makeSqlDefaultTables();
         creator.makeSqlDefaultContent();
     }
@@ -396,7 +397,7 @@ bool ObxDbCreator::isDatabaseWritable(const char* step)
     ObxDbConnector* connector = ObxDbConnector::getInstance();
     if (!connector->isReadOnly())
         return true;
-    qWarning().nospace() << "The images database has version " << connector->getFileSchemaVersion()
-                         << ", newer than this program's: " << step << " skipped";
+    qWarning().noquote().nospace() << "The images database " << connector->readOnlyReason() << ": " << step
+                                   << " skipped";
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSize>
+#include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QSqlError>
@@ -124,8 +125,7 @@ bool imagesWritable(const char* operation)
     ObxDbConnector* connector = ObxDbConnector::getInstance();
     if (!connector->isReadOnly())
         return true;
-    warnPieces("The images database has version ", connector->getFileSchemaVersion(),
-               ", newer than this program's: ", operation, " refused");
+    warnPieces("The images database ", connector->readOnlyReason(), ": ", operation, " refused");
     return false;
 }
 
@@ -325,7 +325,8 @@ quint32 ObxDbImagesManager::insertImageFile(const QString& path, const QString& 
     int depth = 1;
     if (withPixels) {
         // A file whose header reads but whose pixels do not is no image either.
-        const QPixmap image(path);
+        // Decoded as an image: the importer's save runs on a pool thread.
+        const QImage image(path);
         if (image.isNull()) {
             warnPieces(unreadable);
             return 0;
@@ -476,9 +477,9 @@ QSet<quint32> ObxDbImagesManager::selectImagesWithoutBlob()
 
 void ObxDbImagesManager::updateImageBlob(const quint32& imageId, const QString& path)
 {
-    const QPixmap image(path);
-    updateImageBlob(imageId, image,
-                    SqlBlobConverter::fromImageFileToBlob(image, path, QFileInfo(path).suffix().toUpper()));
+    const QImage image(path);
+    writeBlob(imageId, image.width(), image.height(), image.depth(),
+              SqlBlobConverter::fromImageFileToBlob(image, path, QFileInfo(path).suffix().toUpper()));
 }
 
 void ObxDbImagesManager::deleteImage(const quint32& imageId)

@@ -200,3 +200,14 @@ MyFontManager::FontSize MyFontManager::validateFontSizeFromRaw(quint8 value, boo
         *ok = valid;
     return valid ? FontSize(value) : FontNone;
 }
+
+bool MyFontManager::isPlaceholderFont(const QByteArray& bytes)
+{
+    return bytes.startsWith(PlaceholderMarker) || bytes.left(256).contains("placeholder font without glyphs");
+}
+
+QString MyFontManager::placeholderRefusal()
+{
+    return tr("The font files delivered with this program hold no glyphs; put the module's font files into %1")
+        .arg(QDir::toNativeSeparators(QIniSettings::getModuleFontPath()));
+}

@@ -3,6 +3,7 @@
 #include "core/modules/qbasemoduledefs.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -12,6 +13,8 @@
 // chunk of one flash write, and code-page conversions. Static members only.
 class MyFontManager
 {
+    Q_DECLARE_TR_FUNCTIONS(MyFontManager)
+
 public:
     enum FontCodePage : quint8 {
         CodePageNone = 0,
@@ -60,4 +63,13 @@ public:
     static FontSize validateFontSizeFromRaw(quint8 value, bool* ok);
 
     static constexpr int MaxChunkLength = 1024;
+
+    // The first bytes of the font files delivered with the program, which hold
+    // no glyphs and must never reach a module.
+    static constexpr const char* PlaceholderMarker = "AMBERVAULT PLACEHOLDER FONT WITHOUT GLYPHS\n";
+    // True for bytes that start with the marker, or that name themselves a
+    // placeholder as the files of earlier builds did (read back from a module).
+    static bool isPlaceholderFont(const QByteArray& bytes);
+    // Why a placeholder is not written, naming the font folder.
+    static QString placeholderRefusal();
 };

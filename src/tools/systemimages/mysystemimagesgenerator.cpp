@@ -174,8 +174,79 @@ const ActionGlyph ActionGlyphs[] = {
     {"off", "power"},          {"plus", "plus"},        {"moins", "minus"},           {"volume_up", "volume-high"},
     {"volume_down", "volume-low"}, {"prev", "skip-previous"}, {"next", "skip-next"}, {"heat", "fire"},
     {"cool", "weather-snowy"}, {"dry", "water"},        {"auto", "autorenew"},        {"swing", "swap-vertical"},
-    {"toggle", "autorenew"},   {"mix", "weather-windy"}, {"menu", "menu"},
+    {"toggle", "autorenew"},   {"mix", "weather-windy"}, {"menu", "menu"},    {"fan_crop", "crop"},
+    {"fan", "fan"},
 };
+
+// Digits 0-9 as 3 x 5 pixel rows (bit 2 is the left column), so that numbered
+// pictures carry their number without depending on the fonts of the machine.
+const quint8 Digits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+// The mark that tells apart pictures of one pictogram: a fan speed shows as
+// that many bars, a numbered picture ("0108", "scene_01") as its number.
+struct VariantMark {
+    int bars = -1;
+    QString number;
+};
+
+VariantMark variantMarkOf(const Picture& picture)
+{
+    static const QRegularExpression speed(QStringLiteral("speed(\\d)$"));
+    static const QRegularExpression numbered(QStringLiteral("^(?:\\d+|[a-z]+_(\\d\\d))$"));
+    const QString name = QFileInfo(picture.relativePath).completeBaseName();
+    VariantMark mark;
+    const QRegularExpressionMatch fan = speed.match(name);
+    if (fan.hasMatch()) {
+        mark.bars = fan.captured(1).toInt();
+        return mark;
+    }
+    const QRegularExpressionMatch number = numbered.match(name);
+    if (number.hasMatch())
+        mark.number = QString::number((number.captured(1).isEmpty() ? name : number.captured(1)).toInt());
+    return mark;
+}
+
+// Draws the mark in the bottom right corner, on the background's colour so it
+// reads over the pictogram, one pixel clear of the edges.
+void drawVariantMark(QPainter& painter, const QSize& size, const VariantMark& mark, const QColor& ink,
+                     const QColor& background)
+{
+    const int cell = qMax(1, qMin(size.width(), size.height()) / 40);
+    QRect area;
+    if (mark.bars >= 0)
+        area = QRect(0, 0, (3 * 3 - 1) * cell, 5 * cell);
+    else if (!mark.number.isEmpty())
+        area = QRect(0, 0, (mark.number.size() * 4 - 1) * cell, 5 * cell);
+    else
+        return;
+    area.moveBottomRight(QPoint(size.width() - 1 - 2 * cell, size.height() - 1 - 2 * cell));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area.adjusted(-cell, -cell, cell, cell), background);
+    if (mark.bars >= 0) {
+        // Three slots of rising height, as many filled as the speed; speed 0 shows empty slots.
+        for (int bar = 0; bar < 3; ++bar) {
+            const int height = (bar + 1) * 5 * cell / 3;
+            const QRect slot(area.left() + bar * 3 * cell, area.bottom() + 1 - height, 2 * cell, height);
+            if (bar < mark.bars)
+                painter.fillRect(slot, ink);
+            else
+                painter.fillRect(QRect(slot.left(), slot.bottom() + 1 - cell, slot.width(), cell), ink);
+        }
+        return;
+    }
+    for (int i = 0; i < mark.number.size(); ++i) {
+        const quint8* rows = Digits[mark.number.at(i).digitValue()];
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                if (rows[y] & (4 >> x))
+                    painter.fillRect(area.left() + (i * 4 + x) * cell, area.top() + y * cell, cell, cell, ink);
+            }
+        }
+    }
+}
 
 const CategoryPictogram* pictogramOf(const QString& category)
 {
@@ -265,7 +336,8 @@ QImage drawPicture(const Picture& picture)
         return QImage();
 
     QImage image(picture.size, QImage::Format_ARGB32);
-    image.fill(picture.style == Style::Colour ? QColor(Qt::transparent) : QColor(Qt::white));
+    const QColor background = picture.style == Style::Colour ? QColor(Qt::transparent) : QColor(Qt::white);
+    image.fill(background);
     const QColor colour = picture.style == Style::Monochrome ? QColor(Qt::black) : QColor(pictogram->colour);
     QSvgRenderer renderer(glyphSvg(path, colour));
     if (!renderer.isValid())
@@ -277,6 +349,7 @@ QImage drawPicture(const Picture& picture)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, picture.style != Style::Monochrome);
     renderer.render(&painter, square);
+    drawVariantMark(painter, picture.size, variantMarkOf(picture), colour, background);
     painter.end();
 
     if (picture.style == Style::Monochrome)

@@ -235,19 +235,33 @@ void TstMyVokenFontCheckerWidget::flashWritesThenChecks()
 void TstMyVokenFontCheckerWidget::flashRefuses_data()
 {
     QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no font file") << 0 << "Unable to load font !";
-    QTest::newRow("larger than its 8 KiB") << 8193 << "Font too large for the module ! (8193 > 8192)";
+    QTest::newRow("no font file") << 0 << QByteArray() << "Unable to load font !";
+    QTest::newRow("larger than its 8 KiB") << 8193 << QByteArray() << "Font too large for the module ! (8193 > 8192)";
+    // An empty text stands for the placeholder refusal, which names the font folder.
+    QTest::newRow("placeholder delivered with this program") << 4000 << QByteArray(MyFontManager::PlaceholderMarker)
+                                                             << QString();
+    QTest::newRow("placeholder of an earlier build")
+        << 4000 << QByteArray("cp1252 S8- type 38 placeholder font without glyphs\n") << QString();
 }
 
 void TstMyVokenFontCheckerWidget::flashRefuses()
 {
     QFETCH(int, length);
+    QFETCH(QByteArray, head);
     QFETCH(QString, text);
+    if (text.isEmpty())
+        text = MyFontManager::placeholderRefusal();
     if (length > 0)
         QVERIFY(!writeFont(m_voken.get(), MyFontManager::FontLittle, length).isEmpty());
     else
         QFile::remove(fontPath(m_voken.get(), MyFontManager::FontLittle));
+    if (!head.isEmpty()) {
+        QFile file(fontPath(m_voken.get(), MyFontManager::FontLittle));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(head), qint64(head.size()));
+    }
     makeTool(m_voken.get());
     QTest::mouseClick(child<QPushButton>("pbFlash"), Qt::LeftButton);
     QCOMPARE(status(), text);

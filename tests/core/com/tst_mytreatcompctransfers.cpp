@@ -2,6 +2,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qfyroio.h"
+#include "core/lcd/myfontmanager.h"
 #include "core/lcd/myvokenimagesource.h"
 #include "core/modules/bus/qfyromodule.h"
 #include "core/modules/bus/qjalen02module.h"
@@ -152,6 +153,9 @@ private slots:
     void fontsWrittenAndVerified();
     void fontChunks();
     void fontMissingErasesNothing();
+    void placeholderFontsAreSkipped_data();
+    void placeholderFontsAreSkipped();
+    void placeholderOnTheModuleIsNotTakenAsLoaded();
     void fontTooLargeErasesNothing();
     void fontWithoutProject();
     void fontNackEndsInError();
@@ -847,6 +851,49 @@ void TstMyTreatComPcTransfers::fontMissingErasesNothing()
     QCOMPARE(m_outcome.infos, QStringList({"Error font not found|7|1|0"}));
     QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
     QVERIFY(m_rig.master->emulatedModule(VokenAdrTransfersTest)->flash == before);
+}
+
+void TstMyTreatComPcTransfers::placeholderFontsAreSkipped_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("delivered with this program") << QByteArray(MyFontManager::PlaceholderMarker);
+    QTest::newRow("an earlier build's") << QByteArray("cp1252 S8- type 38 placeholder font without glyphs\n");
+}
+
+void TstMyTreatComPcTransfers::placeholderFontsAreSkipped()
+{
+    QFETCH(QByteArray, head);
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
+    QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
+    for (const QString& prefix : QStringList({"S8-", "S7-", "S6-"}))
+        writeFont(prefix + "CP1252-WESTE.raw", head + patternTransfersTest(4000, 1));
+    m_rig.master->addModule(VokenAdrTransfersTest, 2);
+    const QByteArray before = m_rig.master->emulatedModule(VokenAdrTransfersTest)->flash;
+    const QString refusal = MyFontManager::placeholderRefusal();
+    QVERIFY(refusal.endsWith(QDir::toNativeSeparators(QIniSettings::getModuleFontPath())));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    // The send goes on: the font step ends well, having written nothing.
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+    QCOMPARE(m_outcome.infos, QStringList({refusal + "|7|1|0"}));
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COERASEMEMEXT).isEmpty());
+    QVERIFY(framesOfTransfersTest(*m_rig.master, MyFrameDecEnum::COWRITEMEMEXT).isEmpty());
+    QVERIFY(m_rig.master->emulatedModule(VokenAdrTransfersTest)->flash == before);
+}
+
+void TstMyTreatComPcTransfers::placeholderOnTheModuleIsNotTakenAsLoaded()
+{
+    m_rig.project->getParamGlobal().setCharsetFromRaw(1252);
+    QVoken01Module module(VokenAdrTransfersTest, QVersionNumber(1, 0));
+    for (const QString& prefix : QStringList({"S8-", "S7-", "S6-"}))
+        writeFont(prefix + "CP1252-WESTE.raw", patternTransfersTest(4000, prefix.at(1).unicode()));
+    // An earlier build wrote its placeholder, which names cp1252, into the module.
+    const QByteArray header("cp1252 S8- type 38 placeholder font without glyphs\n");
+    m_rig.master->addModule(VokenAdrTransfersTest, 2).flash.replace(0x178000, header.size(), header);
+    QCOMPARE(m_rig.manager->subTask_SendVOKENFont(&module, false), MyTreatComPc::ComSuccess);
+    QCOMPARE(waitEnd(), int(MyTreatComPc::TaskOk));
+    QCOMPARE(m_rig.master->emulatedModule(VokenAdrTransfersTest)->flash.mid(0x178000, 4000),
+             patternTransfersTest(4000, '8'));
 }
 
 void TstMyTreatComPcTransfers::fontTooLargeErasesNothing()

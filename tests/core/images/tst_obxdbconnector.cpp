@@ -58,6 +58,7 @@ private slots:
     void newerFileRefusesEveryWriter_data();
     void newerFileRefusesEveryWriter();
     void unopenableFileLeavesTheConnectionClosed();
+    void connectOnAPoolThreadLeavesTheMainConnectionAlone();
     void executeQueryLogsAFailure();
     void eightPoolThreadsInsertAndSelect();
 
@@ -221,6 +222,27 @@ void TstObxDbConnector::unopenableFileLeavesTheConnectionClosed()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Can't open the database: "));
     ObxDbConnector::getInstance()->connect(m_db->dbPath());
     QVERIFY(!ObxDbConnector::getInstance()->getDatabase()->isOpen());
+}
+
+void TstObxDbConnector::connectOnAPoolThreadLeavesTheMainConnectionAlone()
+{
+    // As the start-up steps do: connect, use and close on a pool thread.
+    const QString path = m_db->dbPath();
+    const QFuture<QString> task = QtConcurrent::run(QThreadPool::globalInstance(), [path]() {
+        ObxDbConnector* connector = ObxDbConnector::getInstance();
+        connector->connect(path);
+        QSqlDatabase* db = connector->getDatabase();
+        const QString used = db->isOpen() && QSqlQuery(*db).exec("SELECT COUNT(*) FROM images")
+            ? db->connectionName()
+            : QString();
+        connector->close();
+        return used;
+    });
+    const QString used = task.result();
+    QVERIFY(!used.isEmpty());
+    QVERIFY(used != QLatin1String(QSqlDatabase::defaultConnection));
+    QVERIFY(!ObxDbConnector::getInstance()->getDatabase()->isOpen());
+    QVERIFY(!QSqlDatabase::connectionNames().contains(used));
 }
 
 void TstObxDbConnector::executeQueryLogsAFailure()

@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 #include "tools/systemimages/mysystemimagesgenerator.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,6 +68,7 @@ private slots:
     void pictureIsAPictogramInItsFormat();
     void differentMeaningsLookDifferent_data();
     void differentMeaningsLookDifferent();
+    void everyPictureOfAFamilyIsDistinct();
     void anOldFolderIsRedrawnOnlyWhenOurs_data();
     void anOldFolderIsRedrawnOnlyWhenOurs();
 
@@ -160,6 +162,33 @@ void TstSystemImagePictograms::differentMeaningsLookDifferent()
     QVERIFY(!one.isNull() && !other.isNull());
     QCOMPARE(one.size(), other.size());
     QVERIFY(one != other);
+}
+
+void TstSystemImagePictograms::everyPictureOfAFamilyIsDistinct()
+{
+    // A family: the pictures of one folder whose names start with the same word
+    // ("fan_", "hvac_", "light_"); the numbered touch-screen pictures are one.
+    static const QRegularExpression firstWord(QStringLiteral("^([a-z]+|\\d+-|\\d+_)"));
+    QHash<QString, QHash<QByteArray, QString>> families;
+    QStringList alike;
+    int pictures = 0;
+    for (auto it = m_sizes.constBegin(); it != m_sizes.constEnd(); ++it) {
+        const QFileInfo info(it.key());
+        const QString name = info.completeBaseName();
+        const QRegularExpressionMatch word = firstWord.match(name);
+        const QString family = info.path() + '/' + (word.hasMatch() ? word.captured(1) : QStringLiteral("numbered"));
+        QFile file(m_img.path() + "/Img/" + it.key());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(it.key()));
+        const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+        const QString twin = families[family].value(hash);
+        if (!twin.isEmpty())
+            alike << twin + " = " + it.key();
+        families[family].insert(hash, it.key());
+        ++pictures;
+    }
+    QVERIFY(pictures > 400);
+    QVERIFY(families.value("xolm0x/numbered").size() > 180);
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join('\n')));
 }
 
 void TstSystemImagePictograms::anOldFolderIsRedrawnOnlyWhenOurs_data()

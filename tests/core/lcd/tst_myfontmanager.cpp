@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,7 @@ private slots:
     void codePageValues();
     void validateRaw();
     void getFont();
+    void deliveredFontsAreMarked();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -234,4 +236,31 @@ void TstMyFontManager::getFont()
 }
 
 AMBERVAULT_TEST_APPLESS(TstMyFontManager)
+void TstMyFontManager::deliveredFontsAreMarked()
+{
+    // The build's own step, into a folder of the test's.
+    const QString out = m_root->path() + "/prog/font";
+    QProcess cmake;
+    cmake.start(QStringLiteral(AMBERVAULT_CMAKE_COMMAND),
+                {"-DOUT=" + out, "-P", QStringLiteral(AMBERVAULT_PLACEHOLDER_FONTS_SCRIPT)});
+    QVERIFY(cmake.waitForFinished(60000));
+    QCOMPARE(cmake.exitCode(), 0);
+    int files = 0;
+    for (quint16 codePage : {1250, 1251, 1252, 1253, 1254, 1255, 1257}) {
+        for (auto type : {QBaseModuleDefs::XVOKEN01, QBaseModuleDefs::XJALEN02}) {
+            for (auto size : {MyFontManager::FontLittle, MyFontManager::FontMedium, MyFontManager::FontBig}) {
+                const QByteArray font = MyFontManager::getFont(codePage, size, type);
+                QVERIFY(!font.isEmpty());
+                QVERIFY(font.startsWith(MyFontManager::PlaceholderMarker));
+                QVERIFY(MyFontManager::isPlaceholderFont(font));
+                // Written by mistake, it would not pass for a loaded code page.
+                QCOMPARE(MyFontManager::getCodePageFromQByteArray(font.left(256)), -1);
+                ++files;
+            }
+        }
+    }
+    QCOMPARE(files, 42);
+    QVERIFY(!MyFontManager::isPlaceholderFont(QByteArray(4000, 'a').prepend("cp1252 real font")));
+}
+
 #include "tst_myfontmanager.moc"
