@@ -4,6 +4,7 @@
 // for the tests of the sensor week, profile copy and slave sensor tools.
 
 #include "core/io/qtempio.h"
+#include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmodules.h"
@@ -149,9 +150,11 @@ inline QByteArray projectBytes(MyObxManager& project)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("sensors"), false, true, false))
-        return QByteArray();
-    return buffer.data();
+    // The file's save time is fixed, so two saves compare equal across a second.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    const bool saved = MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("sensors"), false, true, false);
+    MyDateTime::clearFixed();
+    return saved ? buffer.data() : QByteArray();
 }
 
 inline MyTempIoSlave slaveRecord(QTempIo* slave, bool tempMode, bool regulMode, bool setpoint)
