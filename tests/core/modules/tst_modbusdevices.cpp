@@ -65,6 +65,24 @@ void setItemsOfModbusDevices(QBaseIo* io, const QList<MyLuaModbusItem>& items)
     modbusIo->setRegisterList(items);
 }
 
+// The relay-state item reading holding 10 and its two extensions 11 and 12.
+MyLuaModbusItem extendedItemOfModbusDevices()
+{
+    MyLuaModbusItem item = itemOfModbusDevices(MyZvEnum::RegisterRelayState, 10);
+    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 11));
+    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 12));
+    return item;
+}
+
+// The error item, starting with extension 20: no register before it.
+MyLuaModbusItem leadingExtensionItemOfModbusDevices()
+{
+    MyLuaModbusItem item;
+    item.getModbusZvItemRef().setZvRegType(MyZvEnum::RegisterError);
+    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 20));
+    return item;
+}
+
 MyModbusRegStatus regStatusOfModbusDevices(quint16 address, quint16 value,
                                            MyModbusRegItem::ModBusError error = MyModbusRegItem::MbErrorNone)
 {
@@ -788,12 +806,8 @@ void TestModbusDevices::workingValues()
 {
     MyGenModbusModule device(GenAdrModbusDevices, QVersionNumber(1, 0, 0));
     QBaseIo* relay = device.createDynamicIo(Io::TypeTorIo, 4);
-    MyLuaModbusItem item = itemOfModbusDevices(MyZvEnum::RegisterRelayState, 10);
-    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 11));
-    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 12));
-    MyLuaModbusItem leading;
-    leading.getModbusZvItemRef().setZvRegType(MyZvEnum::RegisterError);
-    leading.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 20));
+    const MyLuaModbusItem item = extendedItemOfModbusDevices();
+    MyLuaModbusItem leading = leadingExtensionItemOfModbusDevices();
     leading.setScriptOutErrorStr(QStringLiteral("never"));
     setItemsOfModbusDevices(relay, {item, leading});
     auto* relayIo = dynamic_cast<MyBaseModbusIo*>(relay);
@@ -872,12 +886,8 @@ void TestModbusDevices::extensionRegisterPush()
 
     MyGenModbusModule device(GenAdrModbusDevices, QVersionNumber(1, 0, 0));
     QBaseIo* relay = device.createDynamicIo(Io::TypeTorIo, 4);
-    MyLuaModbusItem item = itemOfModbusDevices(MyZvEnum::RegisterRelayState, 10);
-    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 11));
-    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 12));
-    MyLuaModbusItem other;
-    other.getModbusZvItemRef().setZvRegType(MyZvEnum::RegisterError);
-    other.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 20));
+    const MyLuaModbusItem item = extendedItemOfModbusDevices();
+    MyLuaModbusItem other = leadingExtensionItemOfModbusDevices();
     other.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeInput, 30));
     other.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 31));
     setItemsOfModbusDevices(relay, {item, other});
