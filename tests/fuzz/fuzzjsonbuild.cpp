@@ -5,6 +5,7 @@
 // definition read whole leaves no text); a definition read whole builds
 // unless its link settings have no counterpart in the project, and a failed
 // build leaves no module behind.
+#include "fuzzsupport.h"
 #include "fuzztargets.h"
 
 #include "core/io/qbaseio.h"
@@ -82,7 +83,7 @@ void buildAirco(const QJsonDocument& document)
 
 void run(const QByteArray& data)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(data);
+    const QJsonDocument document = FuzzSupport::parsedJson(data);
     QString detectError;
     const MyJsonModbusDev::MbDevType type = MyJsonModbusDevParser::detectJsonDevType(document, detectError);
     check((type == MyJsonModbusDev::MbDevNone) == !detectError.isEmpty(), "detection: type and message disagree");

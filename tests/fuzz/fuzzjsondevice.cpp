@@ -3,6 +3,7 @@
 // keep its promise on the result: true with no message, false with one; a
 // device read whole has a valid type; link settings read whole translate to
 // the model and back unchanged when the model can hold them.
+#include "fuzzsupport.h"
 #include "fuzztargets.h"
 
 #include "core/modbus/mymodbuscomconfigitem.h"
@@ -58,7 +59,7 @@ void runRegsFuzzJsonDevice(const QJsonValue& value)
 
 void runFuzzJsonDevice(const QByteArray& data)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(data);
+    const QJsonDocument document = FuzzSupport::parsedJson(data);
 
     QString detectError;
     const MyJsonModbusDev::MbDevType detected = MyJsonModbusDevParser::detectJsonDevType(document, detectError);

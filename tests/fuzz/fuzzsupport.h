@@ -5,11 +5,40 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#include <QJsonDocument>
 
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define AMBERVAULT_FUZZ_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define AMBERVAULT_FUZZ_LEAK_CHECK 1
+#endif
+#endif
+#ifdef AMBERVAULT_FUZZ_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Shared plumbing of the fuzz targets.
 namespace FuzzSupport {
+
+// data as the framework's JSON parser reads it. The parser loses the value of
+// a duplicate key ({"a":[1],"a":2}) unfreed; its frames have neither symbols
+// nor frame pointers, so a stack unwound the fast way never names it and
+// tools/lsan.supp cannot match it: the leak check leaves out what the parser
+// allocates, and nothing else.
+inline QJsonDocument parsedJson(const QByteArray& data)
+{
+#ifdef AMBERVAULT_FUZZ_LEAK_CHECK
+    __lsan_disable();
+#endif
+    QJsonDocument document = QJsonDocument::fromJson(data);
+#ifdef AMBERVAULT_FUZZ_LEAK_CHECK
+    __lsan_enable();
+#endif
+    return document;
+}
 
 // The bytes fn writes on a stream set up as the project's records are.
 template <typename Fn>

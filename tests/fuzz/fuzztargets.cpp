@@ -40,6 +40,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzModbusBus {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzLuaScript {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -74,7 +77,8 @@ const QList<Target>& all()
                                           FuzzObxFile::targets() + FuzzJsonDevice::targets()
                                           + FuzzJsonBuild::targets()
                                           + FuzzScanReplies::targets()
-                                          + FuzzModbusBus::targets();
+                                          + FuzzModbusBus::targets()
+                                          + FuzzLuaScript::targets();
     return targets;
 }
 

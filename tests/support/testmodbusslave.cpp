@@ -74,6 +74,44 @@ quint16 TestModbusSlave::value(QModbusDataUnit::RegisterType type, quint16 addre
     return value;
 }
 
+TestModbusRawPeer::TestModbusRawPeer() : m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+            auto* pending = new QByteArray();
+            connect(socket, &QObject::destroyed, this, [pending] { delete pending; });
+            connect(socket, &QIODevice::readyRead, this, [this, socket, pending] {
+                *pending += socket->readAll();
+                // A request: a 7-byte header whose length counts the unit id and the PDU.
+                while (pending->size() >= 7) {
+                    const int length = (quint8(pending->at(4)) << 8) | quint8(pending->at(5));
+                    if (pending->size() < 6 + length)
+                        break;
+                    ++m_requests;
+                    if (!m_reply.isEmpty()) {
+                        QByteArray reply = m_reply;
+                        reply.replace(0, 2, pending->left(2));
+                        socket->write(reply);
+                    }
+                    pending->remove(0, 6 + length);
+                }
+            });
+        }
+    });
+}
+
+TestModbusRawPeer::~TestModbusRawPeer() = default;
+
+bool TestModbusRawPeer::start()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl TestModbusRawPeer::url() const
+{
+    return TestModbusSlaveTools::localUrl(m_server->serverPort());
+}
+
 TestCoolMasterGateway::TestCoolMasterGateway() : m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, [this] {
@@ -108,9 +146,12 @@ QUrl TestCoolMasterGateway::url() const
 
 void TestCoolMasterGateway::sendChunks(QObject* socket, QList<QByteArray> chunks)
 {
-    if (chunks.isEmpty())
-        return;
     auto* tcp = static_cast<QTcpSocket*>(socket);
+    if (chunks.isEmpty()) {
+        if (m_vaRepeat.isEmpty() || tcp->state() != QAbstractSocket::ConnectedState)
+            return;
+        chunks.append(m_vaRepeat);
+    }
     tcp->write(chunks.takeFirst());
     tcp->flush();
     QTimer::singleShot(TestModbusSlaveTools::ChunkGapMs, tcp, [this, tcp, chunks] { sendChunks(tcp, chunks); });

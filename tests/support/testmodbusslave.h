@@ -32,6 +32,29 @@ private:
     quint16 m_port = 0;
 };
 
+// A Modbus TCP peer on 127.0.0.1, port chosen by the system, that answers
+// every request with the scripted bytes, their first two replaced by the
+// request's transaction id (nothing when the script is empty). It counts the
+// requests it received.
+class TestModbusRawPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestModbusRawPeer();
+    ~TestModbusRawPeer() override;
+
+    bool start();
+    QUrl url() const;
+    void setReply(const QByteArray& bytes) { m_reply = bytes; }
+    int requestCount() const { return m_requests; }
+
+private:
+    QTcpServer* m_server;
+    QByteArray m_reply;
+    int m_requests = 0;
+};
+
 // A CoolMaster gateway on 127.0.0.1, port chosen by the system. It answers each
 // "va" line with the scripted chunks, written one by one a few milliseconds
 // apart so the client reads them separately, and keeps every byte it received.
@@ -48,6 +71,9 @@ public:
     QUrl url() const;
 
     void setVaReply(const QList<QByteArray>& chunks) { m_vaReply = chunks; }
+    // After the scripted chunks, writes the chunk again and again, a few
+    // milliseconds apart, as long as the client stays connected.
+    void setVaRepeat(const QByteArray& chunk) { m_vaRepeat = chunk; }
     QByteArray received() const { return m_received; }
     int connectionCount() const { return m_connections; }
 
@@ -56,6 +82,7 @@ private:
 
     QTcpServer* m_server;
     QList<QByteArray> m_vaReply;
+    QByteArray m_vaRepeat;
     QByteArray m_received;
     int m_connections = 0;
 };

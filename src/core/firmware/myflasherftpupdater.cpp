@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <limits>
+
 const char* const MyFlasherFtpUpdater::SupportProgramName = "Ambervault";
 
 namespace FlasherUpdaterRules {
@@ -29,6 +31,8 @@ constexpr int MinImageSize = 256;
 constexpr int MaxImageSize = 0xFFFFFF;
 // An MD5 file holds a line "<32 hex digits> [*]<file name>"; anything longer is not one.
 constexpr int MaxMd5FileSize = 4096;
+// The most a byte array holds, less room for its header: a larger file cannot be read whole.
+constexpr qint64 MaxReadSize = qint64(std::numeric_limits<int>::max()) - 64;
 
 QString statusKey(MyTreatComPc::returnOfTaskStatus status)
 {
@@ -820,12 +824,22 @@ bool MyFlasherFtpUpdater::readCheckedFirmware(const QString& path, const QString
         reason = file.errorString();
         return false;
     }
-    if (refName.isEmpty() || !name.startsWith(refName, Qt::CaseInsensitive)) {
+    // The reference name ends at the "-" the file search takes: "XREF2-..." is another model.
+    if (refName.isEmpty() || !name.startsWith(refName + QLatin1Char('-'), Qt::CaseInsensitive)) {
         reason = tr("the name does not carry %1").arg(refName);
         return false;
     }
     if (kind == FirmwareKind::Stm32Image && MyStm32Firmware::extractVersionFromFileName(name) <= 0) {
         reason = tr("the name carries no STM32 version");
+        return false;
+    }
+    // Sizes first: reading a file too large for memory fails without saying why.
+    if (file.size() > FlasherUpdaterRules::MaxReadSize) {
+        reason = tr("the file is too large");
+        return false;
+    }
+    if (kind != FirmwareKind::OsArchive && file.size() > FlasherUpdaterRules::MaxImageSize) {
+        reason = tr("an image must fit 24 bits");
         return false;
     }
     const QByteArray read = file.readAll();

@@ -6,6 +6,7 @@
 
 namespace MyCoolmasterScannerSettings {
 int connectTimeoutMs = 5000;
+int scanTimeoutMs = 10000;
 } // namespace MyCoolmasterScannerSettings
 
 namespace MyCoolmasterScannerLine {
@@ -27,12 +28,15 @@ bool MyCoolmasterScanner::CoolMasterIndoorUnitData::operator==(const CoolMasterI
            && numberAt36 == other.numberAt36;
 }
 
-MyCoolmasterScanner::MyCoolmasterScanner() : QObject(nullptr), connectTimer(new QTimer(this))
+MyCoolmasterScanner::MyCoolmasterScanner()
+    : QObject(nullptr), connectTimer(new QTimer(this)), scanTimer(new QTimer(this))
 {
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     qRegisterMetaType<QList<CoolMasterIndoorUnitData>>("QList<MyCoolmasterScanner::CoolMasterIndoorUnitData>");
     connectTimer->setSingleShot(true);
     connect(connectTimer, &QTimer::timeout, this, &MyCoolmasterScanner::cb_connectTimeout);
+    scanTimer->setSingleShot(true);
+    connect(scanTimer, &QTimer::timeout, this, &MyCoolmasterScanner::cb_scanTimeout);
 }
 
 int MyCoolmasterScanner::connectTimeoutMs()
@@ -45,9 +49,22 @@ void MyCoolmasterScanner::setConnectTimeoutMs(int milliseconds)
     MyCoolmasterScannerSettings::connectTimeoutMs = milliseconds;
 }
 
+int MyCoolmasterScanner::scanTimeoutMs()
+{
+    return MyCoolmasterScannerSettings::scanTimeoutMs;
+}
+
+void MyCoolmasterScanner::setScanTimeoutMs(int milliseconds)
+{
+    MyCoolmasterScannerSettings::scanTimeoutMs = milliseconds;
+}
+
 void MyCoolmasterScanner::connectTcp(const QUrl& url)
 {
     connectTimer->stop();
+    scanTimer->stop();
+    scanRequested = false;
+    indoorsHeaderSeen = false;
     if (tcpSocket) {
         tcpSocket->disconnectFromHost();
         // Later, not now: this may run inside one of the old socket's signals.
@@ -81,6 +98,7 @@ bool MyCoolmasterScanner::scanIndoorIo()
     }
     scanRequested = true;
     pendingLine.clear();
+    scanTimer->start(scanTimeoutMs());
     tcpSocket->write("va\n");
     return true;
 }
@@ -92,10 +110,35 @@ void MyCoolmasterScanner::cb_readyRead()
         emit datareceived(chunk);
         return;
     }
-    if (!decodeScanning(chunk)) {
+    const bool goesOn = decodeScanning(chunk);
+    if (indoorUnits.size() > MaxIndoorUnits) {
+        failScan(tr("The gateway listed more than %1 indoor units: scan stopped").arg(MaxIndoorUnits));
+        // Its flood would go on as received data.
+        tcpSocket->abort();
+        return;
+    }
+    if (!goesOn) {
+        scanTimer->stop();
         emit indoorUnitFound(indoorUnits);
         scanRequested = false;
     }
+}
+
+void MyCoolmasterScanner::cb_scanTimeout()
+{
+    if (scanRequested)
+        failScan(tr("The gateway did not end its unit list within %1 s").arg(scanTimeoutMs() / 1000.0));
+}
+
+void MyCoolmasterScanner::failScan(const QString& message)
+{
+    scanTimer->stop();
+    scanRequested = false;
+    indoorsHeaderSeen = false;
+    pendingLine.clear();
+    indoorUnits.clear();
+    qWarning() << "CoolMaster scan failed:" << message;
+    emit scanFailed(message);
 }
 
 void MyCoolmasterScanner::cb_tcpStringStateChange(int state)
@@ -180,8 +223,12 @@ bool MyCoolmasterScanner::decodeScanning(QByteArray data)
             return false;
         }
         CoolMasterIndoorUnitData unit;
-        if (decodeVaLine(line, unit))
+        if (decodeVaLine(line, unit)) {
             indoorUnits.append(unit);
+            // One past the largest list tells the caller the peer is faulty.
+            if (indoorUnits.size() > MaxIndoorUnits)
+                return true;
+        }
     }
     return true;
 }

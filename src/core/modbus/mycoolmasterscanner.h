@@ -32,6 +32,9 @@ public:
 
     // A partial line longer than this is dropped: no gateway line is that long.
     static constexpr int MaxPendingLine = 4096;
+    // More indoor units than any CoolMaster gateway serves: a longer list is
+    // a faulty peer, and the scan ends.
+    static constexpr int MaxIndoorUnits = 256;
 
     MyCoolmasterScanner();
 
@@ -46,17 +49,23 @@ public:
 
     static int connectTimeoutMs();
     static void setConnectTimeoutMs(int milliseconds);
+    // A scan whose list has not ended this long after "va" ends as failed.
+    static int scanTimeoutMs();
+    static void setScanTimeoutMs(int milliseconds);
 
 signals:
     void datareceived(QByteArray data);
     void connectStateChanged(bool connected, QAbstractSocket::SocketState state, QString message = QString());
     void indoorUnitFound(QList<MyCoolmasterScanner::CoolMasterIndoorUnitData> list);
+    // The scan ended without a list: too many units or no end in time.
+    void scanFailed(QString message);
 
 private slots:
     void cb_readyRead();
     void cb_tcpStringStateChange(int state);
     void cb_connectTimeout();
     void cb_socketError();
+    void cb_scanTimeout();
 
 private:
     // True while the scan goes on.
@@ -64,6 +73,7 @@ private:
     // True when line is a unit line; unit then holds its fields.
     bool decodeVaLine(QByteArray line, CoolMasterIndoorUnitData& unit);
     void giveUpConnecting();
+    void failScan(const QString& message);
 
     QTcpSocket* tcpSocket = nullptr;
     QUrl gatewayUrl;
@@ -74,6 +84,7 @@ private:
     // The start of a line whose line feed has not come yet.
     QByteArray pendingLine;
     QTimer* connectTimer = nullptr;
+    QTimer* scanTimer = nullptr;
 };
 
 Q_DECLARE_METATYPE(MyCoolmasterScanner::CoolMasterIndoorUnitData)

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QModbusReply>
 #include <QModbusTcpClient>
+#include <QTimer>
 
 MyModBusTcpManager::MyModBusTcpManager() : QObject(nullptr)
 {
@@ -13,6 +14,12 @@ MyModBusTcpManager::MyModBusTcpManager() : QObject(nullptr)
 MyModBusTcpManager::~MyModBusTcpManager()
 {
     if (m_device) {
+        // Closing fails the pending replies and changes the state: nobody
+        // hears of it while the manager goes.
+        disconnect(m_device, nullptr, this, nullptr);
+        const QList<QModbusReply*> replies = m_device->findChildren<QModbusReply*>();
+        for (QModbusReply* reply : replies)
+            disconnect(reply, nullptr, this, nullptr);
         m_device->disconnectDevice();
         delete m_device;
     }
@@ -32,7 +39,7 @@ bool MyModBusTcpManager::connectModBusDevice(const QUrl& url)
     m_device = client;
     m_device->setConnectionParameter(QModbusDevice::NetworkPortParameter, url.port(DefaultPort));
     m_device->setConnectionParameter(QModbusDevice::NetworkAddressParameter, url.host(QUrl::FullyDecoded));
-    client->setTimeout(RequestTimeoutMs);
+    client->setTimeout(m_timeoutMs);
     client->setNumberOfRetries(RequestRetries);
     connect(m_device, &QModbusDevice::stateChanged, this, &MyModBusTcpManager::cb_ModBusStateChange);
     connect(m_device, &QModbusDevice::errorOccurred, this, &MyModBusTcpManager::cb_connectionError);
@@ -129,6 +136,14 @@ void MyModBusTcpManager::sendRequest(QModbusReply* reply)
         return;
     }
     connect(reply, &QModbusReply::finished, this, &MyModBusTcpManager::cb_readReady);
+    // Freed with the reply, so it never fires for a finished one.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        if (!reply->isFinished())
+            reply->setError(QModbusDevice::TimeoutError, tr("Request timeout."));
+    });
+    deadline->start(m_timeoutMs * RequestTries);
 }
 
 void MyModBusTcpManager::cb_readReady()
@@ -136,6 +151,9 @@ void MyModBusTcpManager::cb_readReady()
     auto* reply = qobject_cast<QModbusReply*>(sender());
     if (!reply)
         return;
+    // Once only: a reply ended by its deadline may still be finished by the
+    // framework before it is freed.
+    disconnect(reply, nullptr, this, nullptr);
     emit modBusUpdate(reply);
     reply->deleteLater();
 }

@@ -22,6 +22,7 @@ public:
     // Every request: the framework's own timeout and retries.
     static constexpr int RequestTimeoutMs = 2000;
     static constexpr int RequestRetries = 2;
+    static constexpr int RequestTries = RequestRetries + 1;
     // Taken when the URL gives no port: the Modbus TCP port.
     static constexpr int DefaultPort = 502;
 
@@ -33,6 +34,11 @@ public:
     // Closes the connection; the device object stays until the next connection.
     void disConnectModBusDevice();
     bool isConnected() const;
+    // The framework's timeout for each try, for the next connection. A request
+    // not finished after this times the tries ends failed whatever the peer
+    // sends: the framework stops its own timer once a reply's header is in.
+    void setRequestTimeout(int ms) { m_timeoutMs = ms; }
+    int requestTimeout() const { return m_timeoutMs; }
     // The device of the last connection, for reading its settings; null before.
     const QModbusDevice* device() const { return m_device; }
 
@@ -65,4 +71,5 @@ private:
 
     QModbusDevice* m_device = nullptr;
     QUrl m_url;
+    int m_timeoutMs = RequestTimeoutMs;
 };

@@ -17,8 +17,8 @@ namespace {
 class LevelMyJsonComCfgParser
 {
 public:
-    // level holds the members; a missing member's warning shows the whole
-    // "config" node.
+    // level holds the members; a missing member's warning shows the
+    // "config" node, cut like every echoed value.
     LevelMyJsonComCfgParser(const QJsonValue& level, const QJsonValue& node, const char* prefix, QString& error)
         : m_node(node), m_object(level.toObject()), m_prefix(QLatin1String(prefix)), m_error(error)
     {}
@@ -27,11 +27,11 @@ public:
     bool find(const QString& key, QJsonValue& value)
     {
         value = m_object.value(key);
-        qDebug() << key << value;
+        qDebug() << key << MyJsonValueReader::toShortText(value);
         if (!value.isUndefined())
             return true;
         m_error = m_prefix + key + QStringLiteral(" key not found !");
-        qWarning().noquote() << m_prefix + key + QStringLiteral(" not found !") << m_node;
+        qWarning().noquote() << m_prefix + key + QStringLiteral(" not found !") << MyJsonValueReader::toShortText(m_node);
         return false;
     }
 
@@ -43,7 +43,7 @@ public:
             return false;
         if (!value.isString()) {
             m_error = m_prefix + key + QStringLiteral(" key not a string !");
-            qWarning().noquote() << m_prefix + key + QStringLiteral(" not a string !") << value;
+            qWarning().noquote() << m_prefix + key + QStringLiteral(" not a string !") << MyJsonValueReader::toShortText(value);
             return false;
         }
         text = value.toString();
@@ -65,8 +65,8 @@ public:
     // names (the parity's warning leaves out the "param" level).
     bool unexpected(const QString& key, const QJsonValue& value, const QString& warningPrefix)
     {
-        m_error = m_prefix + key + QStringLiteral(" contains unexpected value ! ") + MyJsonValueReader::toText(value);
-        qWarning().noquote() << warningPrefix + key + QStringLiteral(" contains unexpected value !") << value;
+        m_error = m_prefix + key + QStringLiteral(" contains unexpected value ! ") + MyJsonValueReader::toShortText(value);
+        qWarning().noquote() << warningPrefix + key + QStringLiteral(" contains unexpected value !") << MyJsonValueReader::toShortText(value);
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "core/scripting/myjsonmodbusdevparser.h"
 #include "core/scripting/myjsonmodbusluascriptparser.h"
 #include "core/scripting/myjsonmodbustranslator.h"
+#include "core/scripting/myjsonvaluereader.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -162,7 +163,7 @@ bool readCapabilities(const IoRule& rule, const QString& key, const QJsonObject&
             error += QStringLiteral("Missing ") + key + QStringLiteral("[].param.") + name + QStringLiteral(" value !");
             return false;
         }
-        qInfo().noquote() << name << capability.current(dev).toString();
+        qInfo().noquote() << name << MyJsonValueReader::shortened(capability.current(dev).toString());
     }
     return true;
 }

@@ -107,6 +107,7 @@ bool MyJsonModbusDevGenParser::extractFromJson(const QJsonDocument& document, My
     if (!MyJsonModbusDevParser::extractFromJson(document, dev, error))
         return false;
     const QJsonObject root = document.object();
+    int ios = 0;
     for (const MyJsonModbusDev::IoType type : getIoTypes()) {
         const QString key = MyJsonModbusTranslator::convertIoTypeToString(type);
         if (!root.contains(key))
@@ -123,6 +124,14 @@ bool MyJsonModbusDevGenParser::extractFromJson(const QJsonDocument& document, My
         }
         if (type != MyJsonModbusDev::IoStatus && entries.isEmpty()) {
             error += key + QStringLiteral(" node array must contain at least 1 IO!");
+            return false;
+        }
+        // Refused before any entry is read: an I/O beyond the limit would be built unreachable.
+        ios += entries.size();
+        if (ios > MaxIos) {
+            error += key + QStringLiteral(" node array brings the device to %1 IOs: a module addresses at most %2 IOs!")
+                               .arg(ios)
+                               .arg(MaxIos);
             return false;
         }
         if (!MyJsonModbusDevGenParserPrivate::readEntries(entries, type, dev, error))

@@ -15,6 +15,10 @@ class QJsonDocument;
 class MyJsonModbusDevGenParser
 {
 public:
+    // A module numbers its I/Os in one byte: more than this many I/Os of all
+    // kinds together cannot all be reached.
+    static constexpr int MaxIos = 256;
+
     // True with error emptied (remarks on scripts are dropped); false at the
     // first refusal, error holding the remarks met before it and then the
     // refusal. dev is left partly filled on failure.

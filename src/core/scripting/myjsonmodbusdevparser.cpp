@@ -25,7 +25,7 @@ const QString& missingTypeMyJsonModbusDevParser()
 
 QString badTypeMyJsonModbusDevParser(const QString& type)
 {
-    return QStringLiteral("Unable to convert ModBus device type (%1) !").arg(type);
+    return QStringLiteral("Unable to convert ModBus device type (%1) !").arg(MyJsonValueReader::shortened(type));
 }
 
 } // namespace
@@ -111,7 +111,7 @@ bool MyJsonModbusDevParser::extractFromJson(const QJsonDocument& document, MyJso
     quint32 address = 0;
     if (!MyJsonValueReader::toUnsigned(addressValue, 0xFF, address)) {
         error = QStringLiteral("Unable to convert address of the device (%1) !")
-                    .arg(MyJsonValueReader::toText(addressValue));
+                    .arg(MyJsonValueReader::toShortText(addressValue));
         return false;
     }
     dev.setAddress(quint8(address));

@@ -144,10 +144,18 @@ QList<MyJsonModbusDev::IoType> kindsInOrder(const QHash<MyJsonModbusDev::IoType,
 
 bool buildGeneric(const MyJsonModbusDevGen& dev, MyGenModbusModule* module)
 {
+    const QHash<MyJsonModbusDev::IoType, int>& ios = dev.getIos();
+    // Nothing is built when some I/O would get no number the module reaches.
+    qint64 total = 0;
+    for (auto it = ios.cbegin(); it != ios.cend(); ++it)
+        total += qMax(it.value(), 0);
+    if (total > MyJsonModbusDevGenParser::MaxIos) {
+        qWarning() << "Too many IOs for a module:" << total << "of at most" << MyJsonModbusDevGenParser::MaxIos;
+        return false;
+    }
     if (!commonStart(dev, *module))
         return false;
     int number = 0;
-    const QHash<MyJsonModbusDev::IoType, int>& ios = dev.getIos();
     for (const MyJsonModbusDev::IoType kind : kindsInOrder(ios)) {
         bool known = false;
         const QBaseIoDefs::TypeIo type = MyJsonModbusZvTranslator::convertIoTypeFromJsonType(kind, &known);

@@ -13,7 +13,7 @@ namespace MyJsonModbusLuaRegParserPrivate {
 bool keyNotFound(const QString& key, const QJsonValue& element, QString& error)
 {
     error += key + QStringLiteral(" key not found !\n");
-    qWarning().noquote() << key << " not found !" << element;
+    qWarning().noquote() << key << " not found !" << MyJsonValueReader::toShortText(element);
     return false;
 }
 
@@ -21,8 +21,8 @@ bool keyNotFound(const QString& key, const QJsonValue& element, QString& error)
 // number as the file writes it.
 bool unexpectedValue(const QString& key, const QString& text, const QJsonValue& value, QString& error)
 {
-    error += key + QStringLiteral(" is not an expected value (") + text + QStringLiteral(") !\n");
-    qWarning().noquote() << key << "is not an expected value !" << value;
+    error += key + QStringLiteral(" is not an expected value (") + MyJsonValueReader::shortened(text) + QStringLiteral(") !\n");
+    qWarning().noquote() << key << "is not an expected value !" << MyJsonValueReader::toShortText(value);
     return false;
 }
 
@@ -42,14 +42,14 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
     const QJsonObject object = element.toObject();
 
     const QString nameKey = QStringLiteral("name");
-    qDebug() << nameKey << object.value(nameKey);
+    qDebug() << nameKey << MyJsonValueReader::toShortText(object.value(nameKey));
     if (!object.contains(nameKey))
         return keyNotFound(nameKey, element, error);
     reg.setName(object.value(nameKey).toString());
 
     const QString typeKey = QStringLiteral("type");
     const QJsonValue type = object.value(typeKey);
-    qDebug() << typeKey << type;
+    qDebug() << typeKey << MyJsonValueReader::toShortText(type);
     if (!object.contains(typeKey))
         return keyNotFound(typeKey, element, error);
     bool ok = false;
@@ -66,7 +66,7 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString addressKey = QStringLiteral("address");
     const QJsonValue address = object.value(addressKey);
-    qDebug() << addressKey << address;
+    qDebug() << addressKey << MyJsonValueReader::toShortText(address);
     if (!object.contains(addressKey))
         return keyNotFound(addressKey, element, error);
     quint16 addressValue = 0;
@@ -76,7 +76,7 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString accessKey = QStringLiteral("access");
     const QJsonValue access = object.value(accessKey);
-    qDebug() << accessKey << access;
+    qDebug() << accessKey << MyJsonValueReader::toShortText(access);
     if (object.contains(accessKey)) {
         const MyJsonModbusReg::RegisterAccess value =
             MyJsonModbusRegParser::validateRegAccessStr(access.toString(), &ok);
@@ -87,7 +87,7 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString formatKey = QStringLiteral("format");
     const QJsonValue format = object.value(formatKey);
-    qDebug() << formatKey << format;
+    qDebug() << formatKey << MyJsonValueReader::toShortText(format);
     if (object.contains(formatKey)) {
         const MyJsonModbusReg::DataFormat value = MyJsonModbusRegParser::validateDataFormatStr(format.toString(), &ok);
         if (!ok)
@@ -97,7 +97,7 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString countKey = QStringLiteral("nbrItem");
     const QJsonValue count = object.value(countKey);
-    qDebug() << countKey << count;
+    qDebug() << countKey << MyJsonValueReader::toShortText(count);
     quint16 countValue = 1;
     if (object.contains(countKey) && !readUInt16(countKey, count, countValue, error))
         return false;
@@ -105,7 +105,7 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
     const QString descriptionKey = QStringLiteral("description");
     const QJsonValue description = object.value(descriptionKey);
-    qDebug() << descriptionKey << description;
+    qDebug() << descriptionKey << MyJsonValueReader::toShortText(description);
     reg.setDescription(object.contains(descriptionKey) ? description.toString() : QString());
     return true;
 }
@@ -114,16 +114,16 @@ bool readRegister(const QJsonValue& element, MyJsonModbusReg& reg, QString& erro
 
 bool MyJsonModbusLuaRegParser::extractFromJson(const QJsonValue& value, QList<MyJsonModbusReg>& regs, QString& error)
 {
-    qDebug() << value.isArray() << value;
+    qDebug() << value.isArray() << MyJsonValueReader::toShortText(value);
     const QJsonArray elements = value.toArray();
     for (const QJsonValue& element : elements) {
         MyJsonModbusReg reg;
-        qDebug() << "JSON reg:" << element;
+        qDebug() << "JSON reg:" << MyJsonValueReader::toShortText(element);
         if (!MyJsonModbusLuaRegParserPrivate::readRegister(element, reg, error))
             return false;
         regs.append(reg);
     }
-    qDebug() << "ModBus Lua RegList:" << regs;
+    qDebug() << "ModBus Lua RegList:" << MyJsonModbusRegParser::forLog(regs);
     error = QString();
     return true;
 }

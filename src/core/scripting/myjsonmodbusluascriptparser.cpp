@@ -1,6 +1,8 @@
 #include "core/scripting/myjsonmodbusluascriptparser.h"
 
 #include "core/scripting/myjsonmodbusluaregparser.h"
+#include "core/scripting/myjsonmodbusregparser.h"
+#include "core/scripting/myjsonvaluereader.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -62,7 +64,7 @@ bool readDirection(const QJsonObject& node, const QString& key, Direction& direc
         return false;
     }
     const QString constants = linesOf(node.value(constKey));
-    qInfo().noquote() << key << "Const" << " script extracted" << constants;
+    qInfo().noquote() << key << "Const" << " script extracted" << MyJsonValueReader::shortened(constants);
 
     const bool fromDevice = key == QLatin1String("modbus2zv");
     QString retInfo;
@@ -71,7 +73,7 @@ bool readDirection(const QJsonObject& node, const QString& key, Direction& direc
     else if (!fromDevice)
         error += QStringLiteral("Missing ") + key + QStringLiteral("RetInfo") + QStringLiteral(" node !\n");
     if (fromDevice)
-        qInfo().noquote() << key << "RetInfo" << " script extracted" << retInfo;
+        qInfo().noquote() << key << "RetInfo" << " script extracted" << MyJsonValueReader::shortened(retInfo);
 
     direction.script = stored(script);
     direction.constants = stored(constants);
@@ -97,7 +99,7 @@ bool MyJsonModbusLuaScriptParser::extractFromJson(const QJsonObject& node,
         error += QStringLiteral("Unable to extract ") + regsKey + QStringLiteral(" node !\n");
         return false;
     }
-    qInfo().noquote() << regsKey << " extracted" << regs;
+    qInfo().noquote() << regsKey << " extracted" << MyJsonModbusRegParser::forLog(regs);
 
     Direction direction;
     if (!readDirection(node, QStringLiteral("modbus2zv"), direction, error))

@@ -23,7 +23,7 @@ bool failMyJsonModbusRegParser(QString& error, const QString& message, const cha
                                const QJsonValue& value)
 {
     error = message;
-    qWarning().noquote() << key << warning << value;
+    qWarning().noquote() << key << warning << MyJsonValueReader::toShortText(value);
     return false;
 }
 
@@ -33,7 +33,7 @@ bool readUInt16MyJsonModbusRegParser(const QString& key, const QJsonValue& value
     quint32 number = 0;
     if (!MyJsonValueReader::toUnsigned(value, 0xFFFF, number)) {
         return failMyJsonModbusRegParser(
-            error, key + QStringLiteral(" is not an expected value ! ") + MyJsonValueReader::toText(value),
+            error, key + QStringLiteral(" is not an expected value ! ") + MyJsonValueReader::toShortText(value),
             " is not an expected value !", key, value);
     }
     result = quint16(number);
@@ -48,7 +48,7 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
                                   QStringLiteral("address")};
     for (const QString& key : required) {
         const QJsonValue value = object.value(key);
-        qDebug() << key << value;
+        qDebug() << key << MyJsonValueReader::toShortText(value);
         if (value.isUndefined())
             return failMyJsonModbusRegParser(error, key + QStringLiteral(" key not found !"), " not found !", key,
                                              element);
@@ -72,7 +72,7 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
 
     const QString rangeKey = QStringLiteral("range");
     const QJsonValue range = object.value(rangeKey);
-    qDebug() << rangeKey << range;
+    qDebug() << rangeKey << MyJsonValueReader::toShortText(range);
     if (!range.isUndefined()) {
         if (!range.isArray())
             return failMyJsonModbusRegParser(error, rangeKey + QStringLiteral(" key not an array !"),
@@ -87,7 +87,7 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
         if (!MyJsonValueReader::toUnsigned(bounds.at(0), 0xFFFF, first) ||
             !MyJsonValueReader::toUnsigned(bounds.at(1), 0xFFFF, second)) {
             return failMyJsonModbusRegParser(
-                error, rangeKey + QStringLiteral(" is not an expected value ! ") + MyJsonValueReader::toText(range),
+                error, rangeKey + QStringLiteral(" is not an expected value ! ") + MyJsonValueReader::toShortText(range),
                 " is not an expected value !", rangeKey, range);
         }
         pair.first = quint16(first);
@@ -97,7 +97,7 @@ bool readRegisterMyJsonModbusRegParser(const QJsonValue& element, MyJsonModbusRe
 
     const QString valueKey = QStringLiteral("value");
     const QJsonValue value = object.value(valueKey);
-    qDebug() << valueKey << value;
+    qDebug() << valueKey << MyJsonValueReader::toShortText(value);
     if (!value.isUndefined()) {
         quint16 number = 0;
         if (!readUInt16MyJsonModbusRegParser(valueKey, value, number, error))
@@ -146,16 +146,26 @@ MyJsonModbusReg::DataFormat MyJsonModbusRegParser::validateDataFormatStr(const Q
 
 bool MyJsonModbusRegParser::extractFromJson(const QJsonValue& value, QList<MyJsonModbusReg>& regs, QString& error)
 {
-    qDebug() << value.isArray() << value;
+    qDebug() << value.isArray() << MyJsonValueReader::toShortText(value);
     const QJsonArray elements = value.toArray();
     for (const QJsonValue& element : elements) {
-        qDebug() << "JSON reg:" << element;
+        qDebug() << "JSON reg:" << MyJsonValueReader::toShortText(element);
         MyJsonModbusReg reg;
         if (!readRegisterMyJsonModbusRegParser(element, reg, error))
             return false;
         regs.append(reg);
     }
-    qDebug() << "ModBus RegList:" << regs;
+    qDebug() << "ModBus RegList:" << forLog(regs);
     error.clear();
     return true;
+}
+
+QList<MyJsonModbusReg> MyJsonModbusRegParser::forLog(const QList<MyJsonModbusReg>& regs)
+{
+    QList<MyJsonModbusReg> cut = regs;
+    for (MyJsonModbusReg& reg : cut) {
+        reg.setName(MyJsonValueReader::shortened(reg.getName()));
+        reg.setDescription(MyJsonValueReader::shortened(reg.getDescription()));
+    }
+    return cut;
 }

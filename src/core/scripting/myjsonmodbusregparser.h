@@ -25,4 +25,8 @@ public:
     // with error replaced by the reason, the registers of the elements before
     // the failing one staying in regs.
     static bool extractFromJson(const QJsonValue& value, QList<MyJsonModbusReg>& regs, QString& error);
+
+    // The registers as the readers log them: names and descriptions cut like
+    // every value of the file echoed.
+    static QList<MyJsonModbusReg> forLog(const QList<MyJsonModbusReg>& regs);
 };

@@ -24,4 +24,12 @@ public:
     // The value as the file writes it, for messages: a string's own text,
     // anything else in compact JSON (70000, 1.5, null, [10,70000]).
     static QString toText(const QJsonValue& value);
+
+    // The longest echo of a value from the file in a message or a log line:
+    // a file from outside may hold a value of any size.
+    static constexpr int MaxEchoLength = 100;
+    // text, or its first MaxEchoLength characters followed by "...".
+    static QString shortened(const QString& text);
+    // toText cut the same way, without writing a large array or object whole.
+    static QString toShortText(const QJsonValue& value);
 };

@@ -673,6 +673,27 @@ void TstMyModbusModuleListWidget::importRefused_data()
     QTest::newRow("no name") << QByteArray(R"({"type":"Generic","address":1})")
                              << create + "Unable to extract the ModBus device!\nMissing name of the device !"
                              << "Unable to extract ModBus device from JSON!";
+    // A file from outside: a long value is echoed cut, and I/Os a module
+    // cannot number are refused before anything is built.
+    QByteArray longParity = SerialDevice;
+    longParity.replace("\"even\"", "\"" + QByteArray(1024 * 1024, 'e') + "\"");
+    QTest::newRow("long parity") << longParity
+                                 << create + "Unable to extract the ModBus device!\nconfig.param.parity contains "
+                                             "unexpected value ! " + QString(100, QLatin1Char('e')) + "...\n"
+                                 << "Unable to extract ModBus device from JSON!";
+    const QByteArray relay = R"({"param":{},"lua":{"relayState":{"modbusRegs":[{"name":"r","type":"Coil","address":1}],
+        "modbus2zv":["return 1"],"modbus2zvConst":[],"zv2modbus":["return 2"],"zv2modbusConst":[],
+        "zv2modbusRetInfo":["v"]}}})";
+    QByteArray relays = SerialDevice;
+    relays.chop(1);
+    relays += R"(,"relay":[)" + relay;
+    for (int i = 1; i < 300; ++i)
+        relays += "," + relay;
+    relays += "]}";
+    QTest::newRow("300 relays") << relays
+                                << create + "Unable to extract the ModBus device!\nrelay node array brings the device "
+                                            "to 300 IOs: a module addresses at most 256 IOs!"
+                                << "Unable to extract ModBus device from JSON!";
 }
 
 void TstMyModbusModuleListWidget::importRefused()

@@ -90,6 +90,8 @@ private slots:
 
     void fileChecks_data();
     void fileChecks();
+    void oversizedFileIsNotRead_data();
+    void oversizedFileIsNotRead();
     void refusedFileSendsNothing_data();
     void refusedFileSendsNothing();
     void updateAllOrder();
@@ -155,6 +157,14 @@ void TestMyFlasherFtpUpdater::fileChecks_data()
     QTest::newRow("STM32 257 bytes") << stm32 << "XREF-OS-STM32-v3-x.bin" << 257 << int(Md5None) << "";
     QTest::newRow("another model's name") << stm32 << "XOTHER-OS-STM32-v3-x.bin" << 1000 << int(Md5None)
                                           << "the name does not carry XREF";
+    // The reference name ends at the "-" the file search takes.
+    QTest::newRow("a longer model's name") << esp << "XREF2-4.0.0.bin" << 1000 << int(Md5Right)
+                                           << "the name does not carry XREF";
+    QTest::newRow("a longer model's STM32 name") << stm32 << "XREFX-OS-STM32-v3-x.bin" << 1000 << int(Md5None)
+                                                 << "the name does not carry XREF";
+    QTest::newRow("the name without a dash") << os << "XREF.tar.gpg" << 100 << int(Md5Right)
+                                             << "the name does not carry XREF";
+    QTest::newRow("the name in small letters") << esp << "xref-2.0.0.bin" << 1000 << int(Md5Right) << "";
     QTest::newRow("ESP right .md5") << esp << "XREF-2.0.0.bin" << 1000 << int(Md5Right) << "";
     QTest::newRow("ESP .md5 missing") << esp << "XREF-2.0.0.bin" << 1000 << int(Md5None) << "the MD5 file is missing";
     QTest::newRow("ESP wrong .md5") << esp << "XREF-2.0.0.bin" << 1000 << int(Md5Wrong) << "the MD5 sum differs";
@@ -195,6 +205,50 @@ void TestMyFlasherFtpUpdater::fileChecks()
     QCOMPARE(why, reason);
     QCOMPARE(ok, reason.isEmpty());
     QCOMPARE(read, ok ? bytes : QByteArray());
+}
+
+void TestMyFlasherFtpUpdater::oversizedFileIsNotRead_data()
+{
+    // Sparse files: the sizes cost no disk, and a check that read them would
+    // take seconds and gigabytes.
+    using Kind = MyFlasherFtpUpdater::FirmwareKind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+    const qint64 twoGiB = qint64(1) << 31;
+    QTest::newRow("ESP image over 2 GB") << int(Kind::EspImage) << "XREF-2.0.0.bin" << twoGiB + 1 << "the file is too large";
+    QTest::newRow("STM32 image over 2 GB") << int(Kind::Stm32Image) << "XREF-OS-STM32-v3-x.bin" << 3 * twoGiB
+                                           << "the file is too large";
+    QTest::newRow("OS archive of 2 GB") << int(Kind::OsArchive) << "XREF-2.0.0.tar.gpg" << twoGiB << "the file is too large";
+    QTest::newRow("image one byte over 24 bits") << int(Kind::EspImage) << "XREF-2.0.0.bin" << qint64(0x1000000)
+                                                 << "an image must fit 24 bits";
+}
+
+void TestMyFlasherFtpUpdater::oversizedFileIsNotRead()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    const QString path = m_rig.writeFirmware(name, image(300, 3), false);
+    if (!QFile::resize(path, size))
+        QSKIP("this file system cannot hold a sparse file that large");
+    QFile sum(path + ".md5");
+    QVERIFY(sum.open(QIODevice::WriteOnly));
+    sum.write(FlasherUpdateRig::md5Line("x", name));
+    sum.close();
+    QByteArray read;
+    QByteArray md5File;
+    QString why;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!MyFlasherFtpUpdater::readCheckedFirmware(path, "XREF", MyFlasherFtpUpdater::FirmwareKind(kind), read,
+                                                      md5File, why));
+    QCOMPARE(why, reason);
+    QVERIFY(read.isEmpty());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QFile::remove(path);
 }
 
 void TestMyFlasherFtpUpdater::refusedFileSendsNothing_data()

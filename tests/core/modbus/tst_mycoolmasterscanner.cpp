@@ -36,6 +36,16 @@ const QByteArray EndScanner = "OK\r\n>";
 
 // A short connect time-out for the tests, put back afterwards.
 constexpr int ShortConnectTimeoutMsScanner = 300;
+// Likewise for a scan.
+constexpr int ShortScanTimeoutMsScanner = 400;
+
+QByteArray unitLinesScanner(int count)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += unitLineScanner(1 + i / 100, i % 100, i, i);
+    return lines;
+}
 
 } // namespace TstCoolmasterScanner
 
@@ -53,6 +63,8 @@ private slots:
     void unitLineLength_data();
     void unitLineLength();
     void overlongPartialLineIsDropped();
+    void scanIsBounded_data();
+    void scanIsBounded();
     void outsideAScanChunksAreHandedOn();
     void stateTextsAndSentLines();
     void scanWhileNotConnectedSendsNothing();
@@ -63,17 +75,21 @@ private:
     bool connectTo(MyCoolmasterScanner& scanner, TestCoolMasterGateway& gateway);
 
     int m_savedTimeout = 0;
+    int m_savedScanTimeout = 0;
 };
 
 void TestMyCoolmasterScanner::initTestCase()
 {
     m_savedTimeout = MyCoolmasterScanner::connectTimeoutMs();
+    m_savedScanTimeout = MyCoolmasterScanner::scanTimeoutMs();
     MyCoolmasterScanner::setConnectTimeoutMs(ShortConnectTimeoutMsScanner);
+    MyCoolmasterScanner::setScanTimeoutMs(ShortScanTimeoutMsScanner);
 }
 
 void TestMyCoolmasterScanner::cleanupTestCase()
 {
     MyCoolmasterScanner::setConnectTimeoutMs(m_savedTimeout);
+    MyCoolmasterScanner::setScanTimeoutMs(m_savedScanTimeout);
 }
 
 bool TestMyCoolmasterScanner::connectTo(MyCoolmasterScanner& scanner, TestCoolMasterGateway& gateway)
@@ -180,6 +196,70 @@ void TestMyCoolmasterScanner::overlongPartialLineIsDropped()
     QVERIFY(scanner.scanIndoorIo());
     QTRY_COMPARE(found.size(), 1);
     QCOMPARE(found.at(0).at(0).value<UnitsScanner>(), (UnitsScanner{unitScanner(1, 100, 24, 3)}));
+}
+
+void TestMyCoolmasterScanner::scanIsBounded_data()
+{
+    // units: the list handed over, or -1 when the scan fails with message.
+    QTest::addColumn<ChunksScanner>("chunks");
+    QTest::addColumn<QByteArray>("repeat");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("message");
+
+    const int most = MyCoolmasterScanner::MaxIndoorUnits;
+    QTest::newRow("the largest list") << ChunksScanner{HeaderScanner + unitLinesScanner(most) + EndScanner}
+                                      << QByteArray() << most << QString();
+    QTest::newRow("one unit too many")
+        << ChunksScanner{HeaderScanner + unitLinesScanner(most + 1) + EndScanner} << QByteArray() << -1
+        << QStringLiteral("The gateway listed more than 256 indoor units: scan stopped");
+    QTest::newRow("unit lines without end") << ChunksScanner{HeaderScanner} << unitLinesScanner(50) << -1
+                                            << QStringLiteral("The gateway listed more than 256 indoor units: scan stopped");
+    QTest::newRow("no OK") << ChunksScanner{HeaderScanner + unitLinesScanner(3)} << QByteArray() << -1
+                           << QStringLiteral("The gateway did not end its unit list within 0.4 s");
+    QTest::newRow("other lines without end") << ChunksScanner{HeaderScanner} << QByteArray("L1 short\r\nOK\n").repeated(40)
+                                             << -1 << QStringLiteral("The gateway did not end its unit list within 0.4 s");
+    QTest::newRow("no answer") << ChunksScanner{} << QByteArray() << -1
+                               << QStringLiteral("The gateway did not end its unit list within 0.4 s");
+}
+
+void TestMyCoolmasterScanner::scanIsBounded()
+{
+    QFETCH(ChunksScanner, chunks);
+    QFETCH(QByteArray, repeat);
+    QFETCH(int, units);
+    QFETCH(QString, message);
+
+    TestCoolMasterGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.setVaReply(chunks);
+    gateway.setVaRepeat(repeat);
+    MyCoolmasterScanner scanner;
+    QVERIFY(connectTo(scanner, gateway));
+    QSignalSpy found(&scanner, &MyCoolmasterScanner::indoorUnitFound);
+    QSignalSpy failed(&scanner, &MyCoolmasterScanner::scanFailed);
+    QSignalSpy data(&scanner, &MyCoolmasterScanner::datareceived);
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(scanner.scanIndoorIo());
+    const bool ended = QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, 20 * ShortScanTimeoutMsScanner);
+    const qint64 elapsed = clock.elapsed();
+    QTest::qWait(ShortScanTimeoutMsScanner);
+    qInstallMessageHandler(previous);
+    QVERIFY(ended);
+    QVERIFY2(elapsed < 5 * ShortScanTimeoutMsScanner, qPrintable(QString::number(elapsed)));
+    if (units >= 0) {
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.at(0).at(0).value<UnitsScanner>().size(), units);
+    } else {
+        QCOMPARE(found.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), message);
+    }
+    // A flooding gateway is cut off, so nothing more comes in.
+    if (!repeat.isEmpty() && units < 0 && message.contains(QLatin1String("more than")))
+        QCOMPARE(data.size(), 0);
 }
 
 void TestMyCoolmasterScanner::outsideAScanChunksAreHandedOn()

@@ -62,6 +62,9 @@ private slots:
     void urlWithoutPortTakesTheModbusPort();
     void invalidUrlSignalsNothing();
     void nothingIsSentWithoutADevice();
+    void unfinishedReplyEndsAtItsDeadline_data();
+    void unfinishedReplyEndsAtItsDeadline();
+    void destructionSignalsNothing();
 
 private:
     bool connectToSlave();
@@ -263,6 +266,60 @@ void TestMyModBusTcpManager::nothingIsSentWithoutADevice()
     QTest::qWait(20);
     QCOMPARE(recorder.updates.size(), 0);
     QCOMPARE(states.size(), 0);
+}
+
+void TestMyModBusTcpManager::unfinishedReplyEndsAtItsDeadline_data()
+{
+    // Every reply: transaction id (replaced by the peer), protocol 0, length,
+    // unit 1, then what the row sends of a holding-register read reply.
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("short frame") << QByteArray::fromHex("0000000000090103060001");
+    QTest::newRow("header only") << QByteArray::fromHex("00000000000901");
+    QTest::newRow("length 0") << QByteArray::fromHex("00000000000001");
+    QTest::newRow("length 65535") << QByteArray::fromHex("00000000ffff0103ff0001");
+    QTest::newRow("function code only") << QByteArray::fromHex("0000000000090103");
+    QTest::newRow("no reply") << QByteArray();
+}
+
+void TestMyModBusTcpManager::unfinishedReplyEndsAtItsDeadline()
+{
+    QFETCH(QByteArray, reply);
+    TestModbusRawPeer peer;
+    QVERIFY(peer.start());
+    peer.setReply(reply);
+    constexpr int TimeoutMs = 100;
+    m_manager->setRequestTimeout(TimeoutMs);
+    QVERIFY(m_manager->connectModBusDevice(peer.url()));
+    QTRY_VERIFY(m_manager->isConnected());
+    RecorderTcpManager recorder(*m_manager);
+    QElapsedTimer clock;
+    clock.start();
+    m_manager->readHoldingRegisterRequest(1, 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.updates.size(), 1, 20 * TimeoutMs);
+    // The deadline is the timeout times the three tries; a generous margin.
+    QVERIFY2(clock.elapsed() < 15 * TimeoutMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(recorder.updates.at(0).error != QModbusDevice::NoError);
+    QTRY_VERIFY(recorder.replies.at(0).isNull());
+    // Nothing more for it, even if the framework ends it later.
+    QTest::qWait(5 * TimeoutMs);
+    QCOMPARE(recorder.updates.size(), 1);
+    QVERIFY(peer.requestCount() >= 1);
+}
+
+void TestMyModBusTcpManager::destructionSignalsNothing()
+{
+    TestModbusRawPeer peer;
+    QVERIFY(peer.start());
+    QVERIFY(m_manager->connectModBusDevice(peer.url()));
+    QTRY_VERIFY(m_manager->isConnected());
+    RecorderTcpManager recorder(*m_manager);
+    QSignalSpy states(m_manager, &MyModBusTcpManager::connectStateChanged);
+    m_manager->readHoldingRegisterRequest(1, 0, 3);
+    QTRY_COMPARE(peer.requestCount(), 1);
+    delete m_manager;
+    m_manager = nullptr;
+    QCOMPARE(states.size(), 0);
+    QCOMPARE(recorder.updates.size(), 0);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyModBusTcpManager)

@@ -65,6 +65,24 @@ void setItemsOfModbusDevices(QBaseIo* io, const QList<MyLuaModbusItem>& items)
     modbusIo->setRegisterList(items);
 }
 
+// The relay-state item reading holding 10 and its two extensions 11 and 12.
+MyLuaModbusItem extendedItemOfModbusDevices()
+{
+    MyLuaModbusItem item = itemOfModbusDevices(MyZvEnum::RegisterRelayState, 10);
+    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 11));
+    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 12));
+    return item;
+}
+
+// The error item, starting with extension 20: no register before it.
+MyLuaModbusItem leadingExtensionItemOfModbusDevices()
+{
+    MyLuaModbusItem item;
+    item.getModbusZvItemRef().setZvRegType(MyZvEnum::RegisterError);
+    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 20));
+    return item;
+}
+
 MyModbusRegStatus regStatusOfModbusDevices(quint16 address, quint16 value,
                                            MyModbusRegItem::ModBusError error = MyModbusRegItem::MbErrorNone)
 {
@@ -145,6 +163,8 @@ private slots:
     void genericPushByNumberAboveCount();
     void genericSnapshot();
     void workingValues();
+    void extensionRegisterPush_data();
+    void extensionRegisterPush();
     void meterPushesAndSnapshot();
 };
 
@@ -786,12 +806,8 @@ void TestModbusDevices::workingValues()
 {
     MyGenModbusModule device(GenAdrModbusDevices, QVersionNumber(1, 0, 0));
     QBaseIo* relay = device.createDynamicIo(Io::TypeTorIo, 4);
-    MyLuaModbusItem item = itemOfModbusDevices(MyZvEnum::RegisterRelayState, 10);
-    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 11));
-    item.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 12));
-    MyLuaModbusItem leading;
-    leading.getModbusZvItemRef().setZvRegType(MyZvEnum::RegisterError);
-    leading.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 20));
+    const MyLuaModbusItem item = extendedItemOfModbusDevices();
+    MyLuaModbusItem leading = leadingExtensionItemOfModbusDevices();
     leading.setScriptOutErrorStr(QStringLiteral("never"));
     setItemsOfModbusDevices(relay, {item, leading});
     auto* relayIo = dynamic_cast<MyBaseModbusIo*>(relay);
@@ -833,6 +849,83 @@ void TestModbusDevices::workingValues()
     QCOMPARE(empty.size(), 2);
     QVERIFY(empty.at(0).second.value<QList<MyModbusRegStatus>>().isEmpty());
     QVERIFY(empty.at(1).second.value<QList<MyLuaScriptStatus>>().isEmpty());
+}
+
+void TestModbusDevices::extensionRegisterPush_data()
+{
+    // A pushed register status, and the register it reaches: the item's
+    // register kind and the register's place in it (-1: none).
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("place");
+
+    const int holding = MyModbusRegItem::ModbusRegTypeHolding;
+    const int input = MyModbusRegItem::ModbusRegTypeInput;
+    const int extension = MyModbusRegItem::ModbusRegTypeExtension;
+    const int relay = MyZvEnum::RegisterRelayState;
+    const int error = MyZvEnum::RegisterError;
+    QTest::newRow("the holding register") << holding << 10 << relay << 0;
+    // As the module's own status names them: by the register they continue.
+    QTest::newRow("first extension by its holding") << holding << 11 << relay << 1;
+    QTest::newRow("second extension by its holding") << holding << 12 << relay << 2;
+    QTest::newRow("extension of an input by its input") << input << 31 << error << 2;
+    QTest::newRow("leading extension by no type") << 0 << 20 << error << 0;
+    QTest::newRow("extension by its own type") << extension << 11 << relay << 1;
+    QTest::newRow("another type at an extension's address") << input << 11 << -1 << -1;
+    QTest::newRow("a type no register continues") << holding << 31 << -1 << -1;
+    QTest::newRow("an address nobody reads") << holding << 13 << -1 << -1;
+}
+
+void TestModbusDevices::extensionRegisterPush()
+{
+    QFETCH(int, type);
+    QFETCH(int, address);
+    QFETCH(int, kind);
+    QFETCH(int, place);
+
+    MyGenModbusModule device(GenAdrModbusDevices, QVersionNumber(1, 0, 0));
+    QBaseIo* relay = device.createDynamicIo(Io::TypeTorIo, 4);
+    const MyLuaModbusItem item = extendedItemOfModbusDevices();
+    MyLuaModbusItem other = leadingExtensionItemOfModbusDevices();
+    other.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeInput, 30));
+    other.getModbusZvItemRef().addModbusReg(regOfModbusDevices(MyModbusRegItem::ModbusRegTypeExtension, 31));
+    setItemsOfModbusDevices(relay, {item, other});
+    auto* relayIo = dynamic_cast<MyBaseModbusIo*>(relay);
+
+    MyModbusRegStatus status;
+    status.setType(MyModbusRegItem::EnumModbusRegType(type));
+    status.setAddress(quint16(address));
+    status.setValue(77);
+    status.setError(MyModbusRegItem::MbErrorNone);
+    const MyStatusData answer = device.updateStatus(PushModbusDevices::statusPush(
+        GenAdrModbusDevices, Io::TypeUnknown, {{4, QVariant::fromValue(QList<MyModbusRegStatus>{status})}}));
+
+    // Only the named register takes the value, and the answer says so.
+    QCOMPARE(answer.getIoStatusList().size(), place < 0 ? 0 : 1);
+    for (const MyZvEnum::EnumThirdPartySensorRegisterType each : {MyZvEnum::RegisterRelayState, MyZvEnum::RegisterError}) {
+        const QList<MyModbusRegItem> regs = relayIo->getLuaItemConst(each).getModbusZvItemConst().getModbusRegsConst();
+        for (int i = 0; i < regs.size(); ++i) {
+            const bool named = int(each) == kind && i == place;
+            QCOMPARE(int(regs.at(i).getLastValue()), named ? 77 : 0);
+            QCOMPARE(regs.at(i).getLastError(), named ? MyModbusRegItem::MbErrorNone : MyModbusRegItem::MbErrorUnknown);
+        }
+    }
+
+    // The module's own status reports the value under the name the push used,
+    // so what it reports can be pushed back.
+    if (place < 0 || type == MyModbusRegItem::ModbusRegTypeExtension)
+        return;
+    const MyStatusData::IoStatusList pairs = device.getStatus(MyZvEnum::StatusOutputs).getIoStatusList();
+    QVERIFY(!pairs.isEmpty());
+    bool reported = false;
+    for (const MyModbusRegStatus& each : pairs.at(0).second.value<QList<MyModbusRegStatus>>()) {
+        if (each.getType() == status.getType() && each.getAddress() == status.getAddress()) {
+            QCOMPARE(int(each.getValue()), 77);
+            reported = true;
+        }
+    }
+    QVERIFY(reported);
 }
 
 void TestModbusDevices::meterPushesAndSnapshot()

@@ -113,6 +113,32 @@ void TestMyJsonModbusDevGenParser::extract_data()
                       entry(R"({"analogIn":)" + good + "}") + R"(],"percentIn":[)" +
                       entry(R"({"percentIn":)" + good + "}") + R"(],"relay":[)" + relay + "," + relay + "]")
         << true << "" << "status:1 elec:1 relay:2 percentIn:1 analogIn:1";
+
+    // A module numbers its I/Os in one byte: 256 of all kinds at most, refused
+    // before any entry is read.
+    const auto entries = [](const QByteArray& one, int count) {
+        QByteArray list = one;
+        for (int i = 1; i < count; ++i)
+            list += "," + one;
+        return list;
+    };
+    QTest::newRow("256 relays") << QByteArray(R"("relay":[)" + entries(relay, 256) + "]") << true << ""
+                                << "relay:256";
+    QTest::newRow("257 relays") << QByteArray(R"("relay":[)" + entries(relay, 257) + "]") << false
+                                << "relay node array brings the device to 257 IOs: a module addresses at most 256 IOs!"
+                                << "";
+    QTest::newRow("300 relays") << QByteArray(R"("relay":[)" + entries(relay, 300) + "]") << false
+                                << "relay node array brings the device to 300 IOs: a module addresses at most 256 IOs!"
+                                << "";
+    QTest::newRow("the limit crossed by a later kind")
+        << QByteArray(R"("relay":[)" + entries(relay, 200) + R"(],"analogIn":[)" +
+                      entries(entry(R"({"analogIn":)" + good + "}"), 57) + "]")
+        << false << "analogIn node array brings the device to 257 IOs: a module addresses at most 256 IOs!"
+        << "relay:200";
+    QTest::newRow("20000 relays, nothing read") << QByteArray(R"("relay":[)" + entries("5", 20000) + "]") << false
+                                                << "relay node array brings the device to 20000 IOs: a module "
+                                                   "addresses at most 256 IOs!"
+                                                << "";
 }
 
 void TestMyJsonModbusDevGenParser::extract()

@@ -23,6 +23,24 @@
 
 #include <algorithm>
 
+namespace MyBaseModbusModuleRegs {
+
+// Calls visit(reg, type) for each register of item in list order, type being
+// the one a status names it by: its own, or for an extension register the
+// type of the nearest register before it (none when the item starts with one).
+template <typename Visit>
+void forEachStatusType(const MyLuaModbusItem& item, Visit visit)
+{
+    MyModbusRegItem::EnumModbusRegType running = MyModbusRegItem::ModbusRegTypeNone;
+    for (const MyModbusRegItem& reg : item.getModbusZvItemConst().getModbusRegsConst()) {
+        if (reg.getModbusType() != MyModbusRegItem::ModbusRegTypeExtension)
+            running = reg.getModbusType();
+        visit(reg, running);
+    }
+}
+
+} // namespace MyBaseModbusModuleRegs
+
 MyBaseModbusModule::MyBaseModbusModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
                                        const QTextCodec* codec)
     : MyBaseVirtualModule(type, record, codec)
@@ -317,7 +335,7 @@ bool MyBaseModbusModule::applyModbusStatus(QBaseIo* io, const QPair<int, QVarian
     if (MyBusModuleTools::holdsType(value, "QList<MyModbusRegStatus>")) {
         if (modbusIo) {
             for (const MyModbusRegStatus& status : value.value<QList<MyModbusRegStatus>>()) {
-                if (modbusIo->setRegisterValue(status))
+                if (setRegisterStatus(*modbusIo, status))
                     changed.append(qMakePair(pair.first, QVariant::fromValue(status)));
             }
         }
@@ -333,7 +351,7 @@ bool MyBaseModbusModule::applyModbusStatus(QBaseIo* io, const QPair<int, QVarian
         return true;
     }
     if (MyBusModuleTools::holdsType(value, "MyModbusRegStatus")) {
-        if (modbusIo && modbusIo->setRegisterValue(value.value<MyModbusRegStatus>()))
+        if (modbusIo && setRegisterStatus(*modbusIo, value.value<MyModbusRegStatus>()))
             changed.append(pair);
         return true;
     }
@@ -392,21 +410,51 @@ void MyBaseModbusModule::appendWorkingValues(MyStatusData::IoStatusList& pairs, 
         scripts.append(script);
 
         // An extension register continues the register before it and reports its type.
-        MyModbusRegItem::EnumModbusRegType current = MyModbusRegItem::ModbusRegTypeNone;
-        for (const MyModbusRegItem& reg : item.getModbusZvItemConst().getModbusRegsConst()) {
-            if (reg.getModbusType() != MyModbusRegItem::ModbusRegTypeExtension)
-                current = reg.getModbusType();
+        MyBaseModbusModuleRegs::forEachStatusType(item, [&](const MyModbusRegItem& reg,
+                                                            MyModbusRegItem::EnumModbusRegType type) {
             MyModbusRegStatus status;
             status.setZvReg(item.getZvRegType());
-            status.setType(current);
+            status.setType(type);
             status.setAddress(reg.getAddressOffset());
             status.setValue(reg.getLastValue());
             status.setError(reg.getLastError());
             registers.append(status);
-        }
+        });
     }
     pairs.append(qMakePair(number, QVariant::fromValue(registers)));
     pairs.append(qMakePair(number, QVariant::fromValue(scripts)));
+}
+
+bool MyBaseModbusModule::setRegisterStatus(MyBaseModbusIo& io, const MyModbusRegStatus& status)
+{
+    if (status.getType() == MyModbusRegItem::ModbusRegTypeExtension)
+        return io.setRegisterValue(status);
+    // The status names an extension register as appendWorkingValues does: by
+    // the type of the register it continues. Each item takes the value in
+    // every register the status names, under the register's own type.
+    bool changed = false;
+    const QList<MyBaseModbusIo::RegisterType> kinds = io.getLuaItemsHashConst().keys();
+    for (const MyBaseModbusIo::RegisterType kind : kinds) {
+        bool own = false;
+        bool extension = false;
+        MyLuaModbusItem& item = io.getLuaItem(kind);
+        MyBaseModbusModuleRegs::forEachStatusType(item, [&](const MyModbusRegItem& reg,
+                                                            MyModbusRegItem::EnumModbusRegType type) {
+            if (type != status.getType() || reg.getAddressOffset() != status.getAddress())
+                return;
+            if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeExtension)
+                extension = true;
+            else
+                own = true;
+        });
+        if (own && item.setModbusRegisterValue(status))
+            changed = true;
+        if (extension
+            && item.setModbusRegisterValue(MyModbusRegItem::ModbusRegTypeExtension, status.getAddress(),
+                                           status.getValue(), status.getError()))
+            changed = true;
+    }
+    return changed;
 }
 
 bool MyBaseModbusModule::hasFirstStatus(const QBaseIo& io)

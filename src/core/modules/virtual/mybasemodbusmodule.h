@@ -13,6 +13,7 @@
 #include <memory>
 
 class MyBaseModbusIo;
+class MyModbusRegStatus;
 class MyParamBaseModbusModule;
 
 // Abstract base of the Modbus devices (generic device, energy meter, HVAC
@@ -134,6 +135,10 @@ protected:
 
 private:
     static void appendWorkingValues(MyStatusData::IoStatusList& pairs, const MyBaseModbusIo& io, int number);
+    // One pushed register status given to the registers it names, an
+    // extension register named as appendWorkingValues names it; true when a
+    // value or an error changed.
+    static bool setRegisterStatus(MyBaseModbusIo& io, const MyModbusRegStatus& status);
 
     // What getLuaItem hands out when it finds no Modbus I/O.
     MyLuaModbusItem m_unboundLuaItem;

@@ -1,0 +1,71 @@
+// The Lua target: any bytes run as the text of a Modbus script, with two
+// register values as inputs and the limits scaled down. Whatever the script
+// does, the run must come back within its time limit (a generous margin for
+// the sanitizers) and say how it ended.
+#include "fuzztargets.h"
+
+#include "core/scripting/myluaengine.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+const char* const targetFuzzLuaScript = "luascript";
+
+// A run's limits, scaled down so the fuzzer makes many runs.
+constexpr quint64 InstructionLimitFuzzLuaScript = 200000;
+constexpr int TimeLimitMsFuzzLuaScript = 200;
+constexpr std::size_t MemoryLimitFuzzLuaScript = 8 * 1024 * 1024;
+// Past the time limit: a run that has not returned by then is a finding.
+constexpr qint64 MarginMsFuzzLuaScript = 2000;
+
+void runFuzzLuaScript(const QByteArray& data)
+{
+    MyLuaEngine engine(nullptr);
+    engine.setInstructionLimit(InstructionLimitFuzzLuaScript);
+    engine.setTimeLimitMs(TimeLimitMsFuzzLuaScript);
+    engine.setMemoryLimit(MemoryLimitFuzzLuaScript);
+    engine.addValuesToLua(QStringLiteral("reg1"), 1234u);
+    engine.addValuesToLua(QStringLiteral("reg2"), 5678u);
+    QElapsedTimer clock;
+    clock.start();
+    engine.runScript(QString::fromUtf8(data));
+    if (clock.elapsed() > TimeLimitMsFuzzLuaScript + MarginMsFuzzLuaScript)
+        FuzzTargets::fail(targetFuzzLuaScript, "a run outlived its time limit");
+    if (engine.getLastError() == MyLuaEngine::Unknown)
+        FuzzTargets::fail(targetFuzzLuaScript, "a run ended without saying how");
+}
+
+QList<QByteArray> seedsFuzzLuaScript()
+{
+    const QByteArray header = "--VESKO\nlocal reg1,reg2 = ...\n";
+    const QList<QByteArray> bodies = {
+        "return reg1 + reg2",
+        "return (reg1 << 16) | reg2",
+        "local t = {}\nfor i = 1, 100 do t[i] = i * reg1 end\nreturn #t",
+        "return string.format('%d', reg1), string.find('abc', 'b')",
+        "local ok, e = pcall(error, 'x')\nreturn ok and 1 or 0",
+        "return string.gsub(string.rep('ab', 50), 'b', 'c')",
+        "while true do end",
+        "local s = ''\nfor i = 1, 1e9 do s = s .. 'x' end",
+        "return setmetatable({}, {__index = function(t, k) return k end}).x",
+        "return",
+        "error('refused')",
+    };
+    QList<QByteArray> seeds;
+    for (const QByteArray& body : bodies)
+        seeds << header + body + "\n";
+    seeds << "return 1";
+    return seeds;
+}
+
+} // namespace
+
+namespace FuzzLuaScript {
+
+QList<FuzzTargets::Target> targets()
+{
+    return {{targetFuzzLuaScript, &runFuzzLuaScript, &seedsFuzzLuaScript}};
+}
+
+} // namespace FuzzLuaScript
