@@ -665,10 +665,10 @@ void TstMyModbusModuleListWidget::importRefused_data()
                                                                   : "The battery ModBus device type is not handled for now!";
         QTest::newRow(kind) << (QByteArray(R"({"type":")") + kind + R"("})") << create + message << message;
     }
-    // An echoed value is cut in the box: the line ends with "..." after 200 characters.
+    // An echoed value is cut where it is read: 100 characters, then "...".
     QTest::newRow("20,000-character type")
         << (QByteArray(R"({"type":")") + QByteArray(20000, 'x') + R"("})")
-        << create + unexpected + "\nUnable to convert ModBus device type (" + QString(200 - 38, 'x') + "..."
+        << create + unexpected + "\nUnable to convert ModBus device type (" + QString(100, 'x') + "...) !"
         << unexpected;
     QTest::newRow("no name") << QByteArray(R"({"type":"Generic","address":1})")
                              << create + "Unable to extract the ModBus device!\nMissing name of the device !"
