@@ -70,6 +70,12 @@ function(ambervault_target_defaults target)
     target_compile_definitions(${target} PRIVATE QT_DEPRECATED_WARNINGS)
 endfunction()
 
+# The program's own targets: its log lines name the file, line and function of
+# each message in every build type (a build with QT_NO_DEBUG drops them otherwise).
+function(ambervault_message_context target)
+    target_compile_definitions(${target} PRIVATE QT_MESSAGELOGCONTEXT)
+endfunction()
+
 # ambervault_precompile_headers(<target> <header>...)
 # Precompiles the target's most-used headers once it compiles several unity
 # batches; below that, building the header costs more than it saves.

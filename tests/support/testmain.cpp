@@ -46,6 +46,8 @@ std::vector<Entry>& entries()
 
 int runOne(const Entry& entry, int argc, char** argv)
 {
+    // A session bus that does not exist: no test ever reaches the desktop's keyring.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ambervault-test-bus");
     std::unique_ptr<QCoreApplication> app;
     if (entry.kind == AppKind::CoreApp)
         app.reset(new QCoreApplication(argc, argv));

@@ -10,6 +10,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/foundation/globalav.h"
+#include "core/foundation/mykeyring.h"
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
 #include "core/images/obxdbconnector.h"
@@ -500,6 +501,7 @@ bool MainWindow::openObxFile(const QString& path)
     m_lastUsedPath = QFileInfo(path).absoluteFilePath();
 
     MyObxFileReader reader(*m_obx);
+    reader.setKeyring(&keyring(), MyObxFileReader::CredentialsDone());
     bool read = reader.openObx(path, false);
     const myObxConversionInfo& report = m_obx->getConversionInfoConst();
     if (!read && report.hasError()) {
@@ -525,6 +527,7 @@ bool MainWindow::openObxFile(const QString& path)
         on_actionNew_triggered();
         return false;
     }
+    const bool changedByReading = m_obx->isModified();
 
     obxAfterReadStuff();
     if (m_obx->isConverted())
@@ -532,6 +535,9 @@ bool MainWindow::openObxFile(const QString& path)
                            + QFileInfo(path).fileName());
     else
         setCurrentOpenFile(path);
+    // Only what the reader changed, and reported, waits to be saved: showing
+    // the project is no change.
+    m_obx->setModified(changedByReading);
     cb_obxModified(m_obx->isModified());
     return true;
 }
@@ -593,16 +599,28 @@ bool MainWindow::saveToFile(const QString& path, bool stampDate, bool rebuildTab
 {
     prepareObxBeforeCreate();
     MyObxFileWriter writer(*m_obx);
+    writer.setKeyring(&keyring());
     const bool written = writer.saveObxToDisk(path, stampDate, rebuildTables, true);
-    if (!written) {
-        MyUserQuestion::Question question;
-        question.icon = MyUserQuestion::IconCritical;
-        question.title = QCoreApplication::applicationName();
-        question.text = tr("Unable to create %1").arg(path);
-        question.buttons = MyUserQuestion::Ok;
-        MyMessageBoxQuestion::current().ask(question);
+    const myObxConversionInfo& report = writer.getSaveReport();
+    if (written) {
+        // Saved, but without what the file cannot hold: the user must know.
+        if (report.hasError())
+            reportConversion(report, QCoreApplication::applicationName(), tr("Warnings while saving the OBX file!"),
+                             infoFilePath(m_obx->getAppName(), path));
+        return true;
     }
-    return written;
+    QStringList reasons;
+    for (const myObxConversionInfo::ErrorItem& entry : report.getErrors()) {
+        if (entry.level == myObxConversionInfo::LevelError)
+            reasons.append(entry.description);
+    }
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconCritical;
+    question.title = QCoreApplication::applicationName();
+    question.text = reasons.isEmpty() ? tr("Unable to create %1").arg(path) : reasons.join(QLatin1Char('\n'));
+    question.buttons = MyUserQuestion::Ok;
+    MyMessageBoxQuestion::current().ask(question);
+    return false;
 }
 
 bool MainWindow::save()
@@ -635,16 +653,31 @@ bool MainWindow::saveAs(bool stampDate, bool rebuildTables)
     question.title = tr("Save file");
     question.directory = proposed;
     question.filter = QStringLiteral("Obx Files (*.obx)");
+    question.defaultSuffix = QStringLiteral("obx");
     const QString chosen = MyMessageBoxQuestion::current().getSaveFileName(question);
     if (chosen.isEmpty())
         return false;
     qWarning().noquote() << chosen;
     const QString name = withObxSuffix(chosen);
+    // The dialog asked about the name it returned, not about the one the suffix makes.
+    if (name != chosen && QFileInfo::exists(name) && !confirmOverwrite(name))
+        return false;
     m_lastUsedPath = QFileInfo(name).absoluteFilePath();
     if (!saveToFile(name, stampDate, rebuildTables))
         return false;
     setCurrentOpenFile(name);
     return true;
+}
+
+bool MainWindow::confirmOverwrite(const QString& path)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconWarning;
+    question.title = tr("Save file");
+    question.text = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    question.defaultButton = MyUserQuestion::No;
+    return MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::Yes;
 }
 
 void MainWindow::on_actionSave_as_triggered()
@@ -672,6 +705,10 @@ bool MainWindow::offerToSave(const QString& title)
 
 bool MainWindow::clearObxStuff(bool removeTaskManagers)
 {
+    // Asked before anything is cleared: a cancelled close leaves the project whole.
+    if (m_obx && m_obx->isModified() && !offerToSave(tr("Closing application")))
+        return false;
+
     if (ui->actionPC_Active->isChecked())
         ui->actionPC_Active->setChecked(false);
     m_pcActive = false;
@@ -689,8 +726,6 @@ bool MainWindow::clearObxStuff(bool removeTaskManagers)
         taskManager->unlinkObx();
 
     if (m_obx) {
-        if (m_obx->isModified() && !offerToSave(tr("Closing application")))
-            return false;
         m_obx->disconnect();
         m_obx->deleteLater();
         m_obx = nullptr;
@@ -744,11 +779,12 @@ void MainWindow::disconnectFromPorts()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    disconnectFromPorts();
     if (m_obx->isModified() && !offerToSave(tr("Exit application"))) {
         event->ignore();
         return;
     }
+    // Only a close that goes ahead leaves the masters.
+    disconnectFromPorts();
     event->accept();
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 
 class MyBaseJervNgModule;
+class MyKeyring;
 class MyHouseLayout;
 class MyLuxa02Module;
 class MyTreeWidget;
@@ -554,6 +555,9 @@ public:
     // tests record the call instead.
     using InstanceStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
     void setInstanceStarter(InstanceStarter starter) { m_instanceStarter = std::move(starter); }
+    // The keyring open and save keep the masters' passwords in; null for the
+    // desktop's. Tests give one held in memory. Not owned.
+    void setDesktopKeyring(MyKeyring* keyring);
 
 protected:
     // Shift+Alt+P released: a picture of the widget under the mouse in the log folder.
@@ -592,6 +596,8 @@ private:
     // Makes an empty project current after a read that left none.
     void newEmptyProjectAfterRead();
     bool saveToFile(const QString& path, bool stampDate, bool rebuildTables);
+    // Asks whether an existing file may be replaced.
+    bool confirmOverwrite(const QString& path);
     // Theme names of the colour LCD push-buttons, their picture ids and the
     // images-database keys of the objects' image numbers.
     void obxAfterReadPictures();
@@ -753,6 +759,12 @@ private:
     QString m_regionalTooltip;
     // Opens the help documents of the menus.
     MyDocsHelper m_docsHelper;
+    // The masters' kept passwords (mainwindowkeyring.cpp): the desktop keyring
+    // given, or the one made here, behind the session fallback.
+    MyKeyring& keyring();
+    MyKeyring* m_desktopKeyring = nullptr;
+    std::unique_ptr<MyKeyring> m_ownKeyring;
+    std::unique_ptr<MyKeyring> m_keyring;
 
     // Tree menus and commands.
     TreeEditors m_treeEditors;

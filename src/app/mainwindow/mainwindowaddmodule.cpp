@@ -401,6 +401,9 @@ void MainWindow::addVirtualModule(QBaseModuleDefs::ModuleType type, QVersionNumb
     const QLocale user;
     Utils::loadLanguage(QLocale(m_obx->getParamGlobalConst().getLanguage()));
     QBaseModule* module = m_obx->CreateModuleItem(type, serial, version);
+    // The model leaves a first master unmarked (that is how a file starts); one added by hand is a change.
+    if (module)
+        m_obx->setModified(true);
     MyBaseJervNgModule* parent = dialog.getSelectedParent();
     if (!parent) {
         qDebug().noquote() << "selected parent is nullptr";
@@ -439,6 +442,7 @@ void MainWindow::cb_addMasterFromQAction()
         taskManager->linkObx(m_obx);
     else
         addComPorts(*master);
+    m_obx->setModified(true);
     drawTrees(0, 0);
 }
 

@@ -51,6 +51,8 @@ public:
         QString directory;
         // Name filters, "Projects (*.obx);;All files (*)".
         QString filter;
+        // Added by a save dialog to a name typed without one, before it asks about overwriting.
+        QString defaultSuffix = QString();
     };
 
     MyUserQuestion() = default;

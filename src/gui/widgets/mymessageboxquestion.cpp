@@ -135,7 +135,14 @@ QString MyMessageBoxQuestion::getOpenFileName(const FileQuestion& question)
 
 QString MyMessageBoxQuestion::getSaveFileName(const FileQuestion& question)
 {
-    return QFileDialog::getSaveFileName(nullptr, question.title, question.directory, question.filter);
+    if (question.defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(nullptr, question.title, question.directory, question.filter);
+    QFileDialog dialog(nullptr, question.title, question.directory, question.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(question.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 QString MyMessageBoxQuestion::getExistingDirectory(const FileQuestion& question)

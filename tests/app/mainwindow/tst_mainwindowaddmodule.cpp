@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QCloseEvent>
 #include <QtTest>
 
 namespace MainWindowAddModuleTest {
@@ -175,6 +176,7 @@ private slots:
     void defaultTextsInInstallationLanguage();
     void masterEntry_data();
     void masterEntry();
+    void handAddedFirstMasterAsksOnExit();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -568,6 +570,25 @@ void TestMainWindowAddModule::masterEntry()
     menuEntry(*window, {"Master"})->trigger();
     QCOMPARE(window->getObxManager()->getMasterModuleList().size(), 1);
     QCOMPARE(window->getTaskManagers().size(), 1);
+}
+
+void TestMainWindowAddModule::handAddedFirstMasterAsksOnExit()
+{
+    auto window = makeWindow();
+    QVERIFY(!window->getObxManager()->isModified());
+    m_answers->setDriver("MyCustomPortEditor",
+                         masterPortDriver(QStringLiteral("ws://127.0.0.1:17481"), "54000009"));
+    menuEntry(*window, {"Master"})->trigger();
+    QCOMPARE(window->getObxManager()->getMasterModuleList().size(), 1);
+    QVERIFY(window->getObxManager()->isModified());
+
+    m_answers->addAnswer(MyUserQuestion::Cancel);
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window.get(), &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().title, QStringLiteral("Exit application"));
+    QCOMPARE(window->getObxManager()->getMasterModuleList().size(), 1);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowAddModule)

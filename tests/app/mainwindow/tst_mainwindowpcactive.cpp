@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -313,6 +315,8 @@ private slots:
     void tooltips();
     void widgetPicture();
     void doubleClickOpensLinkEditor();
+    void cancelledCloseKeepsTheProjectWhole_data();
+    void cancelledCloseKeepsTheProjectWhole();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -907,6 +911,68 @@ void TstMainWindowPcActive::doubleClickOpensLinkEditor()
     QTest::mouseClick(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, item));
     QTest::mouseDClick(rig.tree(true)->viewport(), Qt::LeftButton, Qt::NoModifier, rig.centreOf(true, item));
     QVERIFY(opened.isEmpty());
+}
+
+void TstMainWindowPcActive::cancelledCloseKeepsTheProjectWhole_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::newRow("New") << "actionNew";
+    QTest::newRow("Open") << "actionOuvrir";
+    QTest::newRow("Exit") << "exit";
+}
+
+void TstMainWindowPcActive::cancelledCloseKeepsTheProjectWhole()
+{
+    QFETCH(QString, close);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    // A modified project with a search tab, a copied link, a connected master in PC-active mode.
+    rig.project()->setModified(true);
+    QKeyEvent find(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    emit rig.tree(false)->keyPressSignal(&find, rig.itemOf(false, QNodeData::NodeOutput, rig.relay));
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch"));
+    QCOMPARE(tabs->count(), 1);
+    QPointer<QWidget> page = tabs->widget(0);
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    emit rig.tree(true)->keyPressSignal(&copy, rig.itemOf(true, QNodeData::NodeLink, rig.pushButtons.first()->getLink(0)));
+    QVERIFY(rig.window->hasCopiedNode());
+    QVERIFY(rig.enterPcActive());
+    QVERIFY(rig.project()->isModified());
+    MyObxManager* project = rig.project();
+    rig.answers.asked.clear();
+
+    rig.answers.addAnswer(MyUserQuestion::Cancel);
+    if (close == "exit") {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(rig.window.get(), &event);
+        QVERIFY(!event.isAccepted());
+    } else {
+        rig.answers.addFileName(m_root->path() + "/other.obx");
+        rig.action(qPrintable(close))->trigger();
+    }
+
+    QCOMPARE(rig.answers.asked.size(), 1);
+    QCOMPARE(rig.answers.asked.first().title, close == "exit" ? QString("Exit application") : QString("Closing application"));
+    QCOMPARE(rig.project(), project);
+    QVERIFY(project->isModified());
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->widget(0), page.data());
+    QVERIFY(!tabs->isHidden());
+    QVERIFY(rig.window->hasCopiedNode());
+    QVERIFY(rig.window->isPcActive());
+    QVERIFY(rig.action("actionPC_Active")->isChecked());
+    QVERIFY(rig.taskManager(firstAddress)->isConnected());
+    QCOMPARE(rig.taskManager(firstAddress)->getLinkedObx(), project);
+
+    // Out of PC-active mode, the relay's editor opens on the project.
+    rig.action("actionPC_Active")->setChecked(false);
+    rig.answers.asked.clear();
+    rig.answers.dialogsRun.clear();
+    QKeyEvent edit(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+    emit rig.tree(false)->keyPressSignal(&edit, rig.itemOf(false, QNodeData::NodeOutput, rig.relay));
+    QCOMPARE(rig.answers.dialogsRun.size(), 1);
+    for (const MyUserQuestion::Question& question : qAsConst(rig.answers.asked))
+        QVERIFY2(question.text != "No OBX file opened.", qPrintable(question.text));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowPcActive)

@@ -1,11 +1,15 @@
+#include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/myglobalobjects.h"
 #include "app/mainwindow/mystartsplash.h"
 #include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 
 #include "support/testmain.h"
+#include "support/testuserquestion.h"
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +30,7 @@ private slots:
     void sameSecondAppendsToOneFile();
     void handlerWritesFileAndSkipsUnknownTypes();
     void fatalReachesBothAndAborts();
+    void programLinesCarryTheirContext();
     void splashWaitsItsMinimum();
 
 private:
@@ -145,6 +150,30 @@ void TestMyGlobalObjects::fatalReachesBothAndAborts()
     QFile log(loggerFilename);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), errText);
+}
+
+void TestMyGlobalObjects::programLinesCarryTheirContext()
+{
+    // The window names the chosen file in the log from its own qWarning call.
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    const QString file = m_root->path() + "/context.obx";
+    answers.addFileName(file);
+    MyDateTime::setFixed(QDateTime(QDate(2021, 12, 1), QTime(10, 20, 30)));
+    MyGlobalObjects::openLogFile(MyDateTime::currentDateTime());
+    const QtMessageHandler previous = qInstallMessageHandler(cb_messageHandler);
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    qInstallMessageHandler(previous);
+    debugfile.close();
+
+    QFile log(loggerFilename);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const QRegularExpression line("^Warning: 20211201-102030: mainwindow\\.cpp:[1-9][0-9]*: "
+                                  "bool MainWindow::saveAs\\(bool, bool\\) " + QRegularExpression::escape(file) + "$",
+                                  QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
 }
 
 void TestMyGlobalObjects::splashWaitsItsMinimum()

@@ -1,7 +1,12 @@
 #include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mymemorykeyring.h"
 #include "core/foundation/qinisettings.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qnepoio.h"
+#include "core/links/qlinkioio.h"
 #include "core/modules/qbasemodule.h"
 #include "core/modules/qbasemoduledefs.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 
@@ -17,6 +22,8 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +52,14 @@ private slots:
     void saveAs_data();
     void saveAs();
     void saveAsWhereNoFileCanBe();
+    void saveAsAsksBeforeReplacing_data();
+    void saveAsAsksBeforeReplacing();
+    void saveReportReachesTheUser_data();
+    void saveReportReachesTheUser();
+    void keyringKeepsMasterPasswords_data();
+    void keyringKeepsMasterPasswords();
+    void openingChangesNothing_data();
+    void openingChangesNothing();
     void newOnAModifiedProject_data();
     void newOnAModifiedProject();
     void closingWithAFailedSaveStaysOpen();
@@ -506,6 +521,7 @@ void TestProjectLifeCycle::saveAs()
     QCOMPARE(answers.filesAsked.size(), 1);
     QCOMPARE(answers.filesAsked.first().title, QString("Save file"));
     QCOMPARE(answers.filesAsked.first().filter, QString("Obx Files (*.obx)"));
+    QCOMPARE(answers.filesAsked.first().defaultSuffix, QString("obx"));
     if (expected.isEmpty()) {
         QCOMPARE(window.windowTitle(), title);
         QVERIFY(window.getCurrentOpenFile().isEmpty());
@@ -536,6 +552,205 @@ void TestProjectLifeCycle::saveAsWhereNoFileCanBe()
     QVERIFY(window.getCurrentOpenFile().isEmpty());
     QVERIFY(window.getObxManager()->isModified());
     QCOMPARE(window.windowTitle(), title);
+}
+
+void TestProjectLifeCycle::saveAsAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+
+    // "House" typed where House.obx exists: the dialog did not ask about House.obx.
+    QTest::newRow("suffix added, Yes") << "House" << int(MyUserQuestion::Yes) << true << true;
+    QTest::newRow("suffix added, No") << "House" << int(MyUserQuestion::No) << true << false;
+    QTest::newRow("suffix added, box closed") << "House" << int(MyUserQuestion::NoButton) << true << false;
+    // The dialog itself asked about the name it returned.
+    QTest::newRow("full name") << "House.obx" << int(MyUserQuestion::NoButton) << false << true;
+}
+
+void TestProjectLifeCycle::saveAsAsksBeforeReplacing()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+
+    const QByteArray old("an older project");
+    QFile existing(path("House.obx"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write(old);
+    existing.close();
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    window.getObxManager()->setModified(true);
+    answers.addFileName(path(chosen));
+    answers.addAnswer(MyUserQuestion::Button(answer));
+    window.findChild<QAction*>("actionSave_as")->trigger();
+
+    QCOMPARE(answers.asked.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(answers.asked.first().text, QString("House.obx already exists.\nDo you want to replace it?"));
+        QCOMPARE(answers.asked.first().defaultButton, MyUserQuestion::No);
+    }
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll() != old, replaced);
+    QCOMPARE(window.getCurrentOpenFile(), replaced ? path("House.obx") : QString());
+    QCOMPARE(window.getObxManager()->isModified(), !replaced);
+}
+
+void TestProjectLifeCycle::saveReportReachesTheUser_data()
+{
+    QTest::addColumn<bool>("fullTable");
+    QTest::newRow("shutter time cut: saved, report shown") << false;
+    QTest::newRow("link table full: refused, reason shown") << true;
+}
+
+void TestProjectLifeCycle::saveReportReachesTheUser()
+{
+    QFETCH(bool, fullTable);
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    MyObxManager& project = *window.getObxManager();
+    QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::ModuleType(0x54), 0x54000001, QVersionNumber(2));
+    QBaseModule* shutters = project.CreateModuleItem(QBaseModuleDefs::ModuleType(7), 0x321, QVersionNumber(2));
+    QBaseModule* inputs = project.CreateModuleItem(QBaseModuleDefs::XQUMA04, 0x322, QVersionNumber(2));
+    QVERIFY(master && shutters && inputs);
+    shutters->assignNewParentModule(master);
+    inputs->assignNewParentModule(master);
+    auto* shutter = dynamic_cast<QNepoIo*>(shutters->getIo(0));
+    QVERIFY(shutter);
+    shutter->setUpTimeout(QTime(0, 10, 0));
+    if (fullTable) {
+        QBaseIo* input = inputs->getIo(0);
+        for (int i = 0; i < 0x10000; ++i)
+            QVERIFY(input->addLink(new QLinkIoIo(&project, input, shutter)));
+        QTest::ignoreMessage(QtWarningMsg, "Table Link is full: more than 65536 records, the project is not saved");
+    }
+    project.setModified(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Travel time of .* above 510 s, 510 s written$"));
+    answers.addFileName(path("cut.obx"));
+    window.findChild<QAction*>("actionSave_as")->trigger();
+
+    QCOMPARE(answers.asked.size(), 1);
+    const MyUserQuestion::Question& box = answers.asked.first();
+    QCOMPARE(QFileInfo::exists(path("cut.obx")), !fullTable);
+    QCOMPARE(project.isModified(), fullTable);
+    if (fullTable) {
+        QCOMPARE(box.icon, MyUserQuestion::IconCritical);
+        QCOMPARE(box.text,
+                 QString("The table Link cannot hold more than 65536 records. The project has not been saved."));
+        QVERIFY(window.getCurrentOpenFile().isEmpty());
+        return;
+    }
+    QCOMPARE(box.icon, MyUserQuestion::IconWarning);
+    QVERIFY2(box.text.startsWith("Warnings while saving the OBX file!"), qPrintable(box.text));
+    QVERIFY2(box.detailedText.contains("It has been saved as 510 s."), qPrintable(box.detailedText));
+    QCOMPARE(window.getCurrentOpenFile(), path("cut.obx"));
+}
+
+void TestProjectLifeCycle::keyringKeepsMasterPasswords_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::newRow("desktop keyring") << true;
+    QTest::newRow("no keyring service: kept for the session") << false;
+}
+
+void TestProjectLifeCycle::keyringKeepsMasterPasswords()
+{
+    QFETCH(bool, available);
+    const QString note("No keyring service answers: master passwords are kept for this session only.");
+    const quint32 address = (quint32(QBaseModuleDefs::XJERV04) << 24) | 0x123;
+
+    MyMemoryKeyring desktop;
+    desktop.setAvailable(available);
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    window.setDesktopKeyring(&desktop);
+    auto* status = window.findChild<QStatusBar*>("statusBar");
+    QSignalSpy notes(status, &QStatusBar::messageChanged);
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        window.getObxManager()->CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+    QVERIFY(master);
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(QUrl("wss://admin:S3cret-Lan@192.168.1.20:443"), MyZvComDevice::TargetLan, true);
+    port.setSaveCredentials(true);
+    master->setAssociatedPort(port);
+    window.getObxManager()->setModified(true);
+
+    answers.addFileName(path("villa.obx"));
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    QVERIFY(QFileInfo::exists(path("villa.obx")));
+    QFile file(path("villa.obx"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("S3cret"));
+    QCOMPARE(desktop.contains(master->getCredentialKey(MyZvComDevice::TargetLan)), available);
+
+    // New, then the file again: the password comes back from the keyring.
+    window.findChild<QAction*>("actionNew")->trigger();
+    QVERIFY(window.getObxManager()->getMasterModuleList().isEmpty());
+    QVERIFY(window.openObxFile(path("villa.obx")));
+    auto* reopened = dynamic_cast<MyBaseJervNgModule*>(window.getObxManager()->getModuleFromAddress(address));
+    QVERIFY(reopened);
+    QCOMPARE(reopened->getAssociatedPort().getUrl(MyZvComDevice::TargetLan, false).password(), QString("S3cret-Lan"));
+
+    QStringList shown;
+    for (const QList<QVariant>& message : qAsConst(notes))
+        if (message.first().toString() == note)
+            shown.append(note);
+    QCOMPARE(shown.size(), available ? 0 : 1);
+}
+
+void TestProjectLifeCycle::openingChangesNothing_data()
+{
+    QTest::addColumn<int>("modules");
+    QTest::newRow("one master") << 0;
+    QTest::newRow("a master and a module") << 1;
+}
+
+void TestProjectLifeCycle::openingChangesNothing()
+{
+    QFETCH(int, modules);
+
+    // Built in the program as a user does, saved, then opened again.
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    MyObxManager& built = *window.getObxManager();
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        built.CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+    QVERIFY(master);
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(QUrl("ws://192.168.1.20:17483"), MyZvComDevice::TargetLan, true);
+    master->setAssociatedPort(port);
+    if (modules > 0) {
+        QBaseModule* relays = built.CreateModuleItem(QBaseModuleDefs::XMIRE01, 0x101, QVersionNumber(2));
+        QVERIFY(relays);
+        relays->assignNewParentModule(master);
+    }
+    built.setModified(true);
+    const QString file = path("plain.obx");
+    answers.addFileName(file);
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    QVERIFY(QFileInfo::exists(file));
+    window.findChild<QAction*>("actionNew")->trigger();
+
+    answers.addFileName(file);
+    window.findChild<QAction*>("actionOuvrir")->trigger();
+    QCOMPARE(window.getCurrentOpenFile(), file);
+    QVERIFY(!window.getObxManager()->isModified());
+    QVERIFY(!window.windowTitle().contains('*'));
+    // Nothing to save: Exit asks nothing.
+    answers.asked.clear();
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(answers.asked.isEmpty());
 }
 
 void TestProjectLifeCycle::newOnAModifiedProject_data()
