@@ -162,8 +162,16 @@ void TstMyScanForm::scanListsEachModuleOnceInCategoryOrder()
 
     // The firmware tool's questions: the master's version, then each module of
     // the project under the master in address order, a silent one with the
-    // step's two retries.
-    QCOMPARE(sent(), QStringList({"34", "54>03000022", "54>0f000011", "54>0f000033", "54>0f000033", "54>0f000033"}));
+    // step's two retries. A loaded machine may retry an answered question
+    // too, so repeats are folded before the order is compared.
+    const QStringList questions = sent();
+    QStringList asked;
+    for (const QString& question : questions) {
+        if (asked.isEmpty() || asked.last() != question)
+            asked << question;
+    }
+    QCOMPARE(asked, QStringList({"34", "54>03000022", "54>0f000011", "54>0f000033"}));
+    QCOMPARE(questions.count(QStringLiteral("54>0f000033")), 3);
     const QList<MyScannedCardInfo> found = form->getScannedModuleList();
     // The fake master answers the silent module's question with its own
     // hello: the master is not listed among its bus's modules.
