@@ -125,16 +125,23 @@ bool MyLuxa02Form::keepsItemChannels() const
     return m_item && !m_itemCreated && selectedType() == m_item->getDmxType();
 }
 
+quint16 MyLuxa02Form::startAddress() const
+{
+    if (m_item && !m_itemCreated && !m_startEdited)
+        return m_item->getBaseAdress();
+    return quint16(ui->sbDmxAddress->value());
+}
+
 quint16 MyLuxa02Form::endAddress() const
 {
     // Kept channels span what they are, whatever their type's usual span.
     const int span = keepsItemChannels() ? qMax(1, m_item->getNumberOfChannel()) : getAddressSize(selectedType());
-    return quint16(ui->sbDmxAddress->value() + span - 1);
+    return quint16(startAddress() + span - 1);
 }
 
 QDmxIo* MyLuxa02Form::isDmxAddressOverlappingOtherIos() const
 {
-    return DmxDialog::firstOverlappingIo(m_module, m_item, ui->sbDmxAddress->value(), endAddress());
+    return DmxDialog::firstOverlappingIo(m_module, m_item, startAddress(), endAddress());
 }
 
 void MyLuxa02Form::updateEndAddress()
@@ -165,9 +172,10 @@ void MyLuxa02Form::accept()
     if (!m_module)
         return;
     const MyZvEnum::EnumDmxIoType type = selectedType();
-    const quint16 start = quint16(ui->sbDmxAddress->value());
+    // The stored range, untouched, is kept as it is.
+    const bool rangeKept = m_item && !m_startEdited && keepsItemChannels();
     if (!m_item) {
-        m_item = m_module->addItem(type, start);
+        m_item = m_module->addItem(type, quint16(ui->sbDmxAddress->value()));
         if (!m_item) {
             myluxa02form::warn(tr("Module full"),
                                tr("This DMX module already holds its maximum of %1 items: no item can be added.")
@@ -184,8 +192,9 @@ void MyLuxa02Form::accept()
         dropCreatedItem();
         return;
     }
+    const quint16 start = startAddress();
     const quint16 end = endAddress();
-    if (end > MaxDmxAddress) {
+    if (!rangeKept && end > MaxDmxAddress) {
         myluxa02form::warn(tr("Overflowing max address"),
                            tr("You can't use the base address.The resulting end address (%1) is higher than the "
                               "maximum authorized value (%2).")
@@ -227,6 +236,7 @@ void MyLuxa02Form::cb_comboRgbType_currentIndexChanged(int index)
 void MyLuxa02Form::cb_sbDmxAddress_valueChanged(int i)
 {
     Q_UNUSED(i)
+    m_startEdited = true;
     updateEndAddress();
 }
 

@@ -53,6 +53,9 @@ private:
     MyZvEnum::EnumDmxIoType selectedType() const;
     // An existing item whose type is not changed keeps its channels as they are.
     bool keepsItemChannels() const;
+    // The entered start; an edited item's stored start while its box is
+    // untouched, even one the box cannot show.
+    quint16 startAddress() const;
     // The last address the entered start and type give.
     quint16 endAddress() const;
     // The first other item of the module whose addresses meet the entered range.
@@ -69,6 +72,7 @@ private:
     MyObxManager* m_manager;
     MyTreatComPc* m_comPc;
     bool m_itemCreated = false;
+    bool m_startEdited = false;
     MyStatusListWidget* m_statusList = nullptr;
     MyVoiceAssistantIoConfigForm* m_voiceForm = nullptr;
 };

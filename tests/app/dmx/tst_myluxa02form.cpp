@@ -79,6 +79,8 @@ private slots:
     void unofferedType_data();
     void unofferedType();
     void fullModuleIgnoresOk();
+    void storedStartKeptUntilEdited_data();
+    void storedStartKeptUntilEdited();
     void cancelChangesNothing();
     void moduleNameWrittenOnOk();
     void noModuleClosesItself();
@@ -373,6 +375,44 @@ void TestMyLuxa02Form::fullModuleIgnoresOk()
     press(*dialog, QDialogButtonBox::Cancel);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
+}
+
+void TestMyLuxa02Form::storedStartKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<int>("written");
+    QTest::newRow("start 0, untouched") << int(MyZvEnum::DMX_TYPE_RGB) << 0 << -1 << 0;
+    QTest::newRow("start 512, untouched") << int(MyZvEnum::DMX_TYPE_CHANNEL) << 512 << -1 << 512;
+    QTest::newRow("RGBWI ending at 514, untouched") << int(MyZvEnum::DMX_TYPE_RGBWI) << 510 << -1 << 510;
+    QTest::newRow("start 0, edited") << int(MyZvEnum::DMX_TYPE_RGB) << 0 << 30 << 30;
+    QTest::newRow("start 512, edited") << int(MyZvEnum::DMX_TYPE_CHANNEL) << 512 << 200 << 200;
+}
+
+// A start the box cannot show is kept as stored until the user enters one.
+void TestMyLuxa02Form::storedStartKeptUntilEdited()
+{
+    QFETCH(int, type);
+    QFETCH(int, stored);
+    QFETCH(int, entered);
+    QFETCH(int, written);
+    QDmxIo* io = add(MyZvEnum::EnumDmxIoType(type), 100, "Stage");
+    QVERIFY(io);
+    io->setBaseAdress(quint16(stored));
+    QCOMPARE(int(io->getBaseAdress()), stored);
+    const int channels = io->getNumberOfChannel();
+    auto dialog = open(io);
+    if (entered >= 0)
+        startBox(*dialog)->setValue(entered);
+    enterText(nameEdit(*dialog), "Renamed");
+    press(*dialog, QDialogButtonBox::Ok);
+    QVERIFY(m_rig->answers.asked.isEmpty());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(int(io->getBaseAdress()), written);
+    QCOMPARE(io->getIoName(), QStringLiteral("Renamed"));
+    QCOMPARE(int(io->getDmxType()), type);
+    QCOMPARE(io->getNumberOfChannel(), channels);
 }
 
 void TestMyLuxa02Form::cancelChangesNothing()

@@ -94,6 +94,8 @@ private slots:
     void temperatureScreensaverStoresTheAddress();
     void nightModeSaves_data();
     void nightModeSaves();
+    void userNightKeptUntilEdited_data();
+    void userNightKeptUntilEdited();
     void frameColorStyleSheet();
     void partitionColorFromTheColourDialog();
     void cancelLeavesTheModule();
@@ -340,6 +342,50 @@ void TstXvokenDialog::nightModeSaves()
     QCOMPARE(backlight.getStartNight(), from);
     QCOMPARE(backlight.getEndNight(), to);
     QCOMPARE(int(backlight.getDayOnPercent()), 70);
+}
+
+void TstXvokenDialog::userNightKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("night");
+    QTest::newRow("untouched") << -1 << -1;
+    QTest::newRow("day level edited") << 70 << -1;
+    QTest::newRow("night level edited") << -1 << 30;
+}
+
+// The stored backlight record comes back from an untouched OK; an edited level
+// is written and the rest kept.
+void TstXvokenDialog::userNightKeptUntilEdited()
+{
+    QFETCH(int, day);
+    QFETCH(int, night);
+    MyBaseVokenModule* module = addVoken(85);
+    QParamBacklightVoken stored = module->getParamConst().getParamBl();
+    stored.setDayOnPercent(40);
+    stored.setIdlePercent(20);
+    stored.setScreensaverPercent(10);
+    stored.setNightIntensityMode(QParamBacklight::NightIntensityMode(2));
+    stored.setNightOnPercent(50);
+    stored.setStartNight(QTime(22, 0));
+    stored.setEndNight(QTime(6, 0));
+    module->getParamRef().setParamBl(stored);
+    auto dialog = open(module->getIo(0));
+    if (day >= 0)
+        childXvokenDialogTest<QSpinBox>(*dialog, "sbActive")->setValue(day);
+    if (night >= 0)
+        childXvokenDialogTest<QSpinBox>(*dialog, "sbBacklightingPerc")->setValue(night);
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const QParamBacklightVoken& backlight = module->getParamConst().getParamBl();
+    QCOMPARE(int(backlight.getDayOnPercent()), day >= 0 ? day : 40);
+    QCOMPARE(int(backlight.getIdlePercent()), 20);
+    QCOMPARE(backlight.getIdleTimeoutSec(), stored.getIdleTimeoutSec());
+    QCOMPARE(int(backlight.getScreensaverPercent()), 10);
+    QCOMPARE(backlight.getScreensaverTimeoutSec(), stored.getScreensaverTimeoutSec());
+    QCOMPARE(int(backlight.getNightIntensityMode()), 2);
+    QCOMPARE(int(backlight.getNightOnPercent()), night >= 0 ? night : 50);
+    QCOMPARE(backlight.getStartNight(), QTime(22, 0));
+    QCOMPARE(backlight.getEndNight(), QTime(6, 0));
 }
 
 void TstXvokenDialog::frameColorStyleSheet()

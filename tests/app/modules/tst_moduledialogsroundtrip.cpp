@@ -103,6 +103,8 @@ void TestModuleDialogsRoundTrip::untouchedOkKeepsTheProject_data()
     QTest::addColumn<QString>("normalisation");
     // What the dialogs' own rules change on an untouched OK.
     const QHash<int, QString> normalised{
+        {38, "LCD designer: a button without a picture stores the default picture's key, the picture lists are built again, night mode \"Disabled\" stores night level 0 and no night times"},
+        {41, "colour LCD designer: a button without a picture stores the default picture's key, the picture lists are built again, night mode \"Disabled\" stores night level 0 and no night times"},
         {65, "two-colour LED push-button: the \"off\" intensities become 0"},
         {66, "two-colour LED push-button: the \"off\" intensities become 0"},
         {67, "two-colour LED push-button: the \"off\" intensities become 0"},
@@ -110,6 +112,7 @@ void TestModuleDialogsRoundTrip::untouchedOkKeepsTheProject_data()
         {77, "two-colour LED push-button: the \"off\" intensities become 0"},
         {78, "two-colour LED push-button: the \"off\" intensities become 0"},
         {79, "two-colour LED push-button: the \"off\" intensities become 0"},
+        {74, "DMX interface: opened from the module, OK adds a new DMX item"},
         {85, "colour touch screen: without a doorbell schedule its times become 07:00 to 22:00"},
         {92, "RGBW controller: every output's maximum becomes 100 %"},
         {102, "thermostat push-button: the \"off\" intensities become 0, a screensaver duration below 30 s becomes 30 s"},
@@ -144,11 +147,6 @@ void TestModuleDialogsRoundTrip::untouchedOkKeepsTheProject()
         qWarning().noquote() << "before:" << before.mid(from, 160);
         qWarning().noquote() << "after: " << after.mid(from, 160);
     }
-    // The LCD designers and the DMX dialog are other areas' editors.
-    if (type == 38 || type == 41)
-        QEXPECT_FAIL("", "the LCD designer rebuilds each key's record from its tiles", Continue);
-    if (type == 74)
-        QEXPECT_FAIL("", "the DMX dialog caps stored values to its spin boxes", Continue);
     if (normalisation.isEmpty())
         QVERIFY2(after == before, qPrintable(m_question->dialogsRun.join(',') + " changed the project"));
     else
