@@ -23,9 +23,9 @@ myProfileForm::~myProfileForm()
 
 void myProfileForm::createBackGround()
 {
-    const QPen light(QColor(Qt::lightGray));
-    const QPen dark(QColor(Qt::darkGray));
-    const QPen black(QColor(Qt::black));
+    const QPen light{QColor(Qt::lightGray)};
+    const QPen dark{QColor(Qt::darkGray)};
+    const QPen black{QColor(Qt::black)};
     const int width = 24 * HourWidth;
     const int height = 30 * StepHeight;
 
