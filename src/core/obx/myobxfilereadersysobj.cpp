@@ -401,6 +401,11 @@ bool MyObxFileReader::createFollowersObject()
             const auto* record = sysObjRecordAt<SVarV4>(m_tables, table, index);
             if (!record || record->used == 0)
                 continue;
+            // Only the two system variables stand behind records of table
+            // 22; the others carry a name and nothing to look for.
+            if (table == TableVariableSysteme && index != int(QVarSysObj::VarSysSimulation)
+                && index != int(QVarSysObj::VarSysDayNight))
+                continue;
             QBaseIo* follower = followerAt(table, index, record);
             if (!follower)
                 continue;

@@ -1,7 +1,9 @@
 #include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 
@@ -95,7 +97,20 @@ void TestObxProjectRoundTrip::everyObjectKind()
         QVERIFY(sectionRecordCount(first, "LinkTemperature") > 3);
     }
     MyObxManager opened;
-    QVERIFY(roundTripOpen(first, opened));
+    {
+        const TestLog::Lines log(false);
+        QVERIFY(roundTripOpen(first, opened));
+        // A file the program wrote opens without a lost system variable and
+        // without a reading entry in the load report. The generated project keeps the
+        // findings of the project checks (cloud, module versions, profiles).
+        QCOMPARE(log.lines().filter(QStringLiteral("USN not found for ZV2 Offset 22-")).join(QLatin1Char('\n')),
+                 QString());
+        for (const myObxConversionInfo::ErrorItem& entry : opened.getConversionInfoConst().getErrors()) {
+            QVERIFY2(entry.code == myObxConversionInfo::ErrCloud || entry.code == myObxConversionInfo::ErrModule
+                         || entry.code == myObxConversionInfo::ErrTempProfile,
+                     qPrintable(opened.getConversionInfoConst().getAllInfo()));
+        }
+    }
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
     const QByteArray second = roundTripSave(opened);
     if (!withLinks) {
