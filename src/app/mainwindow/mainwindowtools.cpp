@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 void MainWindow::setupToolsConnections()
@@ -65,6 +66,12 @@ void MainWindow::showModuleHandlerDialog(const unsigned int& address)
 void MainWindow::on_actionChangelog_triggered()
 {
     const QString path = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md");
+    if (!QFileInfo(path).isFile()) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Help"),
+                                         tr("The help document \"%1\" is missing.").arg(QDir::toNativeSeparators(path)),
+                                         MyUserQuestion::Ok);
+        return;
+    }
     MyMarkdownViewer viewer(this, Qt::Dialog, QStringLiteral("Changelog"), QString(), path);
     MyMessageBoxQuestion::current().exec(&viewer);
 }

@@ -1,6 +1,10 @@
 #include "mydocshelper.h"
 
+#include "gui/widgets/mymarkdownviewer.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +23,16 @@ QString keyOf(MyDocsHelper::DocId id)
     if (id < MyDocsHelper::TagInput || id > MyDocsHelper::DaliCommit)
         return QString();
     return QLatin1String(keys[id - 1]);
+}
+
+// Names the document the user asked for: its file when the list gives one,
+// else the list's key.
+void reportMissing(const QString& name)
+{
+    MyMessageBoxQuestion::askCurrent(
+        MyUserQuestion::IconWarning, QCoreApplication::translate("MyDocsHelper", "Help"),
+        QCoreApplication::translate("MyDocsHelper", "The help document \"%1\" is missing.").arg(name),
+        MyUserQuestion::Ok);
 }
 
 } // namespace MyDocsHelperPrivate
@@ -52,16 +66,28 @@ QString MyDocsHelper::getDocsFileName(const DocId& id)
 
 void MyDocsHelper::openDoc(const DocId& id)
 {
-    const QString path = getDocsFileName(id);
-    if (path.isEmpty())
+    const QString key = MyDocsHelperPrivate::keyOf(id);
+    if (key.isEmpty())
         return;
+    const QString path = getDocsFileName(id);
     const QFileInfo info(path);
-    if (info.exists() && info.isFile())
-        openDoc(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile()) {
+        MyDocsHelperPrivate::reportMissing(path.isEmpty() ? key : QDir::toNativeSeparators(path));
+        return;
+    }
+    openDoc(path);
 }
 
 void MyDocsHelper::openDoc(const QString& path)
 {
+    // The program's own documents are Markdown: they open in its viewer,
+    // which needs nothing installed on the desktop.
+    if (QFileInfo(path).suffix().compare(QLatin1String("md"), Qt::CaseInsensitive) == 0) {
+        MyMarkdownViewer viewer(QApplication::activeWindow(), Qt::Dialog,
+                                QCoreApplication::translate("MyDocsHelper", "Help"), QString(), path);
+        MyMessageBoxQuestion::current().exec(&viewer);
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -72,7 +98,5 @@ void MyDocsHelper::cb_requestDoc_actionTriggered()
         return;
     const uint raw = action->data().toUInt();
     const DocId id = raw <= 0xFF ? validateDocId(static_cast<unsigned char>(raw)) : DocId(0);
-    const QString path = getDocsFileName(id);
-    if (!path.isEmpty())
-        openDoc(path);
+    openDoc(id);
 }

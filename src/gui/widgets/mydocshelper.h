@@ -5,7 +5,8 @@
 
 // Opens the program's help documents by number. The documents live in the
 // "docs" folder beside the program; "doclist.ini" there maps each number's key
-// to a file name. Every failure is silent: the user simply sees no document.
+// to a file name. A Markdown document opens in the program's viewer, any other
+// with the desktop; a listed id whose document cannot be found says so in a box.
 class MyDocsHelper : public QObject
 {
     Q_OBJECT
@@ -36,11 +37,12 @@ public:
     static QString getDocsBasePath();
     // The document's full path, or empty when the id, the list or its key is missing.
     static QString getDocsFileName(const DocId& id);
-    // Opens the document only when its path names an existing regular file.
+    // Opens the document only when its path names an existing regular file;
+    // else a box names the missing document. Ids outside 1 to 14 do nothing.
     static void openDoc(const DocId& id);
     static void openDoc(const QString& path);
 
 public slots:
-    // The triggering action's data is the id; opens any non-empty path.
+    // The triggering action's data is the id, opened as openDoc(id) does.
     void cb_requestDoc_actionTriggered();
 };

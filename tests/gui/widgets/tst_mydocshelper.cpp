@@ -1,5 +1,6 @@
 #include "gui/widgets/mydocshelper.h"
 #include "support/testmain.h"
+#include "support/testuserquestion.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,6 +22,20 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
+
+// One box naming the missing document when one is expected, none otherwise.
+void checkMissingBox(const TestUserQuestion& boxes, const QString& missing)
+{
+    if (missing.isEmpty()) {
+        QVERIFY(boxes.asked.isEmpty());
+        return;
+    }
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked.first().title, QStringLiteral("Help"));
+    QVERIFY2(boxes.asked.first().text.startsWith(QStringLiteral("The help document \""))
+                 && boxes.asked.first().text.contains(missing),
+             qPrintable(boxes.asked.first().text));
+}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -128,17 +143,22 @@ void TestMyDocsHelper::openDoc_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("existing file") << 5 << "cloud.pdf";
-    QTest::newRow("listed but missing") << 7 << "";
-    QTest::newRow("not listed") << 2 << "";
-    QTest::newRow("id 0") << 0 << "";
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("existing file") << 5 << "cloud.pdf" << "";
+    QTest::newRow("listed but missing") << 7 << "" << "missing.pdf";
+    QTest::newRow("not listed") << 2 << "" << "cameraip";
+    QTest::newRow("id 0") << 0 << "" << "";
 }
 
 void TestMyDocsHelper::openDoc()
 {
     QFETCH(int, id);
     QFETCH(QString, opened);
+    QFETCH(QString, missing);
+    TestUserQuestion boxes;
+    boxes.install();
     MyDocsHelper::openDoc(MyDocsHelper::DocId(id));
+    DocsHelperTest::checkMissingBox(boxes, missing);
     if (opened.isEmpty()) {
         QVERIFY(m_desktop.opened.isEmpty());
     } else {
@@ -152,17 +172,21 @@ void TestMyDocsHelper::actionSlot_data()
 {
     QTest::addColumn<QVariant>("data");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("tag document") << QVariant(1u) << "tag.html";
-    // The slot checks only that a path came back, not that the file exists.
-    QTest::newRow("listed but missing") << QVariant(7u) << "missing.pdf";
-    QTest::newRow("not a number") << QVariant(QStringLiteral("cloud")) << "";
-    QTest::newRow("above the ids") << QVariant(261u) << "";
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("tag document") << QVariant(1u) << "tag.html" << "";
+    // A listed file that is missing is named in a box, not handed to the desktop.
+    QTest::newRow("listed but missing") << QVariant(7u) << "" << "missing.pdf";
+    QTest::newRow("not a number") << QVariant(QStringLiteral("cloud")) << "" << "";
+    QTest::newRow("above the ids") << QVariant(261u) << "" << "";
 }
 
 void TestMyDocsHelper::actionSlot()
 {
     QFETCH(QVariant, data);
     QFETCH(QString, opened);
+    QFETCH(QString, missing);
+    TestUserQuestion boxes;
+    boxes.install();
     MyDocsHelper helper;
     QAction action;
     action.setData(data);
@@ -170,6 +194,7 @@ void TestMyDocsHelper::actionSlot()
     action.trigger();
     // Called directly, without an action as sender, it opens nothing.
     helper.cb_requestDoc_actionTriggered();
+    DocsHelperTest::checkMissingBox(boxes, missing);
     if (opened.isEmpty()) {
         QVERIFY(m_desktop.opened.isEmpty());
     } else {
