@@ -81,7 +81,7 @@ private slots:
     void moduleHandlingAcceptAppliesAndRedraws();
     void requestWithoutTaskManagerIsIgnored();
     void modulesManagementWithoutModuleAtZero();
-    void missingChangelogClosesItself();
+    void missingChangelogIsNamed();
     void loginGeneratorRuns();
     void restartModuleUsesTheMastersTaskManager_data();
     void restartModuleUsesTheMastersTaskManager();
@@ -242,30 +242,16 @@ void TstMainWindowTools::modulesManagementWithoutModuleAtZero()
     QVERIFY(writtenReports().isEmpty());
 }
 
-void TstMainWindowTools::missingChangelogClosesItself()
+void TstMainWindowTools::missingChangelogIsNamed()
 {
     QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/readme.md"));
     auto window = makeWindow(false, false);
-    QString title;
-    bool closedByItself = false;
-    m_answers->setDriver("MyMarkdownViewer", [&](QObject* object) {
-        auto* viewer = qobject_cast<QDialog*>(object);
-        title = viewer->windowTitle();
-        bool timedOut = false;
-        QTimer::singleShot(5000, viewer, [&] {
-            timedOut = true;
-            viewer->reject();
-        });
-        const int result = viewer->exec();
-        closedByItself = !timedOut;
-        return result;
-    });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("m_mdContent is empty|Unable to render"));
     toolsAction(*window, "actionChangelog")->trigger();
-    QCOMPARE(m_answers->dialogsRun, QStringList({"MyMarkdownViewer"}));
-    QCOMPARE(title, QString("Changelog"));
-    QVERIFY(closedByItself);
+    // No empty viewer: a box names the missing changelog.
+    QVERIFY(m_answers->dialogsRun.isEmpty());
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY2(m_answers->asked.first().text.contains(QStringLiteral("readme.md")),
+             qPrintable(m_answers->asked.first().text));
 }
 
 void TstMainWindowTools::loginGeneratorRuns()

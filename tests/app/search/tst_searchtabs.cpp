@@ -447,9 +447,13 @@ void TestSearchTabs::tagButtonHelpMenu()
     QCOMPARE(help->data(), QVariant(1));
     QVERIFY(help->isIconVisibleInMenu());
     QVERIFY(!help->icon().isNull());
-    // Without the documents nothing opens, and nothing fails.
+    // Without the documents a box names the missing one.
+    TestUserQuestion answers;
+    answers.install();
     help->trigger();
     menu->close();
+    QCOMPARE(answers.asked.size(), 1);
+    QVERIFY2(answers.asked.first().text.contains(QStringLiteral("is missing")), qPrintable(answers.asked.first().text));
 }
 
 void TestSearchTabs::displaySwitchesAreStored()
