@@ -1,7 +1,10 @@
 #include "support/fakemaster.h"
 
+#include "support/testports.h"
+
 #include "core/com/myrxframe.h"
 #include "core/com/myzvftdi.h"
+#include "core/transfer/myfilemanagerserver.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -197,8 +200,23 @@ bool FakeMaster::listen()
                 addWebClient(socket);
         });
     }
-    return (m_tcpServer->isListening() || m_tcpServer->listen(QHostAddress::LocalHost, 0))
-        && (m_wsServer->isListening() || m_wsServer->listen(QHostAddress::LocalHost, 0));
+    return (m_tcpServer->isListening() || m_tcpServer->listen(QHostAddress::LocalHost, m_tcpListenPort))
+        && (m_wsServer->isListening() || m_wsServer->listen(QHostAddress::LocalHost, m_wsListenPort));
+}
+
+bool FakeMaster::listenOnMasterPorts(bool webSocket, quint16 sessionPort, quint16 fileServerPort)
+{
+    if (sessionPort == 0) {
+        sessionPort = testReservedLoopbackPortPair();
+        if (sessionPort == 0)
+            return false;
+        fileServerPort = quint16(sessionPort + 1);
+    }
+    (webSocket ? m_wsListenPort : m_tcpListenPort) = sessionPort;
+    m_fileServerPort = fileServerPort;
+    if (m_transferServer)
+        m_transferServer->setPort(fileServerPort);
+    return listen();
 }
 
 bool FakeMaster::listenSecure(const QString& certificatePath, const QString& keyPath)

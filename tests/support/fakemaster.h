@@ -99,6 +99,10 @@ public:
 
     // TCP and WebSocket.
     bool listen();
+    // listen() with the session's server (web socket or TCP) on sessionPort
+    // and the file server on fileServerPort, as a master's are; a session
+    // port of 0 takes a free pair, the file server on the next port.
+    bool listenOnMasterPorts(bool webSocket, quint16 sessionPort = 0, quint16 fileServerPort = 0);
     // Secure WebSocket with the certificate and key in PEM files.
     bool listenSecure(const QString& certificatePath, const QString& keyPath);
     quint16 tcpPort() const;
@@ -414,6 +418,9 @@ private:
 
     QTcpServer* m_tcpServer = nullptr;
     QWebSocketServer* m_wsServer = nullptr;
+    // Ports listen() takes; 0 lets the system choose.
+    quint16 m_tcpListenPort = 0;
+    quint16 m_wsListenPort = 0;
     QWebSocketServer* m_wssServer = nullptr;
     QHash<QObject*, Client> m_clients;
 

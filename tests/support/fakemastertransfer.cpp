@@ -62,7 +62,7 @@ void FakeMaster::enableFileTransfer(const QString& whiteListFolder)
     m_transferFolder = QDir::cleanPath(whiteListFolder);
     if (!m_transferServer) {
         m_transferServer = new MyFileManagerServer(this);
-        m_transferServer->setPort(0);
+        m_transferServer->setPort(m_fileServerPort);
         connect(m_transferServer, &MyFileManagerServer::finished, this,
                 [this](MyFileManagerServer::MyFileManagerServerFinishCode code, const QString& path, bool) {
                     FakeMasterFrame report;

@@ -35,3 +35,17 @@ quint16 testReservedLoopbackPort()
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : quint16(0);
 }
+
+quint16 testReservedLoopbackPortPair()
+{
+    const int high = testports::ephemeralLow();
+    const int low = qMax(1024, high - 20000);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(low, high - 1));
+        QTcpServer first;
+        QTcpServer second;
+        if (first.listen(QHostAddress::LocalHost, port) && second.listen(QHostAddress::LocalHost, quint16(port + 1)))
+            return port;
+    }
+    return 0;
+}

@@ -2,9 +2,11 @@
 
 #include "app/transfer/mytransferstageform.h"
 #include "core/com/mytreatcompc.h"
+#include "core/com/myzvftdi.h"
 #include "core/modules/qbasemodule.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/myfiletransfertprotocol.h"
 #include "support/fakemaster.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace testtransferdialog {
 
@@ -32,7 +35,7 @@ QListWidgetItem* lineOf(const QDialog& dialog, const QString& text)
 
 } // namespace testtransferdialog
 
-bool TestTransferRig::open(quint32 address, int waitMs)
+bool TestTransferRig::open(quint32 address, int waitMs, bool defaultPorts)
 {
     TestTreatComPcRig::registerTypes();
     if (!com.create(true))
@@ -42,7 +45,13 @@ bool TestTransferRig::open(quint32 address, int waitMs)
     QDir().mkpath(masterFolder);
     com.master->setAbsoluteAddress(address);
     com.master->setApplicationFolder(masterFolder);
-    if (!com.open())
+    // The session on TCP, the file server at its port plus one.
+    if (defaultPorts)
+        com.sessionUrl = QUrl(QStringLiteral("tcp://127.0.0.1"));
+    const bool listening = defaultPorts ? com.master->listenOnMasterPorts(false, MyZvFtdi::DefaultPort,
+                                                                          MyFileTransfertProtocol::DefaultServerPort)
+                                        : com.master->listenOnMasterPorts(false);
+    if (!listening || !com.open())
         return false;
     com.manager->setComDeviceSerial(address);
     const QVersionNumber version(2);
@@ -50,8 +59,6 @@ bool TestTransferRig::open(quint32 address, int waitMs)
         || !com.project->CreateModuleItem(QBaseModuleDefs::ModuleType(6), 0x06000101, version))
         return false;
     com.project->setModified(false);
-    const quint16 port = com.master->fileServerPort();
-    MyTransferStageForm::setStreamPortRule([port](const QUrl&) { return port; });
     MyTransferStageForm::setInitWaitInterval(waitMs);
     return true;
 }
@@ -66,7 +73,6 @@ bool TestTransferRig::saveProject()
 
 TestTransferRig::~TestTransferRig()
 {
-    MyTransferStageForm::setStreamPortRule(nullptr);
     MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
 }
 

@@ -11,16 +11,18 @@ class QListWidgetItem;
 // A master's task manager joined to a fake master that keeps its
 // application in a folder of its own, and the project the task manager is
 // linked to: an XJERV04 at the fake's address with a relay module under it.
-// The transfer dialogs' class settings point at the fake's file server and
-// wait waitMs for the end of the initialisation.
+// The session runs on TCP with the fake's file server at the session's port
+// plus one; with defaultPorts the session URL names no port, so the fake
+// listens on the master's default ports. The dialogs wait waitMs for the end
+// of the initialisation.
 struct TestTransferRig
 {
     static constexpr quint32 MasterAddress = 0x54000123;
 
-    bool open(quint32 address = MasterAddress, int waitMs = 5000);
+    bool open(quint32 address = MasterAddress, int waitMs = 5000, bool defaultPorts = false);
     // The project written to projectPath; true when written.
     bool saveProject();
-    // Restores the dialogs' class settings.
+    // Restores the dialogs' wait.
     ~TestTransferRig();
 
     TestTreatComPcRig com;

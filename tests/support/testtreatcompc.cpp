@@ -54,7 +54,7 @@ bool TestTreatComPcRig::open(int tickMs, int floorMs)
     manager->setRetryTickMs(tickMs);
     manager->setRetryFloorMs(floorMs);
     MyZvComDevice device;
-    device.setUrl(master->tcpUrl(), MyZvComDevice::TargetLan, true);
+    device.setUrl(sessionUrl.isEmpty() ? master->tcpUrl() : sessionUrl, MyZvComDevice::TargetLan, true);
     if (!manager->joinUrl(device))
         return false;
     QSignalSpy states(manager.get(), &MyTreatComPc::connectStateChanged);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,8 @@ struct TestTreatComPcRig
     std::unique_ptr<FakeMaster> master;
     std::unique_ptr<MyObxManager> project;
     std::unique_ptr<MyTreatComPc> manager;
+    // The URL open() joins; the fake's TCP URL while empty.
+    QUrl sessionUrl;
 };
 
 // Runs the event loop until done() holds or timeoutMs pass; true when it holds.

@@ -718,7 +718,7 @@ bool openTransferScene(Context& context, const QString& name, TransferScene& sce
     scene.fake->setApplicationFolder(folder);
     scene.fake->setInitReport(-1);
     QFile log(folder + QStringLiteral("/logstatus.db"));
-    if (!scene.fake->listen() || !log.open(QIODevice::WriteOnly))
+    if (!scene.fake->listenOnMasterPorts(false) || !log.open(QIODevice::WriteOnly))
         return false;
     log.write(QByteArray(4096, 'l'));
     log.close();
@@ -736,8 +736,6 @@ bool openTransferScene(Context& context, const QString& name, TransferScene& sce
     if (!waitForTreatComPc([&] { return scene.manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000))
         return false;
     scene.manager->setComDeviceSerial(address);
-    const quint16 port = scene.fake->fileServerPort();
-    MyTransferStageForm::setStreamPortRule([port](const QUrl&) { return port; });
     return true;
 }
 

@@ -19,11 +19,8 @@ public:
     MyDldLogFileForm(QWidget* parent, MyTreatComPc* taskManager, QString projectFilePath);
     ~MyDldLogFileForm() override;
 
-    static constexpr quint16 DefaultStreamPort = 17484;
-
 protected:
     bool startTransfer(MyFileManagerClient* client, QFile* file) override;
-    quint16 defaultStreamPort() const override { return DefaultStreamPort; }
 
 private:
     bool runPreChecks();

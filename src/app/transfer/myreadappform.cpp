@@ -42,7 +42,6 @@ MyReadAppForm::MyReadAppForm(QWidget* parent, MyObxManager& project, MyTreatComP
     , m_readFilePath(QIniSettings::getTmpPath() + QDir::separator() + QStringLiteral("readedzorvapp.obx"))
     , m_project(project)
     , m_taskManager(taskManager)
-    , m_transferPort(MyFileTransfertProtocol::DefaultServerPort)
 {
     qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
     MyFrameDec::registerMetaType();
@@ -189,7 +188,9 @@ void MyReadAppForm::startFileTransfer()
         postEndOfTask(MyTreatComPc::TaskError);
         return;
     }
-    m_fileManager = new MyFileManagerClient(this, m_transferPort);
+    // The master's file server listens at the session's port plus one.
+    m_fileManager =
+        new MyFileManagerClient(this, MyFileTransfertProtocol::serverPortFor(m_taskManager->getUrl(false)));
     connect(m_fileManager, &MyFileManagerClient::finished, this, &MyReadAppForm::cb_fileManager_finished);
     connect(m_fileManager, &MyFileManagerClient::newFrame, this, &MyReadAppForm::cb_fileManager_newFrame);
     connect(m_fileManager, &MyFileManagerClient::progress, this, &MyReadAppForm::cb_fileManager_progress);

@@ -53,10 +53,6 @@ public:
     int getStep() const { return m_step; }
     // Major and minor only.
     const QVersionNumber& getMasterVersion() const { return m_masterVersion; }
-    // Port of the master's file server; 17484 unless a test moves it before
-    // the version answer arrives.
-    quint16 getTransferPort() const { return m_transferPort; }
-    void setTransferPort(quint16 port) { m_transferPort = port; }
 
 public slots:
     void cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
@@ -93,7 +89,6 @@ private:
     int m_step = StepStart;
     QVersionNumber m_masterVersion;
     MyFileManagerClient* m_fileManager = nullptr;
-    quint16 m_transferPort;
 
     QVBoxLayout* m_layout = nullptr;
     QLabel* m_label = nullptr;

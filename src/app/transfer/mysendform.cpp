@@ -170,14 +170,3 @@ bool MySendForm::startTransfer(MyFileManagerClient* client, QFile* file)
     return client->startSend(commandUrl, MyFrameDecEnum::FILE_APPLICATION, m_master->getAbsoluteAdr(),
                              MyFrameDecEnum::TXRX_PC, remoteUrl, remoteApplicationPath(), file);
 }
-
-quint16 MySendForm::streamPortFor(const QUrl& sessionUrl)
-{
-    const int port = sessionUrl.port(-1);
-    return port > 0 && port < 0xFFFF ? quint16(port + 1) : DefaultStreamPort;
-}
-
-quint16 MySendForm::defaultStreamPort() const
-{
-    return streamPortFor(m_taskManager ? m_taskManager->getComDevice().getUrl(false) : QUrl());
-}

@@ -25,16 +25,11 @@ public:
         StageErase = 13,
     };
 
-    static constexpr quint16 DefaultStreamPort = 17484;
-
     MySendForm(QWidget* parent, const QHash<quint32, MyTreatComPc*>& taskManagers, QString path);
     ~MySendForm() override;
 
     // Where the master keeps its application.
     static QString remoteApplicationPath() { return QStringLiteral("/usr/local/data/qxjerv02os/zorvapp.obx"); }
-
-    // The session's port plus one, or 17484 when the session URL has none.
-    static quint16 streamPortFor(const QUrl& sessionUrl);
 
     // The masters the application goes to, in order.
     QList<quint32> getTargets() const;
@@ -42,7 +37,7 @@ public:
 protected:
     void runStage(int stage) override;
     bool startTransfer(MyFileManagerClient* client, QFile* file) override;
-    quint16 defaultStreamPort() const override;
+    bool keepsSuccessOnScreen() const override { return true; }
     // The master acknowledges the send request: only its report ends the watch.
     bool watchEndsOnOtherFrames() const override { return false; }
     void treatStageFrame(const MyFrameDec& frame) override;

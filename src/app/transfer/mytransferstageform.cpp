@@ -18,6 +18,7 @@
 #include <QMetaEnum>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QUrl>
 
 namespace mytransferstageform {
 
@@ -60,9 +61,8 @@ void MyTransferStageForm::attachWidgets(QProgressBar* progress, QListWidget* sta
 
 quint16 MyTransferStageForm::streamPort() const
 {
-    if (s_streamPortRule && m_taskManager)
-        return s_streamPortRule(m_taskManager->getComDevice().getUrl(false));
-    return defaultStreamPort();
+    return MyFileTransfertProtocol::serverPortFor(m_taskManager ? m_taskManager->getComDevice().getUrl(false)
+                                                                : QUrl());
 }
 
 void MyTransferStageForm::refuseWithBox(const QString& text)
@@ -373,7 +373,7 @@ void MyTransferStageForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus valu
         m_buttons->addButton(QDialogButtonBox::Close);
         m_buttons->setFocus();
     }
-    if (!m_error)
+    if (!m_error && !keepsSuccessOnScreen())
         QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
     m_stage = StageFinished;
 }

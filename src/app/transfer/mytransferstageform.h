@@ -7,9 +7,6 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
-#include <QUrl>
-
-#include <functional>
 
 class MyBaseJervNgModule;
 class MyFileManagerClient;
@@ -45,11 +42,6 @@ public:
     // Longest wait for the end-of-initialisation report; tests shorten it.
     static int getInitWaitInterval() { return s_initWaitMs; }
     static void setInitWaitInterval(int ms) { s_initWaitMs = ms; }
-    // The master's file-server port for a session URL. Without a rule (the
-    // default) each dialog applies its own; tests point it at their fake
-    // masters, whose ports the system chooses.
-    using StreamPortRule = std::function<quint16(const QUrl& sessionUrl)>;
-    static void setStreamPortRule(StreamPortRule rule) { s_streamPortRule = std::move(rule); }
 
     int getStage() const { return m_stage; }
     bool hasError() const { return m_error; }
@@ -85,13 +77,15 @@ protected:
     // Starts the file transfer of the transfer stage with the client, the
     // file object on the project file (open read-only) and the stream port.
     virtual bool startTransfer(MyFileManagerClient* client, QFile* file) = 0;
-    // The master's file-server port for the client.
-    virtual quint16 defaultStreamPort() const = 0;
+    // A success stays shown until the user closes the dialog; otherwise the
+    // dialog closes itself on success.
+    virtual bool keepsSuccessOnScreen() const { return false; }
     // A frame other than CODATA ends the watch of the master's reports.
     virtual bool watchEndsOnOtherFrames() const { return true; }
     // Replies matched by the task manager, at the subclass's own stages.
     virtual void treatStageFrame(const MyFrameDec& frame) { Q_UNUSED(frame) }
 
+    // The master's file-server port: the session's port plus one.
     quint16 streamPort() const;
     // A failed check shown by a box closes the dialog right after it.
     void refuseWithBox(const QString& text);
@@ -148,5 +142,4 @@ private:
     bool m_ended = false;
 
     static inline int s_initWaitMs = DefaultInitWaitMs;
-    static inline StreamPortRule s_streamPortRule;
 };

@@ -7,6 +7,12 @@
 
 namespace MyFileTransfertProtocol {
 
+quint16 serverPortFor(const QUrl& sessionUrl)
+{
+    const int port = sessionUrl.port(-1);
+    return port > 0 && port < 0xFFFF ? quint16(port + 1) : DefaultServerPort;
+}
+
 void limitStreamMessages(QWebSocket& socket)
 {
     socket.setMaxAllowedIncomingMessageSize(MaxStreamMessageBytes);

@@ -62,6 +62,10 @@ inline quint8 moduleTypeOf(quint32 absoluteAddress)
     return quint8(absoluteAddress >> 24);
 }
 
+// The master's file-server port for a session URL: the session's port plus
+// one, DefaultServerPort when the URL names no port.
+quint16 serverPortFor(const QUrl& sessionUrl);
+
 // Applies the stream's message bound to socket.
 void limitStreamMessages(QWebSocket& socket);
 

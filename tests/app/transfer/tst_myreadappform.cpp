@@ -17,7 +17,6 @@
 #include "support/testobxproject.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
-#include "support/testports.h"
 
 #include <QDataStream>
 #include <QDialogButtonBox>
@@ -122,8 +121,8 @@ private:
     // A small project: a named XJERV04 with a relay module, saved to path.
     QByteArray saveProject(MyObxManager& project, const QString& path) const;
     // The fake serves file as its application by file transfer.
-    quint16 serveByTransfer(const QByteArray& file);
-    std::unique_ptr<MyReadAppForm> makeDialog(MyObxManager& project, quint16 transferPort = 0);
+    void serveByTransfer(const QByteArray& file);
+    std::unique_ptr<MyReadAppForm> makeDialog(MyObxManager& project);
 
     TestTreatComPcRig m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
@@ -151,7 +150,8 @@ bool TstMyReadAppForm::openSession(quint8 modelType)
 {
     FakeMaster& fake = *m_rig.master;
     fake.setAbsoluteAddress(masterAddress);
-    if (!fake.listen())
+    // The file server at the session's port plus one, as a master's.
+    if (!fake.listenOnMasterPorts(true))
         return false;
     MyTreatComPc& manager = *m_rig.manager;
     manager.setRetryTickMs(1);
@@ -177,23 +177,16 @@ QByteArray TstMyReadAppForm::saveProject(MyObxManager& project, const QString& p
     return TestFiles::read(path);
 }
 
-quint16 TstMyReadAppForm::serveByTransfer(const QByteArray& file)
+void TstMyReadAppForm::serveByTransfer(const QByteArray& file)
 {
     const QString folder = m_rig.root->path() + "/master";
     TestFiles::write(folder, "zorvapp.obx", file);
     m_rig.master->enableFileTransfer(folder);
-    const quint16 port = testReservedLoopbackPort();
-    m_rig.master->fileServer()->setPort(port);
-    return port;
 }
 
-std::unique_ptr<MyReadAppForm> TstMyReadAppForm::makeDialog(MyObxManager& project, quint16 transferPort)
+std::unique_ptr<MyReadAppForm> TstMyReadAppForm::makeDialog(MyObxManager& project)
 {
-    auto dialog = std::make_unique<MyReadAppForm>(nullptr, project, m_rig.manager.get());
-    // Before the version answer, which only the event loop brings.
-    if (transferPort != 0)
-        dialog->setTransferPort(transferPort);
-    return dialog;
+    return std::make_unique<MyReadAppForm>(nullptr, project, m_rig.manager.get());
 }
 
 void TstMyReadAppForm::widgetsAndNoPort_data()
@@ -270,9 +263,8 @@ void TstMyReadAppForm::readsByTheMethodOfTheVersion()
     QVERIFY(!file.isEmpty());
     FakeMaster& fake = *m_rig.master;
     fake.setVersionText(versionText);
-    quint16 port = 0;
     if (byTransfer) {
-        port = serveByTransfer(file);
+        serveByTransfer(file);
     } else {
         FakeMasterFrame answer = FakeMaster::replyTo(FakeMasterFrame{}, dataCommand,
                                                      applicationData("Villa", file, compressed));
@@ -285,7 +277,7 @@ void TstMyReadAppForm::readsByTheMethodOfTheVersion()
     fake.setMaxItemLength(1 << 20);
 
     MyObxManager project;
-    auto dialog = makeDialog(project, port);
+    auto dialog = makeDialog(project);
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
     QCOMPARE(dialog->getMasterVersion(), QVersionNumber::fromString(version));
     QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepFinished));
@@ -400,7 +392,7 @@ void TstMyReadAppForm::aSecondTransferWhileOneRuns()
     m_rig.master->setVersionText("PROG C 28.13.1");
     QVERIFY(openSession());
     MyObxManager project;
-    auto dialog = makeDialog(project, testReservedLoopbackPort());
+    auto dialog = makeDialog(project);
     MyTreatComPc* manager = m_rig.manager.get();
     QVERIFY(waitForTreatComPc([&] { return !framesOf(*m_rig.master, readRequestCommand).isEmpty(); }, 5000));
     QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepApplicationAsked));
@@ -415,11 +407,11 @@ void TstMyReadAppForm::aSecondTransferWhileOneRuns()
 void TstMyReadAppForm::aNackIsOnlyLoggedOutsideOwnRequests()
 {
     MyObxManager original;
-    const quint16 port = serveByTransfer(saveProject(original, m_rig.root->path() + "/saved.obx"));
+    serveByTransfer(saveProject(original, m_rig.root->path() + "/saved.obx"));
     m_rig.master->setVersionText("PROG C 28.13.1");
     QVERIFY(openSession());
     MyObxManager project;
-    auto dialog = makeDialog(project, port);
+    auto dialog = makeDialog(project);
     MyTreatComPc* manager = m_rig.manager.get();
     const MyFrameDec nack = frameFromMaster(MyFrameDecEnum::CONACK, QByteArray(1, char(14)));
     // During the file transfer the client answers for its own requests.
@@ -562,9 +554,11 @@ void TstMyReadAppForm::badMd5()
 {
     MyObxManager original;
     const QByteArray file = saveProject(original, m_rig.root->path() + "/saved.obx");
-    const quint16 port = serveByTransfer(file);
+    serveByTransfer(file);
     FakeMaster& fake = *m_rig.master;
     fake.setVersionText("PROG C 28.13.1");
+    // The session first: it places the file server at its port plus one.
+    QVERIFY(openSession());
     // The server streams the file; the read reply names another digest.
     qint64 size = 0;
     QByteArray md5;
@@ -583,10 +577,9 @@ void TstMyReadAppForm::badMd5()
     answer.command = dataCommand;
     answer.data = MyFileTransfertProtocol::encodeReadReply(reply);
     fake.setScript(readRequestCommand, {answer.toWire()});
-    QVERIFY(openSession());
 
     MyObxManager project;
-    auto dialog = makeDialog(project, port);
+    auto dialog = makeDialog(project);
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     QCOMPARE(boxTexts(*m_answers),
              QStringList{"No application in the XJERV or application can not be read !\n\nReason : Error bad MD5"});
@@ -600,11 +593,11 @@ void TstMyReadAppForm::cancelDuringTheTransferRemovesTheFile()
     QByteArray file(2 * 1024 * 1024, '\0');
     for (int i = 0; i < file.size(); ++i)
         file[i] = char('a' + i % 26);
-    const quint16 port = serveByTransfer(file);
+    serveByTransfer(file);
     m_rig.master->setVersionText("PROG C 28.13.1");
     QVERIFY(openSession());
     MyObxManager project;
-    auto dialog = makeDialog(project, port);
+    auto dialog = makeDialog(project);
     auto* bar = dialog->findChild<QProgressBar*>("progressBarRead");
     QPushButton* cancel = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel);
     int cancelledAt = -1;

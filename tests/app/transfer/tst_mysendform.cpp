@@ -1,16 +1,22 @@
 #include "app/transfer/mysendform.h"
 
 #include "core/com/mytreatcompc.h"
+#include "core/com/myzvftdi.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/myfiletransfertprotocol.h"
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testtransferdialog.h"
 #include "support/testuserquestion.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QHostAddress>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 
@@ -61,13 +67,12 @@ private slots:
     void refusedByAFailedLine();
     void unreadableFileEndsWithItsReport();
     void emptyApplicationEndsWithAnError();
+    void sendsTheFileAndFollowsTheMaster_data();
     void sendsTheFileAndFollowsTheMaster();
     void failuresOfTheMaster_data();
     void failuresOfTheMaster();
     void reportAfterTheAcceptedRequest();
     void closingAsksWhileSending();
-    void streamPortRule_data();
-    void streamPortRule();
 
 private:
     std::unique_ptr<MySendForm> makeDialog(const QString& path);
@@ -193,8 +198,30 @@ void TstMySendForm::emptyApplicationEndsWithAnError()
     QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>());
 }
 
+void TstMySendForm::sendsTheFileAndFollowsTheMaster_data()
+{
+    QTest::addColumn<bool>("defaultPorts");
+    QTest::newRow("moved port") << false;
+    QTest::newRow("default port") << true;
+}
+
 void TstMySendForm::sendsTheFileAndFollowsTheMaster()
 {
+    QFETCH(bool, defaultPorts);
+    if (defaultPorts) {
+        // A session URL without a port: the master's default ports.
+        for (const quint16 port : {MyZvFtdi::DefaultPort, MyFileTransfertProtocol::DefaultServerPort}) {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, port))
+                QSKIP(qPrintable(QString("Port %1 is taken on this host").arg(port)));
+        }
+        m_rig = std::make_unique<TestTransferRig>();
+        QVERIFY(m_rig->open(TestTransferRig::MasterAddress, 5000, true));
+        QVERIFY(m_rig->saveProject());
+        QCOMPARE(m_rig->com.manager->getComDevice().getUrl(false).port(), -1);
+    } else {
+        QCOMPARE(int(m_rig->com.master->fileServerPort()), m_rig->com.master->tcpPort() + 1);
+    }
     // An application the master held before: the erase removes it first.
     QFile old(m_rig->masterFolder + "/zorvapp.obx");
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -204,7 +231,14 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     auto dialog = makeDialog(m_rig->projectPath);
     QCOMPARE(dialog->getTargets(), QList<quint32>({TestTransferRig::MasterAddress}));
     QSignalSpy finished(dialog.get(), &QDialog::finished);
-    QVERIFY(waitForTreatComPc([&] { return finished.size() == 1; }, 10000));
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("File transfered with success."); },
+                              10000));
+    // The success stays shown: nothing queued closes the dialog.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(transferButtons(*dialog), QStringList({"Close"}));
     const QString name = m_rig->com.project->getModuleFromAddress(TestTransferRig::MasterAddress)
                              ->getModuleNameWithAdr(false, false);
     QCOMPARE(transferLines(*dialog),
@@ -230,6 +264,10 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     QCOMPARE(setData.first(), QByteArray("\x54\x03GUARD", 7));
     QCOMPARE(setData.last().left(2), QByteArray("\x54\x06", 2));
     QVERIFY(setData.last().contains("/usr/local/data/qxjerv02os/zorvapp.obx"));
+    // The user closes it, and nothing is asked.
+    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Close)->click();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!dialog->isVisible());
     QVERIFY(m_answers->asked.isEmpty());
 }
 
@@ -272,8 +310,8 @@ void TstMySendForm::failuresOfTheMaster()
     const QStringList lines = transferLines(*dialog);
     QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
     runForTreatComPc(20);
-    // Only the missing end of initialisation leaves no error: the dialog closes by itself.
-    QCOMPARE(finished.size(), failure == -1 ? 1 : 0);
+    // Every ending stays shown, the missing end of initialisation (no error) too.
+    QCOMPARE(finished.size(), 0);
     QCOMPARE(dialog->hasError(), failure != -1);
     if (failure == 0 || failure == 1)
         QVERIFY(!QFile::exists(m_rig->masterFolder + "/zorvapp.obx"));
@@ -312,24 +350,6 @@ void TstMySendForm::closingAsksWhileSending()
     QCOMPARE(m_answers->asked.last().text,
              QString("Do you really wish to stop the application transfer ?\nMaster will not work."));
     QCOMPARE(finished.size(), 1);
-}
-
-void TstMySendForm::streamPortRule_data()
-{
-    QTest::addColumn<QUrl>("session");
-    QTest::addColumn<int>("port");
-    QTest::newRow("web socket") << QUrl("ws://192.168.1.20:17483") << 17484;
-    QTest::newRow("tcp") << QUrl("tcp://127.0.0.1:4000") << 4001;
-    QTest::newRow("no port") << QUrl("ws://master.local") << 17484;
-    QTest::newRow("last port") << QUrl("ws://master.local:65535") << 17484;
-    QTest::newRow("no session") << QUrl() << 17484;
-}
-
-void TstMySendForm::streamPortRule()
-{
-    QFETCH(QUrl, session);
-    QFETCH(int, port);
-    QCOMPARE(int(MySendForm::streamPortFor(session)), port);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMySendForm)

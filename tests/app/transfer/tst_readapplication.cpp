@@ -18,7 +18,6 @@
 #include "support/testobxproject.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
-#include "support/testports.h"
 
 #include <QAction>
 #include <QHostAddress>
@@ -102,7 +101,6 @@ private:
     std::unique_ptr<FakeMaster> m_fake;
     std::unique_ptr<MyObxManager> m_original;
     std::unique_ptr<MainWindow> m_window;
-    quint16 m_filePort = 0;
 };
 
 void TstReadApplication::initTestCase()
@@ -134,7 +132,8 @@ void TstReadApplication::cleanup()
 
 bool TstReadApplication::openAndConnect(const QByteArray& served)
 {
-    if (!m_fake->listen())
+    // The file server at the session's port plus one, as a master's.
+    if (!m_fake->listenOnMasterPorts(true))
         return false;
     m_original = std::make_unique<MyObxManager>();
     buildProject(*m_original, m_fake->wsUrl());
@@ -145,8 +144,6 @@ bool TstReadApplication::openAndConnect(const QByteArray& served)
     const QString folder = m_root->path() + "/master";
     TestFiles::write(folder, "zorvapp.obx", served.isEmpty() ? TestFiles::read(saved) : served);
     m_fake->enableFileTransfer(folder);
-    m_filePort = testReservedLoopbackPort();
-    m_fake->fileServer()->setPort(m_filePort);
 
     m_window = std::make_unique<MainWindow>();
     // The About boxes of the start are not the cases' dialogs.
@@ -175,10 +172,8 @@ bool TstReadApplication::openAndConnect(const QByteArray& served)
 
 void TstReadApplication::driveReadDialog(bool cancel)
 {
-    const quint16 port = m_filePort;
-    m_answers->setDriver(QStringLiteral("MyReadAppForm"), [port, cancel](QObject* object) {
+    m_answers->setDriver(QStringLiteral("MyReadAppForm"), [cancel](QObject* object) {
         auto* dialog = qobject_cast<MyReadAppForm*>(object);
-        dialog->setTransferPort(port);
         if (cancel)
             QTimer::singleShot(0, dialog, &QDialog::reject);
         return dialog->exec();

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,7 +102,8 @@ private slots:
 
 private:
     // A fake master keeping its application in a folder of the test.
-    std::unique_ptr<FakeMaster> makeFake(quint32 address);
+    // The fake's file server at its session's port plus one.
+    std::unique_ptr<FakeMaster> makeFake(quint32 address, bool webSocket = true);
     // The window with the project at path open and every master connected.
     std::unique_ptr<MainWindow> openAndConnect(const QString& path, const QList<FakeMaster*>& fakes);
     // Runs the send dialog to its end and keeps its lines.
@@ -129,14 +131,13 @@ void TstWriteApplication::init()
 
 void TstWriteApplication::cleanup()
 {
-    MyTransferStageForm::setStreamPortRule(nullptr);
     MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
     m_answers.reset();
     QIniSettings::setTestRoots(QString(), QString());
     m_root.reset();
 }
 
-std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address)
+std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address, bool webSocket)
 {
     auto fake = std::make_unique<FakeMaster>();
     fake->setAbsoluteAddress(address);
@@ -144,21 +145,13 @@ std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address)
     const QString folder = m_root->path() + QStringLiteral("/master%1").arg(address, 8, 16, QLatin1Char('0'));
     QDir().mkpath(folder);
     fake->setApplicationFolder(folder);
-    if (!fake->listen())
+    if (!fake->listenOnMasterPorts(webSocket))
         return nullptr;
     return fake;
 }
 
 std::unique_ptr<MainWindow> TstWriteApplication::openAndConnect(const QString& path, const QList<FakeMaster*>& fakes)
 {
-    // Each session's file server is its own fake's.
-    MyTransferStageForm::setStreamPortRule([fakes](const QUrl& session) {
-        for (const FakeMaster* fake : fakes) {
-            if (session.port() == fake->wsPort() || session.port() == fake->tcpPort())
-                return fake->fileServerPort();
-        }
-        return quint16(0);
-    });
     auto window = std::make_unique<MainWindow>();
     // The About boxes of the start are not the cases' dialogs.
     m_answers->dialogsRun.clear();
@@ -189,6 +182,9 @@ void TstWriteApplication::driveSendDialog()
             if (m_sendLines.contains("    Error while sending application.")
                 || m_sendLines.contains("OBX file not specified !"))
                 dialog->done(QDialog::Rejected);
+            // A success stays shown until the user closes the dialog.
+            if (m_sendLines.contains("File transfered with success."))
+                dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Close)->click();
         });
         lines.start(10);
         const int result = dialog->exec();
@@ -211,7 +207,7 @@ void TstWriteApplication::writeThroughTheMastersList()
     QFETCH(bool, modified);
     QFETCH(bool, webSocket);
     const quint32 address = 0x54000123;
-    auto fake = makeFake(address);
+    auto fake = makeFake(address, webSocket);
     QVERIFY(fake);
     const QString path = m_root->path() + "/house.obx";
     QVERIFY(writeProject({{address, fake.get(), webSocket}}, path));
@@ -252,7 +248,7 @@ void TstWriteApplication::writeThroughTheMastersList()
 void TstWriteApplication::twoMastersTwoFakes()
 {
     auto first = makeFake(0x54000201);
-    auto second = makeFake(0x54000202);
+    auto second = makeFake(0x54000202, false);
     QVERIFY(first && second);
     const QString path = m_root->path() + "/two.obx";
     QVERIFY(writeProject({{0x54000201, first.get(), true}, {0x54000202, second.get(), false}}, path));
@@ -309,7 +305,6 @@ void TstWriteApplication::neverSavedProjectIsRefusedByTheSendDialog()
     const quint32 address = 0x54000123;
     auto fake = makeFake(address);
     QVERIFY(fake);
-    MyTransferStageForm::setStreamPortRule([&fake](const QUrl&) { return fake->fileServerPort(); });
     MainWindow window;
     QVERIFY(window.getCurrentOpenFile().isEmpty());
     auto* master = dynamic_cast<MyBaseJervNgModule*>(

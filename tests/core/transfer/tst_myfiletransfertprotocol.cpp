@@ -53,6 +53,8 @@ private slots:
     void malformedReadReply_data();
     void malformedReadReply();
     void cutMessagesNeverDecode();
+    void serverPortFollowsTheSession_data();
+    void serverPortFollowsTheSession();
     void replyTest_data();
     void replyTest();
 };
@@ -190,6 +192,25 @@ void TestMyFileTransfertProtocol::cutMessagesNeverDecode()
         P::ReadReply back;
         QVERIFY(P::decodeReadReply(data.left(length), 0x52, back) != P::DecodeOk);
     }
+}
+
+void TestMyFileTransfertProtocol::serverPortFollowsTheSession_data()
+{
+    QTest::addColumn<QUrl>("session");
+    QTest::addColumn<int>("port");
+    QTest::newRow("web socket") << QUrl("ws://192.168.1.20:17483") << 17484;
+    QTest::newRow("tcp") << QUrl("tcp://127.0.0.1:4000") << 4001;
+    QTest::newRow("no port") << QUrl("ws://master.local") << 17484;
+    QTest::newRow("tcp, no port") << QUrl("tcp://127.0.0.1") << 17484;
+    QTest::newRow("last port") << QUrl("ws://master.local:65535") << 17484;
+    QTest::newRow("no session") << QUrl() << 17484;
+}
+
+void TestMyFileTransfertProtocol::serverPortFollowsTheSession()
+{
+    QFETCH(QUrl, session);
+    QFETCH(int, port);
+    QCOMPARE(int(MyFileTransfertProtocol::serverPortFor(session)), port);
 }
 
 void TestMyFileTransfertProtocol::replyTest_data()
