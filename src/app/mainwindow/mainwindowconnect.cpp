@@ -21,6 +21,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QtEndian>
 
@@ -527,6 +528,18 @@ QStringList portTexts(const QList<MyZvComDevice>& ports)
     return texts;
 }
 
+// The search reports the custom ports among those it found: a port listed in
+// both counts once.
+int distinctPortCount(const QList<MyZvComDevice>& scanned, const QList<MyZvComDevice>& custom)
+{
+    QSet<QString> keys;
+    for (const MyZvComDevice& port : scanned)
+        keys.insert(MyNetworkPortSearcher::portKey(port));
+    for (const MyZvComDevice& port : custom)
+        keys.insert(MyNetworkPortSearcher::portKey(port));
+    return keys.size();
+}
+
 } // namespace mainwindowconnect
 
 void MainWindow::cb_portSearcher_presentPorts(QList<MyZvComDevice> ports)
@@ -581,7 +594,7 @@ void MainWindow::on_actionHow_to_connect_triggered()
     const QString salmon = QStringLiteral("<span style=\"background-color:'Light Salmon';\">");
     const QString green = QStringLiteral("<span style=\"background-color:'Green Yellow';\">");
     const QString close = QStringLiteral("</span>");
-    const int count = m_lastScannedPorts.size() + m_settings.getCustomComPortList().size();
+    const int count = mainwindowconnect::distinctPortCount(m_lastScannedPorts, m_settings.getCustomComPortList());
 
     MyUserQuestion::Question question;
     question.icon = MyUserQuestion::IconInformation;

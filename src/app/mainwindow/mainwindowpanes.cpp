@@ -8,11 +8,16 @@
 #include "core/objects/myroomobject.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
+#include "app/transfer/mymultimasterwidget.h"
 #include "gui/trees/mytreewidget.h"
 
+#include <QAbstractItemView>
 #include <QIcon>
-#include <QMap>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace mainwindowpanes {
 
@@ -31,16 +36,36 @@ void proportion(QSplitter* splitter, const QList<int>& ratio, int extent)
     splitter->setSizes(sizes);
 }
 
-// Floors or rooms by layout place; of two on one place the later one stays.
+// Height that shows three rows of the masters list, each of two lines (name,
+// then session state), or its tallest rows when they are taller.
+int threeMasterRowsHeight(const QAbstractItemView* list)
+{
+    const int lines = 2 * list->fontMetrics().lineSpacing();
+    int row = lines + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, list);
+    const int count = list->model() ? list->model()->rowCount() : 0;
+    for (int i = 0; i < count; ++i)
+        row = qMax(row, list->sizeHintForRow(i));
+    // A narrow column may need the horizontal scroll bar below the rows.
+    const int scrollBar =
+        list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : list->horizontalScrollBar()->sizeHint().height();
+    return 3 * row + 2 * list->frameWidth() + scrollBar;
+}
+
+// Floors or rooms by layout place; those sharing a place all show, in their
+// list order.
 template<typename At>
 QList<MyRoomObject*> byLayoutPlace(int count, At at)
 {
-    QMap<int, MyRoomObject*> places;
+    QList<MyRoomObject*> rooms;
+    rooms.reserve(count);
     for (int i = 0; i < count; ++i) {
         if (MyRoomObject* room = at(i))
-            places.insert(room->getLayoutPlace(), room);
+            rooms.append(room);
     }
-    return places.values();
+    std::stable_sort(rooms.begin(), rooms.end(), [](const MyRoomObject* a, const MyRoomObject* b) {
+        return a->getLayoutPlace() < b->getLayoutPlace();
+    });
+    return rooms;
 }
 
 } // namespace mainwindowpanes
@@ -68,10 +93,21 @@ QList<int> MainWindow::resetPanesRatios()
 
 QList<int> MainWindow::adjustHouseColumnSplitterRatios()
 {
-    // The masters list asks for no height: it keeps its minimum and never grows.
+    // The masters list does not grow with the window, but keeps room for three
+    // rows; the room tree and the search tabs share the rest 40 to 60.
     const QList<int> ratio = {0, 40, 60};
-    const QRect area = ui->splitSearch->geometry();
-    mainwindowpanes::proportion(ui->splitSearch, ratio, area.bottom() - area.top() + 1);
+    QSplitter* column = ui->splitSearch;
+    const QRect area = column->geometry();
+    mainwindowpanes::proportion(column, ratio, area.bottom() - area.top() + 1);
+    const auto* list = ui->multimasterWidget->findChild<QAbstractItemView*>(QStringLiteral("listViewMasters"));
+    if (!list || column->count() < 3)
+        return ratio;
+    const int handles = 2 * column->handleWidth();
+    const int available = qMax(0, area.height() - handles);
+    const int masters = qMin(available, qMax(ui->multimasterWidget->minimumSizeHint().height(),
+                                        mainwindowpanes::threeMasterRowsHeight(list)));
+    const int rest = available - masters;
+    column->setSizes({masters, rest * ratio.at(1) / 100, rest - rest * ratio.at(1) / 100});
     return ratio;
 }
 

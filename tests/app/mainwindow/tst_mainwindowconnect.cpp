@@ -64,6 +64,8 @@ private slots:
     void helpBox_data();
     void helpBox();
     void helpBoxDontShowAgain();
+    void helpBoxCountsEachPortOnce_data();
+    void helpBoxCountsEachPortOnce();
     void startupSearchKeepsTheResult();
     void ethernetToggleKeepsOtherFlags();
 
@@ -937,6 +939,39 @@ void TstMainWindowConnect::helpBoxDontShowAgain()
     QCOMPARE(m_answers->asked.size(), 2);
     QCOMPARE(m_answers->dontShowAgainShown, QList<bool>({false, true}));
     QVERIFY(QIniSettings().getDontShow(QIniSettings::DialogWelcome));
+}
+
+void TstMainWindowConnect::helpBoxCountsEachPortOnce_data()
+{
+    QTest::addColumn<QStringList>("custom");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("one custom port") << QStringList({"ws://10.0.0.3:17481"}) << "1 ports are available.";
+    QTest::newRow("two custom ports") << QStringList({"ws://10.0.0.3:17481", "ws://10.0.0.4:17481"})
+                                      << "2 ports are available.";
+    QTest::newRow("three custom ports")
+        << QStringList({"ws://10.0.0.3:17481", "ws://10.0.0.4:17481", "ws://10.0.0.5:17490"})
+        << "3 ports are available.";
+}
+
+// The search reports the custom ports as found; the help box after it counts
+// each port once.
+void TstMainWindowConnect::helpBoxCountsEachPortOnce()
+{
+    QFETCH(QStringList, custom);
+    QFETCH(QString, start);
+    writeSettings(0, custom);
+    auto window = makeWindow();
+    QSignalSpy scanned(window->getPortSearcher(), &MyNetworkPortSearcher::scannedPorts);
+    action(*window, "actionScanWithNetworkSearcher")->trigger();
+    QVERIFY(scanned.wait());
+    QCOMPARE(window->getLastScannedPorts().size(), custom.size());
+    QCOMPARE(titles(*m_answers), QStringList({"Help"}));
+    QVERIFY2(m_answers->asked.first().text.startsWith(start), qPrintable(m_answers->asked.first().text));
+
+    // The action asked again counts the same.
+    action(*window, "actionHow_to_connect")->trigger();
+    QCOMPARE(m_answers->asked.size(), 2);
+    QVERIFY2(m_answers->asked.last().text.startsWith(start), qPrintable(m_answers->asked.last().text));
 }
 
 void TstMainWindowConnect::startupSearchKeepsTheResult()

@@ -82,6 +82,8 @@ private slots:
     void emptiedFieldKeepsName();
     void zoneKeepsOtherItems();
     void roomIsCurrentAgain();
+    void roomsSharingAPlaceAreReachable_data();
+    void roomsSharingAPlaceAreReachable();
     void houseNameSavedAndReopened();
     void unknownModuleIo_data();
     void unknownModuleIo();
@@ -464,6 +466,54 @@ void TestMainWindowDelete::roomIsCurrentAgain()
     QVERIFY(menuRecordOf(current)->getData(&shown));
     QCOMPARE(shown, room);
     QCOMPARE(current->text(0), QStringLiteral("Entrance"));
+}
+
+void TestMainWindowDelete::roomsSharingAPlaceAreReachable_data()
+{
+    QTest::addColumn<bool>("floors");
+    QTest::newRow("two floors on one place") << true;
+    QTest::newRow("two rooms on one place") << false;
+}
+
+// Of two floors or rooms on one layout place, the earlier one shows too: it
+// can be selected to filter the trees and renamed.
+void TestMainWindowDelete::roomsSharingAPlaceAreReachable()
+{
+    QFETCH(bool, floors);
+    Rig rig;
+    MyHouseLayout& layout = rig.project.getHouseLayoutRef();
+    MyRoomObject* ground = layout.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject* earlier = nullptr;
+    MyRoomObject* later = nullptr;
+    if (floors) {
+        earlier = ground;
+        later = layout.addnewFloor(QStringLiteral("First"));
+    } else {
+        earlier = layout.addnewRoom(QStringLiteral("Hall"), ground->getRoomId());
+        later = layout.addnewRoom(QStringLiteral("Kitchen"), ground->getRoomId());
+    }
+    earlier->setLayoutPlace(4);
+    later->setLayoutPlace(4);
+    rig.draw();
+    QTreeWidgetItem* earlierItem = rig.item("roomTree", 23, earlier);
+    QTreeWidgetItem* laterItem = rig.item("roomTree", 23, later);
+    QVERIFY(earlierItem);
+    QVERIFY(laterItem);
+    // In their list order.
+    QCOMPARE(earlierItem->parent(), laterItem->parent());
+    QVERIFY(earlierItem->parent()->indexOfChild(earlierItem) < laterItem->parent()->indexOfChild(laterItem));
+
+    rig.tree("roomTree")->setCurrentItem(earlierItem);
+    QCOMPARE(rig.window->getRoomFilter(), earlier->getRoomId());
+
+    MainWindowDeleteFixtures::answerRename(rig, QStringLiteral("Entrance"));
+    rig.choose = QStringLiteral("Rename");
+    rig.rightClick("roomTree", rig.item("roomTree", 23, earlier));
+    QCOMPARE(earlier->getName(), QStringLiteral("Entrance"));
+    QTreeWidgetItem* renamed = rig.item("roomTree", 23, earlier);
+    QVERIFY(renamed);
+    QCOMPARE(renamed->text(0), QStringLiteral("Entrance"));
+    QVERIFY(rig.item("roomTree", 23, later));
 }
 
 void TestMainWindowDelete::houseNameSavedAndReopened()

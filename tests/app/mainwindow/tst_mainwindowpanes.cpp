@@ -1,14 +1,17 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/transfer/mymultimasterwidget.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/qnodedata.h"
 #include "core/objects/myhouselayout.h"
 #include "core/objects/myroomobject.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/mymultimasterdata.h"
 #include "gui/trees/mytreewidget.h"
 
 #include "support/testmain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QSettings>
 #include <QSplitter>
@@ -61,6 +64,8 @@ private slots:
     void saveSizes_data();
     void saveSizes();
     void houseColumn();
+    void threeMastersShowWhole_data();
+    void threeMastersShowWhole();
     void houseLayout_data();
     void houseLayout();
     void houseRecords();
@@ -138,15 +143,69 @@ void TestMainWindowPanes::houseColumn()
     // As when a search tab opens.
     column->widget(2)->show();
     QCOMPARE(window.adjustHouseColumnSplitterRatios(), QList<int>({0, 40, 60}));
-    // Asked for no height, the masters list keeps what its minimum needs; the
-    // room tree and the search tabs share the rest.
+    // The masters list keeps room for three rows; the room tree and the search
+    // tabs share the rest.
     const QList<int> sizes = column->sizes();
     QCOMPARE(sizes.size(), 3);
-    QCOMPARE(sizes.at(0), column->widget(0)->minimumSizeHint().height());
+    QVERIFY(sizes.at(0) >= column->widget(0)->minimumSizeHint().height());
+    QVERIFY(sizes.at(0) > 3 * 2 * column->widget(0)->fontMetrics().lineSpacing());
     QCOMPARE(sizes.at(0) + sizes.at(1) + sizes.at(2), 1000);
     QVERIFY(sizes.at(1) < sizes.at(2));
+    QCOMPARE(column->widget(0)->sizePolicy().verticalStretch(), 0);
     // Not kept in the settings.
     QCOMPARE(window.getSettings().getPanesRatio(), QList<int>({20, 50, 30}));
+}
+
+void TestMainWindowPanes::threeMastersShowWhole_data()
+{
+    QTest::addColumn<bool>("addedFirst");
+    QTest::newRow("masters added before the column is proportioned") << true;
+    QTest::newRow("masters added after") << false;
+}
+
+// Three masters, each a row of two lines, show whole in the masters list,
+// the selected one too.
+void TestMainWindowPanes::threeMastersShowWhole()
+{
+    QFETCH(bool, addedFirst);
+    // No connection help after the start-up search: no box to answer here.
+    QIniSettings().setDontShow(QIniSettings::DialogWelcome, true);
+    MainWindow window;
+    window.resize(1000, 700);
+    auto* masters = window.findChild<MyMultiMasterWidget*>(QStringLiteral("multimasterWidget"));
+    auto* list = masters->findChild<QAbstractItemView*>(QStringLiteral("listViewMasters"));
+    QVERIFY(list);
+    const auto addMasters = [masters]() {
+        for (unsigned int serial = 1; serial <= 3; ++serial) {
+            MyMultiMasterData data;
+            data.setSerial(serial);
+            data.setName(QStringLiteral("Master %1").arg(serial));
+            data.setHostname(QStringLiteral("10.0.0.%1").arg(serial));
+            data.setInfo(QStringLiteral("Ready"));
+            masters->addXjerv(data);
+        }
+    };
+    if (addedFirst)
+        addMasters();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.adjustHouseColumnSplitterRatios();
+    if (!addedFirst)
+        addMasters();
+    QCOMPARE(list->model()->rowCount(), 3);
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QCoreApplication::processEvents();
+    const int viewport = list->viewport()->height();
+    for (int row = 0; row < 3; ++row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QVERIFY2(rect.top() >= 0 && rect.bottom() < viewport,
+                 qPrintable(QStringLiteral("row %1 at %2..%3, viewport %4")
+                                .arg(row)
+                                .arg(rect.top())
+                                .arg(rect.bottom())
+                                .arg(viewport)));
+        QVERIFY(rect.height() >= 2 * list->fontMetrics().lineSpacing());
+    }
 }
 
 void TestMainWindowPanes::houseLayout_data()
@@ -158,8 +217,11 @@ void TestMainWindowPanes::houseLayout_data()
     QTest::newRow("floors by place") << QList<int>({2, 1, 3})
                                      << QStringList({"Home", ".F1", "..R1.2", "..R1.1", ".F0", "..R0.2", "..R0.1",
                                                      ".F2", "..R2.2", "..R2.1"});
-    QTest::newRow("two floors on one place, the later stays") << QList<int>({1, 1})
-                                                              << QStringList({"Home", ".F1", "..R1.2", "..R1.1"});
+    QTest::newRow("two floors on one place, both in list order")
+        << QList<int>({1, 1}) << QStringList({"Home", ".F0", "..R0.2", "..R0.1", ".F1", "..R1.2", "..R1.1"});
+    QTest::newRow("a floor between two sharing a place")
+        << QList<int>({3, 2, 3}) << QStringList({"Home", ".F1", "..R1.2", "..R1.1", ".F0", "..R0.2", "..R0.1", ".F2",
+                                                 "..R2.2", "..R2.1"});
 }
 
 void TestMainWindowPanes::houseLayout()
