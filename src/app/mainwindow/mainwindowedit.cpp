@@ -6,6 +6,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "app/sensors/mymoduledialogframe.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
@@ -450,6 +451,8 @@ bool MainWindow::runNodeEditor(const MyNodeEditorRow& row, const QString& dialog
     // rule looks for a copy of it.
     const QNodeData record = context.node ? *context.node : QNodeData();
 
+    // A module dialog edits the window's project, whatever its master's task manager is linked to.
+    const MyModuleDialogFrame::HandedProject handed(context.project);
     std::unique_ptr<QDialog> editor(factory->create(context));
     if (!editor)
         return false;

@@ -8,6 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/mainwindow/mypcactivepayload.h"
+#include "app/sensors/mymoduledialogframe.h"
 #include "core/com/mytreatcompc.h"
 #include "core/io/qinputio.h"
 #include "core/io/qtempio.h"
@@ -59,6 +60,8 @@ bool runEditor(const MyNodeEditorRegistry& editors, const QString& dialog, const
     const MyNodeEditorFactory* factory = editors.factory(dialog);
     if (!factory || !factory->create)
         return false;
+    // A module dialog edits the window's project, whatever its master's task manager is linked to.
+    const MyModuleDialogFrame::HandedProject handed(context.project);
     std::unique_ptr<QDialog> editor(factory->create(context));
     if (!editor)
         return false;

@@ -20,6 +20,26 @@
 #include <QScrollArea>
 #include <QtDebug>
 
+MyObxManager* MyModuleDialogFrame::s_handedProject = nullptr;
+
+MyModuleDialogFrame::HandedProject::HandedProject(MyObxManager* project)
+    : m_previous(s_handedProject)
+{
+    s_handedProject = project;
+}
+
+MyModuleDialogFrame::HandedProject::~HandedProject()
+{
+    s_handedProject = m_previous;
+}
+
+MyObxManager* MyModuleDialogFrame::projectFor(const MyTreatComPc* treatComPc)
+{
+    if (s_handedProject)
+        return s_handedProject;
+    return treatComPc ? treatComPc->getLinkedObx() : nullptr;
+}
+
 MyModuleDialogFrame::MyModuleDialogFrame(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
@@ -59,7 +79,7 @@ bool MyModuleDialogFrame::takeTaskManager(MyTreatComPc* treatComPc)
         return false;
     }
     m_treatComPc = treatComPc;
-    m_project = treatComPc->getLinkedObx();
+    m_project = projectFor(treatComPc);
     if (!m_project) {
         failOpening(tr("No OBX file opened."));
         return false;
@@ -144,7 +164,7 @@ void MyModuleDialogFrame::buildTabs(const QList<QBaseIo*>& ios)
         statusIos.append(io);
     }
     if (m_voiceTab) {
-        m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_treatComPc->getLinkedObx(), voiceList,
+        m_voiceForm = new MyVoiceAssistantIoConfigForm(this, *m_project, voiceList,
                                                        Qt::WindowFlags());
         embed(m_voiceTab, m_voiceForm);
     }
@@ -272,7 +292,7 @@ void MyModuleDialogFrame::createVoiceEntriesForm(QWidget* tab, MyObxManager& pro
 
 bool MyModuleDialogFrame::finishModuleFrame(QWidget* voiceTab, const QList<MyVoiceAssistantIoData>& entries)
 {
-    m_project = m_treatComPc ? m_treatComPc->getLinkedObx() : nullptr;
+    m_project = m_treatComPc ? projectFor(m_treatComPc) : nullptr;
     if (!m_project) {
         failOpening(tr("No OBX file opened."));
         return false;

@@ -35,6 +35,21 @@ class MyModuleDialogFrame : public QDialog
 public:
     ~MyModuleDialogFrame() override;
 
+    // While it lives, the module dialogs opened take this project, the one
+    // the window edits; without one they take their task manager's linked
+    // project (a dialog built on its own, as in the tests).
+    class HandedProject
+    {
+    public:
+        explicit HandedProject(MyObxManager* project);
+        ~HandedProject();
+        HandedProject(const HandedProject&) = delete;
+        HandedProject& operator=(const HandedProject&) = delete;
+
+    private:
+        MyObxManager* m_previous;
+    };
+
     // The name edit of an I/O type on the settings tab; null for a type without one.
     virtual QLineEdit* getLineEdit(QBaseIoDefs::TypeIo type) const;
 
@@ -85,6 +100,8 @@ protected:
     // Stores the task manager and its project; false after the failure report
     // ("Please open a communication port." or "No OBX file opened.").
     bool takeTaskManager(MyTreatComPc* treatComPc);
+    // The project handed in by the window, else the task manager's linked one.
+    static MyObxManager* projectFor(const MyTreatComPc* treatComPc);
     // "Invalid Io." for a null I/O, then takeTaskManager.
     bool checkIoAndTaskManager(QBaseIo* io, MyTreatComPc* treatComPc);
     static QBaseModule* moduleOf(const QBaseIo* io);
@@ -160,6 +177,7 @@ protected:
     MyStatusListWidget* m_statusList = nullptr;
 
 private:
+    static MyObxManager* s_handedProject;
     QBaseModule* m_frameModule = nullptr;
     MyModuleInfoWidget* m_info = nullptr;
     QWidget* m_voiceTab = nullptr;

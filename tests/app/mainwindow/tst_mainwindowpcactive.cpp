@@ -25,10 +25,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -317,6 +319,8 @@ private slots:
     void doubleClickOpensLinkEditor();
     void cancelledCloseKeepsTheProjectWhole_data();
     void cancelledCloseKeepsTheProjectWhole();
+    void moduleEditorTakesTheWindowsProject_data();
+    void moduleEditorTakesTheWindowsProject();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -973,6 +977,48 @@ void TstMainWindowPcActive::cancelledCloseKeepsTheProjectWhole()
     QCOMPARE(rig.answers.dialogsRun.size(), 1);
     for (const MyUserQuestion::Question& question : qAsConst(rig.answers.asked))
         QVERIFY2(question.text != "No OBX file opened.", qPrintable(question.text));
+}
+
+void TstMainWindowPcActive::moduleEditorTakesTheWindowsProject_data()
+{
+    QTest::addColumn<bool>("linkedElsewhere");
+    QTest::newRow("task manager unlinked") << false;
+    QTest::newRow("task manager linked to another project") << true;
+}
+
+void TstMainWindowPcActive::moduleEditorTakesTheWindowsProject()
+{
+    QFETCH(bool, linkedElsewhere);
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    MyObxManager other;
+    MyTreatComPc* taskManager = rig.taskManager(firstAddress);
+    QVERIFY(taskManager);
+    if (linkedElsewhere)
+        taskManager->linkObx(&other);
+    else
+        taskManager->unlinkObx();
+    const QString name = rig.relay->getModule()->getRefName();
+
+    // The relay's module editor opens on the window's project and its OK writes there.
+    rig.answers.asked.clear();
+    rig.answers.dialogsRun.clear();
+    int result = -1;
+    rig.answers.setDriver("mire_form", [&result](QObject* dialog) {
+        auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"));
+        if (box)
+            box->button(QDialogButtonBox::Ok)->click();
+        result = qobject_cast<QDialog*>(dialog)->result();
+        return result;
+    });
+    QKeyEvent edit(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+    emit rig.tree(false)->keyPressSignal(&edit, rig.itemOf(false, QNodeData::NodeOutput, rig.relay));
+    QCOMPARE(rig.answers.dialogsRun.size(), 1);
+    for (const MyUserQuestion::Question& question : qAsConst(rig.answers.asked))
+        QVERIFY2(question.text != "No OBX file opened.", qPrintable(question.text));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(!other.isModified());
+    QCOMPARE(rig.relay->getModule()->getRefName(), name);
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowPcActive)
