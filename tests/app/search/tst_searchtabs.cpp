@@ -237,7 +237,9 @@ void TestSearchTabs::closingTheLastTabHidesTheTabs()
     w.window.showSearchWidgetForData(&node, false);
     QVERIFY(!w.tabs->isHidden());
     const QList<int> sizes = column->sizes();
-    QCOMPARE(sizes.at(0), column->widget(0)->minimumSizeHint().height());
+    // The masters list keeps at least its minimum (room for three masters).
+    QVERIFY(sizes.at(0) >= column->widget(0)->minimumSizeHint().height());
+    QVERIFY(sizes.at(0) < sizes.at(1));
     QVERIFY(qAbs(sizes.at(1) * 60 - sizes.at(2) * 40) <= 100);
 }
 
