@@ -142,6 +142,9 @@ QString savedDifference(const QByteArray& expected, const QByteArray& actual);
 // Empty when the project saved and opened again holds what expected holds
 // (compareProjects); otherwise the first difference.
 QString reopenedDifference(MyObxManager& project, const MyObxManager& expected);
+// Empty when the project saves to the bytes expected saves to, carries the same
+// modified flag and opens again as expected; otherwise the first difference.
+QString unchangedDifference(MyObxManager& project, MyObxManager& expected);
 // Gives the project the installation identity of another, the one random
 // value two generated projects do not share.
 void takeIdentity(MyObxManager& project, const MyObxManager& from);

@@ -587,6 +587,16 @@ QString reopenedDifference(MyObxManager& project, const MyObxManager& expected)
     return compareProjects(expected, reopened);
 }
 
+QString unchangedDifference(MyObxManager& project, MyObxManager& expected)
+{
+    const QString saved = savedDifference(savedBytes(expected), savedBytes(project));
+    if (!saved.isEmpty())
+        return saved;
+    if (project.isModified() != expected.isModified())
+        return QStringLiteral("modified flag %1, expected %2").arg(project.isModified()).arg(expected.isModified());
+    return reopenedDifference(project, expected);
+}
+
 void takeIdentity(MyObxManager& project, const MyObxManager& from)
 {
     project.getParamGlobal().setUIDArray(from.getParamGlobalConst().getUIDArray());

@@ -80,7 +80,6 @@ QWidget* slaveDialog()
     return dialog;
 }
 
-
 QWidget* profilesWindow(bool withProfiles)
 {
     auto* project = new MyObxManager;

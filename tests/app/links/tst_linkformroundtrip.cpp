@@ -193,10 +193,7 @@ void TestLinkFormRoundTrip::untouchedOk()
         }
     }
     QCOMPARE(TestObxProject::compareLinks(*expected, *project), QString());
-    QCOMPARE(TestObxProject::savedDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
-             QString());
-    QCOMPARE(project->isModified(), expected->isModified());
-    QCOMPARE(TestObxProject::reopenedDifference(*project, *expected), QString());
+    QCOMPARE(TestObxProject::unchangedDifference(*project, *expected), QString());
 }
 
 void TestLinkFormRoundTrip::refusedOkThenCancel_data()

@@ -255,10 +255,7 @@ void TestObjectEditorsRoundTrip::untouchedOk()
     const int result = oe::acceptUntouched(*project, manager, oe::Kind(kind), index);
     QCOMPARE(answers.asked.isEmpty() ? QString() : answers.asked.first().text, refusal);
     QCOMPARE(result, int(refusal.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(TestObxProject::savedDifference(TestObxProject::savedBytes(*expected), TestObxProject::savedBytes(*project)),
-             QString());
-    QCOMPARE(project->isModified(), expected->isModified());
-    QCOMPARE(TestObxProject::reopenedDifference(*project, *expected), QString());
+    QCOMPARE(TestObxProject::unchangedDifference(*project, *expected), QString());
 }
 
 void TestObjectEditorsRoundTrip::refusedOkThenCancel_data()

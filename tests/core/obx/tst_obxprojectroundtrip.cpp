@@ -1,6 +1,5 @@
 #include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilereader.h"
-#include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
@@ -22,16 +21,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray roundTripSave(MyObxManager& project)
-{
-    QBuffer file;
-    if (!file.open(QIODevice::WriteOnly))
-        return QByteArray();
-    if (!MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Villa"), true, true, true))
-        return QByteArray();
-    return file.data();
-}
 
 bool roundTripOpen(const QByteArray& bytes, MyObxManager& project)
 {
@@ -89,7 +78,7 @@ void TestObxProjectRoundTrip::everyObjectKind()
     // Every link the generator means to add found its objects.
     QCOMPARE(TestObxProject::countLinks(project), withLinks ? 39 : 0);
 
-    const QByteArray first = roundTripSave(project);
+    const QByteArray first = TestObxProject::savedBytes(project);
     QVERIFY(!first.isEmpty());
     if (withLinks) {
         // Conditions and regulation links beside the blank first records.
@@ -112,7 +101,7 @@ void TestObxProjectRoundTrip::everyObjectKind()
         }
     }
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
-    const QByteArray second = roundTripSave(opened);
+    const QByteArray second = TestObxProject::savedBytes(opened);
     if (!withLinks) {
         QCOMPARE(second, first);
     } else {
