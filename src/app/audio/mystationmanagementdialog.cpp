@@ -7,6 +7,7 @@
 #include "core/audio/mystationmodelnode.h"
 #include "core/audio/mystationstationsmodel.h"
 #include "core/audio/mytunercontrol.h"
+#include "core/foundation/mymetatype.h"
 #include "core/modules/bus/qamplimodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/project/myglobaldata.h"
@@ -28,7 +29,7 @@ MyStationManagementDialog::MyStationManagementDialog(MyObxManager* obxManager, M
     , m_tuner(new MyTunerControl(treatComPc, this))
     , m_runMenu([](QMenu* menu, const QPoint& globalPos) { return menu->exec(globalPos); })
 {
-    qRegisterMetaType<QAmpliModule*>("QAmpliModule *");
+    MyMetaType::registerType<QAmpliModule, MyMetaType::Pointer>("QAmpliModule");
     ui->setupUi(this);
     m_hpButtons = {ui->btnHp1, ui->btnHp2, ui->btnHp3, ui->btnHp4};
     ui->treeViewStations->setModel(m_stationsModel);

@@ -1,5 +1,6 @@
 #include "app/infrared/myxfyrobaseitem.h"
 
+#include "core/foundation/mymetatype.h"
 #include "core/io/qfyroio.h"
 
 namespace XfyroItemDetail {
@@ -12,7 +13,7 @@ MyXfyroBaseItem::MyXfyroBaseItem(MyXfyroBaseItem* parent, int nodeType)
     : m_parent(parent)
     , m_nodeType(nodeType)
 {
-    qRegisterMetaType<MyXfyroBaseItem*>("MyXfyroBaseItem*");
+    MyMetaType::registerType<MyXfyroBaseItem, MyMetaType::Pointer>("MyXfyroBaseItem");
 }
 
 MyXfyroBaseItem::~MyXfyroBaseItem() = default;

@@ -9,6 +9,7 @@
 #include "app/transfer/mymodulelistform.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "app/transfer/myresetmoduleform.h"
+#include "core/foundation/mymetatype.h"
 #include "core/foundation/qinisettings.h"
 #include "core/foundation/utils.h"
 #include "core/modules/ip/mybasejervngmodule.h"
@@ -94,8 +95,7 @@ void MainWindow::on_actionRestartModule_triggered()
 
 QTreeWidgetItem* MainWindow::addNewMainRootNode(QTreeWidget* tree, QNodeData* node, QString text)
 {
-    static const int registered = qRegisterMetaType<QNodeData*>("QNodeData *");
-    Q_UNUSED(registered)
+    MyMetaType::registerType<QNodeData, MyMetaType::Pointer>("QNodeData");
     auto* item = new QTreeWidgetItem();
     item->setData(0, Qt::DisplayRole, text);
     item->setData(0, MyTreeWidget::NodeDataRole, QVariant::fromValue(node));

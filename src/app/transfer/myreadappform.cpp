@@ -1,6 +1,7 @@
 #include "app/transfer/myreadappform.h"
 
 #include "core/com/myzvcomdevice.h"
+#include "core/foundation/mymetatype.h"
 #include "core/foundation/myuserquestion.h"
 #include "core/foundation/qinisettings.h"
 #include "core/obx/myobxfilereader.h"
@@ -43,7 +44,7 @@ MyReadAppForm::MyReadAppForm(QWidget* parent, MyObxManager& project, MyTreatComP
     , m_project(project)
     , m_taskManager(taskManager)
 {
-    qRegisterMetaType<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
+    MyMetaType::registerAs<MyTreatComPc::returnOfTaskStatus>("MyTreatComPc::returnOfTaskStatus");
     MyFrameDec::registerMetaType();
     buildWidgets();
     setResult(QDialog::Rejected);

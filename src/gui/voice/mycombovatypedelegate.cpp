@@ -1,5 +1,6 @@
 #include "mycombovatypedelegate.h"
 
+#include "core/foundation/mymetatype.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/params/myvoiceassistantiodata.h"
 
@@ -9,7 +10,8 @@ namespace mycombovatypedelegate {
 
 QBaseIoDefs::TypeIo ioTypeOf(const QVariant& value)
 {
-    static const int typeId = qRegisterMetaType<QBaseIoDefs::TypeIo>("QBaseIoDefs::TypeIo");
+    MyMetaType::registerAs<QBaseIoDefs::TypeIo>("QBaseIoDefs::TypeIo");
+    static const int typeId = qMetaTypeId<QBaseIoDefs::TypeIo>();
     if (value.userType() == typeId)
         return value.value<QBaseIoDefs::TypeIo>();
     bool ok = false;

@@ -300,7 +300,6 @@ void TestDoorStationModules::sharedRecordAndParameters()
     const auto station = stationDoorStationModules(1, 1);
     MyDoorBirdModule module(AdrDoorStationModules, station);
     QCOMPARE(module.getDoorStationItem().data(), station.data());
-    QCOMPARE(module.getDoorStationItem().data(), module.getDoorStationItem().data());
     module.getDoorStationItem()->setFirmwareVersion(QStringLiteral("000200"));
     QCOMPARE(station->getFirmwareVersion(), QStringLiteral("000200"));
 
@@ -308,6 +307,8 @@ void TestDoorStationModules::sharedRecordAndParameters()
     param.setAllowCallerStopCall(true);
     module.setParamDoorStation(param);
     QVERIFY(module.getParamDoorStation() == param);
+    // The parameters change, the shared station record stays.
+    QCOMPARE(module.getDoorStationItem().data(), station.data());
 
     MyDoorBirdModule reloaded(AdrDoorStationModules, station);
     QDataStream in(blockDoorStationModules(module));
@@ -316,6 +317,7 @@ void TestDoorStationModules::sharedRecordAndParameters()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QVERIFY(reloaded.getParamDoorStation().getAllowCallerStopCall());
+    QCOMPARE(reloaded.getDoorStationItem().data(), station.data());
     // Version 3, then the family's version 2 with the option, then the base.
     QCOMPARE(blockDoorStationModules(module),
              QByteArray::fromHex("00000003" "00000002") + TestStreams::streamed(param)

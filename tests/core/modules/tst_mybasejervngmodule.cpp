@@ -108,6 +108,7 @@ private slots:
     void olderFileWithPasswords();
     void blockVersions_data();
     void blockVersions();
+    void damagedBlockChangesNothing_data();
     void damagedBlockChangesNothing();
 };
 
@@ -454,17 +455,38 @@ void TestMyBaseJervNgModule::blockVersions()
         QVERIFY(in.atEnd());
 }
 
-void TestMyBaseJervNgModule::damagedBlockChangesNothing()
+void TestMyBaseJervNgModule::damagedBlockChangesNothing_data()
 {
-    // The port record is cut short: nothing of the block is applied.
-    QByteArray block = TestStreams::written([](QDataStream& out) {
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("warning");
+
+    QByteArray portCut = TestStreams::written([](QDataStream& out) {
         out << qint32(3) << resetMyBaseJervNgModule() << portMyBaseJervNgModule(false);
     });
-    block.chop(3);
+    portCut.chop(3);
+    QTest::newRow("port record cut short") << portCut
+                                           << QStringLiteral("MyBaseJervNgModule : Unable to deSerializeParam data");
+
+    // Every field of the master's own block is whole; the nested block after it is not.
+    MyJerv04Module written(AdrMyBaseJervNgModule, QVersionNumber(14));
+    written.setPeriodicReset(resetMyBaseJervNgModule());
+    written.setAssociatedPort(portMyBaseJervNgModule(false));
+    written.setXupokParam(xupokMyBaseJervNgModule());
+    QByteArray nestedCut =
+        TestStreams::written([&written](QDataStream& out) { written.MyBaseJervNgModule::serializeParam(out); });
+    nestedCut.chop(3);
+    QTest::newRow("nested block cut short") << nestedCut << QString();
+}
+
+void TestMyBaseJervNgModule::damagedBlockChangesNothing()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, warning);
     MyJerv04Module master(AdrMyBaseJervNgModule, QVersionNumber(14));
     const MyParamXupok options = master.getXupokParam();
 
-    QTest::ignoreMessage(QtWarningMsg, "MyBaseJervNgModule : Unable to deSerializeParam data");
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     QDataStream in(block);
     in.setVersion(QDataStream::Qt_5_15);
     master.MyBaseJervNgModule::deSerializeParam(in);

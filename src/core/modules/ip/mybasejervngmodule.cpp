@@ -222,6 +222,11 @@ void MyBaseJervNgModule::readJervNgParam(Stream& stream)
         return;
     }
 
+    // The nested block is read before anything is assigned: a failure there
+    // leaves this module's own fields as they were.
+    readJervNgIpBlock(stream);
+    if (stream.status() != QDataStream::Ok)
+        return;
     m_periodicReset = reset;
     // Files of older programs may hold passwords: they serve this session
     // only, and are not written back.
@@ -230,7 +235,6 @@ void MyBaseJervNgModule::readJervNgParam(Stream& stream)
     m_associatedPort = port;
     if (version >= 3)
         m_xupokParam = xupok;
-    readJervNgIpBlock(stream);
 }
 
 void MyBaseJervNgModule::readJervNgIpBlock(QDataStream& stream)
