@@ -54,12 +54,12 @@ QWidget* cell(const QString& path, QWidget* parent)
     return box;
 }
 
-QTreeWidget* kindsTree(const QString& title, QWidget* parent)
+QTreeWidget* kindsTree(const QString& title, int size, QWidget* parent)
 {
     auto* tree = new QTreeWidget(parent);
     tree->setHeaderLabels({title, QStringLiteral("Icon")});
     tree->setRootIsDecorated(false);
-    tree->setIconSize(QSize(20, 20));
+    tree->setIconSize(QSize(size, size));
     return tree;
 }
 
@@ -93,14 +93,14 @@ QWidget* createIconGallery()
     return gallery;
 }
 
-QWidget* createTreeKindsGallery()
+QWidget* createTreeKindsGallery(int iconSize)
 {
     using namespace IconGalleryHelpers;
     auto* gallery = new QWidget();
     gallery->setObjectName(QStringLiteral("treeKindsGallery"));
     auto* layout = new QHBoxLayout(gallery);
 
-    QTreeWidget* ios = kindsTree(QStringLiteral("I/O type"), gallery);
+    QTreeWidget* ios = kindsTree(QStringLiteral("I/O type"), iconSize, gallery);
     const QMetaEnum ioNames = QMetaEnum::fromType<QBaseIoDefs::TypeIo>();
     for (int type = 0; type <= 255; ++type) {
         const QString path = TreeDisplayUtils::getIconName(QBaseIoDefs::TypeIo(type));
@@ -108,7 +108,7 @@ QWidget* createTreeKindsGallery()
             addKind(ios, QStringLiteral("%1 %2").arg(type).arg(QLatin1String(ioNames.valueToKey(type))), path);
     }
 
-    QTreeWidget* modules = kindsTree(QStringLiteral("Module type"), gallery);
+    QTreeWidget* modules = kindsTree(QStringLiteral("Module type"), iconSize, gallery);
     const QMetaEnum moduleNames = QMetaEnum::fromType<QBaseModuleDefs::ModuleType>();
     for (int type = 0; type <= 255; ++type) {
         // A variant is listed only where it changes the icon.

@@ -7,5 +7,6 @@ class QWidget;
 QWidget* createIconGallery();
 
 // The icon of every I/O type and every module type (with each variant that
-// changes it) as the trees show them, side by side, for tree-kinds.png.
-QWidget* createTreeKindsGallery();
+// changes it) as the trees show them, side by side, for tree-kinds.png; at
+// 16 pixels for tree-kinds-16.png.
+QWidget* createTreeKindsGallery(int iconSize = 20);

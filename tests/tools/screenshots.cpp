@@ -106,6 +106,7 @@
 #include "screenshotsmodules.h"
 #include "screenshotssensors.h"
 #include "screenshotsinfrared.h"
+#include "screenshotslcdmenus.h"
 #include "screenshotspushbuttons.h"
 #include "screenshotsimages.h"
 #include "screenshotsobjects.h"
@@ -1245,6 +1246,7 @@ const std::vector<Entry>& registry()
         {"datetime-setup", dateTimeSetup},
         {"icons", [](Context&) { return createIconGallery(); }},
         {"tree-kinds", [](Context&) { return createTreeKindsGallery(); }},
+        {"tree-kinds-16", [](Context&) { return createTreeKindsGallery(16); }},
         {"mainwindow-trees-expanded", [](Context&) { return mainWindowWithTrees(false); }},
         {"mainwindow-room-selected", [](Context&) { return mainWindowWithTrees(true); }},
         {"mainwindow-pc-active", [](Context&) { return PcActiveShots::mainWindowInPcActive(); }},
@@ -1257,6 +1259,8 @@ const std::vector<Entry>& registry()
         {"status-network-boxes", statusNetworkBoxes},
         {"update-check", [](Context&) { return updateCheck(); }},
         {"system-images", systemImagesByCategory},
+        {"lcd-menus", [](Context&) { return LcdMenuShots::deviceMenus(false); }},
+        {"lcd-menus-colour", [](Context&) { return LcdMenuShots::deviceMenus(true); }},
         {"port-editor", portEditor},
         {"credential-prompt", [](Context&) -> QWidget* { return new MyCredentialPrompt(nullptr); }},
         {"connection-help-box", [](Context& c) {

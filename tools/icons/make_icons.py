@@ -113,17 +113,28 @@ def draw(glyphs, line, glyph, colour, overlays):
 
     level = None
     badge = None
+    count = None
     for overlay in [] if overlays == "-" else overlays.split("+"):
         kind, _, arg = overlay.partition("=")
         if kind == "level" and re.fullmatch(r"\d{1,3}", arg) and int(arg) <= 100:
             level = int(arg)
         elif kind == "badge" and "/" in arg:
             badge = arg.split("/", 1)
+        elif kind in COUNT_SHAPES and re.fullmatch(r"\d{1,2}/\S+", arg) and int(arg.split("/")[0]) in COUNT_SHAPES[kind]:
+            number, _, ink = arg.partition("/")
+            count = (kind, int(number), ink)
         else:
             raise TableError("line %d: unknown overlay %r" % (line, overlay))
+    if count is not None and (level is not None or badge is not None):
+        raise TableError("line %d: keys and bars take the whole corner: no level or badge beside them" % line)
 
     parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 512 512">']
-    if level is None:
+    if count is not None:
+        # The glyph shrinks to the upper left; the count fills the lower right.
+        parts.append('<path fill="%s" transform="%s" d="%s"/>'
+                     % (colour_of(colour, line), glyph_transform(0.625, 0, 0), path_of(glyph)))
+        parts.extend(count_marks(count[0], count[1], colour_of(count[2], line)))
+    elif level is None:
         parts.append('<path fill="%s" transform="%s" d="%s"/>'
                      % (colour_of(colour, line), glyph_transform(1, 0, 0), path_of(glyph)))
     else:
@@ -142,6 +153,40 @@ def draw(glyphs, line, glyph, colour, overlays):
                      % (colour_of(badge[1], line), glyph_transform(0.42, 292.5, 292.5), path_of(badge[0])))
     parts.append("</svg>")
     return "\n".join(parts) + "\n"
+
+
+# Key counts as keys (columns x rows) and speeds as rising bars, drawn big
+# enough in the lower right corner to tell the counts apart at 16 pixels.
+KEY_GRIDS = {1: (1, 1), 2: (2, 1), 3: (3, 1), 4: (2, 2), 6: (3, 2), 7: (4, 2), 8: (4, 2), 20: (5, 4)}
+COUNT_SHAPES = {"keys": KEY_GRIDS, "bars": {0: None, 1: None, 2: None, 3: None}}
+# The corner: 10 of 16 pixels square, on a white panel one pixel wider.
+CORNER = 192
+CORNER_SIDE = 512 - CORNER
+
+
+def count_marks(kind, number, ink):
+    parts = ['<rect x="%d" y="%d" width="%d" height="%d" rx="40" fill="#ffffff"/>'
+             % (CORNER - 32, CORNER - 32, CORNER_SIDE + 32, CORNER_SIDE + 32)]
+    if kind == "bars":
+        # Three slots of rising height; an empty slot keeps a one-pixel stub.
+        width = CORNER_SIDE / 3
+        for bar in range(3):
+            height = CORNER_SIDE * (bar + 1) * 0.3 + CORNER_SIDE * 0.1
+            if bar >= number:
+                height = 32
+            parts.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
+                         % (num(CORNER + bar * width + 8), num(512 - height), num(width - 16), num(height), ink))
+        return parts
+    columns, rows = KEY_GRIDS[number]
+    gap = 48 if columns <= 3 else 32
+    width = (CORNER_SIDE - gap * (columns - 1)) / columns
+    height = (CORNER_SIDE - gap * (rows - 1)) / rows
+    for index in range(number):
+        column, row = index % columns, index // columns
+        parts.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"/>'
+                     % (num(CORNER + column * (width + gap)), num(CORNER + row * (height + gap)), num(width),
+                        num(height), num(min(width, height) / 6), ink))
+    return parts
 
 
 def file_name(glyph, colour, overlays):

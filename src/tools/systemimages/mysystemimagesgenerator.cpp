@@ -53,8 +53,36 @@ const char* const MenuPictures[] = {
     "hvac_04_auto",     "hvac_05_dry",         "hvac_06_moins",         "hvac_07_plus",        "hvac_08_swing",
     "hvac_09_fan",      "hvac_10_fan_crop",
 };
-// Menu pictograms also come at a size of no tile.
-const QSize MenuPictureSize(96, 96);
+// A menu picture fits every frame the device menus place it in: the frame's
+// size, less a line of small text where the frame also shows a text under the
+// picture. A name placed in frames of several sizes fits the smallest of each
+// side. Pictures shown only on the main menu's tiles fit the smallest tile.
+const int TextLine = 24;
+struct MenuFrame {
+    const char* name;
+    int width;
+    int height;
+};
+const MenuFrame MenuFrames[] = {
+    {"therm_01_plus", 69, 74},        {"therm_02_moins", 69, 74},           // temperature set point
+    {"fan_07_plus", 69, 74},          {"fan_08_moins", 69, 74},             // fan coil set point; fan 104 x 238
+    {"fan_04_cooling", 104, 87 - TextLine}, {"fan_05_heating", 104, 87 - TextLine},
+    {"fan_06_off", 104, 87 - TextLine},                                     // fan coil speed 110 x 87 and tiles
+    {"sound_02_volume_up", 200, 34},  {"sound_03_volume_down", 200, 34},    // volume bars
+    {"sound_04_prev", 58, 118},       {"sound_05_next", 58, 118},           // source and station arrows
+    {"hvac_06_moins", 69, 50},        {"hvac_07_plus", 69, 50},             // HVAC set point
+    {"hvac_08_swing", 100, 77 - TextLine}, {"hvac_10_fan_crop", 100, 77 - TextLine},   // HVAC fan and vane
+};
+const QSize TilePictureSize(96, 96);
+
+QSize menuPictureSize(const char* name)
+{
+    for (const MenuFrame& frame : MenuFrames) {
+        if (qstrcmp(frame.name, name) == 0)
+            return QSize(frame.width, frame.height);
+    }
+    return TilePictureSize;
+}
 
 struct Named {
     const char* name;
@@ -412,7 +440,7 @@ QList<Picture> pictureList()
                 continue;
             // The colour model looks its menu and default pictures up by layout.
             for (const char* name : MenuPictures)
-                addNamedPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
+                addNamedPicture(list, folder + QLatin1String(name) + suffix, menuPictureSize(name), device.style);
             for (const char* name : JalenDefaults)
                 addNamedPicture(list, folder + QLatin1String(name) + suffix, size, device.style);
         }
@@ -421,7 +449,7 @@ QList<Picture> pictureList()
             addNamedPicture(list, screen + QLatin1String(name) + suffix, QSize(ScreenLayout.width, ScreenLayout.height),
                        device.style);
         for (const char* name : MenuPictures)
-            addNamedPicture(list, root + QLatin1String(name) + suffix, MenuPictureSize, device.style);
+            addNamedPicture(list, root + QLatin1String(name) + suffix, menuPictureSize(name), device.style);
         for (const Named& logo : LogoPictures)
             addNamedPicture(list, root + QLatin1String(logo.name) + suffix, QSize(logo.width, logo.height), device.style);
         if (!colour) {

@@ -54,6 +54,8 @@ private slots:
     void textStopsAtZeroByte();
     void fileClickShowsItFolderClickKeepsText();
     void unreadableFileGivesEmptyPane();
+    void iconCreditIsShown_data();
+    void iconCreditIsShown();
     void conversionFrame_data();
     void conversionFrame();
 
@@ -118,6 +120,35 @@ void TestMyLicensesViewer::unreadableFileGivesEmptyPane()
     viewer.showFile(m_manifest);
     viewer.showFile(m_dir->filePath("licenses"));
     QCOMPARE(LicensesViewerTest::paneText(viewer), QString());
+}
+
+void TestMyLicensesViewer::iconCreditIsShown_data()
+{
+    QTest::addColumn<QString>("part");
+    // What the CC-BY licence asks of an attribution.
+    QTest::newRow("the work") << "Material Design Icons";
+    QTest::newRow("first author") << "(c) 2014 Austin Andrews";
+    QTest::newRow("second author") << "(c) 2014 Google";
+    QTest::newRow("the licence") << "Creative Commons Attribution 4.0 International licence (CC-BY 4.0)";
+    QTest::newRow("the licence's link") << "https://creativecommons.org/licenses/by/4.0/";
+    QTest::newRow("the source") << "fonts-materialdesignicons-webfont";
+    QTest::newRow("the font's licence") << "SIL Open Font Licence 1.1";
+    QTest::newRow("the changes") << "recolours and combines them";
+}
+
+// The icons' credit stands under the package's licences, whatever package
+// the viewer was opened on.
+void TestMyLicensesViewer::iconCreditIsShown()
+{
+    QFETCH(QString, part);
+    MyLicensesViewer viewer(nullptr, "Licenses", QString(), m_manifest);
+    viewer.show();
+    auto* credit = viewer.findChild<QLabel*>("lbIconCredit");
+    QVERIFY(credit);
+    QVERIFY(credit->isVisible());
+    QVERIFY(credit->openExternalLinks());
+    QVERIFY2(credit->text().contains(part), qPrintable(credit->text()));
+    QCOMPARE(LicensesViewerTest::paneText(viewer), QStringLiteral("busybox GPL-2.0\nlibc LGPL-2.1\n"));
 }
 
 void TestMyLicensesViewer::conversionFrame_data()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QIcon>
+#include <QPainter>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
@@ -104,27 +105,86 @@ bool isPicturePath(const QString& path)
         || path.startsWith(QLatin1String(":/Images/"));
 }
 
-// The picture as the trees draw it, at a size where small marks still count.
+// The picture as the trees draw it at their smallest, on a white row.
 QImage rendered(const QString& path)
 {
-    return QIcon(path).pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(QSize(16, 16), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QPixmap pixmap = QIcon(path).pixmap(QSize(16, 16));
+    if (pixmap.isNull())
+        return QImage();
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, pixmap);
+    return image;
 }
 
-// The first picture of paths drawn exactly like an earlier one, as
-// "<path> looks like <path>", or an empty text when all differ.
-QString lookAlike(const QStringList& paths)
+// Pixels whose colour differs by more than a quarter of the scale in some
+// channel: what an eye tells apart at a glance.
+int clearlyDifferentPixels(const QImage& one, const QImage& other)
 {
-    QHash<QByteArray, QString> seen;
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            const int channel = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            count += channel > 64 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Two pictures of one family must differ in at least this many of the 256
+// pixels of a 16-pixel icon (about 5 %); a badge digit changes one or two.
+constexpr int MinDifferentPixels = 12;
+
+// The first pair of paths drawn alike at 16 pixels, as "<path> looks like
+// <path> (N pixels differ)"; neighbours only for a scale of levels, whose
+// steps are one gauge pixel apart. Empty when all are told apart.
+QString lookAlike(const QStringList& paths, bool scale = false)
+{
+    QList<QImage> images;
     for (const QString& path : paths) {
-        const QImage image = rendered(path);
-        if (image.isNull())
+        images << rendered(path);
+        if (images.last().isNull())
             return path + QStringLiteral(" does not render");
-        const QByteArray key(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
-        if (seen.contains(key))
-            return path + QStringLiteral(" looks like ") + seen.value(key);
-        seen.insert(key, path);
+    }
+    for (int i = 0; i < images.size(); ++i) {
+        for (int j = i + 1; j < (scale ? qMin(i + 2, int(images.size())) : images.size()); ++j) {
+            const int differ = clearlyDifferentPixels(images.at(i), images.at(j));
+            if (differ < (scale ? 1 : MinDifferentPixels))
+                return QStringLiteral("%1 looks like %2 (%3 pixels differ)").arg(paths.at(j), paths.at(i)).arg(differ);
+        }
     }
     return QString();
+}
+
+struct TableFamily
+{
+    QString pattern;
+    QStringList members;
+    bool scale = false;   // a gauge of levels
+};
+
+// The "%1" rows of the icon table, each expanded to its values.
+QList<TableFamily> tableFamilies()
+{
+    QList<TableFamily> families;
+    QFile table(QFINDTESTDATA("../../../resources/icons/icons.tsv"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return families;
+    while (!table.atEnd()) {
+        const QStringList fields = QString::fromUtf8(table.readLine()).trimmed().split(QLatin1Char('\t'));
+        if (fields.size() != 5 || fields.at(0).startsWith(QLatin1Char('#')) || !fields.at(0).contains(QLatin1String("%1")))
+            continue;
+        TableFamily family;
+        family.pattern = QStringLiteral(":/") + fields.at(0);
+        family.scale = fields.at(3).startsWith(QLatin1String("level="));
+        for (const QString& value : fields.at(4).split(QLatin1Char(',')))
+            family.members << QString(family.pattern).replace(QLatin1String("%1"), value);
+        families << family;
+    }
+    return families;
 }
 
 // Every icon path the trees can ask for, through their own table functions.
@@ -247,23 +307,32 @@ void TestIconResources::onAndOffDiffer()
 void TestIconResources::familyMembersDiffer_data()
 {
     QTest::addColumn<QStringList>("members");
+    QTest::addColumn<bool>("scale");
     for (const QString& family : IconResourcesTest::sourcePaths().families) {
         QStringList members;
         for (const QString& value : IconResourcesTest::familyValues(family))
             members << QString(family).replace(QLatin1String("%1"), value);
         // The dimming families' off level is named apart in the code.
         const QString offLevel = QString(family).replace(QLatin1String("%1"), QStringLiteral("000"));
-        if (QFile::exists(offLevel))
-            members << offLevel;
-        QTest::newRow(qPrintable(family)) << members;
+        const bool scale = QFile::exists(offLevel);
+        if (scale)
+            members.prepend(offLevel);
+        QTest::newRow(qPrintable(family)) << members << scale;
+    }
+    const QList<IconResourcesTest::TableFamily> table = IconResourcesTest::tableFamilies();
+    QVERIFY(table.size() > 20);
+    for (const IconResourcesTest::TableFamily& family : table) {
+        if (family.members.size() >= 2)
+            QTest::newRow(qPrintable(QStringLiteral("table ") + family.pattern)) << family.members << family.scale;
     }
 }
 
 void TestIconResources::familyMembersDiffer()
 {
     QFETCH(QStringList, members);
+    QFETCH(bool, scale);
     QVERIFY(members.size() >= 2);
-    const QString failure = IconResourcesTest::lookAlike(members);
+    const QString failure = IconResourcesTest::lookAlike(members, scale);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
