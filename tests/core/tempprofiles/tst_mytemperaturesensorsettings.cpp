@@ -93,6 +93,15 @@ struct SettingsRig : Installation
     MyParamGlobal& globals() { return project->getParamGlobal(); }
 };
 
+// Every save, in the window's order.
+void saveAll(const Values& values, QTempIo& sensor, MyParamGlobal& globals)
+{
+    Settings::saveParam(values, sensor, globals);
+    Settings::saveSetpointAdjust(values, sensor, globals);
+    Settings::saveModeTemp(values, sensor);
+    Settings::saveModeRegul(values, sensor);
+}
+
 } // namespace SensorSettingsTest
 
 using namespace SensorSettingsTest;
@@ -121,8 +130,11 @@ private slots:
     void slaveTexts();
     void removeAllSlaves_data();
     void removeAllSlaves();
+    void formRounding_data();
+    void formRounding();
     void untouchedSavesKeepBytes_data();
     void untouchedSavesKeepBytes();
+    void untouchedSavesKeepGeneratedProject_data();
     void untouchedSavesKeepGeneratedProject();
 };
 
@@ -550,6 +562,71 @@ void TestMyTemperatureSensorSettings::removeAllSlaves()
     QCOMPARE(install.project->isModified(), modified == 1);
 }
 
+void TestMyTemperatureSensorSettings::formRounding_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+
+    // Stored: adjustment -25, hysteresis 0.77, heating max 120, absence
+    // (heating) -3, frost 4.56, increment 0.05; the default step is 0.5.
+    const QString shown = QStringLiteral("-20/0.8/100/0/4.6/0.1");
+    QTest::newRow("untouched: values the boxes cannot show stay")
+        << "" << shown << QStringLiteral("-25/0.77/120/-3/4.56/%1/0.5").arg(double(0.05f));
+    QTest::newRow("one typed value, the others stay")
+        << "hysteresis" << shown << QStringLiteral("-25/1/120/-3/4.56/%1/0.5").arg(double(0.05f));
+    QTest::newRow("a typed increment sets the default step")
+        << "increment" << shown << QStringLiteral("-25/0.77/120/-3/4.56/%1/%1").arg(double(0.2f));
+}
+
+void TestMyTemperatureSensorSettings::formRounding()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+
+    Installation install(2);
+    QTempIo* sensor = install[QStringLiteral("A")];
+    QParamSensor* param = sensor->getParamSensor();
+    param->setCompensation(-25.0);
+    param->setHysterese(0.77);
+    param->setMaxTempHeat(120.0);
+    sensor->setSetPointIncrement(0.05f);
+    MyParamGlobal& globals = install.project->getParamGlobal();
+    globals.setTempAbsenceHeat(-3.0);
+    globals.setTempFrost(4.56);
+    globals.setDefautIncStep(0.5);
+    const QByteArray before = projectBytes(*install.project);
+
+    const Values loaded = Settings::load(*sensor, globals);
+    Values form = Settings::getShownInForm(loaded);
+    const QString inBoxes = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                                .arg(form.adjustment)
+                                .arg(form.hysteresis)
+                                .arg(form.heatingMax)
+                                .arg(form.absenceHeating)
+                                .arg(form.frost)
+                                .arg(form.increment);
+    QCOMPARE(inBoxes, shown);
+    if (edit == QLatin1String("hysteresis"))
+        form.hysteresis = 1.0;
+    else if (edit == QLatin1String("increment"))
+        form.increment = 0.2;
+    saveAll(Settings::keepUntouched(form, loaded), *sensor, globals);
+
+    const QString stored = QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                               .arg(param->getCompensation())
+                               .arg(param->getHysterese())
+                               .arg(param->getMaxTempHeat())
+                               .arg(globals.getTempAbsenceHeat())
+                               .arg(globals.getTempFrost())
+                               .arg(param->getSetPointIncrement())
+                               .arg(globals.getDefautIncStep());
+    QCOMPARE(stored, saved);
+    if (edit.isEmpty())
+        QCOMPARE(projectBytes(*install.project), before);
+}
+
 void TestMyTemperatureSensorSettings::untouchedSavesKeepBytes_data()
 {
     QTest::addColumn<int>("moduleType");
@@ -597,10 +674,7 @@ void TestMyTemperatureSensorSettings::untouchedSavesKeepBytes()
         QTest::ignoreMessage(QtWarningMsg, " setpoint increment take from global param");
     MyParamGlobal& globals = install.project->getParamGlobal();
     const Values values = Settings::load(*sensor, globals);
-    Settings::saveParam(values, *sensor, globals);
-    Settings::saveSetpointAdjust(values, *sensor, globals);
-    Settings::saveModeTemp(values, *sensor);
-    Settings::saveModeRegul(values, *sensor);
+    saveAll(values, *sensor, globals);
     QCOMPARE(projectBytes(*install.project), before);
     QCOMPARE(param->getSetPointIncrement(), increment);
     QCOMPARE(int(param->getHideModeTemp()), hiddenTemp);
@@ -608,8 +682,16 @@ void TestMyTemperatureSensorSettings::untouchedSavesKeepBytes()
     QCOMPARE(globals.getDefautIncStep(), 1.0);
 }
 
+void TestMyTemperatureSensorSettings::untouchedSavesKeepGeneratedProject_data()
+{
+    QTest::addColumn<bool>("viaForm");
+    QTest::newRow("the loaded values") << false;
+    QTest::newRow("through the form's boxes") << true;
+}
+
 void TestMyTemperatureSensorSettings::untouchedSavesKeepGeneratedProject()
 {
+    QFETCH(bool, viaForm);
     MyObxManager project;
     TestObxProject::addEverything(project, true);
     const QList<QTempIo*> sensors = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&project).getIos();
@@ -621,11 +703,9 @@ void TestMyTemperatureSensorSettings::untouchedSavesKeepGeneratedProject()
     for (QTempIo* sensor : sensors) {
         if (sensor->getSetPointIncrement() <= 0.0f)
             QTest::ignoreMessage(QtWarningMsg, " setpoint increment take from global param");
-        const Values values = Settings::load(*sensor, globals);
-        Settings::saveParam(values, *sensor, globals);
-        Settings::saveSetpointAdjust(values, *sensor, globals);
-        Settings::saveModeTemp(values, *sensor);
-        Settings::saveModeRegul(values, *sensor);
+        const Values loaded = Settings::load(*sensor, globals);
+        saveAll(viaForm ? Settings::keepUntouched(Settings::getShownInForm(loaded), loaded) : loaded, *sensor,
+                globals);
     }
     QCOMPARE(projectBytes(project), before);
 }
