@@ -1,3 +1,4 @@
+#include "core/obx/myobxfilereader.h"
 #include "core/params/myparamglobal.h"
 #include "core/params/qparamsensor.h"
 #include "core/tempprofiles/myioextractor.h"
@@ -134,6 +135,7 @@ private slots:
     void formRounding();
     void untouchedSavesKeepBytes_data();
     void untouchedSavesKeepBytes();
+    void copiesSurviveSaveAndOpen();
     void untouchedSavesKeepGeneratedProject_data();
     void untouchedSavesKeepGeneratedProject();
 };
@@ -680,6 +682,58 @@ void TestMyTemperatureSensorSettings::untouchedSavesKeepBytes()
     QCOMPARE(int(param->getHideModeTemp()), hiddenTemp);
     QCOMPARE(int(param->getHideModeRegul()), hiddenRegul);
     QCOMPARE(globals.getDefautIncStep(), 1.0);
+}
+
+void TestMyTemperatureSensorSettings::copiesSurviveSaveAndOpen()
+{
+    MyObxManager project;
+    TestObxProject::addEverything(project, true);
+    const QList<QTempIo*> sensors = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&project).getIos();
+    QVERIFY(sensors.size() > 3);
+    QTempIo& edited = *sensors.at(1);
+    edited.getParamSensor()->setSupportedRegulMode(modesOf({0, 1, 2, 3}));
+    Values values;
+    values.heatingMax = 29.0;
+    values.heatingMin = 12.0;
+    values.coolingMax = 38.0;
+    values.coolingMin = 22.0;
+    values.increment = 0.5;
+    values.shownTempModes = tempMask(0x01 | 0x08);
+    values.shownRegulModes = modesOf({0, 1, 7});
+    Settings::copyAll(values, edited, project);
+
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Villa"), true, true, true));
+    MyObxManager opened;
+    QBuffer input;
+    input.setData(saved.data());
+    input.open(QIODevice::ReadOnly);
+    QVERIFY(MyObxFileReader(opened).openObx(input, QStringLiteral("villa.obx"), false));
+
+    const QList<QTempIo*> reopened = MyIoExtractor<QTempIo, QBaseIoDefs::TypeTempIo>(&opened).getIos();
+    QCOMPARE(reopened.size(), sensors.size());
+    for (QTempIo* sensor : reopened) {
+        const Values read = Settings::load(*sensor, opened.getParamGlobalConst());
+        const QString name = sensor->getIoName();
+        // A Modbus HVAC device's own limits come back from its record on open.
+        const QString limits = sensor->getTypeModuleOfParent() == QBaseModuleDefs::MODBUS_HVAC
+                                   ? QStringLiteral("%1/%2/%3/%4/").arg(read.heatingMax).arg(read.heatingMin)
+                                         .arg(read.coolingMax).arg(read.coolingMin)
+                                   : QStringLiteral("29/12/38/22/");
+        const QString readBack = QStringLiteral("%1 %2/%3/%4/%5/%6")
+                                     .arg(name)
+                                     .arg(read.heatingMax)
+                                     .arg(read.heatingMin)
+                                     .arg(read.coolingMax)
+                                     .arg(read.coolingMin)
+                                     .arg(read.increment);
+        QCOMPARE(readBack, QStringLiteral("%1 %2%3").arg(name, limits).arg(0.5));
+        QCOMPARE(int(read.shownTempModes), 0x01 | 0x08);
+        // Off and Heating shown, whatever the sensor supports (the masters'
+        // tables keep the mask's low byte).
+        QCOMPARE(int(sensor->getParamSensorConst()->getHideModeRegul()) & 0x7F, 0x7F & ~(0x01 | 0x02));
+    }
 }
 
 void TestMyTemperatureSensorSettings::untouchedSavesKeepGeneratedProject_data()
