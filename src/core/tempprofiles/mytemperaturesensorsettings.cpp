@@ -59,17 +59,22 @@ QList<QTempIo*> allSensors(const MyObxManager& project)
     return MyIoExtractor<QTempIo, QBaseIoDefs::TypeIo(8)>(&project).getIos();
 }
 
+// Heating max, heating min, cooling max, cooling min, in that order.
+void writeLimits(const MyTemperatureSensorSettingsValues& values, QParamSensor& param)
+{
+    param.setMaxTempHeat(values.heatingMax);
+    param.setMinTempHeat(values.heatingMin);
+    param.setMaxTempCool(values.coolingMax);
+    param.setMinTempCool(values.coolingMin);
+}
+
 void copySetpointAdjustInto(const MyTemperatureSensorSettingsValues& values, const MyObxManager& project)
 {
     for (QTempIo* sensor : allSensors(project)) {
-        QParamSensor* param = sensor->getParamSensor();
-        if (!param)
-            continue;
-        param->setMaxTempHeat(values.heatingMax);
-        param->setMinTempHeat(values.heatingMin);
-        param->setMaxTempCool(values.coolingMax);
-        param->setMinTempCool(values.coolingMin);
-        sensor->setSetPointIncrement(float(values.increment));
+        if (QParamSensor* param = sensor->getParamSensor()) {
+            writeLimits(values, *param);
+            sensor->setSetPointIncrement(float(values.increment));
+        }
     }
 }
 
@@ -274,10 +279,7 @@ void MyTemperatureSensorSettings::saveSetpointAdjust(const MyTemperatureSensorSe
     QParamSensor* param = sensor.getParamSensor();
     if (!param)
         return;
-    param->setMaxTempHeat(values.heatingMax);
-    param->setMinTempHeat(values.heatingMin);
-    param->setMaxTempCool(values.coolingMax);
-    param->setMinTempCool(values.coolingMin);
+    writeLimits(values, *param);
 
     // The increment is kept in single precision; one that reads as loaded
     // (the default step included, when the sensor had none) is left as stored,
