@@ -11,8 +11,11 @@
 #include "core/project/myobxmanager.h"
 #include "core/tempprofiles/myioextractor.h"
 #include "gui/charts/mytemperaturechartview.h"
+#include "gui/charts/mytemperatureprofilemodel.h"
+#include "gui/charts/mytemperaturesensorchartview.h"
 #include "support/testobxproject.h"
 
+#include <QApplication>
 #include <QPair>
 #include <QTabWidget>
 #include <QTime>
@@ -134,6 +137,16 @@ QWidget* sensorWindow(QIniSettings& settings, bool statusTab)
     auto* window = new MyTemperatureSensorWindow(project, manager, sensor, nullptr);
     manager->setParent(window);
     project->setParent(window);
+    // The charts lay their ranges out over a few turns of the event loop once
+    // shown; then the week is drawn again without the ranges' animation.
+    window->show();
+    for (int turn = 0; turn < 5; ++turn)
+        QApplication::processEvents();
+    for (int day = 0; day < MyTemperatureSensorWindow::SlotCount; ++day) {
+        window->getChartView(day)->chart()->setAnimationOptions(QtCharts::QChart::NoAnimation);
+        MyTemperatureProfileModel::fillModelWithHeatingSeries(*window->getDayModel(day), data.getProfilePtr(living));
+        MyTemperatureProfileModel::fillModelWithCoolingSeries(*window->getDayModel(day), data.getProfilePtr(summer));
+    }
     if (statusTab)
         window->findChild<QTabWidget*>(QStringLiteral("tabWidget_2"))->setCurrentIndex(1);
     return window;

@@ -124,7 +124,9 @@ MyParamGlobal* MyTemperatureSensorWindow::getParamGlobal()
 
 void MyTemperatureSensorWindow::makeChartViewForThisDay(int day)
 {
-    auto* view = new MyTemperatureSensorChartView(nullptr);
+    QWidget* page = ui->tabViewDays->widget(day);
+    // Built inside its page, whose layout takes it below.
+    auto* view = new MyTemperatureSensorChartView(page);
     auto* model = new MyTemperatureProfileModel(nullptr);
     m_chartViews[size_t(day)] = view;
     m_dayModels[size_t(day)] = model;
@@ -139,7 +141,7 @@ void MyTemperatureSensorWindow::makeChartViewForThisDay(int day)
     chart->getTemperatureAxisY()->setTickCount(6);
     view->setModel(model);
     model->setChartView(view);
-    if (QWidget* page = ui->tabViewDays->widget(day))
+    if (page)
         page->layout()->addWidget(view);
 }
 

@@ -9,6 +9,7 @@
 #include "core/params/qparamsensor.h"
 #include "core/project/myglobaldata.h"
 #include "core/project/myobxmanager.h"
+#include "core/status/mystatusdata.h"
 #include "gui/charts/mytemperatureaxisx.h"
 #include "gui/charts/mytemperatureaxisy.h"
 #include "gui/charts/mytemperaturechart.h"
@@ -275,6 +276,10 @@ private slots:
     void copyCallbacksReloadTheDays_data();
     void copyCallbacksReloadTheDays();
     void addEditReloadsTheCharts();
+    void goToTemperatureProfiles_data();
+    void goToTemperatureProfiles();
+    void statusPushes_data();
+    void statusPushes();
 
     void regulationModeBoxes_data();
     void regulationModeBoxes();
@@ -642,6 +647,70 @@ void TestMyTemperatureSensorWindow::addEditReloadsTheCharts()
     QCOMPARE(window->getDayModel(0)->getHeatingProfile(), rig.day21);
     QCOMPARE(child<MyTemperatureSensorProfileView>(*window, "listViewProfile")->model()->rowCount(), 4);
     QVERIFY(rig.project->isModified());
+}
+
+void TestMyTemperatureSensorWindow::goToTemperatureProfiles_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("current row") << "Flat 20" << "Flat 20";
+    // No current row: the profile of id 0, which does not exist, so the first.
+    QTest::newRow("no current row") << QString() << "Day 21";
+}
+
+void TestMyTemperatureSensorWindow::goToTemperatureProfiles()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, shown);
+    Rig& rig = *m_rig;
+    rig.setDay(rig.plain, 0, rig.day21, -1);
+    auto window = rig.open(rig.plain);
+    auto* list = child<MyTemperatureSensorProfileView>(*window, "listViewProfile");
+    MyTemperatureSensorProfileModel* model = list->getModelForListOfProfiles();
+    if (!row.isEmpty())
+        list->setCurrentIndex(model->indexFromProfileId(row == QLatin1String("Flat 20") ? rig.flat20 : rig.day21));
+    QString opened;
+    rig.answers.setDriver(QStringLiteral("MyTemperatureProfileWindow"), [&](QObject* object) {
+        opened = child<QLineEdit>(*object, "editNewProfile")->text();
+        // The profiles window saves "Day 21" without ranges at once.
+        rig.project->getGlobalData().getProfilePtr(rig.day21)->setPlages({});
+        return int(QDialog::Rejected);
+    });
+    list->getActionToOpenProfileWindow()->trigger();
+    QCOMPARE(opened, shown);
+    QCOMPARE(window->getDayModel(0)->size(), 0);
+    QCOMPARE(window->getDayModel(0)->getHeatingProfile(), rig.day21);
+    QCOMPARE(list->currentIndex().data().toString(), row);
+}
+
+void TestMyTemperatureSensorWindow::statusPushes_data()
+{
+    QTest::addColumn<int>("push"); // 0 none, 1 another module, 2 the sensor's module
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("null push") << 0 << false;
+    QTest::newRow("another module") << 1 << false;
+    QTest::newRow("the sensor's module, disconnected") << 2 << true;
+}
+
+void TestMyTemperatureSensorWindow::statusPushes()
+{
+    QFETCH(int, push);
+    QFETCH(bool, refreshed);
+    Rig& rig = *m_rig;
+    auto window = rig.open(rig.regulated);
+    auto* value = child<QLabel>(*window->getStatusWidget(), "lbTempValue");
+    const QString before = value->text();
+    MytemperatureUpdateType update;
+    update.finalTemperature = 21.5;
+    QVERIFY(rig.regulated->updateStatus(QVariant::fromValue(update)));
+    QSharedPointer<MyStatusData> status;
+    if (push > 0) {
+        status.reset(new MyStatusData);
+        status->setAdrAbsolue(push == 2 ? rig.regulatedModule->getAbsoluteAdr() : rig.plainModule->getAbsoluteAdr());
+    }
+    emit rig.project->moduleStatusChanged(status, false);
+    QCOMPARE(value->text(), refreshed ? QStringLiteral("21.5°C") : before);
+    QVERIFY(!window->getStatusWidget()->isEnabled());
 }
 
 // ---- The settings tabs ----
