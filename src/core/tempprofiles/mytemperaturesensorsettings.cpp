@@ -40,22 +40,41 @@ quint32 regulBits(const QSet<MyZvEnum::ModeRegulation>& modes)
     return bits;
 }
 
+// What a one-decimal spin box of that range shows for a value: rounded, then
+// bounded.
+double shownInBox(double value, double minimum, double maximum)
+{
+    return qBound(minimum, QString::number(value, 'f', 1).toDouble(), maximum);
+}
+
+// The loaded number when the form still shows it as loaded.
+void keepNumber(double& form, double shown, double loaded)
+{
+    if (form == shown)
+        form = loaded;
+}
+
 QList<QTempIo*> allSensors(const MyObxManager& project)
 {
     return MyIoExtractor<QTempIo, QBaseIoDefs::TypeIo(8)>(&project).getIos();
 }
 
+// Heating max, heating min, cooling max, cooling min, in that order.
+void writeLimits(const MyTemperatureSensorSettingsValues& values, QParamSensor& param)
+{
+    param.setMaxTempHeat(values.heatingMax);
+    param.setMinTempHeat(values.heatingMin);
+    param.setMaxTempCool(values.coolingMax);
+    param.setMinTempCool(values.coolingMin);
+}
+
 void copySetpointAdjustInto(const MyTemperatureSensorSettingsValues& values, const MyObxManager& project)
 {
     for (QTempIo* sensor : allSensors(project)) {
-        QParamSensor* param = sensor->getParamSensor();
-        if (!param)
-            continue;
-        param->setMaxTempHeat(values.heatingMax);
-        param->setMinTempHeat(values.heatingMin);
-        param->setMaxTempCool(values.coolingMax);
-        param->setMinTempCool(values.coolingMin);
-        sensor->setSetPointIncrement(float(values.increment));
+        if (QParamSensor* param = sensor->getParamSensor()) {
+            writeLimits(values, *param);
+            sensor->setSetPointIncrement(float(values.increment));
+        }
     }
 }
 
@@ -188,6 +207,38 @@ MyTemperatureSensorSettingsValues MyTemperatureSensorSettings::load(const QTempI
     return values;
 }
 
+MyTemperatureSensorSettingsValues
+MyTemperatureSensorSettings::getShownInForm(const MyTemperatureSensorSettingsValues& values)
+{
+    MyTemperatureSensorSettingsValues shown = values;
+    for (double* limit : {&shown.adjustment, &shown.hysteresis, &shown.heatingMax, &shown.heatingMin,
+                          &shown.coolingMax, &shown.coolingMin})
+        *limit = shownInBox(*limit, -20.0, 100.0);
+    for (double* temperature : {&shown.absenceHeating, &shown.absenceCooling, &shown.frost})
+        *temperature = shownInBox(*temperature, 0.0, 100.0);
+    shown.increment = shownInBox(shown.increment, 0.1, 100.0);
+    return shown;
+}
+
+MyTemperatureSensorSettingsValues
+MyTemperatureSensorSettings::keepUntouched(const MyTemperatureSensorSettingsValues& form,
+                                           const MyTemperatureSensorSettingsValues& loaded)
+{
+    const MyTemperatureSensorSettingsValues shown = getShownInForm(loaded);
+    MyTemperatureSensorSettingsValues kept = form;
+    keepNumber(kept.adjustment, shown.adjustment, loaded.adjustment);
+    keepNumber(kept.hysteresis, shown.hysteresis, loaded.hysteresis);
+    keepNumber(kept.absenceHeating, shown.absenceHeating, loaded.absenceHeating);
+    keepNumber(kept.absenceCooling, shown.absenceCooling, loaded.absenceCooling);
+    keepNumber(kept.frost, shown.frost, loaded.frost);
+    keepNumber(kept.heatingMax, shown.heatingMax, loaded.heatingMax);
+    keepNumber(kept.heatingMin, shown.heatingMin, loaded.heatingMin);
+    keepNumber(kept.coolingMax, shown.coolingMax, loaded.coolingMax);
+    keepNumber(kept.coolingMin, shown.coolingMin, loaded.coolingMin);
+    keepNumber(kept.increment, shown.increment, loaded.increment);
+    return kept;
+}
+
 QParamSensor::ConfigModeTempMasks
 MyTemperatureSensorSettings::getHiddenModeTempOnSave(QParamSensor::ConfigModeTempMasks shown)
 {
@@ -228,10 +279,7 @@ void MyTemperatureSensorSettings::saveSetpointAdjust(const MyTemperatureSensorSe
     QParamSensor* param = sensor.getParamSensor();
     if (!param)
         return;
-    param->setMaxTempHeat(values.heatingMax);
-    param->setMinTempHeat(values.heatingMin);
-    param->setMaxTempCool(values.coolingMax);
-    param->setMinTempCool(values.coolingMin);
+    writeLimits(values, *param);
 
     // The increment is kept in single precision; one that reads as loaded
     // (the default step included, when the sensor had none) is left as stored,

@@ -69,6 +69,15 @@ public:
     // " setpoint increment take from global param".
     static MyTemperatureSensorSettingsValues load(const QTempIo& sensor, const MyParamGlobal& globals);
 
+    // The values as the form's spin boxes show them: one decimal, within
+    // -20.0 to 100.0 (adjustment, hysteresis, limits), 0.0 to 100.0 (absence
+    // and frost) or 0.1 to 100.0 (increment).
+    static MyTemperatureSensorSettingsValues getShownInForm(const MyTemperatureSensorSettingsValues& values);
+    // The form's values with each number the user left as shown put back as
+    // loaded, so a value the boxes cannot show exactly is saved unchanged.
+    static MyTemperatureSensorSettingsValues keepUntouched(const MyTemperatureSensorSettingsValues& form,
+                                                           const MyTemperatureSensorSettingsValues& loaded);
+
     // Hidden temperature-mode mask saved for the shown bits: shown XOR 15.
     static QParamSensor::ConfigModeTempMasks getHiddenModeTempOnSave(QParamSensor::ConfigModeTempMasks shown);
     // Hidden temperature-mode mask "Copy temperature modes" writes: ~shown (all
