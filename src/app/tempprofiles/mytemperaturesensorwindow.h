@@ -135,7 +135,6 @@ private:
     std::array<MyTemperatureProfileModel*, SlotCount> m_dayModels{};
     MyTemperatureSensorProfileModel m_profileListModel;
     MyTemperatureSensorSettingsValues m_loaded;
-    MyTemperatureSensorSettingsValues m_shown;
     // The window was filled: without a task manager it never is, and then
     // nothing is saved.
     bool m_filled = false;

@@ -35,15 +35,6 @@ const TempModeBox tempModeBoxes[] = {
     {&Ui::MyTemperatureSensorDialog::cbFrost, QParamSensor::ConfigModeTempMask(0x08)},
 };
 
-// A field the user did not change keeps the value loaded from the model, so
-// what a box cannot show (a second decimal, a value beyond its range) is
-// written back as it was.
-double edited(double now, double shown, double loaded)
-{
-    // A spin box gives back exactly the value it rounded to.
-    return now == shown ? loaded : now;
-}
-
 } // namespace TemperatureSensorWindowSettingsPrivate
 
 using namespace TemperatureSensorWindowSettingsPrivate;
@@ -136,8 +127,6 @@ void MyTemperatureSensorWindow::fillUiFieldsForTabDisModeRegul()
         if (auto* box = ui->tabRegulMode->findChild<QCheckBox*>(getCheckBoxRegulModeObjName(mode)))
             box->setChecked(m_loaded.shownRegulModes.contains(mode));
     }
-    // What the widgets show now is what "untouched" means from here on.
-    m_shown = valuesShown();
 }
 
 MyTemperatureSensorSettingsValues MyTemperatureSensorWindow::valuesShown() const
@@ -169,24 +158,9 @@ MyTemperatureSensorSettingsValues MyTemperatureSensorWindow::valuesShown() const
 
 MyTemperatureSensorSettingsValues MyTemperatureSensorWindow::valuesOfUi() const
 {
-    const MyTemperatureSensorSettingsValues now = valuesShown();
-    MyTemperatureSensorSettingsValues values = m_loaded;
-    values.adjustment = edited(now.adjustment, m_shown.adjustment, m_loaded.adjustment);
-    values.hysteresis = edited(now.hysteresis, m_shown.hysteresis, m_loaded.hysteresis);
-    values.absenceHeating = edited(now.absenceHeating, m_shown.absenceHeating, m_loaded.absenceHeating);
-    values.absenceCooling = edited(now.absenceCooling, m_shown.absenceCooling, m_loaded.absenceCooling);
-    values.frost = edited(now.frost, m_shown.frost, m_loaded.frost);
-    values.heatingMax = edited(now.heatingMax, m_shown.heatingMax, m_loaded.heatingMax);
-    values.heatingMin = edited(now.heatingMin, m_shown.heatingMin, m_loaded.heatingMin);
-    values.coolingMax = edited(now.coolingMax, m_shown.coolingMax, m_loaded.coolingMax);
-    values.coolingMin = edited(now.coolingMin, m_shown.coolingMin, m_loaded.coolingMin);
-    values.increment = edited(now.increment, m_shown.increment, m_loaded.increment);
-    values.profileAtMidnight = now.profileAtMidnight;
-    if (now.shownTempModes != m_shown.shownTempModes)
-        values.shownTempModes = now.shownTempModes;
-    if (now.shownRegulModes != m_shown.shownRegulModes)
-        values.shownRegulModes = now.shownRegulModes;
-    return values;
+    // A number the user left as filled goes back as loaded, so what a box
+    // cannot show (a second decimal, a value beyond its range) stays.
+    return MyTemperatureSensorSettings::keepUntouched(valuesShown(), m_loaded);
 }
 
 void MyTemperatureSensorWindow::fillListOfSlaves()
