@@ -291,6 +291,8 @@ private slots:
     void absenceAndFrost();
     void slaveSensors();
 
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
     void untouchedOkWritesTheSameBytes_data();
     void untouchedOkWritesTheSameBytes();
     void roundTrip();
@@ -922,6 +924,55 @@ void TestMyTemperatureSensorWindow::slaveSensors()
 }
 
 // ---- Untouched OK and round trip ----
+
+void TestMyTemperatureSensorWindow::cancelWritesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("closed, No") << "close";
+    QTest::newRow("overlap refused, then Cancel") << "refused";
+}
+
+void TestMyTemperatureSensorWindow::cancelWritesNothing()
+{
+    QFETCH(QString, how);
+    Rig& rig = *m_rig;
+    rig.setDay(rig.regulated, 0, rig.day21, rig.cool20);
+    rig.setDay(rig.regulated, 4, rig.flat20, -1);
+    const QByteArray before = rig.bytes();
+    auto window = rig.open(rig.regulated);
+    // Every field the window writes on OK, changed.
+    child<QLineEdit>(*window, "editSensorSettingsModName")->setText(QStringLiteral("Attic"));
+    child<QLineEdit>(*window, "editSensorSettingsIoName")->setText(QStringLiteral("Attic sensor"));
+    for (const char* name : {"sbAdjustment", "sbHysteresis", "sbAbsenceHeating", "sbAbsenceCooling", "sbFrost",
+                             "sbHeatingMax", "sbHeatingMin", "sbCoolingMax", "sbCoolingMin", "sbSetpoint"}) {
+        auto* box = child<QDoubleSpinBox>(*window, name);
+        box->setValue(box->value() + 1.0);
+    }
+    child<QCheckBox>(*window, "checkBoxProfileAtmidnight")->click();
+    child<QCheckBox>(*window, "cbComfort")->click();
+    child<QCheckBox>(*window, "dynCbHeating")->click();
+    dropProfile(*window, 2, "Flat 20", "imgCooling");
+    window->getChartView(4)->getMenu()->getActionEraseHeating()->trigger();
+    if (how == QLatin1String("refused")) {
+        rig.answers.addAnswer(MyUserQuestion::Cancel);
+        pressButton(*window, QDialogButtonBox::Ok);
+        QVERIFY(window->isVisible());
+        pressButton(*window, QDialogButtonBox::Cancel);
+    } else if (how == QLatin1String("escape")) {
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    } else if (how == QLatin1String("close")) {
+        rig.answers.addAnswer(MyUserQuestion::No);
+        window->close();
+    } else {
+        pressButton(*window, QDialogButtonBox::Cancel);
+    }
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+    QVERIFY(!rig.project->isModified());
+    QCOMPARE(rig.bytes(), before);
+}
 
 void TestMyTemperatureSensorWindow::untouchedOkWritesTheSameBytes_data()
 {
