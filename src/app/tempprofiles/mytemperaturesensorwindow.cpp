@@ -255,26 +255,28 @@ void MyTemperatureSensorWindow::removeProfilesInAllTheWeek()
     }
 }
 
-void MyTemperatureSensorWindow::cb_action_triggered_erase_heating()
+void MyTemperatureSensorWindow::eraseOneProfileOfTheDay(bool cooling)
 {
     MyTemperatureProfileModel* model = getModelOfSelectedChartView();
     if (!model)
         return;
-    model->removeHeatingSeries();
+    if (cooling)
+        model->removeCoolingSeries();
+    else
+        model->removeHeatingSeries();
     if (MyTemperatureSensorChartView* view = getSelectedChartView())
         view->resizeAxesFollowingHeatingAndCoolingProfile();
     refreshTheListOfProfiles();
 }
 
+void MyTemperatureSensorWindow::cb_action_triggered_erase_heating()
+{
+    eraseOneProfileOfTheDay(false);
+}
+
 void MyTemperatureSensorWindow::cb_action_triggered_erase_cooling()
 {
-    MyTemperatureProfileModel* model = getModelOfSelectedChartView();
-    if (!model)
-        return;
-    model->removeCoolingSeries();
-    if (MyTemperatureSensorChartView* view = getSelectedChartView())
-        view->resizeAxesFollowingHeatingAndCoolingProfile();
-    refreshTheListOfProfiles();
+    eraseOneProfileOfTheDay(true);
 }
 
 void MyTemperatureSensorWindow::cb_action_triggered_erase_all()

@@ -95,6 +95,8 @@ private:
     void importListOfProfilesInTable();
     void refreshTheListOfProfiles();
     void removeProfilesInAllTheWeek();
+    // The current day's heating or cooling ranges and id.
+    void eraseOneProfileOfTheDay(bool cooling);
     void saveWeekProfiles();
     void saveDataInObxManager();
     int presentMessageBoxToSaveDataInObx();
