@@ -441,8 +441,10 @@ void TestMyTemperatureSensorWindow::dropReplacesTheShownDayOnly_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("monday");
     QTest::addColumn<QString>("mark");
-    QTest::newRow("heating frame") << "imgHeating" << "Flat 20/Cool 20" << "red";
-    QTest::newRow("cooling frame") << "imgCooling" << "Day 21/Flat 20" << "blue";
+    QTest::addColumn<int>("ranges");
+    // Day 21 has two ranges, Cool 20 and Flat 20 one each.
+    QTest::newRow("heating frame") << "imgHeating" << "Flat 20/Cool 20" << "red" << 2;
+    QTest::newRow("cooling frame") << "imgCooling" << "Day 21/Flat 20" << "blue" << 3;
 }
 
 void TestMyTemperatureSensorWindow::dropReplacesTheShownDayOnly()
@@ -450,6 +452,7 @@ void TestMyTemperatureSensorWindow::dropReplacesTheShownDayOnly()
     QFETCH(QString, frame);
     QFETCH(QString, monday);
     QFETCH(QString, mark);
+    QFETCH(int, ranges);
     Rig& rig = *m_rig;
     rig.setDay(rig.plain, 0, rig.day21, rig.cool20);
     rig.setDay(rig.plain, 2, rig.day21, rig.cool20);
@@ -461,6 +464,8 @@ void TestMyTemperatureSensorWindow::dropReplacesTheShownDayOnly()
     dropProfile(*window, 0, "Flat 20", frame.toLatin1().constData());
     QStringList expected{monday, "-/-", "Day 21/Cool 20", "-/-", "-/-", "-/-", "-/-", "-/-"};
     QCOMPARE(weekOf(rig, *window), expected);
+    QCOMPARE(window->getDayModel(0)->size(), ranges);
+    QCOMPARE(window->getDayModel(2)->size(), 3);
     // The list redrew after the drag, marking the dropped profile for Monday.
     QVERIFY(layouts >= 1);
     const QModelIndex flat = list->getModelForListOfProfiles()->indexFromProfileId(rig.flat20);
