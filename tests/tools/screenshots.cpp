@@ -1429,6 +1429,8 @@ const std::vector<Entry>& registry()
         {"profile-form", [](Context&) { return ScreenShots::profileForm(); }},
         {"temperature-profiles", [](Context&) { return TempProfileShots::profilesWindow(true); }},
         {"temperature-profiles-none", [](Context&) { return TempProfileShots::profilesWindow(false); }},
+        {"temperature-sensor", [](Context& c) { return TempProfileShots::sensorWindow(c.window.getSettings(), false); }},
+        {"temperature-sensor-status", [](Context& c) { return TempProfileShots::sensorWindow(c.window.getSettings(), true); }},
         {"bitmap-preview", [](Context& c) { return ScreenShots::previewDialog(c.answers); }},
         {"dali-power-supply", [](Context& c) { return ScreenShots::moduleDialog(c.window, 94); }},
         {"energy-meter", [](Context& c) { return ScreenShots::moduleDialog(c.window, 104); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+class QIniSettings;
 class QWidget;
 
 // The temperature profile windows, each on a small project of its own.
@@ -12,5 +13,8 @@ QWidget* slaveDialog();
 // The profiles window: a profile of four ranges shown with a range selected,
 // or the state without any profile.
 QWidget* profilesWindow(bool withProfiles);
+// The sensor window of a thermostat with a slave, on a task manager never
+// connected: Monday's heating and cooling profiles, or the "Status" tab.
+QWidget* sensorWindow(QIniSettings& settings, bool statusTab);
 
 } // namespace TempProfileShots

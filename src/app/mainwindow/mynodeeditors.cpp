@@ -64,10 +64,12 @@
 #include "app/sensors/xpero01form.h"
 #include "app/sensors/xpero02form.h"
 #include "app/sensors/xsiro01form.h"
+#include "app/tempprofiles/mytemperaturesensorwindow.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qelecio.h"
 #include "core/io/qfyroio.h"
 #include "core/io/qsoundio.h"
+#include "core/io/qtempio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/family/mybasedoorstationmodule.h"
 #include "core/modules/bus/qselumodule.h"
@@ -93,6 +95,10 @@ MyNodeEditorRegistry MyNodeEditorRegistry::programEditors()
                             if (c.atmosphere)
                                 return new Memo_Form(c.parent, c.project, c.atmosphere);
                             return new Memo_Form(c.parent, c.project, c.memo, c.memo->getMemoType());
+                        }));
+    registry.setFactory(QStringLiteral("MyTemperatureSensorWindow"), plain([](const Context& c) -> QDialog* {
+                            return new MyTemperatureSensorWindow(c.project, c.taskManager, dynamic_cast<QTempIo*>(c.io),
+                                                                 c.parent);
                         }));
     registry.setFactory(QStringLiteral("ambiance_form"),
                         plain([](const Context& c) -> QDialog* { return new ambiance_form(c.parent, c.scene, c.project); }));

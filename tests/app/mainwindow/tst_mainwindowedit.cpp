@@ -873,8 +873,8 @@ void TestMainWindowEdit::editorsNotInTheProgramAreRefused()
     using namespace MainWindowEditRig;
     // The program's own registry holds the object editors and the module dialogs.
     const MyNodeEditorRegistry program = MyNodeEditorRegistry::programEditors();
-    for (const char* dialog : {"Memo_Form", "ambiance_form", "qvariableform", "horloge_form", "link_form",
-                               "MyRegulationLinkForm", "myPeriodicForm", "ZoneForm"})
+    for (const char* dialog : {"Memo_Form", "MyTemperatureSensorWindow", "ambiance_form", "qvariableform",
+                               "horloge_form", "link_form", "MyRegulationLinkForm", "myPeriodicForm", "ZoneForm"})
         QVERIFY2(program.factory(QLatin1String(dialog)), dialog);
     QVERIFY(program.factory(QStringLiteral("xjerv02form")));
     MainWindow window;

@@ -1,6 +1,8 @@
 #include "app/links/condition_form.h"
 #include "app/objects/myregulationlinkform.h"
 #include "app/tempprofiles/mytemperaturesensorwindow.h"
+#include "gui/charts/mytemperaturesensorframe.h"
+#include "gui/charts/mytemperaturesensorprofileview.h"
 #include "core/io/qtempio.h"
 #include "core/links/mycondition.h"
 #include "core/links/qbaselinkdefs.h"
@@ -12,6 +14,9 @@
 #include "support/testobxproject.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -119,8 +124,11 @@ std::unique_ptr<QRegulationLink> TestMyRegulationLinkForm::link(QBaseIo* output)
 void TestMyRegulationLinkForm::giveProfiles(bool heating, bool cooling)
 {
     const auto profile = m_rig->project->getGlobalData().getProfiles().first();
+    // Ids and profiles together, as opening a project records them.
     for (int slot = 0; slot < MyTemperatureSensorWindow::SlotCount; ++slot) {
         const auto entry = MyZvEnum::OneWeekOfProfile(slot);
+        m_sensor->zv2_setHeatingProfileId(heating ? profile->getId() : -1, entry);
+        m_sensor->zv2_setCoolingProfileId(cooling ? profile->getId() : -1, entry);
         if (heating)
             m_sensor->assignHeatingProfile(entry, profile);
         else
@@ -457,11 +465,21 @@ void TestMyRegulationLinkForm::editSensorMarksTheProject()
 {
     giveProfiles(false, true);
     auto regulation = link(m_relay);
-    m_rig->answers.setDriver("MyTemperatureSensorWindow", [](QObject* object) {
-        auto* window = qobject_cast<QDialog*>(object);
-        auto* table = window->findChild<QTableWidget*>("tableWeek");
-        for (int row = 0; row < table->rowCount(); ++row)
-            qobject_cast<QComboBox*>(table->cellWidget(row, 0))->setCurrentIndex(1);
+    // The window's user drops the profile on the heating frame of every day.
+    m_rig->answers.setDriver("MyTemperatureSensorDialog", [](QObject* object) {
+        auto* window = qobject_cast<MyTemperatureSensorWindow*>(object);
+        auto* days = window->findChild<QTabWidget*>("tabViewDays");
+        auto* list = window->findChild<MyTemperatureSensorProfileView*>("listViewProfile");
+        auto* frame = window->findChild<MyTemperatureSensorFrame*>("imgHeating");
+        for (int day = 0; day < days->count(); ++day) {
+            days->setCurrentIndex(day);
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+            const QMimeData* data = list->findChildren<QDrag*>().last()->mimeData();
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(frame, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(frame, &drop);
+        }
         window->accept();
         return window->result();
     });

@@ -1,4 +1,5 @@
 #include "app/sensors/jent02form.h"
+#include "app/tempprofiles/mytemperaturesensorwindow.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
@@ -250,11 +251,12 @@ void TestJent02Form::temperatureParametersOpenTheSensorWindow()
 {
     QVERIFY(m_module->setConfigurationType(In10VTypes::TypeIn10VSensor));
     auto dialog = open(m_module->getTemperatureIo());
-    m_rig->answers.setDriver(QStringLiteral("MyTemperatureSensorWindow"), [](QObject* window) {
-        return qobject_cast<QDialog*>(window) ? 0 : -1;
+    // The window's form is named "MyTemperatureSensorDialog".
+    m_rig->answers.setDriver(QStringLiteral("MyTemperatureSensorDialog"), [](QObject* window) {
+        return qobject_cast<MyTemperatureSensorWindow*>(window) ? 0 : -1;
     });
     child<QToolButton>(*dialog, "toolButtonTempParam")->click();
-    QCOMPARE(m_rig->answers.dialogsRun, QStringList{"MyTemperatureSensorWindow"});
+    QCOMPARE(m_rig->answers.dialogsRun, QStringList{"MyTemperatureSensorDialog"});
     // Cancel afterwards does not touch what the window did.
     press(*dialog, QDialogButtonBox::Cancel);
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
