@@ -368,13 +368,12 @@ void MyTransferStageForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus valu
         known = false;
         break;
     }
+    // The result, a success too, stays shown until the user closes the dialog.
     if (known) {
         m_buttons->clear();
         m_buttons->addButton(QDialogButtonBox::Close);
         m_buttons->setFocus();
     }
-    if (!m_error && !keepsSuccessOnScreen())
-        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
     m_stage = StageFinished;
 }
 
