@@ -55,6 +55,11 @@ void MyTransferStageForm::attachWidgets(QProgressBar* progress, QListWidget* sta
     m_progress = progress;
     m_status = status;
     m_buttons = buttons;
+    // A step line longer than the list wraps at its width, so it shows whole.
+    m_status->setWordWrap(true);
+    m_status->setTextElideMode(Qt::ElideNone);
+    m_status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_status->setResizeMode(QListView::Adjust);
     // Cancel and the Close that replaces it reach the same question as Escape.
     connect(m_buttons, &QDialogButtonBox::rejected, this, &MyTransferStageForm::reject);
 }
