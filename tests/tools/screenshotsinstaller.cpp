@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <memory>
+
 namespace InstallerShots {
 
 namespace detail {
@@ -41,10 +43,12 @@ MyBaseJervNgModule* addMaster(MyObxManager& project, quint32 serial, const QStri
     return master;
 }
 
+// A window on a new project: the screenshots' project named on the command line is left.
 MainWindow* newWindow()
 {
     auto* window = new MainWindow();
-    window->resize(1225, 900);
+    window->on_actionNew_triggered();
+    window->resize(1225, 675);
     return window;
 }
 
@@ -95,7 +99,8 @@ QWidget* roomsSharingAPlace()
 
 QWidget* saveReportBox(TestUserQuestion& answers, const QString& folder)
 {
-    MainWindow window;
+    const std::unique_ptr<MainWindow> owned(detail::newWindow());
+    MainWindow& window = *owned;
     MyObxManager& project = *window.getObxManager();
     QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::XJERV04, 0x101, QVersionNumber(2));
     QBaseModule* shutters = project.CreateModuleItem(QBaseModuleDefs::ModuleType(7), 0x321, QVersionNumber(2));
@@ -108,7 +113,11 @@ QWidget* saveReportBox(TestUserQuestion& answers, const QString& folder)
     answers.asked.clear();
     answers.addFileName(QDir(folder).filePath(QStringLiteral("shutters.obx")));
     window.findChild<QAction*>(QStringLiteral("actionSave_as"))->trigger();
-    return answers.asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(answers.asked.last());
+    for (const MyUserQuestion::Question& question : qAsConst(answers.asked)) {
+        if (question.icon == MyUserQuestion::IconWarning && !question.detailedText.isEmpty())
+            return MyMessageBoxQuestion::createBox(question);
+    }
+    return nullptr;
 }
 
 QWidget* keyringSessionNote(TestUserQuestion& answers, const QString& folder)
@@ -127,6 +136,7 @@ QWidget* keyringSessionNote(TestUserQuestion& answers, const QString& folder)
     port.setUrl(QUrl(QStringLiteral("wss://admin:S3cret-Lan@192.168.1.20:443")), MyZvComDevice::TargetLan, true);
     port.setSaveCredentials(true);
     master->setAssociatedPort(port);
+    window->obxAfterReadStuff();
     project.setModified(true);
     answers.addFileName(QDir(folder).filePath(QStringLiteral("villa.obx")));
     window->findChild<QAction*>(QStringLiteral("actionSave_as"))->trigger();
