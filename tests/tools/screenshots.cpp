@@ -753,19 +753,31 @@ void adoptTransferScene(QWidget* dialog, const TransferScene& scene)
     scene.fake->setParent(dialog);
 }
 
-// The send dialog once the master has loaded the application: the result stays shown.
-QWidget* sendDialogSucceeded(Context& context)
+// The send dialog shown until it holds line; with the master's report when succeeds.
+QWidget* sendDialogUntil(Context& context, const QString& folder, bool succeeds, const QString& line)
 {
     TransferScene scene;
-    if (!openTransferScene(context, QStringLiteral("send-success"), scene))
+    if (!openTransferScene(context, folder, scene))
         return nullptr;
-    scene.fake->setInitReport(0);
+    if (succeeds)
+        scene.fake->setInitReport(0);
     auto* dialog = new MySendForm(nullptr, {{0x54000123u, scene.manager}}, scene.path);
     adoptTransferScene(dialog, scene);
     dialog->show();
-    waitForTreatComPc([dialog] { return transferLines(*dialog).contains(QStringLiteral("File transfered with success.")); },
-                      10000);
+    waitForTreatComPc([dialog, line] { return transferLines(*dialog).contains(line); }, 10000);
     return dialog;
+}
+
+// The send dialog once the master has loaded the application: the result stays shown.
+QWidget* sendDialogSucceeded(Context& context)
+{
+    return sendDialogUntil(context, QStringLiteral("send-success"), true, QStringLiteral("File transfered with success."));
+}
+
+// The send dialog once the file is stored, while the master configures its modules.
+QWidget* sendDialogDuringTransfer(Context& context)
+{
+    return sendDialogUntil(context, QStringLiteral("send"), false, QStringLiteral("    Configuring modules..."));
 }
 
 // The log-file dialog once the master reported the end of its initialisation.
@@ -783,20 +795,6 @@ QWidget* logFileDialogSucceeded(Context& context)
         scene.fake->sendFrameToAll(FakeMaster::masterFrame(47, QByteArray()));
     waitForTreatComPc([dialog] { return transferLines(*dialog).contains(QStringLiteral("File transfered with success.")); },
                       5000);
-    return dialog;
-}
-
-// The send dialog once the file is stored, while the master configures its modules.
-QWidget* sendDialogDuringTransfer(Context& context)
-{
-    TransferScene scene;
-    if (!openTransferScene(context, QStringLiteral("send"), scene))
-        return nullptr;
-    auto* dialog = new MySendForm(nullptr, {{0x54000123u, scene.manager}}, scene.path);
-    adoptTransferScene(dialog, scene);
-    dialog->show();
-    waitForTreatComPc([dialog] { return transferLines(*dialog).contains(QStringLiteral("    Configuring modules...")); },
-                      10000);
     return dialog;
 }
 
