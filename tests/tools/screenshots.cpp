@@ -106,6 +106,7 @@
 #include "screenshotsmodules.h"
 #include "screenshotssensors.h"
 #include "screenshotsinfrared.h"
+#include "screenshotsinstaller.h"
 #include "screenshotslcdmenus.h"
 #include "screenshotspushbuttons.h"
 #include "screenshotsimages.h"
@@ -289,10 +290,16 @@ QWidget* openWarningsBox(Context& context)
         return nullptr;
     copy.close();
     context.answers.asked.clear();
+    // Changes the earlier shots made are dropped: the project is opened again below.
+    if (context.window.getObxManager()->isModified())
+        context.answers.addAnswer(MyUserQuestion::No);
     context.window.openObxFile(damaged);
     const QList<MyUserQuestion::Question> asked = context.answers.asked;
     context.window.openObxFile(context.projectPath);
-    return asked.isEmpty() ? nullptr : MyMessageBoxQuestion::createBox(asked.first());
+    const auto warnings = std::find_if(asked.cbegin(), asked.cend(), [](const MyUserQuestion::Question& question) {
+        return question.icon == MyUserQuestion::IconWarning && !question.detailedText.isEmpty();
+    });
+    return warnings == asked.cend() ? nullptr : MyMessageBoxQuestion::createBox(*warnings);
 }
 
 // Another main window on the project, with the input and output trees
@@ -747,17 +754,48 @@ void adoptTransferScene(QWidget* dialog, const TransferScene& scene)
     scene.fake->setParent(dialog);
 }
 
-// The send dialog once the file is stored, while the master configures its modules.
-QWidget* sendDialogDuringTransfer(Context& context)
+// The send dialog shown until it holds line; with the master's report when succeeds.
+QWidget* sendDialogUntil(Context& context, const QString& folder, bool succeeds, const QString& line)
 {
     TransferScene scene;
-    if (!openTransferScene(context, QStringLiteral("send"), scene))
+    if (!openTransferScene(context, folder, scene))
         return nullptr;
+    if (succeeds)
+        scene.fake->setInitReport(0);
     auto* dialog = new MySendForm(nullptr, {{0x54000123u, scene.manager}}, scene.path);
     adoptTransferScene(dialog, scene);
     dialog->show();
-    waitForTreatComPc([dialog] { return transferLines(*dialog).contains(QStringLiteral("    Configuring modules...")); },
-                      10000);
+    waitForTreatComPc([dialog, line] { return transferLines(*dialog).contains(line); }, 10000);
+    return dialog;
+}
+
+// The send dialog once the master has loaded the application: the result stays shown.
+QWidget* sendDialogSucceeded(Context& context)
+{
+    return sendDialogUntil(context, QStringLiteral("send-success"), true, QStringLiteral("File transfered with success."));
+}
+
+// The send dialog once the file is stored, while the master configures its modules.
+QWidget* sendDialogDuringTransfer(Context& context)
+{
+    return sendDialogUntil(context, QStringLiteral("send"), false, QStringLiteral("    Configuring modules..."));
+}
+
+// The log-file dialog once the master reported the end of its initialisation.
+QWidget* logFileDialogSucceeded(Context& context)
+{
+    TransferScene scene;
+    if (!openTransferScene(context, QStringLiteral("log-success"), scene))
+        return nullptr;
+    auto* dialog = new MyDldLogFileForm(nullptr, scene.manager, scene.path);
+    adoptTransferScene(dialog, scene);
+    dialog->show();
+    if (waitForTreatComPc(
+            [dialog] { return transferLines(*dialog).contains(QStringLiteral("Waiting end of initialization...")); },
+            10000))
+        scene.fake->sendFrameToAll(FakeMaster::masterFrame(47, QByteArray()));
+    waitForTreatComPc([dialog] { return transferLines(*dialog).contains(QStringLiteral("File transfered with success.")); },
+                      5000);
     return dialog;
 }
 
@@ -1274,12 +1312,25 @@ const std::vector<Entry>& registry()
         {"voken-font-checker", vokenFontChecker},
         {"send-dialog-transfer", sendDialogDuringTransfer},
         {"log-file-dialog-transfer", logFileDialogDuringTransfer},
+        {"send-dialog-success", sendDialogSucceeded},
+        {"log-file-dialog-success", logFileDialogSucceeded},
         {"about-info", [](Context&) { return aboutBox("tabInfo"); }},
         {"about-zorvanis-license", [](Context&) { return aboutBox("tabZvLic"); }},
         {"about-gpl", [](Context&) { return aboutBox("tabGpl"); }},
         {"about-betatest", [](Context&) { return aboutBox("tabBetatest"); }},
         {"version-table", [](Context&) -> QWidget* { return new MyVersionSummaryForm(nullptr); }},
         {"markdown-viewer", markdownViewer},
+        {"help-document-overview", [](Context&) { return InstallerShots::helpDocument("ambervault.md"); }},
+        {"help-document-tag-inputs", [](Context&) { return InstallerShots::helpDocument("tag-inputs.md"); }},
+        {"help-changelog", [](Context&) { return InstallerShots::changelog(); }},
+        {"mainwindow-three-masters", [](Context&) { return InstallerShots::threeMasters(); }},
+        {"mainwindow-rooms-sharing-a-place", [](Context&) { return InstallerShots::roomsSharingAPlace(); }},
+        {"save-report-box", [](Context& c) {
+             return InstallerShots::saveReportBox(c.answers, QFileInfo(c.projectPath).absolutePath());
+         }},
+        {"mainwindow-keyring-session-note", [](Context& c) {
+             return InstallerShots::keyringSessionNote(c.answers, QFileInfo(c.projectPath).absolutePath());
+         }},
         {"licenses-viewer", licensesViewer},
         {"module-list", [](Context&) { return MasterToolShots::moduleList(); }},
         {"replace-module", [](Context&) { return MasterToolShots::replaceModule(); }},

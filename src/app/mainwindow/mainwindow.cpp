@@ -65,9 +65,10 @@ QList<QKeySequence> keysOr(QKeySequence::StandardKey key, const QKeySequence& fa
 
 } // namespace mainwindow
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, Start start)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
+    , m_startupBoxesDue(start == Start::Program)
 {
     writeVersionBanner();
 
@@ -148,8 +149,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     if ((m_settings.getComSearchPortType() & MyZvFtdi::SearchEthernet) != 0)
         m_portSearcher->startSearch(MyZvFtdi::SearchEthernet);
-
-    showStartupAbout();
 }
 
 MainWindow::~MainWindow()
@@ -558,7 +557,9 @@ void MainWindow::reportConversion(const myObxConversionInfo& report, const QStri
     question.informativeText = tr("Please check your configuration!");
     question.detailedText = report.getAllInfo();
     question.buttons = MyUserQuestion::Ok;
-    MyMessageBoxQuestion::current().ask(question);
+    const auto ask = [question] { MyMessageBoxQuestion::current().ask(question); };
+    if (!holdBox(Held::BeforeAbout, QString(), ask))
+        ask();
 
     // A first report may come before anything else made the log folder.
     QDir().mkpath(QFileInfo(infoPath).absolutePath());

@@ -48,6 +48,7 @@ class QTreeWidgetItem;
 class MyTreatComPc;
 class QAction;
 class QCloseEvent;
+class QShowEvent;
 class QBaseLink;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -67,8 +68,24 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // How the boxes of the start come. Program: the window is shown first, then
+    // finishStartup asks them over it one after the other, and a box that comes
+    // before (the load report of the file named on the command line, the
+    // connection help after the port search) waits for them. Plain: every box
+    // is asked when it comes, and the About boxes of the start are not shown.
+    enum class Start : quint8 {
+        Plain = 0,
+        Program = 1,
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr, Start start = Start::Plain);
     ~MainWindow() override;
+
+    // Once the window is shown (Program start, once): the images checks, the
+    // boxes held while the window was built, the About box on its licence at
+    // the first start, then on its beta-test notice, then the boxes held
+    // meanwhile. Later boxes are asked when they come.
+    void finishStartup();
 
     QIniSettings& getSettings() { return m_settings; }
     // Never null once the window is built.
@@ -563,6 +580,8 @@ protected:
     // Shift+Alt+P released: a picture of the widget under the mouse in the log folder.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The first show: the house column has its height, the masters list its rows.
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -574,6 +593,15 @@ private:
     // The About box at start: once on its GPL statement at the first start,
     // then on its beta-test notice at every start.
     void showStartupAbout();
+    // While the boxes of the start are due, keeps box for finishStartup and
+    // gives true; a box whose non-empty key is already held is kept once. The
+    // reports of what the window did come before the About boxes, the results
+    // of its background work (port search, update check) after them.
+    enum class Held : quint8 {
+        BeforeAbout = 0,
+        AfterAbout = 1,
+    };
+    bool holdBox(Held when, const QString& key, std::function<void()> box);
     void registerResourceFonts() const;
     void applyPanesRatio();
     void setupPanes();
@@ -740,6 +768,10 @@ private:
     bool m_pcActive = false;
     QList<QAction*> m_recentObxActions;
     QList<MyZvComDevice> m_lastScannedPorts;
+    bool m_shownOnce = false;
+    // The boxes of a Program start wait until the window is shown.
+    bool m_startupBoxesDue = false;
+    QList<QPair<QString, std::function<void()>>> m_heldBoxes[2];
     MyNetworkPortSearcher* m_portSearcher = nullptr;
     QLocale m_locale;
     // Master's 32-bit absolute address -> its task manager.

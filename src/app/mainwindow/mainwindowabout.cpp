@@ -8,6 +8,8 @@
 #include "core/project/myobxmanager.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <algorithm>
+
 void MainWindow::on_actionAbout_triggered()
 {
     auto* about = new MyAboutForm(this);
@@ -51,6 +53,36 @@ void MainWindow::showStartupAbout()
     betatest.selectBetatestTab();
     betatest.setModal(true);
     MyMessageBoxQuestion::current().exec(&betatest);
+}
+
+bool MainWindow::holdBox(Held when, const QString& key, std::function<void()> box)
+{
+    if (!m_startupBoxesDue)
+        return false;
+    auto& held = m_heldBoxes[int(when)];
+    const bool kept = !key.isEmpty() && std::any_of(held.cbegin(), held.cend(),
+                                                    [&key](const auto& entry) { return entry.first == key; });
+    if (!kept)
+        held.append(qMakePair(key, std::move(box)));
+    return true;
+}
+
+void MainWindow::finishStartup()
+{
+    if (!m_startupBoxesDue)
+        return;
+    synchronize();
+    // A failed check ends the program: nothing more is shown.
+    if (!m_startupBoxesDue)
+        return;
+    auto& before = m_heldBoxes[int(Held::BeforeAbout)];
+    while (!before.isEmpty())
+        before.takeFirst().second();
+    showStartupAbout();
+    m_startupBoxesDue = false;
+    auto& after = m_heldBoxes[int(Held::AfterAbout)];
+    while (!after.isEmpty())
+        after.takeFirst().second();
 }
 
 void MainWindow::on_actionTableOfVersions_triggered()

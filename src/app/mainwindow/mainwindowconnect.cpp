@@ -514,8 +514,15 @@ void MainWindow::cb_portSearcher_scannedPorts(QList<MyZvComDevice> ports)
         return;
     }
     m_lastScannedPorts = ports;
-    if (!m_settings.getDontShow(QIniSettings::DialogWelcome))
-        on_actionHow_to_connect_triggered();
+    if (m_settings.getDontShow(QIniSettings::DialogWelcome))
+        return;
+    // Held during the start, it counts the ports of the last search when shown.
+    const auto help = [this] {
+        if (!m_settings.getDontShow(QIniSettings::DialogWelcome))
+            on_actionHow_to_connect_triggered();
+    };
+    if (!holdBox(Held::AfterAbout, QStringLiteral("howToConnect"), help))
+        help();
 }
 
 namespace mainwindowconnect {

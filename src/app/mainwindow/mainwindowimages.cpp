@@ -201,6 +201,10 @@ void MainWindow::synchronize()
 
 void MainWindow::abort(QString message)
 {
+    // The program ends: no box of the start follows.
+    m_startupBoxesDue = false;
+    for (auto& held : m_heldBoxes)
+        held.clear();
     MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Error"), message, MyUserQuestion::Ok);
     qCritical().noquote() << QStringLiteral("Terminating the program: ") + message;
     // The task that failed is let go, so its thread ends before the program does.

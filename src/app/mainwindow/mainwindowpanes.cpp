@@ -91,6 +91,17 @@ QList<int> MainWindow::resetPanesRatios()
     return ratio;
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Built before it is shown, the column was proportioned on a height it no
+    // longer has: the masters list would keep that share, too small for its rows.
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    adjustHouseColumnSplitterRatios();
+}
+
 QList<int> MainWindow::adjustHouseColumnSplitterRatios()
 {
     // The masters list does not grow with the window, but keeps room for three

@@ -73,7 +73,7 @@ void MainWindow::on_actionChangelog_triggered()
                                          MyUserQuestion::Ok);
         return;
     }
-    MyMarkdownViewer viewer(this, Qt::Dialog, QStringLiteral("Changelog"), QString(), path);
+    MyMarkdownViewer viewer(this, Qt::Dialog, tr("Changelog"), QString(), path);
     MyMessageBoxQuestion::current().exec(&viewer);
 }
 

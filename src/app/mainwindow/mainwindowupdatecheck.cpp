@@ -16,6 +16,10 @@ void MainWindow::on_actionCheck_for_new_version_triggered()
 {
     // The menu action asks; the start-up timer checks quietly.
     const bool automatic = qobject_cast<QAction*>(sender()) == nullptr;
+    // The quiet check waits for the boxes of the start.
+    if (automatic && holdBox(Held::AfterAbout, QStringLiteral("updateCheck"),
+                             [this] { on_actionCheck_for_new_version_triggered(); }))
+        return;
     auto* updater = new MyUpdaterWindow(this, QVersionNumber::fromString(QLatin1String(MyGlobalObjects::programVersion)),
                                         QLatin1String(mainwindowupdatecheck::releaseBranch), automatic);
     updater->setAutoCheckUpdate(m_settings.getCheckNewVersion());

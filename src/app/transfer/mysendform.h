@@ -37,7 +37,6 @@ public:
 protected:
     void runStage(int stage) override;
     bool startTransfer(MyFileManagerClient* client, QFile* file) override;
-    bool keepsSuccessOnScreen() const override { return true; }
     // The master acknowledges the send request: only its report ends the watch.
     bool watchEndsOnOtherFrames() const override { return false; }
     void treatStageFrame(const MyFrameDec& frame) override;

@@ -55,6 +55,11 @@ void MyTransferStageForm::attachWidgets(QProgressBar* progress, QListWidget* sta
     m_progress = progress;
     m_status = status;
     m_buttons = buttons;
+    // A step line longer than the list wraps at its width, so it shows whole.
+    m_status->setWordWrap(true);
+    m_status->setTextElideMode(Qt::ElideNone);
+    m_status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_status->setResizeMode(QListView::Adjust);
     // Cancel and the Close that replaces it reach the same question as Escape.
     connect(m_buttons, &QDialogButtonBox::rejected, this, &MyTransferStageForm::reject);
 }
@@ -368,13 +373,12 @@ void MyTransferStageForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus valu
         known = false;
         break;
     }
+    // The result, a success too, stays shown until the user closes the dialog.
     if (known) {
         m_buttons->clear();
         m_buttons->addButton(QDialogButtonBox::Close);
         m_buttons->setFocus();
     }
-    if (!m_error && !keepsSuccessOnScreen())
-        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
     m_stage = StageFinished;
 }
 

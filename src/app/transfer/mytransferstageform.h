@@ -77,9 +77,6 @@ protected:
     // Starts the file transfer of the transfer stage with the client, the
     // file object on the project file (open read-only) and the stream port.
     virtual bool startTransfer(MyFileManagerClient* client, QFile* file) = 0;
-    // A success stays shown until the user closes the dialog; otherwise the
-    // dialog closes itself on success.
-    virtual bool keepsSuccessOnScreen() const { return false; }
     // A frame other than CODATA ends the watch of the master's reports.
     virtual bool watchEndsOnOtherFrames() const { return true; }
     // Replies matched by the task manager, at the subclass's own stages.

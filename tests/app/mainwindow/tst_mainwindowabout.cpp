@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace MainWindowAboutTest {
 
 // Records the tab each About box opens on, types the given text into it as
@@ -43,6 +45,15 @@ QAction* action(MainWindow& window, const char* name)
 bool debugMenuShown(MainWindow& window)
 {
     return window.findChild<QMenu*>("menuDebug")->menuAction()->isVisible();
+}
+
+// A window as the program starts it: shown, then the boxes of the start.
+std::unique_ptr<MainWindow> startedWindow()
+{
+    auto window = std::make_unique<MainWindow>(nullptr, MainWindow::Start::Program);
+    window->show();
+    window->finishStartup();
+    return window;
 }
 
 } // namespace MainWindowAboutTest
@@ -94,8 +105,9 @@ void TestMainWindowAbout::firstStartShowsGplThenBetatest()
     QStringList tabs;
     m_answers->setDriver("myAboutForm", MainWindowAboutTest::aboutDriver(tabs));
     QVERIFY(!QIniSettings().getDontShow(QIniSettings::GplShown));
-    MainWindow window;
-    QCOMPARE(m_answers->dialogsRun, QStringList({"myAboutForm", "myAboutForm"}));
+    const auto started = MainWindowAboutTest::startedWindow();
+    MainWindow& window = *started;
+    QCOMPARE(m_answers->dialogsRun, QStringList({"TasksLoadProgressDialog", "myAboutForm", "myAboutForm"}));
     QCOMPARE(tabs, QStringList({"tabGpl", "tabBetatest"}));
     QVERIFY(QIniSettings().getDontShow(QIniSettings::GplShown));
     QVERIFY(!MainWindowAboutTest::debugMenuShown(window));
@@ -106,21 +118,22 @@ void TestMainWindowAbout::firstStartShowsGplThenBetatest()
 
 void TestMainWindowAbout::laterStartsShowOnlyBetatest()
 {
-    { MainWindow first; }
+    MainWindowAboutTest::startedWindow();
     m_answers->dialogsRun.clear();
     QStringList tabs;
     m_answers->setDriver("myAboutForm", MainWindowAboutTest::aboutDriver(tabs));
-    MainWindow window;
-    QCOMPARE(m_answers->dialogsRun, QStringList({"myAboutForm"}));
+    MainWindowAboutTest::startedWindow();
+    QCOMPARE(m_answers->dialogsRun, QStringList({"TasksLoadProgressDialog", "myAboutForm"}));
     QCOMPARE(tabs, QStringList({"tabBetatest"}));
 }
 
 void TestMainWindowAbout::wordsInTheStartBoxChangeNothing()
 {
-    { MainWindow first; }
+    MainWindowAboutTest::startedWindow();
     QStringList tabs;
     m_answers->setDriver("myAboutForm", MainWindowAboutTest::aboutDriver(tabs, "kompasyfendrakoplenaxjvrus"));
-    MainWindow window;
+    const auto started = MainWindowAboutTest::startedWindow();
+    MainWindow& window = *started;
     QCOMPARE(tabs, QStringList({"tabBetatest"}));
     const MyParamGlobal& global = window.getObxManager()->getParamGlobalConst();
     QVERIFY(!global.getDebugUiMode());
@@ -181,7 +194,8 @@ void TestMainWindowAbout::multiMasterWordChecksAndTriggers()
 
 void TestMainWindowAbout::aboutOpensOnInfoOnceGplShown()
 {
-    MainWindow window;
+    const auto started = MainWindowAboutTest::startedWindow();
+    MainWindow& window = *started;
     QStringList tabs;
     m_answers->setDriver("myAboutForm", MainWindowAboutTest::aboutDriver(tabs));
     MainWindowAboutTest::action(window, "actionAbout")->trigger();

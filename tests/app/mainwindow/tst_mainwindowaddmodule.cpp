@@ -576,6 +576,13 @@ void TestMainWindowAddModule::handAddedFirstMasterAsksOnExit()
 {
     auto window = makeWindow();
     QVERIFY(!window->getObxManager()->isModified());
+    // The port editor cancelled adds nothing and marks nothing.
+    menuEntry(*window, {"Master"})->trigger();
+    QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
+    QVERIFY(window->getObxManager()->getModuleList().isEmpty());
+    QVERIFY(window->getTaskManagers().isEmpty());
+    QVERIFY(!window->getObxManager()->isModified());
+
     m_answers->setDriver("MyCustomPortEditor",
                          masterPortDriver(QStringLiteral("ws://127.0.0.1:17481"), "54000009"));
     menuEntry(*window, {"Master"})->trigger();

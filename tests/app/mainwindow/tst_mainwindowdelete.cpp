@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/transfer/mymultimasterwidget.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qdimio.h"
 #include "core/io/qdmxio.h"
@@ -18,10 +19,12 @@
 #include "gui/widgets/myinputcheckdialog.h"
 
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "treemenurig.h"
 
 #include <QCheckBox>
 #include <QInputDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +87,8 @@ private slots:
     void roomIsCurrentAgain();
     void roomsSharingAPlaceAreReachable_data();
     void roomsSharingAPlaceAreReachable();
+    void roomRenameKeepsTheDialogRule_data();
+    void roomRenameKeepsTheDialogRule();
     void houseNameSavedAndReopened();
     void unknownModuleIo_data();
     void unknownModuleIo();
@@ -514,6 +519,66 @@ void TestMainWindowDelete::roomsSharingAPlaceAreReachable()
     QVERIFY(renamed);
     QCOMPARE(renamed->text(0), QStringLiteral("Entrance"));
     QVERIFY(rig.item("roomTree", 23, later));
+}
+
+void TestMainWindowDelete::roomRenameKeepsTheDialogRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("Cancel after typing") << "Entrance" << false << false;
+    QTest::newRow("OK on an emptied name is refused") << "" << true << false;
+    QTest::newRow("untouched OK") << "Hall" << true << false;
+    QTest::newRow("new name") << "Entrance" << true << true;
+}
+
+// The rename dialog of a room sharing its place with another: Cancel and a
+// refused OK change nothing, an untouched OK writes the same bytes, a new name
+// marks the project modified once.
+void TestMainWindowDelete::roomRenameKeepsTheDialogRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(bool, changes);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 20, 30)));
+    Rig rig;
+    MyHouseLayout& layout = rig.project.getHouseLayoutRef();
+    MyRoomObject* ground = layout.addnewFloor(QStringLiteral("Ground"));
+    MyRoomObject* hall = layout.addnewRoom(QStringLiteral("Hall"), ground->getRoomId());
+    MyRoomObject* kitchen = layout.addnewRoom(QStringLiteral("Kitchen"), ground->getRoomId());
+    hall->setLayoutPlace(4);
+    kitchen->setLayoutPlace(4);
+    rig.draw();
+    rig.project.setModified(false);
+    const QByteArray before = TestObxProject::savedBytes(rig.project);
+    QSignalSpy marked(&rig.project, &MyObxManager::modified);
+
+    rig.question.dialogsRun.clear();
+    rig.question.setDriver(QStringLiteral("renameDialog"), [typed, accepted](QObject* object) {
+        static_cast<QInputDialog*>(object)->setTextValue(typed);
+        return int(accepted ? QDialog::Accepted : QDialog::Rejected);
+    });
+    rig.choose = QStringLiteral("Rename");
+    rig.rightClick("roomTree", rig.item("roomTree", 23, hall));
+    QCOMPARE(rig.question.dialogsRun, QStringList({"renameDialog"}));
+
+    QCOMPARE(hall->getName(), changes ? typed : QStringLiteral("Hall"));
+    QCOMPARE(kitchen->getName(), QStringLiteral("Kitchen"));
+    if (changes) {
+        QCOMPARE(marked.count(), 1);
+        QVERIFY(rig.project.isModified());
+        QVERIFY(TestObxProject::savedBytes(rig.project) != before);
+    } else {
+        // An untouched OK may mark the project; the bytes stay what they were.
+        if (!accepted || typed.isEmpty()) {
+            QCOMPARE(marked.count(), 0);
+            QVERIFY(!rig.project.isModified());
+        }
+        QCOMPARE(TestObxProject::savedBytes(rig.project), before);
+    }
+    QVERIFY(rig.item("roomTree", 23, hall));
+    QVERIFY(rig.item("roomTree", 23, kitchen));
+    MyDateTime::clearFixed();
 }
 
 void TestMainWindowDelete::houseNameSavedAndReopened()

@@ -187,9 +187,9 @@ void TestMainWindowPanes::threeMastersShowWhole()
     };
     if (addedFirst)
         addMasters();
+    // Shown as the program shows it: nothing proportions the column again.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.adjustHouseColumnSplitterRatios();
     if (!addedFirst)
         addMasters();
     QCOMPARE(list->model()->rowCount(), 3);

@@ -3,6 +3,7 @@
 #include "app/transfer/mycustomporteditor.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "core/com/mytreatcompc.h"
+#include "core/foundation/mydatetime.h"
 #include "core/foundation/myzvenum.h"
 #include "core/foundation/qinisettings.h"
 #include "core/io/qbaseio.h"
@@ -10,6 +11,7 @@
 #include "core/io/qtempio.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qvarobj.h"
@@ -20,6 +22,7 @@
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "support/teststatusios.h"
 #include "support/testuserquestion.h"
 
@@ -28,6 +31,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -321,6 +325,8 @@ private slots:
     void cancelledCloseKeepsTheProjectWhole();
     void moduleEditorTakesTheWindowsProject_data();
     void moduleEditorTakesTheWindowsProject();
+    void moduleEditorKeepsTheDialogRule_data();
+    void moduleEditorKeepsTheDialogRule();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -1019,6 +1025,59 @@ void TstMainWindowPcActive::moduleEditorTakesTheWindowsProject()
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(!other.isModified());
     QCOMPARE(rig.relay->getModule()->getRefName(), name);
+}
+
+void TstMainWindowPcActive::moduleEditorKeepsTheDialogRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("Cancel after typing a name") << "Relays of the hall" << false << false;
+    QTest::newRow("untouched OK") << QString() << true << false;
+    QTest::newRow("new name") << "Relays of the hall" << true << true;
+}
+
+// The module editor the window opens on its own project (Alt+Return on an
+// output): Cancel changes nothing, an untouched OK writes the same bytes, a new
+// name marks the project modified once.
+void TstMainWindowPcActive::moduleEditorKeepsTheDialogRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(bool, changes);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 20, 30)));
+    PcRig& rig = *m_rig;
+    rig.build(false);
+    MyObxManager& project = *rig.project();
+    QBaseModule* module = rig.relay->getModule();
+    const QString name = module->getModuleName();
+    project.setModified(false);
+    const QByteArray before = TestObxProject::savedBytes(project);
+    QSignalSpy marked(&project, &MyObxManager::modified);
+
+    rig.answers.dialogsRun.clear();
+    rig.answers.setDriver("mire_form", [typed, ok](QObject* dialog) {
+        if (!typed.isEmpty())
+            dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(typed);
+        auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBoxOkCancel"));
+        box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return qobject_cast<QDialog*>(dialog)->result();
+    });
+    QKeyEvent edit(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
+    emit rig.tree(false)->keyPressSignal(&edit, rig.itemOf(false, QNodeData::NodeOutput, rig.relay));
+    QCOMPARE(rig.answers.dialogsRun, QStringList({"mire_form"}));
+
+    QCOMPARE(module->getModuleName(), changes ? typed : name);
+    if (!ok) {
+        QCOMPARE(marked.count(), 0);
+        QVERIFY(!project.isModified());
+    } else {
+        // The window marks an accepted editor's project once.
+        QCOMPARE(marked.count(), 1);
+        QVERIFY(project.isModified());
+    }
+    QCOMPARE(TestObxProject::savedBytes(project) == before, !changes);
+    MyDateTime::clearFixed();
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMainWindowPcActive)

@@ -257,12 +257,22 @@ void TstMyDldLogFileForm::downloadThenEndOfInitialisation()
     QVERIFY(stored.readAll() == content);
 
     m_rig->com.master->sendFrameToAll(FakeMaster::masterFrame(quint8(endFrame.at(0)), endFrame.mid(1)));
-    QVERIFY(waitForTreatComPc([&] { return finished.size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("File transfered with success."); },
+                              5000));
+    // The success stays shown: nothing queued closes the dialog.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(transferButtons(*dialog), QStringList({"Close"}));
     QCOMPARE(transferLines(*dialog).mid(3), QStringList({"    Done.", "File transfered with success."}));
     QCOMPARE(transferIconOf(*dialog, "Waiting end of initialization..."), QString("ok"));
     QCOMPARE(transferIconOf(*dialog, "File transfered with success."), QString("ok"));
-    QVERIFY(!dialog->isVisible());
     QVERIFY(!dialog->hasError());
+    // The user closes it, and nothing is asked.
+    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Close)->click();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!dialog->isVisible());
     QVERIFY(m_answers->asked.isEmpty());
 }
 
@@ -271,11 +281,16 @@ void TstMyDldLogFileForm::noReportWithinTheWait()
     MyTransferStageForm::setInitWaitInterval(150);
     auto dialog = makeDialog();
     QSignalSpy finished(dialog.get(), &QDialog::finished);
-    QVERIFY(waitForTreatComPc([&] { return finished.size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 5000));
     const QString text = "    The 'end of initialization' step has not been received from the Master. Please check "
                          "the status of the Master!";
     QCOMPARE(transferLines(*dialog).mid(2), QStringList({"Waiting end of initialization...", text}));
     QCOMPARE(transferIconOf(*dialog, "Waiting end of initialization..."), QString("failed"));
+    // The warning stays shown until the user closes the dialog.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(dialog->isVisible());
     QVERIFY(m_answers->asked.isEmpty());
 }
 

@@ -358,6 +358,9 @@ void TstWriteApplication::getLogFileReadsTheFirstMastersLog()
                 told = true;
                 fake->sendFrameToAll(FakeMaster::masterFrame(47, QByteArray()));
             }
+            // The success stays shown until the user closes the dialog.
+            if (transferLines(*dialog).contains("File transfered with success."))
+                dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Close)->click();
         });
         poll.start(10);
         const int result = dialog->exec();

@@ -1,0 +1,191 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/myprogramstart.h"
+#include "app/mainwindow/mystartsplash.h"
+#include "core/com/mynetworkportsearcher.h"
+#include "core/com/myzvftdi.h"
+#include "core/foundation/qinisettings.h"
+#include "core/project/myobxconversioninfo.h"
+#include "core/project/myobxmanager.h"
+#include "gui/trees/mytreewidget.h"
+
+#include "core/images/imagesdbfixture.h"
+#include "support/testmain.h"
+#include "support/testuserquestion.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace tstprogramstart {
+
+// What the user saw when a box of the start came.
+struct Seen
+{
+    QString what;
+    bool overShownWindow = false;
+    bool modal = false;
+    int treesRows = 0;
+};
+
+QString titles(const TestUserQuestion& answers)
+{
+    QStringList texts;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        texts << question.title;
+    return texts.join(',');
+}
+
+} // namespace tstprogramstart
+
+using namespace tstprogramstart;
+
+// The program's start as main runs it: the main window is shown first, then
+// the boxes of the start come over it, one after the other.
+class TstProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void boxesComeOverTheShownWindow_data();
+    void boxesComeOverTheShownWindow();
+    void loadReportWaitsForTheWindow();
+
+private:
+    // Records each start-up dialog and box as it comes, with the window then.
+    void recordDialogs(const QString& name, bool waitForSearch);
+
+    std::unique_ptr<ImagesDbFixture> m_db;
+    std::unique_ptr<TestUserQuestion> m_answers;
+    QList<Seen> m_seen;
+    int m_savedSplashMs = 0;
+};
+
+void TstProgramStart::init()
+{
+    m_db = std::make_unique<ImagesDbFixture>();
+    m_answers = std::make_unique<TestUserQuestion>();
+    m_answers->install();
+    m_seen.clear();
+    m_savedSplashMs = MyStartSplash::getMinimumShowMs();
+    MyStartSplash::setMinimumShowMs(0);
+}
+
+void TstProgramStart::cleanup()
+{
+    MyStartSplash::setMinimumShowMs(m_savedSplashMs);
+    m_answers.reset();
+    m_db.reset();
+}
+
+void TstProgramStart::recordDialogs(const QString& name, bool waitForSearch)
+{
+    m_answers->setDriver(name, [this, waitForSearch](QObject* object) {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        auto* window = qobject_cast<MainWindow*>(dialog->parentWidget());
+        Seen seen;
+        seen.what = dialog->objectName();
+        if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+            seen.what += QLatin1Char(':') + tabs->currentWidget()->objectName();
+        seen.what += QStringLiteral(" after %1 boxes").arg(m_answers->asked.size());
+        seen.overShownWindow = window && window->isVisible();
+        seen.modal = dialog->isModal();
+        if (window) {
+            for (const char* tree : {"roomTree", "inputTree", "outputTree"})
+                seen.treesRows += window->findChild<MyTreeWidget*>(QLatin1String(tree))->topLevelItemCount();
+        }
+        m_seen.append(seen);
+        // The user reads the box while the port search ends behind it.
+        if (waitForSearch && window)
+            if (!QTest::qWaitFor([window] { return !window->getLastScannedPorts().isEmpty(); }, 5000))
+                m_seen.last().what += QStringLiteral(", the search never ended");
+        return int(QDialog::Accepted);
+    });
+}
+
+void TstProgramStart::boxesComeOverTheShownWindow_data()
+{
+    QTest::addColumn<bool>("gplShown");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("first start") << false
+                                 << QStringList({"TasksLoadProgressDialog after 0 boxes",
+                                                 "myAboutForm:tabGpl after 0 boxes",
+                                                 "myAboutForm:tabBetatest after 0 boxes"});
+    QTest::newRow("later start") << true
+                                 << QStringList({"TasksLoadProgressDialog after 0 boxes",
+                                                 "myAboutForm:tabBetatest after 0 boxes"});
+}
+
+void TstProgramStart::boxesComeOverTheShownWindow()
+{
+    QFETCH(bool, gplShown);
+    QFETCH(QStringList, dialogs);
+    {
+        QIniSettings settings;
+        settings.setDontShow(QIniSettings::GplShown, gplShown);
+        // The search at start reports the custom port: the connection help follows.
+        settings.setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>(QFlag(MyZvFtdi::SearchEthernet)));
+        settings.addCustomComPort(QStringLiteral("ws://10.0.0.3:17481"));
+    }
+    recordDialogs(QStringLiteral("TasksLoadProgressDialog"), false);
+    recordDialogs(QStringLiteral("myAboutForm"), true);
+
+    const std::unique_ptr<MainWindow> window = MyProgramStart::showMainWindow();
+    QVERIFY(window->isVisible());
+    // Nothing is asked before the event loop runs.
+    QVERIFY(m_seen.isEmpty());
+    QVERIFY(m_answers->asked.isEmpty());
+
+    QTRY_COMPARE(titles(*m_answers), QStringLiteral("Help"));
+    QStringList seen;
+    for (const Seen& dialog : qAsConst(m_seen)) {
+        seen << dialog.what;
+        QVERIFY2(dialog.overShownWindow, qPrintable(dialog.what));
+        QVERIFY2(dialog.treesRows > 0, qPrintable(dialog.what));
+        QVERIFY2(dialog.modal || dialog.what.startsWith("TasksLoadProgressDialog"), qPrintable(dialog.what));
+    }
+    QCOMPARE(seen, dialogs);
+    QVERIFY(m_answers->asked.first().text.startsWith("1 ports are available."));
+    QVERIFY(QIniSettings().getDontShow(QIniSettings::GplShown));
+
+    // Once the start is over, a box is asked when it comes.
+    emit window->getPortSearcher()->scannedPorts({});
+    QCOMPARE(titles(*m_answers), QStringLiteral("Help,Help"));
+    window->finishStartup();
+    QCOMPARE(m_seen.size(), dialogs.size());
+}
+
+// The load report of the file named on the command line comes over the shown
+// window, before the About boxes.
+void TstProgramStart::loadReportWaitsForTheWindow()
+{
+    QIniSettings().setDontShow(QIniSettings::GplShown, true);
+    recordDialogs(QStringLiteral("myAboutForm"), false);
+    MainWindow window(nullptr, MainWindow::Start::Program);
+    MyObxManager& project = *window.getObxManager();
+    project.setAppName("Villa");
+    project.getConversionInfoRef().addError(myObxConversionInfo::ErrModule, myObxConversionInfo::LevelWarning,
+                                            QStringLiteral("entry"), QByteArray(), 0, false);
+    window.obxAfterReadStuff();
+    QVERIFY(m_answers->asked.isEmpty());
+    // The report file is written at once.
+    QVERIFY(QFileInfo::exists(QIniSettings::getLogPath() + "/Villa_info.txt"));
+
+    window.show();
+    window.finishStartup();
+    QCOMPARE(titles(*m_answers), QString());
+    QCOMPARE(m_answers->asked.size(), 1);
+    QVERIFY(m_answers->asked.first().text.startsWith("Warnings while opening the OBX file!"));
+    QCOMPARE(m_seen.size(), 1);
+    QCOMPARE(m_seen.first().what, QStringLiteral("myAboutForm:tabBetatest after 1 boxes"));
+
+    window.obxAfterReadStuff();
+    QCOMPARE(m_answers->asked.size(), 2);
+}
+
+AMBERVAULT_TEST_WIDGETS(TstProgramStart)
+#include "tst_programstart.moc"

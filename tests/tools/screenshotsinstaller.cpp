@@ -1,0 +1,146 @@
+#include "screenshotsinstaller.h"
+
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/mymemorykeyring.h"
+#include "core/io/qnepoio.h"
+#include "core/modules/ip/mybasejervngmodule.h"
+#include "core/modules/qbasemodule.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/params/myparamglobal.h"
+#include "core/project/myobxmanager.h"
+#include "gui/trees/mytreewidget.h"
+#include "gui/widgets/mymarkdownviewer.h"
+#include "gui/widgets/mymessageboxquestion.h"
+
+#include "support/testuserquestion.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <memory>
+
+namespace InstallerShots {
+
+namespace detail {
+
+MyBaseJervNgModule* addMaster(MyObxManager& project, quint32 serial, const QString& host, const QString& name)
+{
+    auto* master = dynamic_cast<MyBaseJervNgModule*>(
+        project.CreateModuleItem(QBaseModuleDefs::XJERV04, serial, QVersionNumber(2)));
+    if (!master)
+        return nullptr;
+    master->setModuleName(name);
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(QUrl(QStringLiteral("wss://%1:443").arg(host)), MyZvComDevice::TargetLan, true);
+    master->setAssociatedPort(port);
+    return master;
+}
+
+// A window on a new project: the screenshots' project named on the command line is left.
+MainWindow* newWindow()
+{
+    auto* window = new MainWindow();
+    window->on_actionNew_triggered();
+    window->resize(1225, 675);
+    return window;
+}
+
+} // namespace detail
+
+QWidget* helpDocument(const QString& file)
+{
+    const QString path = QStringLiteral(AMBERVAULT_DOCS_DIR "/help/") + file;
+    return new MyMarkdownViewer(nullptr, Qt::Dialog, QCoreApplication::translate("MyDocsHelper", "Help"), QString(),
+                                path);
+}
+
+QWidget* changelog()
+{
+    return new MyMarkdownViewer(nullptr, Qt::Dialog, QCoreApplication::translate("MainWindow", "Changelog"),
+                                QString(), QStringLiteral(AMBERVAULT_DOCS_DIR "/readme.md"));
+}
+
+QWidget* threeMasters()
+{
+    MainWindow* window = detail::newWindow();
+    MyObxManager& project = *window->getObxManager();
+    detail::addMaster(project, 0x101, QStringLiteral("192.168.1.20"), QStringLiteral("Ground floor"));
+    detail::addMaster(project, 0x102, QStringLiteral("192.168.1.21"), QStringLiteral("First floor"));
+    detail::addMaster(project, 0x103, QStringLiteral("192.168.1.22"), QStringLiteral("Garage"));
+    project.getParamGlobal().setMultiMaster(true);
+    window->obxAfterReadStuff();
+    return window;
+}
+
+QWidget* roomsSharingAPlace()
+{
+    MainWindow* window = detail::newWindow();
+    MyHouseLayout& layout = window->getObxManager()->getHouseLayoutRef();
+    MyRoomObject* ground = layout.addnewFloor(QStringLiteral("Ground floor"));
+    MyRoomObject* upstairs = layout.addnewFloor(QStringLiteral("Upstairs"));
+    // Two floors, and two rooms of the ground floor, on one place each.
+    ground->setLayoutPlace(1);
+    upstairs->setLayoutPlace(1);
+    layout.addnewRoom(QStringLiteral("Living room"), ground->getRoomId())->setLayoutPlace(2);
+    layout.addnewRoom(QStringLiteral("Hall"), ground->getRoomId())->setLayoutPlace(4);
+    layout.addnewRoom(QStringLiteral("Kitchen"), ground->getRoomId())->setLayoutPlace(4);
+    layout.addnewRoom(QStringLiteral("Bedroom"), upstairs->getRoomId())->setLayoutPlace(1);
+    window->obxAfterReadStuff();
+    window->findChild<MyTreeWidget*>(QStringLiteral("roomTree"))->expandAll();
+    return window;
+}
+
+QWidget* saveReportBox(TestUserQuestion& answers, const QString& folder)
+{
+    const std::unique_ptr<MainWindow> owned(detail::newWindow());
+    MainWindow& window = *owned;
+    MyObxManager& project = *window.getObxManager();
+    QBaseModule* master = project.CreateModuleItem(QBaseModuleDefs::XJERV04, 0x101, QVersionNumber(2));
+    QBaseModule* shutters = project.CreateModuleItem(QBaseModuleDefs::ModuleType(7), 0x321, QVersionNumber(2));
+    auto* shutter = shutters ? dynamic_cast<QNepoIo*>(shutters->getIo(0)) : nullptr;
+    if (!master || !shutter)
+        return nullptr;
+    shutters->assignNewParentModule(master);
+    shutter->setUpTimeout(QTime(0, 10, 0));
+    project.setModified(true);
+    answers.asked.clear();
+    answers.addFileName(QDir(folder).filePath(QStringLiteral("shutters.obx")));
+    window.findChild<QAction*>(QStringLiteral("actionSave_as"))->trigger();
+    for (const MyUserQuestion::Question& question : qAsConst(answers.asked)) {
+        if (question.icon == MyUserQuestion::IconWarning && !question.detailedText.isEmpty())
+            return MyMessageBoxQuestion::createBox(question);
+    }
+    return nullptr;
+}
+
+QWidget* keyringSessionNote(TestUserQuestion& answers, const QString& folder)
+{
+    // No keyring service answers, as on a desktop without one.
+    static MyMemoryKeyring desktop;
+    desktop.setAvailable(false);
+    MainWindow* window = detail::newWindow();
+    window->setDesktopKeyring(&desktop);
+    MyObxManager& project = *window->getObxManager();
+    MyBaseJervNgModule* master =
+        detail::addMaster(project, 0x104, QStringLiteral("192.168.1.20"), QStringLiteral("Villa"));
+    if (!master)
+        return window;
+    MyZvComDevice port = master->getAssociatedPort();
+    port.setUrl(QUrl(QStringLiteral("wss://admin:S3cret-Lan@192.168.1.20:443")), MyZvComDevice::TargetLan, true);
+    port.setSaveCredentials(true);
+    master->setAssociatedPort(port);
+    window->obxAfterReadStuff();
+    project.setModified(true);
+    answers.addFileName(QDir(folder).filePath(QStringLiteral("villa.obx")));
+    window->findChild<QAction*>(QStringLiteral("actionSave_as"))->trigger();
+    return window;
+}
+
+} // namespace InstallerShots
