@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class MyBaseVokenModule;
@@ -31,6 +32,11 @@ public:
     // Rebuilds the module's picture list and its outputs' lists; false, with
     // nothing changed, for another module type or a missing output.
     bool createVokenImageList(MyBaseVokenModule* module);
+    // The same for the displayed outputs at the positions rebuilt names only:
+    // every other output keeps its list and picture ids, a picture the
+    // database does not hold included, and its pictures stay in the module's
+    // list in output order.
+    bool createVokenImageList(MyBaseVokenModule* module, const QSet<int>& rebuilt);
     // createVokenImageList for every LCD push-button, in project order.
     void FillVokenImageList(MyObxManager* project);
     // Resolves the on/off ids of the plain buttons and the screensaver image id
@@ -59,6 +65,8 @@ public:
     static constexpr int ScreenSaverAreaSize = 0x10000;
 
 private:
+    bool rebuildVokenImageList(MyBaseVokenModule* module, const QSet<int>* rebuilt);
+
     // One looked-up image row.
     struct ImageRow {
         bool found = false;
