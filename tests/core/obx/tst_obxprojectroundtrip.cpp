@@ -100,11 +100,15 @@ void TestObxProjectRoundTrip::everyObjectKind()
     {
         const TestLog::Lines log(false);
         QVERIFY(roundTripOpen(first, opened));
-        // A file the program wrote opens without a lost system variable and
-        // without a reading entry in the load report. The generated project keeps the
-        // findings of the project checks (cloud, module versions, profiles).
-        QCOMPARE(log.lines().filter(QStringLiteral("USN not found for ZV2 Offset 22-")).join(QLatin1Char('\n')),
+        // A file the program wrote opens without a reference it cannot find
+        // again (system variables, the records of a shutter's second half,
+        // an XKOLA's placeholder outputs, an XLUXA02 without outputs) and
+        // without a reading entry in the load report. The generated project
+        // keeps the findings of the project checks (cloud, module versions,
+        // profiles).
+        QCOMPARE(log.lines().filter(QStringLiteral("USN not found for ZV2 Offset")).join(QLatin1Char('\n')),
                  QString());
+        QCOMPARE(log.lines().filter(QStringLiteral("Dmx input not found")).join(QLatin1Char('\n')), QString());
         for (const myObxConversionInfo::ErrorItem& entry : opened.getConversionInfoConst().getErrors()) {
             QVERIFY2(entry.code == myObxConversionInfo::ErrCloud || entry.code == myObxConversionInfo::ErrModule
                          || entry.code == myObxConversionInfo::ErrTempProfile,
