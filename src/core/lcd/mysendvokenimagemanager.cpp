@@ -315,8 +315,27 @@ void MySendVokenImageManager::FillVokenImageList(MyObxManager* project)
     if (!project)
         return;
     for (QBaseModule* module : project->getModuleList()) {
-        if (auto* voken = dynamic_cast<MyBaseVokenModule*>(module); voken && (isVoken(voken) || isJalen(voken)))
+        auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
+        if (!voken || (!isVoken(voken) && !isJalen(voken)))
+            continue;
+        QList<QVokenOutIo*> outputs;
+        if (!displayedOutputs(voken, outputs)) {
             createVokenImageList(voken);
+            continue;
+        }
+        // A button whose stored pictures the database does not hold keeps its
+        // list: built again it would show the default picture instead.
+        QSet<int> rebuilt;
+        for (int position = 0; position < outputs.size(); ++position) {
+            const QVokenOutIo* output = outputs.at(position);
+            const bool kept = output->getOutputFunctionType() == QVokenOutIo::FunctionButton
+                              && !output->getPictureDataList().isEmpty()
+                              && (!findImage(output->getImageOnDbId()).found
+                                  || !findImage(output->getImageOffDbId()).found);
+            if (!kept)
+                rebuilt.insert(position);
+        }
+        createVokenImageList(voken, rebuilt);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     // database does not hold included, and its pictures stay in the module's
     // list in output order.
     bool createVokenImageList(MyBaseVokenModule* module, const QSet<int>& rebuilt);
-    // createVokenImageList for every LCD push-button, in project order.
+    // createVokenImageList for every LCD push-button, in project order; a
+    // button whose stored pictures the database does not hold keeps its list.
     void FillVokenImageList(MyObxManager* project);
     // Resolves the on/off ids of the plain buttons and the screensaver image id
     // of every LCD push-button of a project just read.

@@ -58,6 +58,7 @@ private slots:
     void themeNamesAfterOpening();
     void picturesResolvedOnOpeningAndListedOnSaving();
     void emptyDatabaseKeepsThePictures();
+    void picturesTheDatabaseLacksAreKeptOnSaving();
     void unknownRoomPicturesAreReported_data();
     void unknownRoomPicturesAreReported();
 
@@ -185,6 +186,34 @@ void TestMainWindowPictures::emptyDatabaseKeepsThePictures()
     QVERIFY(window.prepareObxBeforeCreate());
     QCOMPARE(module->getPictureImageList(), before);
     QCOMPARE(outputMainWindowPicturesTest(module, 0)->getPictureDataList().size(), 2);
+}
+
+// A button whose picture this computer's images database does not hold keeps
+// its list when the project is saved; the others are built again.
+void TestMainWindowPictures::picturesTheDatabaseLacksAreKeptOnSaving()
+{
+    m_db->connectWithDefaultRows();
+    QVERIFY(addPicture("red.png", qRgb(255, 0, 0)));
+    const QString file = writeLcdProject("lacking.obx");
+    QVERIFY(!file.isEmpty());
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVERIFY(module);
+    QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
+    const QList<MyZvEnum::pictureListData> stored = output->getPictureDataList();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(output->getImageOffDbId(), QVokenOutIo::NoImageDbId);
+
+    QVERIFY(window.prepareObxBeforeCreate());
+    QCOMPARE(output->getPictureDataList(), stored);
+    QStringList names;
+    for (const MyZvEnum::pictureListData& picture : module->getPictureImageList())
+        names << picture.pictureName;
+    QVERIFY(names.contains(QStringLiteral("blue.png")));
+    QVERIFY(names.contains(QStringLiteral("red.png")));
 }
 
 void TestMainWindowPictures::unknownRoomPicturesAreReported_data()

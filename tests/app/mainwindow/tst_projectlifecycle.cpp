@@ -413,6 +413,8 @@ void TestProjectLifeCycle::convertedFileSavesThroughSaveAs()
 {
     MyObxManager project;
     project.getParamGlobal().setCloudAllowed(1);
+    // As the program writes it: opening has no clock to set up.
+    project.createSystemClocks(true);
     const QByteArray older =
         ProjectLifeCycleTest::withOlderFileVersion(TestFiles::read(writeProject(project, "saved.obx")));
     const QString file = TestFiles::write(m_root->path(), "old/villa.obx", older);

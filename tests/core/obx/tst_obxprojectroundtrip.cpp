@@ -1,6 +1,8 @@
 #include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilereader.h"
 #include "core/obx/myobxfilewriter.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/qhorlobj.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
@@ -19,6 +21,8 @@ class TestObxProjectRoundTrip : public QObject
 private slots:
     void everyObjectKind_data();
     void everyObjectKind();
+    void openingChangesOnlyWhatItReports_data();
+    void openingChangesOnlyWhatItReports();
 };
 
 namespace {
@@ -136,6 +140,33 @@ void TestObxProjectRoundTrip::everyObjectKind()
     }
     MyDateTime::clearFixed();
     qSetGlobalQHashSeed(-1);
+}
+
+void TestObxProjectRoundTrip::openingChangesOnlyWhatItReports_data()
+{
+    QTest::addColumn<bool>("systemClocks");
+    QTest::newRow("with its system clocks") << true;
+    QTest::newRow("without system clocks") << false;
+}
+
+// A one-master project opens unmodified; when opening sets up the system
+// clocks it is modified, and the load report says why.
+void TestObxProjectRoundTrip::openingChangesOnlyWhatItReports()
+{
+    QFETCH(bool, systemClocks);
+    MyObxManager project;
+    QVERIFY(project.CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+    if (systemClocks)
+        QVERIFY(project.createSystemClocks(true));
+    const QByteArray saved = roundTripSave(project);
+    QVERIFY(!saved.isEmpty());
+    MyObxManager opened;
+    QVERIFY(roundTripOpen(saved, opened));
+    QCOMPARE(opened.isModified(), !systemClocks);
+    const QString clocks = QStringLiteral("The sunrise and sunset clocks of the installation have been set up again: "
+                                          "save the project to keep them.");
+    QCOMPARE(opened.getConversionInfoConst().getAllInfo().contains(clocks), !systemClocks);
+    QCOMPARE(opened.getClockList().size(), 2);
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxProjectRoundTrip)
