@@ -66,6 +66,8 @@ private:
     // A project with one LCD push-button showing "red.png" and "blue.png" on
     // its first output, written under the root.
     QString writeLcdProject(const QString& name);
+    // That project written and opened in the window; its LCD module.
+    QVoken01Module* openLcdProject(MainWindow& window, const QString& name);
     quint32 addPicture(const QString& name, QRgb colour);
 
     std::unique_ptr<ImagesDbFixture> m_db;
@@ -104,6 +106,14 @@ QString TestMainWindowPictures::writeLcdProject(const QString& name)
     module->setPictureImageList(output->getPictureDataList());
     const QString file = m_db->root() + "/" + name;
     return MyObxFileWriter(project).saveObxToDisk(file, true, true, true) ? file : QString();
+}
+
+QVoken01Module* TestMainWindowPictures::openLcdProject(MainWindow& window, const QString& name)
+{
+    const QString file = writeLcdProject(name);
+    if (file.isEmpty() || !window.openObxFile(file))
+        return nullptr;
+    return firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
 }
 
 void TestMainWindowPictures::themeNamesAfterOpening_data()
@@ -147,14 +157,10 @@ void TestMainWindowPictures::picturesResolvedOnOpeningAndListedOnSaving()
     const quint32 red = addPicture("red.png", qRgb(255, 0, 0));
     const quint32 blue = addPicture("blue.png", qRgb(0, 0, 255));
     QVERIFY(red && blue);
-    const QString file = writeLcdProject("lcd.obx");
-    QVERIFY(!file.isEmpty());
-
     TestUserQuestion answers;
     answers.install();
     MainWindow window;
-    QVERIFY(window.openObxFile(file));
-    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVoken01Module* module = openLcdProject(window, "lcd.obx");
     QVERIFY(module);
     QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
     QCOMPARE(output->getImageOnDbId(), red);
@@ -172,13 +178,10 @@ void TestMainWindowPictures::picturesResolvedOnOpeningAndListedOnSaving()
 
 void TestMainWindowPictures::emptyDatabaseKeepsThePictures()
 {
-    const QString file = writeLcdProject("kept.obx");
-    QVERIFY(!file.isEmpty());
     TestUserQuestion answers;
     answers.install();
     MainWindow window;
-    QVERIFY(window.openObxFile(file));
-    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVoken01Module* module = openLcdProject(window, "kept.obx");
     QVERIFY(module);
     const QList<MyZvEnum::pictureListData> before = module->getPictureImageList();
     QCOMPARE(before.size(), 2);
@@ -194,13 +197,10 @@ void TestMainWindowPictures::picturesTheDatabaseLacksAreKeptOnSaving()
 {
     m_db->connectWithDefaultRows();
     QVERIFY(addPicture("red.png", qRgb(255, 0, 0)));
-    const QString file = writeLcdProject("lacking.obx");
-    QVERIFY(!file.isEmpty());
     TestUserQuestion answers;
     answers.install();
     MainWindow window;
-    QVERIFY(window.openObxFile(file));
-    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVoken01Module* module = openLcdProject(window, "lacking.obx");
     QVERIFY(module);
     QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
     const QList<MyZvEnum::pictureListData> stored = output->getPictureDataList();
