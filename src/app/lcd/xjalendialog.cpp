@@ -161,6 +161,9 @@ void XjalenDialog::loadFromObx()
     } else {
         qWarning() << "Unexpected situation: Index of selected IO is outside grid";
     }
+    rememberLoadedState();
+    m_loadedCollection = int(m_module->getCollection());
+    m_loadedTheme = m_module->getThemeName();
 }
 
 bool XjalenDialog::saveToObx()
@@ -170,8 +173,13 @@ bool XjalenDialog::saveToObx()
     // The collection and theme reach the module only with the rest: a refused
     // check leaves the module untouched.
     unsigned char index = 0;
-    if (testTilesOutFunc(index))
+    if (testTilesOutFunc(index)) {
         saveTheme();
+        // Flat pictures are drawn in the theme's colours: a new theme or
+        // collection builds every list again.
+        m_themeChanged = int(m_module->getCollection()) != m_loadedCollection
+                         || m_module->getThemeName() != m_loadedTheme;
+    }
     return XvokenDialog::saveToObx();
 }
 

@@ -33,5 +33,7 @@ private:
     void connectSlots();
 
     XjalenColorModel* m_colorModel = nullptr;
+    int m_loadedCollection = -1;
+    QString m_loadedTheme;
     XjalenFlatManager m_flatManager;
 };

@@ -338,6 +338,43 @@ void XvokenDialog::loadFromObx()
     } else {
         qWarning() << "Unexpected situation: Index of selected IO is outside grid";
     }
+    rememberLoadedState();
+}
+
+void XvokenDialog::rememberLoadedState()
+{
+    m_loadedTiles.clear();
+    const QList<XvokenTile*>& tiles = ui->xvokenGrid->getTiles();
+    for (int i = 0; i < tiles.size(); ++i) {
+        const auto* output = dynamic_cast<const QVokenOutIo*>(m_module->getOutIo(i));
+        m_loadedTiles.append({tiles.at(i)->getOnImageDbIdx(), tiles.at(i)->getOffImageDbIdx(),
+                              output ? output->getOutputFunctionType() : 0});
+    }
+    m_loadedGridSize = m_module->getVokenGridSize();
+    m_loadedNightMode = int(m_module->getParamConst().getParamBl().getNightIntensityMode());
+}
+
+bool XvokenDialog::pictureUnchanged(int position) const
+{
+    const QList<XvokenTile*>& tiles = ui->xvokenGrid->getTiles();
+    if (position < 0 || position >= tiles.size() || position >= m_loadedTiles.size())
+        return false;
+    const XvokenTile* tile = tiles.at(position);
+    const LoadedTile& loaded = m_loadedTiles.at(position);
+    const int function = tile->isEnabled() ? int(tile->getOutputFunction()) : 0;
+    return !m_themeChanged && ui->cbGridSize->currentData().toInt() == m_loadedGridSize
+           && tile->getOnImageDbIdx() == loaded.on && tile->getOffImageDbIdx() == loaded.off
+           && function == loaded.function;
+}
+
+QSet<int> XvokenDialog::positionsToRebuild() const
+{
+    QSet<int> positions;
+    for (int i = 0; i < ui->xvokenGrid->getTiles().size(); ++i) {
+        if (!pictureUnchanged(i))
+            positions.insert(i);
+    }
+    return positions;
 }
 
 void XvokenDialog::loadSettings()
@@ -435,10 +472,15 @@ bool XvokenDialog::saveToObx()
     saveBacklightingTab();
     saveScreensaverTab();
     saveColorTab();
+    // Decided before the tiles are written: a stored picture the images
+    // database does not hold would not come back from a rebuilt list.
+    const QSet<int> rebuilt = positionsToRebuild();
     saveTiles();
-    ObxDbImagesManager images;
-    MySendVokenImageManager sender(images);
-    sender.createVokenImageList(m_module);
+    if (!rebuilt.isEmpty()) {
+        ObxDbImagesManager images;
+        MySendVokenImageManager sender(images);
+        sender.createVokenImageList(m_module, rebuilt);
+    }
     m_module->createScreenLayout();
     return true;
 }
@@ -464,9 +506,15 @@ void XvokenDialog::saveBacklightingTab()
     backlight.setScreensaverTimeoutSec(quint16(ui->sbScreensaverSec->value()));
     const int mode = ui->cbBacklightingMode->currentData().toInt();
     backlight.setNightIntensityMode(QParamBacklight::NightIntensityMode(mode));
-    backlight.setNightOnPercent(mode != 0 ? quint8(ui->sbBacklightingPerc->value()) : quint8(0));
+    // While the mode is the stored one, what its controls cannot show is kept:
+    // the level and times of "Disabled", the times of "Astronomical".
+    const bool modeKept = mode == m_loadedNightMode;
+    if (mode != 0)
+        backlight.setNightOnPercent(quint8(ui->sbBacklightingPerc->value()));
+    else if (!modeKept)
+        backlight.setNightOnPercent(0);
     // A stored mode the list does not offer keeps its stored night times.
-    if (mode == 0 || mode == 1 || mode == 2) {
+    if (mode == 2 || ((mode == 0 || mode == 1) && !modeKept)) {
         backlight.setStartNight(mode == 2 ? ui->sbTimeFrom->time() : QTime());
         backlight.setEndNight(mode == 2 ? ui->sbTimeTo->time() : QTime());
     }
@@ -537,17 +585,20 @@ void XvokenDialog::saveTiles()
         auto* output = dynamic_cast<QVokenOutIo*>(m_module->getOutIo(i));
         if (!output)
             continue;
+        const bool keepPictures = pictureUnchanged(i);
         output->setTypeOutput(tile->getOutputFunction());
         quint32 on = tile->getOnImageDbIdx();
         if (on == XvokenTile::NoSelectedImage)
             on = images.selectXjalenImageIndex(
                 grid->isFlat() ? QStringLiteral("bulb_on.png") : QStringLiteral("0_voken_default_on.bmp"), filter);
-        output->setImageOnDbId(on);
+        if (!keepPictures)
+            output->setImageOnDbId(on);
         quint32 off = tile->getOffImageDbIdx();
         if (off == XvokenTile::NoSelectedImage)
             off = images.selectXjalenImageIndex(
                 grid->isFlat() ? QStringLiteral("bulb_off.png") : QStringLiteral("0_voken_default_off.bmp"), filter);
-        output->setImageOffDbId(off);
+        if (!keepPictures)
+            output->setImageOffDbId(off);
         QParamVokenOut* param = output->getOutParamRef();
         param->setTransparency(tile->hasTransparency());
         output->setIoName(tile->getText());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QSet>
 
 #include <functional>
 
@@ -108,6 +110,18 @@ protected:
     // Opens a colour dialog on color; true when the user chose one.
     bool chooseColor(QColor& color);
     void refuse(const QString& logText, const QString& message);
+    // What the dialog showed once loaded, so that OK rebuilds only the
+    // picture lists of the buttons the user changed.
+    void rememberLoadedState();
+    // Positions whose picture lists OK must build again.
+    QSet<int> positionsToRebuild() const;
+    bool pictureUnchanged(int position) const;
+
+    struct LoadedTile {
+        quint32 on = 0;
+        quint32 off = 0;
+        int function = 0;
+    };
 
     Ui_XvokenDialog* ui;
     MyObxManager* m_pObx = nullptr;
@@ -116,6 +130,11 @@ protected:
     QVokenOutIo* m_outputIo = nullptr;
     MyTreatComPc* m_treatComPc = nullptr;
     quint32 m_screensaverImageIdx = 0;
+    QList<LoadedTile> m_loadedTiles;
+    int m_loadedGridSize = -1;
+    int m_loadedNightMode = -1;
+    // Set by the colour designer when its collection or theme changed.
+    bool m_themeChanged = false;
 
 private:
     static inline MenuRunner s_menuRunner;

@@ -20,6 +20,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -182,6 +183,13 @@ template<typename Source> QBaseLink* createLink(MyObxManager& project, Source* s
     default:
         return nullptr;
     }
+}
+
+// A link no input took gives its serial back (only the last one drawn can go
+// back, as the link factory does for a refused link).
+void releaseLinkSerial(MyObxManager& project, const QBaseLink& link)
+{
+    project.getParamGlobal().releaseUniqueSerial(link.getAbsAddr() & 0xFFFFFF);
 }
 
 QString nameOf(const QMemoObj& memo)
@@ -367,10 +375,20 @@ void MainWindow::cb_inputTreeDropDrag(QDropEvent* event, QTreeWidgetItem* source
     // Copies: a redraw frees the items' records before the handlers are done.
     const QNodeData draggedCopy = *dragged;
     const QNodeData targetCopy = *target;
-    if (sourceTree == ui->inputTree)
+    if (sourceTree == ui->inputTree) {
         dropReorder(event, sourceItem, draggedCopy, targetCopy);
-    else
-        dropFromOutputTree(event, draggedCopy, targetCopy);
+        return;
+    }
+    // A link dropped on an input is checked as the move was: a drop the
+    // input refuses creates nothing and draws no serial.
+    const qint32 targetKind = targetCopy.getNodeType();
+    const bool linkTarget = targetKind == QNodeData::NodeInput || targetKind == QNodeData::NodeIrInput
+                            || targetKind == QNodeData::NodeTempSensor;
+    if (linkTarget && !acceptOutputDrag(draggedCopy, targetCopy)) {
+        setAccepted(event, false);
+        return;
+    }
+    dropFromOutputTree(event, draggedCopy, targetCopy);
 }
 
 void MainWindow::dropFromOutputTree(QDropEvent* event, const QNodeData& dragged, const QNodeData& target)
@@ -709,8 +727,10 @@ void MainWindow::cb_linkAccept()
             break;
         }
         // Nothing else owns a link its input did not take.
-        if (!attached)
+        if (!attached) {
+            mainwindowdrag::releaseLinkSerial(*m_obx, *link);
             delete link;
+        }
     }
     disconnect(editor, nullptr, this, nullptr);
     editor->deleteLater();
@@ -721,10 +741,14 @@ void MainWindow::cb_linkRejected()
     auto* editor = qobject_cast<link_form*>(sender());
     if (!editor)
         return;
-    if (QBaseLink* link = editor->getBaseLink())
+    // The serial the new link drew goes back: a cancelled drop leaves the
+    // installation's counter as it was.
+    if (QBaseLink* link = editor->getBaseLink()) {
+        mainwindowdrag::releaseLinkSerial(*m_obx, *link);
         delete link;
-    else
+    } else {
         qDebug() << "link not found";
+    }
     disconnect(editor, nullptr, this, nullptr);
     editor->deleteLater();
 }

@@ -8,6 +8,8 @@
 #include "core/lcd/colorinimanager.h"
 #include "core/lcd/mysendvokenimagemanager.h"
 #include "core/lcd/xjalenthemenames.h"
+#include "core/project/myobxconversioninfo.h"
+#include "core/project/myobxmanager.h"
 
 #include <QDebug>
 
@@ -18,7 +20,23 @@ void MainWindow::obxAfterReadPictures()
     XjalenThemeNames::resolve(m_obx, themes);
     ObxDbImagesManager images;
     MySendVokenImageManager(images).setVokenImageFromObx(m_obx);
-    myDbUtils(m_obx, images).convertZv2ImagetoDbImage();
+    myDbUtils pictures(m_obx, images);
+    pictures.convertZv2ImagetoDbImage();
+    // Saving writes the default picture for a number the database does not
+    // know (with an empty database nothing is written back): said here.
+    if (!images.hasImages())
+        return;
+    myObxConversionInfo& report = m_obx->getConversionInfoRef();
+    for (const myDbUtils::UnknownRoomPicture& room : pictures.unknownRoomPictures()) {
+        const QString text =
+            (room.floor ? tr("The picture number %1 of the floor \"%2\" is not in the images database: it becomes "
+                             "%3, the default picture, when the project is saved.")
+                        : tr("The picture number %1 of the room \"%2\" is not in the images database: it becomes "
+                             "%3, the default picture, when the project is saved."))
+                .arg(QString::number(room.number), room.name, QString::number(myDbUtils::DefaultImageNumber));
+        report.addError(myObxConversionInfo::ErrParameters, myObxConversionInfo::LevelWarning, text, QByteArray(), 0,
+                        false);
+    }
 }
 
 bool MainWindow::prepareObxBeforeCreate()

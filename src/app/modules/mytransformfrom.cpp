@@ -5,6 +5,7 @@
 #include "core/modules/qbasemodule.h"
 #include "core/project/mymoduletransformation.h"
 #include "core/project/myobxmanager.h"
+#include "gui/widgets/mymessageboxquestion.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -255,4 +256,12 @@ void MyTransformFrom::on_buttonBox_accepted()
         m_unusedModules.removeAll(removed);
         m_usedModules.removeAll(removed);
     }
+    // A transformation that cannot be carried out changed nothing: the dialog
+    // says why and stays open.
+    if (!result.refusal.isEmpty()) {
+        MyMessageBoxQuestion::askCurrent(MyUserQuestion::IconWarning, tr("Transform modules"), result.refusal,
+                                         MyUserQuestion::Ok);
+        return;
+    }
+    accept();
 }

@@ -28,9 +28,6 @@ struct myDbUtils::PictureSlot {
 
 namespace myDbUtilsDetail {
 
-// The default picture, written for a key that names no numbered image.
-const int DefaultImageNumber = 5;
-
 using Slot = myDbUtils::PictureSlot;
 
 // The kind and name of an object, for a warning that must say which one.
@@ -140,14 +137,27 @@ void myDbUtils::visitPictures(Pass pass)
                 return owner("memo", memo->getNameWithAddress(false, true, false));
             }));
     }
+    if (toKeys)
+        m_unknownRoomPictures.clear();
+    // A floor or room left without a key gets the default picture when the
+    // numbers are written back: the conversion lists them.
+    const auto handleRoom = [&](MyRoomObject* room) {
+        const Slot slot = roomSlot(room);
+        if (!toKeys) {
+            writeNumber(slot);
+        } else if (!lookUpKey(slot) && nameOfKey(slot.key()).isEmpty()) {
+            m_unknownRoomPictures.append(
+                {room->getName(), room->getTypeOfRoom() == MyZvEnum::EntryFloor, slot.number()});
+        }
+    };
     for (MyRoomObject* room : m_project->getHouseLayoutRef().getAllRoomFloorList())
-        handle(pass, roomSlot(room));
+        handleRoom(room);
     for (QBaseModule* module : m_project->getModuleList()) {
         auto* screen = dynamic_cast<MyBaseTouchScreenModule*>(module);
         if (!screen || !isOlderTouchScreen(module))
             continue;
         for (MyRoomObject* room : screen->getScreenLayout().getAllRoomFloorList())
-            handle(pass, roomSlot(room));
+            handleRoom(room);
     }
     for (QHorlObj* clock : m_project->getClockList())
         handleUnlessKeyed(indexedSlot(clock, 0, [clock]() { return owner("clock", clock->getName()); }));
@@ -161,7 +171,7 @@ void myDbUtils::handle(Pass pass, const PictureSlot& slot)
         writeNumber(slot);
 }
 
-void myDbUtils::lookUpKey(const PictureSlot& slot)
+bool myDbUtils::lookUpKey(const PictureSlot& slot)
 {
     const QString name = imageFileName(slot.number());
     auto found = m_keyOfName.find(name);
@@ -171,15 +181,15 @@ void myDbUtils::lookUpKey(const PictureSlot& slot)
     }
     if (found.value() < 0) {
         qDebug().noquote() << "image not found " + name;
-        return;
+        return false;
     }
     if (slot.key() != found.value())
         slot.setKey(found.value());
+    return true;
 }
 
-void myDbUtils::writeNumber(const PictureSlot& slot)
+QString myDbUtils::nameOfKey(int key)
 {
-    const int key = slot.key();
     auto found = m_nameOfKey.find(key);
     if (found == m_nameOfKey.end()) {
         QString name;
@@ -191,10 +201,16 @@ void myDbUtils::writeNumber(const PictureSlot& slot)
         }
         found = m_nameOfKey.insert(key, name);
     }
-    const QString& name = found.value();
+    return found.value();
+}
+
+void myDbUtils::writeNumber(const PictureSlot& slot)
+{
+    const int key = slot.key();
+    const QString name = nameOfKey(key);
     if (name.isEmpty()) {
         qDebug().noquote() << "image not found " << key;
-        slot.setNumber(DefaultImageNumber);
+        slot.setNumber(myDbUtils::DefaultImageNumber);
         return;
     }
     const int number = imageNumber(name);
@@ -206,5 +222,5 @@ void myDbUtils::writeNumber(const PictureSlot& slot)
     // The project file keeps numbers only: such a picture cannot be kept.
     qWarning().noquote() << "The picture" << name << "of" << slot.owner()
                          << "has no image number the project file can keep: the default picture is written";
-    slot.setNumber(DefaultImageNumber);
+    slot.setNumber(myDbUtils::DefaultImageNumber);
 }

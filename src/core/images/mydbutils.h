@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 class MyObxManager;
@@ -29,6 +30,18 @@ public:
     // One picture of one object (defined in the source).
     struct PictureSlot;
 
+    // A floor or room whose picture number the last conversion to keys did
+    // not find: it holds no key, so the next writing back stores the default
+    // picture in its place.
+    struct UnknownRoomPicture {
+        QString name;
+        bool floor = false;
+        int number = 0;
+    };
+    const QList<UnknownRoomPicture>& unknownRoomPictures() const { return m_unknownRoomPictures; }
+
+    static constexpr int DefaultImageNumber = 5;
+
 private:
     enum class Pass {
         ToKeys = 0,
@@ -37,12 +50,16 @@ private:
 
     void visitPictures(Pass pass);
     void handle(Pass pass, const PictureSlot& slot);
-    void lookUpKey(const PictureSlot& slot);
+    // False when the database has no image of the slot's number.
+    bool lookUpKey(const PictureSlot& slot);
     void writeNumber(const PictureSlot& slot);
+    // The image name of a database key; empty for a key no image has.
+    QString nameOfKey(int key);
 
     MyObxManager* m_project;
     ObxDbImagesManager& m_images;
     // Lookups of one call: projects repeat a few pictures many times.
     QHash<QString, int> m_keyOfName;     // -1 for a name the database lacks
     QHash<int, QString> m_nameOfKey;     // empty for a key it lacks
+    QList<UnknownRoomPicture> m_unknownRoomPictures;
 };

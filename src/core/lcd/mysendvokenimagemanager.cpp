@@ -192,6 +192,16 @@ quint32 MySendVokenImageManager::getDefaultImage(MyBaseVokenModule* module, bool
 
 bool MySendVokenImageManager::createVokenImageList(MyBaseVokenModule* module)
 {
+    return rebuildVokenImageList(module, nullptr);
+}
+
+bool MySendVokenImageManager::createVokenImageList(MyBaseVokenModule* module, const QSet<int>& rebuilt)
+{
+    return rebuildVokenImageList(module, &rebuilt);
+}
+
+bool MySendVokenImageManager::rebuildVokenImageList(MyBaseVokenModule* module, const QSet<int>* rebuilt)
+{
     if (!isVoken(module) && !isJalen(module)) {
         qWarning().noquote() << "Unable to define system tranparency. Module not handled"
                              << (module ? nameWithAddress(module) : QString());
@@ -213,12 +223,37 @@ bool MySendVokenImageManager::createVokenImageList(MyBaseVokenModule* module)
             moduleList << pictureEntry(row.id, row.name, systemTransparency);
     }
 
+    // Names of the module's list, and those of the outputs that keep their
+    // lists: a kept entry may be a picture the database does not hold.
+    QSet<QString> listedNames;
+    for (const MyZvEnum::pictureListData& entry : qAsConst(moduleList))
+        listedNames.insert(entry.pictureName);
+    QSet<QString> keptNames;
+    const auto taken = [&used, &keptNames](const ImageRow& row) {
+        return used.contains(row.id) || keptNames.contains(row.name);
+    };
+
     QList<OutputPictures> outputLists;
-    for (QVokenOutIo* output : outputs) {
+    for (int position = 0; position < outputs.size(); ++position) {
+        QVokenOutIo* output = outputs.at(position);
         OutputPictures pictures;
         pictures.output = output;
         pictures.onId = output->getImageOnDbId();
         pictures.offId = output->getImageOffDbId();
+        if (rebuilt && !rebuilt->contains(position)) {
+            pictures.pictures = output->getPictureDataList();
+            for (const MyZvEnum::pictureListData& entry : qAsConst(pictures.pictures)) {
+                keptNames.insert(entry.pictureName);
+                if (listedNames.contains(entry.pictureName) || used.contains(entry.pictureId))
+                    continue;
+                moduleList << entry;
+                listedNames.insert(entry.pictureName);
+                if (entry.pictureId != UnknownId)
+                    used.insert(entry.pictureId);
+            }
+            outputLists << pictures;
+            continue;
+        }
         const int function = output->getOutputFunctionType();
         if (function == QVokenOutIo::FunctionButton) {
             const bool transparent = output->getOutParamConst()->getTransparency();
@@ -233,10 +268,11 @@ bool MySendVokenImageManager::createVokenImageList(MyBaseVokenModule* module)
                 }
                 const MyZvEnum::pictureListData entry = pictureEntry(row.id, row.name, transparent);
                 pictures.pictures << entry;
-                if (!used.contains(row.id)) {
+                if (!taken(row)) {
                     qDebug().noquote() << (on ? "Add new on img" : "Add new off img") << row.name << "at offset"
                                        << row.id;
                     moduleList << entry;
+                    listedNames.insert(row.name);
                     used.insert(row.id);
                 }
             }
@@ -244,10 +280,11 @@ bool MySendVokenImageManager::createVokenImageList(MyBaseVokenModule* module)
             const bool transparent = function == QVokenOutIo::FunctionTemperature || systemTransparency;
             for (const QString& name : menuPictures(function)) {
                 const ImageRow row = findImage(name + extension);
-                if (!row.found || used.contains(row.id))
+                if (!row.found || taken(row))
                     continue;
                 const MyZvEnum::pictureListData entry = pictureEntry(row.id, row.name, transparent);
                 moduleList << entry;
+                listedNames.insert(row.name);
                 used.insert(row.id);
                 pictures.pictures << entry;
             }
@@ -278,8 +315,27 @@ void MySendVokenImageManager::FillVokenImageList(MyObxManager* project)
     if (!project)
         return;
     for (QBaseModule* module : project->getModuleList()) {
-        if (auto* voken = dynamic_cast<MyBaseVokenModule*>(module); voken && (isVoken(voken) || isJalen(voken)))
+        auto* voken = dynamic_cast<MyBaseVokenModule*>(module);
+        if (!voken || (!isVoken(voken) && !isJalen(voken)))
+            continue;
+        QList<QVokenOutIo*> outputs;
+        if (!displayedOutputs(voken, outputs)) {
             createVokenImageList(voken);
+            continue;
+        }
+        // A button whose stored pictures the database does not hold keeps its
+        // list: built again it would show the default picture instead.
+        QSet<int> rebuilt;
+        for (int position = 0; position < outputs.size(); ++position) {
+            const QVokenOutIo* output = outputs.at(position);
+            const bool kept = output->getOutputFunctionType() == QVokenOutIo::FunctionButton
+                              && !output->getPictureDataList().isEmpty()
+                              && (!findImage(output->getImageOnDbId()).found
+                                  || !findImage(output->getImageOffDbId()).found);
+            if (!kept)
+                rebuilt.insert(position);
+        }
+        createVokenImageList(voken, rebuilt);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class MyBaseVokenModule;
@@ -31,7 +32,13 @@ public:
     // Rebuilds the module's picture list and its outputs' lists; false, with
     // nothing changed, for another module type or a missing output.
     bool createVokenImageList(MyBaseVokenModule* module);
-    // createVokenImageList for every LCD push-button, in project order.
+    // The same for the displayed outputs at the positions rebuilt names only:
+    // every other output keeps its list and picture ids, a picture the
+    // database does not hold included, and its pictures stay in the module's
+    // list in output order.
+    bool createVokenImageList(MyBaseVokenModule* module, const QSet<int>& rebuilt);
+    // createVokenImageList for every LCD push-button, in project order; a
+    // button whose stored pictures the database does not hold keeps its list.
     void FillVokenImageList(MyObxManager* project);
     // Resolves the on/off ids of the plain buttons and the screensaver image id
     // of every LCD push-button of a project just read.
@@ -59,6 +66,8 @@ public:
     static constexpr int ScreenSaverAreaSize = 0x10000;
 
 private:
+    bool rebuildVokenImageList(MyBaseVokenModule* module, const QSet<int>* rebuilt);
+
     // One looked-up image row.
     struct ImageRow {
         bool found = false;

@@ -1095,8 +1095,16 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
 
     if (!CreateObjectsFromZv2Tables())
         return false;
-    if (m_project.createSystemClocks(false))
+    if (m_project.createSystemClocks(false)) {
+        // The opening changed the project: the report says what the user is
+        // asked to save.
         m_modified = true;
+        m_project.getConversionInfoRef().addError(
+            myObxConversionInfo::ErrDefaultChanged, myObxConversionInfo::LevelInfo,
+            tr("The sunrise and sunset clocks of the installation have been set up again: save the project to "
+               "keep them."),
+            QByteArray(), 0, false);
+    }
     m_appInfo.setAppVersion(m_project.getVersion());
     m_project.setObxFilePath(path);
     initializeSetPoints();

@@ -521,7 +521,9 @@ bool MyObxFileReader::CreateIn10VObject(const TModule* record, QBaseModule* modu
 bool MyObxFileReader::readDmxIoRecords(const TModule* record, QBaseModule* module, bool luxa02)
 {
     const quint16 first = qFromLittleEndian<quint16>(record->firstInOffset);
-    if (!luxa02 && first == ObxIoNone)
+    // A DMX interface without outputs is written without records, the
+    // XLUXA02 as the older interface.
+    if (first == ObxIoNone)
         return true;
     auto* io = static_cast<TIn*>(m_tables.getItemInObx(MyObxFileTables56::TableInputs, first));
     if (!io) {

@@ -386,11 +386,13 @@ bool MyObxFileReader::createFollowersObject()
         const auto* record = sysObjRecordAt<TIn>(m_tables, TableInputs, index);
         if (!record || record->used == 0)
             continue;
-        // An I/O that follows nothing is only looked for: an object of
-        // another kind there would be passed over without a word anyway,
-        // and most I/Os follow nothing.
+        // A record that follows nothing is not looked up: records the writer
+        // adds without an object of their own (the second record of a
+        // shutter, an XKOLA's placeholder outputs) have none to find.
+        if (record->followTable == 0)
+            continue;
         MyZvObject* object = objectAt(TableInputs, index);
-        if (!object || record->followTable == 0)
+        if (!object)
             continue;
         if (QBaseIo* follower = asIo.cast(object))
             applyFollow(*follower, record->followTable, qFromLittleEndian<quint16>(record->followOffset), index);

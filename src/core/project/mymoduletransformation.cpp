@@ -17,6 +17,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/project/myobxmanager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
 
@@ -279,18 +280,44 @@ MyModuleTransformation::Result MyModuleTransformation::replaceMaster(const Choic
 
 MyModuleTransformation::Result MyModuleTransformation::transferIos(const Choice& choice, QList<QBaseModule*>* usedList)
 {
+    // One source's part of the plan: each I/O with its slot (null when the
+    // slot is missing or of another type), and the destination it ended on.
+    struct Move {
+        QBaseIo* oldIo = nullptr;
+        QBaseIo* newIo = nullptr;
+    };
+    struct SourcePlan {
+        QBaseModule* source = nullptr;
+        QBaseModule* destination = nullptr;
+        QList<Move> moves;
+    };
+
     Result result;
     QList<QBaseModule*> destinations = choice.destinations;
     if (destinations.isEmpty())
         return result;
-    result.applied = true;
-    QBaseModule* destination = destinations.takeFirst();
-    m_project.deleteFromScreen(destination);
-    int nextFree = 0;
 
-    const QList<QBaseModule*> sources = choice.sources;
-    for (QBaseModule* source : sources) {
+    // Everything is planned and checked first; the project changes only once
+    // the whole transformation can be carried out.
+    QList<QBaseModule*> taken{destinations.takeFirst()};
+    QBaseModule* destination = taken.first();
+    int nextFree = 0;
+    QList<SourcePlan> plan;
+    for (QBaseModule* source : choice.sources) {
+        SourcePlan part;
+        part.source = source;
         const int count = source->getNumberOfIo();
+        for (int j = 0; j < count; ++j) {
+            QBaseIo* oldIo = source->getIo(j);
+            if (!oldIo) {
+                result.refusal = QCoreApplication::translate("MyModuleTransformation",
+                                                             "The I/O %1 of %2 is missing: nothing has been transformed.")
+                                     .arg(j + 1)
+                                     .arg(source->getModuleNameWithAdr(false, false));
+                qWarning().noquote() << result.refusal;
+                return result;
+            }
+        }
         for (int j = 0; j < count; ++j) {
             QBaseIo* oldIo = source->getIo(j);
             if (choice.compact && !m_project.isIoUsed(oldIo))
@@ -302,26 +329,38 @@ MyModuleTransformation::Result MyModuleTransformation::transferIos(const Choice&
                 break;
             } else {
                 destination = destinations.takeFirst();
-                m_project.deleteFromScreen(destination);
+                taken.append(destination);
                 slot = 0;
                 nextFree = 1;
             }
-            QBaseIo* newIo = destination->getIo(slot);
-            if (!oldIo)
-                return result;
-            if (!newIo) {
+            Move move;
+            move.oldIo = oldIo;
+            move.newIo = destination->getIo(slot);
+            if (!move.newIo) {
                 qWarning().noquote() << destination->getModuleNameWithAdr(false, false) << "has no I/O" << slot;
-                continue;
-            }
-            if (oldIo->getQBaseIoType() != newIo->getQBaseIoType()) {
+            } else if (oldIo->getQBaseIoType() != move.newIo->getQBaseIoType()) {
                 qDebug() << "mismatch";
-                continue;
+                move.newIo = nullptr;
             }
-            transferIo(choice.kind, oldIo, newIo);
+            part.moves.append(move);
+        }
+        part.destination = destination;
+        plan.append(part);
+    }
+
+    result.applied = true;
+    for (QBaseModule* module : qAsConst(taken))
+        m_project.deleteFromScreen(module);
+    for (const SourcePlan& part : qAsConst(plan)) {
+        for (const Move& move : part.moves) {
+            if (!move.newIo)
+                continue;
+            transferIo(choice.kind, move.oldIo, move.newIo);
             ++result.transferred;
         }
 
-        copyScreenSettings(source, destination);
+        QBaseModule* source = part.source;
+        copyScreenSettings(source, part.destination);
 
         const bool used = m_project.isModuleUsed(source);
         qDebug().noquote() << source->getModuleNameWithAdr(false, false) << (used ? "true" : "false");

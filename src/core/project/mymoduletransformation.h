@@ -4,6 +4,7 @@
 #include "core/modules/qbasemoduledefs.h"
 
 #include <QList>
+#include <QString>
 
 class MyBaseJervNgModule;
 class MyBaseTouchScreenModule;
@@ -57,6 +58,8 @@ public:
         QList<QBaseModule*> removed;
         QList<QBaseModule*> kept;
         int transferred = 0;
+        // Why nothing was changed, for the user; empty otherwise.
+        QString refusal;
     };
 
     explicit MyModuleTransformation(MyObxManager& project);

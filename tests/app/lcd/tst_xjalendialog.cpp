@@ -154,10 +154,22 @@ void TstXjalenDialog::flatModuleOpensInItsTheme()
     childXjalenDialogTest<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(module->getThemeName(), QStringLiteral("Dried Herbs"));
     QCOMPARE(module->getCollection(), QJalenCollection::CollectionFlat);
-    // Flat buttons store the flat default pictures of their size.
+    // An untouched OK keeps the buttons' pictures as stored.
     const auto* output = dynamic_cast<const QVokenOutIo*>(module->getOutIo(0));
+    QCOMPARE(output->getImageOffDbId(), QVokenOutIo::NoImageDbId);
+    QVERIFY(output->getPictureDataList().isEmpty());
+
+    // Another theme draws every picture again: flat buttons store the flat
+    // default pictures of their size.
+    auto again = open(module->getIo(0));
+    auto* themes = childXjalenDialogTest<QComboBox>(*again, "m_cbTileColors");
+    QVERIFY(themes->count() > 1);
+    themes->setCurrentIndex(themes->currentIndex() == 0 ? 1 : 0);
+    childXjalenDialogTest<QDialogButtonBox>(*again, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(module->getThemeName() != QStringLiteral("Dried Herbs"));
     QCOMPARE(output->getImageOffDbId(), ObxDbImagesManager().selectXjalenImageIndex("bulb_off.png", FILTER_B4));
     QVERIFY(output->getImageOffDbId() != 0);
+    QVERIFY(!output->getPictureDataList().isEmpty());
 }
 
 void TstXjalenDialog::customModuleKeepsItsColours()

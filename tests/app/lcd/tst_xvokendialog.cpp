@@ -112,6 +112,8 @@ private slots:
     void doubleClickOpensTheChooser();
     void screensaverImageFromTheChooser();
     void temperatureSensorAsEditedIo();
+    void storedPicturesKeptUntilChanged_data();
+    void storedPicturesKeptUntilChanged();
 
 private:
     MyBaseVokenModule* addVoken(int major, quint32 serial = 0x11);
@@ -310,38 +312,46 @@ void TstXvokenDialog::temperatureScreensaverStoresTheAddress()
 
 void TstXvokenDialog::nightModeSaves_data()
 {
+    QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QTime>("from");
     QTest::addColumn<QTime>("to");
-    QTest::newRow("disabled") << "Disabled" << 0 << QTime() << QTime();
-    QTest::newRow("astronomical") << "Astronomical" << 30 << QTime() << QTime();
-    QTest::newRow("user") << "User" << 30 << QTime(21, 30) << QTime(5, 45);
+    // A new module's mode is "Disabled": left so, it keeps its stored night
+    // level and times.
+    QTest::newRow("disabled") << 0 << "Disabled" << 50 << QTime(22, 0) << QTime(6, 0);
+    QTest::newRow("astronomical") << 0 << "Astronomical" << 30 << QTime() << QTime();
+    QTest::newRow("user") << 0 << "User" << 30 << QTime(21, 30) << QTime(5, 45);
+    QTest::newRow("user switched to disabled") << 2 << "Disabled" << 0 << QTime() << QTime();
 }
 
 void TstXvokenDialog::nightModeSaves()
 {
+    QFETCH(int, stored);
     QFETCH(QString, mode);
     QFETCH(int, percent);
     QFETCH(QTime, from);
     QFETCH(QTime, to);
     MyBaseVokenModule* module = addVoken(85);
+    QParamBacklightVoken backlight = module->getParamConst().getParamBl();
+    backlight.setNightIntensityMode(QParamBacklight::NightIntensityMode(stored));
+    module->getParamRef().setParamBl(backlight);
     auto dialog = open(module->getIo(0));
     chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbBacklightingMode"), mode);
     auto* nightPercent = childXvokenDialogTest<QSpinBox>(*dialog, "sbBacklightingPerc");
     auto* start = childXvokenDialogTest<QTimeEdit>(*dialog, "sbTimeFrom");
-    QCOMPARE(nightPercent->isEnabled(), percent != 0);
-    QCOMPARE(start->isEnabled(), from.isValid());
+    QCOMPARE(nightPercent->isEnabled(), mode != QLatin1String("Disabled"));
+    QCOMPARE(start->isEnabled(), mode == QLatin1String("User"));
     nightPercent->setValue(30);
     start->setTime(QTime(21, 30));
     childXvokenDialogTest<QTimeEdit>(*dialog, "sbTimeTo")->setTime(QTime(5, 45));
     childXvokenDialogTest<QSpinBox>(*dialog, "sbActive")->setValue(70);
     pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
-    const QParamBacklightVoken& backlight = module->getParamConst().getParamBl();
-    QCOMPARE(int(backlight.getNightOnPercent()), percent);
-    QCOMPARE(backlight.getStartNight(), from);
-    QCOMPARE(backlight.getEndNight(), to);
-    QCOMPARE(int(backlight.getDayOnPercent()), 70);
+    const QParamBacklightVoken& saved = module->getParamConst().getParamBl();
+    QCOMPARE(int(saved.getNightOnPercent()), percent);
+    QCOMPARE(saved.getStartNight(), from);
+    QCOMPARE(saved.getEndNight(), to);
+    QCOMPARE(int(saved.getDayOnPercent()), 70);
 }
 
 void TstXvokenDialog::userNightKeptUntilEdited_data()
@@ -741,6 +751,69 @@ void TstXvokenDialog::temperatureSensorAsEditedIo()
     dialog.loadFromObx();
     QCOMPARE(grid(dialog)->getSelectedTile(), grid(dialog)->getTiles().first());
     QVERIFY(m_answers->asked.isEmpty());
+}
+
+void TstXvokenDialog::storedPicturesKeptUntilChanged_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("firstKept");
+    QTest::addColumn<bool>("secondKept");
+    QTest::newRow("untouched") << "none" << true << true;
+    QTest::newRow("second button's picture reset") << "reset" << true << false;
+    QTest::newRow("another grid size") << "grid" << false << false;
+}
+
+// A picture the images database does not hold stays in the lists until its
+// button's picture or the grid size changes.
+void TstXvokenDialog::storedPicturesKeptUntilChanged()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, firstKept);
+    QFETCH(bool, secondKept);
+    MyBaseVokenModule* module = addVoken(85);
+    const quint32 lamp = m_images->add("lamp.bmp", 50, 50, {FILTER_B4});
+    const auto entry = [](const QString& name, quint32 id) {
+        MyZvEnum::pictureListData picture;
+        picture.pictureId = id;
+        picture.pictureName = name;
+        return picture;
+    };
+    const QList<MyZvEnum::pictureListData> far{entry("far.bmp", QVokenOutIo::NoImageDbId),
+                                               entry("far.bmp", QVokenOutIo::NoImageDbId)};
+    const QList<MyZvEnum::pictureListData> near{entry("lamp.bmp", lamp), entry("lamp.bmp", lamp)};
+    for (int n = 0; n < 4; ++n)
+        dynamic_cast<QVokenOutIo*>(module->getOutIo(n))->setTypeOutput(QVokenOutIo::FunctionButton);
+    auto* first = dynamic_cast<QVokenOutIo*>(module->getOutIo(0));
+    auto* second = dynamic_cast<QVokenOutIo*>(module->getOutIo(1));
+    first->setPictureDataList(far);
+    second->setImageOnDbId(lamp);
+    second->setImageOffDbId(lamp);
+    second->setPictureDataList(near);
+    const QList<MyZvEnum::pictureListData> modulePictures{far.first(), near.first()};
+    module->setPictureImageList(modulePictures);
+
+    auto dialog = open(module->getIo(1));
+    if (action == QLatin1String("reset")) {
+        XvokenDialog::setMenuRunner([](QMenu* menu, const QPoint&) { return menu->actions().value(1); });
+        emit dialog->findChild<QLabel*>("lblImageOn")->customContextMenuRequested(QPoint(3, 3));
+    } else if (action == QLatin1String("grid")) {
+        chooseXvokenDialogTest(childXvokenDialogTest<QComboBox>(*dialog, "cbGridSize"), "6 buttons");
+    }
+    pressXvokenDialogTest(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    QCOMPARE(first->getPictureDataList() == far, firstKept);
+    QCOMPARE(first->getImageOnDbId() == QVokenOutIo::NoImageDbId, firstKept);
+    QCOMPARE(second->getPictureDataList() == near, secondKept);
+    const QList<MyZvEnum::pictureListData> pictures = module->getPictureImageList();
+    if (firstKept && secondKept)
+        QCOMPARE(pictures, modulePictures);
+    // The kept button's pictures stay in the module's list, in button order.
+    QCOMPARE(pictures.contains(far.first()), firstKept);
+    if (action == QLatin1String("reset"))
+        QCOMPARE(second->getPictureDataList().first().pictureName, QStringLiteral("0_voken_default_on.bmp"));
+    if (!firstKept)
+        QCOMPARE(first->getPictureDataList().first().pictureName, QStringLiteral("0_voken_default_on.bmp"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstXvokenDialog)

@@ -17,11 +17,15 @@
 #include "core/objects/qhorlobj.h"
 #include "core/objects/qvarsysobj.h"
 #include "core/objects/qzoneobj.h"
+#include "core/foundation/mydatetime.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/params/myparamglobal.h"
 
 #include "support/testmain.h"
 #include "treedragrig.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMimeData>
@@ -162,6 +166,17 @@ void setPcActive(MainWindow& window, bool on, bool allowLinks)
     allow->setChecked(allowLinks);
 }
 
+// The project as saved, with the save time fixed.
+QByteArray savedBytes(MyObxManager& project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    const bool saved = MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("drag.obx"), false, true, false);
+    MyDateTime::clearFixed();
+    return saved ? buffer.data() : QByteArray();
+}
+
 } // namespace MainWindowDragFixtures
 
 class TestMainWindowDrag : public QObject
@@ -185,6 +200,8 @@ private slots:
     void regulationEditor_data();
     void regulationEditor();
     void unhandledPairsCreateNothing();
+    void refusedDropChangesNothing_data();
+    void refusedDropChangesNothing();
 };
 
 void TestMainWindowDrag::acceptance_data()
@@ -562,6 +579,60 @@ void TestMainWindowDrag::unhandledPairsCreateNothing()
     QVERIFY(!rig.openEditor<MyRegulationLinkForm>());
     QVERIFY(!rig.project.isModified());
     QCOMPARE(install.sensor->getRegulationLinkCount(), 0);
+}
+
+void TestMainWindowDrag::refusedDropChangesNothing_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("editorOpens");
+    QTest::newRow("relay over power") << "relay" << "power" << false;
+    QTest::newRow("group over power") << "group" << "power" << false;
+    QTest::newRow("sound over 0-10V") << "sound" << "0-10V" << false;
+    QTest::newRow("sound over access") << "sound" << "access" << false;
+    QTest::newRow("variable over access") << "variable" << "access" << false;
+    QTest::newRow("zone over sensor") << "zone" << "sensor" << false;
+    QTest::newRow("relay over input, editor cancelled") << "relay" << "input" << true;
+}
+
+// A drop the position refuses, reaching the window through the input tree's
+// own drop signal as a real drop does, or a link editor cancelled: the
+// project saves to the same bytes, its serial counter and modified flag
+// included.
+void TestMainWindowDrag::refusedDropChangesNothing()
+{
+    using namespace MainWindowDragFixtures;
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(bool, editorOpens);
+    DragRig rig;
+    const DragInstallation install(rig);
+    rig.project.setModified(false);
+    const quint32 serial = rig.project.getParamGlobal().getLastUniqueSerial();
+    const QByteArray before = savedBytes(rig.project);
+    QVERIFY(!before.isEmpty());
+    QTreeWidgetItem* from = draggedItem(rig, install, dragged);
+    QTreeWidgetItem* over = targetItem(rig, install, target);
+    QVERIFY(from && over);
+    QCOMPARE(rig.acceptsOver("outputTree", from, over), editorOpens);
+
+    rig.startDrag("outputTree", from);
+    QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &rig.mime, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    emit rig.tree("inputTree")->dragDropSignal(&drop, from, over);
+    QCOMPARE(drop.isAccepted(), editorOpens);
+    QPointer<link_form> editor = rig.openEditor<link_form>();
+    QCOMPARE(bool(editor), editorOpens);
+    if (editor) {
+        editor->reject();
+        DragRig::settle();
+        QVERIFY(!editor);
+    }
+    if (!editorOpens)
+        QVERIFY(rig.question.asked.isEmpty());
+    QVERIFY(!rig.project.isModified());
+    QCOMPARE(rig.project.getParamGlobal().getLastUniqueSerial(), serial);
+    QCOMPARE(savedBytes(rig.project), before);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowDrag)

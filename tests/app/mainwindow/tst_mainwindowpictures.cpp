@@ -4,12 +4,17 @@
 #include "core/io/qvokenoutio.h"
 #include "core/modules/bus/qjalen02module.h"
 #include "core/modules/bus/qvoken01module.h"
+#include "core/objects/myhouselayout.h"
+#include "core/objects/myroomobject.h"
+#include "core/project/myobxconversioninfo.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 #include "support/testuserquestion.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -53,11 +58,16 @@ private slots:
     void themeNamesAfterOpening();
     void picturesResolvedOnOpeningAndListedOnSaving();
     void emptyDatabaseKeepsThePictures();
+    void picturesTheDatabaseLacksAreKeptOnSaving();
+    void unknownRoomPicturesAreReported_data();
+    void unknownRoomPicturesAreReported();
 
 private:
     // A project with one LCD push-button showing "red.png" and "blue.png" on
     // its first output, written under the root.
     QString writeLcdProject(const QString& name);
+    // That project written and opened in the window; its LCD module.
+    QVoken01Module* openLcdProject(MainWindow& window, const QString& name);
     quint32 addPicture(const QString& name, QRgb colour);
 
     std::unique_ptr<ImagesDbFixture> m_db;
@@ -96,6 +106,14 @@ QString TestMainWindowPictures::writeLcdProject(const QString& name)
     module->setPictureImageList(output->getPictureDataList());
     const QString file = m_db->root() + "/" + name;
     return MyObxFileWriter(project).saveObxToDisk(file, true, true, true) ? file : QString();
+}
+
+QVoken01Module* TestMainWindowPictures::openLcdProject(MainWindow& window, const QString& name)
+{
+    const QString file = writeLcdProject(name);
+    if (file.isEmpty() || !window.openObxFile(file))
+        return nullptr;
+    return firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
 }
 
 void TestMainWindowPictures::themeNamesAfterOpening_data()
@@ -139,14 +157,10 @@ void TestMainWindowPictures::picturesResolvedOnOpeningAndListedOnSaving()
     const quint32 red = addPicture("red.png", qRgb(255, 0, 0));
     const quint32 blue = addPicture("blue.png", qRgb(0, 0, 255));
     QVERIFY(red && blue);
-    const QString file = writeLcdProject("lcd.obx");
-    QVERIFY(!file.isEmpty());
-
     TestUserQuestion answers;
     answers.install();
     MainWindow window;
-    QVERIFY(window.openObxFile(file));
-    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVoken01Module* module = openLcdProject(window, "lcd.obx");
     QVERIFY(module);
     QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
     QCOMPARE(output->getImageOnDbId(), red);
@@ -164,13 +178,10 @@ void TestMainWindowPictures::picturesResolvedOnOpeningAndListedOnSaving()
 
 void TestMainWindowPictures::emptyDatabaseKeepsThePictures()
 {
-    const QString file = writeLcdProject("kept.obx");
-    QVERIFY(!file.isEmpty());
     TestUserQuestion answers;
     answers.install();
     MainWindow window;
-    QVERIFY(window.openObxFile(file));
-    auto* module = firstModuleMainWindowPicturesTest<QVoken01Module>(*window.getObxManager());
+    QVoken01Module* module = openLcdProject(window, "kept.obx");
     QVERIFY(module);
     const QList<MyZvEnum::pictureListData> before = module->getPictureImageList();
     QCOMPARE(before.size(), 2);
@@ -178,6 +189,92 @@ void TestMainWindowPictures::emptyDatabaseKeepsThePictures()
     QVERIFY(window.prepareObxBeforeCreate());
     QCOMPARE(module->getPictureImageList(), before);
     QCOMPARE(outputMainWindowPicturesTest(module, 0)->getPictureDataList().size(), 2);
+}
+
+// A button whose picture this computer's images database does not hold keeps
+// its list when the project is saved; the others are built again.
+void TestMainWindowPictures::picturesTheDatabaseLacksAreKeptOnSaving()
+{
+    m_db->connectWithDefaultRows();
+    QVERIFY(addPicture("red.png", qRgb(255, 0, 0)));
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVoken01Module* module = openLcdProject(window, "lacking.obx");
+    QVERIFY(module);
+    QVokenOutIo* output = outputMainWindowPicturesTest(module, 0);
+    const QList<MyZvEnum::pictureListData> stored = output->getPictureDataList();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(output->getImageOffDbId(), QVokenOutIo::NoImageDbId);
+
+    QVERIFY(window.prepareObxBeforeCreate());
+    QCOMPARE(output->getPictureDataList(), stored);
+    QStringList names;
+    for (const MyZvEnum::pictureListData& picture : module->getPictureImageList())
+        names << picture.pictureName;
+    QVERIFY(names.contains(QStringLiteral("blue.png")));
+    QVERIFY(names.contains(QStringLiteral("red.png")));
+}
+
+void TestMainWindowPictures::unknownRoomPicturesAreReported_data()
+{
+    QTest::addColumn<bool>("withImages");
+    QTest::newRow("database with images") << true;
+    QTest::newRow("empty database") << false;
+}
+
+// Opening lists each floor and room whose picture number the images database
+// does not know, with the number saving writes in its place; with an empty
+// database nothing is written back, and nothing is listed.
+void TestMainWindowPictures::unknownRoomPicturesAreReported()
+{
+    QFETCH(bool, withImages);
+    m_db->connectWithDefaultRows();
+    if (withImages)
+        QVERIFY(addPicture("0005.png", qRgb(0, 255, 0)));
+    MyObxManager project;
+    project.setHouseLayoutName(QStringLiteral("Villa"));
+    MyHouseLayout& house = project.getHouseLayoutRef();
+    MyRoomObject* floor = house.addnewFloor(QStringLiteral("Ground"));
+    floor->setIdPicture(5);
+    house.addnewRoom(QStringLiteral("Kitchen"), floor->getRoomId())->setIdPicture(77);
+    house.addnewRoom(QStringLiteral("Hall"), floor->getRoomId())->setIdPicture(5);
+    MyRoomObject* attic = house.addnewFloor(QStringLiteral("Attic"));
+    attic->setIdPicture(1234);
+    const QString file = m_db->root() + "/rooms.obx";
+    QVERIFY(MyObxFileWriter(project).saveObxToDisk(file, true, true, true));
+
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QVERIFY(window.openObxFile(file));
+    QStringList listed;
+    for (const myObxConversionInfo::ErrorItem& entry : window.getObxManager()->getConversionInfoConst().getErrors()) {
+        if (entry.description.startsWith(QLatin1String("The picture number")))
+            listed << entry.description;
+    }
+    // In the house layout's order: its floors, then its rooms.
+    const QStringList expected{
+        "The picture number 1234 of the floor \"Attic\" is not in the images database: it becomes 5, the default "
+        "picture, when the project is saved.",
+        "The picture number 77 of the room \"Kitchen\" is not in the images database: it becomes 5, the default "
+        "picture, when the project is saved."};
+    QCOMPARE(listed, withImages ? expected : QStringList());
+    // The warnings box shows them.
+    bool shown = false;
+    for (const MyUserQuestion::Question& question : answers.asked)
+        shown = shown || question.detailedText.contains(QLatin1String("The picture number 77"));
+    QCOMPARE(shown, withImages);
+
+    // What the entries say is what saving does.
+    if (!withImages)
+        QTest::ignoreMessage(QtWarningMsg, "The images database holds no image: the pictures are saved as they are");
+    QVERIFY(window.prepareObxBeforeCreate());
+    QList<int> numbers;
+    for (const MyRoomObject* room : window.getObxManager()->getHouseLayoutRef().getAllRoomFloorList())
+        numbers << room->getIdPicture();
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, withImages ? (QList<int>{5, 5, 5, 5}) : (QList<int>{5, 5, 77, 1234}));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMainWindowPictures)

@@ -60,6 +60,8 @@ private slots:
     void keyringKeepsMasterPasswords();
     void openingChangesNothing_data();
     void openingChangesNothing();
+    void writtenProjectsOpenUnmodified_data();
+    void writtenProjectsOpenUnmodified();
     void newOnAModifiedProject_data();
     void newOnAModifiedProject();
     void closingWithAFailedSaveStaysOpen();
@@ -411,6 +413,8 @@ void TestProjectLifeCycle::convertedFileSavesThroughSaveAs()
 {
     MyObxManager project;
     project.getParamGlobal().setCloudAllowed(1);
+    // As the program writes it: opening has no clock to set up.
+    project.createSystemClocks(true);
     const QByteArray older =
         ProjectLifeCycleTest::withOlderFileVersion(TestFiles::read(writeProject(project, "saved.obx")));
     const QString file = TestFiles::write(m_root->path(), "old/villa.obx", older);
@@ -751,6 +755,46 @@ void TestProjectLifeCycle::openingChangesNothing()
     QCoreApplication::sendEvent(&window, &event);
     QVERIFY(event.isAccepted());
     QVERIFY(answers.asked.isEmpty());
+}
+
+void TestProjectLifeCycle::writtenProjectsOpenUnmodified_data()
+{
+    QTest::addColumn<int>("masterType");
+    QTest::newRow("XJERV02") << int(QBaseModuleDefs::XJERV02);
+    QTest::newRow("XJERV04") << int(QBaseModuleDefs::XJERV04);
+    QTest::newRow("XJERV05") << int(QBaseModuleDefs::XJERV05);
+}
+
+// One-master projects the program writes, from New as a user starts, saved,
+// closed and opened again through the menus: nothing to save afterwards, also
+// once the window has run the events opening queued.
+void TestProjectLifeCycle::writtenProjectsOpenUnmodified()
+{
+    QFETCH(int, masterType);
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    window.findChild<QAction*>("actionNew")->trigger();
+    MyObxManager& built = *window.getObxManager();
+    QVERIFY(built.CreateModuleItem(QBaseModuleDefs::ModuleType(masterType), 0x123, QVersionNumber(2)));
+    built.setModified(true);
+    const QString file = path("written.obx");
+    answers.addFileName(file);
+    window.findChild<QAction*>("actionSave_as")->trigger();
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(!built.isModified());
+    window.findChild<QAction*>("actionNew")->trigger();
+
+    answers.addFileName(file);
+    window.findChild<QAction*>("actionOuvrir")->trigger();
+    QCOMPARE(window.getCurrentOpenFile(), file);
+    const bool afterOpen = window.getObxManager()->isModified();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!afterOpen);
+    QVERIFY(!window.getObxManager()->isModified());
+    QVERIFY(!window.windowTitle().contains('*'));
 }
 
 void TestProjectLifeCycle::newOnAModifiedProject_data()

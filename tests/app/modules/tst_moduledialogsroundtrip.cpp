@@ -103,8 +103,6 @@ void TestModuleDialogsRoundTrip::untouchedOkKeepsTheProject_data()
     QTest::addColumn<QString>("normalisation");
     // What the dialogs' own rules change on an untouched OK.
     const QHash<int, QString> normalised{
-        {38, "LCD designer: a button without a picture stores the default picture's key, the picture lists are built again, night mode \"Disabled\" stores night level 0 and no night times"},
-        {41, "colour LCD designer: a button without a picture stores the default picture's key, the picture lists are built again, night mode \"Disabled\" stores night level 0 and no night times"},
         {65, "two-colour LED push-button: the \"off\" intensities become 0"},
         {66, "two-colour LED push-button: the \"off\" intensities become 0"},
         {67, "two-colour LED push-button: the \"off\" intensities become 0"},

@@ -1,12 +1,17 @@
 #include "app/modules/mytransformfrom.h"
+#include "core/foundation/mydatetime.h"
 #include "core/io/qbaseio.h"
+#include "core/modules/bus/qquma04module.h"
+#include "core/obx/myobxfilewriter.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/qbasemodule.h"
 #include "core/objects/qmemoobj.h"
 #include "core/project/myobxmanager.h"
 #include "support/testmain.h"
 #include "support/testmodulelists.h"
+#include "support/testuserquestion.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -106,6 +111,24 @@ struct Fixture
     }
 };
 
+// An input module whose third input is missing, as a damaged project may hold.
+class HoledQuma04 : public QQuma04Module
+{
+public:
+    using QQuma04Module::QQuma04Module;
+    QBaseIo* getIo(int index) const override { return index == 2 ? nullptr : QQuma04Module::getIo(index); }
+};
+
+QByteArray savedBytes(MyObxManager& project)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    const bool saved = MyObxFileWriter(project).saveObxToDisk(buffer, QStringLiteral("transform.obx"), false, true, false);
+    MyDateTime::clearFixed();
+    return saved ? buffer.data() : QByteArray();
+}
+
 } // namespace TransformFromTest
 
 using namespace TransformFromTest;
@@ -126,6 +149,7 @@ private slots:
     void okAndGroupsWithoutSource();
     void masterInUseDisablesMasterKinds();
     void okTransfersCancelChangesNothing();
+    void refusedTransformationSaysWhy();
 };
 
 void TestMyTransformFrom::kindsOffered_data()
@@ -347,6 +371,36 @@ void TestMyTransformFrom::okTransfersCancelChangesNothing()
         QCOMPARE(fixture.unused->getIo(i)->getNumberOfLink(), 1);
     // The main window marks the project modified, not the dialog.
     QVERIFY(!fixture.project.isModified());
+}
+
+// A source missing an I/O: OK says why, the dialog stays open and the
+// project saves to the same bytes.
+void TestMyTransformFrom::refusedTransformationSaysWhy()
+{
+    Fixture fixture;
+    auto* holed = new HoledQuma04((quint32(Type::XQUMA04) << 24) | 0x520, QVersionNumber(3));
+    QVERIFY(fixture.project.addModule(holed));
+    holed->assignNewParentModule(fixture.master);
+    fixture.link(holed->getIo(0), fixture.relays->getIo(0));
+    TestUserQuestion answers;
+    answers.install();
+    auto dialog = fixture.open();
+    const QByteArray before = savedBytes(fixture.project);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(doubleClick(*dialog, "treeUsed", fixture.full));
+    QVERIFY(doubleClick(*dialog, "treeUsed", holed));
+    QVERIFY(doubleClick(*dialog, "treeUnused", fixture.unused));
+    okButton(*dialog)->click();
+
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(answers.asked.first().title, QStringLiteral("Transform modules"));
+    QCOMPARE(answers.asked.first().text, QStringLiteral("The I/O 3 of %1 is missing: nothing has been transformed.")
+                                             .arg(holed->getModuleNameWithAdr(false, false)));
+    QVERIFY(dialog->result() != int(QDialog::Accepted));
+    QCOMPARE(modulesOf(*dialog, "treeSourceItems"), (QList<QBaseModule*>{fixture.full, holed}));
+    QVERIFY(!fixture.project.isModified());
+    QCOMPARE(fixture.full->getIo(0)->getNumberOfLink(), 1);
+    QCOMPARE(savedBytes(fixture.project), before);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyTransformFrom)

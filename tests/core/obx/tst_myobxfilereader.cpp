@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestMyObxFileReader : public QObject
 {
     Q_OBJECT
@@ -63,12 +65,20 @@ QByteArray withFileVersionLine(const QByteArray& bytes, const QByteArray& line)
     return TestObxFileLines::withFileVersionLine(bytes, line);
 }
 
-// The report less the cloud reminder that every opened default project gets.
+// The entry of the sunrise and sunset clocks that opening set up.
+bool reportsClocksSetUp(const myObxConversionInfo::ErrorItem& item)
+{
+    return item.code == myObxConversionInfo::ErrDefaultChanged && item.level == myObxConversionInfo::LevelInfo
+           && item.description.startsWith(QLatin1String("The sunrise and sunset clocks"));
+}
+
+// The report less the cloud reminder and the clocks set up that every opened
+// default project (saved without system clocks) gets.
 QList<myObxConversionInfo::ErrorItem> obxReportWithoutCloud(const MyObxManager& project)
 {
     QList<myObxConversionInfo::ErrorItem> errors;
     for (const myObxConversionInfo::ErrorItem& item : project.getConversionInfoConst().getErrors()) {
-        if (item.code != myObxConversionInfo::ErrCloud)
+        if (item.code != myObxConversionInfo::ErrCloud && !reportsClocksSetUp(item))
             errors.append(item);
     }
     return errors;
@@ -167,6 +177,9 @@ void TestMyObxFileReader::roundTripOfEmptyProject()
     // The post-load checks give a project without a master its XJERV04.
     QVERIFY(project.getModuleFromAddress(quint32(0x54000000)));
     QVERIFY(project.isModified());
+    // The clocks it set up are reported.
+    const QList<myObxConversionInfo::ErrorItem> entries = project.getConversionInfoConst().getErrors();
+    QVERIFY(std::any_of(entries.cbegin(), entries.cend(), reportsClocksSetUp));
 
     const auto saveAgain = [](MyObxManager& from) {
         MyObxFileWriter writer(from);

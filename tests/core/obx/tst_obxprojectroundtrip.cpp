@@ -1,5 +1,7 @@
 #include "core/foundation/mydatetime.h"
 #include "core/obx/myobxfilereader.h"
+#include "core/modules/qbasemoduledefs.h"
+#include "core/objects/qhorlobj.h"
 #include "core/project/myobxconversioninfo.h"
 #include "core/project/myobxmanager.h"
 #include "support/testloglines.h"
@@ -18,6 +20,8 @@ class TestObxProjectRoundTrip : public QObject
 private slots:
     void everyObjectKind_data();
     void everyObjectKind();
+    void openingChangesOnlyWhatItReports_data();
+    void openingChangesOnlyWhatItReports();
 };
 
 namespace {
@@ -89,11 +93,15 @@ void TestObxProjectRoundTrip::everyObjectKind()
     {
         const TestLog::Lines log(false);
         QVERIFY(roundTripOpen(first, opened));
-        // A file the program wrote opens without a lost system variable and
-        // without a reading entry in the load report. The generated project keeps the
-        // findings of the project checks (cloud, module versions, profiles).
-        QCOMPARE(log.lines().filter(QStringLiteral("USN not found for ZV2 Offset 22-")).join(QLatin1Char('\n')),
+        // A file the program wrote opens without a reference it cannot find
+        // again (system variables, the records of a shutter's second half,
+        // an XKOLA's placeholder outputs, an XLUXA02 without outputs) and
+        // without a reading entry in the load report. The generated project
+        // keeps the findings of the project checks (cloud, module versions,
+        // profiles).
+        QCOMPARE(log.lines().filter(QStringLiteral("USN not found for ZV2 Offset")).join(QLatin1Char('\n')),
                  QString());
+        QCOMPARE(log.lines().filter(QStringLiteral("Dmx input not found")).join(QLatin1Char('\n')), QString());
         for (const myObxConversionInfo::ErrorItem& entry : opened.getConversionInfoConst().getErrors()) {
             QVERIFY2(entry.code == myObxConversionInfo::ErrCloud || entry.code == myObxConversionInfo::ErrModule
                          || entry.code == myObxConversionInfo::ErrTempProfile,
@@ -121,6 +129,33 @@ void TestObxProjectRoundTrip::everyObjectKind()
     }
     MyDateTime::clearFixed();
     qSetGlobalQHashSeed(-1);
+}
+
+void TestObxProjectRoundTrip::openingChangesOnlyWhatItReports_data()
+{
+    QTest::addColumn<bool>("systemClocks");
+    QTest::newRow("with its system clocks") << true;
+    QTest::newRow("without system clocks") << false;
+}
+
+// A one-master project opens unmodified; when opening sets up the system
+// clocks it is modified, and the load report says why.
+void TestObxProjectRoundTrip::openingChangesOnlyWhatItReports()
+{
+    QFETCH(bool, systemClocks);
+    MyObxManager project;
+    QVERIFY(project.CreateModuleItem(QBaseModuleDefs::XJERV04, 0x123, QVersionNumber(2)));
+    if (systemClocks)
+        QVERIFY(project.createSystemClocks(true));
+    const QByteArray saved = TestObxProject::savedBytes(project);
+    QVERIFY(!saved.isEmpty());
+    MyObxManager opened;
+    QVERIFY(roundTripOpen(saved, opened));
+    QCOMPARE(opened.isModified(), !systemClocks);
+    const QString clocks = QStringLiteral("The sunrise and sunset clocks of the installation have been set up again: "
+                                          "save the project to keep them.");
+    QCOMPARE(opened.getConversionInfoConst().getAllInfo().contains(clocks), !systemClocks);
+    QCOMPARE(opened.getClockList().size(), 2);
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxProjectRoundTrip)

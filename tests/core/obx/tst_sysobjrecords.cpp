@@ -19,6 +19,7 @@
 #include "core/params/mycardaccessitem.h"
 #include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
+#include "support/testloglines.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
 
@@ -825,9 +826,11 @@ void TestSysObjRecords::followerRecords()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(message.mid(2)));
     else if (!message.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
-    // Record 0 names no object the reader built.
-    QTest::ignoreMessage(QtWarningMsg, "Error : USN not found for ZV2 Offset 2-0");
+    // Record 0 names no object the reader built, and follows nothing: it is
+    // not looked up, and nothing is logged for it.
+    const TestLog::Lines log;
     QVERIFY(reader.createFollowersObject());
+    QCOMPARE(log.lines().filter(QStringLiteral("2-0")), QStringList());
     QCOMPARE(int(target->getFollowItem().getType()), expectedType);
     if (expectedType == MyAbstractObject::AbstractIo)
         QCOMPARE(target->getFollowItem().getIoData(), static_cast<QBaseIo*>(&followed));

@@ -5,7 +5,9 @@
 #include "core/io/qtempio.h"
 #include "core/links/mycondition.h"
 #include "core/links/qbaselink.h"
+#include "core/foundation/mydatetime.h"
 #include "core/modules/bus/myvedalo01module.h"
+#include "core/modules/bus/qquma04module.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/ip/myxolm05module.h"
 #include "core/modules/ip/qxolm02module.h"
@@ -90,6 +92,24 @@ void markInput(MyObxManager& project, QBaseModule* module, int index, const QStr
         linkTo(project, io, target);
 }
 
+// An input module whose third input is missing, as a damaged project may hold.
+class HoledQuma04 : public QQuma04Module
+{
+public:
+    using QQuma04Module::QQuma04Module;
+    QBaseIo* getIo(int index) const override { return index == 2 ? nullptr : QQuma04Module::getIo(index); }
+};
+
+QByteArray savedBytes(MyObxManager& project)
+{
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    MyDateTime::setFixed(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    const bool written = MyObxFileWriter(project).saveObxToDisk(saved, QStringLiteral("Villa"), false, true, false);
+    MyDateTime::clearFixed();
+    return written ? saved.data() : QByteArray();
+}
+
 } // namespace ModuleTransformationTest
 
 using namespace ModuleTransformationTest;
@@ -107,6 +127,7 @@ private slots:
     void sourceKeptWhenAnIoFindsNoSlot_data();
     void sourceKeptWhenAnIoFindsNoSlot();
     void moduleInBothRolesIsRefused();
+    void missingSourceIoChangesNothing();
     void masterGetsNewVedalo();
     void masterKeepsChosenVedalo();
     void masterInUseIsRefused_data();
@@ -340,6 +361,41 @@ void TestMyModuleTransformation::moduleInBothRolesIsRefused()
     QVERIFY(listed(project, partly));
     QCOMPARE(partly->getIo(0)->getIoName(), QStringLiteral("P0"));
     QCOMPARE(partly->getIo(0)->getNumberOfLink(), 1);
+}
+
+// The second source misses an I/O: the first source, already checked, is not
+// carried over either, and the project saves to the same bytes.
+void TestMyModuleTransformation::missingSourceIoChangesNothing()
+{
+    MyObxManager project;
+    TestObxProject::addEverything(project, true);
+    QBaseModule* relays = addModule(project, Type::XMIRE01, FirstSerial + 3);
+    QBaseModule* whole = addModule(project, Type::XQUMA04, FirstSerial + 1);
+    auto* holed = new HoledQuma04((quint32(Type::XQUMA04) << 24) | (FirstSerial + 2), QVersionNumber(3));
+    QVERIFY(project.addModule(holed));
+    QBaseModule* destination = addModule(project, Type::XQUMA08, FirstSerial + 4);
+    for (int i = 0; i < 4; ++i)
+        markInput(project, whole, i, QStringLiteral("W%1").arg(i), relays->getIo(i));
+    markInput(project, holed, 0, QStringLiteral("H0"), relays->getIo(4));
+    TestObxProject::finishAsOpened(project);
+    const QByteArray before = savedBytes(project);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(!project.isModified());
+
+    const QString why = QStringLiteral("The I/O 3 of %1 is missing: nothing has been transformed.")
+                            .arg(holed->getModuleNameWithAdr(false, false));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(why));
+    const MyModuleTransformation::Result result =
+        transform(project, Kind::KindDryContacts, {whole, holed}, {destination}, false);
+
+    QVERIFY(!result.applied);
+    QCOMPARE(result.refusal, why);
+    QVERIFY(result.removed.isEmpty());
+    QCOMPARE(result.transferred, 0);
+    QVERIFY(listed(project, whole));
+    QCOMPARE(whole->getIo(0)->getNumberOfLink(), 1);
+    QVERIFY(!project.isModified());
+    QCOMPARE(savedBytes(project), before);
 }
 
 void TestMyModuleTransformation::masterGetsNewVedalo()
