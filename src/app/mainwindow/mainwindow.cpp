@@ -777,6 +777,17 @@ void MainWindow::disconnectFromPorts()
     }
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownLogged)
+        return;
+    m_shownLogged = true;
+    // The project given on the command line is in the trees by now.
+    qInfo().noquote() << "Main window shown:" << m_obx->getModuleList().size() << "modules,"
+                      << QStringLiteral("%1x%2").arg(width()).arg(height());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_obx->isModified() && !offerToSave(tr("Exit application"))) {

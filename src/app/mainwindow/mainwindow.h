@@ -563,6 +563,8 @@ protected:
     // Shift+Alt+P released: a picture of the widget under the mouse in the log folder.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The first show logs "Main window shown" once: start-up ends there.
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -745,6 +747,7 @@ private:
     // Master's 32-bit absolute address -> its task manager.
     QHash<quint32, MyTreatComPc*> m_taskManagers;
     QTimer m_longPushTimer;
+    bool m_shownLogged = false;
     // The link or regulation link node kept by copyItem.
     QNodeData* m_copiedNode = nullptr;
     // The long push: the input pressed in PC-active mode, its first link
