@@ -10,7 +10,10 @@
 // best of a few starts of each and the program's own work: the time above the
 // bare window less the splash minimum (the goal: under 300 ms).
 //
-//   tools/bench.sh bench_startup [starts]
+//   tools/bench.sh bench_startup [starts [folder]]
+//
+// Given a folder, the home folder is made there and kept, with the project
+// and the program's log, so that a profiler can start the program again in it.
 
 #include "app/mainwindow/mystartsplash.h"
 #include "benchwindow.h"
@@ -117,11 +120,12 @@ Start timeStart(const QStringList& arguments, const QString& home)
     return start;
 }
 
-int measure(int starts)
+int measure(int starts, const QString& folder)
 {
-    QTemporaryDir home;
+    QTemporaryDir home(folder.isEmpty() ? QString() : folder + QStringLiteral("/bench_startup-XXXXXX"));
     if (!home.isValid())
         return 1;
+    home.setAutoRemove(folder.isEmpty());
     const QString project = home.filePath(QStringLiteral("bench_startup.obx"));
     {
         MyObxManager generated;
@@ -183,5 +187,5 @@ int main(int argc, char** argv)
     BenchWindow::defaultToOffscreen();
     QApplication app(argc, argv);
     const int starts = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : DefaultStarts;
-    return measure(starts);
+    return measure(starts, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
 }
