@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace BenchWindow {
@@ -126,16 +127,21 @@ public:
 
     int steps() const { return m_steps.size(); }
 
-    // Every step, times times over; nanoseconds.
+    // Every step, times times over, in the best of three rounds; nanoseconds.
     double run(int times = 1)
     {
-        QElapsedTimer timer;
-        timer.start();
-        for (int round = 0; round < times; ++round) {
-            for (const Step& step : qAsConst(m_steps))
-                show(step);
+        qint64 best = -1;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int time = 0; time < times; ++time) {
+                for (const Step& step : qAsConst(m_steps))
+                    show(step);
+            }
+            const qint64 elapsed = timer.nsecsElapsed();
+            best = best < 0 ? elapsed : std::min(best, elapsed);
         }
-        return double(timer.nsecsElapsed());
+        return double(best);
     }
 
 private:
