@@ -3,7 +3,9 @@
 // A project of 2,000 modules (one master and input, push-button, relay and
 // temperature modules in turn) is generated; the program prints the cost of
 // one drawTrees, of one pushed input's refresh and their ratio, and fails when
-// the refresh costs 1/200 of the redraw or more.
+// the refresh costs 1/200 of the redraw or more. It also prints the refresh
+// against the least work of the same result: a hash lookup of the input's
+// items and their texts and icons set again (the goal: at most LeastWorkGoal).
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_drawtrees
 
@@ -27,6 +29,7 @@ namespace BenchDrawTrees {
 constexpr int ModuleCount = 2000;
 constexpr int Redraws = 3;
 constexpr int Pushes = 2000;
+constexpr double LeastWorkGoal = 3;
 
 } // namespace BenchDrawTrees
 
@@ -67,8 +70,17 @@ int main(int argc, char** argv)
         window.cb_refreshNode(status, false);
     const double push = double(timer.nsecsElapsed()) / Pushes;
 
+    const QList<QTreeWidgetItem*> items = BenchWindow::itemsOf(window, input);
+    BenchWindow::LeastTreeWork least(window);
+    least.keep(input, items);
+    const double leastWork = least.run(Pushes) / Pushes;
+
     const double ratio = push / redraw;
+    const double overLeast = push / leastWork;
     std::printf("drawTrees: %.1f ms\npushed input refresh: %.1f us\nratio: 1/%.0f (goal below 1/200)\n",
                 redraw / 1e6, push / 1e3, 1.0 / ratio);
+    std::printf("least work (lookup, texts and icons of %d items): %.2f us\n", int(items.size()), leastWork / 1e3);
+    std::printf("refresh / least work: %.2f (goal at most %.0f): %s\n", overLeast, LeastWorkGoal,
+                overLeast <= LeastWorkGoal ? "met" : "NOT met");
     return ratio < 1.0 / 200 ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // unchanged file, the way the program's start-up does, against the floor of the
 // same work in the same run: decoding and encoding the same files on a pool of
 // the same size without the database (for creation), walking the folder and
-// looking each file up once (for consolidation). The program prints the times,
+// finding each file through a hash of the rows by name (for consolidation,
+// whose own work on an unchanged folder that is). The program prints the times,
 // best of a few rounds, and their ratios to the floors (the goals: at most 1.5
 // for creation, at most 3 for consolidation).
 //
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -134,12 +136,26 @@ int main(int argc, char* argv[])
 
     ObxDbConnector::getInstance()->connect(database);
     const int rows = ObxDbImagesManager().selectImages().next() ? 1 : 0;
-    const double walkAndLookUp = bestMs([]() {}, [&]() {
+    // The rows as consolidation reads them once: folder and key by name.
+    QHash<QString, QList<QPair<QString, quint32>>> rowsByName;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QFileInfo file(paths.at(i));
+        rowsByName[file.fileName()].append(qMakePair(file.absolutePath(), quint32(i + 1)));
+    }
+    int hashed = 0;
+    const double walkAndHash = bestMs([]() {}, [&]() {
         const QString rootText = QIniSettings::getSystemImagesPath();
         QDirIterator walk(rootText, QDir::Files, QDirIterator::Subdirectories);
+        hashed = 0;
         while (walk.hasNext()) {
             const QFileInfo file(walk.next());
-            ObxDbImagesManager::getIdImageFromPath(file.fileName(), file.absolutePath().remove(rootText));
+            const QString folder = file.absolutePath().remove(rootText);
+            for (const auto& row : rowsByName.value(file.fileName())) {
+                if (row.first.endsWith(folder)) {
+                    ++hashed;
+                    break;
+                }
+            }
         }
     });
     ObxDbConnector::getInstance()->close();
@@ -151,8 +167,9 @@ int main(int argc, char* argv[])
     std::printf("decode and encode on the pool    %8.1f ms\n", decodeEncode);
     std::printf("creation                         %8.1f ms  ratio %.2f (goal <= 1.5)\n", creation,
                 creation / decodeEncode);
-    std::printf("walk and one lookup per file     %8.1f ms\n", walkAndLookUp);
-    std::printf("consolidation, unchanged file    %8.1f ms  ratio %.2f (goal <= 3)\n", consolidation,
-                consolidation / walkAndLookUp);
-    return rows ? 0 : 1;
+    std::printf("walk and hash (%d of %d found)   %8.1f ms\n", hashed, int(paths.size()), walkAndHash);
+    const double consolidationRatio = consolidation / walkAndHash;
+    std::printf("consolidation, unchanged file    %8.1f ms  ratio %.2f (goal <= 3): %s\n", consolidation,
+                consolidationRatio, consolidationRatio <= 3 ? "met" : "NOT met");
+    return rows && hashed == paths.size() ? 0 : 1;
 }

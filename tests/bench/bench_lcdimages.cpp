@@ -2,7 +2,8 @@
 // one theme recoloured over about 300 flat pictures, against the floor of the
 // same work in the same run: decoding the same blobs and converting them to
 // 5-6-5 (for the areas), and the recolouring loop on one thread divided by
-// the pool's thread count (for the theme). The program prints the times, best
+// the threads that can run at once: the pool's, at most the CPUs the process
+// may use (for the theme). The program prints the times, best
 // of a few rounds, and their ratios to the floors (the goals: at most 2 for
 // the areas, at most 1.5 for the theme).
 //
@@ -30,7 +31,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +53,15 @@ std::atomic<int> droppedMessages {0};
 void countMessage(QtMsgType, const QMessageLogContext&, const QString&)
 {
     ++droppedMessages;
+}
+
+int usableCpus()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof(cpus), &cpus) != 0)
+        return QThread::idealThreadCount();
+    return CPU_COUNT(&cpus);
 }
 
 double bestMs(const std::function<void()>& work)
@@ -199,7 +212,8 @@ int main(int argc, char* argv[])
     });
     int coloured = 0;
     const double pool = bestMs([&]() { coloured = flat.genPixmaps(background, foreground).size(); });
-    const int threads = QThreadPool().maxThreadCount();
+    // The pool cannot run on more CPUs than the process may use (one under taskset).
+    const int threads = std::max(1, std::min(QThreadPool().maxThreadCount(), usableCpus()));
     const double poolFloor = oneThread / threads;
 
     qInstallMessageHandler(nullptr);
@@ -207,8 +221,8 @@ int main(int argc, char* argv[])
                 pictures, bytes, int(droppedMessages));
     std::printf("decode and convert to 5-6-5      %8.1f ms\n", decodeConvert);
     std::printf("image areas                      %8.1f ms  ratio %.2f (goal <= 2)\n", areas, areas / decodeConvert);
-    std::printf("flat pictures                    %d (%d recoloured), %d threads\n", int(raw.size()), coloured,
-                threads);
+    std::printf("flat pictures                    %d (%d recoloured), %d threads on %d usable CPUs\n",
+                int(raw.size()), coloured, QThreadPool().maxThreadCount(), usableCpus());
     std::printf("recolouring on one thread        %8.1f ms  / %d = %.1f ms\n", oneThread, threads, poolFloor);
     std::printf("the same, results kept            %8.1f ms\n", oneThreadKept);
     std::printf("theme on the pool                %8.1f ms  ratio %.2f (goal <= 1.5)\n", pool, pool / poolFloor);

@@ -1,7 +1,7 @@
 // Screen layouts of a project of 500 LCD push-buttons with mixed functions,
 // against constructing the same frames with the same field values and putting
 // them in lists. Prints both times and their ratio (the goal: generating
-// takes at most 3 times as long).
+// takes at most 2 times as long).
 //
 //   taskset -c 0 build/tests/bench/bench_lcdmenus [modules]
 
@@ -203,6 +203,6 @@ int main(int argc, char** argv)
     std::printf("%d modules, %d frames\n", moduleCount, frameCount);
     std::printf("frames in lists:  %8.3f ms\n", double(bestBaseline) / 1e6);
     std::printf("layouts:          %8.3f ms\n", double(bestGenerate) / 1e6);
-    std::printf("ratio %.2f (goal at most 3.00): %s\n", ratio, ratio <= 3.0 ? "met" : "NOT met");
+    std::printf("ratio %.2f (goal at most 2.00): %s\n", ratio, ratio <= 2.0 ? "met" : "NOT met");
     return 0;
 }

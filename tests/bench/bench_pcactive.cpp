@@ -5,7 +5,10 @@
 // the user enters it; 1,000 pushes for 100 inputs then go through the
 // project's status dispatch, as the master's task manager hands them over.
 // The program prints their cost against one drawTrees of the same project and
-// fails when the pushes cost 5 redraws or more.
+// fails when the pushes cost 5 redraws or more. It also prints them against
+// the least work of the same result: for each push, a hash lookup of the
+// input's items and their texts and icons set to what the push leaves them
+// showing (the goal: at most 3 times that).
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_pcactive
 
@@ -34,6 +37,7 @@ constexpr int ModuleCount = 2000;
 constexpr int Inputs = 100;
 constexpr int Pushes = 1000;
 constexpr int Redraws = 3;
+constexpr double LeastWorkGoal = 3;
 // A serial the program accepts for an XJERV04 (older ones are refused).
 constexpr quint32 MasterSerial = 0x200;
 
@@ -119,8 +123,19 @@ int main(int argc, char** argv)
         project.cb_moduleStatusUpDate(push, false);
     const double all = double(timer.nsecsElapsed());
 
+    // What one press and one release of each input leave the trees showing.
+    BenchWindow::LeastTreeWork least(window);
+    for (int i = 0; i < 2 * Inputs; ++i) {
+        project.cb_moduleStatusUpDate(pushes.at(i), false);
+        least.keep(inputs.at(i % Inputs), BenchWindow::itemsOf(window, inputs.at(i % Inputs)));
+    }
+    const double leastWork = least.run(Pushes / least.steps());
+
     const double ratio = all / redraw;
+    const double overLeast = all / leastWork;
     std::printf("drawTrees: %.1f ms\n%d pushes for %d inputs: %.1f ms\nratio: %.2f redraws (goal below 5)\n",
                 redraw / 1e6, Pushes, Inputs, all / 1e6, ratio);
+    std::printf("least work of the same pushes: %.3f ms\npushes / least work: %.2f (goal at most %.0f): %s\n",
+                leastWork / 1e6, overLeast, LeastWorkGoal, overLeast <= LeastWorkGoal ? "met" : "NOT met");
     return ratio < 5 ? 0 : 1;
 }

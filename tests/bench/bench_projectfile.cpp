@@ -5,7 +5,7 @@
 // modules (500 relay modules of 8 outputs, 1,500 input modules of 4 inputs:
 // 10,000 I/Os) and 20,000 links from inputs to outputs made by the project's
 // link factory. The program prints the times, best of a few rounds, their
-// ratios to the floors (the goal: at most 2) and the memory the opened project
+// ratios to the floors (the goal: at most 1.2 at every size) and the memory the opened project
 // takes.
 //
 //   taskset -c 0 build/tests/bench/bench_projectfile [percent...]
@@ -51,6 +51,8 @@ constexpr int LinkCount = 20000;
 // project's, where one round lasts longer than the machine's hiccups.
 constexpr int Rounds = 5;
 constexpr int MaxRounds = 40;
+// Open and save against their floors, at every size.
+constexpr double GoalProjectFile = 1.2;
 
 int g_droppedMessagesProjectFile = 0;
 
@@ -319,10 +321,12 @@ void printProjectFile(double percent, const BenchProjectFigures& figures)
                 figures.fileSize, figures.decoded, figures.rounds);
     std::printf("floor read + hex-decode:   %10.1f ms\n", ms(figures.read));
     std::printf("floor hex-encode + write:  %10.1f ms\n", ms(figures.write));
-    std::printf("open:                      %10.1f ms   ratio %6.2f (goal <= 2.00)\n", ms(figures.open),
-                ratioProjectFile(figures.open, figures.read));
-    std::printf("save:                      %10.1f ms   ratio %6.2f (goal <= 2.00)\n", ms(figures.save),
-                ratioProjectFile(figures.save, figures.write));
+    const double open = ratioProjectFile(figures.open, figures.read);
+    const double save = ratioProjectFile(figures.save, figures.write);
+    std::printf("open:                      %10.1f ms   ratio %6.2f (goal <= %.2f): %s\n", ms(figures.open), open,
+                GoalProjectFile, open <= GoalProjectFile ? "met" : "NOT met");
+    std::printf("save:                      %10.1f ms   ratio %6.2f (goal <= %.2f): %s\n", ms(figures.save), save,
+                GoalProjectFile, save <= GoalProjectFile ? "met" : "NOT met");
     std::printf("opened: %d modules (masters included), %d links, %.1f MB in memory; log lines %d\n",
                 figures.openedModules, figures.openedLinks, double(figures.openedMemory) / 1e6,
                 g_droppedMessagesProjectFile);

@@ -7,7 +7,10 @@
 // less that of one without tabs (the window's other work on a change). The tabs: four modules (two relay and two
 // push-button modules), four relay outputs, a group and the maintain links
 // (the command the window searches, when multi-master mode is refused).
-// The program prints both costs and their ratio, and fails above 1.
+// The program prints both costs and their ratio, and fails above 1. It also
+// prints the re-run against the least work of the same result: each item the
+// tabs show found through a hash lookup and its texts and icons set again
+// (the goal: at most LeastWorkGoal times that).
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_searchtabs
 
@@ -34,6 +37,7 @@ namespace BenchSearchTabs {
 constexpr int ModuleCount = 2000;
 constexpr int Redraws = 3;
 constexpr int Modifications = 5;
+constexpr double LeastWorkGoal = 3;
 
 } // namespace BenchSearchTabs
 
@@ -99,6 +103,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Before the re-runs, which make the tabs' items anew.
+    BenchWindow::LeastTreeWork least(window);
+    int shown = 0;
+    for (QTreeWidget* results : window.findChild<QTabWidget*>(QStringLiteral("tabWidgetSearch"))
+                                    ->findChildren<QTreeWidget*>()) {
+        for (QTreeWidgetItemIterator it(results); *it; ++it, ++shown)
+            least.keep(*it, {*it});
+    }
+    const double leastWork = least.run(Modifications) / Modifications;
+
     timer.restart();
     for (int i = 0; i < Redraws; ++i)
         window.drawTrees(0, 0);
@@ -110,8 +124,12 @@ int main(int argc, char** argv)
     const double withTabs = double(timer.nsecsElapsed()) / Modifications;
 
     const double ratio = (withTabs - bare) / redraw;
+    const double overLeast = (withTabs - bare) / leastWork;
     std::printf("drawTrees: %.1f ms\nmodification without tabs: %.1f ms\nwith 10 search tabs: %.1f ms\n"
                 "re-run / drawTrees: %.2f (goal at most 1)\n",
                 redraw / 1e6, bare / 1e6, withTabs / 1e6, ratio);
+    std::printf("least work (lookup, texts and icons of the %d items shown): %.3f ms\n"
+                "re-run / least work: %.2f (goal at most %.0f): %s\n",
+                shown, leastWork / 1e6, overLeast, LeastWorkGoal, overLeast <= LeastWorkGoal ? "met" : "NOT met");
     return ratio <= 1.0 ? 0 : 1;
 }

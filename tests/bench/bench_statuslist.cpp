@@ -2,8 +2,10 @@
 // cost of merging the same pushes without a list. The module's 64 DALI
 // outputs and eight I/Os of other kinds are in one list; 10,000 pushes are
 // merged, each followed by the list's refresh(), as the dialog does on every
-// change of its module. The program prints both rates and their ratio (the
-// goal: merging and refreshing takes at most 4 times as long as merging).
+// change of its module, and every 64 pushes the list is laid out and painted
+// (offscreen), as a screen's frame takes in many pushes of a busy line. The
+// program prints both rates and their ratio (the goal: merging, refreshing,
+// laying out and painting take at most 4 times as long as merging).
 //
 //   taskset -c 0 build/tests/bench/bench_statuslist [pushes]
 
@@ -36,6 +38,21 @@ void countMessage(QtMsgType, const QMessageLogContext&, const QString&)
 {
     ++g_droppedMessages;
 }
+
+// Shows that the frames are painted: paint events of any widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 const QList<QBaseIoDefs::TypeIo>& otherKinds()
 {
@@ -118,6 +135,8 @@ int main(int argc, char** argv)
     list.show();
     QApplication::processEvents();
     const QList<MyStatusData> pushes = makePushes(count);
+    PaintCounter painted;
+    app.installEventFilter(&painted);
 
     qint64 bestMerge = std::numeric_limits<qint64>::max();
     qint64 bestRefresh = std::numeric_limits<qint64>::max();
@@ -130,21 +149,17 @@ int main(int argc, char** argv)
         bestMerge = std::min(bestMerge, timer.nsecsElapsed());
 
         // The layout and paint requests that refreshes post are served by the
-        // event loop, as in the program, where a screen's frame takes in many
-        // pushes of a busy line; they are left out of the figure, which is
-        // about merging and refreshing.
-        qint64 elapsed = 0;
+        // event loop, as in the program, once a frame.
+        timer.restart();
         for (int first = 0; first < pushes.size(); first += PushesPerFrame) {
             const int last = std::min(int(pushes.size()), first + PushesPerFrame);
-            timer.restart();
             for (int k = first; k < last; ++k) {
                 shown.project.cb_moduleStatusUpDate(pushes.at(k), false);
                 list.refresh();
             }
-            elapsed += timer.nsecsElapsed();
             QApplication::processEvents();
         }
-        bestRefresh = std::min(bestRefresh, elapsed);
+        bestRefresh = std::min(bestRefresh, timer.nsecsElapsed());
 
         // The list's own share: refreshes after which no widget has anything new.
         timer.restart();
@@ -153,16 +168,18 @@ int main(int argc, char** argv)
         bestIdle = std::min(bestIdle, timer.nsecsElapsed());
     }
     qInstallMessageHandler(nullptr);
+    app.removeEventFilter(&painted);
 
     const double mergeRate = count / (double(bestMerge) / 1e9);
     const double refreshRate = count / (double(bestRefresh) / 1e9);
     std::printf("list: %d DALI outputs and %d other I/Os; %d pushes, best of %d rounds\n", DaliOutputs,
                 int(otherKinds().size()), count, Rounds);
     std::printf("merge only:         %12.0f pushes/s\n", mergeRate);
-    std::printf("merge + refresh:    %12.0f pushes/s\n", refreshRate);
-    std::printf("time ratio:         %12.2f (goal <= 4.00)\n", double(bestRefresh) / double(bestMerge));
+    const double ratio = double(bestRefresh) / double(bestMerge);
+    std::printf("merge + refresh, layout and paint: %12.0f pushes/s\n", refreshRate);
+    std::printf("time ratio:         %12.2f (goal <= 4.00): %s\n", ratio, ratio <= 4 ? "met" : "NOT met");
     std::printf("refresh, nothing new: %8.0f ns, %.2f merges\n", double(bestIdle) / count,
                 double(bestIdle) / double(bestMerge));
-    std::printf("log lines %d\n", g_droppedMessages);
+    std::printf("log lines %d, widgets painted %d times\n", g_droppedMessages, painted.paints);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Status pushes through the project manager's dispatch, against the cost of
 // merely decoding the same pushes. A project of 8 masters and 2,000 modules
 // receives 100,000 pushes of mixed kinds; the program prints both rates and
-// their ratio (the goal: applying runs at least half as fast as decoding).
+// their ratio (the goal: applying runs at least 0.75 as fast as decoding).
 //
 //   taskset -c 0 build/tests/bench/bench_statuspush [pushes]
 
@@ -178,7 +178,8 @@ int main(int argc, char** argv)
                 int(project.getModuleList().size()) - MasterCount, count, Rounds);
     std::printf("decode only:        %12.0f pushes/s\n", decodeRate);
     std::printf("decode + dispatch:  %12.0f pushes/s\n", applyRate);
-    std::printf("ratio:              %12.2f (goal >= 0.50)\n", applyRate / decodeRate);
+    const double ratio = applyRate / decodeRate;
+    std::printf("ratio:              %12.2f (goal >= 0.75): %s\n", ratio, ratio >= 0.75 ? "met" : "NOT met");
     std::printf("pairs decoded %lld, changes signalled %lld, log lines %d\n", decodedPairs, changes,
                 g_droppedMessages);
     return 0;

@@ -3,7 +3,7 @@
 // after the other, each with the default retries and waiting for its matched
 // acknowledge; a plain QTcpSocket pair in the same process then exchanges the
 // same request and acknowledge bytes N times. The program prints both rates
-// and their ratio (the goal: the task manager keeps at least 80 %).
+// and their ratio (the goal: the task manager keeps at least 95 %).
 //
 //   taskset -c 0 build/tests/bench/bench_taskmanager [commands]
 
@@ -196,7 +196,8 @@ int main(int argc, char** argv)
                 int(request.size()), int(reply.size()), Rounds);
     std::printf("task manager:   %12.0f frames/s\n", managerRate);
     std::printf("bare loopback:  %12.0f frames/s\n", bareRate);
-    std::printf("ratio:          %12.2f (goal >= 0.80)\n", bareRate > 0 ? managerRate / bareRate : 0.0);
+    const double ratio = bareRate > 0 ? managerRate / bareRate : 0.0;
+    std::printf("ratio:          %12.2f (goal >= 0.95): %s\n", ratio, ratio >= 0.95 ? "met" : "NOT met");
     std::printf("log lines %d\n", g_taskManagerMessages);
     return managerRate > 0 && bareRate > 0 ? 0 : 1;
 }

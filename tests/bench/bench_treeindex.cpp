@@ -3,7 +3,9 @@
 // with 99 relay nodes, with a group node and a link node acting on one relay
 // among them) is built once; the program prints the cost of one lookup, the
 // cost of one refresh() and their ratio, and fails when a lookup costs 1/100
-// of a refresh or more.
+// of a refresh or more. It also prints the lookup against the least work of
+// the same result: one lookup in a plain hash of the tree's items by object
+// (the goal: at most 3 times that).
 //
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tests/bench/bench_treeindex
 
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -29,6 +32,7 @@ constexpr int ModuleCount = 200;
 constexpr int RelaysPerModule = 99;
 constexpr int Lookups = 100000;
 constexpr int Refreshes = 3;
+constexpr double LeastWorkGoal = 3;
 
 std::unique_ptr<QDummyModule> relayModule(quint32 serial)
 {
@@ -86,6 +90,19 @@ int main(int argc, char** argv)
         found += tree.findTreewidgetItemToUpdate(id).size();
     const double lookupNs = double(timer.nsecsElapsed()) / Lookups;
 
+    // The same answer from a plain hash as large as the tree (its other keys
+    // are odd, which no object's address is).
+    QHash<long long, QList<QTreeWidgetItem*>> byObject;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        byObject.insert(static_cast<long long>(reinterpret_cast<quintptr>(*it)) | 1, {*it});
+    const QList<QTreeWidgetItem*> expected = tree.findTreewidgetItemToUpdate(id);
+    byObject[id] = expected;
+    timer.restart();
+    qint64 plainFound = 0;
+    for (int i = 0; i < Lookups; ++i)
+        plainFound += byObject.value(id).size();
+    const double plainNs = double(timer.nsecsElapsed()) / Lookups;
+
     qint64 refreshNs = 0;
     for (int i = 0; i < Refreshes; ++i) {
         timer.restart();
@@ -98,6 +115,9 @@ int main(int argc, char** argv)
     std::printf("items: %d, items found per lookup: %lld\n", itemCount, found / Lookups);
     std::printf("lookup: %.0f ns, refresh: %.3f ms, lookup/refresh: 1/%.0f\n", lookupNs, refreshNs / 1e6,
                 1.0 / ratio);
+    const double overLeast = lookupNs / plainNs;
+    std::printf("plain hash lookup: %.0f ns (%lld items), lookup / plain: %.2f (goal at most %.0f): %s\n", plainNs,
+                plainFound / Lookups, overLeast, LeastWorkGoal, overLeast <= LeastWorkGoal ? "met" : "NOT met");
     if (found / Lookups != 2 || ratio >= 0.01) {
         std::printf("FAILED: a lookup must find both items and cost less than 1/100 of a refresh\n");
         return 1;

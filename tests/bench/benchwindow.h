@@ -7,11 +7,17 @@
 #include "core/foundation/qinisettings.h"
 #include "core/modules/qbasemodule.h"
 #include "core/project/myobxmanager.h"
+#include "gui/trees/mytreewidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QIcon>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace BenchWindow {
@@ -71,5 +77,98 @@ bool makeModules(MyObxManager& project, int moduleCount, Made made, quint32 mast
     }
     return true;
 }
+
+// The items of one object in every tree of the window, found through each
+// tree's index.
+inline QList<QTreeWidgetItem*> itemsOf(const QWidget& window, const void* object)
+{
+    QList<QTreeWidgetItem*> items;
+    const auto id = static_cast<long long>(reinterpret_cast<quintptr>(object));
+    for (MyTreeWidget* tree : window.findChildren<MyTreeWidget*>())
+        items += tree->findTreewidgetItemToUpdate(id);
+    return items;
+}
+
+// The least work that shows the same result in the trees: for each step, one
+// hash lookup of the object's items, then their texts and icons set to what
+// the real refresh left them showing (recorded by keep()). The hash holds as
+// many keys as the trees have items, as an index of them would.
+class LeastTreeWork
+{
+public:
+    explicit LeastTreeWork(const QWidget& window)
+    {
+        int items = 0;
+        for (QTreeWidget* tree : window.findChildren<QTreeWidget*>()) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                ++items;
+        }
+        // Keys no object has: real objects are aligned pointers.
+        for (int i = 0; i < items; ++i)
+            m_items.insert(quintptr(i) * 2 + 1, {});
+    }
+
+    // One step: the object's items, as they show now.
+    void keep(const void* object, const QList<QTreeWidgetItem*>& items)
+    {
+        const auto key = reinterpret_cast<quintptr>(object);
+        m_items[key] = items;
+        Step step{key, {}};
+        for (QTreeWidgetItem* item : items) {
+            Shown shown;
+            for (int column = 0; column < item->columnCount(); ++column) {
+                shown.texts.append(item->text(column));
+                shown.icons.append(item->icon(column));
+            }
+            step.shown.append(shown);
+        }
+        m_steps.append(step);
+    }
+
+    int steps() const { return m_steps.size(); }
+
+    // Every step, times times over, in the best of three rounds; nanoseconds.
+    double run(int times = 1)
+    {
+        qint64 best = -1;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int time = 0; time < times; ++time) {
+                for (const Step& step : qAsConst(m_steps))
+                    show(step);
+            }
+            const qint64 elapsed = timer.nsecsElapsed();
+            best = best < 0 ? elapsed : std::min(best, elapsed);
+        }
+        return double(best);
+    }
+
+private:
+    struct Shown
+    {
+        QStringList texts;
+        QList<QIcon> icons;
+    };
+    struct Step
+    {
+        quintptr object;
+        QList<Shown> shown;
+    };
+    void show(const Step& step) const
+    {
+        const QList<QTreeWidgetItem*> items = m_items.value(step.object);
+        for (int i = 0; i < items.size() && i < step.shown.size(); ++i) {
+            const Shown& shown = step.shown.at(i);
+            for (int column = 0; column < shown.texts.size(); ++column) {
+                items.at(i)->setText(column, shown.texts.at(column));
+                items.at(i)->setIcon(column, shown.icons.at(column));
+            }
+        }
+    }
+
+    QHash<quintptr, QList<QTreeWidgetItem*>> m_items;
+    QList<Step> m_steps;
+};
 
 } // namespace BenchWindow

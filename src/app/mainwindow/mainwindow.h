@@ -580,7 +580,8 @@ protected:
     // Shift+Alt+P released: a picture of the widget under the mouse in the log folder.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The first show: the house column has its height, the masters list its rows.
+    // The first show: the house column has its height, the masters list its
+    // rows, and "Main window shown" is logged once (start-up ends there).
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

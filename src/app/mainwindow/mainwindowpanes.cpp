@@ -100,6 +100,9 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     adjustHouseColumnSplitterRatios();
+    // The project given on the command line is in the trees by now.
+    qInfo().noquote() << "Main window shown:" << m_obx->getModuleList().size() << "modules,"
+                      << QStringLiteral("%1x%2").arg(width()).arg(height());
 }
 
 QList<int> MainWindow::adjustHouseColumnSplitterRatios()

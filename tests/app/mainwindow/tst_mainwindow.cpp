@@ -37,6 +37,14 @@ public:
     }
 };
 
+QStringList g_shownLines;
+
+void keepShownLines(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("Main window shown")))
+        g_shownLines.append(message);
+}
+
 } // namespace MainWindowFixtures
 
 class TestMainWindow : public QObject
@@ -48,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void startState();
+    void shownLoggedOnce();
     void fixedTexts_data();
     void fixedTexts();
     void panesRatio_data();
@@ -123,6 +132,20 @@ void TestMainWindow::startState()
     QVERIFY(!window.findChild<QAction*>("actionSave_as")->shortcuts().isEmpty());
     QVERIFY(!window.findChild<QAction*>("actionClose")->shortcuts().isEmpty());
     QCOMPARE(window.findChild<QMenu*>("menuRecent_projects")->icon().isNull(), false);
+}
+
+// Start-up ends with this line, which the start-up benchmark waits for.
+void TestMainWindow::shownLoggedOnce()
+{
+    MainWindow window;
+    MainWindowFixtures::g_shownLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(MainWindowFixtures::keepShownLines);
+    window.resize(640, 480);
+    window.show();
+    window.hide();
+    window.show();
+    qInstallMessageHandler(previous);
+    QCOMPARE(MainWindowFixtures::g_shownLines, QStringList({"Main window shown: 0 modules, 640x480"}));
 }
 
 void TestMainWindow::fixedTexts_data()
