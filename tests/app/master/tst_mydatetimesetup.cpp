@@ -42,6 +42,7 @@ constexpr int QuietAskMs = 60000;
 // tests of repeats keep the master silent and shorten the ticks.
 constexpr int AnsweredTickMs = 1000;
 constexpr int RepeatTickMs = 1;
+constexpr int LinkDropTickMs = 10;
 // A bound for a loaded machine; every wait ends as soon as its condition holds.
 constexpr int WaitMs = 30000;
 
@@ -699,11 +700,13 @@ void TstMyDateTimeSetup::disconnectedMasterKeepsTrying()
 
 void TstMyDateTimeSetup::linkDropDuringRetryEndsRequest()
 {
-    // The write's repeat is due long after the link drops.
     auto dialog = openAndRead();
     QVERIFY(dialog);
     MyTreatComPc* manager = m_rig->manager.get();
     m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
+    // The write's first repeat, which finds the link gone, is due 3 s after
+    // it: time enough for the drop to be seen first on a loaded machine.
+    manager->setRetryTickMs(LinkDropTickMs);
     m_answers->addAnswer(MyUserQuestion::Ok);
     apply(*dialog);
     QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, WaitMs));
