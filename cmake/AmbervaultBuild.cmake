@@ -62,7 +62,7 @@ if(NOT AMBERVAULT_MULTI_CONFIG AND NOT AMBERVAULT_FUZZ AND _build_type MATCHES "
     endif()
 endif()
 
-# The unoptimised build links about ninety test, benchmark and tool programs
+# The unoptimised build links some seventy test, benchmark and tool programs
 # against the whole static libraries: gold links each in a third of the time
 # of the default linker. The optimised types keep theirs (link-time optimisation).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT AMBERVAULT_IPO AND NOT AMBERVAULT_FUZZ)
