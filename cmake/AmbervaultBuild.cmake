@@ -25,7 +25,9 @@ endif()
 # Unity builds: each library and test executable compiles its sources in batches.
 # Turn off to debug a file on its own: -DAMBERVAULT_UNITY_BUILD=OFF.
 option(AMBERVAULT_UNITY_BUILD "Compile sources in unity batches" ON)
-set(AMBERVAULT_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
+# Sixteen: each batch loads its precompiled header (about a second) and parses
+# the project headers its files share once; an edit still rebuilds in seconds.
+set(AMBERVAULT_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity batch")
 if(AMBERVAULT_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${AMBERVAULT_UNITY_BATCH_SIZE})
@@ -57,6 +59,17 @@ if(NOT AMBERVAULT_MULTI_CONFIG AND NOT AMBERVAULT_FUZZ AND _build_type MATCHES "
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
             add_link_options(-Wno-stringop-overflow)
         endif()
+    endif()
+endif()
+
+# The unoptimised build links some seventy test, benchmark and tool programs
+# against the whole static libraries: gold links each in a third of the time
+# of the default linker. The optimised types keep theirs (link-time optimisation).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT AMBERVAULT_IPO AND NOT AMBERVAULT_FUZZ)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=gold" AMBERVAULT_LD_GOLD)
+    if(AMBERVAULT_LD_GOLD)
+        add_link_options(-fuse-ld=gold)
     endif()
 endif()
 

@@ -58,7 +58,8 @@ bool TestTreatComPcRig::open(int tickMs, int floorMs)
     if (!manager->joinUrl(device))
         return false;
     QSignalSpy states(manager.get(), &MyTreatComPc::connectStateChanged);
-    for (int i = 0; i < 100 && manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
+    // Up to 30 s for a loaded machine.
+    for (int i = 0; i < 600 && manager->getSessionState() != MyZvFtdi::SessionOpened; ++i)
         states.wait(50);
     return manager->getSessionState() == MyZvFtdi::SessionOpened;
 }

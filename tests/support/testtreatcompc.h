@@ -27,6 +27,10 @@ struct TestTreatComPcRig
     // The fake master listens and the manager joins it with short ticks;
     // true once the session is open.
     bool open(int tickMs = 2, int floorMs = 10);
+    // Retry ticks for exchanges the fake master answers: the first repeat
+    // comes seconds after the frame, so a reply delayed by a loaded machine
+    // still comes first and no test counts a repeat it did not ask for.
+    static constexpr int AnsweredTickMs = 1000;
     // Disconnects and destroys everything, manager first.
     void destroy();
 

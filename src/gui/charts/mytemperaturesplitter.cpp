@@ -4,6 +4,14 @@
 #include "gui/charts/mytemperatureprofilemodel.h"
 #include "gui/charts/mytemperatureseries.h"
 
+namespace MyTemperatureSplitterLocal {
+
+// Chart times of one minute may differ by a rounding step (x + width against
+// the next start); a part narrower than this is such a step, not a range.
+constexpr double MinPartWidth = 1e-6;
+
+} // namespace MyTemperatureSplitterLocal
+
 MyTemperatureSplitter::MyTemperatureSplitter(MyTemperatureProfileModel& model)
     : m_model(model)
 {
@@ -92,10 +100,13 @@ void MyTemperatureResizer::manageSeriesFullyInside(const uint& i)
     // The copy outlives the removal; the model destroys the removed range later.
     const MyTemperatureSeries tmp(*m_model[i]);
     m_model.removeSeriesAt(i);
-    MyTemperatureSeries* left = manageLeftPartSeriesFullyInside(tmp);
-    MyTemperatureSeries* right = manageRightPartSeriesFullyInside(tmp);
-    m_model.addSeries(left, true);
-    m_model.addSeries(right, true);
+    for (MyTemperatureSeries* part : {manageLeftPartSeriesFullyInside(tmp), manageRightPartSeriesFullyInside(tmp)}) {
+        // A sliver would be exported as a second slot at the same minute.
+        if (part->getMaxX() - part->getMinX() > MyTemperatureSplitterLocal::MinPartWidth)
+            m_model.addSeries(part, true);
+        else
+            delete part;
+    }
 }
 
 MyTemperatureSeries* MyTemperatureResizer::manageLeftPartSeriesFullyInside(const MyTemperatureSeries& s) const

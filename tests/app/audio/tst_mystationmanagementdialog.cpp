@@ -31,7 +31,8 @@ namespace StationControlTest {
 
 constexpr quint32 StationAmpliSerial = 0x000123;
 constexpr quint32 StationAmpliAdr = 0x23000123;
-constexpr int StationWaitMs = 3000;
+// A bound for a loaded machine; every wait ends as soon as its condition holds.
+constexpr int StationWaitMs = 30000;
 
 template <typename T>
 T* widget(QWidget& dialog, const char* name)
@@ -145,7 +146,7 @@ void TestMyStationManagementDialog::cleanup()
 
 std::unique_ptr<MyStationManagementDialog> TestMyStationManagementDialog::open(bool link)
 {
-    if (link && !m_rig.open())
+    if (link && !m_rig.open(TestTreatComPcRig::AnsweredTickMs))
         return nullptr;
     auto dialog = std::make_unique<MyStationManagementDialog>(m_rig.project.get(), m_rig.manager.get());
     dialog->show();
@@ -178,7 +179,7 @@ void TestMyStationManagementDialog::withoutAmplifierClosesItself()
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("Unable to load information from XSONA01."));
     QVERIFY(!widget<QGroupBox>(*dialog, "gbScanFrequencies")->isEnabled());
-    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, StationWaitMs));
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QVERIFY(!withoutAmplifier.isModified());
 }

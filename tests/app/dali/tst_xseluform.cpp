@@ -37,7 +37,8 @@ namespace XseluFormTest {
 
 constexpr quint32 Serial = 0x21;
 constexpr quint32 SeluAddress = 0x3F000000 | Serial;
-constexpr int Wait = 5000;
+// A bound for a loaded machine; every wait ends as soon as its condition holds.
+constexpr int Wait = 30000;
 
 struct Hw
 {
@@ -255,7 +256,7 @@ void TestXseluForm::refusals()
     QCOMPARE(m_answers->asked.first().text, text);
     QVERIFY(!form.findChild<QTableWidget*>());
     form.show();
-    QVERIFY(QTest::qWaitFor([&form] { return !form.isVisible(); }));
+    QVERIFY(QTest::qWaitFor([&form] { return !form.isVisible(); }, Wait));
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 
@@ -316,7 +317,7 @@ void TestXseluForm::connectionFollowsTheState()
     QCOMPARE(button->toolTip(),
              QStringLiteral("<font color=red>Ambervault is not connected to your installation.</font>"));
     QVERIFY(!form->findChild<MyStatusListWidget*>()->isEnabled());
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
     QVERIFY(waitForTreatComPc([button] { return button->isEnabled(); }, Wait));
     QCOMPARE(button->toolTip(), QString());
     QVERIFY(form->findChild<MyStatusListWidget*>()->isEnabled());
@@ -370,7 +371,7 @@ void TestXseluForm::commissioningAddsNewSlaves()
     Hw hall{6, 0x1111, 0x2222, 6, -1};
     m_rig.master->emulatedModule(SeluAddress)->daliReports = {QByteArray::fromHex("3f8201"), hwReport(known),
                                                               hwReport(hall), hwReport(found), endReport(3)};
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
     auto form = open();
     formChild<QCheckBox>(*form, "chkVisual")->setChecked(false);
     QVERIFY(commission(*form));
@@ -407,7 +408,7 @@ void TestXseluForm::commissioningOpensTheLists()
     found.serial = 0x99;
     m_rig.master->emulatedModule(SeluAddress)->daliReports = {QByteArray::fromHex("3f8201"), hwReport(found),
                                                               endReport(1)};
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
     auto form = open();
     QVERIFY(commission(*form));
     QVERIFY(form->isListViewOpen());
@@ -442,7 +443,7 @@ void TestXseluForm::collisionsAreReportedWithHelp()
     one.collision = 1;
     m_rig.master->emulatedModule(SeluAddress)->daliReports = {QByteArray::fromHex("3f8201"), hwReport(one),
                                                               endReport(1)};
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
     auto form = open();
     QString report;
     bool listsWereOpen = true;
@@ -467,7 +468,7 @@ void TestXseluForm::okAndCancelDuringCommissioning()
     addOutput(0, Hw(), "Kitchen");
     // Progress only: the commissioning runs until stopped.
     m_rig.master->emulatedModule(SeluAddress)->daliReports = {QByteArray::fromHex("3f8201")};
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
     auto form = open();
     QTest::mouseClick(formChild<QPushButton>(*form, "pushButtonComDali"), Qt::LeftButton);
     QVERIFY(waitForTreatComPc([&form] { return formChild<QLabel>(*form, "lbStatus")->text() == "1 DALI slave found."; },
@@ -597,7 +598,7 @@ void TestXseluForm::replaceMissingSlave()
     found.serial = 0x99;
     m_rig.master->emulatedModule(SeluAddress)->daliReports = {QByteArray::fromHex("3f8201"), hwReport(found),
                                                               endReport(1)};
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
     auto form = open();
     QVERIFY(commission(*form));
     QVERIFY(form->isListViewOpen());

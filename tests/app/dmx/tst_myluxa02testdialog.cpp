@@ -1,5 +1,6 @@
 #include "app/dmx/myluxa02testdialog.h"
 #include "core/com/myframedec.h"
+#include "core/com/mytreatcompc.h"
 #include "core/io/qdmxio.h"
 #include "core/modules/bus/myluxa02module.h"
 #include "core/modules/bus/qdmxmodule.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,7 +22,8 @@ namespace Luxa02ConsoleTest {
 
 constexpr quint32 ConsoleLuxa02Adr = 0x4A000031;
 constexpr quint32 ConsoleOtherAdr = 0x4A000032;
-constexpr int ConsoleWaitMs = 3000;
+// A bound for a loaded machine; every wait ends as soon as its condition holds.
+constexpr int ConsoleWaitMs = 30000;
 
 template <typename T>
 T* find(QWidget& dialog, const char* name)
@@ -254,23 +255,25 @@ void TestMyLuxa02TestDialog::readConfigRetriesSlowly()
     m_rig.master->emulatedModule(ConsoleLuxa02Adr)->silent = true;
     QVERIFY(m_rig.open(2, 1));
     MyLuxa02TestDialog dialog(dynamic_cast<QDmxIo*>(m_module->getIo(0)), m_rig.manager.get());
-    const auto secondTryAfter = [this](QPushButton* button) {
+    // The gap is the retry timer's, read while the first try waits for its
+    // answer; the second try shows that it runs.
+    MyTreatComPc* manager = m_rig.manager.get();
+    const auto retryGap = [this, manager](QPushButton* button) {
         m_rig.master->clearReceived();
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(button, Qt::LeftButton);
+        if (!waitForTreatComPc([manager] { return manager->isRetryTimerActive(); }, ConsoleWaitMs))
+            return -1;
+        const int gap = manager->getRetryTimerInterval();
         if (!waitForTreatComPc([this] { return dmxSent().size() >= 2; }, ConsoleWaitMs))
-            return qint64(-1);
-        const qint64 elapsed = clock.elapsed();
-        // Let the retries run out before the next command.
-        runForTreatComPc(1000);
-        return elapsed;
+            return -1;
+        // The retries run out before the next command.
+        if (!waitForTreatComPc([manager] { return !manager->isRetryTimerActive(); }, ConsoleWaitMs))
+            return -1;
+        return gap;
     };
-    const qint64 stop = secondTryAfter(find<QPushButton>(dialog, "pbStopCycle"));
-    const qint64 read = secondTryAfter(find<QPushButton>(dialog, "pbReadConfig"));
-    // 40 ms against 200 ms, with room for coarse timers and a loaded machine.
-    QVERIFY2(stop >= 0 && stop < 120, qPrintable(QString::number(stop)));
-    QVERIFY2(read >= 150, qPrintable(QString::number(read)));
+    // 20 ticks of 2 ms against 100.
+    QCOMPARE(retryGap(find<QPushButton>(dialog, "pbStopCycle")), 40);
+    QCOMPARE(retryGap(find<QPushButton>(dialog, "pbReadConfig")), 200);
 }
 
 // Two items, an RGB one at 1 and a channel one at 4: two frames of 13

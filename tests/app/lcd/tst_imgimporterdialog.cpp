@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QSqlQuery>
 #include <QGroupBox>
@@ -26,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <ctime>
 
 #include <memory>
 
@@ -560,14 +561,15 @@ void TstImgImporterDialog::hugeImageRefusedFromItsHeader()
     imgimporterdialogtest::writeHugePngHeader(huge, 20000, 20000);
     QCOMPARE(QImageReader(huge).size(), QSize(20000, 20000));
     ImgImporterDialog dialog(nullptr, true);
-    QElapsedTimer clock;
-    clock.start();
+    // The process's CPU time, which a loaded machine does not stretch.
+    const std::clock_t start = std::clock();
     ImgFileDialog picker(nullptr, QString());
     picker.onImagePathChanged(huge);
     QCOMPARE(picker.findChild<QLabel*>("imageSize")->text(), QString("Image size: (20000x20000)"));
     pickFiles({huge});
     dialog.displayImageFileDialog();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    const double cpuMs = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
     QCOMPARE(dialog.listModel()->getImages().size(), 0);
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(m_answers->asked.first().title, QString("Image too large"));

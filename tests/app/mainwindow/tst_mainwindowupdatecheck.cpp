@@ -74,7 +74,8 @@ void TestMainWindowUpdateCheck::driveUpdater(bool toggle)
                 if (toggle)
                     box->click();
             },
-            2000);
+            // A bound for a loaded machine; the dialog is answered once it is ready.
+            30000);
         return dialog->result();
     });
 }
@@ -121,7 +122,11 @@ void TestMainWindowUpdateCheck::startupCheckFollowsTheSetting()
     MainWindow::setUpdateCheckDelayMs(20);
     driveUpdater(false);
     MainWindow window;
-    QTest::qWait(200);
+    // The check runs once its delay passed, however late a loaded machine runs it.
+    if (enabled)
+        QTRY_COMPARE_WITH_TIMEOUT(m_answers->dialogsRun.count("MyUpdaterWindow"), 1, 30000);
+    else
+        QTest::qWait(200);
     QCOMPARE(m_answers->dialogsRun.count("MyUpdaterWindow"), enabled ? 1 : 0);
     if (enabled) {
         QCOMPARE(m_boxShown, QList<bool>{true});

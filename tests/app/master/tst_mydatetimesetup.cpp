@@ -37,6 +37,14 @@ constexpr quint8 SetDataCommand = 31;
 constexpr quint8 XjervType = MyZvComDevice::MODXJERV02;
 // Long enough that no periodic read runs unless a test asks for one.
 constexpr int QuietAskMs = 60000;
+// Retry ticks of exchanges the master answers: a repeat would come after half
+// a minute, so however late a reply comes under load, it comes first. The
+// tests of repeats keep the master silent and shorten the ticks.
+constexpr int AnsweredTickMs = 1000;
+constexpr int RepeatTickMs = 1;
+constexpr int LinkDropTickMs = 10;
+// A bound for a loaded machine; every wait ends as soon as its condition holds.
+constexpr int WaitMs = 30000;
 
 template<typename T> T* child(QDialog& dialog, const char* name)
 {
@@ -192,12 +200,10 @@ private slots:
     void linkDropDuringRetryEndsRequest();
 
 private:
-    // Retry ticks long enough that a reply under load comes before a repeat;
-    // the tests of repeats shorten them.
-    bool openMaster(int tickMs = 5);
+    bool openMaster(int tickMs = AnsweredTickMs);
     std::unique_ptr<MyDateTimeSetup> makeDialog();
     // Opens the dialog and waits for its first read to end.
-    std::unique_ptr<MyDateTimeSetup> openAndRead(int tickMs = 5);
+    std::unique_ptr<MyDateTimeSetup> openAndRead();
     void apply(MyDateTimeSetup& dialog);
     void setProjectNtp(const QByteArray& zone, bool enabled);
 
@@ -248,7 +254,7 @@ bool TstMyDateTimeSetup::openMaster(int tickMs)
     device.setUrl(m_rig->master->tcpUrl(), MyZvComDevice::TargetLan, true);
     device.setModType(MyZvComDevice::MODXJERV02);
     return manager->joinUrl(device)
-        && waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, 5000);
+        && waitForTreatComPc([manager] { return manager->getSessionState() == MyZvFtdi::SessionOpened; }, WaitMs);
 }
 
 std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::makeDialog()
@@ -258,13 +264,13 @@ std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::makeDialog()
     return dialog;
 }
 
-std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::openAndRead(int tickMs)
+std::unique_ptr<MyDateTimeSetup> TstMyDateTimeSetup::openAndRead()
 {
-    if (!openMaster(tickMs))
+    if (!openMaster())
         return nullptr;
     auto dialog = makeDialog();
     MyDateTimeSetup* shown = dialog.get();
-    if (!waitForTreatComPc([shown] { return askTimer(*shown)->isActive(); }, 5000))
+    if (!waitForTreatComPc([shown] { return askTimer(*shown)->isActive(); }, WaitMs))
         return nullptr;
     m_rig->master->clearReceived();
     return dialog;
@@ -337,7 +343,7 @@ void TstMyDateTimeSetup::refusedWithoutConnectedMaster()
     QCOMPARE(m_answers->asked.first().title, QStringLiteral("Error"));
     QCOMPARE(m_answers->asked.first().text, QStringLiteral("Please open a communication port."));
     QCOMPARE(m_answers->asked.first().buttons, MyUserQuestion::Buttons(MyUserQuestion::Ok));
-    QVERIFY(finished.wait(1000));
+    QVERIFY(finished.wait(WaitMs));
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
     // Nothing else was done: no zones, no request, no timer.
@@ -383,7 +389,7 @@ void TstMyDateTimeSetup::readShowsMasterSettings()
     m_rig->master->setNtpRecord(recordBytes(reply) + QByteArray("\0\0\x0e\x10", 4)); // +01:00
     QVERIFY(openMaster());
     auto dialog = makeDialog();
-    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
 
     const QList<FakeMasterFrame> asks = m_rig->master->receivedFrames(AskDataCommand);
     QCOMPARE(asks.size(), 1);
@@ -461,7 +467,7 @@ void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
     child<QCalendarWidget>(*dialog, "calendarWidget")->setSelectedDate(QDate(2024, 3, 9));
     child<QTimeEdit>(*dialog, "timeEdit")->setTime(QTime(21, 5, 7));
     apply(*dialog);
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, WaitMs));
 
     // The whole write, byte by byte: type, kind 5, the guard word, the record.
     const QList<FakeMasterFrame> writes = m_rig->master->receivedFrames(SetDataCommand);
@@ -480,8 +486,8 @@ void TstMyDateTimeSetup::applyWithoutNtpSendsManualTime()
     QCOMPARE(m_rig->master->clockWrites().first(), recordBytes(sent));
 
     // The acknowledge reads the settings back.
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->receivedFrames(AskDataCommand).size() == 1; }, 5000));
-    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->receivedFrames(AskDataCommand).size() == 1; }, WaitMs));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QCOMPARE(child<QLabel>(*dialog, "labelTzVal")->text(), QStringLiteral("Europe/Brussels"));
 
@@ -499,7 +505,7 @@ void TstMyDateTimeSetup::applyWithNtpSendsNowInZone()
     // The hand-set date and time are not sent while NTP is on.
     child<QTimeEdit>(*dialog, "timeEdit")->setTime(QTime(1, 2, 3));
     apply(*dialog);
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, WaitMs));
     const NtpRecord sent = decodeRecord(m_rig->master->clockWrites().first());
     QVERIFY(sent.complete);
     QVERIFY(sent.enabled);
@@ -532,7 +538,7 @@ void TstMyDateTimeSetup::serverNames()
     edit->clear();
     QTest::keyClicks(edit, typed);
     apply(*dialog);
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, WaitMs));
     const NtpRecord record = decodeRecord(m_rig->master->clockWrites().first());
     QVERIFY(record.complete);
     QCOMPARE(record.servers, sent);
@@ -548,7 +554,7 @@ void TstMyDateTimeSetup::applyUnchangedLeavesProject()
     auto dialog = openAndRead();
     QVERIFY(dialog);
     apply(*dialog);
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, WaitMs));
     QVERIFY(!m_rig->project->isModified());
     QVERIFY(m_rig->project->getParamGlobalConst().getNtpInfo() == before);
     const NtpRecord sent = decodeRecord(m_rig->master->clockWrites().first());
@@ -581,7 +587,7 @@ void TstMyDateTimeSetup::applyChangedStoresZoneAndNtpOnly()
     QVERIFY(stored.getSynchronized());
     QCOMPARE(stored.getDateTime(), info.getDateTime());
     QCOMPARE(stored.getDateTime().time(), QTime(3, 4, 5));
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->clockWrites().size() == 1; }, WaitMs));
 }
 
 void TstMyDateTimeSetup::noAnswerEndsRequest_data()
@@ -596,25 +602,28 @@ void TstMyDateTimeSetup::noAnswerEndsRequest()
     QFETCH(bool, write);
     std::unique_ptr<MyDateTimeSetup> dialog;
     if (write) {
-        dialog = openAndRead(1);
+        dialog = openAndRead();
         QVERIFY(dialog);
         m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
+        m_rig->manager->setRetryTickMs(RepeatTickMs);
         apply(*dialog);
-        QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, 5000));
+        QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, WaitMs));
     } else {
         m_rig->master->setSilentDataKind(MyDateTimeSetup::NtpDataKind);
-        QVERIFY(openMaster(1));
+        QVERIFY(openMaster(RepeatTickMs));
         dialog = makeDialog();
-        QVERIFY(waitForTreatComPc([&] { return !m_rig->master->receivedFrames(AskDataCommand).isEmpty(); }, 5000));
+        QVERIFY(waitForTreatComPc([&] { return !m_rig->master->receivedFrames(AskDataCommand).isEmpty(); }, WaitMs));
     }
     QVERIFY(!applyButton(*dialog)->isEnabled());
     QVERIFY(!askTimer(*dialog)->isActive());
     QTest::ignoreMessage(QtDebugMsg, write ? "### !! Task timeout !! ### 1" : "### !! Task timeout !! ### 0");
-    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
-    // The first sending and three repeats.
-    QCOMPARE(m_rig->master->receivedFrames(write ? SetDataCommand : AskDataCommand).size(), 4);
+    // The first sending and three repeats; the last ones may still be on their way.
+    const quint8 command = write ? SetDataCommand : AskDataCommand;
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->receivedFrames(command).size() >= 4; }, WaitMs));
+    QCOMPARE(m_rig->master->receivedFrames(command).size(), 4);
 }
 
 void TstMyDateTimeSetup::refusalEndsRequest_data()
@@ -632,14 +641,14 @@ void TstMyDateTimeSetup::refusalEndsRequest()
         m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteNack, MyFrameDecEnum::ERRPARAM);
         QTest::ignoreMessage(QtWarningMsg, "Time settings request 1 refused by the master, code 13");
         apply(*dialog);
-        QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, 5000));
+        QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, WaitMs));
     } else {
         m_rig->master->setCommandFault(AskDataCommand, FakeMaster::nack(MyFrameDecEnum::ERRPARAM));
         QTest::ignoreMessage(QtWarningMsg, "Time settings request 0 refused by the master, code 13");
         QVERIFY(openMaster());
         dialog = makeDialog();
     }
-    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QCOMPARE(dialog->getCurrentRequest(), qint32(MyDateTimeSetup::RequestIdle));
     // Nothing is repeated after the refusal, and a write refused reads nothing back.
@@ -655,7 +664,7 @@ void TstMyDateTimeSetup::damagedReplyEndsRequest()
     QTest::ignoreMessage(QtWarningMsg, "Unreadable time settings from the master");
     QVERIFY(openMaster());
     auto dialog = makeDialog();
-    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QCOMPARE(child<QLabel>(*dialog, "labelTzVal")->text(), QStringLiteral("-"));
 }
@@ -665,8 +674,8 @@ void TstMyDateTimeSetup::periodicReadWhileIdle()
     MyDateTimeSetup::setAskNtpIntervalMs(30);
     QVERIFY(openMaster());
     auto dialog = makeDialog();
-    QVERIFY(waitForTreatComPc([&] { return m_rig->master->receivedFrames(AskDataCommand).size() >= 3; }, 5000));
-    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return m_rig->master->receivedFrames(AskDataCommand).size() >= 3; }, WaitMs));
+    QVERIFY(waitForTreatComPc([&] { return askTimer(*dialog)->isActive(); }, WaitMs));
     QCOMPARE(askTimer(*dialog)->interval(), 30);
 }
 
@@ -676,7 +685,7 @@ void TstMyDateTimeSetup::disconnectedMasterKeepsTrying()
     QVERIFY(dialog);
     MyTreatComPc* manager = m_rig->manager.get();
     m_rig->master->closeAll();
-    QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, 5000));
+    QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, WaitMs));
     MyDateTimeSetup::setAskNtpIntervalMs(20);
     // Each request ends as aborted at once: no box, nothing sent, the timer goes on.
     apply(*dialog);
@@ -691,18 +700,21 @@ void TstMyDateTimeSetup::disconnectedMasterKeepsTrying()
 
 void TstMyDateTimeSetup::linkDropDuringRetryEndsRequest()
 {
-    auto dialog = openAndRead(1);
+    auto dialog = openAndRead();
     QVERIFY(dialog);
     MyTreatComPc* manager = m_rig->manager.get();
     m_rig->master->setClockWriteAnswer(FakeMaster::ClockWriteSilent);
+    // The write's first repeat, which finds the link gone, is due 3 s after
+    // it: time enough for the drop to be seen first on a loaded machine.
+    manager->setRetryTickMs(LinkDropTickMs);
     m_answers->addAnswer(MyUserQuestion::Ok);
     apply(*dialog);
-    QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, 5000));
+    QVERIFY(waitForTreatComPc([&] { return !m_rig->master->clockWrites().isEmpty(); }, WaitMs));
     QVERIFY(!applyButton(*dialog)->isEnabled());
     // The link drops while the write waits for its repeat.
     m_rig->master->closeAll();
-    QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, 5000));
-    QVERIFY(waitForTreatComPc([&] { return !m_answers->asked.isEmpty(); }, 5000));
+    QVERIFY(waitForTreatComPc([manager] { return !manager->isConnected(); }, WaitMs));
+    QVERIFY(waitForTreatComPc([&] { return !m_answers->asked.isEmpty(); }, WaitMs));
     QCOMPARE(m_answers->asked.first().text, manager->getErrorText(MyTreatComPc::ComFailure));
     QVERIFY(applyButton(*dialog)->isEnabled());
     QVERIFY(child<QDialogButtonBox>(*dialog, "buttonBox")->isEnabled());

@@ -26,6 +26,7 @@ private slots:
     void table();
     void selection();
     void heatingAndCoolingRanges();
+    void randomEditsKeepChartAndListInStep_data();
     void randomEditsKeepChartAndListInStep();
 
 private:
@@ -70,6 +71,10 @@ void TestMyTemperatureProfileModel::edits_data()
     QTest::newRow("touching ranges")
         << "0-8@18 8-24@20" << 5 << "add 8-12@25" << "0-8@18 8-12@25 12-24@20" << 1 << true;
     QTest::newRow("21 against 21.04") << "0-8@21 8-24@0" << 5 << "add 8-12@21.04" << "0-12@21 12-24@0" << -1 << false;
+    // The old end is x + width, a rounding step after the new one: no sliver is left.
+    QTest::newRow("an end a rounding step apart")
+        << "0-0.42000000000000004@0 0.42000000000000004-24@10" << 5 << "add 0.09-0.42@89"
+        << "0-0.09@0 0.09-0.42@89 0.42-24@10" << 1 << true;
     QTest::newRow("an equal end stays before")
         << "0-6@0 6-24@20" << 5 << "add 12-24@25" << "0-6@0 6-12@20 12-24@25" << 2 << true;
     QTest::newRow("first range turns to 0") << "0-8@18 8-24@21" << 5 << "merge 0" << "0-8@0 8-24@21" << -1 << false;
@@ -260,10 +265,18 @@ void TestMyTemperatureProfileModel::heatingAndCoolingRanges()
     QCOMPARE(profileSpy.count(), 6);
 }
 
+void TestMyTemperatureProfileModel::randomEditsKeepChartAndListInStep_data()
+{
+    // Fixed seeds, so a run fails or passes the same every time; 2297405204
+    // once left a sliver range after a split.
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 17u, 4242u, 2297405204u, 3141592653u, 271828182u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
 void TestMyTemperatureProfileModel::randomEditsKeepChartAndListInStep()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
+    QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     ModelFixture f;
     f.view.changeResolutionTemperature(1);
