@@ -94,6 +94,23 @@ struct SettingsRig : Installation
     MyParamGlobal& globals() { return project->getParamGlobal(); }
 };
 
+// Empty when both saves are the same bytes; otherwise the first line that
+// differs.
+QString firstDifference(const QByteArray& before, const QByteArray& after)
+{
+    if (before == after)
+        return QString();
+    const QList<QByteArray> left = before.split('\n');
+    const QList<QByteArray> right = after.split('\n');
+    for (int line = 0; line < qMax(left.size(), right.size()); ++line) {
+        if (left.value(line) != right.value(line))
+            return QStringLiteral("line %1: %2 became %3")
+                .arg(line + 1)
+                .arg(QString::fromLatin1(left.value(line).trimmed()), QString::fromLatin1(right.value(line).trimmed()));
+    }
+    return QStringLiteral("same lines, other bytes");
+}
+
 // Every save, in the window's order.
 void saveAll(const Values& values, QTempIo& sensor, MyParamGlobal& globals)
 {
@@ -626,7 +643,7 @@ void TestMyTemperatureSensorSettings::formRounding()
                                .arg(globals.getDefautIncStep());
     QCOMPARE(stored, saved);
     if (edit.isEmpty())
-        QCOMPARE(projectBytes(*install.project), before);
+        QCOMPARE(firstDifference(before, projectBytes(*install.project)), QString());
 }
 
 void TestMyTemperatureSensorSettings::untouchedSavesKeepBytes_data()
@@ -677,7 +694,7 @@ void TestMyTemperatureSensorSettings::untouchedSavesKeepBytes()
     MyParamGlobal& globals = install.project->getParamGlobal();
     const Values values = Settings::load(*sensor, globals);
     saveAll(values, *sensor, globals);
-    QCOMPARE(projectBytes(*install.project), before);
+    QCOMPARE(firstDifference(before, projectBytes(*install.project)), QString());
     QCOMPARE(param->getSetPointIncrement(), increment);
     QCOMPARE(int(param->getHideModeTemp()), hiddenTemp);
     QCOMPARE(int(param->getHideModeRegul()), hiddenRegul);
@@ -761,7 +778,7 @@ void TestMyTemperatureSensorSettings::untouchedSavesKeepGeneratedProject()
         saveAll(viaForm ? Settings::keepUntouched(Settings::getShownInForm(loaded), loaded) : loaded, *sensor,
                 globals);
     }
-    QCOMPARE(projectBytes(project), before);
+    QCOMPARE(firstDifference(before, projectBytes(project)), QString());
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyTemperatureSensorSettings)
