@@ -192,6 +192,9 @@ void MyTreatComPc::unlinkObx()
         disconnect(connection);
     m_obxConnections.clear();
     m_linkedObx = nullptr;
+    // Unwatched, the project could delete the sub-task's module unseen.
+    if (m_subTaskModuleInProject)
+        endSubTaskOfRemovedModule("Project of the running sub-task unlinked, sub-task ended");
 }
 
 void MyTreatComPc::cb_obx_moduleRemoved(quint32 address)
@@ -200,11 +203,11 @@ void MyTreatComPc::cb_obx_moduleRemoved(quint32 address)
         endSubTaskOfRemovedModule();
 }
 
-void MyTreatComPc::endSubTaskOfRemovedModule()
+void MyTreatComPc::endSubTaskOfRemovedModule(const char* reason)
 {
     if (m_currentSubTask == SubTaskNone)
         return;
-    qWarning().noquote() << "Module of the running sub-task left the project, sub-task ended";
+    qWarning().noquote() << reason;
     forgetSubTaskModules();
     stopRetryTimer();
     closePending();

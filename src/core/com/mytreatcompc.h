@@ -355,8 +355,10 @@ private:
     bool matchThroughGateway(const MyFrameDec& received, bool& answered);
     // The pending frame answered or given up: nothing answers it any more.
     void closePending();
-    // The sub-task's module left the project: the sub-task ends in error.
-    void endSubTaskOfRemovedModule();
+    // The sub-task's module left the project, or the project is no longer
+    // watched: the sub-task ends in error, with reason in the log.
+    void endSubTaskOfRemovedModule(
+        const char* reason = "Module of the running sub-task left the project, sub-task ended");
     void forgetSubTaskModules();
     void treatStatusItem(const QByteArray& bytes);
     void buildTexts();

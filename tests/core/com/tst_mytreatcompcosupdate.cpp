@@ -441,6 +441,7 @@ void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate_data()
     QTest::newRow("module deleted") << QStringLiteral("delete");
     QTest::newRow("project cleared") << QStringLiteral("clear");
     QTest::newRow("project closed") << QStringLiteral("close");
+    QTest::newRow("project unlinked, then closed") << QStringLiteral("unlink");
 }
 
 void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate()
@@ -452,13 +453,20 @@ void TstMyTreatComPcOsUpdate::moduleLeavesProjectDuringUpdate()
     QVERIFY(module);
     QCOMPARE(m_rig.manager->subTask_sendArmOSFile(module, randomImageOsUpdateTest(20000, 6)),
              MyTreatComPc::ComSuccess);
-    QTest::ignoreMessage(QtWarningMsg, "Module of the running sub-task left the project, sub-task ended");
-    if (how == QLatin1String("delete"))
-        delete m_rig.project->takeModule(module);
-    else if (how == QLatin1String("clear"))
-        m_rig.project->clear();
+    if (how == QLatin1String("unlink"))
+        QTest::ignoreMessage(QtWarningMsg, "Project of the running sub-task unlinked, sub-task ended");
     else
+        QTest::ignoreMessage(QtWarningMsg, "Module of the running sub-task left the project, sub-task ended");
+    if (how == QLatin1String("delete")) {
+        delete m_rig.project->takeModule(module);
+    } else if (how == QLatin1String("clear")) {
+        m_rig.project->clear();
+    } else if (how == QLatin1String("unlink")) {
+        m_rig.manager->unlinkObx();
         m_rig.project.reset();
+    } else {
+        m_rig.project.reset();
+    }
     // Ended at once, before anything could reach the module left behind.
     QCOMPARE(m_outcome.ends, QList<int>({int(MyTreatComPc::TaskError)}));
     QCOMPARE(m_rig.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
