@@ -192,12 +192,13 @@ private slots:
     void linkDropDuringRetryEndsRequest();
 
 private:
-    // Retry ticks long enough that a reply under load comes before a repeat;
-    // the tests of repeats shorten them.
-    bool openMaster(int tickMs = 5);
+    // Retry ticks long enough that a reply under load (or under the
+    // sanitizers) comes before a repeat: the program's own; the tests of
+    // repeats shorten them.
+    bool openMaster(int tickMs = MyTreatComPc::DefaultRetryTickMs);
     std::unique_ptr<MyDateTimeSetup> makeDialog();
     // Opens the dialog and waits for its first read to end.
-    std::unique_ptr<MyDateTimeSetup> openAndRead(int tickMs = 5);
+    std::unique_ptr<MyDateTimeSetup> openAndRead(int tickMs = MyTreatComPc::DefaultRetryTickMs);
     void apply(MyDateTimeSetup& dialog);
     void setProjectNtp(const QByteArray& zone, bool enabled);
 
