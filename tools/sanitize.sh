@@ -10,11 +10,11 @@
 #   after --       passed to ctest, e.g. -- -R TestQBaseIo
 #
 # The sanitizers slow the programs several times over: the tests' CTest
-# timeouts are scaled by AMBERVAULT_TEST_TIMEOUT_SCALE (default 4) here only.
+# timeouts are scaled by AMBERVAULT_TEST_TIMEOUT_SCALE (default 10) here only.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-timeout_scale=${AMBERVAULT_TEST_TIMEOUT_SCALE:-4}
+timeout_scale=${AMBERVAULT_TEST_TIMEOUT_SCALE:-10}
 cores="" build="$root/build-sanitize" ctest_args=()
 while [ $# -gt 0 ]; do
     case $1 in
