@@ -73,6 +73,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT AMBERVAULT_IPO AND NOT AMBERVAUL
     endif()
 endif()
 
+# CTest timeouts are multiplied by this factor; tools/sanitize.sh raises it for
+# its slower sanitized programs. The normal build keeps 1.
+set(AMBERVAULT_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor applied to every test's CTest timeout")
+
+# ambervault_test_timeout(<out_var> <seconds>): the timeout scaled by the factor.
+function(ambervault_test_timeout out_var seconds)
+    math(EXPR _scaled "${seconds} * ${AMBERVAULT_TEST_TIMEOUT_SCALE}")
+    set(${out_var} ${_scaled} PARENT_SCOPE)
+endfunction()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC ON)
@@ -147,8 +157,9 @@ function(ambervault_add_test source)
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
     add_test(NAME "${_target} ${_class}" COMMAND ${_target} ${_class})
+    ambervault_test_timeout(_timeout 120)
     set_tests_properties("${_target} ${_class}" PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-        TIMEOUT 120)
+        TIMEOUT ${_timeout})
     set(AMBERVAULT_TEST_TARGET ${_target} PARENT_SCOPE)
 endfunction()

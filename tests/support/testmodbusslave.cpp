@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+
 namespace TestModbusSlaveTools {
 
 QUrl localUrl(quint16 port)
@@ -78,8 +80,10 @@ TestModbusRawPeer::TestModbusRawPeer() : m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-            auto* pending = new QByteArray();
-            connect(socket, &QObject::destroyed, this, [pending] { delete pending; });
+            // Held by the connection, which goes with the socket: a socket the
+            // server still holds at the peer's end goes after the peer's own
+            // connections are cut, so no destroyed() slot of the peer would run.
+            auto pending = std::make_shared<QByteArray>();
             connect(socket, &QIODevice::readyRead, this, [this, socket, pending] {
                 *pending += socket->readAll();
                 // A request: a 7-byte header whose length counts the unit id and the PDU.

@@ -385,10 +385,12 @@ void XseluForm::accept()
         ui->tabWidget->setCurrentIndex(0);
         return;
     }
-    m_core->applyNewCfgToModule();
-    m_module->setModuleName(ui->gbModuleInfo->getName());
+    // The voice form holds the outputs it was built over: it writes them
+    // before the removed ones are deleted.
     if (m_voiceForm)
         m_voiceForm->accept();
+    m_core->applyNewCfgToModule();
+    m_module->setModuleName(ui->gbModuleInfo->getName());
     QDialog::accept();
 }
 

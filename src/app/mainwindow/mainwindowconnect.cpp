@@ -216,8 +216,9 @@ void MainWindow::refreshConnectionIcons(MyTreatComPc* taskManager)
             ui->multimasterWidget->updateState(key, taskManager->getSessionState(),
                                                taskManager->getSessionLastError(),
                                                taskManager->getSessionLastMessage());
-        const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
-        if (taskManager->isConnected() && !masters.isEmpty()) {
+        // No project while one is closed: its task managers disconnect then.
+        if (m_obx && taskManager->isConnected() && !m_obx->getMasterModuleList().isEmpty()) {
+            const MyObxManager::MasterHash& masters = m_obx->getMasterModuleList();
             if (const MyTreatComPc* first = getTaskManager(masters.cbegin().key()))
                 m_settings.setComUri(mainwindowconnect::loggedUrl(first->getComDevice().getUrl(true)));
         }

@@ -189,6 +189,9 @@ MyModbusModuleListWidget::MyModbusModuleListWidget(QWidget* parent, QBaseModule*
 
 MyModbusModuleListWidget::~MyModbusModuleListWidget()
 {
+    // Added slaves not yet handed to the project are still ours, also when
+    // the host goes without an OK or a Cancel.
+    qDeleteAll(m_addedSlaves);
     delete ui;
 }
 

@@ -22,8 +22,9 @@ class MyModbusModuleListWidget;
 // The Modbus slaves of one interface module (the Modbus interface module on a
 // serial line, or a network module over TCP), embedded in the interface's
 // dialog: add, import from a JSON device file, edit, delete, export and test.
-// Added and removed slaves wait for accept(); reject() deletes the added
-// ones. Editing an existing slave goes into the project at once.
+// Added and removed slaves wait for accept(); reject(), or the list's end
+// without either, deletes the added ones. Editing an existing slave goes into
+// the project at once.
 class MyModbusModuleListWidget : public QWidget
 {
     Q_OBJECT

@@ -25,6 +25,7 @@
 #include <QtEndian>
 
 #include <memory>
+#include <vector>
 
 namespace TreeMenuRig {
 
@@ -191,7 +192,8 @@ struct Rig
     IoModule* module(quint16 type)
     {
         auto* module = new IoModule(type, nextSerial++);
-        project.addModule(module);
+        if (!project.addModule(module))
+            refusedModules.emplace_back(module);
         module->assignNewParentModule(master);
         return module;
     }
@@ -255,6 +257,9 @@ struct Rig
     }
 
     TestUserQuestion question;
+    // Modules the project refuses stay the rig's; they go after the window
+    // whose trees may still show them.
+    std::vector<std::unique_ptr<QBaseModule>> refusedModules;
     std::unique_ptr<MainWindow> window;
     MyObxManager& project;
     QBaseModule* master;

@@ -727,11 +727,15 @@ void TestMyRegionalSettingsForm::mainWindowFlow()
         QVERIFY(project.CreateModuleItem(QBaseModuleDefs::XMIRE01, 6, QVersionNumber(1)));
     }
     project.setModified(false);
-    int modifiedSignals = 0;
-    connect(&project, &MyObxManager::modified, this, [&modifiedSignals](bool value) {
-        if (value)
-            ++modifiedSignals;
-    });
+    // A spy, not a lambda on a local: the window's project outlives the
+    // locals declared after the window and signals again when it is deleted.
+    QSignalSpy modifiedSpy(&project, &MyObxManager::modified);
+    const auto modifiedSignals = [&modifiedSpy] {
+        int count = 0;
+        for (const QList<QVariant>& arguments : qAsConst(modifiedSpy))
+            count += arguments.at(0).toBool();
+        return count;
+    };
     auto* button = window.findChild<QToolBar*>("toolbarQuit")->findChild<QToolButton*>("tbRegionalPref");
     QVERIFY(button);
     QVERIFY(button->isEnabled());
@@ -741,7 +745,7 @@ void TestMyRegionalSettingsForm::mainWindowFlow()
     QCOMPARE(runs, 1);
     QCOMPARE(answers.dialogsRun, QStringList{"MyRegionalSettingsForm"});
     QCOMPARE(project.isModified(), modified);
-    QCOMPARE(modifiedSignals, modified ? 1 : 0);
+    QCOMPARE(modifiedSignals(), modified ? 1 : 0);
     // The warning follows the stored answer; Cancel keeps it.
     QCOMPARE(button->styleSheet(),
              ok ? QString() : QStringLiteral("QToolButton { background: 'Light Salmon'; }"));

@@ -359,7 +359,8 @@ void TestMyModbusModuleForm::acceptAddsAndRemoves()
     setSlaveIdMm(*form, 12);
     press(*form, QDialogButtonBox::Ok);
     QCOMPARE(form->result(), int(QDialog::Accepted));
-    QVERIFY(!device->hasDynamicIo(relay));
+    // The relay is deleted: only its address is compared, hasDynamicIo would read it.
+    QVERIFY(!device->getFlattenedDynamicIos().contains(relay));
     QCOMPARE(device->getFlattenedDynamicIos(), QList<QBaseIo*>{added});
     QCOMPARE(added->getIoName(), QString("Lounge"));
     QCOMPARE(device->getModuleName(), QString("Heat pump"));

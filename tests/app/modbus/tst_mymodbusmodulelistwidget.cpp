@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -168,6 +169,7 @@ private slots:
     void addGivesFirstFreeAddress();
     void addedSlavesWaitForAccept();
     void rejectDeletesAddedSlaves();
+    void destroyedUnansweredDeletesAddedSlaves();
     void interfaceLimit();
     void duplicateSlaveIds();
     void duplicatesOnlyWithinOneInterface();
@@ -329,6 +331,20 @@ void TstMyModbusModuleListWidget::rejectDeletesAddedSlaves()
     m_rig->add();
     widget.reject();
     QVERIFY(widget.getAddedSlaves().isEmpty());
+    QVERIFY(!m_rig->com.project->getModuleFromAddress(0xF1000001u));
+    QVERIFY(m_rig->interface->getChildModules().isEmpty());
+}
+
+// A host closed without OK or Cancel: the slaves added in it go with the
+// list (the leak check of tools/sanitize.sh sees one left behind).
+void TstMyModbusModuleListWidget::destroyedUnansweredDeletesAddedSlaves()
+{
+    QVERIFY(m_rig->start());
+    MyModbusModuleListWidget& widget = m_rig->open();
+    m_rig->add();
+    m_rig->add(QStringLiteral("HVAC module"));
+    QCOMPARE(widget.getAddedSlaves().size(), 2);
+    m_rig->widget.reset();
     QVERIFY(!m_rig->com.project->getModuleFromAddress(0xF1000001u));
     QVERIFY(m_rig->interface->getChildModules().isEmpty());
 }

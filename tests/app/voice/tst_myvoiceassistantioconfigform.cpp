@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -56,6 +57,17 @@ void toggleEnabled(QWidget& dialog, const QString& name)
         }
     }
     QFAIL("no such row");
+}
+
+// How often the project was marked modified (signals with true). A spy, not a
+// lambda on a local: the project signals again when it is cleared or deleted,
+// after the test function's locals are gone.
+int timesSetModified(const QSignalSpy& spy)
+{
+    int count = 0;
+    for (const QList<QVariant>& arguments : spy)
+        count += arguments.at(0).toBool();
+    return count;
 }
 
 } // namespace VoiceFormTest
@@ -248,14 +260,13 @@ void TestMyVoiceAssistantIoConfigForm::ioListEntries()
 void TestMyVoiceAssistantIoConfigForm::acceptWithoutEditsLeavesTheProject()
 {
     makeReady();
-    int modifiedCount = 0;
-    connect(m_project.get(), &MyObxManager::modified, this, [&modifiedCount](bool) { ++modifiedCount; });
+    QSignalSpy modified(m_project.get(), &MyObxManager::modified);
     MyVoiceAssistantIoConfigForm dialog(nullptr, *m_project, Qt::Dialog);
     dialog.show();
     button(dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!m_project->isModified());
-    QCOMPARE(modifiedCount, 0);
+    QCOMPARE(modified.count(), 0);
     // The default kinds filled in on loading are not edits.
     QCOMPARE(m_evening->getParamVoiceControl().getVoiceAssistantType(), MyZvEnum::VA_OTHER);
 }
@@ -263,15 +274,14 @@ void TestMyVoiceAssistantIoConfigForm::acceptWithoutEditsLeavesTheProject()
 void TestMyVoiceAssistantIoConfigForm::acceptWritesChangedRecordsOnce()
 {
     makeReady();
-    int modifiedCount = 0;
-    connect(m_project.get(), &MyObxManager::modified, this, [&modifiedCount](bool value) { modifiedCount += value; });
+    QSignalSpy modified(m_project.get(), &MyObxManager::modified);
     MyVoiceAssistantIoConfigForm dialog(nullptr, *m_project, Qt::Dialog);
     dialog.show();
     toggleEnabled(dialog, QStringLiteral("Evening"));
     QVERIFY(!m_evening->getParamVoiceControl().getUseVoiceControl());
     button(dialog, QDialogButtonBox::Ok)->click();
     QVERIFY(m_project->isModified());
-    QCOMPARE(modifiedCount, 1);
+    QCOMPARE(timesSetModified(modified), 1);
     const MyParamVoiceControl& written = m_evening->getParamVoiceControl();
     QVERIFY(written.getUseVoiceControl());
     QCOMPARE(written.getFriendlyName(), QStringLiteral("Evening"));
@@ -345,8 +355,7 @@ void TestMyVoiceAssistantIoConfigForm::mainWindowAction()
     project.getParamGlobal().setCloudAllowed(1);
     QAmbScene* scene = TestVoiceAssistant::addScene(project, QStringLiteral("Evening"), 1);
     project.setModified(false);
-    int modifiedCount = 0;
-    connect(&project, &MyObxManager::modified, this, [&modifiedCount](bool value) { modifiedCount += value; });
+    QSignalSpy modified(&project, &MyObxManager::modified);
 
     auto* action = window.findChild<QAction*>(QStringLiteral("actionVoice_assistant"));
     QVERIFY(action);
@@ -359,7 +368,7 @@ void TestMyVoiceAssistantIoConfigForm::mainWindowAction()
     QVERIFY(shown->windowFlags().testFlag(Qt::Window));
     QVERIFY(shown->windowFlags().testFlag(Qt::Dialog));
     QCOMPARE(project.isModified(), ok);
-    QCOMPARE(modifiedCount, ok ? 1 : 0);
+    QCOMPARE(timesSetModified(modified), ok ? 1 : 0);
     QCOMPARE(scene->getParamVoiceControl().getUseVoiceControl(), ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!shown);

@@ -410,7 +410,9 @@ void TstMyTreatComPcOsUpdateFtp::stopMidUpload()
     MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
     QFile file(writeFile(bytesFtpTest(4 * 1024 * 1024, 13)));
     bool stopped = false;
-    connect(m_rig.manager.get(), &MyTreatComPc::subtask_upDateProcent, this, [&] {
+    // Progress may still come after this function: the connection ends with it.
+    QObject scope;
+    connect(m_rig.manager.get(), &MyTreatComPc::subtask_upDateProcent, &scope, [&] {
         if (!stopped) {
             stopped = true;
             QCOMPARE(m_rig.manager->subTask_Stop(), MyTreatComPc::ComSuccess);

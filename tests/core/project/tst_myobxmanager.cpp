@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -646,11 +647,14 @@ void TestMyObxManager::moduleFromAddress()
     QBaseModule* relay = makeObxManagerModule(6, 1);
     project.addModule(relay);
     QHash<QString, QBaseModule*> named {{QStringLiteral("relay"), relay}};
+    // A module the project refuses stays the caller's.
+    std::vector<std::unique_ptr<QBaseModule>> refused;
     // Modules filed under object kinds the lookup still passes to the hash.
     for (quint32 kind : {245u, 249u, 250u, 248u}) {
         QBaseModule* module = makeObxManagerModule(6, 100 + kind);
         module->setModuleAdress(adrObxManager(kind, 1));
-        project.addModule(module);
+        if (!project.addModule(module))
+            refused.emplace_back(module);
         named.insert(QStringLiteral("module %1").arg(kind), module);
     }
     project.getVariableSysList().first()->setVarParent(relay);

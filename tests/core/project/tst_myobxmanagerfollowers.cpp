@@ -460,10 +460,14 @@ void TestMyObxManagerFollowers::screensFollowTheModuleList()
     inside->setDisplayedSensor(sensor);
     outside->setDisplayedSensor(sensor);
 
+    const quint32 sensorsAddress = sensors->getAbsoluteAdr();
     QCOMPARE(f.project.takeModule(sensors), sensors);
     delete sensors;
     QCOMPARE(inside->getDisplayedSensor(), nullptr);
-    QVERIFY(outside->getDisplayedSensor() != nullptr);
+    QCOMPARE(inside->getParamXolm().getDisplaySensorAdr(), 0u);
+    // The screen taken out still designates the sensor; its handle is not
+    // read, the sensor is gone.
+    QCOMPARE(outside->getParamXolm().getDisplaySensorAdr(), sensorsAddress);
     outside->setDisplayedSensor(nullptr);
 }
 

@@ -35,6 +35,13 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 };
 
+// A text field as stored: the literal's bytes and its ending zero.
+template <int Size>
+QByteArray obxToolsField(const char (&text)[Size])
+{
+    return QByteArray(text, Size);
+}
+
 // 200000 bytes that no chunk size divides.
 QByteArray obxToolsMd5Pattern()
 {
@@ -317,36 +324,36 @@ void TestQObxTools::setQStringFromTextAsRead_data()
 
     const QByteArray cp1252("Windows-1252");
     const QString cuisine = QString::fromUtf8("Cuisine \xc3\xa9t\xc3\xa9");
-    QTest::newRow("same ascii text kept") << cp1252 << QByteArray("Input QUMA4 1", 14) << 64
+    QTest::newRow("same ascii text kept") << cp1252 << obxToolsField("Input QUMA4 1") << 64
                                           << QStringLiteral("Input QUMA4 1") << true;
-    QTest::newRow("same accented text kept") << cp1252 << QByteArray("Cuisine \xe9t\xe9", 13) << 64 << cuisine
+    QTest::newRow("same accented text kept") << cp1252 << obxToolsField("Cuisine \xe9t\xe9") << 64 << cuisine
                                              << true;
-    QTest::newRow("one character differs") << cp1252 << QByteArray("Input QUMA4 2", 14) << 64
+    QTest::newRow("one character differs") << cp1252 << obxToolsField("Input QUMA4 2") << 64
                                            << QStringLiteral("Input QUMA4 1") << false;
-    QTest::newRow("accent differs") << cp1252 << QByteArray("Cuisine \xe8t\xe9", 13) << 64 << cuisine << false;
+    QTest::newRow("accent differs") << cp1252 << obxToolsField("Cuisine \xe8t\xe9") << 64 << cuisine << false;
     // Runs of eight plain bytes are compared at once: differences inside a run,
     // at its last character and after a byte above 0x7F.
-    QTest::newRow("differs inside the first eight") << cp1252 << QByteArray("Inbut QUMA4 1", 14) << 64
+    QTest::newRow("differs inside the first eight") << cp1252 << obxToolsField("Inbut QUMA4 1") << 64
                                                     << QStringLiteral("Input QUMA4 1") << false;
-    QTest::newRow("differs at the sixteenth") << cp1252 << QByteArray("Kitchen light 01", 17) << 64
+    QTest::newRow("differs at the sixteenth") << cp1252 << obxToolsField("Kitchen light 01") << 64
                                               << QStringLiteral("Kitchen light 02") << false;
-    QTest::newRow("same sixteen") << cp1252 << QByteArray("Kitchen light 01", 17) << 64
+    QTest::newRow("same sixteen") << cp1252 << obxToolsField("Kitchen light 01") << 64
                                   << QStringLiteral("Kitchen light 01") << true;
-    QTest::newRow("accent in the first eight, same") << cp1252 << QByteArray("Entr\xe9\x65 du salon", 18) << 64
+    QTest::newRow("accent in the first eight, same") << cp1252 << obxToolsField("Entr\xe9\x65 du salon") << 64
                                                      << QString::fromUtf8("Entr\xc3\xa9\x65 du salon") << true;
     QTest::newRow("accent in the first eight, differs after")
-        << cp1252 << QByteArray("Entr\xe9\x65 du salon", 18) << 64 << QString::fromUtf8("Entr\xc3\xa9\x65 du salot")
+        << cp1252 << obxToolsField("Entr\xe9\x65 du salon") << 64 << QString::fromUtf8("Entr\xc3\xa9\x65 du salot")
         << false;
     // U+0132 shares its low byte with '2'.
-    QTest::newRow("same low byte, other character") << cp1252 << QByteArray("Salle 12", 9) << 64
+    QTest::newRow("same low byte, other character") << cp1252 << obxToolsField("Salle 12") << 64
                                                     << QStringLiteral("Salle 1") + QChar(0x0132) << false;
-    QTest::newRow("longer text") << cp1252 << QByteArray("Input QUMA4 12", 15) << 64
+    QTest::newRow("longer text") << cp1252 << obxToolsField("Input QUMA4 12") << 64
                                  << QStringLiteral("Input QUMA4 1") << false;
-    QTest::newRow("shorter text") << cp1252 << QByteArray("Input", 6) << 64 << QStringLiteral("Input QUMA4 1")
+    QTest::newRow("shorter text") << cp1252 << obxToolsField("Input") << 64 << QStringLiteral("Input QUMA4 1")
                                   << false;
-    QTest::newRow("prefix of the text") << cp1252 << QByteArray("Input QUMA4", 12) << 64
+    QTest::newRow("prefix of the text") << cp1252 << obxToolsField("Input QUMA4") << 64
                                         << QStringLiteral("Input QUMA4 1") << false;
-    QTest::newRow("null text") << cp1252 << QByteArray("Key", 4) << 64 << QString() << false;
+    QTest::newRow("null text") << cp1252 << obxToolsField("Key") << 64 << QString() << false;
     QTest::newRow("empty field, empty text") << cp1252 << QByteArray(4, '\0') << 64 << QString(QLatin1String(""))
                                              << false;
     // Both null: one and the same empty data.
@@ -358,14 +365,14 @@ void TestQObxTools::setQStringFromTextAsRead_data()
     QTest::newRow("field without its zero, text longer") << cp1252 << QByteArray(64, 'n') << 64
                                                          << QString(65, QLatin1Char('n')) << false;
     QTest::newRow("no field") << cp1252 << QByteArray() << 64 << QStringLiteral("Key") << false;
-    QTest::newRow("no length") << cp1252 << QByteArray("Key", 4) << 0 << QStringLiteral("Key") << false;
+    QTest::newRow("no length") << cp1252 << obxToolsField("Key") << 0 << QStringLiteral("Key") << false;
     // Multi-byte pages always go through the codec.
-    QTest::newRow("utf-8 same text") << QByteArray("UTF-8") << QByteArray("Cuisine \xc3\xa9t\xc3\xa9", 15) << 64
+    QTest::newRow("utf-8 same text") << QByteArray("UTF-8") << obxToolsField("Cuisine \xc3\xa9t\xc3\xa9") << 64
                                      << cuisine << false;
-    QTest::newRow("utf-8 other text") << QByteArray("UTF-8") << QByteArray("Salon", 6) << 64 << cuisine << false;
-    QTest::newRow("shift_jis ascii") << QByteArray("Shift_JIS") << QByteArray("Salon", 6) << 64
+    QTest::newRow("utf-8 other text") << QByteArray("UTF-8") << obxToolsField("Salon") << 64 << cuisine << false;
+    QTest::newRow("shift_jis ascii") << QByteArray("Shift_JIS") << obxToolsField("Salon") << 64
                                      << QStringLiteral("Salon") << false;
-    QTest::newRow("koi8-r same text") << QByteArray("KOI8-R") << QByteArray("\xeb\xd5\xc8\xce\xd1", 6) << 64
+    QTest::newRow("koi8-r same text") << QByteArray("KOI8-R") << obxToolsField("\xeb\xd5\xc8\xce\xd1") << 64
                                       << QString::fromUtf8("\xd0\x9a\xd1\x83\xd1\x85\xd0\xbd\xd1\x8f") << true;
 }
 
