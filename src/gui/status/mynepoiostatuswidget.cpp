@@ -14,20 +14,9 @@ MyNepoIoStatusWidget::~MyNepoIoStatusWidget() = default;
 
 QString MyNepoIoStatusWidget::valueText() const
 {
-    switch (m_io->getNepoIoStatus()) {
-    case MyZvEnum::NepoNone:
-    case MyZvEnum::NepoStopped:
-        return QStringLiteral("-");
-    case MyZvEnum::NepoGoingUp:
-        return tr("Going up");
-    case MyZvEnum::NepoGoingDown:
-        return tr("Going down");
-    case MyZvEnum::NepoUp:
-        return tr("Up");
-    case MyZvEnum::NepoDown:
-        return tr("Down");
-    }
-    return QString();
+    // A motor without a state or at rest shows a dash.
+    const QString label = m_io->getLabelStatus();
+    return label.isEmpty() ? QStringLiteral("-") : label;
 }
 
 double MyNepoIoStatusWidget::valueKey() const
