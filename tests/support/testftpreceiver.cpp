@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QtTest>
 
 TestFtpReceiver::TestFtpReceiver(QObject* parent)
     : QObject(parent)
@@ -145,4 +146,58 @@ void TestFtpReceiver::finishStore(QTcpSocket* control)
     session.received.clear();
     reply(control, "226 Transfer complete");
     emit fileReceived(path);
+}
+
+TestSilentFtpServer::TestSilentFtpServer(QObject* parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* control = m_server->nextPendingConnection()) {
+            control->setParent(this);
+            m_controls.append(control);
+            connect(control, &QTcpSocket::disconnected, this, [this, control] {
+                m_controls.removeOne(control);
+                control->deleteLater();
+            });
+            if (m_released)
+                answer(control);
+        }
+    });
+}
+
+TestSilentFtpServer::~TestSilentFtpServer() = default;
+
+bool TestSilentFtpServer::listen()
+{
+    return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 TestSilentFtpServer::port() const
+{
+    return m_server->serverPort();
+}
+
+void TestSilentFtpServer::answer(QTcpSocket* control)
+{
+    connect(control, &QTcpSocket::readyRead, this, [control] {
+        while (control->canReadLine()) {
+            const QByteArray command = control->readLine().trimmed().toUpper();
+            if (command == "QUIT") {
+                control->write("221 Bye\r\n");
+                control->disconnectFromHost();
+                return;
+            }
+            control->write(command.startsWith("USER") ? "230 Logged in\r\n" : "502 Not implemented\r\n");
+        }
+    });
+    control->write("220 Test FTP server, late\r\n");
+}
+
+bool TestSilentFtpServer::release(int timeoutMs)
+{
+    m_released = true;
+    for (QTcpSocket* control : qAsConst(m_controls))
+        answer(control);
+    return QTest::qWaitFor([this] { return m_controls.isEmpty(); }, timeoutMs);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -52,4 +53,32 @@ private:
     QHash<QString, QByteArray> m_files;
     QStringList m_commands;
     bool m_refuseStore = false;
+};
+
+// An FTP server on 127.0.0.1 (port chosen by the system) that takes every
+// connection and says nothing: a put to it never starts.
+// The framework's FTP access keeps the connection of a request aborted before
+// the greeting until that session ends (its QUIT answered), and never frees it
+// if the server closes first; so a test ends the sessions with release(), as a
+// server that greets late would.
+class TestSilentFtpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestSilentFtpServer(QObject* parent = nullptr);
+    ~TestSilentFtpServer() override;
+
+    bool listen();
+    quint16 port() const;
+    // Greets every connection, answers its QUIT and waits until the client
+    // has closed them all; false when one is still open after timeoutMs.
+    bool release(int timeoutMs = 5000);
+
+private:
+    void answer(QTcpSocket* control);
+
+    QTcpServer* m_server = nullptr;
+    QList<QTcpSocket*> m_controls;
+    bool m_released = false;
 };

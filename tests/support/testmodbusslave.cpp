@@ -42,7 +42,17 @@ TestModbusSlave::TestModbusSlave(int serverAddress, quint16 size) : m_server(new
     m_server->setConnectionParameter(QModbusDevice::NetworkPortParameter, 0);
 }
 
-TestModbusSlave::~TestModbusSlave() = default;
+// The framework's server frees a connection's read buffer when the connection's
+// socket is destroyed, through a connection whose context is the server itself:
+// a socket still open when the server goes is deleted after that connection is
+// cut, and its buffer leaks. So the server is closed and the sockets of its
+// connections deleted while it still exists.
+TestModbusSlave::~TestModbusSlave()
+{
+    const QList<QTcpSocket*> sockets = m_server->findChildren<QTcpSocket*>();
+    m_server->disconnectDevice();
+    qDeleteAll(sockets);
+}
 
 bool TestModbusSlave::start()
 {

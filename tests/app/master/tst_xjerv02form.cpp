@@ -36,6 +36,11 @@
 namespace tstxjerv02form {
 
 constexpr quint8 Coeth = MyFrameDecEnum::COETH;
+// Retry tick for the cases that wait for the dialog to give up on a step (its
+// watch runs for a number of ticks): the end comes within the test's wait.
+// Every other case runs on the rig's AnsweredTickMs, so that a reply slowed by
+// a loaded machine (or the sanitizers) is never asked twice nor given up on.
+constexpr int XjGiveUpTickMs = 10;
 const QString InvalidMark = QStringLiteral("QLineEdit {background-color:#FFA07A;}");
 
 template <typename T> T* xjChild(QObject& dialog, const char* name)
@@ -134,7 +139,8 @@ private slots:
 private:
     MyBaseJervNgModule* addMaster(QBaseModuleDefs::ModuleType type = QBaseModuleDefs::XJERV02,
                                   const QVersionNumber& version = QVersionNumber(30, 1));
-    bool openMaster();
+    // Joins the fake master on the rig's tick for answered exchanges, unless told another.
+    bool openMaster(int tickMs = TestTreatComPcRig::AnsweredTickMs);
     void scriptReadAnswers();
     void setStaticIp(const char* ip, const char* netmask);
     void answer(quint8 command, const char* prefix, quint8 replyCommand, const QByteArray& data);
@@ -186,11 +192,11 @@ MyBaseJervNgModule* TstXjerv02Form::addMaster(QBaseModuleDefs::ModuleType type, 
     return dynamic_cast<MyBaseJervNgModule*>(m_rig->project->CreateModuleItem(type, ++serial, version));
 }
 
-bool TstXjerv02Form::openMaster()
+bool TstXjerv02Form::openMaster(int tickMs)
 {
     m_rig->master->setAbsoluteAddress(m_master->getAbsoluteAdr());
     m_rig->master->setVersionText("30.1");
-    if (!m_rig->open(2, 5))
+    if (!m_rig->open(tickMs))
         return false;
     m_request.addressFormat = 0x18;
     m_request.rxType = 3;
@@ -840,7 +846,8 @@ void TstXjerv02Form::passwordOutsideLatin1Refused()
 void TstXjerv02Form::shortReplyEndsTheSequence()
 {
     // The MAC reply matches what the task manager waits for, but is too short.
-    QVERIFY(openMaster());
+    // The step's watch ends the sequence: a short tick keeps it within the wait.
+    QVERIFY(openMaster(XjGiveUpTickMs));
     answer(Coeth, "02", Coeth, QByteArray::fromHex("01a1b2"));
     QTest::ignoreMessage(QtWarningMsg, "No usable reply to step SubTaskGetMac (4): the sequence ends");
     auto dialog = makeDialog();
@@ -917,6 +924,9 @@ void TstXjerv02Form::okFailedDeviceCheckKeepsDialog()
         // The master answers the configuration request with a reply too short to read.
         answer(Coeth, "26", Coeth, QByteArray(1, char(40)));
     }
+    // The refusal and the unreadable reply are not taken: the step's watch ends
+    // the check, on a short tick within the wait.
+    m_rig->manager->setRetryTickMs(XjGiveUpTickMs);
     m_answers->addAnswer(MyUserQuestion::Ok); // unable to reach
     const QString name = m_master->getModuleName();
     xjChild<QWidget>(*dialog, "gbModuleInfo")->findChild<QLineEdit*>()->setText(QStringLiteral("Renamed"));
@@ -933,6 +943,7 @@ void TstXjerv02Form::okFailedDeviceCheckKeepsDialog()
 
     // OK again, the master now answers and the user keeps the project's
     // configuration: no "Network configuration updated" after the failed apply.
+    m_rig->manager->setRetryTickMs(TestTreatComPcRig::AnsweredTickMs);
     answer(Coeth, "26", Coeth, reply);
     m_answers->addAnswer(MyUserQuestion::No);
     const int asked = m_answers->asked.size();

@@ -32,6 +32,11 @@
 namespace tstxupok01formtask {
 
 constexpr quint8 XutCoeth = MyFrameDecEnum::COETH;
+// Retry tick for the exchanges a test expects to go unanswered: the task
+// manager gives up within the test's wait. Every other exchange runs on the
+// rig's AnsweredTickMs, so that a reply slowed by a loaded machine (or the
+// sanitizers) is never asked twice nor taken for a missing one.
+constexpr int XutGiveUpTickMs = 2;
 
 template <typename T> T* xutChild(QObject& dialog, const char* name)
 {
@@ -243,7 +248,7 @@ void TstXupok01FormTask::setStaticIp(const QString& address, const QString& netm
 std::unique_ptr<xupok01form> TstXupok01FormTask::openConnected(const QByteArray& osVersion,
                                                                const std::function<void()>& scripts)
 {
-    if (!m_rig->open(2, 5))
+    if (!m_rig->open(TestTreatComPcRig::AnsweredTickMs))
         return nullptr;
     m_request.addressFormat = 0x18;
     m_request.rxType = 3;
@@ -486,6 +491,9 @@ void TstXupok01FormTask::virtualModuleSendsNothing()
     m_rig->master->clearReceived();
     xupok01form dialog(nullptr, m_module, m_rig->manager.get(), m_rig->project.get(), nullptr);
     dialog.show();
+    // The first refresh is queued at the opening; it starts and ends on queued calls.
+    QVERIFY(waitForTreatComPc([&dialog] { return dialog.currentStep() == 0 && dialog.pendingTasks().isEmpty(); },
+                              5000));
     runForTreatComPc(50);
     QVERIFY(requestKeys().isEmpty());
     QCOMPARE(dialog.currentStep(), 0);
@@ -852,6 +860,8 @@ void TstXupok01FormTask::okDeviceUnreachable()
     setStaticIp();
     auto dialog = openConnected();
     QVERIFY(dialog);
+    // The device check goes unanswered: the manager gives up within the wait.
+    m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
     m_rig->master->setCommandFault(XutCoeth, FakeMaster::drop());
     m_answers->addAnswer(MyUserQuestion::Ok);
     QTest::ignoreMessage(QtWarningMsg, "Communication error. No reply from Module.");
@@ -902,6 +912,9 @@ void TstXupok01FormTask::okDeviceRefuses()
     setStaticIp();
     auto dialog = openConnected();
     QVERIFY(dialog);
+    // An unanswered apply: the manager gives up within the wait.
+    if (!applyAnswered)
+        m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
     // Replies only as scripted: an acknowledge would read as an accepted apply.
     m_rig->master->setAutoAck(false);
     if (checkReply.isEmpty()) {

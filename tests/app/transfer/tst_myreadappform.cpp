@@ -117,7 +117,9 @@ private slots:
 private:
     // The fake master and a task manager joined to it over a WebSocket, the
     // device record naming the master's model and address.
-    bool openSession(quint8 modelType = masterType);
+    // Retries on a 1 ms tick, for the cases that count them; a case that
+    // counts the sends of answered requests takes the rig's AnsweredTickMs.
+    bool openSession(quint8 modelType = masterType, int tickMs = 1);
     // A small project: a named XJERV04 with a relay module, saved to path.
     QByteArray saveProject(MyObxManager& project, const QString& path) const;
     // The fake serves file as its application by file transfer.
@@ -146,7 +148,7 @@ void TstMyReadAppForm::cleanup()
     m_rig.destroy();
 }
 
-bool TstMyReadAppForm::openSession(quint8 modelType)
+bool TstMyReadAppForm::openSession(quint8 modelType, int tickMs)
 {
     FakeMaster& fake = *m_rig.master;
     fake.setAbsoluteAddress(masterAddress);
@@ -154,7 +156,7 @@ bool TstMyReadAppForm::openSession(quint8 modelType)
     if (!fake.listenOnMasterPorts(true))
         return false;
     MyTreatComPc& manager = *m_rig.manager;
-    manager.setRetryTickMs(1);
+    manager.setRetryTickMs(tickMs);
     manager.setRetryFloorMs(5);
     MyZvComDevice device;
     device.setUrl(fake.wsUrl(), MyZvComDevice::TargetLan, true);
@@ -369,7 +371,8 @@ void TstMyReadAppForm::refusalsAndSilence()
     m_rig.master->setVersionText("PROG C 17.6");
     m_rig.master->setCommandFault(quint8(command),
                                   nackCode < 0 ? FakeMaster::drop() : FakeMaster::nack(quint8(nackCode)));
-    QVERIFY(openSession());
+    // A refused request is sent once however late the refusal comes.
+    QVERIFY(openSession(masterType, nackCode < 0 ? 1 : TestTreatComPcRig::AnsweredTickMs));
     MyObxManager project;
     auto dialog = makeDialog(project);
     if (nackCode >= 0)
@@ -381,6 +384,7 @@ void TstMyReadAppForm::refusalsAndSilence()
     QCOMPARE(dialog->getStep(), int(MyReadAppForm::StepFinished));
     QCOMPARE(framesOf(*m_rig.master, command).size(), sends);
     // Nothing is left pending: no retry goes out after the end.
+    QVERIFY(!m_rig.manager->isRetryTimerActive());
     const int sent = m_rig.master->receivedFrames().size();
     runForTreatComPc(50);
     QCOMPARE(m_rig.master->receivedFrames().size(), sent);

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 
@@ -287,9 +286,9 @@ void TstMyTreatComPcOsUpdateFtp::guardWordsForEverGiveUp()
 // An FTP server that takes the connection and never greets.
 void TstMyTreatComPcOsUpdateFtp::silentFtpServerGivesUp()
 {
-    QTcpServer silent;
-    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-    m_rig.manager->setFtpPort(silent.serverPort());
+    TestSilentFtpServer silent;
+    QVERIFY(silent.listen());
+    m_rig.manager->setFtpPort(silent.port());
     m_rig.manager->setFtpStallMs(300);
     m_rig.master->addModule(Xolm05AdrFtpTest);
     MyXolm05Module module(Xolm05AdrFtpTest, QVersionNumber(1), QVersionNumber(1));
@@ -300,6 +299,8 @@ void TstMyTreatComPcOsUpdateFtp::silentFtpServerGivesUp()
     QCOMPARE(waitEnd(), int(MyTreatComPc::TaskError));
     QCOMPARE(m_rig.manager->getLastError(), MyTreatComPc::ComFailure);
     QTRY_VERIFY(!file.isOpen());
+    // The session given up ends once the server greets (the framework keeps it until then).
+    QVERIFY(silent.release());
 }
 
 void TstMyTreatComPcOsUpdateFtp::badNames_data()

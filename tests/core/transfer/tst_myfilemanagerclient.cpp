@@ -580,14 +580,14 @@ void TestMyFileManagerClient::ftpPutRefused()
 // after the stall interval instead of waiting for ever.
 void TestMyFileManagerClient::ftpPutToSilentServerStalls()
 {
-    QTcpServer silent;
-    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    TestSilentFtpServer silent;
+    QVERIFY(silent.listen());
     QVERIFY(writeFileClientTest(path("wallpaper.png"), "png"));
     QFile source(path("wallpaper.png"));
     QVERIFY(source.open(QIODevice::ReadOnly));
     MyFileManagerClient* client = newClient();
     client->setStallInterval(200);
-    const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(silent.serverPort()));
+    const QUrl remote(QStringLiteral("ftp://anonymous@127.0.0.1:%1/public").arg(silent.port()));
     QTest::ignoreMessage(QtWarningMsg, "FTP put stalled for 200 ms, abort");
     QVERIFY(client->startSend(commandUrl(), E::FILE_WALLPAPER, 0x55000005, E::TXRX_PC, remote, "wallpaper.png",
                               &source));
@@ -595,6 +595,9 @@ void TestMyFileManagerClient::ftpPutToSilentServerStalls()
     runForTreatComPc(SettleFileClientTest);
     QCOMPARE(m_events.filter("finished"), QStringList{QStringLiteral("finished 0 Transfert stalled")});
     QVERIFY(!client->isRunning());
+    // The session given up ends once the server greets (the framework keeps it until then).
+    QVERIFY(silent.release());
+    QCOMPARE(m_events.filter("finished").size(), 1);
 }
 
 // The stream side spoken by another WebSocket implementation (Python's websockets).
