@@ -4,8 +4,8 @@ namespace MyModbusIoKindTable {
 
 using Type = MyModbusIoKind::RegisterType;
 
-// Error item flags: every class answers for it, and reads it through its input
-// script, except the meter, whose values carry their own errors.
+// Every class answers for the error item: read through its input script,
+// except on the meter, whose row makes neither script mandatory.
 constexpr MyModbusIoKind::Mandatory ErrorIn {MyZvEnum::RegisterError, true, false};
 
 MyModbusIoKind single(const char* className, Type type, bool outMandatory)

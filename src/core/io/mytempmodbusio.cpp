@@ -31,6 +31,7 @@ qint64 tenthsOf(double value)
 MyTempModbusIo::MyTempModbusIo(QBaseModule* module, int number)
     : MyModbusIo(module, number, MyModbusIoKind::of(MyModbusIoKind::Temp))
 {
+    // The set-point and mode items, when the sensor starts in asynchronous mode.
     createRegister();
     if (const QParamSensor* sensor = getParamSensorConst()) {
         m_mbMaxHeatTemp = sensor->getMaxTempHeat();
