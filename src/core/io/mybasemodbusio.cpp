@@ -9,13 +9,9 @@
 
 #include <algorithm>
 
-MyBaseModbusIo::MyBaseModbusIo(const QBaseModule& module)
-    : MyBaseModbusIo(&module)
-{
-}
-
-MyBaseModbusIo::MyBaseModbusIo(const QBaseModule* module)
+MyBaseModbusIo::MyBaseModbusIo(const QBaseModule* module, const MyModbusIoKind& kind)
     : m_module(module)
+    , m_kind(kind)
 {
 }
 
@@ -301,10 +297,29 @@ void MyBaseModbusIo::createDefaultItems(const QList<RegisterType>& types, bool w
     fillZvLuaConstants();
 }
 
-bool MyBaseModbusIo::unhandledMandatoryType(const char* className, const RegisterType& type)
+const MyModbusIoKind::Mandatory* MyBaseModbusIo::mandatoryRow(const RegisterType& type) const
 {
-    qWarning() << className << "has no default script mandatory flag for register type" << int(type);
-    return false;
+    const MyModbusIoKind::Mandatory* row = m_kind.findMandatory(type);
+    if (!row)
+        qWarning() << m_kind.className << "has no default script mandatory flag for register type" << int(type);
+    return row;
+}
+
+bool MyBaseModbusIo::getDefaultInScriptMandatory(const RegisterType& type) const
+{
+    const MyModbusIoKind::Mandatory* row = mandatoryRow(type);
+    return row && row->in;
+}
+
+bool MyBaseModbusIo::getDefaultOutScriptMandatory(const RegisterType& type) const
+{
+    const MyModbusIoKind::Mandatory* row = mandatoryRow(type);
+    return row && row->out;
+}
+
+void MyBaseModbusIo::createRegister()
+{
+    createDefaultItems(m_kind.created, m_kind.describeCreated);
 }
 
 void MyBaseModbusIo::serializeIoParam(QDataStream& out) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/myzvenum.h"
+#include "core/io/mymodbusiokind.h"
 #include "core/modbus/mymodbusregitem.h"
 #include "core/scripting/myluamodbusitem.h"
 
@@ -18,7 +19,8 @@ class QBaseModule;
 // Second base of every I/O whose value comes from or goes to a Modbus device
 // through Lua scripts: one Lua Modbus item per device register type, and
 // whether the raw register values and script states are broadcast. The first
-// base (the plain I/O of the same kind) keeps identity and status.
+// base (the plain I/O of the same kind) keeps identity and status; the kind's
+// row says which register types the class handles and its default flags.
 class MyBaseModbusIo
 {
 public:
@@ -27,8 +29,7 @@ public:
     using LuaItemRefList = QList<std::reference_wrapper<const MyLuaModbusItem>>;
 
     // The module is only read by getSlaveId; null is taken (the I/O then has no slave id).
-    explicit MyBaseModbusIo(const QBaseModule& module);
-    explicit MyBaseModbusIo(const QBaseModule* module);
+    MyBaseModbusIo(const QBaseModule* module, const MyModbusIoKind& kind);
 
     MyBaseModbusIo(const MyBaseModbusIo&) = delete;
     MyBaseModbusIo& operator=(const MyBaseModbusIo&) = delete;
@@ -36,12 +37,14 @@ public:
     // Replace the whole table; a later item of a type wins over an earlier one.
     virtual void setRegisterList(const QList<MyLuaModbusItem>& items);
     virtual void setRegisterList(const LuaItemRefList& items);
-    virtual QList<RegisterType> getHandledZvRegTypesForLuaFromStatic() const = 0;
+    QList<RegisterType> getHandledZvRegTypesForLuaFromStatic() const { return m_kind.handled; }
     // Only the types of the class's own row are answered; any other logs a
     // warning and gives false.
-    virtual bool getDefaultInScriptMandatory(const RegisterType& type) const = 0;
-    virtual bool getDefaultOutScriptMandatory(const RegisterType& type) const = 0;
-    virtual void createRegister() = 0;
+    bool getDefaultInScriptMandatory(const RegisterType& type) const;
+    bool getDefaultOutScriptMandatory(const RegisterType& type) const;
+    // Replaces the kind's first items by defaults.
+    virtual void createRegister();
+    const MyModbusIoKind& ioKind() const { return m_kind; }
 
     const bool& getBcstWorkingValues() const { return m_bcstWorkingValues; }
     void setBcstWorkingValues(const bool& broadcast) { m_bcstWorkingValues = broadcast; }
@@ -109,7 +112,6 @@ protected:
     MyLuaModbusItem makeDefaultItem(const RegisterType& type, bool withDescription) const;
     // Replaces the items of these types by defaults, then refreshes the constants.
     void createDefaultItems(const QList<RegisterType>& types, bool withDescription);
-    static bool unhandledMandatoryType(const char* className, const RegisterType& type);
 
     // The record of a Modbus I/O class: its version, this block, then the
     // caller writes or reads its plain base. The reader fills block and
@@ -120,6 +122,8 @@ protected:
     bool deSerializeIoParam(QDataStream& in, const char* className, const QString& ioName, ModbusBlock& block);
 
 private:
+    // The kind's row for that type; a warning and null when there is none.
+    const MyModbusIoKind::Mandatory* mandatoryRow(const RegisterType& type) const;
     QList<RegisterType> sortedTypes() const;
     template<typename List>
     void replaceTable(const List& items);
@@ -127,4 +131,5 @@ private:
     LuaItemHash m_luaItems;
     bool m_bcstWorkingValues = true;
     const QBaseModule* m_module = nullptr;
+    const MyModbusIoKind& m_kind;
 };

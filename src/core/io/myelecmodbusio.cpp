@@ -1,11 +1,8 @@
 #include "core/io/myelecmodbusio.h"
 
 MyElecModbusIo::MyElecModbusIo(QBaseModule* module, int number)
-    : QElecIo(module, number)
-    , MyBaseModbusIo(module)
+    : MyModbusIo(module, number, MyModbusIoKind::of(MyModbusIoKind::Elec))
 {
-    createRegister();
-    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
 }
 
 MyElecModbusIo::~MyElecModbusIo() = default;
@@ -17,36 +14,7 @@ bool MyElecModbusIo::isMeterType(const RegisterType& type)
 
 QList<MyBaseModbusIo::RegisterType> MyElecModbusIo::getHandledZvRegTypesForLua()
 {
-    QList<RegisterType> types;
-    for (int type = MyZvEnum::RegisterFrequency; type <= MyZvEnum::RegisterTariffIndicator; ++type)
-        types.append(RegisterType(type));
-    return types;
-}
-
-QList<MyBaseModbusIo::RegisterType> MyElecModbusIo::getHandledZvRegTypesForLuaFromStatic() const
-{
-    return getHandledZvRegTypesForLua();
-}
-
-bool MyElecModbusIo::getDefaultInScriptMandatory(const RegisterType& type) const
-{
-    if (type == MyZvEnum::RegisterError)
-        return false;
-    if (!isMeterType(type))
-        return unhandledMandatoryType("MyElecModbusIo", type);
-    return true;
-}
-
-bool MyElecModbusIo::getDefaultOutScriptMandatory(const RegisterType& type) const
-{
-    if (type != MyZvEnum::RegisterError && !isMeterType(type))
-        return unhandledMandatoryType("MyElecModbusIo", type);
-    return false;
-}
-
-void MyElecModbusIo::createRegister()
-{
-    createDefaultItems(getHandledZvRegTypesForLua(), true);
+    return MyModbusIoKind::of(MyModbusIoKind::Elec).handled;
 }
 
 MyElecIoStatus::UpdateElecType MyElecModbusIo::convertRegisterTypeToElecType(const RegisterType& type)
@@ -64,20 +32,4 @@ MyBaseModbusIo::RegisterType MyElecModbusIo::convertElecTypeToRegisterType(const
             return RegisterType(bit + 6);
     }
     return MyZvEnum::RegisterUnknown;
-}
-
-void MyElecModbusIo::serializeParam(QDataStream& out) const
-{
-    serializeIoParam(out);
-    QElecIo::serializeParam(out);
-}
-
-void MyElecModbusIo::deSerializeParam(QDataStream& in)
-{
-    ModbusBlock block;
-    if (!deSerializeIoParam(in, "MyElecModbusIo", getIoName(false), block))
-        return;
-    QElecIo::deSerializeParam(in);
-    if (in.status() == QDataStream::Ok)
-        applyModbusBlock(block);
 }

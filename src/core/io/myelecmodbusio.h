@@ -1,24 +1,16 @@
 #pragma once
 
-#include "core/io/mybasemodbusio.h"
+#include "core/io/mymodbusio.h"
 #include "core/io/qelecio.h"
 #include "core/status/myeleciostatus.h"
 
 // A measuring point of a Modbus energy meter: one Lua item per meter value
 // (register types 7 to 33), each read through its input script.
-class MyElecModbusIo : public QElecIo, public MyBaseModbusIo
+class MyElecModbusIo : public MyModbusIo<QElecIo>
 {
 public:
     MyElecModbusIo(QBaseModule* module, int number);
     ~MyElecModbusIo() override;
-
-    void serializeParam(QDataStream& out) const override;
-    void deSerializeParam(QDataStream& in) override;
-
-    QList<RegisterType> getHandledZvRegTypesForLuaFromStatic() const override;
-    bool getDefaultInScriptMandatory(const RegisterType& type) const override;
-    bool getDefaultOutScriptMandatory(const RegisterType& type) const override;
-    void createRegister() override;
 
     static QList<RegisterType> getHandledZvRegTypesForLua();
 

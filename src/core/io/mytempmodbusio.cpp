@@ -29,11 +29,10 @@ qint64 tenthsOf(double value)
 } // namespace
 
 MyTempModbusIo::MyTempModbusIo(QBaseModule* module, int number)
-    : QTempIo(module, number)
-    , MyBaseModbusIo(module)
+    : MyModbusIo(module, number, MyModbusIoKind::of(MyModbusIoKind::Temp))
 {
+    // The set-point and mode items, when the sensor starts in asynchronous mode.
     createRegister();
-    setSubTypeIo(QBaseIoDefs::SubTypeModbus);
     if (const QParamSensor* sensor = getParamSensorConst()) {
         m_mbMaxHeatTemp = sensor->getMaxTempHeat();
         m_mbMinHeatTemp = sensor->getMinTempHeat();
@@ -47,39 +46,7 @@ MyTempModbusIo::~MyTempModbusIo() = default;
 
 QList<MyBaseModbusIo::RegisterType> MyTempModbusIo::getHandledZvRegTypesForLua()
 {
-    return {MyZvEnum::RegisterMeasuredTemp, MyZvEnum::RegisterSetPoint, MyZvEnum::RegisterTempMode};
-}
-
-QList<MyBaseModbusIo::RegisterType> MyTempModbusIo::getHandledZvRegTypesForLuaFromStatic() const
-{
-    return getHandledZvRegTypesForLua();
-}
-
-bool MyTempModbusIo::answersMandatory(const RegisterType& type)
-{
-    switch (type) {
-    case MyZvEnum::RegisterMeasuredTemp:
-    case MyZvEnum::RegisterSetPoint:
-    case MyZvEnum::RegisterTempMode:
-    case MyZvEnum::RegisterError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool MyTempModbusIo::getDefaultInScriptMandatory(const RegisterType& type) const
-{
-    if (!answersMandatory(type))
-        return unhandledMandatoryType("MyTempModbusIo", type);
-    return true;
-}
-
-bool MyTempModbusIo::getDefaultOutScriptMandatory(const RegisterType& type) const
-{
-    if (!answersMandatory(type))
-        return unhandledMandatoryType("MyTempModbusIo", type);
-    return type == MyZvEnum::RegisterSetPoint || type == MyZvEnum::RegisterTempMode;
+    return MyModbusIoKind::of(MyModbusIoKind::Temp).handled;
 }
 
 void MyTempModbusIo::createRegister()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/io/mybasemodbusio.h"
+#include "core/io/mymodbusio.h"
 #include "core/io/qtempio.h"
 
 // Temperature sensor of a Modbus device (typically an air conditioner's room
 // unit). Keeps the set-point limits and step the device accepts and holds the
 // sensor's own bounds and increment within them; the set-point and mode items
 // exist only in asynchronous regulation mode.
-class MyTempModbusIo : public QTempIo, public MyBaseModbusIo
+class MyTempModbusIo : public MyModbusIo<QTempIo>
 {
 public:
     MyTempModbusIo(QBaseModule* module, int number);
@@ -22,9 +22,6 @@ public:
     // switching it off keeps them.
     void setUseAsyncModeRegul(bool enable) override;
 
-    QList<RegisterType> getHandledZvRegTypesForLuaFromStatic() const override;
-    bool getDefaultInScriptMandatory(const RegisterType& type) const override;
-    bool getDefaultOutScriptMandatory(const RegisterType& type) const override;
     // Adds missing items only, never replaces one.
     void createRegister() override;
 
@@ -64,8 +61,6 @@ public:
     static constexpr qint32 ParamVersion = 1;
 
 private:
-    static bool answersMandatory(const RegisterType& type);
-
     double m_minimalStep = 0.5;
     double m_mbMinHeatTemp = 10.0;
     double m_mbMaxHeatTemp = 40.0;
