@@ -2,6 +2,8 @@
 
 #include "core/com/myframedec.h"
 #include "core/com/mymoduleexchange.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/myuserquestion.h"
 #include "core/modules/bus/qmonelecmodule.h"
 
 #include <QDataStream>
@@ -98,6 +100,18 @@ void MyTriElecMeterExchange::startReset(const QDate& today)
     m_year = quint8(today.toString(QStringLiteral("yy")).toInt());
     m_taskStep = StepResetHello;
     cb_formTaskManager(MyTreatComPc::TaskWip);
+}
+
+void MyTriElecMeterExchange::confirmReset(MyUserQuestion& user, const QString& text)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconQuestion;
+    question.title = QStringLiteral("ambervault");
+    question.text = text;
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    question.defaultButton = MyUserQuestion::Yes;
+    if (user.ask(question) != MyUserQuestion::No)
+        startReset(MyDateTime::currentDate());
 }
 
 QByteArray MyTriElecMeterExchange::resetRecord()

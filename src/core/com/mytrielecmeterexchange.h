@@ -8,6 +8,7 @@
 #include <QObject>
 
 class MyFrameDec;
+class MyUserQuestion;
 class QMonElecModule;
 
 // The exchanges of the energy meter dialogs with their meter. The
@@ -41,6 +42,9 @@ public:
     quint8 getResetSequence() const { return m_resetSequence; }
     // The counters restart from the date; the reset sequence follows.
     void startReset(const QDate& today);
+    // Asks the user the question text (Yes or No, default Yes); unless the
+    // answer is No, the counters restart from today.
+    void confirmReset(MyUserQuestion& user, const QString& text);
     void startRead();
 
     static quint8 wiringMode(QTriElecModule::EnumWiringConfig config);

@@ -1,12 +1,14 @@
 #include "core/com/myframedec.h"
 #include "core/com/mymoduleexchange.h"
 #include "core/com/mytrielecmeterexchange.h"
+#include "core/foundation/mydatetime.h"
 #include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qtrielecmodule.h"
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
+#include "support/testuserquestion.h"
 
 #include <QSignalSpy>
 #include <QVersionNumber>
@@ -93,6 +95,8 @@ private slots:
     void singlePhaseReplies();
     void taskErrorLines_data();
     void taskErrorLines();
+    void confirmReset_data();
+    void confirmReset();
 
 private:
     QStringList sentTo(quint32 address) const;
@@ -120,6 +124,7 @@ void TestMyTriElecMeterExchange::init()
 
 void TestMyTriElecMeterExchange::cleanup()
 {
+    MyDateTime::clearFixed();
     m_rig.destroy();
     m_module = nullptr;
     m_monModule = nullptr;
@@ -461,6 +466,42 @@ void TestMyTriElecMeterExchange::taskErrorLines()
     QCOMPARE(exchange->getTaskStep(), int(MyTriElecMeterExchange::StepEnded));
     QVERIFY(sentTo(MonElecAdr).isEmpty());
     QVERIFY(sentTo(TriElecAdr).isEmpty());
+}
+
+void TestMyTriElecMeterExchange::confirmReset_data()
+{
+    QTest::addColumn<bool>("singlePhase");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("single-phase, Yes") << true << int(MyUserQuestion::Yes) << true;
+    QTest::newRow("single-phase, No") << true << int(MyUserQuestion::No) << false;
+    QTest::newRow("single-phase, box closed") << true << int(MyUserQuestion::NoButton) << true;
+    QTest::newRow("three-phase, Yes") << false << int(MyUserQuestion::Yes) << true;
+    QTest::newRow("three-phase, No") << false << int(MyUserQuestion::No) << false;
+}
+
+// The confirmation both meter windows ask; only No keeps the counters.
+void TestMyTriElecMeterExchange::confirmReset()
+{
+    QFETCH(bool, singlePhase);
+    QFETCH(int, answer);
+    QFETCH(bool, reset);
+    MyDateTime::setFixed(QDateTime(QDate(2027, 11, 5), QTime(10, 0)));
+    std::unique_ptr<MyTriElecMeterExchange> exchange =
+        singlePhase ? std::make_unique<MyTriElecMeterExchange>(m_rig.manager.get(), m_monModule)
+                    : std::make_unique<MyTriElecMeterExchange>(m_rig.manager.get(), m_module);
+    const int resting = exchange->getTaskStep();
+    TestUserQuestion user({MyUserQuestion::Button(answer)});
+    exchange->confirmReset(user, QStringLiteral("Reset?"));
+    QCOMPARE(user.asked.size(), 1);
+    QCOMPARE(user.asked.first().icon, MyUserQuestion::IconQuestion);
+    QCOMPARE(user.asked.first().title, QStringLiteral("ambervault"));
+    QCOMPARE(user.asked.first().text, QStringLiteral("Reset?"));
+    QCOMPARE(user.asked.first().buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
+    QCOMPARE(user.asked.first().defaultButton, MyUserQuestion::Yes);
+    QCOMPARE(exchange->referenceDate(), reset ? QDate(2027, 11, 5) : QDate());
+    if (!reset)
+        QCOMPARE(exchange->getTaskStep(), resting);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyTriElecMeterExchange)
