@@ -4,7 +4,6 @@
 
 #include "core/com/myframedec.h"
 #include "core/com/mytrielecmeterexchange.h"
-#include "core/foundation/mydatetime.h"
 #include "core/foundation/utils.h"
 #include "core/io/qelecio.h"
 #include "gui/widgets/mymessageboxquestion.h"
@@ -190,15 +189,7 @@ void ternbato01form::on_pushButtonReset_clicked()
 {
     if (!m_exchange)
         return;
-    MyUserQuestion::Question question;
-    question.icon = MyUserQuestion::IconQuestion;
-    question.title = QStringLiteral("ambervault");
-    question.text = tr("Do you really want to reset counters ?");
-    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
-    question.defaultButton = MyUserQuestion::Yes;
-    if (MyMessageBoxQuestion::current().ask(question) == MyUserQuestion::No)
-        return;
-    m_exchange->startReset(MyDateTime::currentDate());
+    m_exchange->confirmReset(MyMessageBoxQuestion::current(), tr("Do you really want to reset counters ?"));
 }
 
 void ternbato01form::on_buttonBoxOKCancel_accepted()

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class MyFrameDec;
+class MyTriElecMeterExchange;
 class QElecIo;
 class QMonElecModule;
 
@@ -24,10 +25,13 @@ public:
     unibato01form(QWidget* parent, QElecIo* io, MyTreatComPc* taskManager);
     ~unibato01form() override;
 
+    // The counter sequence's steps, as the meter exchange's steps read for this dialog.
     enum TaskStep { StepAskCounter = 0, StepCounterAsked = 1, StepHello = 2, StepReset = 3, StepResetSent = 4,
                     StepEnded = 5 };
-    int getTaskStep() const { return m_taskStep; }
+    int getTaskStep() const;
     void monoElecDecodeAbso(QByteArray record);
+    // The meter sequence, for the tests.
+    MyTriElecMeterExchange* exchange() const { return m_exchange; }
 
 public slots:
     void reject() override;
@@ -45,16 +49,10 @@ private slots:
 
 private:
     bool open(QElecIo* io);
-    QByteArray resetRecord();
     void showCounter();
 
     Ui::unibato01form* ui;
     QElecIo* m_io = nullptr;
     QMonElecModule* m_module = nullptr;
-    int m_taskStep = StepEnded;
-    quint8 m_resetSequence = 0;
-    quint8 m_day = 0;
-    quint8 m_month = 0;
-    quint8 m_year = 0;
-    double m_energyWh = 0.0;
+    MyTriElecMeterExchange* m_exchange = nullptr;
 };

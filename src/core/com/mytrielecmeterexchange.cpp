@@ -2,11 +2,27 @@
 
 #include "core/com/myframedec.h"
 #include "core/com/mymoduleexchange.h"
+#include "core/foundation/mydatetime.h"
+#include "core/foundation/myuserquestion.h"
+#include "core/modules/bus/qmonelecmodule.h"
 
 #include <QDataStream>
 #include <QMetaEnum>
 #include <QtDebug>
 #include <QtMath>
+
+// What the two meters' exchanges differ in.
+struct MyTriElecMeterExchange::MeterModel
+{
+    int phases;                // counters in the counter record
+    bool countingMode;         // a counting-mode byte before the date of the counter and reset records
+    bool liveValues;           // the read begins with the hello (version) and the live values
+    bool readsAfterReset;      // an acknowledged reset is followed by the read
+    int counterReplySize;      // the shortest counter reply taken
+    int tooShortCounterRecord; // a counter record this long or shorter is logged; -1: never
+    int restingStep;           // the step before any sequence
+    const char* taskErrorLine;
+};
 
 namespace MyTriElecMeterDetail {
 
@@ -15,18 +31,40 @@ constexpr quint8 AbsoKind = 7;
 constexpr quint8 CountingModeKind = 4;
 constexpr int ReplyHeaderSize = 3;
 constexpr int InstaReplySize = 20;
-constexpr int AbsoReplySize = 18;
-constexpr int AbsoRecordSize = 58;
 constexpr int InstaRecordSize = 20;
 constexpr int InstaRecordV5Size = 27;
+constexpr int DateSize = 3;
+// Each phase's counter is followed by eight unused bytes; three more stand between phases.
+constexpr int CounterSize = 16;
+constexpr int CounterGap = 3;
+constexpr int ResetTailSize = 16;
 constexpr double SecondsPerHour = 3600.0;
+
+const MyTriElecMeterExchange::MeterModel ThreePhase = {
+    3, true, true, true, 18, -1, MyTriElecMeterExchange::StepHello, "Task Error"};
+const MyTriElecMeterExchange::MeterModel SinglePhase = {
+    1, false, false, false, 20, 16, MyTriElecMeterExchange::StepEnded, "Task error"};
 
 } // namespace MyTriElecMeterDetail
 
 MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QTriElecModule* module, QObject* parent)
+    : MyTriElecMeterExchange(taskManager, module, module, MyTriElecMeterDetail::ThreePhase, parent)
+{
+}
+
+MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QMonElecModule* module, QObject* parent)
+    : MyTriElecMeterExchange(taskManager, module, nullptr, MyTriElecMeterDetail::SinglePhase, parent)
+{
+}
+
+MyTriElecMeterExchange::MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseModule* module,
+                                               QTriElecModule* wiredModule, const MeterModel& model, QObject* parent)
     : QObject(parent)
+    , m_model(model)
     , m_treatComPc(taskManager)
     , m_module(module)
+    , m_wiredModule(wiredModule)
+    , m_taskStep(model.restingStep)
 {
 }
 
@@ -44,9 +82,14 @@ quint8 MyTriElecMeterExchange::wiringMode(QTriElecModule::EnumWiringConfig confi
     }
 }
 
+int MyTriElecMeterExchange::firstReadStep() const
+{
+    return m_model.liveValues ? StepHello : StepAskAbso;
+}
+
 void MyTriElecMeterExchange::startRead()
 {
-    m_taskStep = StepHello;
+    m_taskStep = firstReadStep();
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
@@ -59,6 +102,18 @@ void MyTriElecMeterExchange::startReset(const QDate& today)
     cb_formTaskManager(MyTreatComPc::TaskWip);
 }
 
+void MyTriElecMeterExchange::confirmReset(MyUserQuestion& user, const QString& text)
+{
+    MyUserQuestion::Question question;
+    question.icon = MyUserQuestion::IconQuestion;
+    question.title = QStringLiteral("ambervault");
+    question.text = text;
+    question.buttons = MyUserQuestion::Yes | MyUserQuestion::No;
+    question.defaultButton = MyUserQuestion::Yes;
+    if (user.ask(question) != MyUserQuestion::No)
+        startReset(MyDateTime::currentDate());
+}
+
 QByteArray MyTriElecMeterExchange::resetRecord()
 {
     using namespace MyTriElecMeterDetail;
@@ -66,9 +121,10 @@ QByteArray MyTriElecMeterExchange::resetRecord()
     record.append(char(m_module->getModuleType())).append(char(AbsoKind));
     record.append(char(m_resetSequence++));
     record.append(MyModuleExchange::meterResetGuardWord());
-    record.append(char(CountingModeKind));
+    if (m_model.countingMode)
+        record.append(char(CountingModeKind));
     record.append(char(m_year)).append(char(m_month)).append(char(m_day));
-    record.append(QByteArray(16, '\0'));
+    record.append(QByteArray(ResetTailSize, '\0'));
     return record;
 }
 
@@ -88,7 +144,7 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
 {
     using namespace MyTriElecMeterDetail;
     if (status != MyTreatComPc::TaskOk && status != MyTreatComPc::TaskWip) {
-        qDebug().noquote() << "Task Error"
+        qDebug().noquote() << m_model.taskErrorLine
                            << QMetaEnum::fromType<MyTreatComPc::returnOfTaskStatus>().valueToKey(status);
         cb_formEndOfTask(status);
         return;
@@ -106,12 +162,14 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
              InstaKind);
         m_taskStep = StepAskAbso;
         break;
-    case StepAskAbso:
-        send(MyFrameDecEnum::COASKDATA,
-             QByteArray().append(type).append(char(AbsoKind)).append(char(wiringMode(m_module->getWiringConfig()))),
-             MyFrameDecEnum::CODATA, AbsoKind);
+    case StepAskAbso: {
+        QByteArray request = QByteArray().append(type).append(char(AbsoKind));
+        if (m_wiredModule)
+            request.append(char(wiringMode(m_wiredModule->getWiringConfig())));
+        send(MyFrameDecEnum::COASKDATA, request, MyFrameDecEnum::CODATA, AbsoKind);
         m_taskStep = StepAbsoAsked;
         break;
+    }
     case StepResetHello:
         send(MyFrameDecEnum::COREADLOCALADR, QByteArray(), MyFrameDecEnum::COHELLO, 0);
         m_taskStep = StepReset;
@@ -121,7 +179,7 @@ void MyTriElecMeterExchange::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus
         m_taskStep = StepResetSent;
         break;
     case StepResetSent:
-        m_taskStep = StepHello;
+        m_taskStep = m_model.readsAfterReset ? firstReadStep() : int(StepEnded);
         cb_formTaskManager(MyTreatComPc::TaskOk);
         break;
     default:
@@ -171,8 +229,15 @@ void MyTriElecMeterExchange::cb_formTreatFrame(MyFrameDec frame)
     const QByteArray& data = frame.getConstData();
     const quint8 type = quint8(m_module->getModuleType());
     const auto isData = [&](int size, quint8 kind) {
-        return frame.getCommand() == MyFrameDecEnum::CODATA && data.size() >= size && quint8(data.at(0)) == type
-            && quint8(data.at(1)) == kind;
+        if (frame.getCommand() != MyFrameDecEnum::CODATA || data.size() < 2 || quint8(data.at(0)) != type
+            || quint8(data.at(1)) != kind)
+            return false;
+        // The awaited reply cut short: nothing is decoded, the sequence waits for the next request.
+        if (data.size() < size) {
+            qWarning() << "Meter reply too short, ignored:" << data.size() << "bytes instead of" << size;
+            return false;
+        }
+        return true;
     };
     switch (m_taskStep) {
     case StepAskInsta:
@@ -189,7 +254,7 @@ void MyTriElecMeterExchange::cb_formTreatFrame(MyFrameDec frame)
         emit instantaneousRead();
         break;
     case StepAbsoAsked:
-        if (!isData(AbsoReplySize, AbsoKind))
+        if (!isData(m_model.counterReplySize, AbsoKind))
             return;
         triElecDecodeAbso(data.mid(ReplyHeaderSize));
         cb_formTaskManager(MyTreatComPc::TaskOk);
@@ -242,23 +307,36 @@ void MyTriElecMeterExchange::triElecDecodeInsta(QByteArray record)
 void MyTriElecMeterExchange::triElecDecodeAbso(QByteArray record)
 {
     using namespace MyTriElecMeterDetail;
-    record.append(QByteArray(qMax(0, AbsoRecordSize - record.size()), '\0'));
+    if (record.size() <= m_model.tooShortCounterRecord)
+        qDebug() << "Error : Frame AskAbso too short";
+    const int size = (m_model.countingMode ? 1 : 0) + DateSize + m_model.phases * CounterSize
+        + (m_model.phases - 1) * CounterGap;
+    // Fields past a short record's end read as zero.
+    record.append(QByteArray(qMax(0, size - record.size()), '\0'));
     QDataStream stream(record);
     stream.setByteOrder(QDataStream::BigEndian);
     qint8 mode = 0;
+    if (m_model.countingMode)
+        stream >> mode;
     qint8 year = 0;
     qint8 month = 0;
     qint8 day = 0;
-    quint64 counters[3] = {0, 0, 0};
-    quint64 unused64 = 0;
-    qint8 unused8 = 0;
-    stream >> mode >> year >> month >> day;
-    stream >> counters[0] >> unused64 >> unused8 >> unused8 >> unused8;
-    stream >> counters[1] >> unused64 >> unused8 >> unused8 >> unused8;
-    stream >> counters[2] >> unused64;
+    stream >> year >> month >> day;
+    double first = 0.0;
+    double total = 0.0;
+    for (int i = 0; i < m_model.phases; ++i) {
+        if (i > 0)
+            stream.skipRawData(CounterGap);
+        quint64 counter = 0;
+        quint64 unused = 0;
+        stream >> counter >> unused;
+        if (i == 0)
+            first = double(counter);
+        total += double(counter);
+    }
     m_year = quint8(year);
     m_month = quint8(month);
     m_day = quint8(day);
-    const double total = mode != 0 ? double(counters[0]) : double(counters[0]) + double(counters[1]) + double(counters[2]);
-    m_energyWh = total / SecondsPerHour;
+    // A counting mode other than 0: phase A's counter holds the total.
+    m_energyWh = (mode != 0 ? first : total) / SecondsPerHour;
 }

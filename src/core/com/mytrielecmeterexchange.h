@@ -8,11 +8,16 @@
 #include <QObject>
 
 class MyFrameDec;
+class MyUserQuestion;
+class QMonElecModule;
 
-// The exchanges of the three-phase meter dialog with its meter: the version,
-// the live values of each phase and the energy counters (read sequence
-// 0, 1, 2, 4, 8), and the counter reset with a new reference date (5, 6, 7,
-// then the read sequence).
+// The exchanges of the energy meter dialogs with their meter. The
+// three-phase meter reads its version, the live values of each phase and
+// the energy counters (read sequence 0, 1, 2, 4, 8), and resets its counters
+// with a new reference date (5, 6, 7, then the read sequence). The
+// single-phase meter reads its counter alone (2, 4, 8) and resets it without
+// reading again (5, 6, 7, 8); its records have no counting-mode byte and one
+// counter instead of three.
 class MyTriElecMeterExchange : public QObject
 {
     Q_OBJECT
@@ -30,22 +35,29 @@ public:
     };
 
     MyTriElecMeterExchange(MyTreatComPc* taskManager, QTriElecModule* module, QObject* parent = nullptr);
+    MyTriElecMeterExchange(MyTreatComPc* taskManager, QMonElecModule* module, QObject* parent = nullptr);
 
     int getTaskStep() const { return m_taskStep; }
     void setTaskStep(int step) { m_taskStep = step; }
     quint8 getResetSequence() const { return m_resetSequence; }
     // The counters restart from the date; the reset sequence follows.
     void startReset(const QDate& today);
+    // Asks the user the question text (Yes or No, default Yes); unless the
+    // answer is No, the counters restart from today.
+    void confirmReset(MyUserQuestion& user, const QString& text);
     void startRead();
 
     static quint8 wiringMode(QTriElecModule::EnumWiringConfig config);
     void triElecDecodeInsta(QByteArray record);
+    // The counter record of the exchange's meter.
     void triElecDecodeAbso(QByteArray record);
     const Phase& phase(int index) const { return m_phases[qBound(0, index, 2)]; }
     double energyWh() const { return m_energyWh; }
     // The counters' reference date; invalid when the meter sent none.
     QDate referenceDate() const { return QDate(2000 + m_year, m_month, m_day); }
     QByteArray resetRecord();
+
+    struct MeterModel;
 
 public slots:
     void cb_formTreatFrame(MyFrameDec frame);
@@ -59,12 +71,18 @@ signals:
     void countersRead();
 
 private:
+    MyTriElecMeterExchange(MyTreatComPc* taskManager, QBaseModule* module, QTriElecModule* wiredModule,
+                           const MeterModel& model, QObject* parent);
     void send(MyFrameDecEnum::HDR_Command command, const QByteArray& data, MyFrameDecEnum::HDR_Command reply,
               quint8 subCommand);
     void checkVersion(const QByteArray& data);
+    int firstReadStep() const;
 
+    const MeterModel& m_model;
     MyTreatComPc* m_treatComPc = nullptr;
-    QTriElecModule* m_module = nullptr;
+    QBaseModule* m_module = nullptr;
+    // The three-phase meter, whose counter request carries its wiring; null for the single-phase one.
+    QTriElecModule* m_wiredModule = nullptr;
     int m_taskStep = StepHello;
     quint8 m_resetSequence = 0;
     quint8 m_day = 0;

@@ -1,11 +1,14 @@
 #include "core/com/myframedec.h"
 #include "core/com/mymoduleexchange.h"
 #include "core/com/mytrielecmeterexchange.h"
+#include "core/foundation/mydatetime.h"
+#include "core/modules/bus/qmonelecmodule.h"
 #include "core/modules/bus/qtrielecmodule.h"
 #include "core/project/myobxmanager.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testtreatcompc.h"
+#include "support/testuserquestion.h"
 
 #include <QSignalSpy>
 #include <QVersionNumber>
@@ -14,6 +17,7 @@
 namespace TriElecExchangeTest {
 
 constexpr quint32 TriElecAdr = 0x2F000051;
+constexpr quint32 MonElecAdr = 0x2E000052;
 
 QByteArray triBe16(int value)
 {
@@ -47,6 +51,21 @@ QByteArray absoRecord(quint8 mode, quint8 year, quint8 month, quint8 day, quint6
     return record;
 }
 
+// The single-phase counter record: the date, then the counter and eight unused bytes.
+QByteArray monoRecord(quint8 year, quint8 month, quint8 day, quint64 wattSeconds)
+{
+    QByteArray record;
+    record.append(char(year)).append(char(month)).append(char(day));
+    return record + triBe64(wattSeconds) + QByteArray(8, '\0');
+}
+
+MyFrameDec monoFrame(MyFrameDecEnum::HDR_Command command, const QByteArray& data)
+{
+    MyFrameDec frame;
+    frame.setCommand(command, data);
+    return frame;
+}
+
 } // namespace TriElecExchangeTest
 
 using namespace TriElecExchangeTest;
@@ -67,13 +86,26 @@ private slots:
     void resetRecordCountsItsSequence();
     void readSequenceThroughAMaster();
     void wrongSubCommandEndsAsTimeout();
+    void singlePhaseSequences_data();
+    void singlePhaseSequences();
+    void singlePhaseResetRecord();
+    void singlePhaseCounterRecords_data();
+    void singlePhaseCounterRecords();
+    void singlePhaseReplies_data();
+    void singlePhaseReplies();
+    void taskErrorLines_data();
+    void taskErrorLines();
+    void confirmReset_data();
+    void confirmReset();
 
 private:
+    QStringList sentTo(quint32 address) const;
     QList<FakeMasterFrame> framesToMeter() const;
     FakeMasterFrame requestToMeter() const;
 
     TestTreatComPcRig m_rig;
     QTriElecModule* m_module = nullptr;
+    QMonElecModule* m_monModule = nullptr;
 };
 
 void TestMyTriElecMeterExchange::initTestCase()
@@ -86,12 +118,27 @@ void TestMyTriElecMeterExchange::init()
     QVERIFY(m_rig.create(true));
     m_module = new QTriElecModule(TriElecAdr, QVersionNumber(3));
     m_rig.project->addModule(m_module);
+    m_monModule = new QMonElecModule(MonElecAdr, QVersionNumber(1));
+    m_rig.project->addModule(m_monModule);
 }
 
 void TestMyTriElecMeterExchange::cleanup()
 {
+    MyDateTime::clearFixed();
     m_rig.destroy();
     m_module = nullptr;
+    m_monModule = nullptr;
+}
+
+// Command and data of each frame sent to a module, "52:" or "29:2e07".
+QStringList TestMyTriElecMeterExchange::sentTo(quint32 address) const
+{
+    QStringList sent;
+    for (const FakeMasterFrame& frame : m_rig.master->receivedFrames()) {
+        if (frame.rxAddr == address)
+            sent.append(QString::number(frame.command) + ":" + QString::fromLatin1(frame.data.toHex()));
+    }
+    return sent;
 }
 
 QList<FakeMasterFrame> TestMyTriElecMeterExchange::framesToMeter() const
@@ -245,6 +292,216 @@ void TestMyTriElecMeterExchange::wrongSubCommandEndsAsTimeout()
     for (const FakeMasterFrame& frame : framesToMeter())
         asked += frame.command == MyFrameDecEnum::COASKDATA ? 1 : 0;
     QVERIFY(asked > 1);
+}
+
+// The single-phase meter reads its counter alone, without hello, live values
+// or wiring byte, and resets it without reading again.
+void TestMyTriElecMeterExchange::singlePhaseSequences_data()
+{
+    const QString guard = QString::fromLatin1(MyModuleExchange::meterResetGuardWord().toHex());
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("countersRead");
+    QTest::addColumn<double>("wh");
+    QTest::addColumn<QDate>("since");
+    QTest::newRow("read") << false << QStringList({"29:2e07"}) << 1 << 10000.0 << QDate(2026, 2, 14);
+    QTest::newRow("reset") << true << QStringList({"52:", "31:2e0700" + guard + "1b0b05" + QString(32, '0')}) << 0
+                           << 0.0 << QDate(2027, 11, 5);
+}
+
+void TestMyTriElecMeterExchange::singlePhaseSequences()
+{
+    QFETCH(bool, reset);
+    QFETCH(QStringList, sent);
+    QFETCH(int, countersRead);
+    QFETCH(double, wh);
+    QFETCH(QDate, since);
+    m_rig.master->addLightModule(MonElecAdr).helloVersion = 7;
+    QVERIFY(m_rig.open());
+    FakeMasterFrame request = requestToMeter();
+    request.rxAddr = MonElecAdr;
+    m_rig.master->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("2e07"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::CODATA,
+                                                          QByteArray::fromHex("2e0700") + monoRecord(26, 2, 14, 36000000))
+                                    .toWire()});
+    m_rig.master->setScriptFor(MyFrameDecEnum::COSETDATA, QByteArray::fromHex("2e07"),
+                               {FakeMaster::moduleReplyTo(request, MyFrameDecEnum::COACKN, QByteArray()).toWire()});
+    MyTriElecMeterExchange exchange(m_rig.manager.get(), m_monModule);
+    QCOMPARE(exchange.getTaskStep(), int(MyTriElecMeterExchange::StepEnded));
+    connect(m_rig.manager.get(), &MyTreatComPc::newFrameReceived, &exchange, &MyTriElecMeterExchange::cb_formTreatFrame);
+    QSignalSpy counters(&exchange, &MyTriElecMeterExchange::countersRead);
+    QSignalSpy versions(&exchange, &MyTriElecMeterExchange::versionChanged);
+    if (reset)
+        exchange.startReset(QDate(2027, 11, 5));
+    else
+        exchange.startRead();
+    QVERIFY(waitForTreatComPc([&] { return exchange.getTaskStep() == MyTriElecMeterExchange::StepEnded; }, 5000));
+    QCOMPARE(sentTo(MonElecAdr), sent);
+    QCOMPARE(counters.count(), countersRead);
+    QCOMPARE(exchange.energyWh(), wh);
+    QCOMPARE(exchange.referenceDate(), since);
+    // No version check: the hello of the reset leaves the module's version alone.
+    QCOMPARE(versions.count(), 0);
+    QCOMPARE(m_monModule->getVersion(), QVersionNumber(1));
+}
+
+// No counting-mode byte between the guard word and the date: 27 bytes.
+void TestMyTriElecMeterExchange::singlePhaseResetRecord()
+{
+    MyTriElecMeterExchange exchange(m_rig.manager.get(), m_monModule);
+    exchange.startReset(QDate(2031, 1, 30));
+    const QByteArray tail = QByteArray::fromHex("1f011e") + QByteArray(16, '\0');
+    QCOMPARE(exchange.resetRecord(), QByteArray::fromHex("2e0700") + MyModuleExchange::meterResetGuardWord() + tail);
+    QCOMPARE(exchange.resetRecord(), QByteArray::fromHex("2e0701") + MyModuleExchange::meterResetGuardWord() + tail);
+    QCOMPARE(exchange.resetRecord().size(), 27);
+    QCOMPARE(exchange.getResetSequence(), quint8(3));
+}
+
+void TestMyTriElecMeterExchange::singlePhaseCounterRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<double>("wh");
+    QTest::addColumn<QDate>("since");
+    QTest::addColumn<bool>("tooShort");
+    QTest::newRow("10 kWh") << monoRecord(26, 2, 14, 36000000) << 10000.0 << QDate(2026, 2, 14) << false;
+    QTest::newRow("the first byte is the year, no mode byte")
+        << monoRecord(1, 12, 31, 3600) << 1.0 << QDate(2001, 12, 31) << false;
+    QTest::newRow("largest counter") << monoRecord(26, 2, 14, ~quint64(0)) << double(~quint64(0)) / 3600.0
+                                     << QDate(2026, 2, 14) << false;
+    QTest::newRow("longer record, the rest not read") << monoRecord(26, 2, 14, 7200) + QByteArray(9, '\x7f') << 2.0
+                                                      << QDate(2026, 2, 14) << false;
+    QTest::newRow("17 bytes: the counter whole") << monoRecord(26, 2, 14, 7200).left(17) << 2.0 << QDate(2026, 2, 14)
+                                                 << false;
+    QTest::newRow("16 bytes: too short, the counter still whole")
+        << monoRecord(26, 2, 14, 7200).left(16) << 2.0 << QDate(2026, 2, 14) << true;
+    QTest::newRow("counter cut: zeros past the end") << monoRecord(26, 2, 14, 0x0102030405060708ULL).left(7) << 
+        double(0x0102030400000000ULL) / 3600.0 << QDate(2026, 2, 14) << true;
+    QTest::newRow("empty: no date, nothing counted") << QByteArray() << 0.0 << QDate() << true;
+}
+
+// The counter record decoder: a short record is reported and read with
+// zeros past its end.
+void TestMyTriElecMeterExchange::singlePhaseCounterRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(double, wh);
+    QFETCH(QDate, since);
+    QFETCH(bool, tooShort);
+    MyTriElecMeterExchange exchange(m_rig.manager.get(), m_monModule);
+    if (tooShort)
+        QTest::ignoreMessage(QtDebugMsg, "Error : Frame AskAbso too short");
+    exchange.triElecDecodeAbso(record);
+    QCOMPARE(exchange.energyWh(), wh);
+    QCOMPARE(exchange.referenceDate(), since);
+}
+
+void TestMyTriElecMeterExchange::singlePhaseReplies_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("warning"); // empty: none
+    QTest::addColumn<bool>("taken");
+    const QByteArray reply = QByteArray::fromHex("2e0700") + monoRecord(26, 2, 14, 36000000);
+    QTest::newRow("the counter") << int(MyFrameDecEnum::CODATA) << reply << "" << true;
+    QTest::newRow("20 bytes, the shortest taken") << int(MyFrameDecEnum::CODATA) << reply.left(20) << "" << true;
+    QTest::newRow("19 bytes") << int(MyFrameDecEnum::CODATA) << reply.left(19)
+                              << "Meter reply too short, ignored: 19 bytes instead of 20" << false;
+    QTest::newRow("type and kind only") << int(MyFrameDecEnum::CODATA) << reply.left(2)
+                                        << "Meter reply too short, ignored: 2 bytes instead of 20" << false;
+    QTest::newRow("one byte") << int(MyFrameDecEnum::CODATA) << reply.left(1) << "" << false;
+    QTest::newRow("empty") << int(MyFrameDecEnum::CODATA) << QByteArray() << "" << false;
+    QTest::newRow("three-phase meter's type") << int(MyFrameDecEnum::CODATA)
+                                              << QByteArray::fromHex("2f0700") + reply.mid(3) << "" << false;
+    QTest::newRow("live values' kind") << int(MyFrameDecEnum::CODATA) << QByteArray::fromHex("2e0600") + reply.mid(3)
+                                       << "" << false;
+    QTest::newRow("acknowledge") << int(MyFrameDecEnum::COACKN) << reply << "" << false;
+    QTest::newRow("hello") << int(MyFrameDecEnum::COHELLO) << reply << "" << false;
+}
+
+// The awaited counter reply is taken whole or not at all: a short, foreign
+// or other reply leaves counter, date and step as they were.
+void TestMyTriElecMeterExchange::singlePhaseReplies()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, warning);
+    QFETCH(bool, taken);
+    MyTriElecMeterExchange exchange(m_rig.manager.get(), m_monModule);
+    exchange.triElecDecodeAbso(monoRecord(25, 12, 31, 7200));
+    exchange.setTaskStep(MyTriElecMeterExchange::StepAbsoAsked);
+    QSignalSpy counters(&exchange, &MyTriElecMeterExchange::countersRead);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    exchange.cb_formTreatFrame(monoFrame(MyFrameDecEnum::HDR_Command(command), data));
+    QCOMPARE(counters.count(), taken ? 1 : 0);
+    QCOMPARE(exchange.energyWh(), taken ? 10000.0 : 2.0);
+    QCOMPARE(exchange.referenceDate(), taken ? QDate(2026, 2, 14) : QDate(2025, 12, 31));
+    QCOMPARE(exchange.getTaskStep(), int(taken ? MyTriElecMeterExchange::StepEnded : MyTriElecMeterExchange::StepAbsoAsked));
+    QVERIFY(sentTo(MonElecAdr).isEmpty());
+}
+
+void TestMyTriElecMeterExchange::taskErrorLines_data()
+{
+    QTest::addColumn<bool>("singlePhase");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("three-phase, no answer") << false << int(MyTreatComPc::ComTaskNoAnswer) << "Task Error TaskTimeout";
+    QTest::newRow("three-phase, failure") << false << int(MyTreatComPc::ComFailure) << "Task Error TaskError";
+    QTest::newRow("single-phase, no answer") << true << int(MyTreatComPc::ComTaskNoAnswer) << "Task error TaskTimeout";
+    QTest::newRow("single-phase, failure") << true << int(MyTreatComPc::ComFailure) << "Task error TaskError";
+}
+
+// A send error ends the sequence with each meter's own debug line.
+void TestMyTriElecMeterExchange::taskErrorLines()
+{
+    QFETCH(bool, singlePhase);
+    QFETCH(int, error);
+    QFETCH(QString, line);
+    std::unique_ptr<MyTriElecMeterExchange> exchange =
+        singlePhase ? std::make_unique<MyTriElecMeterExchange>(m_rig.manager.get(), m_monModule)
+                    : std::make_unique<MyTriElecMeterExchange>(m_rig.manager.get(), m_module);
+    exchange->setTaskStep(MyTriElecMeterExchange::StepAbsoAsked);
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+    exchange->cb_formErrorSendFrame(MyTreatComPc::ComError(error), MyFrameDec());
+    QCOMPARE(exchange->getTaskStep(), int(MyTriElecMeterExchange::StepEnded));
+    QVERIFY(sentTo(MonElecAdr).isEmpty());
+    QVERIFY(sentTo(TriElecAdr).isEmpty());
+}
+
+void TestMyTriElecMeterExchange::confirmReset_data()
+{
+    QTest::addColumn<bool>("singlePhase");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("single-phase, Yes") << true << int(MyUserQuestion::Yes) << true;
+    QTest::newRow("single-phase, No") << true << int(MyUserQuestion::No) << false;
+    QTest::newRow("single-phase, box closed") << true << int(MyUserQuestion::NoButton) << true;
+    QTest::newRow("three-phase, Yes") << false << int(MyUserQuestion::Yes) << true;
+    QTest::newRow("three-phase, No") << false << int(MyUserQuestion::No) << false;
+}
+
+// The confirmation both meter windows ask; only No keeps the counters.
+void TestMyTriElecMeterExchange::confirmReset()
+{
+    QFETCH(bool, singlePhase);
+    QFETCH(int, answer);
+    QFETCH(bool, reset);
+    MyDateTime::setFixed(QDateTime(QDate(2027, 11, 5), QTime(10, 0)));
+    std::unique_ptr<MyTriElecMeterExchange> exchange =
+        singlePhase ? std::make_unique<MyTriElecMeterExchange>(m_rig.manager.get(), m_monModule)
+                    : std::make_unique<MyTriElecMeterExchange>(m_rig.manager.get(), m_module);
+    const int resting = exchange->getTaskStep();
+    TestUserQuestion user({MyUserQuestion::Button(answer)});
+    exchange->confirmReset(user, QStringLiteral("Reset?"));
+    QCOMPARE(user.asked.size(), 1);
+    QCOMPARE(user.asked.first().icon, MyUserQuestion::IconQuestion);
+    QCOMPARE(user.asked.first().title, QStringLiteral("ambervault"));
+    QCOMPARE(user.asked.first().text, QStringLiteral("Reset?"));
+    QCOMPARE(user.asked.first().buttons, MyUserQuestion::Buttons(MyUserQuestion::Yes | MyUserQuestion::No));
+    QCOMPARE(user.asked.first().defaultButton, MyUserQuestion::Yes);
+    QCOMPARE(exchange->referenceDate(), reset ? QDate(2027, 11, 5) : QDate());
+    if (!reset)
+        QCOMPARE(exchange->getTaskStep(), resting);
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyTriElecMeterExchange)
