@@ -27,6 +27,7 @@ class MyPeriodicResetWidget;
 class MyStatusData;
 class MyStatusListWidget;
 class MyTorIoListWidget;
+class MyZvBusGwStatus;
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
 class QLabel;
@@ -164,16 +165,16 @@ private:
     void disconnectReplies();
     void advance(MyTreatComPc::returnOfTaskStatus status = MyTreatComPc::TaskWip);
     void sendCurrentStep();
-    MyTreatComPc::ComError sendExchange(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                                        MyFrameDecEnum::HDR_Command reply, quint8 first, quint8 second,
-                                        int intervalMs, quint8 retries);
+    MyTreatComPc::ComError sendExchange(const MyMasterConfigCodec::Request& request, int intervalMs,
+                                        quint8 retries);
     void replaceMessageBox(QMessageBox* box);
     void abortToNetworkTab();
     bool decodeReply(const MyFrameDec& frame);
-    void decodeZvGwVersion(const QByteArray& data);
-    void decodeDhcpServer(const QByteArray& data);
-    void decodeUpnp(const QByteArray& data);
-    void decodeCloudInfo(const QByteArray& data);
+    bool decodeAccounts(const QByteArray& data);
+    void pushZvGwStatus(const MyZvBusGwStatus& status);
+    void showDhcpServer(const MyMasterConfigCodec::DhcpServerState& state);
+    void showUpnp(const MyMasterConfigCodec::UpnpReply& reply, bool wan);
+    void showPort(MyMasterConfigCodec::PortKind kind, quint16 port);
     void clearAccounts();
 
     // Accounts and cards.

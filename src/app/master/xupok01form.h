@@ -163,16 +163,15 @@ private:
     void disconnectReplies();
     void advance();
     void runCurrentStep();
-    MyTreatComPc::ComError sendExchange(int command, const QByteArray& data, int reply, quint8 first,
-                                        quint8 second, int ticks, quint8 retries);
+    MyTreatComPc::ComError sendExchange(const MyMasterConfigCodec::Request& request, int ticks, quint8 retries);
     void replaceMessageBox(QMessageBox* box);
     void showUnreachable();
     void decodeReply(const MyFrameDec& frame);
-    bool decodeUpnp(const QByteArray& data);
-    bool decodePort(const QByteArray& data);
+    void showUpnp(const MyMasterConfigCodec::UpnpReply& reply);
+    void showPort(quint16 port);
     bool decodeSessions(const QByteArray& data);
     // True when it moved the chain on itself.
-    bool decodeCloud(const QByteArray& data);
+    bool decodeCloud(const MyFrameDec& frame);
     void decodeAccounts(const QByteArray& data);
     void clearAccounts();
     void showIpPage(QLineEdit* field);
