@@ -3,7 +3,7 @@
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
-#include "app/master/mymasteripfields.h"
+#include "app/master/mymasteripdialog.h"
 #include "core/master/mymasterethplan.h"
 #include "core/master/mymasterstepwatch.h"
 #include "core/params/myaceitem.h"
@@ -47,7 +47,7 @@ class xjerv02form;
 // master's live state every ten seconds through one queue of steps run by
 // the master's task manager; accounts, "Apply now", the DHCP server and the
 // card log act on the master at once, the rest only on OK.
-class xjerv02form : public QDialog
+class xjerv02form : public MyMasterIpDialog
 {
     Q_OBJECT
 
@@ -70,11 +70,6 @@ public:
     void syncUiWithOsVersion();
     void handleDebugTab();
     void enableStatus(bool enabled);
-
-    // IP configuration panel.
-    bool checkGwIp() const;
-    void updateApplyIpEnable();
-    bool checkifIpStatusMatchParameter();
 
     // Accounts.
     void fillPasswordsTable();
@@ -122,17 +117,6 @@ public slots:
 private slots:
     void on_cbCloud_clicked();
     void on_buttonBoxCloud_helpRequested();
-    void on_lineEditIP_textChanged(const QString& text);
-    void on_lineEditNetmask_textChanged(const QString& text);
-    void on_lineEditGateway_textChanged(const QString& text);
-    void on_lineEditDns_textChanged(const QString& text);
-    void on_lineEditIP_editingFinished();
-    void on_lineEditNetmask_editingFinished();
-    void on_lineEditGateway_editingFinished();
-    void on_lineEditDns_editingFinished();
-    void on_cbUseDHCP_toggled(bool checked);
-    void on_cbManualGw_toggled(bool checked);
-    void on_cbManualDns_toggled(bool checked);
     void on_pbApplyIp_clicked();
     void on_pbAddAccount_clicked();
     void on_pbEditAccount_clicked();
@@ -219,7 +203,6 @@ private:
     quint16 m_plainWirePort = 0;
     quint16 m_ambervaultPort = 0;
     QStandardItemModel* m_passwordsModel = nullptr;
-    MyMasterIpFields m_ipFields;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(xjerv02form::ServiceTypes)
