@@ -45,7 +45,7 @@ QByteArray codecStream(const std::function<void(QDataStream&)>& write)
     return bytes;
 }
 
-QByteArray hexOf(const char* hex)
+QByteArray codecHex(const char* hex)
 {
     return QByteArray::fromHex(hex);
 }
@@ -230,65 +230,65 @@ void TestMyMasterConfigCodec::requests_data()
                             << int(reply) << first << second;
     };
     row("version", Codec::getVersion(), Cmd::COASKVERSION, QByteArray(), Cmd::COVERSION, 0, 0);
-    row("bus gateway version", Codec::zvGwVersion(CodecTestType), Cmd::COASKDATA, hexOf("5209"), Cmd::CODATA, 0, 10);
-    row("bus gateway state", Codec::readState(Codec::StateZvGw), Cmd::COREADSTATE, hexOf("6b"), Cmd::COACKN, 0, 0);
-    row("status kind 105", Codec::readState(105), Cmd::COREADSTATE, hexOf("69"), Cmd::COACKN, 0, 0);
-    row("MAC", Codec::getMac(), Cmd::COETH, hexOf("02"), Cmd::COETH, 0, 1);
+    row("bus gateway version", Codec::zvGwVersion(CodecTestType), Cmd::COASKDATA, codecHex("5209"), Cmd::CODATA, 0, 10);
+    row("bus gateway state", Codec::readState(Codec::StateZvGw), Cmd::COREADSTATE, codecHex("6b"), Cmd::COACKN, 0, 0);
+    row("status kind 105", Codec::readState(105), Cmd::COREADSTATE, codecHex("69"), Cmd::COACKN, 0, 0);
+    row("MAC", Codec::getMac(), Cmd::COETH, codecHex("02"), Cmd::COETH, 0, 1);
     row("LAN state", Codec::getLanState(), Cmd::COETHSTAT, QByteArray(), Cmd::COETHSTAT, 0, 0);
-    row("IPv4", Codec::getIp(Codec::KindIpv4), Cmd::COETH, hexOf("0401"), Cmd::COETH, 0, 3);
-    row("IPv6 link-local", Codec::getIp(Codec::KindIpv6ll), Cmd::COETH, hexOf("0408"), Cmd::COETH, 0, 3);
-    row("gateway", Codec::getAddr(Codec::WhichGateway), Cmd::COETH, hexOf("110c"), Cmd::COETH, 0, 16);
-    row("DNS", Codec::getAddr(Codec::WhichDns), Cmd::COETH, hexOf("1101"), Cmd::COETH, 0, 16);
-    row("DHCP", Codec::getDhcp(), Cmd::COETH, hexOf("0b"), Cmd::COETH, 0, 10);
-    row("DHCP server", Codec::getDhcpServer(), Cmd::COETH, hexOf("21"), Cmd::COETH, 0, 34);
-    row("DHCP server on", Codec::setDhcpServer(true), Cmd::COETH, hexOf("23") + guard + hexOf("01"), Cmd::COACKN,
+    row("IPv4", Codec::getIp(Codec::KindIpv4), Cmd::COETH, codecHex("0401"), Cmd::COETH, 0, 3);
+    row("IPv6 link-local", Codec::getIp(Codec::KindIpv6ll), Cmd::COETH, codecHex("0408"), Cmd::COETH, 0, 3);
+    row("gateway", Codec::getAddr(Codec::WhichGateway), Cmd::COETH, codecHex("110c"), Cmd::COETH, 0, 16);
+    row("DNS", Codec::getAddr(Codec::WhichDns), Cmd::COETH, codecHex("1101"), Cmd::COETH, 0, 16);
+    row("DHCP", Codec::getDhcp(), Cmd::COETH, codecHex("0b"), Cmd::COETH, 0, 10);
+    row("DHCP server", Codec::getDhcpServer(), Cmd::COETH, codecHex("21"), Cmd::COETH, 0, 34);
+    row("DHCP server on", Codec::setDhcpServer(true), Cmd::COETH, codecHex("23") + guard + codecHex("01"), Cmd::COACKN,
         0, 0);
-    row("DHCP server off", Codec::setDhcpServer(false), Cmd::COETH, hexOf("23") + guard + hexOf("00"), Cmd::COACKN,
+    row("DHCP server off", Codec::setDhcpServer(false), Cmd::COETH, codecHex("23") + guard + codecHex("00"), Cmd::COACKN,
         0, 0);
-    row("services", Codec::getServices(), Cmd::COETH, hexOf("16"), Cmd::COETH, 0, 23);
-    row("PlainWire port", Codec::getPort(Codec::PortPlainWire), Cmd::COETH, hexOf("060f"), Cmd::COETH, 0, 5);
-    row("Ambervault port", Codec::getPort(Codec::PortAmbervault), Cmd::COETH, hexOf("0610"), Cmd::COETH, 0, 5);
-    row("UPnP WAN", Codec::getUpnpWan(), Cmd::COETH, hexOf("19"), Cmd::COETH, 0, 24);
-    row("UPnP gateway device", Codec::getUpnpIgd(), Cmd::COETH, hexOf("1b"), Cmd::COETH, 0, 26);
-    row("first account page", Codec::getAccount(0, 5), Cmd::COETH, hexOf("1c"), Cmd::COETH, 0, 29);
-    row("account after index 1", Codec::getAccount(3, 1), Cmd::COETH, hexOf("1c02"), Cmd::COETH, 0, 29);
-    row("account write", Codec::setAccount(account), Cmd::COETH, hexOf("1e") + guard + block, Cmd::COACKN, 0, 0);
-    row("account removal", Codec::removeAccount(account), Cmd::COETH, hexOf("1f") + guard + block, Cmd::COACKN, 0,
+    row("services", Codec::getServices(), Cmd::COETH, codecHex("16"), Cmd::COETH, 0, 23);
+    row("PlainWire port", Codec::getPort(Codec::PortPlainWire), Cmd::COETH, codecHex("060f"), Cmd::COETH, 0, 5);
+    row("Ambervault port", Codec::getPort(Codec::PortAmbervault), Cmd::COETH, codecHex("0610"), Cmd::COETH, 0, 5);
+    row("UPnP WAN", Codec::getUpnpWan(), Cmd::COETH, codecHex("19"), Cmd::COETH, 0, 24);
+    row("UPnP gateway device", Codec::getUpnpIgd(), Cmd::COETH, codecHex("1b"), Cmd::COETH, 0, 26);
+    row("first account page", Codec::getAccount(0, 5), Cmd::COETH, codecHex("1c"), Cmd::COETH, 0, 29);
+    row("account after index 1", Codec::getAccount(3, 1), Cmd::COETH, codecHex("1c02"), Cmd::COETH, 0, 29);
+    row("account write", Codec::setAccount(account), Cmd::COETH, codecHex("1e") + guard + block, Cmd::COACKN, 0, 0);
+    row("account removal", Codec::removeAccount(account), Cmd::COETH, codecHex("1f") + guard + block, Cmd::COACKN, 0,
         0);
-    row("card log", Codec::askCardLog(CodecTestType), Cmd::COASKDATA, hexOf("5204010000"), Cmd::CODATA,
+    row("card log", Codec::askCardLog(CodecTestType), Cmd::COASKDATA, codecHex("5204010000"), Cmd::CODATA,
         CodecTestType, 5);
-    row("card log clear", Codec::clearCardLog(CodecTestType), Cmd::COSETDATA, hexOf("5204") + guard + hexOf("010000"),
+    row("card log clear", Codec::clearCardLog(CodecTestType), Cmd::COSETDATA, codecHex("5204") + guard + codecHex("010000"),
         Cmd::COACKN, 0, 0);
     row("TCP sessions", Codec::sessionsCount(CodecTestType, Codec::ProtocolTcp), Cmd::COASKDATA,
-        hexOf("52060000000100000006"), Cmd::CODATA, CodecTestType, 7);
+        codecHex("52060000000100000006"), Cmd::CODATA, CodecTestType, 7);
     row("UDP sessions", Codec::sessionsCount(CodecTestType, Codec::ProtocolUdp), Cmd::COASKDATA,
-        hexOf("52060000000100000011"), Cmd::CODATA, CodecTestType, 7);
-    row("open sessions", Codec::getSessions(), Cmd::COETH, hexOf("24"), Cmd::COETH, 0, 37);
-    row("cloud", Codec::cloudInfo(CodecTestType), Cmd::COASKDATA, hexOf("5213"), Cmd::CODATA, CodecTestType, 21);
+        codecHex("52060000000100000011"), Cmd::CODATA, CodecTestType, 7);
+    row("open sessions", Codec::getSessions(), Cmd::COETH, codecHex("24"), Cmd::COETH, 0, 37);
+    row("cloud", Codec::cloudInfo(CodecTestType), Cmd::COASKDATA, codecHex("5213"), Cmd::CODATA, CodecTestType, 21);
     row("fixed address", Codec::setIp(QStringLiteral("192.168.1.10"), QStringLiteral("255.255.255.0"), false),
-        Cmd::COETH, hexOf("0300c0a8010affffff00"), Cmd::COACKN, 0, 0);
+        Cmd::COETH, codecHex("0300c0a8010affffff00"), Cmd::COACKN, 0, 0);
     row("address under DHCP", Codec::setIp(QStringLiteral("192.168.1.10"), QStringLiteral("255.255.255.0"), true),
-        Cmd::COETH, hexOf("03000000000000000000"), Cmd::COACKN, 0, 0);
+        Cmd::COETH, codecHex("03000000000000000000"), Cmd::COACKN, 0, 0);
     row("no address typed", Codec::setIp(QStringLiteral("x"), QString(), false), Cmd::COETH,
-        hexOf("03000000000000000000"), Cmd::COACKN, 0, 0);
+        codecHex("03000000000000000000"), Cmd::COACKN, 0, 0);
     row("manual gateway", Codec::setAddr(Codec::WhichGateway, QStringLiteral("192.168.1.1"), true), Cmd::COETH,
-        hexOf("100c00c0a80101"), Cmd::COACKN, 0, 0);
+        codecHex("100c00c0a80101"), Cmd::COACKN, 0, 0);
     row("automatic gateway", Codec::setAddr(Codec::WhichGateway, QStringLiteral("192.168.1.1"), false), Cmd::COETH,
-        hexOf("100c0000000000"), Cmd::COACKN, 0, 0);
+        codecHex("100c0000000000"), Cmd::COACKN, 0, 0);
     row("manual DNS", Codec::setAddr(Codec::WhichDns, QStringLiteral("8.8.8.8"), true), Cmd::COETH,
-        hexOf("10010008080808"), Cmd::COACKN, 0, 0);
-    row("DHCP on", Codec::setDhcp(true), Cmd::COETH, hexOf("0a01"), Cmd::COACKN, 0, 0);
-    row("DHCP off", Codec::setDhcp(false), Cmd::COETH, hexOf("0a00"), Cmd::COACKN, 0, 0);
-    row("apply", Codec::applyIp(), Cmd::COETH, hexOf("20") + guard, Cmd::COACKN, 0, 0);
-    row("network configuration", Codec::getEthCfg(), Cmd::COETH, hexOf("26"), Cmd::COETH, 0, 40);
+        codecHex("10010008080808"), Cmd::COACKN, 0, 0);
+    row("DHCP on", Codec::setDhcp(true), Cmd::COETH, codecHex("0a01"), Cmd::COACKN, 0, 0);
+    row("DHCP off", Codec::setDhcp(false), Cmd::COETH, codecHex("0a00"), Cmd::COACKN, 0, 0);
+    row("apply", Codec::applyIp(), Cmd::COETH, codecHex("20") + guard, Cmd::COACKN, 0, 0);
+    row("network configuration", Codec::getEthCfg(), Cmd::COETH, codecHex("26"), Cmd::COETH, 0, 40);
     row("network configuration write", Codec::setEthCfg(cfg), Cmd::COETH, codecStream([&](QDataStream& out) {
             out << qint8(39) << QString::fromLatin1(guard) << qint8(1) << cfg;
         }),
         Cmd::COACKN, 0, 0);
     row("restart", Codec::restart(), Cmd::CORESETSOFT, guard + QByteArray("RST"), Cmd::COACKN, 0, 0);
-    row("time settings", Codec::askNtp(CodecTestType), Cmd::COASKDATA, hexOf("5205"), Cmd::CODATA, 0, 6);
+    row("time settings", Codec::askNtp(CodecTestType), Cmd::COASKDATA, codecHex("5205"), Cmd::CODATA, 0, 6);
     row("time settings write", Codec::writeNtp(CodecTestType, info), Cmd::COSETDATA,
-        hexOf("5205") + guard + codecStream([&](QDataStream& out) { out << info; }), Cmd::COACKN, 0, 0);
+        codecHex("5205") + guard + codecStream([&](QDataStream& out) { out << info; }), Cmd::COACKN, 0, 0);
 }
 
 void TestMyMasterConfigCodec::requests()
@@ -309,10 +309,10 @@ void TestMyMasterConfigCodec::requests()
 void TestMyMasterConfigCodec::replies_data()
 {
     const QByteArray guard = Cmd::guardWord();
-    const QByteArray ethCfg = hexOf("28") + codecStream([](QDataStream& out) { out << codecEthCfg(); });
-    const QByteArray ntp = hexOf("5206") + codecStream([](QDataStream& out) { out << codecNtpInfo(); });
-    const QByteArray cloud = hexOf("5215") + codecStream([](QDataStream& out) { out << codecCloudStatus(); });
-    const QByteArray sessions = hexOf("25") + codecStream([](QDataStream& out) {
+    const QByteArray ethCfg = codecHex("28") + codecStream([](QDataStream& out) { out << codecEthCfg(); });
+    const QByteArray ntp = codecHex("5206") + codecStream([](QDataStream& out) { out << codecNtpInfo(); });
+    const QByteArray cloud = codecHex("5215") + codecStream([](QDataStream& out) { out << codecCloudStatus(); });
+    const QByteArray sessions = codecHex("25") + codecStream([](QDataStream& out) {
                                     out << qint8(1) << QString() << quint32(0xC0A80114);
                                 });
 
@@ -329,115 +329,115 @@ void TestMyMasterConfigCodec::replies_data()
     const int complete = Codec::Complete;
     const int taken = Codec::Taken;
 
-    QTest::newRow("MAC") << "mac" << eth << hexOf("01001122334455") << taken << "001122334455" << QString();
-    QTest::newRow("MAC with the guard word") << "mac" << eth << hexOf("01") + guard + hexOf("00") << ignored
+    QTest::newRow("MAC") << "mac" << eth << codecHex("01001122334455") << taken << "001122334455" << QString();
+    QTest::newRow("MAC with the guard word") << "mac" << eth << codecHex("01") + guard + codecHex("00") << ignored
                                              << QString() << QString();
-    QTest::newRow("MAC too short") << "mac" << eth << hexOf("01001122334455").left(6) << ignored << QString()
+    QTest::newRow("MAC too short") << "mac" << eth << codecHex("01001122334455").left(6) << ignored << QString()
                                    << QString();
-    QTest::newRow("MAC refused") << "mac" << nack << hexOf("0d") << ignored << QString() << QString();
-    QTest::newRow("LAN down") << "lan" << int(Cmd::COETHSTAT) << hexOf("02") << taken << "0" << QString();
+    QTest::newRow("MAC refused") << "mac" << nack << codecHex("0d") << ignored << QString() << QString();
+    QTest::newRow("LAN down") << "lan" << int(Cmd::COETHSTAT) << codecHex("02") << taken << "0" << QString();
     QTest::newRow("LAN empty") << "lan" << int(Cmd::COETHSTAT) << QByteArray() << ignored << QString() << QString();
 
-    QTest::newRow("IPv4 with netmask") << "ip1" << eth << hexOf("0381c0a8010affffff00") << taken
+    QTest::newRow("IPv4 with netmask") << "ip1" << eth << codecHex("0381c0a8010affffff00") << taken
                                        << "192.168.1.10/255.255.255.0" << QString();
-    QTest::newRow("IPv4 old form") << "ip1" << eth << hexOf("0380c0a8010affffff00") << taken
+    QTest::newRow("IPv4 old form") << "ip1" << eth << codecHex("0380c0a8010affffff00") << taken
                                    << "192.168.1.10/255.255.255.0" << QString();
-    QTest::newRow("IPv4 without netmask") << "ip1" << eth << hexOf("0381c0a8010a") << taken << "192.168.1.10/"
+    QTest::newRow("IPv4 without netmask") << "ip1" << eth << codecHex("0381c0a8010a") << taken << "192.168.1.10/"
                                           << QString();
-    QTest::newRow("IPv4 flags of another kind") << "ip1" << eth << hexOf("0382c0a8010a") << ignored << QString()
+    QTest::newRow("IPv4 flags of another kind") << "ip1" << eth << codecHex("0382c0a8010a") << ignored << QString()
                                                 << QString();
-    QTest::newRow("IPv4 not an answer") << "ip1" << eth << hexOf("0301c0a8010a") << ignored << QString()
+    QTest::newRow("IPv4 not an answer") << "ip1" << eth << codecHex("0301c0a8010a") << ignored << QString()
                                         << QString();
-    QTest::newRow("IPv4 cut before its flags") << "ip1" << eth << hexOf("03") << complete << QString() << QString();
-    QTest::newRow("IPv4 cut in its address") << "ip1" << eth << hexOf("0381c0a8") << complete << QString()
+    QTest::newRow("IPv4 cut before its flags") << "ip1" << eth << codecHex("03") << complete << QString() << QString();
+    QTest::newRow("IPv4 cut in its address") << "ip1" << eth << codecHex("0381c0a8") << complete << QString()
                                              << QString();
-    QTest::newRow("IPv4 other sub-command") << "ip1" << eth << hexOf("0481c0a8010a") << ignored << QString()
+    QTest::newRow("IPv4 other sub-command") << "ip1" << eth << codecHex("0481c0a8010a") << ignored << QString()
                                             << QString();
-    QTest::newRow("link-local") << "ip2" << eth << hexOf("0382a9fe0001") << taken << "169.254.0.1" << QString();
-    QTest::newRow("IPv6") << "ip4" << eth << hexOf("0384fe800000000000000000000000000001") << taken << "fe80::1"
+    QTest::newRow("link-local") << "ip2" << eth << codecHex("0382a9fe0001") << taken << "169.254.0.1" << QString();
+    QTest::newRow("IPv6") << "ip4" << eth << codecHex("0384fe800000000000000000000000000001") << taken << "fe80::1"
                           << QString();
-    QTest::newRow("IPv6 cut") << "ip4" << eth << hexOf("0384fe80") << complete << QString() << QString();
-    QTest::newRow("IPv6 link-local refused") << "ip8" << nack << hexOf("0d") << ignored << QString() << QString();
+    QTest::newRow("IPv6 cut") << "ip4" << eth << codecHex("0384fe80") << complete << QString() << QString();
+    QTest::newRow("IPv6 link-local refused") << "ip8" << nack << codecHex("0d") << ignored << QString() << QString();
 
-    QTest::newRow("gateway") << "gateway" << eth << hexOf("100c81c0a80101") << taken << "192.168.1.1" << QString();
-    QTest::newRow("gateway without address") << "gateway" << eth << hexOf("100c8100") << complete << QString()
+    QTest::newRow("gateway") << "gateway" << eth << codecHex("100c81c0a80101") << taken << "192.168.1.1" << QString();
+    QTest::newRow("gateway without address") << "gateway" << eth << codecHex("100c8100") << complete << QString()
                                              << QString();
-    QTest::newRow("gateway three bytes") << "gateway" << eth << hexOf("100c81") << ignored << QString() << QString();
-    QTest::newRow("DNS answered for the gateway") << "dns" << eth << hexOf("100c81c0a80101") << ignored << QString()
+    QTest::newRow("gateway three bytes") << "gateway" << eth << codecHex("100c81") << ignored << QString() << QString();
+    QTest::newRow("DNS answered for the gateway") << "dns" << eth << codecHex("100c81c0a80101") << ignored << QString()
                                                   << QString();
-    QTest::newRow("DNS not an answer") << "dns" << eth << hexOf("10010108080808") << ignored << QString()
+    QTest::newRow("DNS not an answer") << "dns" << eth << codecHex("10010108080808") << ignored << QString()
                                        << QString();
-    QTest::newRow("DNS") << "dns" << eth << hexOf("10018008080808") << taken << "8.8.8.8" << QString();
+    QTest::newRow("DNS") << "dns" << eth << codecHex("10018008080808") << taken << "8.8.8.8" << QString();
 
-    QTest::newRow("DHCP unknown") << "dhcp" << eth << hexOf("0aff") << taken << "-1" << QString();
-    QTest::newRow("DHCP short") << "dhcp" << eth << hexOf("0a") << ignored << QString() << QString();
-    QTest::newRow("DHCP server without running byte") << "dhcpServer" << eth << hexOf("2201") << taken << "1 1"
+    QTest::newRow("DHCP unknown") << "dhcp" << eth << codecHex("0aff") << taken << "-1" << QString();
+    QTest::newRow("DHCP short") << "dhcp" << eth << codecHex("0a") << ignored << QString() << QString();
+    QTest::newRow("DHCP server without running byte") << "dhcpServer" << eth << codecHex("2201") << taken << "1 1"
                                                       << QString();
-    QTest::newRow("DHCP server not yet running") << "dhcpServer" << eth << hexOf("220100") << taken << "1 0"
+    QTest::newRow("DHCP server not yet running") << "dhcpServer" << eth << codecHex("220100") << taken << "1 0"
                                                  << QString();
-    QTest::newRow("DHCP server short") << "dhcpServer" << eth << hexOf("22") << ignored << QString() << QString();
-    QTest::newRow("services") << "services" << eth << hexOf("170005") << taken << "5" << QString();
-    QTest::newRow("services short") << "services" << eth << hexOf("1700") << ignored << QString() << QString();
+    QTest::newRow("DHCP server short") << "dhcpServer" << eth << codecHex("22") << ignored << QString() << QString();
+    QTest::newRow("services") << "services" << eth << codecHex("170005") << taken << "5" << QString();
+    QTest::newRow("services short") << "services" << eth << codecHex("1700") << ignored << QString() << QString();
 
-    QTest::newRow("UPnP WAN") << "upnpWan" << eth << hexOf("1800c0a80102ffffff00") << taken
+    QTest::newRow("UPnP WAN") << "upnpWan" << eth << codecHex("1800c0a80102ffffff00") << taken
                               << "192.168.1.2 255.255.255.0" << QString();
-    QTest::newRow("UPnP WAN without address") << "upnpWan" << eth << hexOf("1801") + QByteArray(1, '\0') << taken
+    QTest::newRow("UPnP WAN without address") << "upnpWan" << eth << codecHex("1801") + QByteArray(1, '\0') << taken
                                               << "none" << QString();
-    QTest::newRow("UPnP WAN cut") << "upnpWan" << eth << hexOf("1800c0a8") << complete << QString() << QString();
-    QTest::newRow("UPnP device 0.0.0.0") << "upnpIgd" << eth << hexOf("1a0000000000") << taken << "0.0.0.0"
+    QTest::newRow("UPnP WAN cut") << "upnpWan" << eth << codecHex("1800c0a8") << complete << QString() << QString();
+    QTest::newRow("UPnP device 0.0.0.0") << "upnpIgd" << eth << codecHex("1a0000000000") << taken << "0.0.0.0"
                                          << QString();
-    QTest::newRow("UPnP device answered for WAN") << "upnpIgd" << eth << hexOf("1800c0a80102") << ignored
+    QTest::newRow("UPnP device answered for WAN") << "upnpIgd" << eth << codecHex("1800c0a80102") << ignored
                                                   << QString() << QString();
 
-    QTest::newRow("port 443") << "port15" << eth << hexOf("050f01bb") << taken << "443" << QString();
-    QTest::newRow("port 0") << "port16" << eth << hexOf("05100000") << taken << "0" << QString();
-    QTest::newRow("port short") << "port15" << eth << hexOf("050f01") << ignored << QString() << "Not enough param";
-    QTest::newRow("port other command") << "port15" << eth << hexOf("040f01bb") << ignored << QString()
+    QTest::newRow("port 443") << "port15" << eth << codecHex("050f01bb") << taken << "443" << QString();
+    QTest::newRow("port 0") << "port16" << eth << codecHex("05100000") << taken << "0" << QString();
+    QTest::newRow("port short") << "port15" << eth << codecHex("050f01") << ignored << QString() << "Not enough param";
+    QTest::newRow("port other command") << "port15" << eth << codecHex("040f01bb") << ignored << QString()
                                         << "Incorrect command \"4\"";
-    QTest::newRow("port other kind") << "port16" << eth << hexOf("050f01bb") << ignored << QString()
+    QTest::newRow("port other kind") << "port16" << eth << codecHex("050f01bb") << ignored << QString()
                                      << "Incorrect port type \"f\"";
-    QTest::newRow("port refused") << "port15" << nack << hexOf("0d") << ignored << QString() << QString();
+    QTest::newRow("port refused") << "port15" << nack << codecHex("0d") << ignored << QString() << QString();
 
     QTest::newRow("sessions") << "sessions" << eth << sessions << taken << "Anonymous at 192.168.1.20" << QString();
-    QTest::newRow("sessions of another sub-command") << "sessions" << eth << hexOf("24") << ignored << QString()
+    QTest::newRow("sessions of another sub-command") << "sessions" << eth << codecHex("24") << ignored << QString()
                                                      << QString();
     QTest::newRow("sessions refused") << "sessions" << nack << QByteArray() << ignored << QString() << QString();
 
     QTest::newRow("cloud") << "cloud" << codata << cloud << taken << "uid-1" << QString();
     QTest::newRow("cloud damaged") << "cloud" << codata << cloud.left(6) << complete << QString()
                                    << "Malformed CODATA-CLOUDINFO frame";
-    QTest::newRow("cloud short") << "cloud" << codata << hexOf("521500") << ignored << QString()
+    QTest::newRow("cloud short") << "cloud" << codata << codecHex("521500") << ignored << QString()
                                  << "Not enough param";
-    QTest::newRow("cloud of another master") << "cloud" << codata << hexOf("53150000") << ignored << QString()
+    QTest::newRow("cloud of another master") << "cloud" << codata << codecHex("53150000") << ignored << QString()
                                              << "Incorrect module type \"53150000\"";
-    QTest::newRow("cloud other sub-command") << "cloud" << codata << hexOf("52140000") << ignored << QString()
+    QTest::newRow("cloud other sub-command") << "cloud" << codata << codecHex("52140000") << ignored << QString()
                                              << "Incorrect subcommand \"52140000\"";
     QTest::newRow("cloud as COETH") << "cloud" << eth << cloud << ignored << QString() << QString();
 
     QTest::newRow("network configuration") << "ethCfg" << eth << ethCfg << taken << "192.168.1.1" << QString();
     QTest::newRow("network configuration damaged") << "ethCfg" << eth << ethCfg.left(4) << ignored << QString()
                                                    << QString();
-    QTest::newRow("network configuration other sub-command") << "ethCfg" << eth << hexOf("27") + ethCfg.mid(1)
+    QTest::newRow("network configuration other sub-command") << "ethCfg" << eth << codecHex("27") + ethCfg.mid(1)
                                                              << ignored << QString() << QString();
-    QTest::newRow("network configuration refused") << "ethCfg" << nack << hexOf("0d") << ignored << QString()
+    QTest::newRow("network configuration refused") << "ethCfg" << nack << codecHex("0d") << ignored << QString()
                                                    << QString();
 
     QTest::newRow("time settings") << "ntp" << codata << ntp << taken << "Europe/Brussels" << QString();
     QTest::newRow("time settings damaged") << "ntp" << codata << ntp.left(9) << complete << QString() << QString();
-    QTest::newRow("time settings other kind") << "ntp" << codata << hexOf("5205") + ntp.mid(2) << ignored
+    QTest::newRow("time settings other kind") << "ntp" << codata << codecHex("5205") + ntp.mid(2) << ignored
                                               << QString() << QString();
-    QTest::newRow("time settings short") << "ntp" << codata << hexOf("52") << ignored << QString() << QString();
+    QTest::newRow("time settings short") << "ntp" << codata << codecHex("52") << ignored << QString() << QString();
 
-    QTest::newRow("bus gateway too short") << "zvgw" << codata << hexOf("520a0701") << ignored << QString()
+    QTest::newRow("bus gateway too short") << "zvgw" << codata << codecHex("520a0701") << ignored << QString()
                                          << "Not enough param";
-    QTest::newRow("bus gateway forwarding") << "zvgw" << codata << hexOf("520a070100") << taken << "7 2"
+    QTest::newRow("bus gateway forwarding") << "zvgw" << codata << codecHex("520a070100") << taken << "7 2"
                                             << QString();
-    QTest::newRow("bus gateway idle") << "zvgw" << codata << hexOf("520a070000") << taken << "7 1" << QString();
-    QTest::newRow("bus gateway in its loader") << "zvgw" << codata << hexOf("520a000100") << taken
+    QTest::newRow("bus gateway idle") << "zvgw" << codata << codecHex("520a070000") << taken << "7 1" << QString();
+    QTest::newRow("bus gateway in its loader") << "zvgw" << codata << codecHex("520a000100") << taken
                                                << "0 4 Stuck in loader" << QString();
-    QTest::newRow("bus gateway unreachable") << "zvgw" << codata << hexOf("520aff0100") << taken
+    QTest::newRow("bus gateway unreachable") << "zvgw" << codata << codecHex("520aff0100") << taken
                                              << "255 1 No communication with STM32" << QString();
-    QTest::newRow("bus gateway other sub-command") << "zvgw" << codata << hexOf("52090701ff") << ignored << QString()
+    QTest::newRow("bus gateway other sub-command") << "zvgw" << codata << codecHex("52090701ff") << ignored << QString()
                                                    << "Incorrect subcommand \"52090701ff\"";
 }
 
