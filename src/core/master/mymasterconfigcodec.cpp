@@ -23,7 +23,7 @@ using Request = MyMasterConfigCodec::Request;
 constexpr char RestartSuffix[] = "RST";
 
 // Fewest bytes of one card-log pair: the card's version, id, name and bus,
-// then a date-time (day, milliseconds, time spec).
+// then a date-time (day, milliseconds and its UTC or local byte).
 constexpr qint64 MinCardLogEntrySize = 4 * 4 + 8 + 4 + 1;
 
 // Type, sub-command and I/O type of a card-log reply.
