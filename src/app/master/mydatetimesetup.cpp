@@ -10,8 +10,6 @@
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
-#include <QDataStream>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QTimeZone>
@@ -60,46 +58,6 @@ MyDateTimeSetup::~MyDateTimeSetup()
     delete ui;
 }
 
-QByteArray MyDateTimeSetup::readRequestData(quint8 type)
-{
-    QByteArray data;
-    data.append(char(type));
-    data.append(char(NtpDataKind));
-    return data;
-}
-
-QByteArray MyDateTimeSetup::writeRequestData(quint8 type, const MyNtpInfo& info)
-{
-    // Writing the clock settings is guarded like every write that can cut the master off.
-    QByteArray data = readRequestData(type) + MyFrameDecEnum::guardWord();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_5_15);
-    out << info;
-    return data;
-}
-
-MyTreatComPc::retryParams MyDateTimeSetup::readRetry()
-{
-    return {30, 3, {{MyFrameDecEnum::CODATA, 0, NtpReplyKind}}, false};
-}
-
-MyTreatComPc::retryParams MyDateTimeSetup::writeRetry()
-{
-    return {300, 3, {{MyFrameDecEnum::COACKN, 0, 0}}, false};
-}
-
-bool MyDateTimeSetup::readReplyRecord(const QByteArray& data, MyNtpInfo& info)
-{
-    if (data.size() < 2)
-        return false;
-    QDataStream in(data.mid(2));
-    in.setVersion(QDataStream::Qt_5_15);
-    in >> info;
-    return in.status() == QDataStream::Ok;
-}
-
 QByteArray MyDateTimeSetup::selectedZone() const
 {
     return ui->comboBoxContinentTZ->currentIndex() >= 0 ? ui->comboBoxContinentTZ->currentData().toByteArray()
@@ -142,11 +100,12 @@ void MyDateTimeSetup::on_buttonBox_clicked(QAbstractButton* button)
     queueTaskManager();
 }
 
-void MyDateTimeSetup::sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                                  const MyTreatComPc::retryParams& retry)
+void MyDateTimeSetup::sendRequest(const MyMasterConfigCodec::Request& request, qint32 retryTicks)
 {
+    const MyTreatComPc::retryParams retry{
+        retryTicks, 3, {{request.reply, request.replyFirst, request.replySecond}}, false};
     MyFrameDec frame;
-    const MyTreatComPc::ComError error = m_taskManager->SendCmdToMaster(command, data, retry, frame);
+    const MyTreatComPc::ComError error = m_taskManager->SendCmdToMaster(request.command, request.data, retry, frame);
     // A link found down was told through errorSendFrame already.
     if (error == MyTreatComPc::ComSuccess || m_currentRequest == RequestIdle)
         return;
@@ -184,7 +143,7 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
 
     switch (m_currentRequest) {
     case RequestRead:
-        sendRequest(MyFrameDecEnum::COASKDATA, readRequestData(masterType()), readRetry());
+        sendRequest(MyMasterConfigCodec::askNtp(masterType()), ReadRetryTicks);
         break;
     case RequestWrite: {
         // A fresh record: now, in local time, relabelled with the chosen zone
@@ -197,7 +156,7 @@ void MyDateTimeSetup::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskSt
         if (!info.getEnabled())
             info.setDateTime(QDateTime(ui->calendarWidget->selectedDate(), ui->timeEdit->time(), QTimeZone(zone)));
         ui->labelMasterTime->setText(tr("This operation can take up to 15 seconds, please wait !"));
-        sendRequest(MyFrameDecEnum::COSETDATA, writeRequestData(masterType(), info), writeRetry());
+        sendRequest(MyMasterConfigCodec::writeNtp(masterType(), info), WriteRetryTicks);
         break;
     }
     case RequestIdle:
@@ -236,10 +195,11 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec myFrame)
     }
     switch (m_currentRequest) {
     case RequestRead: {
-        if (command != MyFrameDecEnum::CODATA || data.size() < 2 || quint8(data.at(1)) != NtpReplyKind)
-            return;
         MyNtpInfo info;
-        if (!readReplyRecord(data, info)) {
+        const MyMasterConfigCodec::Outcome outcome = MyMasterConfigCodec::readNtpReply(myFrame, info);
+        if (outcome == MyMasterConfigCodec::Ignored)
+            return;
+        if (outcome != MyMasterConfigCodec::Taken) {
             // The reply closed the request: waiting on would leave the dialog locked.
             qWarning() << "Unreadable time settings from the master";
             cb_formEndOfTask(MyTreatComPc::TaskError);

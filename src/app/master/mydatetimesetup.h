@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/com/mytreatcompc.h"
+#include "core/master/mymasterconfigcodec.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -31,8 +32,11 @@ public:
     };
 
     // The time settings' kinds in COASKDATA/COSETDATA and the CODATA reply.
-    static constexpr quint8 NtpDataKind = 5;
-    static constexpr quint8 NtpReplyKind = 6;
+    static constexpr quint8 NtpDataKind = MyMasterConfigCodec::NtpDataKind;
+    static constexpr quint8 NtpReplyKind = MyMasterConfigCodec::NtpReplyKind;
+    // Retry ticks of the read and the write, each sent up to three more times.
+    static constexpr qint32 ReadRetryTicks = 30;
+    static constexpr qint32 WriteRetryTicks = 300;
     static constexpr int DefaultAskNtpMs = 10000;
 
     MyDateTimeSetup(QWidget* parent, MyTreatComPc* taskManager, MyObxManager& obx);
@@ -43,17 +47,6 @@ public:
     // Period of the read while idle, taken at each restart of the timer.
     static int askNtpIntervalMs() { return s_askNtpIntervalMs; }
     static void setAskNtpIntervalMs(int ms) { s_askNtpIntervalMs = qMax(1, ms); }
-
-    // Frame data of the read and the write, and their retries: the read
-    // waits 30 ticks for CODATA kind 6, the write 300 ticks for COACKN, each
-    // sent up to three more times.
-    static QByteArray readRequestData(quint8 type);
-    static QByteArray writeRequestData(quint8 type, const MyNtpInfo& info);
-    static MyTreatComPc::retryParams readRetry();
-    static MyTreatComPc::retryParams writeRetry();
-    // The record after the kind bytes of a CODATA reply; false when it is
-    // short or damaged, info unchanged.
-    static bool readReplyRecord(const QByteArray& data, MyNtpInfo& info);
 
 public slots:
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
@@ -71,8 +64,7 @@ private:
     quint8 masterType() const;
     void queueTaskManager();
     // Sends the request; a refusal is shown and ends it in error.
-    void sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                     const MyTreatComPc::retryParams& retry);
+    void sendRequest(const MyMasterConfigCodec::Request& request, qint32 retryTicks);
     void showMasterSettings(const MyNtpInfo& info);
 
     Ui::MyDateTimeSetup* ui;

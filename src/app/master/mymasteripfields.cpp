@@ -7,7 +7,6 @@
 #include "gui/status/myipstatuswidget.h"
 
 #include <QCheckBox>
-#include <QDataStream>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegExpValidator>
@@ -289,77 +288,43 @@ QLineEdit* MyMasterIpFields::firstInvalidField() const
     return nullptr;
 }
 
-bool MyMasterIpFields::decodeAddressReply(MyBaseIpModule* module, MyIpStatusWidget* live, const QByteArray& bytes,
-                                          quint8 kindBit)
+void MyMasterIpFields::showAddress(MyBaseIpModule* module, MyIpStatusWidget* live, MyMasterConfigCodec::IpKind kind,
+                                   const MyMasterConfigCodec::AddressReply& reply)
 {
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::BigEndian);
-    qint8 answer = 0;
-    qint8 flags = 0;
-    in >> answer;
-    if (quint8(answer) != 3)
-        return false;
-    in >> flags;
-    if (in.status() != QDataStream::Ok)
-        return true;
-    const quint8 f = quint8(flags);
-    const bool taken = kindBit == 0x01 ? (f & 0x80) && ((f & 0x01) || (f & 0x7F) == 0) : (f & 0x80) && (f & kindBit);
-    if (!taken)
-        return false;
-    if (kindBit == 0x01 || kindBit == 0x02) {
-        quint32 address = 0;
-        in >> address;
-        if (in.status() != QDataStream::Ok)
-            return true;
-        if (kindBit == 0x01) {
-            QNetworkAddressEntry entry;
-            entry.setIp(QHostAddress(address));
-            quint32 mask = 0;
-            in >> mask;
-            if (in.status() == QDataStream::Ok)
-                entry.setNetmask(QHostAddress(mask));
-            module->setCurrentIp(entry);
-            live->setIpv4Address(entry.ip());
-            live->setNetmaskIpAddress(entry.netmask());
-        } else {
-            module->setIpv4ll(QHostAddress(address));
-            live->setIpv4llAddress(QHostAddress(address));
-        }
-        return true;
+    if (reply.outcome != MyMasterConfigCodec::Taken)
+        return;
+    switch (kind) {
+    case MyMasterConfigCodec::KindIpv4:
+        module->setCurrentIp(reply.entry);
+        live->setIpv4Address(reply.entry.ip());
+        live->setNetmaskIpAddress(reply.entry.netmask());
+        break;
+    case MyMasterConfigCodec::KindIpv4ll:
+        module->setIpv4ll(reply.address);
+        live->setIpv4llAddress(reply.address);
+        break;
+    case MyMasterConfigCodec::KindIpv6:
+        module->setIpv6(reply.address);
+        live->setIpv6Address(reply.address);
+        break;
+    case MyMasterConfigCodec::KindIpv6ll:
+        module->setIpv6ll(reply.address);
+        live->setIpv6llAddress(reply.address);
+        break;
     }
-    Q_IPV6ADDR raw;
-    if (in.readRawData(reinterpret_cast<char*>(raw.c), 16) != 16)
-        return true;
-    const QHostAddress address(raw);
-    if (kindBit == 0x04) {
-        module->setIpv6(address);
-        live->setIpv6Address(address);
-    } else {
-        module->setIpv6ll(address);
-        live->setIpv6llAddress(address);
-    }
-    return true;
 }
 
-bool MyMasterIpFields::decodeGatewayReply(MyBaseIpModule* module, MyIpStatusWidget* live, const QByteArray& bytes,
-                                          quint8 which)
+void MyMasterIpFields::showGateway(MyBaseIpModule* module, MyIpStatusWidget* live,
+                                   MyMasterConfigCodec::AddressWhich which,
+                                   const MyMasterConfigCodec::GatewayReply& reply)
 {
-    if (bytes.size() <= 3 || quint8(bytes.at(0)) != 16 || quint8(bytes.at(1)) != which)
-        return false;
-    const quint8 flags = quint8(bytes.at(2));
-    if (!(flags & 0x80) || !((flags & 0x01) || (flags & 0x7F) == 0))
-        return false;
-    const QByteArray rest = bytes.mid(3);
-    if (rest.size() < 4)
-        return true;
-    const QHostAddress address((quint32(quint8(rest.at(0))) << 24) | (quint32(quint8(rest.at(1))) << 16)
-                               | (quint32(quint8(rest.at(2))) << 8) | quint8(rest.at(3)));
-    if (which == 12) {
-        live->setGatewayIpAddress(address);
-        module->setGateway(address);
+    if (reply.outcome != MyMasterConfigCodec::Taken)
+        return;
+    if (which == MyMasterConfigCodec::WhichGateway) {
+        live->setGatewayIpAddress(reply.address);
+        module->setGateway(reply.address);
     } else {
-        live->setDnsIpAddress(address);
-        module->setDns(address);
+        live->setDnsIpAddress(reply.address);
+        module->setDns(reply.address);
     }
-    return true;
 }

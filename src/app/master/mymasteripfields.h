@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/master/mymasterconfigcodec.h"
+
 #include <QString>
 
 class MyBaseIpModule;
@@ -34,12 +36,12 @@ public:
     // The text of a byte array up to its first zero byte.
     static QString textUpToZero(const QByteArray& bytes);
 
-    // Address replies (after the command): the values go to the module and
-    // the status panel. False: not this reply, ignored; true: the step is done.
-    static bool decodeAddressReply(MyBaseIpModule* module, MyIpStatusWidget* live, const QByteArray& bytes,
-                                   quint8 kindBit);
-    static bool decodeGatewayReply(MyBaseIpModule* module, MyIpStatusWidget* live, const QByteArray& bytes,
-                                   quint8 which);
+    // Decoded address replies: a taken value goes to the module and the
+    // status panel; any other outcome changes nothing.
+    static void showAddress(MyBaseIpModule* module, MyIpStatusWidget* live, MyMasterConfigCodec::IpKind kind,
+                            const MyMasterConfigCodec::AddressReply& reply);
+    static void showGateway(MyBaseIpModule* module, MyIpStatusWidget* live, MyMasterConfigCodec::AddressWhich which,
+                            const MyMasterConfigCodec::GatewayReply& reply);
 
     bool checkGwIp() const;
     void updateApplyIpEnable();

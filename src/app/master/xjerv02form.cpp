@@ -58,7 +58,7 @@ using namespace Xjerv02FormDetail;
 
 xjerv02form::xjerv02form(QWidget* parent, MyBaseJervNgModule* module, MyTreatComPc* treatComPc, MyObxManager* obx,
                          QBaseIo* io)
-    : QDialog(parent)
+    : MyMasterIpDialog(parent)
     , ui(new Ui::xjerv02form)
     , m_obx(obx)
     , m_module(module)

@@ -3,7 +3,7 @@
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
-#include "app/master/mymasteripfields.h"
+#include "app/master/mymasteripdialog.h"
 #include "core/master/mymasterethplan.h"
 #include "core/master/mymasterstepwatch.h"
 #include "core/params/myaceitem.h"
@@ -27,6 +27,7 @@ class MyPeriodicResetWidget;
 class MyStatusData;
 class MyStatusListWidget;
 class MyTorIoListWidget;
+class MyZvBusGwStatus;
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
 class QLabel;
@@ -46,7 +47,7 @@ class xjerv02form;
 // master's live state every ten seconds through one queue of steps run by
 // the master's task manager; accounts, "Apply now", the DHCP server and the
 // card log act on the master at once, the rest only on OK.
-class xjerv02form : public QDialog
+class xjerv02form : public MyMasterIpDialog
 {
     Q_OBJECT
 
@@ -69,11 +70,6 @@ public:
     void syncUiWithOsVersion();
     void handleDebugTab();
     void enableStatus(bool enabled);
-
-    // IP configuration panel.
-    bool checkGwIp() const;
-    void updateApplyIpEnable();
-    bool checkifIpStatusMatchParameter();
 
     // Accounts.
     void fillPasswordsTable();
@@ -121,17 +117,6 @@ public slots:
 private slots:
     void on_cbCloud_clicked();
     void on_buttonBoxCloud_helpRequested();
-    void on_lineEditIP_textChanged(const QString& text);
-    void on_lineEditNetmask_textChanged(const QString& text);
-    void on_lineEditGateway_textChanged(const QString& text);
-    void on_lineEditDns_textChanged(const QString& text);
-    void on_lineEditIP_editingFinished();
-    void on_lineEditNetmask_editingFinished();
-    void on_lineEditGateway_editingFinished();
-    void on_lineEditDns_editingFinished();
-    void on_cbUseDHCP_toggled(bool checked);
-    void on_cbManualGw_toggled(bool checked);
-    void on_cbManualDns_toggled(bool checked);
     void on_pbApplyIp_clicked();
     void on_pbAddAccount_clicked();
     void on_pbEditAccount_clicked();
@@ -164,16 +149,16 @@ private:
     void disconnectReplies();
     void advance(MyTreatComPc::returnOfTaskStatus status = MyTreatComPc::TaskWip);
     void sendCurrentStep();
-    MyTreatComPc::ComError sendExchange(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                                        MyFrameDecEnum::HDR_Command reply, quint8 first, quint8 second,
-                                        int intervalMs, quint8 retries);
+    MyTreatComPc::ComError sendExchange(const MyMasterConfigCodec::Request& request, int intervalMs,
+                                        quint8 retries);
     void replaceMessageBox(QMessageBox* box);
     void abortToNetworkTab();
     bool decodeReply(const MyFrameDec& frame);
-    void decodeZvGwVersion(const QByteArray& data);
-    void decodeDhcpServer(const QByteArray& data);
-    void decodeUpnp(const QByteArray& data);
-    void decodeCloudInfo(const QByteArray& data);
+    bool decodeAccounts(const QByteArray& data);
+    void pushZvGwStatus(const MyZvBusGwStatus& status);
+    void showDhcpServer(const MyMasterConfigCodec::DhcpServerState& state);
+    void showUpnp(const MyMasterConfigCodec::UpnpReply& reply, bool wan);
+    void showPort(MyMasterConfigCodec::PortKind kind, quint16 port);
     void clearAccounts();
 
     // Accounts and cards.
@@ -218,7 +203,6 @@ private:
     quint16 m_plainWirePort = 0;
     quint16 m_ambervaultPort = 0;
     QStandardItemModel* m_passwordsModel = nullptr;
-    MyMasterIpFields m_ipFields;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(xjerv02form::ServiceTypes)

@@ -34,25 +34,29 @@
 namespace Xjerv02FormTaskDetail {
 
 using Plan = MyMasterEthPlan;
-constexpr quint8 XjervAccessIoType = 40;
-constexpr quint32 XjervSessionService = 1;
-constexpr quint32 XjervSessionProtocol = 6;
+using Codec = MyMasterConfigCodec;
 
 QPixmap xjervStateIcon(bool yes)
 {
     return QPixmap(yes ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
 }
 
-// An address typed by the user; anything else is 0.0.0.0.
-quint32 xjervTypedAddress(const QString& text)
+// Steps 6 to 9 ask the address kinds in their bit order.
+Codec::IpKind xjervIpKind(int step)
 {
-    const QHostAddress address(text);
-    return address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
+    return Codec::IpKind(1 << (step - Plan::SubTaskGetIpv4));
 }
 
-void xjervAppend32(QByteArray& bytes, quint32 value)
+quint8 xjervStateKind(int step)
 {
-    bytes.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
+    switch (step) {
+    case Plan::SubTaskReadState105:
+        return 105;
+    case Plan::SubTaskReadState103:
+        return 103;
+    default:
+        return 104;
+    }
 }
 
 } // namespace Xjerv02FormTaskDetail
@@ -145,18 +149,18 @@ void xjerv02form::replaceMessageBox(QMessageBox* box)
     m_messageBox = box;
 }
 
-MyTreatComPc::ComError xjerv02form::sendExchange(MyFrameDecEnum::HDR_Command command, const QByteArray& data,
-                                                 MyFrameDecEnum::HDR_Command reply, quint8 first, quint8 second,
-                                                 int intervalMs, quint8 retries)
+MyTreatComPc::ComError xjerv02form::sendExchange(const MyMasterConfigCodec::Request& request, int intervalMs,
+                                                 quint8 retries)
 {
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.retryInterval = qMax(1, intervalMs / MyTreatComPc::DefaultRetryTickMs);
     params.retryCount = retries;
-    params.expectedReplies = {{reply, first, second}};
+    params.expectedReplies = {{request.reply, request.replyFirst, request.replySecond}};
     MyFrameDec frame;
     m_stepWatch.arm(m_currentStep, Plan::stepName(m_currentStep),
                     MyMasterStepWatch::limitMs(params.retryInterval, retries, m_treatComPc->getRetryTickMs()));
-    return m_treatComPc->SendCmdToModule(command, m_module, data, params, frame, MyFrameDecEnum::ACK_REQUESTED);
+    return m_treatComPc->SendCmdToModule(request.command, m_module, request.data, params, frame,
+                                         MyFrameDecEnum::ACK_REQUESTED);
 }
 
 void xjerv02form::cb_stepWatch_expired(int step, const QString& stepName)
@@ -200,7 +204,6 @@ void xjerv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void xjerv02form::sendCurrentStep()
 {
-    using Cmd = MyFrameDecEnum;
     const quint8 type = quint8(m_module->getModuleType());
     const int step = m_currentStep;
     if (Plan::isOpeningStep(step)) {
@@ -227,133 +230,114 @@ void xjerv02form::sendCurrentStep()
         return;
     }
 
-    const QByteArray guard = MyFrameDecEnum::guardWord();
-    const auto eth = [](std::initializer_list<int> bytes) {
-        QByteArray data;
-        for (const int byte : bytes)
-            data.append(char(byte));
-        return data;
-    };
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
     switch (step) {
     case Plan::SubTaskGetVersion:
-        error = sendExchange(Cmd::COASKVERSION, QByteArray(), Cmd::COVERSION, 0, 0, 1000, 3);
+        error = sendExchange(Codec::getVersion(), 1000, 3);
         break;
     case Plan::SubTaskGetZvGwVersion:
         if (Plan::below(m_module->getOsVersion(), QVersionNumber(28, 10)))
-            error = sendExchange(Cmd::COASKDATA, eth({type, 9}), Cmd::CODATA, 0, 10, 1000, 3);
+            error = sendExchange(Codec::zvGwVersion(type), 1000, 3);
         else
-            error = sendExchange(Cmd::COREADSTATE, eth({107}), Cmd::COACKN, 0, 0, 2000, 2);
+            error = sendExchange(Codec::readState(Codec::StateZvGw), 2000, 2);
         break;
     case Plan::SubTaskGetMac:
-        error = sendExchange(Cmd::COETH, eth({2}), Cmd::COETH, 0, 1, 1000, 3);
+        error = sendExchange(Codec::getMac(), 1000, 3);
         break;
     case Plan::SubTaskGetLanState:
-        error = sendExchange(Cmd::COETHSTAT, QByteArray(), Cmd::COETHSTAT, 0, 0, 1000, 3);
+        error = sendExchange(Codec::getLanState(), 1000, 3);
         break;
     case Plan::SubTaskGetIpv4:
     case Plan::SubTaskGetIpv4ll:
     case Plan::SubTaskGetIpv6:
     case Plan::SubTaskGetIpv6ll:
-        error = sendExchange(Cmd::COETH, eth({4, 1 << (step - Plan::SubTaskGetIpv4)}), Cmd::COETH, 0, 3, 1000, 3);
+        error = sendExchange(Codec::getIp(xjervIpKind(step)), 1000, 3);
         break;
     case Plan::SubTaskGetGateway:
-        error = sendExchange(Cmd::COETH, eth({17, 12}), Cmd::COETH, 0, 16, 1000, 3);
+        error = sendExchange(Codec::getAddr(Codec::WhichGateway), 1000, 3);
         break;
     case Plan::SubTaskGetDns:
-        error = sendExchange(Cmd::COETH, eth({17, 1}), Cmd::COETH, 0, 16, 1000, 3);
+        error = sendExchange(Codec::getAddr(Codec::WhichDns), 1000, 3);
         break;
     case Plan::SubTaskGetDhcp:
-        error = sendExchange(Cmd::COETH, eth({11}), Cmd::COETH, 0, 10, 1000, 3);
+        error = sendExchange(Codec::getDhcp(), 1000, 3);
         break;
     case Plan::SubTaskGetDhcpServer:
-        error = sendExchange(Cmd::COETH, eth({33}), Cmd::COETH, 0, 34, 1000, 3);
+        error = sendExchange(Codec::getDhcpServer(), 1000, 3);
         break;
     case Plan::SubTaskGetServicesState:
-        error = sendExchange(Cmd::COETH, eth({22}), Cmd::COETH, 0, 23, 1000, 3);
+        error = sendExchange(Codec::getServices(), 1000, 3);
         break;
-    case Plan::SubTaskGetAccounts: {
-        const QByteArray data = m_accountCount == 0 ? eth({28}) : eth({28, m_accountIndex + 1});
-        error = sendExchange(Cmd::COETH, data, Cmd::COETH, 0, 29, 1000, 3);
+    case Plan::SubTaskGetAccounts:
+        error = sendExchange(Codec::getAccount(m_accountCount, m_accountIndex), 1000, 3);
         break;
-    }
     case Plan::SubTaskGetUpnpWanIp:
-        error = sendExchange(Cmd::COETH, eth({25}), Cmd::COETH, 0, 24, 1000, 3);
+        error = sendExchange(Codec::getUpnpWan(), 1000, 3);
         break;
     case Plan::SubTaskGetUpnpIgd:
-        error = sendExchange(Cmd::COETH, eth({27}), Cmd::COETH, 0, 26, 1000, 3);
+        error = sendExchange(Codec::getUpnpIgd(), 1000, 3);
         break;
     case Plan::SubTaskGetPlainWirePort:
-        error = sendExchange(Cmd::COETH, eth({6, 15}), Cmd::COETH, 0, 5, 2000, 2);
+        error = sendExchange(Codec::getPort(Codec::PortPlainWire), 2000, 2);
         break;
     case Plan::SubTaskGetAmbervaultPort:
-        error = sendExchange(Cmd::COETH, eth({6, 16}), Cmd::COETH, 0, 5, 2000, 2);
+        error = sendExchange(Codec::getPort(Codec::PortAmbervault), 2000, 2);
         break;
     case Plan::SubTaskGetCardLog:
-        error = sendExchange(Cmd::COASKDATA, eth({type, 4, 1, 0, 0}), Cmd::CODATA, type, 5, 2000, 2);
+        error = sendExchange(Codec::askCardLog(type), 2000, 2);
         break;
     case Plan::SubTaskGetSessionsCount:
-        error = sendExchange(Cmd::COASKDATA,
-                             Plan::sessionsCountRequest(type, XjervSessionService, XjervSessionProtocol),
-                             Cmd::CODATA, type, 7, 2000, 2);
+        error = sendExchange(Codec::sessionsCount(type, Codec::ProtocolTcp), 2000, 2);
         break;
     case Plan::SubTaskGetSessions:
-        error = sendExchange(Cmd::COETH, eth({36}), Cmd::COETH, 0, 37, 2000, 2);
+        error = sendExchange(Codec::getSessions(), 2000, 2);
         break;
     case Plan::SubTaskGetCloudInfo:
-        error = sendExchange(Cmd::COASKDATA, eth({type, 19}), Cmd::CODATA, type, 21, 2000, 2);
+        error = sendExchange(Codec::cloudInfo(type), 2000, 2);
         break;
     case Plan::SubTaskReadState105:
-        error = sendExchange(Cmd::COREADSTATE, eth({105}), Cmd::COACKN, 0, 0, 2000, 2);
-        break;
     case Plan::SubTaskReadState103:
-        error = sendExchange(Cmd::COREADSTATE, eth({103}), Cmd::COACKN, 0, 0, 2000, 2);
-        break;
     case Plan::SubTaskReadState104:
-        error = sendExchange(Cmd::COREADSTATE, eth({104}), Cmd::COACKN, 0, 0, 2000, 2);
+        error = sendExchange(Codec::readState(xjervStateKind(step)), 2000, 2);
         break;
-    case Plan::SubTaskSetIp: {
-        QByteArray data = eth({3, 0});
-        const bool dhcp = ui->cbUseDHCP->isChecked();
-        xjervAppend32(data, dhcp ? 0 : xjervTypedAddress(ui->lineEditIP->text()));
-        xjervAppend32(data, dhcp ? 0 : xjervTypedAddress(ui->lineEditNetmask->text()));
-        error = sendExchange(Cmd::COETH, data, Cmd::COACKN, 0, 0, 2000, 2);
+    case Plan::SubTaskSetIp:
+        error = sendExchange(
+            Codec::setIp(ui->lineEditIP->text(), ui->lineEditNetmask->text(), ui->cbUseDHCP->isChecked()), 2000, 2);
         break;
-    }
     case Plan::SubTaskSetGateway:
-    case Plan::SubTaskSetDns: {
-        const bool gateway = step == Plan::SubTaskSetGateway;
-        QByteArray data = eth({16, gateway ? 12 : 1, 0});
-        const bool manual = gateway ? ui->cbManualGw->isChecked() : ui->cbManualDns->isChecked();
-        xjervAppend32(data, manual ? xjervTypedAddress((gateway ? ui->lineEditGateway : ui->lineEditDns)->text()) : 0);
-        error = sendExchange(Cmd::COETH, data, Cmd::COACKN, 0, 0, 2000, 2);
+        error = sendExchange(
+            Codec::setAddr(Codec::WhichGateway, ui->lineEditGateway->text(), ui->cbManualGw->isChecked()), 2000, 2);
         break;
-    }
+    case Plan::SubTaskSetDns:
+        error = sendExchange(Codec::setAddr(Codec::WhichDns, ui->lineEditDns->text(), ui->cbManualDns->isChecked()),
+                             2000, 2);
+        break;
     case Plan::SubTaskSetDhcp:
-        error = sendExchange(Cmd::COETH, eth({10, ui->cbUseDHCP->isChecked() ? 1 : 0}), Cmd::COACKN, 0, 0, 5000, 2);
+        error = sendExchange(Codec::setDhcp(ui->cbUseDHCP->isChecked()), 5000, 2);
         break;
     case Plan::SubTaskApplyIp:
-        error = sendExchange(Cmd::COETH, eth({32}) + guard, Cmd::COACKN, 0, 0, 5000, 2);
+        error = sendExchange(Codec::applyIp(), 5000, 2);
         break;
     case Plan::SubTaskSetAccount:
     case Plan::SubTaskRemoveAccount:
-        error = sendExchange(Cmd::COETH, eth({step == Plan::SubTaskSetAccount ? 30 : 31}) + guard
-                                 + Plan::accountBlock(m_account),
-                             Cmd::COACKN, 0, 0, 5000, 2);
+        error = sendExchange(step == Plan::SubTaskSetAccount ? Codec::setAccount(m_account)
+                                                              : Codec::removeAccount(m_account),
+                             5000, 2);
         // The frame holds the password now; the dialog needs it no more.
         MyMasterAccounts::wipe(m_account);
         break;
     case Plan::SubTaskSetDhcpServer: {
+        // The opposite of the state the master reported.
         const bool configured = m_xupokParam.getServiceOptions().testFlag(MyParamXupok::ServiceDhcpServer);
-        error = sendExchange(Cmd::COETH, eth({35}) + guard + eth({configured ? 0 : 1}), Cmd::COACKN, 0, 0, 35000, 1);
+        error = sendExchange(Codec::setDhcpServer(!configured), 35000, 1);
         break;
     }
     case Plan::SubTaskClearCardLog:
-        error = sendExchange(Cmd::COSETDATA, eth({type, 4}) + guard + eth({1, 0, 0}), Cmd::COACKN, 0, 0, 2500, 3);
+        error = sendExchange(Codec::clearCardLog(type), 2500, 3);
         break;
     case Plan::SubTaskGetDeviceEthCfg:
         connectReplies();
-        error = sendExchange(Cmd::COETH, eth({38}), Cmd::COETH, 0, 40, 1000, 3);
+        error = sendExchange(Codec::getEthCfg(), 1000, 3);
         if (error != MyTreatComPc::ComSuccess) {
             // The waiting box has no button: it must not outlive a request never sent.
             replaceMessageBox(nullptr);
@@ -361,11 +345,11 @@ void xjerv02form::sendCurrentStep()
         break;
     case Plan::SubTaskSetDeviceEthCfg:
         connectReplies();
-        sendExchange(Cmd::COETH, Plan::setEthCfgRequest(m_xupokParam.getEthCfg()), Cmd::COACKN, 0, 0, 1000, 3);
+        sendExchange(Codec::setEthCfg(m_xupokParam.getEthCfg()), 1000, 3);
         return;
     case Plan::SubTaskResetMaster:
         connectReplies();
-        sendExchange(Cmd::CORESETSOFT, Plan::restartPayload(), Cmd::COACKN, 0, 0, 1000, 3);
+        sendExchange(Codec::restart(), 1000, 3);
         return;
     default:
         // Steps 47 to 49 hold nothing.
@@ -476,39 +460,22 @@ void xjerv02form::cb_formTreatFrame(MyFrameDec frame)
         m_stepWatch.disarm();
 }
 
-void xjerv02form::decodeZvGwVersion(const QByteArray& data)
+void xjerv02form::pushZvGwStatus(const MyZvBusGwStatus& status)
 {
-    auto* io = dynamic_cast<MyVirtualZvBusGwIo*>(m_module->getIo(QBaseIoDefs::TypeVirtualZvBusGwIo, 0));
-    if (io) {
-        MyZvBusGwStatus status = io->getStatus();
-        const quint8 version = quint8(data.at(2));
-        status.setVersion(version);
-        status.setState(quint8(data.at(3)) == 1 ? MyZvBusGwStatus::GwState(2) : MyZvBusGwStatus::GwState(1));
-        if (version == 0) {
-            status.setDescription("Stuck in loader");
-            status.setState(MyZvBusGwStatus::GwState(4));
-        } else if (version == 255) {
-            status.setDescription("No communication with STM32");
-            status.setState(MyZvBusGwStatus::GwState(1));
-        }
-        MyStatusData push;
-        push.setAdrAbsolue(m_module->getAbsoluteAdr());
-        push.setType(QBaseIoDefs::TypeIo(0));
-        push.appendStatusItem({-1, QVariant::fromValue(status)});
-        MyObxManager* obx = m_obx;
-        QMetaObject::invokeMethod(obx, [obx, push]() { obx->cb_moduleStatusUpDate(push, false); },
-                                  Qt::QueuedConnection);
-    }
+    MyStatusData push;
+    push.setAdrAbsolue(m_module->getAbsoluteAdr());
+    push.setType(QBaseIoDefs::TypeIo(0));
+    push.appendStatusItem({-1, QVariant::fromValue(status)});
+    MyObxManager* obx = m_obx;
+    QMetaObject::invokeMethod(obx, [obx, push]() { obx->cb_moduleStatusUpDate(push, false); }, Qt::QueuedConnection);
 }
 
-void xjerv02form::decodeDhcpServer(const QByteArray& data)
+void xjerv02form::showDhcpServer(const MyMasterConfigCodec::DhcpServerState& state)
 {
-    const bool enabled = data.at(1) != 0;
-    const bool running = data.size() > 2 ? data.at(2) != 0 : enabled;
     MyParamXupok::ServiceOptions options = m_xupokParam.getServiceOptions();
-    options.setFlag(MyParamXupok::ServiceDhcpServer, enabled);
+    options.setFlag(MyParamXupok::ServiceDhcpServer, state.enabled);
     m_xupokParam.setServiceOptions(options);
-    if (enabled) {
+    if (state.enabled) {
         m_ipStatus->setShowDhcpServerLabel(true);
         if (m_obx->getParamGlobalConst().getFairshowMode())
             m_ipStatus->setShowDhcpServerPb(true);
@@ -517,9 +484,9 @@ void xjerv02form::decodeDhcpServer(const QByteArray& data)
     } else {
         ui->grpCfgIp->setEnabled(true);
     }
-    if (running == enabled) {
-        m_ipStatus->setDhcpServer(enabled ? 1 : 0, QString());
-    } else if (enabled) {
+    if (state.running == state.enabled) {
+        m_ipStatus->setDhcpServer(state.enabled ? 1 : 0, QString());
+    } else if (state.enabled) {
         //: %1 will be replaced by the name of the module ('XJERV02', 'XJERV04', ...)
         m_ipStatus->setDhcpServer(-2, tr("The DHCP server is enabled but not yet running. Please reboot (power-off) "
                                          "the %1 to apply the new configuration.")
@@ -532,38 +499,31 @@ void xjerv02form::decodeDhcpServer(const QByteArray& data)
     }
 }
 
-void xjerv02form::decodeUpnp(const QByteArray& data)
+void xjerv02form::showUpnp(const MyMasterConfigCodec::UpnpReply& reply, bool wan)
 {
-    const bool wan = quint8(data.at(0)) == 24;
     QLabel* label = wan ? ui->lbUpnpWanIpData : ui->lbUpnpIgdIpData;
-    if (quint8(data.at(1)) & 0x01) {
+    if (reply.noAddress) {
         label->clear();
         return;
     }
-    const QByteArray rest = data.mid(2);
-    if (rest.size() < 4)
+    if (reply.outcome != Codec::Taken)
         return;
-    const QString text = QStringLiteral("%1.%2.%3.%4")
-                             .arg(quint8(rest.at(0)))
-                             .arg(quint8(rest.at(1)))
-                             .arg(quint8(rest.at(2)))
-                             .arg(quint8(rest.at(3)));
     if (!wan)
-        ui->lbUpnpServerState->setPixmap(xjervStateIcon(text != QStringLiteral("0.0.0.0")));
-    label->setText(text);
+        ui->lbUpnpServerState->setPixmap(xjervStateIcon(reply.address != QStringLiteral("0.0.0.0")));
+    label->setText(reply.address);
 }
 
-void xjerv02form::decodeCloudInfo(const QByteArray& data)
+void xjerv02form::showPort(Codec::PortKind kind, quint16 port)
 {
-    QDataStream in(data.mid(2));
-    in.setByteOrder(QDataStream::BigEndian);
-    MyCloudStatus status;
-    in >> status;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Malformed CODATA-CLOUDINFO frame";
-        return;
+    const QString text = QStringLiteral("  (port %1)").arg(port);
+    if (kind == Codec::PortPlainWire) {
+        m_plainWirePort = port;
+        ui->lbStatCfgAku2WssPort_State->setText(text);
+    } else {
+        m_ambervaultPort = port;
+        ui->lbStatCfgAku3WssPort_State->setText(text);
+        ui->lbStatCfgAku3WssPort_State->setVisible(port != 0);
     }
-    m_module->setCloudStatus(status);
 }
 
 void xjerv02form::clearAccounts()
@@ -572,6 +532,35 @@ void xjerv02form::clearAccounts()
     m_accountsShown.clear();
     if (m_passwordsModel)
         m_passwordsModel->removeRows(0, m_passwordsModel->rowCount());
+}
+
+bool xjerv02form::decodeAccounts(const QByteArray& data)
+{
+    const Codec::AccountReply reply = Codec::readAccountReply(data);
+    if (!reply.taken)
+        return false;
+    const Codec::AccountPage page = Codec::accountPage(m_accountCount, m_accountIndex, reply);
+    if (page == Codec::PageOutOfOrder) {
+        qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index)
+                   << "of" << int(reply.count);
+    } else {
+        m_accountCount = reply.count;
+        m_accountIndex = reply.index;
+        if (reply.readFailed) {
+            advance();
+            return true;
+        }
+        if (reply.hasItem)
+            m_accountsRead.insert(reply.item.getUserName(), reply.item);
+        if (page == Codec::PageMore) {
+            queueTaskManager(MyTreatComPc::TaskWip);
+            return true;
+        }
+    }
+    fillPasswordsTable();
+    m_accountsShown = m_accountsRead;
+    advance();
+    return true;
 }
 
 bool xjerv02form::decodeReply(const MyFrameDec& frame)
@@ -585,23 +574,6 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
     const bool coeth = command == Cmd::COETH;
     const bool ack = command == Cmd::COACKN;
     const bool nack = command == Cmd::CONACK;
-    const auto codataChecked = [&](quint8 sub, int minimum) {
-        if (!codata)
-            return false;
-        if (data.size() < minimum) {
-            qWarning() << "Not enough param";
-            return false;
-        }
-        if (quint8(data.at(0)) != type) {
-            qWarning() << "Incorrect module type" << MyMasterEthPlan::loggedData(data);
-            return false;
-        }
-        if (quint8(data.at(1)) != sub) {
-            qWarning() << "Incorrect subcommand" << MyMasterEthPlan::loggedData(data);
-            return false;
-        }
-        return true;
-    };
 
     if (Plan::isOpeningStep(step) || step > Plan::SubTaskLast) {
         qDebug() << "SubTask index not handlded " << step;
@@ -615,125 +587,102 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
 
     switch (step) {
     case Plan::SubTaskGetVersion: {
-        if (command != Cmd::COVERSION)
+        const Codec::Outcome outcome = Codec::takeVersion(frame, m_module);
+        if (outcome == Codec::Ignored)
             return false;
-        const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
-        if (version.normalized() != m_module->getOsVersion().normalized()) {
-            m_module->setOsVersion(version);
+        if (outcome == Codec::Taken)
             m_obx->setModified(true);
-        }
         syncUiWithOsVersion();
         break;
     }
-    case Plan::SubTaskGetZvGwVersion:
+    case Plan::SubTaskGetZvGwVersion: {
         if (!Plan::below(m_module->getOsVersion(), QVersionNumber(28, 10)))
             break; // the state follows as a push: any frame ends the step
-        if (!codataChecked(10, 5))
+        auto* io = dynamic_cast<MyVirtualZvBusGwIo*>(m_module->getIo(QBaseIoDefs::TypeVirtualZvBusGwIo, 0));
+        MyZvBusGwStatus status = io ? io->getStatus() : MyZvBusGwStatus();
+        if (!Codec::readZvGwVersion(frame, type, status))
             return false;
-        decodeZvGwVersion(data);
+        if (io)
+            pushZvGwStatus(status);
         break;
-    case Plan::SubTaskGetMac:
-        if (!coeth || data.size() < 7 || quint8(data.at(0)) != 1 || data.mid(1, 5) == MyFrameDecEnum::guardWord())
+    }
+    case Plan::SubTaskGetMac: {
+        QByteArray mac;
+        if (!Codec::readMac(frame, mac))
             return false;
-        m_ipStatus->setMacAddress(data.mid(1));
+        m_ipStatus->setMacAddress(mac);
         break;
-    case Plan::SubTaskGetLanState:
-        if (command != Cmd::COETHSTAT || data.isEmpty())
+    }
+    case Plan::SubTaskGetLanState: {
+        bool up = false;
+        if (!Codec::readLanState(frame, up))
             return false;
-        m_ipStatus->setLanState(data.at(0) & 0x01);
+        m_ipStatus->setLanState(up);
         break;
+    }
     case Plan::SubTaskGetIpv4:
     case Plan::SubTaskGetIpv4ll:
     case Plan::SubTaskGetIpv6:
-    case Plan::SubTaskGetIpv6ll:
-        if (!coeth || !MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data, quint8(1 << (step - Plan::SubTaskGetIpv4))))
+    case Plan::SubTaskGetIpv6ll: {
+        const Codec::AddressReply reply = Codec::readAddress(frame, xjervIpKind(step));
+        if (reply.outcome == Codec::Ignored)
             return false;
+        MyMasterIpFields::showAddress(m_module, m_ipStatus, xjervIpKind(step), reply);
         break;
+    }
     case Plan::SubTaskGetGateway:
-    case Plan::SubTaskGetDns:
-        if (!coeth || !MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == Plan::SubTaskGetGateway ? 12 : 1))
+    case Plan::SubTaskGetDns: {
+        const Codec::AddressWhich which = step == Plan::SubTaskGetGateway ? Codec::WhichGateway : Codec::WhichDns;
+        const Codec::GatewayReply reply = Codec::readGateway(frame, which);
+        if (reply.outcome == Codec::Ignored)
             return false;
+        MyMasterIpFields::showGateway(m_module, m_ipStatus, which, reply);
         break;
-    case Plan::SubTaskGetDhcp:
-        if (!coeth || data.size() <= 1 || quint8(data.at(0)) != 10)
+    }
+    case Plan::SubTaskGetDhcp: {
+        qint8 dhcp = 0;
+        if (!Codec::readDhcp(frame, dhcp))
             return false;
-        m_ipStatus->setDhcp(qint8(data.at(1)));
+        m_ipStatus->setDhcp(dhcp);
         m_ipStatus->setShowSetAsConfigPb(!checkifIpStatusMatchParameter());
         break;
-    case Plan::SubTaskGetDhcpServer:
-        if (!coeth || data.size() <= 1 || quint8(data.at(0)) != 34)
+    }
+    case Plan::SubTaskGetDhcpServer: {
+        Codec::DhcpServerState state;
+        if (!Codec::readDhcpServer(frame, state))
             return false;
-        decodeDhcpServer(data);
+        showDhcpServer(state);
         break;
+    }
     case Plan::SubTaskGetServicesState: {
-        if (!coeth || data.size() <= 2 || quint8(data.at(0)) != 23)
+        quint16 state = 0;
+        if (!Codec::readServices(frame, state))
             return false;
-        const quint16 state = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
         ui->lbStatCfgAku2Wss_State->setPixmap(xjervStateIcon(state & 0x04));
         ui->lbStatCfgAku2WssUpnp_State->setPixmap(xjervStateIcon(state & 0x08));
         ui->lbStatCfgAku3Wss_State->setPixmap(xjervStateIcon(state & 0x10));
         ui->lbStatCfgAku3WssUpnp_State->setPixmap(xjervStateIcon(state & 0x20));
         break;
     }
-    case Plan::SubTaskGetAccounts: {
-        if (!coeth)
+    case Plan::SubTaskGetAccounts:
+        return coeth && decodeAccounts(data);
+    case Plan::SubTaskGetUpnpWanIp:
+    case Plan::SubTaskGetUpnpIgd: {
+        const bool wan = step == Plan::SubTaskGetUpnpWanIp;
+        const Codec::UpnpReply reply = Codec::readUpnp(frame, wan);
+        if (reply.outcome == Codec::Ignored)
             return false;
-        const Plan::AccountReply reply = Plan::readAccountReply(data);
-        if (!reply.taken)
-            return false;
-        const Plan::AccountPage page = Plan::accountPage(m_accountCount, m_accountIndex, reply);
-        if (page == Plan::PageOutOfOrder) {
-            qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index)
-                       << "of" << int(reply.count);
-        } else {
-            m_accountCount = reply.count;
-            m_accountIndex = reply.index;
-            if (reply.readFailed)
-                break;
-            if (reply.hasItem)
-                m_accountsRead.insert(reply.item.getUserName(), reply.item);
-            if (page == Plan::PageMore) {
-                queueTaskManager(MyTreatComPc::TaskWip);
-                return true;
-            }
-        }
-        fillPasswordsTable();
-        m_accountsShown = m_accountsRead;
+        showUpnp(reply, wan);
         break;
     }
-    case Plan::SubTaskGetUpnpWanIp:
-    case Plan::SubTaskGetUpnpIgd:
-        if (!coeth || data.size() <= 2 || quint8(data.at(0)) != (step == Plan::SubTaskGetUpnpWanIp ? 24 : 26))
-            return false;
-        decodeUpnp(data);
-        break;
     case Plan::SubTaskGetPlainWirePort:
     case Plan::SubTaskGetAmbervaultPort: {
-        if (!coeth)
+        const Codec::PortKind kind =
+            step == Plan::SubTaskGetPlainWirePort ? Codec::PortPlainWire : Codec::PortAmbervault;
+        quint16 port = 0;
+        if (!Codec::readPort(frame, kind, port))
             return false;
-        const quint8 kind = step == Plan::SubTaskGetPlainWirePort ? 15 : 16;
-        if (data.size() <= 3) {
-            qWarning() << "Not enough param";
-            return false;
-        }
-        if (quint8(data.at(0)) != 5) {
-            qWarning() << "Incorrect command";
-            return false;
-        }
-        if (quint8(data.at(1)) != kind) {
-            qWarning() << "Incorrect port type";
-            return false;
-        }
-        const quint16 port = quint16((quint8(data.at(2)) << 8) | quint8(data.at(3)));
-        const QString text = QStringLiteral("  (port %1)").arg(port);
-        if (kind == 15) {
-            m_plainWirePort = port;
-            ui->lbStatCfgAku2WssPort_State->setText(text);
-        } else {
-            m_ambervaultPort = port;
-            ui->lbStatCfgAku3WssPort_State->setText(text);
-            ui->lbStatCfgAku3WssPort_State->setVisible(port != 0);
-        }
+        showPort(kind, port);
         break;
     }
     case Plan::SubTaskGetCardLog: {
@@ -741,7 +690,7 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
             return false;
         Plan::CardLog log;
         bool readOk = false;
-        if (!Plan::readCardLog(data, type, log, readOk))
+        if (!Codec::readCardLog(data, type, log, readOk))
             return false;
         if (readOk && log != m_cardLog) {
             ui->tableCardLog->setRowCount(0);
@@ -757,28 +706,34 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
         quint32 maximum = 0;
         quint32 used = 0;
         const auto result =
-            Plan::readSessionsCount(data, type, XjervSessionService, XjervSessionProtocol, maximum, used);
-        if (result == Plan::SessionsIgnored)
+            Codec::readSessionsCount(data, type, Codec::SessionService, Codec::ProtocolTcp, maximum, used);
+        if (result == Codec::SessionsIgnored)
             return false;
-        if (result == Plan::SessionsTaken) {
+        if (result == Codec::SessionsTaken) {
             ui->lbStatSessions->setText(tr("%1/%2 sessions used").arg(used).arg(maximum));
             ui->lbStatSessions->show();
             ui->lbStatSessions->setToolTip(QString());
         }
         break;
     }
-    case Plan::SubTaskGetSessions:
+    case Plan::SubTaskGetSessions: {
         if (nack)
             break;
-        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 37)
+        QString lines;
+        if (!Codec::readSessionsReply(frame, lines))
             return false;
-        ui->lbStatSessions->setToolTip(Plan::readSessions(data.mid(1)));
+        ui->lbStatSessions->setToolTip(lines);
         break;
-    case Plan::SubTaskGetCloudInfo:
-        if (!codataChecked(21, 4))
+    }
+    case Plan::SubTaskGetCloudInfo: {
+        MyCloudStatus status;
+        const Codec::Outcome outcome = Codec::readCloudInfo(frame, type, status);
+        if (outcome == Codec::Ignored)
             return false;
-        decodeCloudInfo(data);
+        if (outcome == Codec::Taken)
+            m_module->setCloudStatus(status);
         break;
+    }
     case Plan::SubTaskReadState105:
     case Plan::SubTaskReadState103:
     case Plan::SubTaskReadState104:
@@ -822,10 +777,8 @@ bool xjerv02form::decodeReply(const MyFrameDec& frame)
         advance(MyTreatComPc::TaskOk);
         return true;
     case Plan::SubTaskGetDeviceEthCfg: {
-        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40)
-            return false;
         MyEthCfg device;
-        if (!Plan::readEthCfg(data.mid(1), device))
+        if (!Codec::readDeviceEthCfg(frame, device))
             return false;
         cb_formEndOfTask(MyTreatComPc::TaskOk);
         QMetaObject::invokeMethod(this, [this, device]() { cb_closeDialog(device); }, Qt::QueuedConnection);

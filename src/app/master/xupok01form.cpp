@@ -28,7 +28,7 @@
 
 xupok01form::xupok01form(QWidget* parent, QBaseModule* module, MyTreatComPc* treatComPc, MyObxManager* obx,
                          QBaseIo* io)
-    : QDialog(parent)
+    : MyMasterIpDialog(parent)
     , ui(new Ui::xupok01form)
     , m_module(dynamic_cast<MyUpok02Module*>(module))
     , m_treatComPc(treatComPc)
@@ -291,76 +291,6 @@ void xupok01form::cb_module_newUpdateStatus(const QString& status)
 }
 
 // ---- IP page
-
-bool xupok01form::checkGwIp() const
-{
-    return m_ipFields.checkGwIp();
-}
-
-void xupok01form::updateApplyIpEnable()
-{
-    m_ipFields.updateApplyIpEnable();
-}
-
-bool xupok01form::checkifIpStatusMatchParameter()
-{
-    return m_ipFields.matchesStatus();
-}
-
-void xupok01form::on_lineEditIP_textChanged(const QString& text)
-{
-    m_ipFields.ipTextChanged(text);
-}
-
-void xupok01form::on_lineEditNetmask_textChanged(const QString& text)
-{
-    m_ipFields.netmaskTextChanged(text);
-}
-
-void xupok01form::on_lineEditGateway_textChanged(const QString& text)
-{
-    m_ipFields.gatewayTextChanged(text);
-}
-
-void xupok01form::on_lineEditDns_textChanged(const QString& text)
-{
-    m_ipFields.dnsTextChanged(text);
-}
-
-void xupok01form::on_lineEditIP_editingFinished()
-{
-    m_ipFields.ipEditingFinished(ui->lineEditIP);
-}
-
-void xupok01form::on_lineEditNetmask_editingFinished()
-{
-    m_ipFields.netmaskEditingFinished();
-}
-
-void xupok01form::on_lineEditGateway_editingFinished()
-{
-    m_ipFields.gatewayEditingFinished();
-}
-
-void xupok01form::on_lineEditDns_editingFinished()
-{
-    m_ipFields.dnsEditingFinished(ui->lineEditDns);
-}
-
-void xupok01form::on_cbUseDHCP_toggled(bool checked)
-{
-    m_ipFields.dhcpToggled(checked);
-}
-
-void xupok01form::on_cbManualGw_toggled(bool checked)
-{
-    m_ipFields.manualGwToggled(checked);
-}
-
-void xupok01form::on_cbManualDns_toggled(bool checked)
-{
-    m_ipFields.manualDnsToggled(checked);
-}
 
 void xupok01form::on_pbApplyIp_clicked()
 {

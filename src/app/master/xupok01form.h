@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/master/mymasteripfields.h"
+#include "app/master/mymasteripdialog.h"
 #include "core/com/myframedec.h"
 #include "core/com/mytreatcompc.h"
 #include "core/master/mymasterstepwatch.h"
@@ -31,7 +31,7 @@ class xupok01form;
 // settings and outside services, the installation accounts and its door
 // stations. While the status page shows, it reads the module's live state
 // every ten seconds through a queue of steps run by the task manager.
-class xupok01form : public QDialog
+class xupok01form : public MyMasterIpDialog
 {
     Q_OBJECT
 
@@ -93,9 +93,6 @@ public:
 
     void syncUiWithOsVersion();
     void checkForDynamicsIo();
-    bool checkGwIp() const;
-    void updateApplyIpEnable();
-    bool checkifIpStatusMatchParameter();
     void fillPasswordsTable();
     bool editCredentialsDialog(QString& userName, QString& password, QFlags<ServiceType>& services,
                                MyAceItem::Permission& permission);
@@ -133,17 +130,6 @@ public slots:
 
 private slots:
     void on_tabWidget_currentChanged(int index);
-    void on_lineEditIP_textChanged(const QString& text);
-    void on_lineEditNetmask_textChanged(const QString& text);
-    void on_lineEditGateway_textChanged(const QString& text);
-    void on_lineEditDns_textChanged(const QString& text);
-    void on_lineEditIP_editingFinished();
-    void on_lineEditNetmask_editingFinished();
-    void on_lineEditGateway_editingFinished();
-    void on_lineEditDns_editingFinished();
-    void on_cbUseDHCP_toggled(bool checked);
-    void on_cbManualGw_toggled(bool checked);
-    void on_cbManualDns_toggled(bool checked);
     void on_pbApplyIp_clicked();
     void on_pbAddAccount_clicked();
     void on_pbEditAccount_clicked();
@@ -163,16 +149,15 @@ private:
     void disconnectReplies();
     void advance();
     void runCurrentStep();
-    MyTreatComPc::ComError sendExchange(int command, const QByteArray& data, int reply, quint8 first,
-                                        quint8 second, int ticks, quint8 retries);
+    MyTreatComPc::ComError sendExchange(const MyMasterConfigCodec::Request& request, int ticks, quint8 retries);
     void replaceMessageBox(QMessageBox* box);
     void showUnreachable();
     void decodeReply(const MyFrameDec& frame);
-    bool decodeUpnp(const QByteArray& data);
-    bool decodePort(const QByteArray& data);
+    void showUpnp(const MyMasterConfigCodec::UpnpReply& reply);
+    void showPort(quint16 port);
     bool decodeSessions(const QByteArray& data);
     // True when it moved the chain on itself.
-    bool decodeCloud(const QByteArray& data);
+    bool decodeCloud(const MyFrameDec& frame);
     void decodeAccounts(const QByteArray& data);
     void clearAccounts();
     void showIpPage(QLineEdit* field);
@@ -201,7 +186,6 @@ private:
     QStandardItemModel* m_passwordsModel = nullptr;
     MyDoorStationScanForm* m_doorStations = nullptr;
     MyModbusModuleListWidget* m_modbusList = nullptr;
-    MyMasterIpFields m_ipFields;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(xupok01form::ServiceTypes)

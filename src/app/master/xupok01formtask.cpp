@@ -13,7 +13,6 @@
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
-#include <QDataStream>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QStandardItemModel>
@@ -22,38 +21,23 @@
 namespace Xupok01FormTaskDetail {
 
 using Cmd = MyFrameDecEnum;
-constexpr quint32 XupokSessionService = 1;
-constexpr quint32 XupokProtocolUdp = 17;
-constexpr quint32 XupokProtocolTcp = 6;
+using Codec = MyMasterConfigCodec;
 
 QPixmap xupokStateIcon(bool yes)
 {
     return QPixmap(yes ? QStringLiteral(":/Icons/YesVGreen") : QStringLiteral(":/Icons/NoXRed"));
 }
 
-QByteArray xupokBytes(std::initializer_list<int> bytes)
+// Steps 5 to 8 ask the address kinds in their bit order.
+Codec::IpKind xupokIpKind(int step)
 {
-    QByteArray data;
-    for (const int byte : bytes)
-        data.append(char(byte));
-    return data;
+    return Codec::IpKind(1 << (step - xupok01form::SubTaskGetIpv4));
 }
 
-// An address typed by the user, as a big-endian number; anything else is 0.0.0.0.
-QByteArray xupokAddress(const QString& text, bool used)
+Codec::AddressWhich xupokWhich(int step)
 {
-    const QHostAddress address(text);
-    const quint32 value = used && address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
-    return xupokBytes({int(value >> 24) & 0xFF, int(value >> 16) & 0xFF, int(value >> 8) & 0xFF, int(value) & 0xFF});
-}
-
-QString xupokDotted(const QByteArray& bytes)
-{
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(quint8(bytes.at(0)))
-        .arg(quint8(bytes.at(1)))
-        .arg(quint8(bytes.at(2)))
-        .arg(quint8(bytes.at(3)));
+    return step == xupok01form::SubTaskGetGateway || step == xupok01form::SubTaskSetGateway ? Codec::WhichGateway
+                                                                                              : Codec::WhichDns;
 }
 
 QString xupokBr()
@@ -163,19 +147,18 @@ void xupok01form::replaceMessageBox(QMessageBox* box)
     m_messageBox = box;
 }
 
-MyTreatComPc::ComError xupok01form::sendExchange(int command, const QByteArray& data, int reply, quint8 first,
-                                                 quint8 second, int ticks, quint8 retries)
+MyTreatComPc::ComError xupok01form::sendExchange(const MyMasterConfigCodec::Request& request, int ticks,
+                                                 quint8 retries)
 {
     MyTreatComPc::retryParams params = MyTreatComPc::defaultRetryData();
     params.retryInterval = ticks;
     params.retryCount = retries;
-    params.expectedReplies = {{Cmd::HDR_Command(reply), first, second}};
+    params.expectedReplies = {{request.reply, request.replyFirst, request.replySecond}};
     MyFrameDec frame;
     const char* name = QMetaEnum::fromType<EnumTaskEthForm>().valueToKey(m_currentStep);
     m_stepWatch.arm(m_currentStep, name ? QString::fromLatin1(name) : QString::number(m_currentStep),
                     MyMasterStepWatch::limitMs(ticks, retries, m_treatComPc->getRetryTickMs()));
-    return m_treatComPc->SendCmdToModule(Cmd::HDR_Command(command), m_module, data, params, frame,
-                                         Cmd::ACK_REQUESTED);
+    return m_treatComPc->SendCmdToModule(request.command, m_module, request.data, params, frame, Cmd::ACK_REQUESTED);
 }
 
 // ---- Running a step
@@ -236,100 +219,89 @@ void xupok01form::runCurrentStep()
     MyTreatComPc::ComError error = MyTreatComPc::ComSuccess;
     switch (m_currentStep) {
     case SubTaskGetVersion:
-        error = sendExchange(Cmd::COASKVERSION, QByteArray(), Cmd::COVERSION, 0, 0, 20, 3);
+        error = sendExchange(Codec::getVersion(), 20, 3);
         break;
     case SubTaskGetMac:
-        error = sendExchange(Cmd::COETH, xupokBytes({2}), Cmd::COETH, 0, 1, 20, 3);
+        error = sendExchange(Codec::getMac(), 20, 3);
         break;
     case SubTaskGetLanState:
-        error = sendExchange(Cmd::COETHSTAT, QByteArray(), Cmd::COETHSTAT, 0, 0, 20, 3);
+        error = sendExchange(Codec::getLanState(), 20, 3);
         break;
     case SubTaskGetIpv4:
     case SubTaskGetIpv4ll:
     case SubTaskGetIpv6:
     case SubTaskGetIpv6ll:
-        error = sendExchange(Cmd::COETH, xupokBytes({4, 1 << (m_currentStep - SubTaskGetIpv4)}), Cmd::COETH, 0, 3,
-                             20, 3);
+        error = sendExchange(Codec::getIp(xupokIpKind(m_currentStep)), 20, 3);
         break;
     case SubTaskGetGateway:
     case SubTaskGetDns:
-        error = sendExchange(Cmd::COETH, xupokBytes({17, m_currentStep == SubTaskGetGateway ? 12 : 1}), Cmd::COETH,
-                             0, 16, 20, 3);
+        error = sendExchange(Codec::getAddr(xupokWhich(m_currentStep)), 20, 3);
         break;
     case SubTaskGetDhcp:
-        error = sendExchange(Cmd::COETH, xupokBytes({11}), Cmd::COETH, 0, 10, 20, 3);
+        error = sendExchange(Codec::getDhcp(), 20, 3);
         break;
     case SubTaskGetServicesState:
-        error = sendExchange(Cmd::COETH, xupokBytes({22}), Cmd::COETH, 0, 23, 20, 3);
+        error = sendExchange(Codec::getServices(), 20, 3);
         break;
     case SubTaskGetAccounts:
         if (!atLeast(QVersionNumber(5, 0, 0)) || (!m_accountsRead.isEmpty() && m_accountIndex >= m_accountCount))
             return skip();
-        error = sendExchange(Cmd::COETH,
-                             m_accountCount == 0 ? xupokBytes({28}) : xupokBytes({28, m_accountIndex + 1}),
-                             Cmd::COETH, 0, 29, 20, 3);
+        error = sendExchange(Codec::getAccount(m_accountCount, m_accountIndex), 20, 3);
         break;
     case SubTaskGetUpnpWanIp:
-        error = sendExchange(Cmd::COETH, xupokBytes({25}), Cmd::COETH, 0, 24, 20, 3);
+        error = sendExchange(Codec::getUpnpWan(), 20, 3);
         break;
     case SubTaskGetUpnpIgd:
-        error = sendExchange(Cmd::COETH, xupokBytes({27}), Cmd::COETH, 0, 26, 20, 3);
+        error = sendExchange(Codec::getUpnpIgd(), 20, 3);
         break;
     case SubTaskGetPlainWirePort:
         if (!atLeast(QVersionNumber(4, 4, 0)))
             return skip();
-        error = sendExchange(Cmd::COETH, xupokBytes({6, 15}), Cmd::COETH, 0, 5, 40, 3);
+        error = sendExchange(Codec::getPort(Codec::PortPlainWire), 40, 3);
         break;
     case SubTaskGetUdpSessionsCount:
     case SubTaskGetSessionsCount:
         if (!atLeast(QVersionNumber(5, 0, 0)))
             return skip();
-        error = sendExchange(Cmd::COASKDATA,
-                             MyMasterEthPlan::sessionsCountRequest(
-                                 quint8(type), XupokSessionService,
-                                 m_currentStep == SubTaskGetUdpSessionsCount ? XupokProtocolUdp : XupokProtocolTcp),
-                             Cmd::CODATA, quint8(type), 7, 40, 2);
+        error = sendExchange(Codec::sessionsCount(quint8(type), m_currentStep == SubTaskGetUdpSessionsCount
+                                                                    ? Codec::ProtocolUdp
+                                                                    : Codec::ProtocolTcp),
+                             40, 2);
         break;
     case SubTaskGetCloudInfo:
         if (MyMasterEthPlan::below(version, QVersionNumber(15, 1)))
             return skip();
-        error = sendExchange(Cmd::COASKDATA, xupokBytes({type, 19}), Cmd::CODATA, quint8(type), 21, 40, 2);
+        error = sendExchange(Codec::cloudInfo(quint8(type)), 40, 2);
         break;
-    case SubTaskSetIp: {
-        const bool manual = !ui->cbUseDHCP->isChecked();
-        error = sendExchange(Cmd::COETH,
-                             xupokBytes({3, 0}) + xupokAddress(ui->lineEditIP->text(), manual)
-                                 + xupokAddress(ui->lineEditNetmask->text(), manual),
-                             Cmd::COACKN, 0, 0, 40, 3);
+    case SubTaskSetIp:
+        error = sendExchange(
+            Codec::setIp(ui->lineEditIP->text(), ui->lineEditNetmask->text(), ui->cbUseDHCP->isChecked()), 40, 3);
         break;
-    }
     case SubTaskSetGateway:
-    case SubTaskSetDns: {
-        const bool gateway = m_currentStep == SubTaskSetGateway;
-        const QByteArray address = gateway ? xupokAddress(ui->lineEditGateway->text(), ui->cbManualGw->isChecked())
-                                           : xupokAddress(ui->lineEditDns->text(), ui->cbManualDns->isChecked());
-        error = sendExchange(Cmd::COETH, xupokBytes({16, gateway ? 12 : 1, 0}) + address, Cmd::COACKN, 0, 0, 40, 3);
+        error = sendExchange(
+            Codec::setAddr(Codec::WhichGateway, ui->lineEditGateway->text(), ui->cbManualGw->isChecked()), 40, 3);
         break;
-    }
+    case SubTaskSetDns:
+        error = sendExchange(Codec::setAddr(Codec::WhichDns, ui->lineEditDns->text(), ui->cbManualDns->isChecked()),
+                             40, 3);
+        break;
     case SubTaskSetDhcp:
-        error = sendExchange(Cmd::COETH, xupokBytes({10, ui->cbUseDHCP->isChecked() ? 1 : 0}), Cmd::COACKN, 0, 0,
-                             100, 3);
+        error = sendExchange(Codec::setDhcp(ui->cbUseDHCP->isChecked()), 100, 3);
         break;
     case SubTaskApplyIp:
-        error = sendExchange(Cmd::COETH, xupokBytes({32}) + Cmd::guardWord(), Cmd::COACKN, 0, 0, 100, 3);
+        error = sendExchange(Codec::applyIp(), 100, 3);
         break;
     case SubTaskSetAccount:
     case SubTaskRemoveAccount:
-        error = sendExchange(Cmd::COETH,
-                             xupokBytes({m_currentStep == SubTaskSetAccount ? 30 : 31}) + Cmd::guardWord()
-                                 + MyMasterEthPlan::accountBlock(m_account),
-                             Cmd::COACKN, 0, 0, 100, 2);
+        error = sendExchange(m_currentStep == SubTaskSetAccount ? Codec::setAccount(m_account)
+                                                                : Codec::removeAccount(m_account),
+                             100, 2);
         // The frame holds the password now; the dialog needs it no more.
         MyMasterAccounts::wipe(m_account);
         break;
     case SubTaskGetDeviceEthCfg:
         connectReplies();
-        error = sendExchange(Cmd::COETH, xupokBytes({38}), Cmd::COETH, 0, 40, 20, 3);
+        error = sendExchange(Codec::getEthCfg(), 20, 3);
         if (error == MyTreatComPc::ComSuccess && !m_messageBox) {
             QMessageBox* box = MyMessageBoxQuestion::createBox(
                 {MyUserQuestion::IconInformation, tr("Check device configuration"),
@@ -344,8 +316,7 @@ void xupok01form::runCurrentStep()
     case SubTaskSetDeviceEthCfg:
         connectReplies();
         // A refused send ends the chain through the error report, with this step kept.
-        sendExchange(Cmd::COETH, MyMasterEthPlan::setEthCfgRequest(m_xupokParam.getEthCfg()), Cmd::COACKN, 0, 0,
-                     20, 3);
+        sendExchange(Codec::setEthCfg(m_xupokParam.getEthCfg()), 20, 3);
         return;
     default:
         m_currentStep = SubTaskIdle;
@@ -474,47 +445,51 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         queueEndOfTask(MyTreatComPc::TaskOk);
         return;
     case SubTaskGetVersion: {
-        if (command != Cmd::COVERSION)
+        const Codec::Outcome outcome = Codec::takeVersion(frame, m_module);
+        if (outcome == Codec::Ignored)
             break;
-        const QVersionNumber version = MyTreatComPc::decodePrj4Version(data);
-        if (version.normalized() != m_module->getOsVersion().normalized()) {
-            m_module->setOsVersion(version);
+        if (outcome == Codec::Taken)
             m_obx->setModified(true);
-        }
         syncUiWithOsVersion();
         break;
     }
-    case SubTaskGetMac:
-        if (coeth && data.size() > 6 && quint8(data.at(0)) == 1 && data.mid(1, 5) != Cmd::guardWord())
-            m_ipStatus->setMacAddress(data.mid(1));
+    case SubTaskGetMac: {
+        QByteArray mac;
+        if (Codec::readMac(frame, mac))
+            m_ipStatus->setMacAddress(mac);
         break;
-    case SubTaskGetLanState:
-        if (command == Cmd::COETHSTAT && !data.isEmpty())
-            m_ipStatus->setLanState(data.at(0) & 0x01);
+    }
+    case SubTaskGetLanState: {
+        bool up = false;
+        if (Codec::readLanState(frame, up))
+            m_ipStatus->setLanState(up);
         break;
+    }
     case SubTaskGetIpv4:
     case SubTaskGetIpv4ll:
     case SubTaskGetIpv6:
     case SubTaskGetIpv6ll:
-        if (coeth)
-            MyMasterIpFields::decodeAddressReply(m_module, m_ipStatus, data, quint8(1 << (step - SubTaskGetIpv4)));
+        MyMasterIpFields::showAddress(m_module, m_ipStatus, xupokIpKind(step),
+                                      Codec::readAddress(frame, xupokIpKind(step)));
         break;
     case SubTaskGetGateway:
     case SubTaskGetDns:
-        // A DNS reply without its address is not taken.
-        if (coeth && (step == SubTaskGetGateway || data.size() >= 7))
-            MyMasterIpFields::decodeGatewayReply(m_module, m_ipStatus, data, step == SubTaskGetGateway ? 12 : 1);
+        // A reply without its address shows nothing.
+        MyMasterIpFields::showGateway(m_module, m_ipStatus, xupokWhich(step),
+                                      Codec::readGateway(frame, xupokWhich(step)));
         break;
-    case SubTaskGetDhcp:
-        if (!coeth || data.size() < 2 || quint8(data.at(0)) != 10)
+    case SubTaskGetDhcp: {
+        qint8 dhcp = 0;
+        if (!Codec::readDhcp(frame, dhcp))
             break;
-        m_ipStatus->setDhcp(qint8(data.at(1)));
+        m_ipStatus->setDhcp(dhcp);
         m_ipStatus->setShowSetAsConfigPb(!checkifIpStatusMatchParameter());
         break;
+    }
     case SubTaskGetServicesState: {
-        if (!coeth || data.size() < 3 || quint8(data.at(0)) != 23)
+        quint16 word = 0;
+        if (!Codec::readServices(frame, word))
             break;
-        const quint16 word = quint16((quint8(data.at(1)) << 8) | quint8(data.at(2)));
         const QList<QLabel*> labels{ui->lbStatCfgAku2Udp_State, ui->lbStatCfgAku2UdpUpnp_State,
                                     ui->lbStatCfgAku2Wss_State, ui->lbStatCfgAku2WssUpnp_State,
                                     ui->lbStatCfgAku3Wss_State, ui->lbStatCfgAku3WssUpnp_State};
@@ -529,20 +504,21 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         return;
     case SubTaskGetUpnpWanIp:
     case SubTaskGetUpnpIgd:
-        if (coeth)
-            decodeUpnp(data);
+        showUpnp(Codec::readUpnp(frame, step == SubTaskGetUpnpWanIp));
         break;
-    case SubTaskGetPlainWirePort:
-        if (coeth)
-            decodePort(data);
+    case SubTaskGetPlainWirePort: {
+        quint16 port = 0;
+        if (Codec::readPort(frame, Codec::PortPlainWire, port))
+            showPort(port);
         break;
+    }
     case SubTaskGetUdpSessionsCount:
     case SubTaskGetSessionsCount:
         if (codata)
             decodeSessions(data);
         break;
     case SubTaskGetCloudInfo:
-        if (codata && decodeCloud(data))
+        if (decodeCloud(frame))
             return;
         break;
     case SubTaskSetIp:
@@ -558,8 +534,7 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
         break;
     case SubTaskGetDeviceEthCfg: {
         MyEthCfg devCfg;
-        if (!coeth || data.isEmpty() || quint8(data.at(0)) != 40
-            || !MyMasterEthPlan::readEthCfg(data.mid(1), devCfg)) {
+        if (!Codec::readDeviceEthCfg(frame, devCfg)) {
             qWarning() << "Unreadable device network configuration";
             queueEndOfTask(MyTreatComPc::TaskError);
             return;
@@ -583,47 +558,29 @@ void xupok01form::decodeReply(const MyFrameDec& frame)
     advance();
 }
 
-bool xupok01form::decodeUpnp(const QByteArray& data)
+void xupok01form::showUpnp(const MyMasterConfigCodec::UpnpReply& reply)
 {
     const bool wan = m_currentStep == SubTaskGetUpnpWanIp;
-    if (data.size() < 3 || quint8(data.at(0)) != (wan ? 24 : 26))
-        return false;
     QLabel* value = wan ? ui->lbUpnpWanIpData : ui->lbUpnpIgdIpData;
-    if (quint8(data.at(1)) & 0x01) {
+    if (reply.noAddress) {
         value->clear();
-        return true;
+        return;
     }
-    const QByteArray rest = data.mid(2);
-    if (rest.size() < 4)
-        return false;
-    const QString text = xupokDotted(rest);
+    if (reply.outcome != Codec::Taken)
+        return;
     if (!wan)
-        ui->lbUpnpServerState->setPixmap(xupokStateIcon(text != QStringLiteral("0.0.0.0")));
-    value->setText(text);
-    return true;
+        ui->lbUpnpServerState->setPixmap(xupokStateIcon(reply.address != QStringLiteral("0.0.0.0")));
+    value->setText(reply.address);
 }
 
-bool xupok01form::decodePort(const QByteArray& data)
+void xupok01form::showPort(quint16 port)
 {
-    if (data.size() < 4) {
-        qWarning() << "Not enough param";
-        return false;
-    }
-    if (quint8(data.at(0)) != 5) {
-        qWarning() << "Incorrect command" << QString::number(quint8(data.at(0)), 16);
-        return false;
-    }
-    if (quint8(data.at(1)) != 15) {
-        qWarning() << "Incorrect port type" << QString::number(quint8(data.at(1)), 16);
-        return false;
-    }
-    m_servicePort = quint16((quint8(data.at(2)) << 8) | quint8(data.at(3)));
+    m_servicePort = port;
     for (QLabel* label : {ui->lbStatCfgAku2WssPort_State, ui->lbStatCfgAku2UdpPort_State}) {
         label->setVisible(m_servicePort != 0);
         if (m_servicePort != 0)
             label->setText(QStringLiteral("  (port %1)").arg(m_servicePort));
     }
-    return true;
 }
 
 bool xupok01form::decodeSessions(const QByteArray& data)
@@ -631,64 +588,49 @@ bool xupok01form::decodeSessions(const QByteArray& data)
     const bool udp = m_currentStep == SubTaskGetUdpSessionsCount;
     quint32 maximum = 0;
     quint32 used = 0;
-    const auto result = MyMasterEthPlan::readSessionsCount(data, quint8(m_module->getModuleType()),
-                                                           XupokSessionService,
-                                                           udp ? XupokProtocolUdp : XupokProtocolTcp, maximum, used);
-    if (result == MyMasterEthPlan::SessionsIgnored)
+    const auto result = Codec::readSessionsCount(data, quint8(m_module->getModuleType()), Codec::SessionService,
+                                                 udp ? Codec::ProtocolUdp : Codec::ProtocolTcp, maximum, used);
+    if (result == Codec::SessionsIgnored)
         return false;
-    if (result == MyMasterEthPlan::SessionsTaken)
+    if (result == Codec::SessionsTaken)
         (udp ? ui->lbStatSessionsUdp : ui->lbStatSessionsWss)
             ->setText(tr("%1/%2 sessions used").arg(used).arg(maximum));
     return true;
 }
 
-bool xupok01form::decodeCloud(const QByteArray& data)
+bool xupok01form::decodeCloud(const MyFrameDec& frame)
 {
-    if (data.size() < 4) {
-        qWarning() << "Not enough param";
-        return false;
-    }
-    if (quint8(data.at(0)) != quint8(m_module->getModuleType())) {
-        qWarning() << "Incorrect module type" << MyMasterEthPlan::loggedData(data);
-        return false;
-    }
-    if (quint8(data.at(1)) != 21) {
-        qWarning() << "Incorrect subcommand" << MyMasterEthPlan::loggedData(data);
-        return false;
-    }
-    QDataStream in(data.mid(2));
-    in.setByteOrder(QDataStream::BigEndian);
     MyCloudStatus status;
-    in >> status;
-    if (in.status() != QDataStream::Ok) {
-        qWarning() << "Malformed CODATA-CLOUDINFO frame";
+    const Codec::Outcome outcome = Codec::readCloudInfo(frame, quint8(m_module->getModuleType()), status);
+    if (outcome == Codec::Ignored)
+        return false;
+    if (outcome == Codec::Complete) {
+        // Unreadable: the chain ends through its handled end.
         m_currentStep = SubTaskSendErrorHandled;
         queueTaskManager(MyTreatComPc::TaskWip);
         return true;
     }
     m_module->setCloudStatus(status);
-    m_cloudStatus->setCloudState(status.getAllowed() != 0);
-    m_cloudStatus->setRegistered(status.getRegistered());
-    m_cloudStatus->setConnected(status.getConnected());
-    m_cloudStatus->setServerName(MyCloudStatus::getServerFriendlyName(status.getServer()));
-    const QByteArray hyphen("-");
-    m_cloudStatus->setUid(status.getObxUid().isEmpty() ? hyphen : status.getObxUid());
-    m_cloudStatus->setIid(status.getInstallId().isEmpty() ? hyphen : status.getInstallId());
-    MyCloudStatus::ZorvanisCloudServiceErrorType errorType {};
-    const QByteArray errorText = status.getError(errorType);
-    m_cloudStatus->setInfo(errorText.isEmpty()
+    const Codec::CloudView view = Codec::cloudView(status);
+    m_cloudStatus->setCloudState(view.cloudState);
+    m_cloudStatus->setRegistered(view.registered);
+    m_cloudStatus->setConnected(view.connected);
+    m_cloudStatus->setServerName(view.serverName);
+    m_cloudStatus->setUid(view.uid);
+    m_cloudStatus->setIid(view.installId);
+    m_cloudStatus->setInfo(view.errorText.isEmpty()
                                ? QString()
-                               : tr("%1 (Error code : %2)").arg(QString::fromUtf8(errorText)).arg(int(errorType)));
+                               : tr("%1 (Error code : %2)").arg(view.errorText).arg(view.errorType));
     advance();
     return true;
 }
 
 void xupok01form::decodeAccounts(const QByteArray& data)
 {
-    const MyMasterEthPlan::AccountReply reply = MyMasterEthPlan::readAccountReply(data);
+    const Codec::AccountReply reply = Codec::readAccountReply(data);
     // A page was asked by its index: a reply that does not follow it would be asked again forever.
-    const MyMasterEthPlan::AccountPage page = MyMasterEthPlan::accountPage(m_accountCount, m_accountIndex, reply);
-    const bool stalled = page == MyMasterEthPlan::PageOutOfOrder;
+    const Codec::AccountPage page = Codec::accountPage(m_accountCount, m_accountIndex, reply);
+    const bool stalled = page == Codec::PageOutOfOrder;
     if (stalled) {
         qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index) << "of"
                    << int(reply.count);
@@ -700,7 +642,7 @@ void xupok01form::decodeAccounts(const QByteArray& data)
         if (reply.hasItem)
             m_accountsRead.insert(reply.item.getUserName(), reply.item);
     }
-    if (page != MyMasterEthPlan::PageMore) {
+    if (page != Codec::PageMore) {
         fillPasswordsTable();
         m_accountsReference = m_accountsRead;
         m_currentStep = getNextTask(m_currentStep);

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "core/params/myaceitem.h"
-#include "core/params/mycardaccessitem.h"
+#include "core/master/mymasterconfigcodec.h"
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QObject>
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QVersionNumber>
 
-class MyEthCfg;
-
 // The widget-free half of the master dialog's configuration steps: which
-// step follows which on a given master, and the payloads of the requests and
-// replies whose layout is more than a byte or two. The dialog owns the queue
-// and applies what these readers return.
-class MyMasterEthPlan
+// step follows which on a given master. Each step sends one exchange of the
+// codec, whose readers the plan's name reaches too. The dialog owns the
+// queue and applies what the readers return.
+class MyMasterEthPlan : public MyMasterConfigCodec
 {
     Q_GADGET
 
@@ -103,59 +96,4 @@ public:
     static int getNextTask(int step, const Facts& facts);
     static bool isOpeningStep(int step);
     static bool isClosingStep(int step);
-
-    // Account reply: [29, count, index, compressed account].
-    struct AccountReply
-    {
-        bool taken = false;
-        qint8 count = 0;
-        qint8 index = 0;
-        bool hasItem = false;
-        bool readFailed = false;
-        MyAceItem item;
-    };
-    static AccountReply readAccountReply(const QByteArray& data);
-    // Where an account reply leaves the paged reading. The first reply (no
-    // count known yet) may carry any index up to its count; each later one
-    // must carry the next index under the same count. Anything else is out of
-    // order and ends the reading, so a master repeating a page cannot keep
-    // the dialog asking for ever.
-    enum AccountPage : int {
-        PageMore = 0,       // ask for the next index
-        PageLast = 1,       // the last account has come
-        PageOutOfOrder = 2, // not the page asked: the reading ends here
-    };
-    static AccountPage accountPage(int knownCount, int lastIndex, const AccountReply& reply);
-    // The compressed stream form of one account, as the writes carry it.
-    static QByteArray accountBlock(const MyAceItem& item);
-
-    using CardLog = QList<QPair<MyCardAccessItem, QDateTime>>;
-    // The card-log reply's checks (logged when they fail); then the list is
-    // read into log, with readOk telling whether it read whole.
-    static bool readCardLog(const QByteArray& data, quint8 type, CardLog& log, bool& readOk);
-
-    enum SessionsCountResult : int {
-        SessionsIgnored = 0,
-        SessionsShort = 1, // complete, nothing shown
-        SessionsTaken = 2,
-    };
-    static QByteArray sessionsCountRequest(quint8 type, quint32 service, quint32 protocol);
-    static SessionsCountResult readSessionsCount(const QByteArray& data, quint8 type, quint32 service,
-                                                 quint32 protocol, quint32& maximum, quint32& used);
-    // The open sessions reply after its first byte: one line per record.
-    static QString readSessions(const QByteArray& data);
-
-    // Network configuration: the write request and the reply after its first byte.
-    static QByteArray setEthCfgRequest(const MyEthCfg& cfg);
-    static bool readEthCfg(const QByteArray& data, MyEthCfg& cfg);
-    // The software restart: the guard word and a fixed suffix, 8 bytes.
-    static QByteArray restartPayload();
-
-    // A CODATA reply's data in hexadecimal for the program log; of one that
-    // carries cards, only its header.
-    static QByteArray loggedData(const QByteArray& codata);
-
-    // "%1 (0x%2)": the id as a 32-bit hexadecimal number in decimal (0 when
-    // it is none), and the id's text up to its first zero byte.
-    static QString cardIdText(const QByteArray& id);
 };
