@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+struct MyConditionRowValues;
 class QAmbScene;
 class QBaseIo;
 class QCheckBox;
@@ -98,15 +99,11 @@ private:
 
     // Inputs and outputs.
     void buildIoSettings();
-    void buildTempSettings();
+    void buildTempSettings(const MyConditionRowValues& values);
     void buildDecimalPair(double maximum, const QString& suffix);
     void ioComboChanged(int action, bool known);
     void writeIo(MyCondition::EnumConditionAction action);
     void fillDmxCombo();
-    int setDmxChannelCondition() const;
-    void setComboModeIndex();
-    quint8 byte(int n) const;
-    void setByte(int n, quint8 value);
     int ioType() const;
 
     bool m_valid = true;
