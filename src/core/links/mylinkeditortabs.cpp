@@ -65,7 +65,8 @@ struct Row
 };
 
 // The rows of one command are read in order and the first that applies wins;
-// a command whose rows all miss adds no page.
+// a command whose rows all miss adds no page. The DMX commands have a table
+// of their own below.
 const Row Rows[] = {
     {QBaseLinkDefs::CMDMAINT, On::Any, Page::None, nullptr, Setup::NoDelay},
     {QBaseLinkDefs::CMDVALDIM, On::FanIo, Page::SpeedValue, QT_TRANSLATE_NOOP("link_form", "Speed value"), Setup::Plain},
@@ -106,18 +107,6 @@ const Row Rows[] = {
     {QBaseLinkDefs::CMDSETORDER, On::Any, Page::Setpoint, QT_TRANSLATE_NOOP("link_form", "Setpoint value"), Setup::Setpoint},
     {QBaseLinkDefs::CMDSETMODETEMP, On::Any, Page::Mode, QT_TRANSLATE_NOOP("link_form", "Mode"), Setup::Mode},
     {QBaseLinkDefs::CMDCLIGNO, On::Any, Page::Blinking, QT_TRANSLATE_NOOP("link_form", "Blinking"), Setup::Plain},
-    {QBaseLinkDefs::CMDDMXONOFF, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXON, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXOFF, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXMAINT, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXFCTDIM, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXFCTDIMUP, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXFCTDIMDOWN, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXVALDIM, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXVALDIMOFF, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXTEMPOVAL, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF, On::Any, Page::None, nullptr, Setup::Dmx},
-    {QBaseLinkDefs::CMDCOLORCYCLEONOFF, On::Any, Page::None, nullptr, Setup::Dmx},
     {QBaseLinkDefs::CMDSTARTCAMERA, On::Any, Page::Camera, QT_TRANSLATE_NOOP("link_form", "Camera"), Setup::Camera},
     {QBaseLinkDefs::CMDSETMODEREGUL, On::Any, Page::Regulation, QT_TRANSLATE_NOOP("link_form", "Regulation"), Setup::Regulation},
     {QBaseLinkDefs::CMDSETCOLOR, On::Any, Page::Color, QT_TRANSLATE_NOOP("link_form", "Color selection"), Setup::Plain},
@@ -188,6 +177,8 @@ using namespace MyLinkEditorTabsDetail;
 
 Tab tabFor(QBaseLinkDefs::EnumCommand command, const Output& output)
 {
+    if (dmxKindOf(command) != DmxKind::None)
+        return {Page::None, nullptr, Setup::Dmx};
     for (const Row& row : Rows) {
         if (row.command == command && matches(row.on, output))
             return {row.page, row.title, row.setup};
