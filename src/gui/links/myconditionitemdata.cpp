@@ -153,6 +153,8 @@ MyConditionItemData::MyConditionItemData(QWidget* parent, MyCondition* condition
     m_valid = true;
     m_condition->setConditionData(condition->getConditionDataConst());
     constructWidget();
+    if (m_storedMalformed)
+        m_shownValues = ioValues();
 }
 
 MyConditionItemData::~MyConditionItemData()

@@ -134,7 +134,9 @@ void MyConditionItemData::buildIoSettings()
     const int type = ioType();
     const MyCondition::structConditionData& record = m_condition->getConditionDataConst();
     const QString malformed = MyConditionRowCodec::malformedText(type, record);
-    if (!malformed.isEmpty())
+    m_storedMalformed = !malformed.isEmpty();
+    m_storedRecord = record;
+    if (m_storedMalformed)
         qWarning() << "condition row on" << getInputName() << ":" << malformed;
     const MyConditionRowValues values = MyConditionRowCodec::decode(type, record);
     if (isDimmerType(type)) {
@@ -413,11 +415,8 @@ void MyConditionItemData::ioComboChanged(int action, bool known)
     emit geometryChanged(m_row, height);
 }
 
-void MyConditionItemData::writeIo(MyCondition::EnumConditionAction action)
+MyConditionRowValues MyConditionItemData::ioValues() const
 {
-    // A row whose object was null offers nothing and keeps the bare action.
-    if (!m_condition->getQBaseIo())
-        return;
     const auto comboData = [](QComboBox* combo) { return combo ? combo->currentData().toInt() : 0; };
     MyConditionRowValues values;
     values.value1 = m_spinValue1 ? m_spinValue1->value() : 0;
@@ -428,6 +427,19 @@ void MyConditionItemData::writeIo(MyCondition::EnumConditionAction action)
     values.modeA = comboData(m_modeComboA);
     values.modeB = comboData(m_modeComboB);
     values.angle = m_rbAngle && m_rbAngle->isChecked();
+    return values;
+}
+
+void MyConditionItemData::writeIo(MyCondition::EnumConditionAction action)
+{
+    // A row whose object was null offers nothing and keeps the bare action.
+    if (!m_condition->getQBaseIo())
+        return;
+    const MyConditionRowValues values = ioValues();
+    if (m_storedMalformed && action == m_storedRecord.conditionAction && values == m_shownValues) {
+        m_condition->setConditionData(m_storedRecord);
+        return;
+    }
     if (!MyConditionRowCodec::encode(ioType(), action, values, m_condition->getConditionDataRef()))
         m_condition->setConditionAction(action);
 }
