@@ -213,14 +213,16 @@ bool link_form::handleInputType()
 
 MyLinkPushRules::Buttons link_form::pushButtons() const
 {
+    // The buttons' own enabled flags, whatever their parents' state.
+    const auto enabled = [](const QWidget* widget) { return widget && !widget->testAttribute(Qt::WA_ForceDisabled); };
     MyLinkPushRules::Buttons buttons;
     buttons.longPush = m_rbLongPush && m_rbLongPush->isChecked();
     buttons.endOfPush = m_cbEndOfPush && m_cbEndOfPush->isChecked();
     buttons.handleLongPush = m_cbHandleLongPush && m_cbHandleLongPush->isChecked();
-    buttons.shortPushEnabled = m_rbShortPush && m_rbShortPush->isEnabled();
-    buttons.longPushEnabled = m_rbLongPush && m_rbLongPush->isEnabled();
-    buttons.endOfPushEnabled = m_cbEndOfPush && m_cbEndOfPush->isEnabled();
-    buttons.handleLongPushEnabled = m_cbHandleLongPush && m_cbHandleLongPush->isEnabled();
+    buttons.shortPushEnabled = enabled(m_rbShortPush);
+    buttons.longPushEnabled = enabled(m_rbLongPush);
+    buttons.endOfPushEnabled = enabled(m_cbEndOfPush);
+    buttons.handleLongPushEnabled = enabled(m_cbHandleLongPush);
     return buttons;
 }
 

@@ -51,17 +51,6 @@ const char* const DaliRiseTimes[] = {"0.0", "0.7", "1.0",  "1.4",  "2.0",  "2.8"
 
 constexpr int BlinkingStepMs = 50;
 
-bool isFanIo(const QBaseIo* io)
-{
-    return io
-           && (io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo || io->getQBaseIoType() == QBaseIoDefs::TypeFanIo);
-}
-
-bool isFanMemo(const QMemoObj* memo)
-{
-    return memo && (memo->getMemoType() == QMemoObj::MemoXhumo || memo->getMemoType() == QMemoObj::MemoFan);
-}
-
 void limitCycle(QTimeEdit* edit)
 {
     edit->setTimeRange(QTime(0, 0, 30), QTime(0, 10, 0));

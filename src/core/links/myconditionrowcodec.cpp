@@ -4,7 +4,6 @@
 #include "core/io/qbaseiodefs.h"
 #include "core/project/qobxtools.h"
 
-#include <QCoreApplication>
 
 #include <cmath>
 
@@ -77,7 +76,7 @@ int modeFilterOf(quint8 raw)
 
 QString aboveText(int first, int value, int maximum)
 {
-    return QCoreApplication::translate("MyConditionRowCodec", "Byte %1 holds %2, above the maximum %3.")
+    return QString::fromUtf8("Byte %1 holds %2, above the maximum %3.")
         .arg(first)
         .arg(value)
         .arg(maximum);
@@ -85,7 +84,7 @@ QString aboveText(int first, int value, int maximum)
 
 QString tenthsText(int byte, int value)
 {
-    return QCoreApplication::translate("MyConditionRowCodec", "Byte %1 holds %2 tenths, above 9.").arg(byte).arg(value);
+    return QString::fromUtf8("Byte %1 holds %2 tenths, above 9.").arg(byte).arg(value);
 }
 
 } // namespace MyConditionRowCodecDetail
@@ -263,7 +262,7 @@ QString malformedText(int ioType, const MyCondition::structConditionData& record
     case Shape::Dmx: {
         const quint8 bit = byteOf(record, 5);
         if (bit != 0 && (bit & (bit - 1)) != 0)
-            return QCoreApplication::translate("MyConditionRowCodec", "Byte 5 (%1) names more than one DMX channel.")
+            return QString::fromUtf8("Byte 5 (%1) names more than one DMX channel.")
                 .arg(bit);
         break;
     }
@@ -273,7 +272,7 @@ QString malformedText(int ioType, const MyCondition::structConditionData& record
         break;
     case Shape::Wind:
         if (byteOf(record, 11) > 1)
-            return QCoreApplication::translate("MyConditionRowCodec", "Byte 11 (%1) is neither a speed (0) nor an angle (1).")
+            return QString::fromUtf8("Byte 11 (%1) is neither a speed (0) nor an angle (1).")
                 .arg(byteOf(record, 11));
         Q_FALLTHROUGH();
     case Shape::Decimal:
@@ -292,8 +291,7 @@ QString malformedText(int ioType, const MyCondition::structConditionData& record
         for (int n : {5, 9}) {
             const double degrees = QObxTools::zvTempToDouble(byteOf(record, n), byteOf(record, n + 1));
             if (degrees < -15.0 || degrees > 100.0)
-                return QCoreApplication::translate("MyConditionRowCodec",
-                                                   "Bytes %1 and %2 hold %3 °C, outside -15 to 100 °C.")
+                return QString::fromUtf8("Bytes %1 and %2 hold %3 °C, outside -15 to 100 °C.")
                     .arg(n)
                     .arg(n + 1)
                     .arg(degrees);
