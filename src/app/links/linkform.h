@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/links/mycondition.h"
+#include "core/links/mylinkeditortabs.h"
+#include "core/links/mylinkpushrules.h"
 #include "core/links/qbaselink.h"
 #include "core/links/qbaselinkdefs.h"
 
@@ -118,13 +120,20 @@ private:
     void checkAppui(QBaseLinkDefs::EnumCommand action);
     bool getGestureInputData();
     void setPushButtonsFromTypeAction();
+    // The push-mode buttons as the push rules read them, and written back.
+    MyLinkPushRules::Buttons pushButtons() const;
+    void setPushButtons(const MyLinkPushRules::Buttons& buttons);
     void CreateFirstTab();
     bool saveInputSide();
     bool saveAnalogInput(int ioType);
     bool saveAccessCard();
 
-    // Output tabs.
+    // Output tabs: the page and title come from the tab table, the widget
+    // rules of each row from the handlers below.
+    enum class TabStep { Stop, NoPage, AddPage };
     void handleTabs(QBaseLinkDefs::EnumCommand command);
+    MyLinkEditorTabs::Output tabOutput() const;
+    QWidget* pageWidget(MyLinkEditorTabs::Page page) const;
     void initBlinkingMap();
     void initSpeedMap();
     void fillDaliRiseTimeCombo(QComboBox* combo);
@@ -139,12 +148,13 @@ private:
     void fillComboFunction();
     // The function label, combo and edit button of analogue links, filled.
     void createFunctionChoice();
-    bool handleSetpointTab(QBaseLinkDefs::EnumCommand command);
-    bool handleModeTab();
-    bool handleRegulationTab();
-    bool handleSourceTab();
+    TabStep handleSetpointTab(QBaseLinkDefs::EnumCommand command);
+    TabStep handleModeTab();
+    TabStep handleRegulationTab();
+    TabStep handleSourceTab();
     void handleStationTab();
-    bool handleDmxTabs(QBaseLinkDefs::EnumCommand command);
+    // Sets tab to the DMX row of the command on this output.
+    TabStep handleDmxTabs(QBaseLinkDefs::EnumCommand command, MyLinkEditorTabs::Tab& tab);
     void applyChannelLayout();
 
     // Load and save.

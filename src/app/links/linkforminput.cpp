@@ -16,6 +16,7 @@
 #include "core/io/qinputio.h"
 #include "core/io/qirio.h"
 #include "core/io/qtextinputio.h"
+#include "core/links/mylinkpushrules.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/qlino_01module.h"
 #include "core/modules/family/mybasedoorstationmodule.h"
@@ -210,29 +211,47 @@ bool link_form::handleInputType()
     }
 }
 
+MyLinkPushRules::Buttons link_form::pushButtons() const
+{
+    // The buttons' own enabled flags, whatever their parents' state.
+    const auto enabled = [](const QWidget* widget) { return widget && !widget->testAttribute(Qt::WA_ForceDisabled); };
+    MyLinkPushRules::Buttons buttons;
+    buttons.longPush = m_rbLongPush && m_rbLongPush->isChecked();
+    buttons.endOfPush = m_cbEndOfPush && m_cbEndOfPush->isChecked();
+    buttons.handleLongPush = m_cbHandleLongPush && m_cbHandleLongPush->isChecked();
+    buttons.shortPushEnabled = enabled(m_rbShortPush);
+    buttons.longPushEnabled = enabled(m_rbLongPush);
+    buttons.endOfPushEnabled = enabled(m_cbEndOfPush);
+    buttons.handleLongPushEnabled = enabled(m_cbHandleLongPush);
+    return buttons;
+}
+
+void link_form::setPushButtons(const MyLinkPushRules::Buttons& buttons)
+{
+    // Radio buttons are only ever checked: the other one of the pair follows.
+    if (buttons.longPush && m_rbLongPush)
+        m_rbLongPush->setChecked(true);
+    else if (!buttons.longPush && m_rbShortPush)
+        m_rbShortPush->setChecked(true);
+    if (m_cbEndOfPush)
+        m_cbEndOfPush->setChecked(buttons.endOfPush);
+    if (m_cbHandleLongPush)
+        m_cbHandleLongPush->setChecked(buttons.handleLongPush);
+    const std::pair<QWidget*, bool> enabled[] = {{m_rbShortPush, buttons.shortPushEnabled},
+                                                 {m_rbLongPush, buttons.longPushEnabled},
+                                                 {m_cbEndOfPush, buttons.endOfPushEnabled},
+                                                 {m_cbHandleLongPush, buttons.handleLongPushEnabled}};
+    for (const auto& widget : enabled) {
+        if (widget.first)
+            widget.first->setEnabled(widget.second);
+    }
+}
+
 void link_form::setPushButtonsFromTypeAction()
 {
-    switch (m_inputTypeAction) {
-    case QBaseLink::DEBCOURT:
-        m_rbShortPush->setChecked(true);
-        m_cbEndOfPush->setChecked(false);
-        break;
-    case QBaseLink::FINCOURT:
-        m_rbShortPush->setChecked(true);
-        m_cbEndOfPush->setChecked(true);
-        break;
-    case QBaseLink::DEBLONG:
-    case QBaseLink::FINLONG:
-        // The motion form has no long push: it keeps its buttons.
-        if (!m_rbLongPush || !m_cbHandleLongPush)
-            break;
-        m_cbHandleLongPush->setChecked(true);
-        m_rbLongPush->setChecked(true);
-        m_cbEndOfPush->setChecked(m_inputTypeAction == QBaseLink::FINLONG);
-        break;
-    default:
-        break;
-    }
+    MyLinkPushRules::Buttons buttons = pushButtons();
+    MyLinkPushRules::showTypeAction(buttons, m_inputTypeAction, m_rbLongPush && m_cbHandleLongPush);
+    setPushButtons(buttons);
 }
 
 bool link_form::handlePushInput()
@@ -246,10 +265,12 @@ bool link_form::handlePushInput()
     }
     showLongPushSetting(input->isLongPushForced(m_link), input->getLongPush() != 0);
     // Shown forced, written only by OK.
-    if (!input->getStartShortPushAllowed() && m_inputTypeAction == QBaseLink::DEBCOURT) {
+    const QBaseLink::EnumTypeAction opening =
+        MyLinkPushRules::openingTypeAction(m_inputTypeAction, input->getStartShortPushAllowed());
+    if (opening != m_inputTypeAction) {
         qWarning() << "myLink->getTypeAction() forced from DEBCOURT to FINCOURT for input"
                    << input->getNameWithAddress(false, false, false);
-        m_inputTypeAction = QBaseLink::FINCOURT;
+        m_inputTypeAction = opening;
     }
     setPushButtonsFromTypeAction();
     checkAppui(m_link->getAction());
@@ -702,8 +723,8 @@ void link_form::checkAppui(QBaseLinkDefs::EnumCommand action)
         return;
     if (!m_rbShortPush || !m_rbLongPush || !m_cbEndOfPush || !m_cbHandleLongPush)
         return;
+    MyLinkPushRules::Input input;
     QInputIo* push = nullptr;
-    bool longPushSetting = false;
     switch (m_inputIo->getQBaseIoType()) {
     case QBaseIoDefs::TypeIrIo: {
         auto* ir = dynamic_cast<QIrIo*>(m_inputIo);
@@ -712,20 +733,14 @@ void link_form::checkAppui(QBaseLinkDefs::EnumCommand action)
             return;
         }
         const int key = m_irKeyList ? m_irKeyList->currentData().toInt() : 0;
-        if (ir->isLongPushForced(m_link, quint8(key))) {
-            m_cbHandleLongPush->setEnabled(false);
-            m_cbHandleLongPush->setChecked(true);
-        } else {
-            m_cbHandleLongPush->setEnabled(true);
-        }
-        longPushSetting = ir->getLongPush(key) != 0;
+        input.kind = MyLinkPushRules::InputKind::Infrared;
+        input.longPushForced = ir->isLongPushForced(m_link, quint8(key));
+        input.longPushSetting = ir->getLongPush(key) != 0;
         push = ir;
         break;
     }
     case QBaseIoDefs::TypeInputTriggerIo:
-        m_cbEndOfPush->setEnabled(false);
-        m_cbHandleLongPush->setEnabled(false);
-        m_cbHandleLongPush->setChecked(false);
+        input.kind = MyLinkPushRules::InputKind::BasicInput;
         push = dynamic_cast<QInputIo*>(m_inputIo);
         break;
     case QBaseIoDefs::TypeInputIo:
@@ -734,66 +749,19 @@ void link_form::checkAppui(QBaseLinkDefs::EnumCommand action)
             qWarning() << "Unable to convert QBaseIo to QInputIo";
             return;
         }
-        m_cbHandleLongPush->setEnabled(!push->isLongPushForced(m_link));
-        longPushSetting = push->getLongPush() != 0;
+        input.kind = MyLinkPushRules::InputKind::PushButton;
+        input.longPushForced = push->isLongPushForced(m_link);
+        input.longPushSetting = push->getLongPush() != 0;
         break;
     default:
         return;
     }
+    input.pushInput = push != nullptr;
+    input.startShortPushAllowed = !push || push->getStartShortPushAllowed();
 
-    switch (QBaseLink::isComplexAction(action)) {
-    case QBaseLink::CommandMaintain:
-        m_cbEndOfPush->setEnabled(false);
-        if (longPushSetting || m_cbHandleLongPush->isChecked()) {
-            if (longPushSetting)
-                m_cbHandleLongPush->setChecked(true);
-            m_rbShortPush->setEnabled(false);
-            m_rbLongPush->setEnabled(true);
-            m_rbLongPush->setChecked(true);
-        } else {
-            m_rbShortPush->setEnabled(true);
-            m_rbShortPush->setChecked(true);
-            m_rbLongPush->setEnabled(false);
-        }
-        break;
-    case QBaseLink::CommandFunction:
-        m_rbShortPush->setEnabled(false);
-        m_rbLongPush->setEnabled(false);
-        m_cbEndOfPush->setEnabled(false);
-        m_cbHandleLongPush->setEnabled(false);
-        m_cbHandleLongPush->setChecked(true);
-        break;
-    default:
-        m_cbEndOfPush->setEnabled(true);
-        if (QBaseLink::isComplexAction(m_previousAction) == QBaseLink::CommandFunction && !longPushSetting) {
-            m_cbHandleLongPush->setChecked(false);
-            m_cbEndOfPush->setChecked(false);
-            m_previousAction = QBaseLinkDefs::CMDNOACTION;
-        }
-        if (m_cbHandleLongPush->isChecked()) {
-            m_rbShortPush->setEnabled(true);
-            m_rbLongPush->setEnabled(true);
-            if (m_rbShortPush->isChecked()) {
-                // A short push is told from a long one only when the button is released.
-                m_cbEndOfPush->setChecked(true);
-                m_cbEndOfPush->setEnabled(false);
-            }
-        } else {
-            m_rbShortPush->setEnabled(true);
-            m_rbLongPush->setEnabled(false);
-            m_rbShortPush->setChecked(true);
-        }
-        break;
-    }
-
-    if (push && !push->getStartShortPushAllowed()) {
-        if (m_rbShortPush->isChecked()) {
-            m_cbEndOfPush->setChecked(true);
-            m_cbEndOfPush->setEnabled(false);
-        } else {
-            m_cbEndOfPush->setEnabled(true);
-        }
-    }
+    MyLinkPushRules::Buttons buttons = pushButtons();
+    MyLinkPushRules::apply(buttons, input, action, m_previousAction);
+    setPushButtons(buttons);
 }
 
 void link_form::cb_InputGroup_clicked()
@@ -933,15 +901,10 @@ bool link_form::saveInputSide()
     if (QBaseIoDefs::isAnalogSensorType(type))
         return saveAnalogInput(type);
 
-    const auto pushType = [this]() {
-        const bool end = m_cbEndOfPush && m_cbEndOfPush->isChecked();
-        if (m_rbLongPush && m_rbLongPush->isChecked())
-            return end ? QBaseLink::FINLONG : QBaseLink::DEBLONG;
-        return end ? QBaseLink::FINCOURT : QBaseLink::DEBCOURT;
-    };
+    const MyLinkPushRules::Buttons buttons = pushButtons();
+    const QBaseLink::EnumTypeAction pushType = MyLinkPushRules::typeAction(buttons);
     const QBaseLinkDefs::EnumCommand command = commandToSave();
-    const bool function = QBaseLink::isComplexAction(command) == QBaseLink::CommandFunction;
-    const bool longPush = function || (m_cbHandleLongPush && m_cbHandleLongPush->isChecked());
+    const bool longPush = MyLinkPushRules::longPushToStore(command, buttons);
     switch (type) {
     case QBaseIoDefs::TypeStringInputIo: {
         m_link->setTypeAction(QBaseLink::DEBCOURT);
@@ -963,7 +926,7 @@ bool link_form::saveInputSide()
         auto* ir = dynamic_cast<QIrIo*>(m_inputIo);
         if (!ir)
             return false;
-        m_link->setTypeAction(pushType(), command);
+        m_link->setTypeAction(pushType, command);
         const int key = m_irKeyList ? m_irKeyList->currentData().toInt() : 0;
         // Written only when it changes, so the key's stored setting stays.
         if ((ir->getLongPush(key) != 0) != longPush)
@@ -972,9 +935,8 @@ bool link_form::saveInputSide()
         return true;
     }
     case QBaseIoDefs::TypeMovIo:
-        m_link->setTypeAction(m_cbEndOfPush && m_cbEndOfPush->isChecked() ? QBaseLink::FINCOURT
-                                                                          : QBaseLink::DEBCOURT,
-                              command);
+        // The motion form has no long push.
+        m_link->setTypeAction(pushType, command);
         return true;
     case QBaseIoDefs::TypeAccessCtrlIo:
         m_link->setTypeAction(QBaseLink::DEBCOURT, command);
@@ -987,7 +949,7 @@ bool link_form::saveInputSide()
         auto* push = dynamic_cast<QInputIo*>(m_inputIo);
         if (!push)
             return false;
-        m_link->setTypeAction(pushType(), command);
+        m_link->setTypeAction(pushType, command);
         // The input's long push is written only when it changes: switching it
         // on again would replace its stored time and the other links' types.
         if ((push->getLongPush() != 0) != longPush)

@@ -10,6 +10,7 @@
 #include "core/io/qbaseio.h"
 #include "core/io/qdmxio.h"
 #include "core/links/mybaselinktemperature.h"
+#include "core/links/mylinkeditortabs.h"
 #include "core/links/qbaselink.h"
 #include "core/modules/bus/qamplimodule.h"
 #include "core/modules/bus/qfanmodule.h"
@@ -50,17 +51,6 @@ const char* const DaliRiseTimes[] = {"0.0", "0.7", "1.0",  "1.4",  "2.0",  "2.8"
 
 constexpr int BlinkingStepMs = 50;
 
-bool isFanIo(const QBaseIo* io)
-{
-    return io
-           && (io->getQBaseIoType() == QBaseIoDefs::TypeXhumoComboIo || io->getQBaseIoType() == QBaseIoDefs::TypeFanIo);
-}
-
-bool isFanMemo(const QMemoObj* memo)
-{
-    return memo && (memo->getMemoType() == QMemoObj::MemoXhumo || memo->getMemoType() == QMemoObj::MemoFan);
-}
-
 void limitCycle(QTimeEdit* edit)
 {
     edit->setTimeRange(QTime(0, 0, 30), QTime(0, 10, 0));
@@ -70,153 +60,143 @@ void limitCycle(QTimeEdit* edit)
 
 using namespace LinkFormTabsDetail;
 
+MyLinkEditorTabs::Output link_form::tabOutput() const
+{
+    MyLinkEditorTabs::Output output;
+    output.kind = m_link->getOutputObjectType();
+    if (output.kind == QBaseLink::LinkObjIo && m_outputIo)
+        output.ioType = m_outputIo->getQBaseIoType();
+    else if (output.kind == QBaseLink::LinkObjMemo && m_outputMemo)
+        output.memoType = m_outputMemo->getMemoType();
+    return output;
+}
+
+QWidget* link_form::pageWidget(MyLinkEditorTabs::Page page) const
+{
+    using Page = MyLinkEditorTabs::Page;
+    switch (page) {
+    case Page::Dimmer:
+        return ui->tabDimmer;
+    case Page::SpeedValue:
+        return ui->tabVitesse;
+    case Page::Value:
+        return ui->tabValeur;
+    case Page::Timer:
+        return ui->tabTempo;
+    case Page::Pulse:
+        return ui->tabVolet;
+    case Page::SpeedLoop:
+        return ui->tabSpeedBoucle;
+    case Page::Setpoint:
+        return ui->tabConsigne;
+    case Page::Text:
+        return ui->tabTexte;
+    case Page::Station:
+        return ui->tabStation;
+    case Page::Frequency:
+        return ui->tabFreq;
+    case Page::Ir:
+        return ui->tabIr;
+    case Page::Shutter:
+        return ui->tabPulseVolet;
+    case Page::Mode:
+        return ui->tabMode;
+    case Page::Blinking:
+        return ui->tabCligno;
+    case Page::Dmx:
+        return ui->tabDmx;
+    case Page::Luxa02:
+        return ui->tabLuxa02;
+    case Page::Camera:
+        return ui->tabCam;
+    case Page::Regulation:
+        return ui->tabRegulation;
+    case Page::Color:
+        return ui->tabColor;
+    case Page::None:
+        break;
+    }
+    return nullptr;
+}
+
 void link_form::handleTabs(QBaseLinkDefs::EnumCommand command)
 {
+    using MyLinkEditorTabs::Setup;
     m_previousAction = m_currentAction;
     m_currentAction = command;
     removeTabsAfterFixed();
-    if (m_link->zv2_getInputType() != QBaseLink::Zv2EndClock)
-        ui->tabLink->insertTab(3, ui->tabDelai, tr("Delay"));
+    if (MyLinkEditorTabs::showsDelay(m_link->zv2_getInputType()))
+        ui->tabLink->insertTab(3, ui->tabDelai, MyLinkEditorTabs::delayTitle());
 
-    const int outputKind = m_link->getOutputObjectType();
-    bool applyPushRules = true;
-    switch (command) {
-    case QBaseLinkDefs::CMDMAINT:
+    MyLinkEditorTabs::Tab tab = MyLinkEditorTabs::tabFor(command, tabOutput());
+    TabStep step = TabStep::AddPage;
+    switch (tab.setup) {
+    case Setup::Plain:
+        break;
+    case Setup::NoDelay:
         if (ui->tabLink->count() > 3)
             ui->tabLink->removeTab(3);
         break;
-    case QBaseLinkDefs::CMDVALDIM:
-    case QBaseLinkDefs::CMDVALDIMOFF:
-        if (outputKind == QBaseLink::LinkObjIo) {
-            if (isFanIo(m_outputIo))
-                addPage(ui->tabVitesse, tr("Speed value"));
-            else
-                addPage(ui->tabDimmer, tr("Dimmer value"));
-        } else if (outputKind == QBaseLink::LinkObjMemo) {
-            if (isFanMemo(m_outputMemo))
-                addPage(ui->tabVitesse, tr("Speed value"));
-            else
-                addPage(ui->tabDimmer, tr("Dimmer value"));
-        } else if (outputKind == QBaseLink::LinkObjVariable || outputKind == QBaseLink::LinkObjVarSys) {
-            addPage(ui->tabValeur, tr("Value"));
-        } else {
-            addPage(ui->tabDimmer, tr("Dimmer value"));
-        }
+    case Setup::NotHandled:
+        qDebug() << "not handled";
         break;
-    case QBaseLinkDefs::CMDTEMPO:
-    case QBaseLinkDefs::CMDTEMPOVAL:
-        addPage(ui->tabTempo, tr("Timer"));
-        break;
-    case QBaseLinkDefs::CMDNEPOUP:
-    case QBaseLinkDefs::CMDNEPODOWN:
-        addPage(ui->tabVolet, tr("Pulse"));
-        break;
-    case QBaseLinkDefs::CMDINC:
-    case QBaseLinkDefs::CMDDEC:
-        if (outputKind == QBaseLink::LinkObjIo) {
-            addPage(ui->tabSpeedBoucle, tr("Speed"));
-        } else if (outputKind == QBaseLink::LinkObjMemo) {
-            if (m_outputMemo && m_outputMemo->getMemoType() == QMemoObj::MemoFan)
-                addPage(ui->tabSpeedBoucle, tr("Speed"));
-            else
-                qDebug() << "not handled";
-        } else if (outputKind == QBaseLink::LinkObjZone) {
-            applyPushRules = handleSetpointTab(command);
-        }
-        break;
-    case QBaseLinkDefs::CMDSENDSTR:
-        if (outputKind != QBaseLink::LinkObjCloudNotif)
-            addPage(ui->tabTexte, tr("Text"));
-        break;
-    case QBaseLinkDefs::CMDSNDSRC:
-        applyPushRules = handleSourceTab();
-        break;
-    case QBaseLinkDefs::CMDSNDOFF:
-    case QBaseLinkDefs::CMDSNDSETVOL:
-    case QBaseLinkDefs::CMDSNDSETVOLMUTE:
+    case Setup::Volume:
+    case Setup::VolumeOff:
         ui->labelDimmerValue->setText(tr("Volume"));
-        ui->spinBoxDimmerValue->setEnabled(command != QBaseLinkDefs::CMDSNDOFF);
-        addPage(ui->tabDimmer, tr("Volume"));
+        ui->spinBoxDimmerValue->setEnabled(tab.setup == Setup::Volume);
         break;
-    case QBaseLinkDefs::CMDSNDFMSETFREQ: {
+    case Setup::Frequency: {
         const double frequency = m_link->getFrequency();
         if (frequency >= 88.0 && frequency <= 108.0)
             ui->doubleSpinBoxFreq->setValue(frequency);
-        addPage(ui->tabFreq, tr("Frequency"));
         break;
     }
-    case QBaseLinkDefs::CMDSNDFMSETSTAT:
+    case Setup::Setpoint:
+    case Setup::SetpointStep:
+        step = handleSetpointTab(command);
+        break;
+    case Setup::Mode:
+        step = handleModeTab();
+        break;
+    case Setup::Regulation:
+        step = handleRegulationTab();
+        break;
+    case Setup::Source:
+        step = handleSourceTab();
+        break;
+    case Setup::Station:
         handleStationTab();
         break;
-    case QBaseLinkDefs::CMDIRSENDCODE:
-    case QBaseLinkDefs::CMDIRDIM:
-        addPage(ui->tabIr, tr("IR code"));
+    case Setup::Dmx:
+        step = handleDmxTabs(command, tab);
         break;
-    case QBaseLinkDefs::CMDUSSHUTUP:
-    case QBaseLinkDefs::CMDUSSHUTDOWN:
-    case QBaseLinkDefs::CMDFCTUSSHUT:
-    case QBaseLinkDefs::CMDPULSEUP:
-    case QBaseLinkDefs::CMDPULSEDOWN:
-        addPage(ui->tabPulseVolet, tr("Shutter"));
-        break;
-    case QBaseLinkDefs::CMDSETORDER:
-        applyPushRules = handleSetpointTab(command);
-        break;
-    case QBaseLinkDefs::CMDSETMODETEMP:
-        applyPushRules = handleModeTab();
-        break;
-    case QBaseLinkDefs::CMDCLIGNO:
-        addPage(ui->tabCligno, tr("Blinking"));
-        break;
-    case QBaseLinkDefs::CMDDMXONOFF:
-    case QBaseLinkDefs::CMDDMXON:
-    case QBaseLinkDefs::CMDDMXOFF:
-    case QBaseLinkDefs::CMDDMXMAINT:
-    case QBaseLinkDefs::CMDDMXFCTDIM:
-    case QBaseLinkDefs::CMDDMXFCTDIMUP:
-    case QBaseLinkDefs::CMDDMXFCTDIMDOWN:
-    case QBaseLinkDefs::CMDDMXVALDIM:
-    case QBaseLinkDefs::CMDDMXVALDIMOFF:
-    case QBaseLinkDefs::CMDDMXTEMPOVAL:
-    case QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF:
-    case QBaseLinkDefs::CMDCOLORCYCLEONOFF:
-        applyPushRules = handleDmxTabs(command);
-        break;
-    case QBaseLinkDefs::CMDSTARTCAMERA:
+    case Setup::Camera:
         ui->timeEditTimeDisconnectCam->hide();
         ui->lbDure_3->hide();
         ui->labelAutoDisconnectAfter->hide();
-        addPage(ui->tabCam, tr("Camera"));
-        break;
-    case QBaseLinkDefs::CMDSETMODEREGUL:
-        applyPushRules = handleRegulationTab();
-        break;
-    case QBaseLinkDefs::CMDSETCOLOR:
-        addPage(ui->tabColor, tr("Color selection"));
-        break;
-    default:
         break;
     }
-    if (applyPushRules)
+    if (step == TabStep::AddPage && tab.page != MyLinkEditorTabs::Page::None)
+        addPage(pageWidget(tab.page), MyLinkEditorTabs::title(tab));
+    if (step != TabStep::Stop)
         checkAppui(m_currentAction);
 }
 
-bool link_form::handleSetpointTab(QBaseLinkDefs::EnumCommand command)
+link_form::TabStep link_form::handleSetpointTab(QBaseLinkDefs::EnumCommand command)
 {
     const bool setOrder = command == QBaseLinkDefs::CMDSETORDER;
     if (!m_link) {
         qWarning() << "myLink is null";
         if (setOrder)
-            return false;
+            return TabStep::Stop;
         ui->doubleSpinBoxCool->hide();
         ui->doubleSpinBoxHeat->hide();
-        addPage(ui->tabConsigne, tr("Setpoint value"));
-        return true;
+        return TabStep::AddPage;
     }
     auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(m_link);
     if (!temperature) {
         qWarning() << "Unable to convert QBaseLink to MyBaseLinkTemperature";
-        return false;
+        return TabStep::Stop;
     }
     ui->doubleSpinBoxCool->setVisible(setOrder);
     ui->doubleSpinBoxHeat->setVisible(setOrder);
@@ -226,20 +206,19 @@ bool link_form::handleSetpointTab(QBaseLinkDefs::EnumCommand command)
     }
     ui->checkBoxSetpointValueCool->setChecked(temperature->getSetpointIsCold());
     ui->checkBoxSetpointValueHeat->setChecked(temperature->getSetpointIsHeat());
-    addPage(ui->tabConsigne, tr("Setpoint value"));
-    return true;
+    return TabStep::AddPage;
 }
 
-bool link_form::handleModeTab()
+link_form::TabStep link_form::handleModeTab()
 {
     if (!m_link) {
         qWarning() << "myLink is null";
-        return false;
+        return TabStep::Stop;
     }
     auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(m_link);
     if (!temperature) {
         qWarning() << "Unable to convert QBaseLink to MyBaseLinkTemperature";
-        return false;
+        return TabStep::Stop;
     }
     switch (temperature->getModeTemperature()) {
     case MyZvEnum::ModeAbsence:
@@ -261,20 +240,19 @@ bool link_form::handleModeTab()
     default:
         break;
     }
-    addPage(ui->tabMode, tr("Mode"));
-    return true;
+    return TabStep::AddPage;
 }
 
-bool link_form::handleRegulationTab()
+link_form::TabStep link_form::handleRegulationTab()
 {
     if (!m_link) {
         qWarning() << "myLink is null";
-        return false;
+        return TabStep::Stop;
     }
     auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(m_link);
     if (!temperature) {
         qWarning() << "Unable to convert QBaseLink to QLinkIoTemperatureZone";
-        return false;
+        return TabStep::Stop;
     }
     switch (temperature->getModeRegulation()) {
     case MyZvEnum::ModeOff:
@@ -306,11 +284,10 @@ bool link_form::handleRegulationTab()
     default:
         break;
     }
-    addPage(ui->tabRegulation, tr("Regulation"));
-    return true;
+    return TabStep::AddPage;
 }
 
-bool link_form::handleSourceTab()
+link_form::TabStep link_form::handleSourceTab()
 {
     const int kind = m_link->getOutputObjectType();
     QBaseIo* io = nullptr;
@@ -318,7 +295,7 @@ bool link_form::handleSourceTab()
         io = m_link->getOutputIo();
         if (!io) {
             qDebug() << "No output io in link";
-            return false;
+            return TabStep::Stop;
         }
     } else if (kind == QBaseLink::LinkObjMemo) {
         QMemoObj* memo = m_link->getOutputMemo();
@@ -330,7 +307,7 @@ bool link_form::handleSourceTab()
     auto* amplifier = io ? dynamic_cast<QAmpliModule*>(io->getModule()) : nullptr;
     if (!amplifier) {
         qDebug() << "Source selection tab not handled for this io type";
-        return true;
+        return TabStep::NoPage;
     }
     const QParamSound& sound = amplifier->getParamConst();
     ui->labelStation->setText(tr("Selection of source"));
@@ -343,8 +320,7 @@ bool link_form::handleSourceTab()
         ui->comboSation->setCurrentIndex(0);
     else
         ui->comboSation->setCurrentIndex(ui->comboSation->findText(sound.getAuxName(m_link->getData1())));
-    addPage(ui->tabStation, tr("source"));
-    return true;
+    return TabStep::AddPage;
 }
 
 void link_form::handleStationTab()
@@ -356,7 +332,6 @@ void link_form::handleStationTab()
         ui->comboSation->setCurrentIndex(ui->comboSation->findText(station->getStation().getNameWithFreq()));
     else
         qWarning() << "Unable to cast paramLink to QParamLinkStation";
-    addPage(ui->tabStation, tr("Station"));
 }
 
 void link_form::applyChannelLayout()
@@ -373,11 +348,14 @@ void link_form::applyChannelLayout()
     ui->pbColorLuxa02->hide();
 }
 
-bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
+link_form::TabStep link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command, MyLinkEditorTabs::Tab& tab)
 {
     const bool luxa02 = isLuxa02output();
     const bool rgbw = !luxa02 && isRgbwoutput();
-    const QString luxaTitle = rgbw ? tr("RGBW config") : tr("DMX value");
+    const MyLinkEditorTabs::DmxOutput output = luxa02 ? MyLinkEditorTabs::DmxOutput::Luxa02
+                                               : rgbw ? MyLinkEditorTabs::DmxOutput::Rgbw
+                                                      : MyLinkEditorTabs::DmxOutput::Other;
+    tab = MyLinkEditorTabs::dmxTab(command, output, luxa02 && m_dmxIo ? int(m_dmxIo->getDmxType()) : 0);
     const auto show = [](std::initializer_list<QWidget*> widgets, bool visible) {
         for (QWidget* widget : widgets)
             widget->setVisible(visible);
@@ -386,21 +364,19 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
     if (cycle) {
         if (command == QBaseLinkDefs::CMDCOLORCYCLEONOFF || luxa02) {
             if (command == QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF && !m_dmxIo)
-                return false;
+                return TabStep::Stop;
             show({ui->gbDureCycleLuxa02}, true);
             show({ui->gbDmxOutputs, ui->gbColorLuxa02, ui->gbDureLuxa02, ui->gbStartTempoLuxa02, ui->gbNewPressLuxa02},
                  false);
             limitCycle(ui->teTempoCycleLuxa02);
-            addPage(ui->tabLuxa02, command == QBaseLinkDefs::CMDCOLORCYCLEONOFF ? tr("Color cycle") : tr("DMX value"));
-            return true;
+            return TabStep::AddPage;
         }
         limitCycle(ui->teTempoCycle);
         setDmxSpinBoxVisible(false);
         setDmxCheckBoxEnable(false);
         show({ui->gbDureCycle}, true);
         show({ui->gbNewPressDmx, ui->gbRiseTimeDmx, ui->gbStartTempoDmx, ui->gbDureDmx}, false);
-        addPage(ui->tabDmx, tr("DMX value"));
-        return true;
+        return TabStep::AddPage;
     }
 
     if (command == QBaseLinkDefs::CMDDMXVALDIM || command == QBaseLinkDefs::CMDDMXVALDIMOFF || command == QBaseLinkDefs::CMDDMXTEMPOVAL) {
@@ -413,7 +389,7 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
         if (luxa02) {
             if (!m_dmxIo) {
                 qDebug() << "DmxIo02 not found";
-                return false;
+                return TabStep::Stop;
             }
             const bool noneChecked = !ui->cbRgbValue->isChecked() && !ui->cbColor->isChecked();
             switch (m_dmxIo->getDmxType()) {
@@ -455,8 +431,7 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
             default:
                 break;
             }
-            addPage(ui->tabLuxa02, tr("DMX value"));
-            return true;
+            return TabStep::AddPage;
         }
         if (rgbw) {
             if (!timed) {
@@ -464,22 +439,20 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
                 if (!ui->cbRgbValue->isChecked() && !ui->cbColor->isChecked() && !ui->cbWhiteChannel->isChecked())
                     ui->cbColor->setChecked(true);
             }
-            addPage(ui->tabLuxa02, tr("RGBW config"));
-            return true;
+            return TabStep::AddPage;
         }
         setDmxCheckBoxEnable(true);
         setDmxSpinBoxVisible(true);
         show({ui->gbRiseTimeDmx}, true);
         show({ui->gbNewPressDmx, ui->gbStartTempoDmx, ui->gbDureDmx}, timed);
         show({ui->gbDureCycle}, false);
-        addPage(ui->tabDmx, tr("DMX value"));
-        return true;
+        return TabStep::AddPage;
     }
 
     // Switching and dimming commands.
     if (luxa02) {
         if (!m_dmxIo)
-            return false;
+            return TabStep::Stop;
         if (m_outputMemo && m_outputMemo->getDmxMixedMemoType() == 1) {
             const QString reason = tr("Option not avalaible due to mixed type of DMX slaves");
             for (QWidget* widget : {static_cast<QWidget*>(ui->cbLuxa02WhiteChannel), static_cast<QWidget*>(ui->cbRgbValue),
@@ -488,12 +461,11 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
                 widget->setToolTip(reason);
             }
         }
-        bool page = false;
+        // The table adds the page for the white types only.
         switch (m_dmxIo->getDmxType()) {
         case MyZvEnum::DMX_TYPE_RGBW:
         case MyZvEnum::DMX_TYPE_RGBWI:
             ui->gbDmxOutputs->show();
-            page = true;
             break;
         case MyZvEnum::DMX_TYPE_RGB:
         case MyZvEnum::DMX_TYPE_RGBI:
@@ -505,9 +477,7 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
         }
         show({ui->gbColorLuxa02, ui->gbDureCycleLuxa02, ui->gbDureLuxa02, ui->gbStartTempoLuxa02, ui->gbNewPressLuxa02},
              false);
-        if (page)
-            addPage(ui->tabLuxa02, luxaTitle);
-        return true;
+        return TabStep::AddPage;
     }
     if (rgbw) {
         show({ui->gbDmxOutputs, ui->cbLuxa02RgbChannel}, true);
@@ -517,14 +487,12 @@ bool link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command)
         if (!ui->cbLuxa02WhiteChannel->isChecked())
             ui->cbLuxa02RgbChannel->setChecked(true);
         limitCycle(ui->teTempoCycleLuxa02);
-        addPage(ui->tabLuxa02, luxaTitle);
-        return true;
+        return TabStep::AddPage;
     }
     setDmxSpinBoxVisible(false);
     setDmxCheckBoxEnable(true);
     show({ui->gbNewPressDmx, ui->gbRiseTimeDmx, ui->gbStartTempoDmx, ui->gbDureCycle, ui->gbDureDmx}, false);
-    addPage(ui->tabDmx, tr("DMX value"));
-    return true;
+    return TabStep::AddPage;
 }
 
 bool link_form::isLuxa02output()

@@ -153,6 +153,8 @@ MyConditionItemData::MyConditionItemData(QWidget* parent, MyCondition* condition
     m_valid = true;
     m_condition->setConditionData(condition->getConditionDataConst());
     constructWidget();
+    if (m_storedMalformed)
+        m_shownValues = ioValues();
 }
 
 MyConditionItemData::~MyConditionItemData()
@@ -292,7 +294,7 @@ void MyConditionItemData::buildCountSettings()
     m_spinValue1->setRange(0, memo->getItemCount());
     m_spinValue1->setMinimumWidth(50);
     const int action = m_condition->getConditionDataConst().conditionAction;
-    m_spinValue1->setValue(isMemoCountAction(action) ? byte(5) : 0);
+    m_spinValue1->setValue(isMemoCountAction(action) ? m_condition->getMemoNumberofItems() : 0);
     m_settingsLayout->addWidget(m_spinValue1);
     m_label2 = new QLabel(tr("outputs"));
     m_settingsLayout->addWidget(m_label2);
@@ -308,7 +310,7 @@ void MyConditionItemData::buildVariableSettings(QVarObj* variable)
     m_spinValue1 = new QSpinBox();
     m_spinValue1->setMaximumWidth(DateSpinWidth);
     m_spinValue1->setRange(0, variable->getMaxi());
-    m_spinValue1->setValue(byte(5));
+    m_spinValue1->setValue(m_condition->getVariableValue());
     m_settingsLayout->addWidget(m_spinValue1);
     m_settingsLayout->addStretch();
 }
@@ -727,14 +729,4 @@ void MyConditionItemData::swapBetween()
         m_spinValue1->setValue(m_spinValue2->value());
         m_spinValue2->setValue(first);
     }
-}
-
-quint8 MyConditionItemData::byte(int n) const
-{
-    return m_condition->getConditionDataConst().data[n - 4];
-}
-
-void MyConditionItemData::setByte(int n, quint8 value)
-{
-    m_condition->getConditionDataRef().data[n - 4] = value;
 }

@@ -3,6 +3,7 @@
 #include "core/foundation/myzvenum.h"
 #include "core/io/qbaseiodefs.h"
 #include "core/links/mycondition.h"
+#include "core/links/myconditionrowcodec.h"
 
 #include <QHash>
 #include <QString>
@@ -98,15 +99,13 @@ private:
 
     // Inputs and outputs.
     void buildIoSettings();
-    void buildTempSettings();
+    void buildTempSettings(const MyConditionRowValues& values);
     void buildDecimalPair(double maximum, const QString& suffix);
     void ioComboChanged(int action, bool known);
     void writeIo(MyCondition::EnumConditionAction action);
+    // The I/O row's editors as values.
+    MyConditionRowValues ioValues() const;
     void fillDmxCombo();
-    int setDmxChannelCondition() const;
-    void setComboModeIndex();
-    quint8 byte(int n) const;
-    void setByte(int n, quint8 value);
     int ioType() const;
 
     bool m_valid = true;
@@ -148,4 +147,9 @@ private:
     QRadioButton* m_rbAngle = nullptr;
     int m_row = 0;
     MyCondition* m_condition = nullptr;
+    // A stored I/O record whose bytes the editors cannot show goes back as
+    // stored while its action and shown values are untouched.
+    bool m_storedMalformed = false;
+    MyCondition::structConditionData m_storedRecord{};
+    MyConditionRowValues m_shownValues;
 };

@@ -8,8 +8,8 @@
 #include "core/io/qdmxio.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qtempio.h"
+#include "core/links/myconditionrowcodec.h"
 #include "core/params/qparamsensor.h"
-#include "core/project/qobxtools.h"
 #include "gui/widgets/widgetutils.h"
 
 #include <QComboBox>
@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <cmath>
 
 namespace ConditionIoRowTools {
 constexpr int IoPlainRowHeight = 42;
@@ -42,14 +41,13 @@ QSpinBox* valueSpinBox(int maximum, const QString& suffix)
 
 bool isDimmerType(int type)
 {
-    return type == QBaseIoDefs::TypeDimIo || type == QBaseIoDefs::TypeOut10VIo || type == QBaseIoDefs::TypeDaliIo
-        || type == QBaseIoDefs::TypeBvokIo;
+    return MyConditionRowCodec::shapeOf(type) == MyConditionRowCodec::Shape::Dimmer;
 }
 
 bool isEnvDecimalType(int type)
 {
-    return type == QBaseIoDefs::TypeHumidityIo || type == QBaseIoDefs::TypePressureIo
-        || type == QBaseIoDefs::TypeCo2Io || type == QBaseIoDefs::TypeWindIo;
+    const MyConditionRowCodec::Shape shape = MyConditionRowCodec::shapeOf(type);
+    return shape == MyConditionRowCodec::Shape::Decimal || shape == MyConditionRowCodec::Shape::Wind;
 }
 
 bool isRangeAction(int action)
@@ -106,19 +104,12 @@ QString MyConditionItemData::getRegulModeText(const MyZvEnum::ModeRegulation& mo
 
 double MyConditionItemData::DataToDouble(const quint8* bytes)
 {
-    return (bytes[0] * 256 + bytes[1]) + bytes[2] / 10.0;
+    return MyConditionRowCodec::decimalOf(bytes);
 }
 
 void MyConditionItemData::setDoubleToData(double value, quint8* bytes)
 {
-    // Counted in tenths first: a one-decimal value such as 2.3 is stored in
-    // binary just below itself, and truncating x and x * 10 apart would lose
-    // its tenth.
-    const long long tenths = std::llround(std::trunc(value * 10 + (value >= 0 ? 1e-6 : -1e-6)));
-    const auto whole = quint16(tenths / 10);
-    bytes[0] = quint8(whole >> 8);
-    bytes[1] = quint8(whole & 0xFF);
-    bytes[2] = quint8(tenths % 10);
+    MyConditionRowCodec::setDecimal(value, bytes);
 }
 
 int MyConditionItemData::ioType() const
@@ -141,20 +132,24 @@ void MyConditionItemData::buildDecimalPair(double maximum, const QString& suffix
 void MyConditionItemData::buildIoSettings()
 {
     const int type = ioType();
-    const int action = m_condition->getConditionDataConst().conditionAction;
-    const quint8* data = m_condition->getConditionDataConst().data;
+    const MyCondition::structConditionData& record = m_condition->getConditionDataConst();
+    const QString malformed = MyConditionRowCodec::malformedText(type, record);
+    m_storedMalformed = !malformed.isEmpty();
+    m_storedRecord = record;
+    if (m_storedMalformed)
+        qWarning() << "condition row on" << getInputName() << ":" << malformed;
+    const MyConditionRowValues values = MyConditionRowCodec::decode(type, record);
     if (isDimmerType(type)) {
         m_spinValue1 = valueSpinBox(100, QStringLiteral("%"));
         m_settingsLayout->addWidget(m_spinValue1);
         addNoSettingsLabel();
         m_settingsLayout->addStretch();
-        const bool levelAction = action == MyCondition::CondActLevelHigher || action == MyCondition::CondActLevelLower;
-        m_spinValue1->setValue(levelAction ? byte(5) : 0);
+        m_spinValue1->setValue(values.value1);
         return;
     }
     switch (type) {
     case QBaseIoDefs::TypeTempIo:
-        buildTempSettings();
+        buildTempSettings(values);
         break;
     case QBaseIoDefs::TypeXhumoComboIo:
         m_spinValue1 = valueSpinBox(3, QString());
@@ -166,17 +161,16 @@ void MyConditionItemData::buildIoSettings()
         m_settingsLayout->addWidget(m_spinValue1);
         m_settingsLayout->addWidget(m_modeComboA);
         m_settingsLayout->addStretch();
-        m_spinValue1->setValue(
-            action == MyCondition::CondActFanSpeed || action == MyCondition::CondActFanValve ? byte(5) : 0);
-        if (action == MyCondition::CondActFanValve)
-            setComboVal(m_modeComboA, byte(5));
+        m_spinValue1->setValue(values.value1);
+        if (record.conditionAction == MyCondition::CondActFanValve)
+            setComboVal(m_modeComboA, values.modeA);
         break;
     case QBaseIoDefs::TypeFanIo:
         m_spinValue1 = valueSpinBox(3, QString());
         m_spinValue1->setPrefix(tr("Speed") + QStringLiteral(": "));
         m_settingsLayout->addWidget(m_spinValue1);
         m_settingsLayout->addStretch();
-        m_spinValue1->setValue(byte(5));
+        m_spinValue1->setValue(values.value1);
         break;
     case QBaseIoDefs::TypeIn10VIo:
         m_spinValue1 = valueSpinBox(100, QStringLiteral("%"));
@@ -188,8 +182,8 @@ void MyConditionItemData::buildIoSettings()
         m_settingsLayout->addWidget(m_spinValue1);
         m_settingsLayout->addWidget(m_spinValue2);
         m_settingsLayout->addStretch();
-        m_spinValue1->setValue(byte(5));
-        m_spinValue2->setValue(byte(6));
+        m_spinValue1->setValue(values.value1);
+        m_spinValue2->setValue(values.value2);
         break;
     case QBaseIoDefs::TypeDmxIo:
         m_spinValue1 = valueSpinBox(255, QString());
@@ -198,8 +192,8 @@ void MyConditionItemData::buildIoSettings()
         fillDmxCombo();
         m_settingsLayout->addWidget(m_spinValue1);
         m_settingsLayout->addWidget(m_choiceCombo);
-        m_spinValue1->setValue(byte(7));
-        m_choiceCombo->setCurrentIndex(setDmxChannelCondition());
+        m_spinValue1->setValue(values.value1);
+        m_choiceCombo->setCurrentIndex(MyConditionRowCodec::dmxChannelIndex(quint8(values.choice)));
         break;
     case QBaseIoDefs::TypeLuxIo:
         m_spinValue1 = valueSpinBox(16000, tr(" Lux"));
@@ -207,8 +201,8 @@ void MyConditionItemData::buildIoSettings()
         m_settingsLayout->addWidget(m_spinValue1);
         m_settingsLayout->addWidget(m_spinValue2);
         m_settingsLayout->addStretch();
-        m_spinValue1->setValue(byte(5) * 256 + byte(6));
-        m_spinValue2->setValue(byte(7) * 256 + byte(8));
+        m_spinValue1->setValue(values.value1);
+        m_spinValue2->setValue(values.value2);
         break;
     case QBaseIoDefs::TypeHumidityIo:
         buildDecimalPair(100, tr(" %rH"));
@@ -232,7 +226,7 @@ void MyConditionItemData::buildIoSettings()
         m_settingsLayout->addWidget(m_rbAngle);
         m_settingsLayout->addStretch();
         // The unit first: an angle above the speed maximum would be cut on loading.
-        (byte(11) == 1 ? m_rbAngle : m_rbSpeed)->setChecked(true);
+        (values.angle ? m_rbAngle : m_rbSpeed)->setChecked(true);
         cb_itemRbKnotsClicked(true);
         break;
     case QBaseIoDefs::TypeRgbwIo:
@@ -245,20 +239,20 @@ void MyConditionItemData::buildIoSettings()
         m_choiceCombo->addItem(tr("White"), 3);
         m_settingsLayout->addWidget(m_spinValue1);
         m_settingsLayout->addWidget(m_choiceCombo);
-        m_spinValue1->setValue(byte(7));
-        setComboVal(m_choiceCombo, byte(5));
+        m_spinValue1->setValue(values.value1);
+        setComboVal(m_choiceCombo, values.choice);
         break;
     default:
         addNoSettingsLabel();
         break;
     }
     if (isEnvDecimalType(type)) {
-        m_doubleValue1->setValue(DataToDouble(data + 1));
-        m_doubleValue2->setValue(DataToDouble(data + 4));
+        m_doubleValue1->setValue(values.decimal1);
+        m_doubleValue2->setValue(values.decimal2);
     }
 }
 
-void MyConditionItemData::buildTempSettings()
+void MyConditionItemData::buildTempSettings(const MyConditionRowValues& values)
 {
     for (QDoubleSpinBox** box : {&m_doubleValue1, &m_doubleValue2}) {
         *box = new QDoubleSpinBox();
@@ -305,16 +299,17 @@ void MyConditionItemData::buildTempSettings()
     switch (m_condition->getConditionDataConst().conditionAction) {
     case MyCondition::CondActTempModeIs:
     case MyCondition::CondActTempModeIsNot:
-        m_modeComboA->setCurrentText(getTempModeText(MyZvEnum::ModeTemperature(byte(5))));
+        m_modeComboA->setCurrentText(getTempModeText(MyZvEnum::ModeTemperature(values.modeA)));
         break;
     case MyCondition::CondActRegulModeIs:
     case MyCondition::CondActRegulModeIsNot:
-        m_modeComboB->setCurrentText(getRegulModeText(MyZvEnum::ModeRegulation(byte(5))));
+        m_modeComboB->setCurrentText(getRegulModeText(MyZvEnum::ModeRegulation(values.modeB)));
         break;
     default:
-        m_doubleValue1->setValue(QObxTools::zvTempToDouble(byte(5), byte(6)));
-        m_doubleValue2->setValue(QObxTools::zvTempToDouble(byte(9), byte(10)));
-        setComboModeIndex();
+        m_doubleValue1->setValue(values.decimal1);
+        m_doubleValue2->setValue(values.decimal2);
+        // The filter "every mode" is the first item, code 0.
+        setComboVal(m_choiceCombo, values.choice);
         break;
     }
 }
@@ -329,33 +324,6 @@ void MyConditionItemData::fillDmxCombo()
     const QList<QDmxIo::structDmxChannel>& channels = dmx->getChannels();
     for (int index = 0; index < channels.size(); ++index)
         m_choiceCombo->addItem(channels.at(index).name, 1 << index);
-}
-
-int MyConditionItemData::setDmxChannelCondition() const
-{
-    const quint8 bit = byte(5);
-    return bit == 0 ? 0 : int(std::floor(std::log2(double(bit))));
-}
-
-void MyConditionItemData::setComboModeIndex()
-{
-    switch (byte(8)) {
-    case MyZvEnum::ModeAuto:
-        m_choiceCombo->setCurrentIndex(1);
-        break;
-    case MyZvEnum::ModeAbsence:
-        m_choiceCombo->setCurrentIndex(2);
-        break;
-    case MyZvEnum::ModeComfort:
-        m_choiceCombo->setCurrentIndex(3);
-        break;
-    case MyZvEnum::ModeFrost:
-        m_choiceCombo->setCurrentIndex(4);
-        break;
-    default:
-        m_choiceCombo->setCurrentIndex(0);
-        break;
-    }
 }
 
 void MyConditionItemData::cb_itemSpinboxValueChanged(int value)
@@ -447,78 +415,31 @@ void MyConditionItemData::ioComboChanged(int action, bool known)
     emit geometryChanged(m_row, height);
 }
 
+MyConditionRowValues MyConditionItemData::ioValues() const
+{
+    const auto comboData = [](QComboBox* combo) { return combo ? combo->currentData().toInt() : 0; };
+    MyConditionRowValues values;
+    values.value1 = m_spinValue1 ? m_spinValue1->value() : 0;
+    values.value2 = m_spinValue2 ? m_spinValue2->value() : 0;
+    values.decimal1 = m_doubleValue1 ? m_doubleValue1->value() : 0.0;
+    values.decimal2 = m_doubleValue2 ? m_doubleValue2->value() : 0.0;
+    values.choice = comboData(m_choiceCombo);
+    values.modeA = comboData(m_modeComboA);
+    values.modeB = comboData(m_modeComboB);
+    values.angle = m_rbAngle && m_rbAngle->isChecked();
+    return values;
+}
+
 void MyConditionItemData::writeIo(MyCondition::EnumConditionAction action)
 {
     // A row whose object was null offers nothing and keeps the bare action.
     if (!m_condition->getQBaseIo())
         return;
-    const int type = ioType();
-    const auto value1 = [this]() { return m_spinValue1 ? m_spinValue1->value() : 0; };
-    const auto value2 = [this]() { return m_spinValue2 ? m_spinValue2->value() : 0; };
-    const auto comboData = [](QComboBox* combo) { return quint8(combo ? combo->currentData().toInt() : 0); };
-    const auto writeDecimal = [this](int first, QDoubleSpinBox* box) {
-        quint8 bytes[3];
-        setDoubleToData(box->value(), bytes);
-        for (int i = 0; i < 3; ++i)
-            setByte(first + i, bytes[i]);
-    };
-    const auto writeWord = [this](int first, int value) {
-        setByte(first, quint8(value >> 8));
-        setByte(first + 1, quint8(value & 0xFF));
-    };
-    const bool range = action == MyCondition::CondActValueBetween;
-    if (isDimmerType(type) || type == QBaseIoDefs::TypeFanIo) {
-        setByte(5, quint8(value1()));
+    const MyConditionRowValues values = ioValues();
+    if (m_storedMalformed && action == m_storedRecord.conditionAction && values == m_shownValues) {
+        m_condition->setConditionData(m_storedRecord);
         return;
     }
-    switch (type) {
-    case QBaseIoDefs::TypeTempIo:
-        if (action == MyCondition::CondActTempModeIs || action == MyCondition::CondActTempModeIsNot) {
-            setByte(5, comboData(m_modeComboA));
-        } else if (action == MyCondition::CondActRegulModeIs || action == MyCondition::CondActRegulModeIsNot) {
-            setByte(5, comboData(m_modeComboB));
-        } else {
-            const QPair<quint8, quint8> first = QObxTools::doubleToZvTemp(m_doubleValue1->value());
-            const QPair<quint8, quint8> second = QObxTools::doubleToZvTemp(m_doubleValue2->value());
-            setByte(5, first.first);
-            setByte(6, first.second);
-            setByte(9, second.first);
-            setByte(10, second.second);
-            setByte(8, comboData(m_choiceCombo));
-        }
-        break;
-    case QBaseIoDefs::TypeXhumoComboIo:
-        setByte(5, action == MyCondition::CondActFanValve ? comboData(m_modeComboA) : quint8(value1()));
-        break;
-    case QBaseIoDefs::TypeIn10VIo:
-        setByte(5, quint8(value1()));
-        if (range)
-            setByte(6, quint8(value2()));
-        break;
-    case QBaseIoDefs::TypeDmxIo:
-    case QBaseIoDefs::TypeRgbwIo: {
-        const bool bare = action == MyCondition::CondActChannelOn || action == MyCondition::CondActChannelOff;
-        setByte(5, comboData(m_choiceCombo));
-        setByte(7, bare ? 0 : quint8(value1()));
-        break;
-    }
-    case QBaseIoDefs::TypeLuxIo:
-        writeWord(5, value1());
-        if (range)
-            writeWord(7, value2());
-        break;
-    case QBaseIoDefs::TypeHumidityIo:
-    case QBaseIoDefs::TypePressureIo:
-    case QBaseIoDefs::TypeCo2Io:
-    case QBaseIoDefs::TypeWindIo:
-        writeDecimal(5, m_doubleValue1);
-        if (range)
-            writeDecimal(8, m_doubleValue2);
-        if (type == QBaseIoDefs::TypeWindIo)
-            setByte(11, m_rbAngle && m_rbAngle->isChecked() ? 1 : 0);
-        break;
-    default:
+    if (!MyConditionRowCodec::encode(ioType(), action, values, m_condition->getConditionDataRef()))
         m_condition->setConditionAction(action);
-        break;
-    }
 }

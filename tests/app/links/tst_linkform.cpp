@@ -1,6 +1,7 @@
 #include "app/links/linkform.h"
 #include "core/io/qbaseio.h"
 #include "core/io/qdmxio.h"
+#include "core/io/qinputio.h"
 #include "core/links/mycondition.h"
 #include "core/links/mylinkiodaliio.h"
 #include "core/links/qbaselink.h"
@@ -128,6 +129,8 @@ private slots:
     void clockLinkHasNoDelay();
     void integrityErrorKeepsDialogOpen();
     void functionCommandLocksPushModes();
+    void pushModesWrittenOnOk_data();
+    void pushModesWrittenOnOk();
     void blinkingPeriodStaysLonger_data();
     void blinkingPeriodStaysLonger();
     void dimmerValueOff_data();
@@ -305,6 +308,42 @@ void TestLinkForm::functionCommandLocksPushModes()
     QVERIFY(!child<QRadioButton>(form, "rbLongPush")->isEnabled());
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(rig.link->getTypeAction(), QBaseLink::DEBCOURT);
+}
+
+void TestLinkForm::pushModesWrittenOnOk_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("typeAction");
+    QTest::addColumn<bool>("longPush");
+
+    QTest::newRow("short, start") << QStringList() << int(QBaseLink::DEBCOURT) << false;
+    QTest::newRow("short, end") << QStringList({"cbEndOfPush"}) << int(QBaseLink::FINCOURT) << false;
+    // With long pushes handled, a short push acts only on release.
+    QTest::newRow("long push handled, short") << QStringList({"cbHandleLongPush"}) << int(QBaseLink::FINCOURT)
+                                              << true;
+    // Long push chosen after that keeps "Action on end of push" as the short push left it.
+    QTest::newRow("long, end") << QStringList({"cbHandleLongPush", "rbLongPush"}) << int(QBaseLink::FINLONG) << true;
+    QTest::newRow("long, start") << QStringList({"cbHandleLongPush", "rbLongPush", "cbEndOfPush"})
+                                 << int(QBaseLink::DEBLONG) << true;
+}
+
+void TestLinkForm::pushModesWrittenOnOk()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, typeAction);
+    QFETCH(bool, longPush);
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeTorIo);
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    choose(form, QBaseLinkDefs::CMDONOFF);
+    for (const QString& name : clicks) {
+        auto* button = child<QAbstractButton>(form, qPrintable(name));
+        QVERIFY2(button->isEnabled(), qPrintable(name));
+        button->click();
+    }
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(rig.link->getTypeAction()), typeAction);
+    QCOMPARE(dynamic_cast<QInputIo*>(rig.input.get())->getLongPush() != 0, longPush);
 }
 
 void TestLinkForm::blinkingPeriodStaysLonger_data()

@@ -116,6 +116,8 @@ private slots:
     void fanCoil();
     void dimmerAndRelay();
     void analogInputTooltip();
+    void malformedRecordKeptWhenUntouched_data();
+    void malformedRecordKeptWhenUntouched();
 };
 
 void TestMyConditionItemData::newClockRow()
@@ -539,6 +541,55 @@ void TestMyConditionItemData::analogInputTooltip()
     const MyCondition* result = row->getConditionItem();
     QCOMPARE(int(byteOf(*result, 5)), 40);
     QCOMPARE(int(byteOf(*result, 6)), 70);
+}
+
+void TestMyConditionItemData::malformedRecordKeptWhenUntouched_data()
+{
+    QTest::addColumn<int>("ioType");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("editor");
+
+    QTest::newRow("dimmer level 200") << int(QBaseIoDefs::TypeDimIo) << int(MyCondition::CondActLevelHigher)
+                                      << QByteArray("00c8") << QByteArray("spinValue1");
+    QTest::newRow("lux 65535") << int(QBaseIoDefs::TypeLuxIo) << int(MyCondition::CondActValueHigher)
+                               << QByteArray("00ffff") << QByteArray("spinValue1");
+    QTest::newRow("humidity with 12 tenths") << int(QBaseIoDefs::TypeHumidityIo)
+                                             << int(MyCondition::CondActValueHigher) << QByteArray("0000100c")
+                                             << QByteArray("doubleValue1");
+    QTest::newRow("wind unit 7") << int(QBaseIoDefs::TypeWindIo) << int(MyCondition::CondActValueHigher)
+                                 << QByteArray("0000100000000007") << QByteArray("doubleValue1");
+    QTest::newRow("RGBW channel 9") << int(QBaseIoDefs::TypeRgbwIo) << int(MyCondition::CondActChannelHigher)
+                                    << QByteArray("0009003c") << QByteArray("spinValue1");
+}
+
+void TestMyConditionItemData::malformedRecordKeptWhenUntouched()
+{
+    QFETCH(int, ioType);
+    QFETCH(int, action);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, editor);
+
+    auto io = TestLinks::ioOfType(QBaseIoDefs::TypeIo(ioType), nullptr, 1);
+    MyCondition condition(io.get());
+    condition.getConditionDataRef().conditionAction = MyCondition::EnumConditionAction(action);
+    const QByteArray bytes = QByteArray::fromHex(stored);
+    std::copy(bytes.cbegin(), bytes.cend(), condition.getConditionDataRef().data);
+    const QByteArray before = bytesOf(condition);
+
+    // Untouched, the bytes the editors cannot show go back as stored.
+    auto row = shownRow(&condition);
+    const MyCondition* untouched = row->getConditionItem();
+    QCOMPARE(int(untouched->getConditionDataConst().conditionAction), action);
+    QCOMPARE(bytesOf(*untouched).toHex(), before.toHex());
+
+    // An edited value is written from the editors.
+    QWidget* value = part<QWidget>(*row, editor.constData());
+    if (auto* spin = qobject_cast<QSpinBox*>(value))
+        spin->setValue(spin->value() - 1);
+    else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(value))
+        decimal->setValue(decimal->value() - 1.0);
+    QVERIFY(bytesOf(*row->getConditionItem()) != before);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyConditionItemData)
