@@ -2,6 +2,7 @@
 
 #include "ui_mymodbusluaconfigdialog.h"
 
+#include "core/scripting/mymodbusluaregisterrules.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QDebug>
@@ -11,39 +12,6 @@
 #include <QStyle>
 
 namespace MyModBusLuaConfigDialogDetail {
-
-// A coil register takes one slot per 16 coils begun, any other register one
-// slot per item.
-int slotCount(const MyModBusModel& reg)
-{
-    const int items = reg.getNbrOfItems();
-    if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeCoil)
-        return items / 16 + (items % 16 ? 1 : 0);
-    return items;
-}
-
-MyModBusModel extensionOf(const MyModBusModel& reg, int k)
-{
-    return MyModBusModel(static_cast<unsigned short>(reg.getAddress() + k),
-                         QStringLiteral("%1ext%2").arg(reg.getName()).arg(k), MyModbusRegItem::ModbusRegTypeExtension,
-                         reg.getRegisterAccess(), QString(), k, reg.getDataFormat());
-}
-
-// Decimal (leading zeros allowed) or 0x-prefixed hexadecimal, 0 to 65535.
-bool parseAddress(const QString& text, unsigned short* address)
-{
-    static const QRegularExpression Pattern(QStringLiteral("^(0[xX][0-9A-Fa-f]+|[0-9]+)$"));
-    if (!Pattern.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    const bool hex = text.size() > 1 && (text.at(1) == QLatin1Char('x') || text.at(1) == QLatin1Char('X'));
-    const uint value = hex ? text.mid(2).toUInt(&ok, 16) : text.toUInt(&ok, 10);
-    if (!ok || value > 0xFFFF)
-        return false;
-    if (address)
-        *address = static_cast<unsigned short>(value);
-    return true;
-}
 
 QString invalidStyle(const QWidget* field, const QString& color)
 {
@@ -75,6 +43,7 @@ void warnLuaConfig(const QString& text)
 } // namespace MyModBusLuaConfigDialogDetail
 
 using namespace MyModBusLuaConfigDialogDetail;
+namespace Rules = MyModbusLuaRegisterRules;
 
 MyModBusLuaConfigDialog::MyModBusLuaConfigDialog(MyModBusModel reg, const bool& scriptMandatory, QWidget* parent,
                                                  QList<MyModBusModel> regs)
@@ -158,7 +127,7 @@ int MyModBusLuaConfigDialog::treeRow() const
 
 bool MyModBusLuaConfigDialog::addressTextValid() const
 {
-    return parseAddress(ui->addressLineEdit->text(), nullptr);
+    return Rules::parseAddress(ui->addressLineEdit->text(), nullptr);
 }
 
 void MyModBusLuaConfigDialog::markInvalid(QWidget* field, const QString& toolTip)
@@ -385,7 +354,7 @@ void MyModBusLuaConfigDialog::cb_rbRegAccess_toggled(bool checked)
 void MyModBusLuaConfigDialog::on_addressLineEdit_textChanged(const QString& text)
 {
     unsigned short address = 0;
-    if (parseAddress(text, &address)) {
+    if (Rules::parseAddress(text, &address)) {
         markValid(ui->addressLineEdit);
         currentReg.setAddress(address);
         checkDuplicate(treeRow());
@@ -423,19 +392,13 @@ void MyModBusLuaConfigDialog::adjustExtensionReg(const int& count)
 {
     if (!currentReg.isValid())
         qInfo() << "Currently edited module is not valid! Keep adjustong extension regs.";
-    if (currentReg.getModbusType() == Reg::ModbusRegTypeExtension)
-        return;
-    QList<MyModBusModel>& extensions = currentReg.getExtensions();
-    while (extensions.size() > qMax(count, 0))
-        extensions.removeLast();
-    while (extensions.size() < count)
-        extensions.append(extensionOf(currentReg, extensions.size() + 1));
+    Rules::adjustExtensions(currentReg, count);
 }
 
 void MyModBusLuaConfigDialog::rebuildExtensionRegs()
 {
     adjustExtensionReg(0);
-    adjustExtensionReg(slotCount(currentReg) - 1);
+    adjustExtensionReg(Rules::slotCount(currentReg) - 1);
 }
 
 bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
@@ -451,36 +414,13 @@ bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
     int pos = 0;
     const QValidator* validator = ui->nameLineEdit->validator();
     const QValidator::State nameState = validator ? validator->validate(name, pos) : QValidator::Acceptable;
-    const bool editingStored = !isBlank(selectedReg);
-    bool conflict = false;
-    for (int i = 0; i < registers.size(); ++i) {
-        if (editingStored && (i == row || row == -1))
-            continue;
-        const MyModBusModel& other = registers.at(i);
-        if (other.getAddress() == currentReg.getAddress() && other.getModbusType() == currentReg.getModbusType()
-            && (other.getRegisterAccess() == currentReg.getRegisterAccess()
-                || other.getRegisterAccess() == Enums::RegisterAccessNormal
-                || currentReg.getRegisterAccess() == Enums::RegisterAccessNormal)) {
-            markInvalid(ui->addressLineEdit,
-                        tr("A register with the same address or the same mode is already defined!"));
-            conflict = true;
-        }
-        if (other.getName() == currentReg.getName()) {
-            markInvalid(ui->nameLineEdit, tr("The name of the register is already in use!"));
-            conflict = true;
-        } else if (nameState != QValidator::Acceptable) {
-            if (!currentReg.getName().startsWith(QLatin1String("mb_"))) {
-                markInvalid(ui->nameLineEdit, tr("The name of the register must start with 'mb_'!"));
-                conflict = true;
-            } else if (currentReg.getName() == QLatin1String("mb_")) {
-                markInvalid(ui->nameLineEdit, tr("The name of the register must contains more characters!"));
-            } else {
-                markInvalid(ui->nameLineEdit, ui->nameLineEdit->toolTip());
-                conflict = true;
-            }
-        }
-    }
-    return conflict;
+    const Rules::Conflicts found
+        = Rules::conflicts(registers, currentReg, !isBlank(selectedReg), row, nameState == QValidator::Acceptable);
+    if (found.addressMarked)
+        markInvalid(ui->addressLineEdit, found.addressTip);
+    if (found.nameMarked)
+        markInvalid(ui->nameLineEdit, found.nameTip);
+    return found.conflict;
 }
 
 void MyModBusLuaConfigDialog::updateLayout()
@@ -491,12 +431,8 @@ void MyModBusLuaConfigDialog::updateLayout()
         && currentReg.getModbusType() == Reg::ModbusRegTypeCoil)
         ui->sbNbrItems->setValue(1);
 
-    int total = 0;
-    for (const MyModBusModel& reg : qAsConst(registers))
-        total += 1 + (reg == selectedReg ? currentReg : reg).getExtensionsConst().size();
+    const int total = Rules::totalSlots(registers, selectedReg, currentReg);
     const bool defining = isBlank(selectedReg);
-    if (defining)
-        total += 1 + currentReg.getExtensionsConst().size();
     if (total > MaxRegisters)
         markInvalid(ui->sbNbrItems, ui->sbNbrItems->toolTip());
     else
@@ -536,34 +472,8 @@ void MyModBusLuaConfigDialog::updateModBusFunctionCode()
     const bool read = ui->rbRw->isChecked() || ui->rbRo->isChecked();
     const bool write = ui->rbRw->isChecked() || ui->rbWo->isChecked();
     const bool single = ui->sbNbrItems->value() == 1;
-    QStringList lines;
-    switch (Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt())) {
-    case Reg::ModbusRegTypeHolding:
-        if (read)
-            lines << QStringLiteral("0x03 : Read Holding Registers");
-        if (write)
-            lines << (single ? QStringLiteral("0x06 : Write Single Register")
-                             : QStringLiteral("0x10 : Write Multiple Registers"));
-        break;
-    case Reg::ModbusRegTypeInput:
-        if (read)
-            lines << QStringLiteral("0x04 : Read Input Register");
-        break;
-    case Reg::ModbusRegTypeCoil:
-        if (read)
-            lines << QStringLiteral("0x01 : Read Coils");
-        if (write)
-            lines << (single ? QStringLiteral("0x05 : Write Single Coil")
-                             : QStringLiteral("0x0F : Write Multiple Coils"));
-        break;
-    case Reg::ModbusRegTypeDiscreteInput:
-        if (read)
-            lines << QStringLiteral("0x02 : Read Discrete Inputs");
-        break;
-    default:
-        lines << QStringLiteral("-");
-        break;
-    }
+    const QStringList lines
+        = Rules::functionCodes(Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()), read, write, single);
     ui->lbCommandValue->setText(lines.join(QLatin1Char('\n')));
 }
 

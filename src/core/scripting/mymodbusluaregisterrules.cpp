@@ -1,0 +1,142 @@
+#include "core/scripting/mymodbusluaregisterrules.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace MyModbusLuaRegisterRulesDetail {
+
+// The dialog's texts keep its context.
+QString trConfig(const char* text)
+{
+    return QCoreApplication::translate("MyModBusLuaConfigDialog", text);
+}
+
+} // namespace MyModbusLuaRegisterRulesDetail
+
+namespace MyModbusLuaRegisterRules {
+
+bool parseAddress(const QString& text, unsigned short* address)
+{
+    static const QRegularExpression Pattern(QStringLiteral("^(0[xX][0-9A-Fa-f]+|[0-9]+)$"));
+    if (!Pattern.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const bool hex = text.size() > 1 && (text.at(1) == QLatin1Char('x') || text.at(1) == QLatin1Char('X'));
+    const uint value = hex ? text.mid(2).toUInt(&ok, 16) : text.toUInt(&ok, 10);
+    if (!ok || value > 0xFFFF)
+        return false;
+    if (address)
+        *address = static_cast<unsigned short>(value);
+    return true;
+}
+
+int slotCount(const MyModBusModel& reg)
+{
+    const int items = reg.getNbrOfItems();
+    if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeCoil)
+        return items / 16 + (items % 16 ? 1 : 0);
+    return items;
+}
+
+MyModBusModel extensionOf(const MyModBusModel& reg, int k)
+{
+    return MyModBusModel(static_cast<unsigned short>(reg.getAddress() + k),
+                         QStringLiteral("%1ext%2").arg(reg.getName()).arg(k), MyModbusRegItem::ModbusRegTypeExtension,
+                         reg.getRegisterAccess(), QString(), k, reg.getDataFormat());
+}
+
+void adjustExtensions(MyModBusModel& reg, int count)
+{
+    if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeExtension)
+        return;
+    QList<MyModBusModel>& extensions = reg.getExtensions();
+    while (extensions.size() > qMax(count, 0))
+        extensions.removeLast();
+    while (extensions.size() < count)
+        extensions.append(extensionOf(reg, extensions.size() + 1));
+}
+
+int totalSlots(const QList<MyModBusModel>& registers, const MyModBusModel& selected, const MyModBusModel& current)
+{
+    int total = 0;
+    for (const MyModBusModel& reg : registers)
+        total += 1 + (reg == selected ? current : reg).getExtensionsConst().size();
+    if (selected == MyModBusModel())
+        total += 1 + current.getExtensionsConst().size();
+    return total;
+}
+
+Conflicts conflicts(const QList<MyModBusModel>& registers, const MyModBusModel& current, bool editingStored, int row,
+                    bool nameAcceptable)
+{
+    using MyModbusLuaRegisterRulesDetail::trConfig;
+    Conflicts found;
+    const auto markName = [&found](const QString& tip) {
+        found.nameMarked = true;
+        found.nameTip = tip;
+    };
+    for (int i = 0; i < registers.size(); ++i) {
+        if (editingStored && (i == row || row == -1))
+            continue;
+        const MyModBusModel& other = registers.at(i);
+        if (other.getAddress() == current.getAddress() && other.getModbusType() == current.getModbusType()
+            && (other.getRegisterAccess() == current.getRegisterAccess()
+                || other.getRegisterAccess() == MyModbusLuaEnums::RegisterAccessNormal
+                || current.getRegisterAccess() == MyModbusLuaEnums::RegisterAccessNormal)) {
+            found.addressMarked = true;
+            found.addressTip = trConfig("A register with the same address or the same mode is already defined!");
+            found.conflict = true;
+        }
+        if (other.getName() == current.getName()) {
+            markName(trConfig("The name of the register is already in use!"));
+            found.conflict = true;
+        } else if (!nameAcceptable) {
+            if (!current.getName().startsWith(QLatin1String("mb_"))) {
+                markName(trConfig("The name of the register must start with 'mb_'!"));
+                found.conflict = true;
+            } else if (current.getName() == QLatin1String("mb_")) {
+                markName(trConfig("The name of the register must contains more characters!"));
+            } else {
+                // Marked with the reason found so far, if any.
+                found.nameMarked = true;
+                found.conflict = true;
+            }
+        }
+    }
+    return found;
+}
+
+QStringList functionCodes(MyModbusRegItem::EnumModbusRegType type, bool read, bool write, bool single)
+{
+    QStringList lines;
+    switch (type) {
+    case MyModbusRegItem::ModbusRegTypeHolding:
+        if (read)
+            lines << QStringLiteral("0x03 : Read Holding Registers");
+        if (write)
+            lines << (single ? QStringLiteral("0x06 : Write Single Register")
+                             : QStringLiteral("0x10 : Write Multiple Registers"));
+        break;
+    case MyModbusRegItem::ModbusRegTypeInput:
+        if (read)
+            lines << QStringLiteral("0x04 : Read Input Register");
+        break;
+    case MyModbusRegItem::ModbusRegTypeCoil:
+        if (read)
+            lines << QStringLiteral("0x01 : Read Coils");
+        if (write)
+            lines << (single ? QStringLiteral("0x05 : Write Single Coil")
+                             : QStringLiteral("0x0F : Write Multiple Coils"));
+        break;
+    case MyModbusRegItem::ModbusRegTypeDiscreteInput:
+        if (read)
+            lines << QStringLiteral("0x02 : Read Discrete Inputs");
+        break;
+    default:
+        lines << QStringLiteral("-");
+        break;
+    }
+    return lines;
+}
+
+} // namespace MyModbusLuaRegisterRules
