@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace MyModbusLuaRegisterRulesDetail {
 
 // The dialog's texts keep its context.
@@ -10,6 +13,24 @@ QString trConfig(const char* text)
 {
     return QCoreApplication::translate("MyModBusLuaConfigDialog", text);
 }
+
+// The Modbus functions by register type; input registers and discrete
+// inputs cannot be written.
+struct FunctionRow
+{
+    MyModbusRegItem::EnumModbusRegType type;
+    const char* read;
+    const char* writeSingle;
+    const char* writeMultiple;
+};
+
+constexpr FunctionRow Functions[] = {
+    {MyModbusRegItem::ModbusRegTypeHolding, "0x03 : Read Holding Registers", "0x06 : Write Single Register",
+     "0x10 : Write Multiple Registers"},
+    {MyModbusRegItem::ModbusRegTypeInput, "0x04 : Read Input Register", nullptr, nullptr},
+    {MyModbusRegItem::ModbusRegTypeCoil, "0x01 : Read Coils", "0x05 : Write Single Coil", "0x0F : Write Multiple Coils"},
+    {MyModbusRegItem::ModbusRegTypeDiscreteInput, "0x02 : Read Discrete Inputs", nullptr, nullptr},
+};
 
 } // namespace MyModbusLuaRegisterRulesDetail
 
@@ -108,34 +129,16 @@ Conflicts conflicts(const QList<MyModBusModel>& registers, const MyModBusModel& 
 
 QStringList functionCodes(MyModbusRegItem::EnumModbusRegType type, bool read, bool write, bool single)
 {
+    using MyModbusLuaRegisterRulesDetail::Functions;
+    const auto row = std::find_if(std::begin(Functions), std::end(Functions),
+                                  [type](const MyModbusLuaRegisterRulesDetail::FunctionRow& r) { return r.type == type; });
+    if (row == std::end(Functions))
+        return {QStringLiteral("-")};
     QStringList lines;
-    switch (type) {
-    case MyModbusRegItem::ModbusRegTypeHolding:
-        if (read)
-            lines << QStringLiteral("0x03 : Read Holding Registers");
-        if (write)
-            lines << (single ? QStringLiteral("0x06 : Write Single Register")
-                             : QStringLiteral("0x10 : Write Multiple Registers"));
-        break;
-    case MyModbusRegItem::ModbusRegTypeInput:
-        if (read)
-            lines << QStringLiteral("0x04 : Read Input Register");
-        break;
-    case MyModbusRegItem::ModbusRegTypeCoil:
-        if (read)
-            lines << QStringLiteral("0x01 : Read Coils");
-        if (write)
-            lines << (single ? QStringLiteral("0x05 : Write Single Coil")
-                             : QStringLiteral("0x0F : Write Multiple Coils"));
-        break;
-    case MyModbusRegItem::ModbusRegTypeDiscreteInput:
-        if (read)
-            lines << QStringLiteral("0x02 : Read Discrete Inputs");
-        break;
-    default:
-        lines << QStringLiteral("-");
-        break;
-    }
+    if (read)
+        lines << QLatin1String(row->read);
+    if (write && row->writeSingle)
+        lines << QLatin1String(single ? row->writeSingle : row->writeMultiple);
     return lines;
 }
 
