@@ -260,34 +260,12 @@ void MyModBusLuaConfigDialog::updateDataFormat()
     QComboBox* box = ui->cbDataFormat;
     const QVariant remembered = box->currentData();
     const auto type = Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt());
-    QList<Enums::DataFormat> formats;
-    int step = ui->sbNbrItems->singleStep();
-    switch (type) {
-    case Reg::ModbusRegTypeCoil:
-    case Reg::ModbusRegTypeDiscreteInput:
-        formats = {Enums::DataFormatBit};
-        step = 1;
-        break;
-    case Reg::ModbusRegTypeHolding:
-    case Reg::ModbusRegTypeInput:
-        formats = {Enums::DataFormat16Bits, Enums::DataFormat32Bits4321, Enums::DataFormat32Bits2143,
-                   Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
-        step = 2;
-        break;
-    case Reg::ModbusRegTypeExtension:
-        formats = {Enums::DataFormatBit,           Enums::DataFormat16Bits,          Enums::DataFormat32Bits4321,
-                   Enums::DataFormat32Bits2143,    Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
-        step = 1;
-        break;
-    default:
-        break;
-    }
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        for (const Enums::DataFormat format : formats)
+        for (const Enums::DataFormat format : Rules::formatsFor(type))
             box->addItem(Enums::stringize(format), int(format));
-        ui->sbNbrItems->setSingleStep(step);
+        setItemStep(type);
     }
     box->setCurrentIndex(remembered.isValid() ? box->findData(remembered) : -1);
 
@@ -301,6 +279,12 @@ void MyModBusLuaConfigDialog::updateDataFormat()
     }
 }
 
+void MyModBusLuaConfigDialog::setItemStep(MyModbusRegItem::EnumModbusRegType type)
+{
+    if (const int step = Rules::itemStep(type))
+        ui->sbNbrItems->setSingleStep(step);
+}
+
 void MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged(int index)
 {
     if (index == -1) {
@@ -312,19 +296,7 @@ void MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged(int index)
     const auto format = Enums::DataFormat(ui->cbDataFormat->itemData(index).toInt());
     currentReg.setDataFormat(format);
     ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
-    switch (Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt())) {
-    case Reg::ModbusRegTypeHolding:
-    case Reg::ModbusRegTypeInput:
-        ui->sbNbrItems->setSingleStep(2);
-        break;
-    case Reg::ModbusRegTypeCoil:
-    case Reg::ModbusRegTypeDiscreteInput:
-    case Reg::ModbusRegTypeExtension:
-        ui->sbNbrItems->setSingleStep(1);
-        break;
-    default:
-        break;
-    }
+    setItemStep(Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()));
     if (!loading && currentReg.isValid())
         rebuildExtensionRegs();
     updateLayout();

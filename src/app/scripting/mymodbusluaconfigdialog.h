@@ -66,6 +66,8 @@ private:
     bool checkDuplicate(const int& row);
     void updateLayout();
     void updateDataFormat();
+    // The spin box's step for the type; a type without one keeps the step.
+    void setItemStep(MyModbusRegItem::EnumModbusRegType type);
     void updateModBusFunctionCode();
     void adjustExtensionReg(const int& count);
     void enableEditableWidgets(bool enabled);

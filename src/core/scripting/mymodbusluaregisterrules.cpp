@@ -127,6 +127,42 @@ Conflicts conflicts(const QList<MyModBusModel>& registers, const MyModBusModel& 
     return found;
 }
 
+QList<MyModbusLuaEnums::DataFormat> formatsFor(MyModbusRegItem::EnumModbusRegType type)
+{
+    using Enums = MyModbusLuaEnums;
+    switch (type) {
+    case MyModbusRegItem::ModbusRegTypeCoil:
+    case MyModbusRegItem::ModbusRegTypeDiscreteInput:
+        return {Enums::DataFormatBit};
+    case MyModbusRegItem::ModbusRegTypeHolding:
+    case MyModbusRegItem::ModbusRegTypeInput:
+        return {Enums::DataFormat16Bits, Enums::DataFormat32Bits4321, Enums::DataFormat32Bits2143,
+                Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
+    case MyModbusRegItem::ModbusRegTypeExtension:
+        return {Enums::DataFormatBit,        Enums::DataFormat16Bits,          Enums::DataFormat32Bits4321,
+                Enums::DataFormat32Bits2143, Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
+    case MyModbusRegItem::ModbusRegTypeNone:
+        break;
+    }
+    return {};
+}
+
+int itemStep(MyModbusRegItem::EnumModbusRegType type)
+{
+    switch (type) {
+    case MyModbusRegItem::ModbusRegTypeHolding:
+    case MyModbusRegItem::ModbusRegTypeInput:
+        return 2;
+    case MyModbusRegItem::ModbusRegTypeCoil:
+    case MyModbusRegItem::ModbusRegTypeDiscreteInput:
+    case MyModbusRegItem::ModbusRegTypeExtension:
+        return 1;
+    case MyModbusRegItem::ModbusRegTypeNone:
+        break;
+    }
+    return 0;
+}
+
 QStringList functionCodes(MyModbusRegItem::EnumModbusRegType type, bool read, bool write, bool single)
 {
     using MyModbusLuaRegisterRulesDetail::Functions;

@@ -48,6 +48,14 @@ struct Conflicts
 Conflicts conflicts(const QList<MyModBusModel>& registers, const MyModBusModel& current, bool editingStored,
                     int row, bool nameAcceptable);
 
+// The data formats a register type offers, in the order shown: one bit for
+// coils and discrete inputs, the register formats for holding and input
+// registers, all for an extension; none for no type.
+QList<MyModbusLuaEnums::DataFormat> formatsFor(MyModbusRegItem::EnumModbusRegType type);
+// The step of the number of items: 2 for holding and input registers, 1 for
+// coils, discrete inputs and extensions, 0 (keep the step) for no type.
+int itemStep(MyModbusRegItem::EnumModbusRegType type);
+
 // The function lines the dialog shows for a register type.
 QStringList functionCodes(MyModbusRegItem::EnumModbusRegType type, bool read, bool write, bool single);
 

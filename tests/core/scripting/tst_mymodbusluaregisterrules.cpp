@@ -43,6 +43,8 @@ private slots:
     void totalSlots();
     void conflicts_data();
     void conflicts();
+    void formatsAndStep_data();
+    void formatsAndStep();
     void functionCodes_data();
     void functionCodes();
 };
@@ -217,6 +219,35 @@ void TstMyModbusLuaRegisterRules::conflicts()
     MyModBusModel coil = current;
     coil.setModBusType(Reg::ModbusRegTypeCoil);
     QVERIFY(!Rules::conflicts(regs, coil, editingStored, row, nameAcceptable).addressMarked);
+}
+
+void TstMyModbusLuaRegisterRules::formatsAndStep_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<int>("step");
+
+    const QString registers = QStringLiteral("16 bits register|32 bits (4321)|32 bits (2143)|32 bits Float (IEEE-754)|"
+                                             "Raw/ASCII data");
+    QTest::newRow("holding") << int(Reg::ModbusRegTypeHolding) << registers << 2;
+    QTest::newRow("input") << int(Reg::ModbusRegTypeInput) << registers << 2;
+    QTest::newRow("coil") << int(Reg::ModbusRegTypeCoil) << "1 bit" << 1;
+    QTest::newRow("discrete input") << int(Reg::ModbusRegTypeDiscreteInput) << "1 bit" << 1;
+    QTest::newRow("extension") << int(Reg::ModbusRegTypeExtension) << "1 bit|" + registers << 1;
+    QTest::newRow("none") << int(Reg::ModbusRegTypeNone) << "" << 0;
+    QTest::newRow("unknown type") << 7 << "" << 0;
+}
+
+void TstMyModbusLuaRegisterRules::formatsAndStep()
+{
+    QFETCH(int, type);
+    QFETCH(QString, formats);
+    QFETCH(int, step);
+    QStringList names;
+    for (const MyModbusLuaEnums::DataFormat format : Rules::formatsFor(Reg::EnumModbusRegType(type)))
+        names.append(MyModbusLuaEnums::stringize(format));
+    QCOMPARE(names.join(QLatin1Char('|')), formats);
+    QCOMPARE(Rules::itemStep(Reg::EnumModbusRegType(type)), step);
 }
 
 void TstMyModbusLuaRegisterRules::functionCodes_data()
