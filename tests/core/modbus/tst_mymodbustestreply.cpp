@@ -62,6 +62,7 @@ class TstMyModbusTestReply : public QObject
 private slots:
     void decode_data();
     void decode();
+    void everyCutReplyIsReported();
     void nackText_data();
     void nackText();
     void readDisplayText_data();
@@ -144,6 +145,20 @@ void TstMyModbusTestReply::decode()
         QCOMPARE(int(decoding.results.at(i).getNbrData()), 1);
         QCOMPARE(decoding.results.at(i).getModbusType(), Reg::ModbusRegTypeExtension);
     }
+}
+
+void TstMyModbusTestReply::everyCutReplyIsReported()
+{
+    const QByteArray whole = replyOf(recordOf(1, 17, 1) + recordOf(0xFF, 18, 2) + recordOf(0xFF, 19, 3), 3);
+    for (int size = 0; size < whole.size(); ++size) {
+        const Reply::Decoding decoding = Reply::decode(whole.left(size), expectation());
+        // A cut header is no reply of ours; a cut record is a malformed reply
+        // that keeps the records before it.
+        QCOMPARE(int(decoding.outcome), int(size < 4 ? Reply::NotOurs : Reply::Malformed));
+        QCOMPARE(decoding.results.size(), size < 4 ? 0 : (size - 4) / 6);
+        QCOMPARE(decoding.errorText, size < 4 ? QString() : QString::fromLatin1(Malformed));
+    }
+    QCOMPARE(int(Reply::decode(whole, expectation()).outcome), int(Reply::Decoded));
 }
 
 void TstMyModbusTestReply::nackText_data()

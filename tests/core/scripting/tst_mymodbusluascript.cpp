@@ -16,11 +16,11 @@ MyModBusModel scriptReg(const QString& name, Reg::EnumModbusRegType type = Reg::
 }
 
 // "name:type:access" per register, type and access as numbers.
-QList<MyModBusModel> scriptRegs(const QStringList& specs)
+QList<MyModBusModel> scriptRegs(const QStringList& rows)
 {
     QList<MyModBusModel> regs;
-    for (const QString& spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString& row : rows) {
+        const QStringList parts = row.split(QLatin1Char(':'));
         regs.append(scriptReg(parts.at(0), Reg::EnumModbusRegType(parts.at(1).toInt()), Access(parts.at(2).toInt())));
     }
     return regs;
