@@ -43,7 +43,6 @@ void warnLuaConfig(const QString& text)
 } // namespace MyModBusLuaConfigDialogDetail
 
 using namespace MyModBusLuaConfigDialogDetail;
-namespace Rules = MyModbusLuaRegisterRules;
 
 MyModBusLuaConfigDialog::MyModBusLuaConfigDialog(MyModBusModel reg, const bool& scriptMandatory, QWidget* parent,
                                                  QList<MyModBusModel> regs)
@@ -127,7 +126,7 @@ int MyModBusLuaConfigDialog::treeRow() const
 
 bool MyModBusLuaConfigDialog::addressTextValid() const
 {
-    return Rules::parseAddress(ui->addressLineEdit->text(), nullptr);
+    return MyModbusLuaRegisterRules::parseAddress(ui->addressLineEdit->text(), nullptr);
 }
 
 void MyModBusLuaConfigDialog::markInvalid(QWidget* field, const QString& toolTip)
@@ -263,7 +262,7 @@ void MyModBusLuaConfigDialog::updateDataFormat()
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        for (const Enums::DataFormat format : Rules::formatsFor(type))
+        for (const Enums::DataFormat format : MyModbusLuaRegisterRules::formatsFor(type))
             box->addItem(Enums::stringize(format), int(format));
         setItemStep(type);
     }
@@ -281,7 +280,7 @@ void MyModBusLuaConfigDialog::updateDataFormat()
 
 void MyModBusLuaConfigDialog::setItemStep(MyModbusRegItem::EnumModbusRegType type)
 {
-    if (const int step = Rules::itemStep(type))
+    if (const int step = MyModbusLuaRegisterRules::itemStep(type))
         ui->sbNbrItems->setSingleStep(step);
 }
 
@@ -326,7 +325,7 @@ void MyModBusLuaConfigDialog::cb_rbRegAccess_toggled(bool checked)
 void MyModBusLuaConfigDialog::on_addressLineEdit_textChanged(const QString& text)
 {
     unsigned short address = 0;
-    if (Rules::parseAddress(text, &address)) {
+    if (MyModbusLuaRegisterRules::parseAddress(text, &address)) {
         markValid(ui->addressLineEdit);
         currentReg.setAddress(address);
         checkDuplicate(treeRow());
@@ -364,13 +363,13 @@ void MyModBusLuaConfigDialog::adjustExtensionReg(const int& count)
 {
     if (!currentReg.isValid())
         qInfo() << "Currently edited module is not valid! Keep adjustong extension regs.";
-    Rules::adjustExtensions(currentReg, count);
+    MyModbusLuaRegisterRules::adjustExtensions(currentReg, count);
 }
 
 void MyModBusLuaConfigDialog::rebuildExtensionRegs()
 {
     adjustExtensionReg(0);
-    adjustExtensionReg(Rules::slotCount(currentReg) - 1);
+    adjustExtensionReg(MyModbusLuaRegisterRules::slotCount(currentReg) - 1);
 }
 
 bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
@@ -386,8 +385,8 @@ bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
     int pos = 0;
     const QValidator* validator = ui->nameLineEdit->validator();
     const QValidator::State nameState = validator ? validator->validate(name, pos) : QValidator::Acceptable;
-    const Rules::Conflicts found
-        = Rules::conflicts(registers, currentReg, !isBlank(selectedReg), row, nameState == QValidator::Acceptable);
+    const MyModbusLuaRegisterRules::Conflicts found = MyModbusLuaRegisterRules::conflicts(
+        registers, currentReg, !isBlank(selectedReg), row, nameState == QValidator::Acceptable);
     if (found.addressMarked)
         markInvalid(ui->addressLineEdit, found.addressTip);
     if (found.nameMarked)
@@ -403,7 +402,7 @@ void MyModBusLuaConfigDialog::updateLayout()
         && currentReg.getModbusType() == Reg::ModbusRegTypeCoil)
         ui->sbNbrItems->setValue(1);
 
-    const int total = Rules::totalSlots(registers, selectedReg, currentReg);
+    const int total = MyModbusLuaRegisterRules::totalSlots(registers, selectedReg, currentReg);
     const bool defining = isBlank(selectedReg);
     if (total > MaxRegisters)
         markInvalid(ui->sbNbrItems, ui->sbNbrItems->toolTip());
@@ -444,8 +443,8 @@ void MyModBusLuaConfigDialog::updateModBusFunctionCode()
     const bool read = ui->rbRw->isChecked() || ui->rbRo->isChecked();
     const bool write = ui->rbRw->isChecked() || ui->rbWo->isChecked();
     const bool single = ui->sbNbrItems->value() == 1;
-    const QStringList lines
-        = Rules::functionCodes(Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()), read, write, single);
+    const QStringList lines = MyModbusLuaRegisterRules::functionCodes(
+        Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()), read, write, single);
     ui->lbCommandValue->setText(lines.join(QLatin1Char('\n')));
 }
 

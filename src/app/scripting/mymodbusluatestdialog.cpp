@@ -155,8 +155,8 @@ bool MyModBusLuaTestDialog::addSendArgument(MyLuaEngine& engine)
     const QString name = ui->registerNameLabel->text();
     QComboBox* box = ui->registerValueInput;
     const bool hasCurrent = box->count() > 0 && box->currentIndex() >= 0;
-    const QVariant value
-        = MyLuaTestValues::sendValue(box->currentText(), hasCurrent, box->itemText(box->currentIndex()), box->currentData());
+    const QVariant value = MyLuaTestValues::sendValue(box->currentText(), hasCurrent,
+                                                      box->itemText(box->currentIndex()), box->currentData());
     if (!value.isValid()) {
         showError(tr("Value of %1 is not correctly set!").arg(name));
         return false;

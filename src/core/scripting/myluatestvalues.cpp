@@ -169,7 +169,8 @@ QString readResultText(const QList<QVariant>& values, const QMap<int, QString>& 
     QString result;
     for (const QVariant& value : values) {
         const long long key = std::llround(value.toDouble());
-        const bool isKey = value.canConvert<double>() && key >= INT_MIN && key <= INT_MAX && constants.contains(int(key));
+        const bool isKey
+            = value.canConvert<double>() && key >= INT_MIN && key <= INT_MAX && constants.contains(int(key));
         if (isKey)
             result += QStringLiteral("%1(%2)").arg(constants.value(int(key)), value.toString()) + lineEnd;
         else

@@ -28,7 +28,8 @@ constexpr FunctionRow Functions[] = {
     {MyModbusRegItem::ModbusRegTypeHolding, "0x03 : Read Holding Registers", "0x06 : Write Single Register",
      "0x10 : Write Multiple Registers"},
     {MyModbusRegItem::ModbusRegTypeInput, "0x04 : Read Input Register", nullptr, nullptr},
-    {MyModbusRegItem::ModbusRegTypeCoil, "0x01 : Read Coils", "0x05 : Write Single Coil", "0x0F : Write Multiple Coils"},
+    {MyModbusRegItem::ModbusRegTypeCoil, "0x01 : Read Coils", "0x05 : Write Single Coil",
+     "0x0F : Write Multiple Coils"},
     {MyModbusRegItem::ModbusRegTypeDiscreteInput, "0x02 : Read Discrete Inputs", nullptr, nullptr},
 };
 
@@ -167,7 +168,9 @@ QStringList functionCodes(MyModbusRegItem::EnumModbusRegType type, bool read, bo
 {
     using MyModbusLuaRegisterRulesDetail::Functions;
     const auto row = std::find_if(std::begin(Functions), std::end(Functions),
-                                  [type](const MyModbusLuaRegisterRulesDetail::FunctionRow& r) { return r.type == type; });
+                                  [type](const MyModbusLuaRegisterRulesDetail::FunctionRow& r) {
+                                      return r.type == type;
+                                  });
     if (row == std::end(Functions))
         return {QStringLiteral("-")};
     QStringList lines;

@@ -193,7 +193,8 @@ void TstMyModbusTestReply::readDisplayText_data()
                                      "ASCII: AB\nASCIIrev: BA";
     QTest::newRow("one negative register") << QList<Reg>{result(1, 17, 0xFFFE)} << true
                                            << QStringLiteral("H0017: 65534 (0xfffe)\n----\nU16: 65534 (0xfffe)\n"
-                                                             "S16: -2\n----\nASCII: \u00ff\u00fe\nASCIIrev: \u00fe\u00ff");
+                                                             "S16: -2\n----\nASCII: \u00ff\u00fe\n"
+                                                             "ASCIIrev: \u00fe\u00ff");
     const QString zeros(2, QChar(0));
     QTest::newRow("two registers") << QList<Reg>{result(1, 0, 0x3FC0, 2), result(0xFF, 1, 0)} << true
                                    << QStringLiteral("H0000: 16320 (0x3fc0)\nE0001: 0 (0x0000)\n----\n"

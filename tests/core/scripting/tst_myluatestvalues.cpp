@@ -153,7 +153,8 @@ void TstMyLuaTestValues::readResultText()
 
 void TstMyLuaTestValues::sendResultText()
 {
-    std::unique_ptr<MyModBusValueModel> a(new MyModBusValueModel(valueReg(1, "mb_a", MyModbusLuaEnums::DataFormat16Bits, 0)));
+    std::unique_ptr<MyModBusValueModel> a(
+        new MyModBusValueModel(valueReg(1, "mb_a", MyModbusLuaEnums::DataFormat16Bits, 0)));
     std::unique_ptr<MyModBusValueModel> b(
         new MyModBusValueModel(valueReg(2, "mb_b", MyModbusLuaEnums::DataFormat32Bits4321, 1)));
     const QList<MyModBusValueModel*> records{a.get(), b.get()};

@@ -9,7 +9,8 @@ using Access = MyModbusLuaEnums::RegisterAccess;
 using Format = MyModbusLuaEnums::DataFormat;
 using Reg = MyModbusRegItem;
 
-MyModBusModel ruleReg(unsigned int address, const QString& name, Reg::EnumModbusRegType type = Reg::ModbusRegTypeHolding,
+MyModBusModel ruleReg(unsigned int address, const QString& name,
+                      Reg::EnumModbusRegType type = Reg::ModbusRegTypeHolding,
                       Access access = MyModbusLuaEnums::RegisterAccessNormal, int items = 1,
                       Format format = MyModbusLuaEnums::DataFormat16Bits)
 {
@@ -205,8 +206,8 @@ void TstMyModbusLuaRegisterRules::conflicts()
     QFETCH(bool, conflict);
     QFETCH(QString, addressTip);
     QFETCH(QString, nameTip);
-    const QList<MyModBusModel> regs{ruleReg(10, "mb_a", Reg::ModbusRegTypeHolding, MyModbusLuaEnums::RegisterAccessReadOnly),
-                                    ruleReg(20, "mb_b")};
+    const QList<MyModBusModel> regs{
+        ruleReg(10, "mb_a", Reg::ModbusRegTypeHolding, MyModbusLuaEnums::RegisterAccessReadOnly), ruleReg(20, "mb_b")};
     const MyModBusModel current = ruleReg(unsigned(address), name, Reg::ModbusRegTypeHolding, Access(access));
     const Rules::Conflicts found = Rules::conflicts(regs, current, editingStored, row, nameAcceptable);
     QCOMPARE(found.conflict, conflict);
@@ -261,7 +262,8 @@ void TstMyModbusLuaRegisterRules::functionCodes_data()
     QTest::newRow("holding, one") << int(Reg::ModbusRegTypeHolding) << true << true << true
                                   << QStringList{"0x03 : Read Holding Registers", "0x06 : Write Single Register"};
     QTest::newRow("holding, several") << int(Reg::ModbusRegTypeHolding) << true << true << false
-                                      << QStringList{"0x03 : Read Holding Registers", "0x10 : Write Multiple Registers"};
+                                      << QStringList{"0x03 : Read Holding Registers",
+                                                     "0x10 : Write Multiple Registers"};
     QTest::newRow("holding, write-only") << int(Reg::ModbusRegTypeHolding) << false << true << true
                                          << QStringList{"0x06 : Write Single Register"};
     QTest::newRow("input") << int(Reg::ModbusRegTypeInput) << true << true << false

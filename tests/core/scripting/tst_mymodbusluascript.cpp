@@ -97,7 +97,8 @@ void TstMyModbusLuaScript::storedScriptReadsBack()
 {
     const QString constants = QStringLiteral("local ZV_ERROR = -1\nlocal ZV_OFF = 0\n");
     const QList<MyModBusModel> regs{scriptReg("mb_a"), scriptReg("mb_b")};
-    const QString input = Script::fullScript(Script::inputArgs(constants, regs), QStringLiteral("local k = 2\nreturn mb_a * k"));
+    const QString input
+        = Script::fullScript(Script::inputArgs(constants, regs), QStringLiteral("local k = 2\nreturn mb_a * k"));
     QCOMPARE(input, QStringLiteral("--VESKO\nlocal ZV_ERROR = -1\nlocal ZV_OFF = 0\nlocal mb_a, mb_b = ...\n"
                                    "local k = 2\nreturn mb_a * k"));
     QCOMPARE(Script::parseUserScript(input).text, QStringLiteral("local k = 2\nreturn mb_a * k"));
@@ -143,8 +144,8 @@ void TstMyModbusLuaScript::readableAndWritable()
     const MyModBusModel reg = scriptReg("mb_a", Reg::EnumModbusRegType(type), Access(access));
     QCOMPARE(Script::isReadable(reg), readable);
     QCOMPARE(Script::isWritable(reg), writable);
-    const QList<MyModBusModel> regs{scriptReg("mb_ro", Reg::ModbusRegTypeInput, MyModbusLuaEnums::RegisterAccessReadOnly),
-                                    reg};
+    const QList<MyModBusModel> regs{
+        scriptReg("mb_ro", Reg::ModbusRegTypeInput, MyModbusLuaEnums::RegisterAccessReadOnly), reg};
     QCOMPARE(Script::hasReadable(regs), true);
     QCOMPARE(Script::hasWritable(regs), writable);
     QCOMPARE(Script::hasWritable({}), false);
@@ -157,13 +158,15 @@ void TstMyModbusLuaScript::generatedOutputHelp_data()
     QTest::addColumn<QStringList>("lines"); // the first three lines
 
     QTest::newRow("holding and coil") << QStringList{"mb_a:1:0", "mb_b:3:0"}
-                                      << QStringList{"Return values to be written to <mb_a> and <mb_b> ModBus register(s).",
+                                      << QStringList{"Return values to be written to <mb_a> and <mb_b> ModBus "
+                                                     "register(s).",
                                                      "i.e.: return <mb_a>, <mb_b>", "e.g.: return #, 0"};
     QTest::newRow("only the writable") << QStringList{"mb_a:2:1", "mb_b:1:0"}
                                        << QStringList{"Return values to be written to <mb_b> ModBus register(s).",
                                                       "i.e.: return <mb_b>", "e.g.: return #"};
     QTest::newRow("three") << QStringList{"mb_a:1:0", "mb_b:1:2", "mb_c:3:2"}
-                           << QStringList{"Return values to be written to <mb_a>, <mb_b> and <mb_c> ModBus register(s).",
+                           << QStringList{"Return values to be written to <mb_a>, <mb_b> and <mb_c> ModBus "
+                                          "register(s).",
                                           "i.e.: return <mb_a>, <mb_b>, <mb_c>", "e.g.: return #, #, 0"};
     QTest::newRow("none writable") << QStringList{"mb_a:1:1", "mb_b:4:1"} << QStringList();
 }
@@ -199,7 +202,8 @@ void TstMyModbusLuaScript::mandatoryTip_data()
     QTest::newRow("not mandatory, no register") << true << false << false << "" << "";
     QTest::newRow("not mandatory, empty") << false << false << true << "" << "";
     QTest::newRow("output without writable registers")
-        << true << true << false << "return 1" << "Please add writable ModBus registers and fill this mandatory Lua script!";
+        << true << true << false << "return 1"
+        << "Please add writable ModBus registers and fill this mandatory Lua script!";
     QTest::newRow("input without readable registers")
         << false << true << false << "" << "Please add readable ModBus registers and fill this mandatory Lua script!";
     QTest::newRow("mandatory and empty") << false << true << true << "" << "Please fill this mandatory Lua script!";
