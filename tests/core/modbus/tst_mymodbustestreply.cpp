@@ -1,3 +1,4 @@
+#include "core/modbus/modbustestrecords.h"
 #include "core/modbus/mymodbustestreply.h"
 #include "support/testmain.h"
 
@@ -14,15 +15,7 @@ QByteArray replyOf(const QByteArray& records, int count, const QByteArray& head 
     return head + char(count) + records;
 }
 
-QByteArray recordOf(quint8 type, quint16 address, quint16 value, quint8 error = 0)
-{
-    QByteArray bytes;
-    bytes.append(char(type));
-    bytes.append(char(address >> 8)).append(char(address & 0xFF));
-    bytes.append(char(value >> 8)).append(char(value & 0xFF));
-    bytes.append(char(error));
-    return bytes;
-}
+using ModbusTestRecords::replyRecord;
 
 Reply::Expected expectation(bool read = true, quint16 address = 17, bool addressOk = true)
 {
@@ -79,7 +72,7 @@ void TstMyModbusTestReply::decode_data()
     QTest::addColumn<QStringList>("results"); // address=value, per kept record
     QTest::addColumn<QString>("error");
 
-    const QByteArray three = recordOf(1, 17, 0x4142) + recordOf(0xFF, 18, 2) + recordOf(0xFF, 19, 3);
+    const QByteArray three = replyRecord(1, 17, 0x4142) + replyRecord(0xFF, 18, 2) + replyRecord(0xFF, 19, 3);
     QTest::newRow("read of three") << replyOf(three, 3) << true << true << int(Reply::Decoded)
                                    << QStringList{"17=16706", "18=2", "19=3"} << QString();
     QTest::newRow("no record") << replyOf(QByteArray(), 0) << true << true << int(Reply::Decoded) << QStringList()
@@ -93,30 +86,30 @@ void TstMyModbusTestReply::decode_data()
     QTest::newRow("header cut short") << QByteArray::fromHex("610605") << true << true << int(Reply::NotOurs)
                                       << QStringList() << QString();
     QTest::newRow("empty") << QByteArray() << true << true << int(Reply::NotOurs) << QStringList() << QString();
-    QTest::newRow("another first address") << replyOf(recordOf(1, 18, 1), 1) << true << true
+    QTest::newRow("another first address") << replyOf(replyRecord(1, 18, 1), 1) << true << true
                                            << int(Reply::OtherAddress) << QStringList() << QString();
-    QTest::newRow("address field unreadable") << replyOf(recordOf(1, 17, 1), 1) << true << false
+    QTest::newRow("address field unreadable") << replyOf(replyRecord(1, 17, 1), 1) << true << false
                                               << int(Reply::OtherAddress) << QStringList() << QString();
-    QTest::newRow("another first type") << replyOf(recordOf(2, 17, 1), 1) << true << true << int(Reply::Decoded)
+    QTest::newRow("another first type") << replyOf(replyRecord(2, 17, 1), 1) << true << true << int(Reply::Decoded)
                                         << QStringList() << QString();
     QTest::newRow("second record not an extension")
-        << replyOf(recordOf(1, 17, 1) + recordOf(1, 18, 2), 2) << true << true << int(Reply::Decoded)
+        << replyOf(replyRecord(1, 17, 1) + replyRecord(1, 18, 2), 2) << true << true << int(Reply::Decoded)
         << QStringList{"17=1"} << QString();
-    QTest::newRow("count above the records") << replyOf(recordOf(1, 17, 1), 2) << true << true
+    QTest::newRow("count above the records") << replyOf(replyRecord(1, 17, 1), 2) << true << true
                                              << int(Reply::Malformed) << QStringList{"17=1"} << Malformed;
-    QTest::newRow("cut in the address") << replyOf(recordOf(1, 17, 1) + QByteArray::fromHex("ff00"), 2) << true
+    QTest::newRow("cut in the address") << replyOf(replyRecord(1, 17, 1) + QByteArray::fromHex("ff00"), 2) << true
                                         << true << int(Reply::Malformed) << QStringList{"17=1"} << Malformed;
     QTest::newRow("cut in the value") << replyOf(QByteArray::fromHex("01001141"), 1) << true << true
                                       << int(Reply::Malformed) << QStringList() << Malformed;
     QTest::newRow("cut before the error code") << replyOf(QByteArray::fromHex("0100114142"), 1) << true << true
                                                << int(Reply::Malformed) << QStringList() << Malformed;
     // A read keeps the error in the record: the display reports it.
-    QTest::newRow("read with a Modbus error") << replyOf(recordOf(1, 17, 0, 2), 1) << true << true
+    QTest::newRow("read with a Modbus error") << replyOf(replyRecord(1, 17, 0, 2), 1) << true << true
                                               << int(Reply::Decoded) << QStringList{"17=0"} << QString();
-    QTest::newRow("write answered") << replyOf(recordOf(1, 17, 1) + recordOf(0xFF, 18, 2), 2) << false << true
+    QTest::newRow("write answered") << replyOf(replyRecord(1, 17, 1) + replyRecord(0xFF, 18, 2), 2) << false << true
                                     << int(Reply::Decoded) << QStringList() << QString();
     QTest::newRow("write with a Modbus error")
-        << replyOf(recordOf(1, 17, 1) + recordOf(0xFF, 18, 2, 2), 2) << false << true << int(Reply::WriteRefused)
+        << replyOf(replyRecord(1, 17, 1) + replyRecord(0xFF, 18, 2, 2), 2) << false << true << int(Reply::WriteRefused)
         << QStringList() << QStringLiteral("Unable to preform write operation! (02-ILLEGAL DATA ADDRESS)");
 }
 
@@ -149,7 +142,7 @@ void TstMyModbusTestReply::decode()
 
 void TstMyModbusTestReply::everyCutReplyIsReported()
 {
-    const QByteArray whole = replyOf(recordOf(1, 17, 1) + recordOf(0xFF, 18, 2) + recordOf(0xFF, 19, 3), 3);
+    const QByteArray whole = replyOf(replyRecord(1, 17, 1) + replyRecord(0xFF, 18, 2) + replyRecord(0xFF, 19, 3), 3);
     for (int size = 0; size < whole.size(); ++size) {
         const Reply::Decoding decoding = Reply::decode(whole.left(size), expectation());
         // A cut header is no reply of ours; a cut record is a malformed reply
