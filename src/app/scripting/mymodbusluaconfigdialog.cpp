@@ -462,11 +462,7 @@ void MyModBusLuaConfigDialog::on_pbNew_clicked()
     ui->treeWidgetRegister->clearSelection();
     ui->treeWidgetRegister->setCurrentItem(nullptr);
     selectedReg = MyModBusModel();
-    MyModBusModel next = currentReg;
-    if (next.getModbusType() == Reg::ModbusRegTypeExtension)
-        next.setModBusType(Reg::ModbusRegTypeHolding);
-    next.setAddress(static_cast<unsigned short>(next.getAddress() + 1 + next.getExtensionsConst().size()));
-    setModel(next);
+    setModel(MyModbusLuaRegisterRules::nextRegister(currentReg));
     currentReg.setName(QStringLiteral("mb_"));
     ui->nameLineEdit->setText(QStringLiteral("mb_"));
     updateLayout();

@@ -78,6 +78,15 @@ void adjustExtensions(MyModBusModel& reg, int count)
         extensions.append(extensionOf(reg, extensions.size() + 1));
 }
 
+MyModBusModel nextRegister(const MyModBusModel& shown)
+{
+    MyModBusModel next = shown;
+    if (next.getModbusType() == MyModbusRegItem::ModbusRegTypeExtension)
+        next.setModBusType(MyModbusRegItem::ModbusRegTypeHolding);
+    next.setAddress(static_cast<unsigned short>(next.getAddress() + 1 + next.getExtensionsConst().size()));
+    return next;
+}
+
 int totalSlots(const QList<MyModBusModel>& registers, const MyModBusModel& selected, const MyModBusModel& current)
 {
     int total = 0;

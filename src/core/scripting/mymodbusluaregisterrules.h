@@ -27,6 +27,10 @@ MyModBusModel extensionOf(const MyModBusModel& reg, int k);
 // keeps none.
 void adjustExtensions(MyModBusModel& reg, int count);
 
+// What New proposes after a register: the address after its last slot, an
+// extension's type becomes holding; the other fields stay.
+MyModBusModel nextRegister(const MyModBusModel& shown);
+
 // The slots of the list, with the edited register in place of the stored
 // one it was loaded from, plus its own when it is new (selected blank).
 int totalSlots(const QList<MyModBusModel>& registers, const MyModBusModel& selected, const MyModBusModel& current);

@@ -41,6 +41,8 @@ private slots:
     void slotsAndExtensions_data();
     void slotsAndExtensions();
     void extensionsKeepTheirRegister();
+    void nextRegister_data();
+    void nextRegister();
     void totalSlots();
     void conflicts_data();
     void conflicts();
@@ -132,6 +134,41 @@ void TstMyModbusLuaRegisterRules::extensionsKeepTheirRegister()
     QCOMPARE(extension.getName(), QStringLiteral("mb_topext1"));
     Rules::adjustExtensions(extension, 3);
     QVERIFY(extension.getExtensionsConst().isEmpty());
+}
+
+void TstMyModbusLuaRegisterRules::nextRegister_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("extensions");
+    QTest::addColumn<int>("nextType");
+    QTest::addColumn<int>("nextAddress");
+
+    QTest::newRow("after one slot") << int(Reg::ModbusRegTypeInput) << 10 << 0 << int(Reg::ModbusRegTypeInput) << 11;
+    QTest::newRow("after an extension") << int(Reg::ModbusRegTypeHolding) << 10 << 1
+                                        << int(Reg::ModbusRegTypeHolding) << 12;
+    QTest::newRow("an extension shown") << int(Reg::ModbusRegTypeExtension) << 11 << 0
+                                        << int(Reg::ModbusRegTypeHolding) << 12;
+    QTest::newRow("at the top") << int(Reg::ModbusRegTypeCoil) << 65535 << 0 << int(Reg::ModbusRegTypeCoil) << 0;
+}
+
+void TstMyModbusLuaRegisterRules::nextRegister()
+{
+    QFETCH(int, type);
+    QFETCH(int, address);
+    QFETCH(int, extensions);
+    QFETCH(int, nextType);
+    QFETCH(int, nextAddress);
+    MyModBusModel shown = ruleReg(unsigned(address), "mb_a", Reg::EnumModbusRegType(type),
+                                  MyModbusLuaEnums::RegisterAccessReadOnly, 1 + extensions);
+    shown.setDescription(QStringLiteral("kept"));
+    MyModbusLuaRegisterRules::adjustExtensions(shown, extensions);
+    const MyModBusModel next = Rules::nextRegister(shown);
+    QCOMPARE(int(next.getModbusType()), nextType);
+    QCOMPARE(int(next.getAddress()), nextAddress);
+    QCOMPARE(next.getName(), QStringLiteral("mb_a"));
+    QCOMPARE(next.getDescription(), QStringLiteral("kept"));
+    QCOMPARE(next.getRegisterAccess(), MyModbusLuaEnums::RegisterAccessReadOnly);
 }
 
 void TstMyModbusLuaRegisterRules::totalSlots()
