@@ -7,15 +7,8 @@
 
 #include <cstring>
 
+// Texts are translated in the context of the dialog that shows them, "MyModbusTestDialog".
 namespace MyModbusTestReplyDetail {
-
-// The tool's texts keep the context of the dialog that shows them.
-const char* const Context = "MyModbusTestDialog";
-
-QString trTool(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate(Context, text, comment);
-}
 
 QString byteChar(quint8 byte)
 {
@@ -66,14 +59,15 @@ MyModbusTestReply::Decoding MyModbusTestReply::decode(const QByteArray& data, co
     quint8 slave = 0;
     quint8 count = 0;
     in >> moduleType >> kind >> slave >> count;
-    if (in.status() != QDataStream::Ok || moduleType != expected.moduleType || kind != ReplyKind ||
-        slave != expected.slaveId)
+    if (in.status() != QDataStream::Ok || moduleType != expected.moduleType || kind != ReplyKind
+        || slave != expected.slaveId)
         return decoding;
 
     const auto malformed = [&decoding, &expected] {
         decoding.outcome = Malformed;
-        decoding.errorText = trTool("Malformed frame received. Please check the version of %1!",
-                                    "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
+        decoding.errorText = QCoreApplication::translate(
+                                 "MyModbusTestDialog", "Malformed frame received. Please check the version of %1!",
+                                 "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
                                  .arg(expected.moduleName);
         return decoding;
     };
@@ -108,9 +102,9 @@ MyModbusTestReply::Decoding MyModbusTestReply::decode(const QByteArray& data, co
             decoding.results.append(item);
         } else if (error != 0) {
             decoding.outcome = WriteRefused;
-            decoding.errorText = trTool("Unable to preform write operation!") + QStringLiteral(" (") +
-                                 MyModbusRegItem::stringize(MyModbusRegItem::ModBusError(error)) +
-                                 QStringLiteral(")");
+            decoding.errorText = QCoreApplication::translate("MyModbusTestDialog", "Unable to preform write operation!")
+                + QStringLiteral(" (") + MyModbusRegItem::stringize(MyModbusRegItem::ModBusError(error))
+                + QStringLiteral(")");
             return decoding;
         }
     }
@@ -120,7 +114,7 @@ MyModbusTestReply::Decoding MyModbusTestReply::decode(const QByteArray& data, co
 
 QString MyModbusTestReply::nackText(const QByteArray& data)
 {
-    QString text = MyModbusTestReplyDetail::trTool("The command was rejected...");
+    QString text = QCoreApplication::translate("MyModbusTestDialog", "The command was rejected...");
     if (!data.isEmpty())
         text += QStringLiteral(" (NACK-0x") + QString::number(quint8(data.at(0)), 16) + QStringLiteral(")");
     return text;
@@ -132,17 +126,18 @@ MyModbusTestReply::ReadDisplay MyModbusTestReply::readDisplay(const QList<MyModb
     using namespace MyModbusTestReplyDetail;
     ReadDisplay display;
     if (results.isEmpty()) {
-        display.errorText = trTool("No data to display!");
+        display.errorText = QCoreApplication::translate("MyModbusTestDialog", "No data to display!");
         return display;
     }
     const MyModbusRegItem& first = results.first();
     if (first.getLastError() != MyModbusRegItem::MbErrorNone) {
-        display.errorText = trTool("Unable to perform read operation!") + QStringLiteral(" (") +
-                            MyModbusRegItem::stringize(first.getLastError()) + QStringLiteral(")");
+        display.errorText = QCoreApplication::translate("MyModbusTestDialog", "Unable to perform read operation!")
+            + QStringLiteral(" (") + MyModbusRegItem::stringize(first.getLastError()) + QStringLiteral(")");
         return display;
     }
     const int n = first.getNbrData();
-    const QString notEnough = trTool("Not enough ModBus registers received, abort!");
+    const QString notEnough
+        = QCoreApplication::translate("MyModbusTestDialog", "Not enough ModBus registers received, abort!");
     if (selected == MyModbusRegItem::ModbusRegTypeCoil || selected == MyModbusRegItem::ModbusRegTypeDiscreteInput) {
         const int words = (n + 15) / 16;
         if (results.size() < words) {
@@ -159,10 +154,9 @@ MyModbusTestReply::ReadDisplay MyModbusTestReply::readDisplay(const QList<MyModb
     QString text;
     if (n == 1) {
         const quint16 v = first.getLastValue();
-        text = resultLine(first) + QStringLiteral("----\n") +
-               QStringLiteral("U16: %1 (0x%2)\n").arg(v).arg(hex(v, 4)) +
-               QStringLiteral("S16: %1\n").arg(qint16(v)) + QStringLiteral("----\n") +
-               QStringLiteral("ASCII: %1\n").arg(highLow(v)) + QStringLiteral("ASCIIrev: %1\n").arg(lowHigh(v));
+        text = resultLine(first) + QStringLiteral("----\n") + QStringLiteral("U16: %1 (0x%2)\n").arg(v).arg(hex(v, 4))
+            + QStringLiteral("S16: %1\n").arg(qint16(v)) + QStringLiteral("----\n")
+            + QStringLiteral("ASCII: %1\n").arg(highLow(v)) + QStringLiteral("ASCIIrev: %1\n").arg(lowHigh(v));
     } else if (n == 2) {
         if (results.size() < 2) {
             display.errorText = notEnough;
@@ -172,14 +166,14 @@ MyModbusTestReply::ReadDisplay MyModbusTestReply::readDisplay(const QList<MyModb
         const quint16 r1 = results.at(1).getLastValue();
         const quint32 v4321 = quint32(r0) * 65536u + r1;
         const quint32 v2143 = quint32(r1) * 65536u + r0;
-        text = resultLine(first) + resultLine(results.at(1)) + QStringLiteral("----\n") +
-               QStringLiteral("U32-4321: %1 (0x%2)\n").arg(v4321).arg(hex(v4321, 8)) +
-               QStringLiteral("S32-4321: %1\n").arg(qint32(v4321)) + QStringLiteral("----\n") +
-               QStringLiteral("U32-2143: %1 (0x%2)\n").arg(v2143).arg(hex(v2143, 8)) +
-               QStringLiteral("S32-2143: %1\n").arg(qint32(v2143)) + QStringLiteral("----\n") +
-               QStringLiteral("F32-IEEE754: %1\n").arg(double(floatFromBits(v4321)), 0, 'f', 6) +
-               QStringLiteral("----\n") + QStringLiteral("ASCII: %1\n").arg(highLow(r0) + highLow(r1)) +
-               QStringLiteral("ASCIIrev: %1\n").arg(lowHigh(r0) + lowHigh(r1));
+        text = resultLine(first) + resultLine(results.at(1)) + QStringLiteral("----\n")
+            + QStringLiteral("U32-4321: %1 (0x%2)\n").arg(v4321).arg(hex(v4321, 8))
+            + QStringLiteral("S32-4321: %1\n").arg(qint32(v4321)) + QStringLiteral("----\n")
+            + QStringLiteral("U32-2143: %1 (0x%2)\n").arg(v2143).arg(hex(v2143, 8))
+            + QStringLiteral("S32-2143: %1\n").arg(qint32(v2143)) + QStringLiteral("----\n")
+            + QStringLiteral("F32-IEEE754: %1\n").arg(double(floatFromBits(v4321)), 0, 'f', 6)
+            + QStringLiteral("----\n") + QStringLiteral("ASCII: %1\n").arg(highLow(r0) + highLow(r1))
+            + QStringLiteral("ASCIIrev: %1\n").arg(lowHigh(r0) + lowHigh(r1));
     } else {
         if (results.size() < n) {
             display.errorText = notEnough;
@@ -193,8 +187,8 @@ MyModbusTestReply::ReadDisplay MyModbusTestReply::readDisplay(const QList<MyModb
             ascii += highLow(result.getLastValue());
             asciiRev += lowHigh(result.getLastValue());
         }
-        text += QStringLiteral("----\n") + QStringLiteral("ASCII: ") + ascii + QStringLiteral("\n") +
-                QStringLiteral("ASCIIrev: ") + asciiRev + QStringLiteral("\n");
+        text += QStringLiteral("----\n") + QStringLiteral("ASCII: ") + ascii + QStringLiteral("\n")
+            + QStringLiteral("ASCIIrev: ") + asciiRev + QStringLiteral("\n");
     }
     display.text = text.trimmed();
     display.shown = true;

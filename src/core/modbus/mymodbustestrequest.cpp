@@ -7,10 +7,8 @@
 
 #include <cstring>
 
+// Texts are translated in the context of the dialog that shows them, "MyModbusTestDialog".
 namespace MyModbusTestRequestDetail {
-
-// The tool's texts keep the context of the dialog that shows them.
-const char* const Context = "MyModbusTestDialog";
 
 quint32 bitsFromFloat(float value)
 {
@@ -160,7 +158,7 @@ MyModbusTestRequest::Result MyModbusTestRequest::fillAskWriteData(QDataStream& s
 
 QString MyModbusTestRequest::itemCountRefusal(int count)
 {
-    return QCoreApplication::translate(MyModbusTestRequestDetail::Context,
+    return QCoreApplication::translate("MyModbusTestDialog",
                                        "The number of items (%1) is above %2, the most one request can carry.")
         .arg(count)
         .arg(MaxItems);
@@ -170,7 +168,7 @@ QString MyModbusTestRequest::lengthRefusal(int length, int maxLength)
 {
     if (maxLength <= 0 || length <= maxLength)
         return QString();
-    return QCoreApplication::translate(MyModbusTestRequestDetail::Context,
+    return QCoreApplication::translate("MyModbusTestDialog",
                                        "The request is too long for the connection (%1 bytes, at most %2). "
                                        "Please, ask for fewer items.")
         .arg(length)

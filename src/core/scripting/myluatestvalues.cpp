@@ -190,20 +190,21 @@ QString sendResultText(const QList<MyModBusValueModel*>& records, const QList<QV
 
 QString returnCountText(int returned, int expected)
 {
-    const char* const context = "MyModBusLuaEditorDialog";
     QString text;
     if (returned < expected)
-        text = QCoreApplication::translate(context, "The Lua script does not return enough values! "
-                                                    "Please, check your return statements! "
-                                                    "This means for example that the script contains "
-                                                    "'return x' while 'retrun x, y' should "
-                                                    "be used.");
+        text = QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                           "The Lua script does not return enough values! "
+                                           "Please, check your return statements! "
+                                           "This means for example that the script contains "
+                                           "'return x' while 'retrun x, y' should "
+                                           "be used.");
     else if (returned > expected)
-        text = QCoreApplication::translate(context, "The Lua script returns too much values! Please, "
-                                                    "check your return statements! This "
-                                                    "means for example that the script contains 'return "
-                                                    "x, y' while 'retrun x' should be "
-                                                    "used.");
+        text = QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                           "The Lua script returns too much values! Please, "
+                                           "check your return statements! This "
+                                           "means for example that the script contains 'return "
+                                           "x, y' while 'retrun x' should be "
+                                           "used.");
     return text.isEmpty() ? text : QStringLiteral("<font color=red>%1</font><br>").arg(text);
 }
 

@@ -6,18 +6,12 @@
 #include <algorithm>
 #include <iterator>
 
+// Texts are translated in the context of the dialog that shows them, "MyModBusLuaConfigDialog".
 namespace MyModbusLuaRegisterRulesDetail {
-
-// The dialog's texts keep its context.
-QString trConfig(const char* text)
-{
-    return QCoreApplication::translate("MyModBusLuaConfigDialog", text);
-}
 
 // The Modbus functions by register type; input registers and discrete
 // inputs cannot be written.
-struct FunctionRow
-{
+struct FunctionRow {
     MyModbusRegItem::EnumModbusRegType type;
     const char* read;
     const char* writeSingle;
@@ -100,7 +94,6 @@ int totalSlots(const QList<MyModBusModel>& registers, const MyModBusModel& selec
 Conflicts conflicts(const QList<MyModBusModel>& registers, const MyModBusModel& current, bool editingStored, int row,
                     bool nameAcceptable)
 {
-    using MyModbusLuaRegisterRulesDetail::trConfig;
     Conflicts found;
     const auto markName = [&found](const QString& tip) {
         found.nameMarked = true;
@@ -115,18 +108,22 @@ Conflicts conflicts(const QList<MyModBusModel>& registers, const MyModBusModel& 
                 || other.getRegisterAccess() == MyModbusLuaEnums::RegisterAccessNormal
                 || current.getRegisterAccess() == MyModbusLuaEnums::RegisterAccessNormal)) {
             found.addressMarked = true;
-            found.addressTip = trConfig("A register with the same address or the same mode is already defined!");
+            found.addressTip = QCoreApplication::translate(
+                "MyModBusLuaConfigDialog", "A register with the same address or the same mode is already defined!");
             found.conflict = true;
         }
         if (other.getName() == current.getName()) {
-            markName(trConfig("The name of the register is already in use!"));
+            markName(
+                QCoreApplication::translate("MyModBusLuaConfigDialog", "The name of the register is already in use!"));
             found.conflict = true;
         } else if (!nameAcceptable) {
             if (!current.getName().startsWith(QLatin1String("mb_"))) {
-                markName(trConfig("The name of the register must start with 'mb_'!"));
+                markName(QCoreApplication::translate("MyModBusLuaConfigDialog",
+                                                     "The name of the register must start with 'mb_'!"));
                 found.conflict = true;
             } else if (current.getName() == QLatin1String("mb_")) {
-                markName(trConfig("The name of the register must contains more characters!"));
+                markName(QCoreApplication::translate("MyModBusLuaConfigDialog",
+                                                     "The name of the register must contains more characters!"));
             } else {
                 // Marked with the reason found so far, if any.
                 found.nameMarked = true;
@@ -176,10 +173,9 @@ int itemStep(MyModbusRegItem::EnumModbusRegType type)
 QStringList functionCodes(MyModbusRegItem::EnumModbusRegType type, bool read, bool write, bool single)
 {
     using MyModbusLuaRegisterRulesDetail::Functions;
-    const auto row = std::find_if(std::begin(Functions), std::end(Functions),
-                                  [type](const MyModbusLuaRegisterRulesDetail::FunctionRow& r) {
-                                      return r.type == type;
-                                  });
+    const auto row
+        = std::find_if(std::begin(Functions), std::end(Functions),
+                       [type](const MyModbusLuaRegisterRulesDetail::FunctionRow& r) { return r.type == type; });
     if (row == std::end(Functions))
         return {QStringLiteral("-")};
     QStringList lines;

@@ -6,18 +6,7 @@
 
 #include <algorithm>
 
-namespace MyModbusLuaScriptDetail {
-
-// The editor's texts keep the context of the dialog that shows them.
-const char* const Context = "MyModBusLuaEditorDialog";
-
-QString trEditor(const char* text)
-{
-    return QCoreApplication::translate(Context, text);
-}
-
-} // namespace MyModbusLuaScriptDetail
-
+// Texts are translated in the context of the dialog that shows them, "MyModBusLuaEditorDialog".
 namespace MyModbusLuaScript {
 
 QString header()
@@ -131,51 +120,62 @@ QString generatedOutputHelp(const QList<MyModBusModel>& registers, QRandomGenera
 
 QString mandatoryTip(bool output, bool mandatory, bool hasRegisters, const QString& userPart)
 {
-    using MyModbusLuaScriptDetail::trEditor;
     if (!mandatory)
         return QString();
     if (!hasRegisters)
-        return output ? trEditor("Please add writable ModBus registers and fill this mandatory Lua script!")
-                      : trEditor("Please add readable ModBus registers and fill this mandatory Lua script!");
+        return output
+            ? QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                          "Please add writable ModBus registers and fill this mandatory Lua script!")
+            : QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                          "Please add readable ModBus registers and fill this mandatory Lua script!");
     if (userPart.trimmed().isEmpty())
-        return trEditor("Please fill this mandatory Lua script!");
+        return QCoreApplication::translate("MyModBusLuaEditorDialog", "Please fill this mandatory Lua script!");
     return QString();
 }
 
 QList<AcceptStep> acceptSteps(const AcceptState& state)
 {
-    using MyModbusLuaScriptDetail::trEditor;
     QList<AcceptStep> steps;
     if (state.outputHelpText.startsWith(reviewMarker())) {
         steps.append({AcceptStep::ReviewHelp,
-                      trEditor("The help about values to be returned by the Lua script has changed and needs a "
-                               "review!")});
+                      QCoreApplication::translate(
+                          "MyModBusLuaEditorDialog",
+                          "The help about values to be returned by the Lua script has changed and needs a "
+                          "review!")});
         return steps;
     }
     const bool readable = hasReadable(state.registers);
     if (state.inMandatory && !(readable && !state.inputScript.isEmpty())) {
-        const QString text = readable ? trEditor("The '%1' script is mandatory and must be filled!")
-                                      : trEditor("The '%1' script is mandatory but no readable ModBus register has "
-                                                 "been defined! Add a readable ModBus register.");
+        const QString text = readable
+            ? QCoreApplication::translate("MyModBusLuaEditorDialog", "The '%1' script is mandatory and must be filled!")
+            : QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                          "The '%1' script is mandatory but no readable ModBus register has "
+                                          "been defined! Add a readable ModBus register.");
         steps.append({AcceptStep::Ask, text.arg(state.inputName)});
     }
     const bool writable = hasWritable(state.registers);
     if (state.outMandatory && !(writable && !state.outputScript.isEmpty())) {
-        const QString text = writable ? trEditor("The '%1' script is mandatory and must be filled!")
-                                      : trEditor("The '%1' script is mandatory but no writable ModBus register has "
-                                                 "been defined! Add a writable ModBus register.");
+        const QString text = writable
+            ? QCoreApplication::translate("MyModBusLuaEditorDialog", "The '%1' script is mandatory and must be filled!")
+            : QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                          "The '%1' script is mandatory but no writable ModBus register has "
+                                          "been defined! Add a writable ModBus register.");
         steps.append({AcceptStep::Ask, text.arg(state.outputName)});
     }
     if (state.registers.isEmpty()) {
         if (!state.inputScript.isEmpty() || !state.outputScript.isEmpty()) {
             steps.append({AcceptStep::Refuse,
-                          trEditor("No ModBus register declared while at least one script is not empty. Please, "
-                                   "reset all scripts or add a ModBus register.")});
+                          QCoreApplication::translate(
+                              "MyModBusLuaEditorDialog",
+                              "No ModBus register declared while at least one script is not empty. Please, "
+                              "reset all scripts or add a ModBus register.")});
             return steps;
         }
         if (state.inMandatory || state.outMandatory)
-            steps.append({AcceptStep::Ask, trEditor("You need to configure at least one ModBus device to be able "
-                                                    "to save your script!")});
+            steps.append({AcceptStep::Ask,
+                          QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                                      "You need to configure at least one ModBus device to be able "
+                                                      "to save your script!")});
     }
     return steps;
 }
