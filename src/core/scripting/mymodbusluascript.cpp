@@ -144,24 +144,24 @@ QList<AcceptStep> acceptSteps(const AcceptState& state)
                           "review!")});
         return steps;
     }
-    const bool readable = hasReadable(state.registers);
-    if (state.inMandatory && !(readable && !state.inputScript.isEmpty())) {
-        const QString text = readable
-            ? QCoreApplication::translate("MyModBusLuaEditorDialog", "The '%1' script is mandatory and must be filled!")
-            : QCoreApplication::translate("MyModBusLuaEditorDialog",
-                                          "The '%1' script is mandatory but no readable ModBus register has "
-                                          "been defined! Add a readable ModBus register.");
-        steps.append({AcceptStep::Ask, text.arg(state.inputName)});
-    }
-    const bool writable = hasWritable(state.registers);
-    if (state.outMandatory && !(writable && !state.outputScript.isEmpty())) {
-        const QString text = writable
-            ? QCoreApplication::translate("MyModBusLuaEditorDialog", "The '%1' script is mandatory and must be filled!")
-            : QCoreApplication::translate("MyModBusLuaEditorDialog",
-                                          "The '%1' script is mandatory but no writable ModBus register has "
-                                          "been defined! Add a writable ModBus register.");
-        steps.append({AcceptStep::Ask, text.arg(state.outputName)});
-    }
+    // A mandatory script needs registers of its direction and a user part.
+    const auto askFor = [&steps](bool mandatory, bool hasRegisters, const QString& script, const QString& name,
+                                 const QString& noRegisterText) {
+        if (!mandatory || (hasRegisters && !script.isEmpty()))
+            return;
+        const QString text = hasRegisters ? QCoreApplication::translate(
+                                 "MyModBusLuaEditorDialog", "The '%1' script is mandatory and must be filled!")
+                                          : noRegisterText;
+        steps.append({AcceptStep::Ask, text.arg(name)});
+    };
+    askFor(state.inMandatory, hasReadable(state.registers), state.inputScript, state.inputName,
+           QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                       "The '%1' script is mandatory but no readable ModBus register has "
+                                       "been defined! Add a readable ModBus register."));
+    askFor(state.outMandatory, hasWritable(state.registers), state.outputScript, state.outputName,
+           QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                       "The '%1' script is mandatory but no writable ModBus register has "
+                                       "been defined! Add a writable ModBus register."));
     if (state.registers.isEmpty()) {
         if (!state.inputScript.isEmpty() || !state.outputScript.isEmpty()) {
             steps.append({AcceptStep::Refuse,
