@@ -5,6 +5,8 @@
 #include "app/modbus/mymodbuscomserialwidget.h"
 #include "app/modbus/mymodbuscomtcpwidget.h"
 #include "core/com/myframedecenum.h"
+#include "core/modbus/mymodbustestreply.h"
+#include "core/modbus/mymodbustestrequest.h"
 #include "core/modules/qbasemodule.h"
 #include "core/scripting/mymodbusluaenums.h"
 #include "gui/widgets/mydocshelper.h"
@@ -20,65 +22,16 @@
 #include <QMetaEnum>
 #include <QPushButton>
 
-#include <cstring>
-
 namespace mymodbustestdialog {
 
-constexpr quint8 RequestKind = 2;    // second byte of the read and write requests
-constexpr quint8 ReplyKind = 6;      // second byte of a register reply
-constexpr quint8 ExtensionType = 0xFF;
 constexpr int ClearInterval = 40;    // ticks of 50 ms
 constexpr int ResetInterval = 100;
 constexpr int RegisterInterval = 60;
 constexpr int CoilsPerRow = 8;
-// The request carries its item count in one byte.
-constexpr int MaxItems = 255;
 
 template<typename Enum> QString keyOf(Enum value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
-}
-
-QString byteChar(quint8 byte)
-{
-    return QString(QChar(ushort(byte)));
-}
-
-QString highLow(quint16 value)
-{
-    return byteChar(quint8(value >> 8)) + byteChar(quint8(value & 0xFF));
-}
-
-QString lowHigh(quint16 value)
-{
-    return byteChar(quint8(value & 0xFF)) + byteChar(quint8(value >> 8));
-}
-
-QString hex(quint32 value, int digits)
-{
-    return QStringLiteral("%1").arg(value, digits, 16, QChar('0'));
-}
-
-QString resultLine(const MyModbusRegItem& item)
-{
-    return QStringLiteral("%1: %2 (0x%3)\n")
-        .arg(MyModbusLuaEnums::shortRegNameString(item.getModbusType(), item.getAddressOffset()))
-        .arg(item.getLastValue())
-        .arg(hex(item.getLastValue(), 4));
-}
-
-float floatFromBits(quint32 bits)
-{
-    float value;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
-
-quint32 bitsFromFloat(float value)
-{
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
 }
 
 } // namespace mymodbustestdialog
@@ -174,14 +127,7 @@ MyModbusTestDialog::~MyModbusTestDialog()
 
 quint8 MyModbusTestDialog::getSubcommandFromModType(const QBaseModuleDefs::ModuleType& type)
 {
-    switch (int(type)) {
-    case 93: // XUPOK02
-        return 32;
-    case 97: // XRAMQ02
-        return 7;
-    default:
-        return 0;
-    }
+    return MyModbusTestRequest::getSubcommandFromModType(int(type));
 }
 
 // ---- Exchange ---------------------------------------------------------------
@@ -232,7 +178,8 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
     }
     const QList<MyTreatComPc::expectedData> ack{{MyFrameDecEnum::COACKN, 0, 0}};
     const QList<MyTreatComPc::expectedData> registerReplies{
-        {MyFrameDecEnum::CODATA, quint8(m_module.getModuleType()), ReplyKind}, {MyFrameDecEnum::CONACK, 0, 0}};
+        {MyFrameDecEnum::CODATA, quint8(m_module.getModuleType()), MyModbusTestReply::ReplyKind},
+        {MyFrameDecEnum::CONACK, 0, 0}};
     switch (m_state) {
     case ComAskClearCfg:
         setStatusWaiting(tr("Clearing the current configuration..."));
@@ -249,12 +196,8 @@ void MyModbusTestDialog::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus tas
         stream.setByteOrder(QDataStream::BigEndian);
         m_requestRefusal.clear();
         const bool built = read ? fillAskReadData(stream) : fillAskWriteData(stream);
-        const int maxLength = m_taskManager.getMaxFrameLength();
-        if (built && maxLength > 0 && data.size() > maxLength)
-            m_requestRefusal = tr("The request is too long for the connection (%1 bytes, at most %2). "
-                                  "Please, ask for fewer items.")
-                                   .arg(data.size())
-                                   .arg(maxLength);
+        if (built)
+            m_requestRefusal = MyModbusTestRequest::lengthRefusal(data.size(), m_taskManager.getMaxFrameLength());
         if (!m_requestRefusal.isEmpty()) {
             setStatusError(m_requestRefusal);
             cb_formEndOfTask(MyTreatComPc::TaskError);
@@ -302,12 +245,7 @@ void MyModbusTestDialog::sendRequest(MyFrameDecEnum::HDR_Command command, const 
 
 QByteArray MyModbusTestDialog::clearRequest(bool clear) const
 {
-    QByteArray data;
-    data.append(char(quint8(m_module.getModuleType())));
-    data.append(char(getSubcommandFromModType(m_module.getModuleType())));
-    data.append(MyFrameDecEnum::guardWord());
-    data.append(char(clear ? 1 : 0));
-    return data;
+    return MyModbusTestRequest::clearRequest(int(m_module.getModuleType()), clear);
 }
 
 void MyModbusTestDialog::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
@@ -369,11 +307,7 @@ void MyModbusTestDialog::cb_formTreatFrame(MyFrameDec myFrame)
             setStatusWaiting(m_state == ComReadReg ? tr("Command sent...") : tr("Register written..."));
         } else if (command == MyFrameDecEnum::CONACK) {
             m_replyDeadline->stop();
-            QString text = tr("The command was rejected...");
-            if (!myFrame.getConstData().isEmpty())
-                text += QStringLiteral(" (NACK-0x") +
-                        QString::number(quint8(myFrame.getConstData().at(0)), 16) + QStringLiteral(")");
-            setStatusError(text);
+            setStatusError(MyModbusTestReply::nackText(myFrame.getConstData()));
         } else if (command == MyFrameDecEnum::CODATA) {
             if (treatDataReply(myFrame))
                 m_replyDeadline->stop();
@@ -399,67 +333,33 @@ void MyModbusTestDialog::cb_formTreatFrame(MyFrameDec myFrame)
 
 bool MyModbusTestDialog::treatDataReply(const MyFrameDec& frame)
 {
-    using namespace mymodbustestdialog;
     const QString registerName = shortRegName();
     setStatusWaiting(tr("Processing the register %1...", "%1 will be replaced by the name of register (e.g. H0017)")
                          .arg(registerName));
-    QDataStream in(frame.getConstData());
-    in.setVersion(QDataStream::Qt_5_15);
-    in.setByteOrder(QDataStream::BigEndian);
-    quint8 moduleType = 0;
-    quint8 kind = 0;
-    quint8 slave = 0;
-    quint8 count = 0;
-    in >> moduleType >> kind >> slave >> count;
-    if (in.status() != QDataStream::Ok || moduleType != quint8(m_module.getModuleType()) || kind != ReplyKind ||
-        !m_comWidget || slave != m_comWidget->getSlaveId())
+    if (!m_comWidget)
         return false;
-
-    m_readResults.clear();
-    const MyModbusRegItem::EnumModbusRegType selected = selectedRegType();
-    bool fieldOk = false;
-    const quint16 address = addressValue(&fieldOk);
-    const QString malformed = tr("Malformed frame received. Please check the version of %1!",
-                                 "%1 will be replaced by the name of the module (e.g. XRAMQ02[3])")
-                                  .arg(m_module.getModuleNameWithAdr(false, false));
-    for (int i = 0; i < count; ++i) {
-        MyModbusRegItem item;
-        quint8 type = 0;
-        in >> type;
-        if (in.status() != QDataStream::Ok) {
-            setStatusError(malformed);
-            return true;
-        }
-        if ((i == 0 && type != quint8(selected)) || (i > 0 && type != ExtensionType))
-            break;
-        item.setDataFormat(MyModbusRegItem::DataFormatRaw);
-        item.setModbusType(MyModbusRegItem::EnumModbusRegType(type));
-        quint16 registerAddress = 0;
-        in >> registerAddress;
-        if (in.status() != QDataStream::Ok) {
-            setStatusError(malformed);
-            return true;
-        }
-        if (i == 0 && (!fieldOk || registerAddress != address))
-            return false;
-        item.setAddressOffset(registerAddress);
-        quint16 value = 0;
-        quint8 error = 0;
-        in >> value >> error;
-        if (in.status() != QDataStream::Ok) {
-            setStatusError(malformed);
-            return true;
-        }
-        item.setLastValue(value);
-        item.setNbrData(i == 0 ? count : 1);
-        item.setLastError(MyModbusRegItem::ModBusError(error));
-        if (m_state == ComReadReg) {
-            m_readResults.append(item);
-        } else if (error != 0) {
-            setStatusError(tr("Unable to preform write operation!") + QStringLiteral(" (") +
-                           MyModbusRegItem::stringize(MyModbusRegItem::ModBusError(error)) + QStringLiteral(")"));
-            return true;
-        }
+    MyModbusTestReply::Expected expected;
+    expected.moduleType = quint8(m_module.getModuleType());
+    expected.slaveId = quint8(m_comWidget->getSlaveId());
+    expected.regType = selectedRegType();
+    expected.address = addressValue(&expected.addressOk);
+    expected.read = m_state == ComReadReg;
+    expected.moduleName = m_module.getModuleNameWithAdr(false, false);
+    const MyModbusTestReply::Decoding decoding = MyModbusTestReply::decode(frame.getConstData(), expected);
+    if (decoding.outcome == MyModbusTestReply::NotOurs)
+        return false;
+    // Results of a reply for another address are cleared all the same.
+    m_readResults = decoding.results;
+    switch (decoding.outcome) {
+    case MyModbusTestReply::NotOurs:
+    case MyModbusTestReply::OtherAddress:
+        return false;
+    case MyModbusTestReply::Malformed:
+    case MyModbusTestReply::WriteRefused:
+        setStatusError(decoding.errorText);
+        return true;
+    case MyModbusTestReply::Decoded:
+        break;
     }
     if (m_state == ComReadReg) {
         if (updateReadValues())
@@ -532,141 +432,77 @@ void MyModbusTestDialog::closeResetBox()
 
 // ---- Request data -----------------------------------------------------------
 
+MyModbusTestRequest MyModbusTestDialog::currentRequest()
+{
+    MyModbusTestRequest request;
+    request.moduleType = quint8(m_module.getAbsoluteAdr() >> 24);
+    if (m_comWidget) {
+        request.slaveId = quint8(m_comWidget->getSlaveId());
+        m_comWidget->saveComConfig(request.comConfig);
+    }
+    request.regType = selectedRegType();
+    request.addressText = ui->addressLineEdit->text();
+    request.itemCount = ui->sbNbrItems->value();
+    if (ui->radWrite16bit->isChecked())
+        request.writeMode = MyModbusTestRequest::Write16Bit;
+    else if (ui->radWrite32bit->isChecked())
+        request.writeMode = MyModbusTestRequest::Write32Bit;
+    else if (ui->radWriteFloat->isChecked())
+        request.writeMode = MyModbusTestRequest::WriteFloat;
+    else if (ui->radWriteRaw->isChecked())
+        request.writeMode = MyModbusTestRequest::WriteRaw;
+    request.value16 = ui->le16bits->text();
+    request.value32 = ui->le32bits->text();
+    request.valueFloat = ui->leFloat32->text();
+    request.rawText = ui->leRaw16bits->text();
+    for (int k = 0; k < getNumberOfWriteCoil(); ++k) {
+        const QCheckBox* box = getCheckboxForWriteCoil(k);
+        if (!box)
+            break;
+        request.coils.append(box->isChecked());
+    }
+    return request;
+}
+
+bool MyModbusTestDialog::requestBuilt(MyModbusTestRequest::Result result, int count)
+{
+    switch (result) {
+    case MyModbusTestRequest::Built:
+        return true;
+    case MyModbusTestRequest::AddressInvalid:
+        ui->addressLineEdit->setFocus();
+        break;
+    case MyModbusTestRequest::TooManyItems:
+        m_requestRefusal = MyModbusTestRequest::itemCountRefusal(count);
+        break;
+    case MyModbusTestRequest::Failed:
+        break;
+    }
+    return false;
+}
+
 bool MyModbusTestDialog::fillSerialCfg(QDataStream& stream)
 {
-    MyModbusComConfigItem config;
-    if (m_comWidget)
-        m_comWidget->saveComConfig(config);
-    if (config.getConnectionType() != MyModbusComConfigItem::ConnectionSerial) {
-        stream.setStatus(QDataStream::WriteFailed);
-        return false;
-    }
-    const MyModbusSlaveSerialConfigItem& serial = config.getComSerialConfig();
-    stream << quint32(serial.getBaudRate()) << quint8(serial.getDataBits()) << quint8(serial.getParityBits())
-           << quint8(serial.getStopBits());
-    return true;
-}
-
-bool MyModbusTestDialog::fillRequestHeader(QDataStream& stream)
-{
-    stream << quint8(m_module.getAbsoluteAdr() >> 24) << mymodbustestdialog::RequestKind
-           << quint8(m_comWidget ? m_comWidget->getSlaveId() : 0);
-    fillSerialCfg(stream);
-    return stream.status() == QDataStream::Ok;
-}
-
-bool MyModbusTestDialog::requestAddress(quint16& address)
-{
-    bool ok = false;
-    address = addressValue(&ok);
-    if (!ok)
-        ui->addressLineEdit->setFocus();
-    return ok;
-}
-
-bool MyModbusTestDialog::itemCountFits(int count)
-{
-    if (count <= mymodbustestdialog::MaxItems)
-        return true;
-    m_requestRefusal = tr("The number of items (%1) is above %2, the most one request can carry.")
-                           .arg(count)
-                           .arg(mymodbustestdialog::MaxItems);
-    return false;
+    return currentRequest().fillSerialCfg(stream);
 }
 
 bool MyModbusTestDialog::fillAskReadData(QDataStream& stream)
 {
-    if (!fillRequestHeader(stream))
-        return false;
-    stream << quint8(selectedRegType());
-    quint16 address = 0;
-    if (!requestAddress(address))
-        return false;
-    if (!itemCountFits(ui->sbNbrItems->value()))
-        return false;
-    stream << address << quint8(ui->sbNbrItems->value());
-    return stream.status() == QDataStream::Ok;
+    const MyModbusTestRequest request = currentRequest();
+    return requestBuilt(request.fillAskReadData(stream), request.itemCount);
 }
 
 bool MyModbusTestDialog::fillAskWriteData(QDataStream& stream)
 {
-    using namespace mymodbustestdialog;
-    if (!fillRequestHeader(stream))
-        return false;
-
-    QStringList rawParts;
-    if (ui->radWriteRaw->isChecked()) {
-        rawParts = ui->leRaw16bits->text().split(QLatin1Char(' '), Qt::KeepEmptyParts);
-        ui->sbNbrItems->setValue(rawParts.size());
+    MyModbusTestRequest request = currentRequest();
+    // A raw write shows its part count in the box (clamped to its range) once
+    // the request's header could be written; the coils follow the box.
+    if (request.writeMode == MyModbusTestRequest::WriteRaw && stream.status() == QDataStream::Ok
+        && request.comConfig.getConnectionType() == MyModbusComConfigItem::ConnectionSerial) {
+        ui->sbNbrItems->setValue(MyModbusTestRequest::rawParts(request.rawText).size());
+        request = currentRequest();
     }
-    // The raw text's part count, not the box's clamped value.
-    const int n = ui->radWriteRaw->isChecked() ? rawParts.size() : ui->sbNbrItems->value();
-    if (!itemCountFits(n))
-        return false;
-    const MyModbusRegItem::EnumModbusRegType type = selectedRegType();
-    if (type == MyModbusRegItem::ModbusRegTypeHolding)
-        stream << quint8(n);
-    else if (type == MyModbusRegItem::ModbusRegTypeCoil)
-        stream << quint8((n + 15) / 16);
-    else
-        return false;
-
-    // The values of the records, in order; records beyond the list carry 0.
-    QList<quint16> values;
-    if (type == MyModbusRegItem::ModbusRegTypeHolding) {
-        bool ok = false;
-        if (ui->radWrite16bit->isChecked()) {
-            const quint16 value = quint16(ui->le16bits->text().toInt(&ok, 0));
-            for (int i = 0; i < n; ++i)
-                values.append(value);
-        } else if (ui->radWrite32bit->isChecked()) {
-            const quint32 value = quint32(ui->le32bits->text().toInt(&ok, 0));
-            values << quint16(value >> 16) << quint16(value & 0xFFFF);
-        } else if (ui->radWriteFloat->isChecked()) {
-            const quint32 bits = bitsFromFloat(ui->leFloat32->text().toFloat(&ok));
-            values << quint16(bits >> 16) << quint16(bits & 0xFFFF);
-        } else if (ui->radWriteRaw->isChecked()) {
-            ok = true;
-            for (const QString& part : rawParts) {
-                bool partOk = false;
-                values.append(quint16(part.toInt(&partOk, 0)));
-                ok = ok && partOk;
-            }
-        }
-        if (!ok)
-            return false;
-    } else if (n == 1) {
-        const QCheckBox* box = getCheckboxForWriteCoil(0);
-        if (!box)
-            return false;
-        values.append(box->isChecked() ? 0xFF00 : 0);
-    } else {
-        // Coil 16i+j travels in bit 8+j and coil 16i+8+j in bit j: the first
-        // eight coils of a word in its first byte.
-        for (int word = 0; word * 16 < n; ++word) {
-            quint16 value = 0;
-            for (int bit = 0; bit < 16; ++bit) {
-                const int coil = word * 16 + bit;
-                if (coil >= n)
-                    break;
-                const QCheckBox* box = getCheckboxForWriteCoil(coil);
-                if (!box)
-                    return false;
-                if (box->isChecked())
-                    value |= quint16(1u << (bit < 8 ? bit + 8 : bit - 8));
-            }
-            values.append(value);
-        }
-    }
-
-    quint16 address = 0;
-    if (!requestAddress(address))
-        return false;
-    for (int i = 0; i < n; ++i) {
-        stream << quint8(i == 0 ? quint8(type) : ExtensionType) << quint16(address + i) << quint8(i == 0 ? n : 1)
-               << (i < values.size() ? values.at(i) : quint16(0));
-    }
-    return stream.status() == QDataStream::Ok;
+    return requestBuilt(request.fillAskWriteData(stream), request.writeCount());
 }
 
 // ---- Status line --------------------------------------------------------------
@@ -708,7 +544,7 @@ MyModbusRegItem::EnumModbusRegType MyModbusTestDialog::selectedRegType() const
 
 quint16 MyModbusTestDialog::addressValue(bool* ok) const
 {
-    return quint16(ui->addressLineEdit->text().toUInt(ok, 0) & 0xFFFF);
+    return MyModbusTestRequest::addressValue(ui->addressLineEdit->text(), ok);
 }
 
 QString MyModbusTestDialog::shortRegName() const
@@ -892,91 +728,37 @@ void MyModbusTestDialog::removeReadDisplay()
 
 bool MyModbusTestDialog::updateReadValues()
 {
-    using namespace mymodbustestdialog;
+    using mymodbustestdialog::CoilsPerRow;
     removeReadDisplay();
-    if (m_readResults.isEmpty()) {
-        setStatusError(tr("No data to display!"));
-        return false;
-    }
-    const MyModbusRegItem& first = m_readResults.first();
-    if (first.getLastError() != MyModbusRegItem::MbErrorNone) {
-        setStatusError(tr("Unable to perform read operation!") + QStringLiteral(" (") +
-                       MyModbusRegItem::stringize(first.getLastError()) + QStringLiteral(")"));
+    const MyModbusTestReply::ReadDisplay display = MyModbusTestReply::readDisplay(m_readResults, selectedRegType());
+    if (!display.shown) {
+        setStatusError(display.errorText);
         return false;
     }
     auto* grid = new QGridLayout(ui->frameRead);
-    const int n = first.getNbrData();
-    const QString notEnough = tr("Not enough ModBus registers received, abort!");
-    const MyModbusRegItem::EnumModbusRegType type = selectedRegType();
-    if (type == MyModbusRegItem::ModbusRegTypeCoil || type == MyModbusRegItem::ModbusRegTypeDiscreteInput) {
-        const int words = (n + 15) / 16;
-        if (m_readResults.size() < words) {
-            setStatusError(notEnough);
-            return false;
-        }
-        for (int w = 0; w < words; ++w) {
-            const quint16 value = m_readResults.at(w).getLastValue();
-            for (int j = 0; j < CoilsPerRow; ++j) {
-                for (int half = 0; half < 2; ++half) {
-                    const int bit = j + 8 * half;
-                    auto* label = new QLabel(QString::number(16 * w + bit), ui->frameRead);
-                    grid->addWidget(label, 4 * w + 2 * half, j);
-                    m_readWidgets.prepend(label);
-                    auto* box = new QCheckBox(ui->frameRead);
-                    box->setEnabled(false);
-                    box->setChecked(value & (1u << bit));
-                    grid->addWidget(box, 4 * w + 2 * half + 1, j);
-                    m_readWidgets.prepend(box);
-                }
-            }
-        }
+    if (!display.coils) {
+        auto* label = new QLabel(display.text, ui->frameRead);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(label, 0, 0);
+        m_readWidgets.prepend(label);
         return true;
     }
-
-    QString text;
-    if (n == 1) {
-        const quint16 v = first.getLastValue();
-        text = resultLine(first) + QStringLiteral("----\n") +
-               QStringLiteral("U16: %1 (0x%2)\n").arg(v).arg(hex(v, 4)) +
-               QStringLiteral("S16: %1\n").arg(qint16(v)) + QStringLiteral("----\n") +
-               QStringLiteral("ASCII: %1\n").arg(highLow(v)) + QStringLiteral("ASCIIrev: %1\n").arg(lowHigh(v));
-    } else if (n == 2) {
-        if (m_readResults.size() < 2) {
-            setStatusError(notEnough);
-            return false;
+    for (int w = 0; w < display.words.size(); ++w) {
+        const quint16 value = display.words.at(w);
+        for (int j = 0; j < CoilsPerRow; ++j) {
+            for (int half = 0; half < 2; ++half) {
+                const int bit = j + 8 * half;
+                auto* label = new QLabel(QString::number(16 * w + bit), ui->frameRead);
+                grid->addWidget(label, 4 * w + 2 * half, j);
+                m_readWidgets.prepend(label);
+                auto* box = new QCheckBox(ui->frameRead);
+                box->setEnabled(false);
+                box->setChecked(value & (1u << bit));
+                grid->addWidget(box, 4 * w + 2 * half + 1, j);
+                m_readWidgets.prepend(box);
+            }
         }
-        const quint16 r0 = first.getLastValue();
-        const quint16 r1 = m_readResults.at(1).getLastValue();
-        const quint32 v4321 = quint32(r0) * 65536u + r1;
-        const quint32 v2143 = quint32(r1) * 65536u + r0;
-        text = resultLine(first) + resultLine(m_readResults.at(1)) + QStringLiteral("----\n") +
-               QStringLiteral("U32-4321: %1 (0x%2)\n").arg(v4321).arg(hex(v4321, 8)) +
-               QStringLiteral("S32-4321: %1\n").arg(qint32(v4321)) + QStringLiteral("----\n") +
-               QStringLiteral("U32-2143: %1 (0x%2)\n").arg(v2143).arg(hex(v2143, 8)) +
-               QStringLiteral("S32-2143: %1\n").arg(qint32(v2143)) + QStringLiteral("----\n") +
-               QStringLiteral("F32-IEEE754: %1\n").arg(double(floatFromBits(v4321)), 0, 'f', 6) +
-               QStringLiteral("----\n") + QStringLiteral("ASCII: %1\n").arg(highLow(r0) + highLow(r1)) +
-               QStringLiteral("ASCIIrev: %1\n").arg(lowHigh(r0) + lowHigh(r1));
-    } else {
-        if (m_readResults.size() < n) {
-            setStatusError(notEnough);
-            return false;
-        }
-        QString ascii;
-        QString asciiRev;
-        for (int i = 0; i < n; ++i) {
-            const MyModbusRegItem& result = m_readResults.at(i);
-            text += resultLine(result);
-            ascii += highLow(result.getLastValue());
-            asciiRev += lowHigh(result.getLastValue());
-        }
-        text += QStringLiteral("----\n") + QStringLiteral("ASCII: ") + ascii + QStringLiteral("\n") +
-                QStringLiteral("ASCIIrev: ") + asciiRev + QStringLiteral("\n");
     }
-    auto* label = new QLabel(text.trimmed(), ui->frameRead);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(label, 0, 0);
-    m_readWidgets.prepend(label);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
 #include "core/modbus/mymodbuscomconfigitem.h"
+#include "core/modbus/mymodbustestrequest.h"
 #include "core/modbus/mymodbusregitem.h"
 #include "core/modules/qbasemoduledefs.h"
 
@@ -94,14 +95,13 @@ private:
     void sendRequest(MyFrameDecEnum::HDR_Command command, const QByteArray& data, int interval, int retries,
                      const QList<MyTreatComPc::expectedData>& replies);
     QByteArray clearRequest(bool clear) const;
-    // Module type, 2, slave address and the serial settings: the ten bytes
-    // both register requests begin with.
-    bool fillRequestHeader(QDataStream& stream);
-    // The address field; the focus goes there when it does not convert.
-    bool requestAddress(quint16& address);
+    // The entries as they stand.
+    MyModbusTestRequest currentRequest();
+    // False unless built; an unconvertible address takes the focus, too many
+    // items leave a refusal for the status line.
+    bool requestBuilt(MyModbusTestRequest::Result result, int count);
     // False when the restore failed and the dialog must stay open.
     bool moduleAskReset();
-    bool itemCountFits(int count);
     void closeResetBox();
     // False for a reply to another slave or first address.
     bool treatDataReply(const MyFrameDec& frame);

@@ -2,6 +2,7 @@
 
 #include "ui_mymodbusluaconfigdialog.h"
 
+#include "core/scripting/mymodbusluaregisterrules.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QDebug>
@@ -11,39 +12,6 @@
 #include <QStyle>
 
 namespace MyModBusLuaConfigDialogDetail {
-
-// A coil register takes one slot per 16 coils begun, any other register one
-// slot per item.
-int slotCount(const MyModBusModel& reg)
-{
-    const int items = reg.getNbrOfItems();
-    if (reg.getModbusType() == MyModbusRegItem::ModbusRegTypeCoil)
-        return items / 16 + (items % 16 ? 1 : 0);
-    return items;
-}
-
-MyModBusModel extensionOf(const MyModBusModel& reg, int k)
-{
-    return MyModBusModel(static_cast<unsigned short>(reg.getAddress() + k),
-                         QStringLiteral("%1ext%2").arg(reg.getName()).arg(k), MyModbusRegItem::ModbusRegTypeExtension,
-                         reg.getRegisterAccess(), QString(), k, reg.getDataFormat());
-}
-
-// Decimal (leading zeros allowed) or 0x-prefixed hexadecimal, 0 to 65535.
-bool parseAddress(const QString& text, unsigned short* address)
-{
-    static const QRegularExpression Pattern(QStringLiteral("^(0[xX][0-9A-Fa-f]+|[0-9]+)$"));
-    if (!Pattern.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    const bool hex = text.size() > 1 && (text.at(1) == QLatin1Char('x') || text.at(1) == QLatin1Char('X'));
-    const uint value = hex ? text.mid(2).toUInt(&ok, 16) : text.toUInt(&ok, 10);
-    if (!ok || value > 0xFFFF)
-        return false;
-    if (address)
-        *address = static_cast<unsigned short>(value);
-    return true;
-}
 
 QString invalidStyle(const QWidget* field, const QString& color)
 {
@@ -158,7 +126,7 @@ int MyModBusLuaConfigDialog::treeRow() const
 
 bool MyModBusLuaConfigDialog::addressTextValid() const
 {
-    return parseAddress(ui->addressLineEdit->text(), nullptr);
+    return MyModbusLuaRegisterRules::parseAddress(ui->addressLineEdit->text(), nullptr);
 }
 
 void MyModBusLuaConfigDialog::markInvalid(QWidget* field, const QString& toolTip)
@@ -291,34 +259,12 @@ void MyModBusLuaConfigDialog::updateDataFormat()
     QComboBox* box = ui->cbDataFormat;
     const QVariant remembered = box->currentData();
     const auto type = Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt());
-    QList<Enums::DataFormat> formats;
-    int step = ui->sbNbrItems->singleStep();
-    switch (type) {
-    case Reg::ModbusRegTypeCoil:
-    case Reg::ModbusRegTypeDiscreteInput:
-        formats = {Enums::DataFormatBit};
-        step = 1;
-        break;
-    case Reg::ModbusRegTypeHolding:
-    case Reg::ModbusRegTypeInput:
-        formats = {Enums::DataFormat16Bits, Enums::DataFormat32Bits4321, Enums::DataFormat32Bits2143,
-                   Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
-        step = 2;
-        break;
-    case Reg::ModbusRegTypeExtension:
-        formats = {Enums::DataFormatBit,           Enums::DataFormat16Bits,          Enums::DataFormat32Bits4321,
-                   Enums::DataFormat32Bits2143,    Enums::DataFormat32BitsFloatIeee, Enums::DataFormatRaw};
-        step = 1;
-        break;
-    default:
-        break;
-    }
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        for (const Enums::DataFormat format : formats)
+        for (const Enums::DataFormat format : MyModbusLuaRegisterRules::formatsFor(type))
             box->addItem(Enums::stringize(format), int(format));
-        ui->sbNbrItems->setSingleStep(step);
+        setItemStep(type);
     }
     box->setCurrentIndex(remembered.isValid() ? box->findData(remembered) : -1);
 
@@ -332,6 +278,12 @@ void MyModBusLuaConfigDialog::updateDataFormat()
     }
 }
 
+void MyModBusLuaConfigDialog::setItemStep(MyModbusRegItem::EnumModbusRegType type)
+{
+    if (const int step = MyModbusLuaRegisterRules::itemStep(type))
+        ui->sbNbrItems->setSingleStep(step);
+}
+
 void MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged(int index)
 {
     if (index == -1) {
@@ -343,19 +295,7 @@ void MyModBusLuaConfigDialog::cb_cbDataFormat_currentIndexChanged(int index)
     const auto format = Enums::DataFormat(ui->cbDataFormat->itemData(index).toInt());
     currentReg.setDataFormat(format);
     ui->sbNbrItems->setRange(int(Enums::getFormatMinSize(format)), int(Enums::getFormatMaxSize(format)));
-    switch (Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt())) {
-    case Reg::ModbusRegTypeHolding:
-    case Reg::ModbusRegTypeInput:
-        ui->sbNbrItems->setSingleStep(2);
-        break;
-    case Reg::ModbusRegTypeCoil:
-    case Reg::ModbusRegTypeDiscreteInput:
-    case Reg::ModbusRegTypeExtension:
-        ui->sbNbrItems->setSingleStep(1);
-        break;
-    default:
-        break;
-    }
+    setItemStep(Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()));
     if (!loading && currentReg.isValid())
         rebuildExtensionRegs();
     updateLayout();
@@ -385,7 +325,7 @@ void MyModBusLuaConfigDialog::cb_rbRegAccess_toggled(bool checked)
 void MyModBusLuaConfigDialog::on_addressLineEdit_textChanged(const QString& text)
 {
     unsigned short address = 0;
-    if (parseAddress(text, &address)) {
+    if (MyModbusLuaRegisterRules::parseAddress(text, &address)) {
         markValid(ui->addressLineEdit);
         currentReg.setAddress(address);
         checkDuplicate(treeRow());
@@ -423,19 +363,13 @@ void MyModBusLuaConfigDialog::adjustExtensionReg(const int& count)
 {
     if (!currentReg.isValid())
         qInfo() << "Currently edited module is not valid! Keep adjustong extension regs.";
-    if (currentReg.getModbusType() == Reg::ModbusRegTypeExtension)
-        return;
-    QList<MyModBusModel>& extensions = currentReg.getExtensions();
-    while (extensions.size() > qMax(count, 0))
-        extensions.removeLast();
-    while (extensions.size() < count)
-        extensions.append(extensionOf(currentReg, extensions.size() + 1));
+    MyModbusLuaRegisterRules::adjustExtensions(currentReg, count);
 }
 
 void MyModBusLuaConfigDialog::rebuildExtensionRegs()
 {
     adjustExtensionReg(0);
-    adjustExtensionReg(slotCount(currentReg) - 1);
+    adjustExtensionReg(MyModbusLuaRegisterRules::slotCount(currentReg) - 1);
 }
 
 bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
@@ -451,36 +385,13 @@ bool MyModBusLuaConfigDialog::checkDuplicate(const int& row)
     int pos = 0;
     const QValidator* validator = ui->nameLineEdit->validator();
     const QValidator::State nameState = validator ? validator->validate(name, pos) : QValidator::Acceptable;
-    const bool editingStored = !isBlank(selectedReg);
-    bool conflict = false;
-    for (int i = 0; i < registers.size(); ++i) {
-        if (editingStored && (i == row || row == -1))
-            continue;
-        const MyModBusModel& other = registers.at(i);
-        if (other.getAddress() == currentReg.getAddress() && other.getModbusType() == currentReg.getModbusType()
-            && (other.getRegisterAccess() == currentReg.getRegisterAccess()
-                || other.getRegisterAccess() == Enums::RegisterAccessNormal
-                || currentReg.getRegisterAccess() == Enums::RegisterAccessNormal)) {
-            markInvalid(ui->addressLineEdit,
-                        tr("A register with the same address or the same mode is already defined!"));
-            conflict = true;
-        }
-        if (other.getName() == currentReg.getName()) {
-            markInvalid(ui->nameLineEdit, tr("The name of the register is already in use!"));
-            conflict = true;
-        } else if (nameState != QValidator::Acceptable) {
-            if (!currentReg.getName().startsWith(QLatin1String("mb_"))) {
-                markInvalid(ui->nameLineEdit, tr("The name of the register must start with 'mb_'!"));
-                conflict = true;
-            } else if (currentReg.getName() == QLatin1String("mb_")) {
-                markInvalid(ui->nameLineEdit, tr("The name of the register must contains more characters!"));
-            } else {
-                markInvalid(ui->nameLineEdit, ui->nameLineEdit->toolTip());
-                conflict = true;
-            }
-        }
-    }
-    return conflict;
+    const MyModbusLuaRegisterRules::Conflicts found = MyModbusLuaRegisterRules::conflicts(
+        registers, currentReg, !isBlank(selectedReg), row, nameState == QValidator::Acceptable);
+    if (found.addressMarked)
+        markInvalid(ui->addressLineEdit, found.addressTip);
+    if (found.nameMarked)
+        markInvalid(ui->nameLineEdit, found.nameTip);
+    return found.conflict;
 }
 
 void MyModBusLuaConfigDialog::updateLayout()
@@ -491,12 +402,8 @@ void MyModBusLuaConfigDialog::updateLayout()
         && currentReg.getModbusType() == Reg::ModbusRegTypeCoil)
         ui->sbNbrItems->setValue(1);
 
-    int total = 0;
-    for (const MyModBusModel& reg : qAsConst(registers))
-        total += 1 + (reg == selectedReg ? currentReg : reg).getExtensionsConst().size();
+    const int total = MyModbusLuaRegisterRules::totalSlots(registers, selectedReg, currentReg);
     const bool defining = isBlank(selectedReg);
-    if (defining)
-        total += 1 + currentReg.getExtensionsConst().size();
     if (total > MaxRegisters)
         markInvalid(ui->sbNbrItems, ui->sbNbrItems->toolTip());
     else
@@ -536,34 +443,8 @@ void MyModBusLuaConfigDialog::updateModBusFunctionCode()
     const bool read = ui->rbRw->isChecked() || ui->rbRo->isChecked();
     const bool write = ui->rbRw->isChecked() || ui->rbWo->isChecked();
     const bool single = ui->sbNbrItems->value() == 1;
-    QStringList lines;
-    switch (Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt())) {
-    case Reg::ModbusRegTypeHolding:
-        if (read)
-            lines << QStringLiteral("0x03 : Read Holding Registers");
-        if (write)
-            lines << (single ? QStringLiteral("0x06 : Write Single Register")
-                             : QStringLiteral("0x10 : Write Multiple Registers"));
-        break;
-    case Reg::ModbusRegTypeInput:
-        if (read)
-            lines << QStringLiteral("0x04 : Read Input Register");
-        break;
-    case Reg::ModbusRegTypeCoil:
-        if (read)
-            lines << QStringLiteral("0x01 : Read Coils");
-        if (write)
-            lines << (single ? QStringLiteral("0x05 : Write Single Coil")
-                             : QStringLiteral("0x0F : Write Multiple Coils"));
-        break;
-    case Reg::ModbusRegTypeDiscreteInput:
-        if (read)
-            lines << QStringLiteral("0x02 : Read Discrete Inputs");
-        break;
-    default:
-        lines << QStringLiteral("-");
-        break;
-    }
+    const QStringList lines = MyModbusLuaRegisterRules::functionCodes(
+        Reg::EnumModbusRegType(ui->cbRegType->currentData().toInt()), read, write, single);
     ui->lbCommandValue->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -581,11 +462,7 @@ void MyModBusLuaConfigDialog::on_pbNew_clicked()
     ui->treeWidgetRegister->clearSelection();
     ui->treeWidgetRegister->setCurrentItem(nullptr);
     selectedReg = MyModBusModel();
-    MyModBusModel next = currentReg;
-    if (next.getModbusType() == Reg::ModbusRegTypeExtension)
-        next.setModBusType(Reg::ModbusRegTypeHolding);
-    next.setAddress(static_cast<unsigned short>(next.getAddress() + 1 + next.getExtensionsConst().size()));
-    setModel(next);
+    setModel(MyModbusLuaRegisterRules::nextRegister(currentReg));
     currentReg.setName(QStringLiteral("mb_"));
     ui->nameLineEdit->setText(QStringLiteral("mb_"));
     updateLayout();

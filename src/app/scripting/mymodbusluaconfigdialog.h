@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scripting/mymodbusluaregisterrules.h"
 #include "core/scripting/mymodbusmodel.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ class MyModBusLuaConfigDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int MaxRegisters = 5;
+    static constexpr int MaxRegisters = MyModbusLuaRegisterRules::MaxRegisters;
 
     // reg is shown first (a default model for none); scriptMandatory must
     // outlive the dialog.
@@ -65,6 +66,8 @@ private:
     bool checkDuplicate(const int& row);
     void updateLayout();
     void updateDataFormat();
+    // The spin box's step for the type; a type without one keeps the step.
+    void setItemStep(MyModbusRegItem::EnumModbusRegType type);
     void updateModBusFunctionCode();
     void adjustExtensionReg(const int& count);
     void enableEditableWidgets(bool enabled);

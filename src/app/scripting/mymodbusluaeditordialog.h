@@ -77,8 +77,6 @@ private:
     void setupWidgetsForOutputScript();
     void syncEditorContentsToAttribute();
     void takeOverChangedScripts();
-    bool isReadableMbReg(const MyModBusModel& reg) const;
-    bool isWritableMbReg(const MyModBusModel& reg) const;
     bool hasReadableMbRegs() const;
     bool hasWritableMbRegs() const;
     void setupModbusWidgets();
@@ -93,7 +91,6 @@ private:
     void cleanupTestModbusWidgets();
     void checkFormValidity();
     void runTest();
-    QString outputResultText(const QList<QVariant>& values) const;
 
     Ui::MyModbusLuaEditorDialog* ui;
     QList<MyModBusModel> m_modbusRegs;

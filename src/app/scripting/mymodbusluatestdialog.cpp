@@ -4,6 +4,7 @@
 
 #include "app/scripting/mymodbusluaerrordialog.h"
 #include "core/scripting/myluatestvalues.h"
+#include "core/scripting/mymodbusluascript.h"
 #include "core/scripting/mymodbusluaenums.h"
 #include "core/scripting/mymodbusvaluemodel.h"
 #include "gui/scripting/mymodbuswordfield.h"
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <climits>
-#include <cmath>
 #include <memory>
 
 MyModBusLuaTestDialog::MyModBusLuaTestDialog(const QString& registerName, const QString& helpText,
@@ -58,11 +57,8 @@ MyModBusLuaTestDialog::MyModBusLuaTestDialog(const QString& registerName, const 
                 if (extension.isValid())
                     addValueRow(extension, reg.getDescription(), modelIdx, ++extIdx);
             }
-            const bool writableType = reg.getModbusType() == MyModbusRegItem::ModbusRegTypeHolding
-                || reg.getModbusType() == MyModbusRegItem::ModbusRegTypeCoil;
-            writable
-                = writable || (writableType && reg.getRegisterAccess() != MyModbusLuaEnums::RegisterAccessReadOnly);
-            readable = readable || reg.getRegisterAccess() != MyModbusLuaEnums::RegisterAccessWriteOnly;
+            writable = writable || MyModbusLuaScript::isWritable(reg);
+            readable = readable || MyModbusLuaScript::isReadable(reg);
         }
         if (!writable || m_sendScript.isEmpty()) {
             ui->radioButtonInput->setChecked(true);
@@ -158,25 +154,14 @@ bool MyModBusLuaTestDialog::addSendArgument(MyLuaEngine& engine)
 {
     const QString name = ui->registerNameLabel->text();
     QComboBox* box = ui->registerValueInput;
-    const QString text = box->currentText();
     const bool hasCurrent = box->count() > 0 && box->currentIndex() >= 0;
-    if (hasCurrent && box->itemText(box->currentIndex()) == text) {
-        engine.addValuesToLua(name, box->currentData().toInt());
-        return true;
-    }
-    if (text.isEmpty()) {
+    const QVariant value = MyLuaTestValues::sendValue(box->currentText(), hasCurrent,
+                                                      box->itemText(box->currentIndex()), box->currentData());
+    if (!value.isValid()) {
         showError(tr("Value of %1 is not correctly set!").arg(name));
         return false;
     }
-    if (hasCurrent) {
-        engine.addValuesToLua(name, MyLuaTestValues::readInteger(text));
-        return true;
-    }
-    const QVariant typed = MyLuaTestValues::readKindValue(text);
-    if (typed.type() == QVariant::Int)
-        engine.addValuesToLua(name, typed.toInt());
-    else
-        engine.addValuesToLua(name, typed.toFloat());
+    MyLuaTestValues::addSendArgument(engine, name, value);
     return true;
 }
 
@@ -217,21 +202,7 @@ void MyModBusLuaTestDialog::on_testButton_clicked()
 
 QString MyModBusLuaTestDialog::resultText(const QList<QVariant>& values, bool send) const
 {
-    QString result;
-    if (!send) {
-        for (const QVariant& value : values) {
-            const long long key = std::llround(value.toDouble());
-            if (key >= INT_MIN && key <= INT_MAX && m_constants.contains(int(key)))
-                result += QStringLiteral("%1(%2)\n").arg(m_constants.value(int(key)), value.toString());
-            else
-                result += value.toString() + QLatin1Char('\n');
-        }
-        return result;
-    }
-    // Returned values beyond the last register, and registers beyond the
-    // last returned value, give no line.
-    const int count = qMin(values.size(), m_valueModels.size());
-    for (int i = 0; i < count; ++i)
-        result += MyLuaTestValues::resultLines(*m_valueModels.at(i), values.at(i), false);
-    return result;
+    if (send)
+        return MyLuaTestValues::sendResultText(m_valueModels, values, false);
+    return MyLuaTestValues::readResultText(values, m_constants, QStringLiteral("\n"));
 }

@@ -3,6 +3,9 @@
 #include "core/scripting/myluaengine.h"
 #include "core/scripting/mymodbusvaluemodel.h"
 
+#include <QCoreApplication>
+
+#include <climits>
 #include <cmath>
 
 namespace MyLuaTestValues {
@@ -140,6 +143,69 @@ QVariant readKindValue(const QString& text)
 int readInteger(const QString& text)
 {
     return text.trimmed().toInt(nullptr, 0);
+}
+
+QVariant sendValue(const QString& text, bool hasCurrent, const QString& currentItemText, const QVariant& currentData)
+{
+    if (hasCurrent && currentItemText == text)
+        return currentData.toInt();
+    if (text.isEmpty())
+        return QVariant();
+    if (hasCurrent)
+        return readInteger(text);
+    return readKindValue(text);
+}
+
+void addSendArgument(MyLuaEngine& engine, const QString& name, const QVariant& value)
+{
+    if (value.type() == QVariant::Int)
+        engine.addValuesToLua(name, value.toInt());
+    else
+        engine.addValuesToLua(name, value.toFloat());
+}
+
+QString readResultText(const QList<QVariant>& values, const QMap<int, QString>& constants, const QString& lineEnd)
+{
+    QString result;
+    for (const QVariant& value : values) {
+        const long long key = std::llround(value.toDouble());
+        const bool isKey
+            = value.canConvert<double>() && key >= INT_MIN && key <= INT_MAX && constants.contains(int(key));
+        if (isKey)
+            result += QStringLiteral("%1(%2)").arg(constants.value(int(key)), value.toString()) + lineEnd;
+        else
+            result += value.toString() + lineEnd;
+    }
+    return result;
+}
+
+QString sendResultText(const QList<MyModBusValueModel*>& records, const QList<QVariant>& values, bool richText)
+{
+    QString result;
+    const int count = qMin(values.size(), records.size());
+    for (int i = 0; i < count; ++i)
+        result += resultLines(*records.at(i), values.at(i), richText);
+    return result;
+}
+
+QString returnCountText(int returned, int expected)
+{
+    QString text;
+    if (returned < expected)
+        text = QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                           "The Lua script does not return enough values! "
+                                           "Please, check your return statements! "
+                                           "This means for example that the script contains "
+                                           "'return x' while 'retrun x, y' should "
+                                           "be used.");
+    else if (returned > expected)
+        text = QCoreApplication::translate("MyModBusLuaEditorDialog",
+                                           "The Lua script returns too much values! Please, "
+                                           "check your return statements! This "
+                                           "means for example that the script contains 'return "
+                                           "x, y' while 'retrun x' should be "
+                                           "used.");
+    return text.isEmpty() ? text : QStringLiteral("<font color=red>%1</font><br>").arg(text);
 }
 
 } // namespace MyLuaTestValues

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
@@ -40,5 +41,26 @@ QVariant readKindValue(const QString& text);
 // Base 0 reading: "0x" hexadecimal, a leading 0 octal, else decimal; 0 when
 // the text is not a number.
 int readInteger(const QString& text);
+
+// The device value of a send run, from the value box: the current item's key
+// when the text is that item's, else the typed text, as an integer when the
+// box lists items, else as readKindValue reads it. Invalid when nothing is
+// typed.
+QVariant sendValue(const QString& text, bool hasCurrent, const QString& currentItemText,
+                   const QVariant& currentData);
+// Adds a send value as the argument named name: an integer or a single
+// precision number.
+void addSendArgument(MyLuaEngine& engine, const QString& name, const QVariant& value);
+
+// A read run's values, one per line: a value that is a constant's key shows
+// the constant's name with the value in brackets, "ZV_ON(1)".
+QString readResultText(const QList<QVariant>& values, const QMap<int, QString>& constants, const QString& lineEnd);
+// A send run's values, by resultLines, one register each in order; values
+// beyond the last register, and registers beyond the last value, give none.
+QString sendResultText(const QList<MyModBusValueModel*>& records, const QList<QVariant>& values, bool richText);
+
+// Empty when a run returned the expected number of values, else the red
+// line that says there are too few or too many.
+QString returnCountText(int returned, int expected);
 
 } // namespace MyLuaTestValues

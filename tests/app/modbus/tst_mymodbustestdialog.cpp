@@ -12,6 +12,7 @@
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "app/modbus/modbustestsupport.h"
+#include "core/modbus/modbustestrecords.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
@@ -42,6 +43,7 @@ constexpr quint32 DlgInterfaceAddress = 0x61000003; // an XRAMQ02
 constexpr quint8 DlgInterfaceType = 0x61;
 
 using DlgSerial = MyModbusSlaveSerialConfigItem;
+using ModbusTestRecords::replyRecord;
 
 MyModbusComConfigItem dlgSerial(quint32 baud = 9600)
 {
@@ -51,17 +53,6 @@ MyModbusComConfigItem dlgSerial(quint32 baud = 9600)
 MyModbusComConfigItem dlgTcp()
 {
     return ModbusTestSupport::tcpRecord(QHostAddress("192.168.1.20"));
-}
-
-// One record of a register reply: type, address, value, Modbus error.
-QByteArray dlgRecord(quint8 type, quint16 address, quint16 value, quint8 error = 0)
-{
-    QByteArray bytes;
-    bytes.append(char(type));
-    bytes.append(char(address >> 8)).append(char(address & 0xFF));
-    bytes.append(char(value >> 8)).append(char(value & 0xFF));
-    bytes.append(char(error));
-    return bytes;
 }
 
 QByteArray dlgReplyHeader(quint8 slave, quint8 count, quint8 moduleType = DlgInterfaceType)
@@ -542,15 +533,15 @@ void TstMyModbusTestDialog::readDisplay_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("text");
     QTest::newRow("one register")
-        << "17" << 1 << (dlgReplyHeader(5, 1) + dlgRecord(1, 17, 0x4142))
+        << "17" << 1 << (dlgReplyHeader(5, 1) + replyRecord(1, 17, 0x4142))
         << "H0017: 16706 (0x4142)\n----\nU16: 16706 (0x4142)\nS16: 16706\n----\nASCII: AB\nASCIIrev: BA";
     QTest::newRow("negative 16-bit")
-        << "0x11" << 1 << (dlgReplyHeader(5, 1) + dlgRecord(1, 17, 0xFFFE))
+        << "0x11" << 1 << (dlgReplyHeader(5, 1) + replyRecord(1, 17, 0xFFFE))
         << QStringLiteral("H0017: 65534 (0xfffe)\n----\nU16: 65534 (0xfffe)\nS16: -2\n----\nASCII: %1%2\nASCIIrev: %2%1")
                .arg(QChar(0xFF))
                .arg(QChar(0xFE));
     QTest::newRow("two registers")
-        << "100" << 2 << (dlgReplyHeader(5, 2) + dlgRecord(1, 100, 0x3FC0) + dlgRecord(0xFF, 101, 0x0000))
+        << "100" << 2 << (dlgReplyHeader(5, 2) + replyRecord(1, 100, 0x3FC0) + replyRecord(0xFF, 101, 0x0000))
         << (QStringLiteral("H0100: 16320 (0x3fc0)\nE0101: 0 (0x0000)\n----\nU32-4321: 1069547520 (0x3fc00000)\n"
                            "S32-4321: 1069547520\n----\nU32-2143: 16320 (0x00003fc0)\nS32-2143: 16320\n----\n"
                            "F32-IEEE754: 1.500000\n----\nASCII: ?") +
@@ -558,7 +549,8 @@ void TstMyModbusTestDialog::readDisplay_data()
             QChar(0) + QChar(0));
     QTest::newRow("three registers")
         << "10" << 3
-        << (dlgReplyHeader(5, 3) + dlgRecord(1, 10, 0x4142) + dlgRecord(0xFF, 11, 0x4344) + dlgRecord(0xFF, 12, 0x4546))
+        << (dlgReplyHeader(5, 3) + replyRecord(1, 10, 0x4142) + replyRecord(0xFF, 11, 0x4344)
+            + replyRecord(0xFF, 12, 0x4546))
         << "H0010: 16706 (0x4142)\nE0011: 17220 (0x4344)\nE0012: 17734 (0x4546)\n----\nASCII: ABCDEF\n"
            "ASCIIrev: BADCFE";
 }
@@ -597,9 +589,9 @@ void TstMyModbusTestDialog::readDisplayOfCoils()
     QVERIFY(m_rig->ready());
     // 20 coils: words 0x0102 (coils 1 and 8) and 0x8000 (coil 31).
     // The reply holds one record per coil; only the first words carry bits.
-    m_rig->readReply = dlgReplyHeader(5, 20) + dlgRecord(3, 0, 0x0102) + dlgRecord(0xFF, 1, 0x8000);
+    m_rig->readReply = dlgReplyHeader(5, 20) + replyRecord(3, 0, 0x0102) + replyRecord(0xFF, 1, 0x8000);
     for (quint16 i = 2; i < 20; ++i)
-        m_rig->readReply += dlgRecord(0xFF, i, 0);
+        m_rig->readReply += replyRecord(0xFF, i, 0);
     m_rig->setRegister("Coil", QStringLiteral("0"), 20);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Register C0000 read...")));
@@ -630,14 +622,14 @@ void TstMyModbusTestDialog::readErrors_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("status");
     QTest::newRow("modbus exception")
-        << 1 << (dlgReplyHeader(5, 1) + dlgRecord(1, 17, 0, 2))
+        << 1 << (dlgReplyHeader(5, 1) + replyRecord(1, 17, 0, 2))
         << QStringLiteral("Unable to perform read operation! (%1)")
                .arg(MyModbusRegItem::stringize(MyModbusRegItem::MbErrorIllegalDataAddress));
     QTest::newRow("no record") << 1 << dlgReplyHeader(5, 0) << QStringLiteral("No data to display!");
     QTest::newRow("second record not an extension")
-        << 2 << (dlgReplyHeader(5, 2) + dlgRecord(1, 17, 1) + dlgRecord(1, 18, 2))
+        << 2 << (dlgReplyHeader(5, 2) + replyRecord(1, 17, 1) + replyRecord(1, 18, 2))
         << QStringLiteral("Not enough ModBus registers received, abort!");
-    QTest::newRow("short frame") << 1 << (dlgReplyHeader(5, 1) + dlgRecord(1, 17, 1).left(4))
+    QTest::newRow("short frame") << 1 << (dlgReplyHeader(5, 1) + replyRecord(1, 17, 1).left(4))
                                  << QStringLiteral("Malformed frame received. Please check the version of");
 }
 
@@ -664,13 +656,13 @@ void TstMyModbusTestDialog::replyOfAnotherAddressIsIgnored()
     QVERIFY(m_rig->start());
     MyModbusTestDialog& dialog = m_rig->open();
     QVERIFY(m_rig->ready());
-    m_rig->readReply = dlgReplyHeader(5, 1) + dlgRecord(1, 17, 0x4142);
+    m_rig->readReply = dlgReplyHeader(5, 1) + replyRecord(1, 17, 0x4142);
     m_rig->setRegister("Holding", QStringLiteral("17"), 1);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Register H0017 read...")));
     QCOMPARE(dialog.getReadResults().size(), 1);
     // The next reply names another first address: the results are cleared, the screen stays.
-    m_rig->readReply = dlgReplyHeader(5, 1) + dlgRecord(1, 18, 0x1111);
+    m_rig->readReply = dlgReplyHeader(5, 1) + replyRecord(1, 18, 0x1111);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Processing the register H0017...")));
     QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)")));
@@ -678,7 +670,7 @@ void TstMyModbusTestDialog::replyOfAnotherAddressIsIgnored()
     QVERIFY(dialog.getReadResults().isEmpty());
     QVERIFY(m_rig->readText().isEmpty());
     // A reply for another slave is ignored before anything is cleared.
-    m_rig->readReply = dlgReplyHeader(6, 1) + dlgRecord(1, 17, 0x2222);
+    m_rig->readReply = dlgReplyHeader(6, 1) + replyRecord(1, 17, 0x2222);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbRead"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Processing the register H0017...")));
     QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComReadReg-TaskTimeout)")));
@@ -730,7 +722,7 @@ void TstMyModbusTestDialog::writeRequestBytes()
     QVERIFY(m_rig->start());
     MyModbusTestDialog& dialog = m_rig->open(dlgSerial(19200), 5);
     QVERIFY(m_rig->ready());
-    m_rig->writeReply = dlgReplyHeader(5, 1) + dlgRecord(type == "Coil" ? 3 : 1, 17, 0);
+    m_rig->writeReply = dlgReplyHeader(5, 1) + replyRecord(type == "Coil" ? 3 : 1, 17, 0);
     ModbusTestSupport::child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
     m_rig->setRegister(type.toLatin1().constData(), QStringLiteral("17"), items);
     if (!mode.isEmpty()) {
@@ -797,7 +789,7 @@ void TstMyModbusTestDialog::writeReplyWithModbusError()
     QVERIFY(m_rig->start());
     MyModbusTestDialog& dialog = m_rig->open();
     QVERIFY(m_rig->ready());
-    m_rig->writeReply = dlgReplyHeader(5, 1) + dlgRecord(1, 17, 0, 4);
+    m_rig->writeReply = dlgReplyHeader(5, 1) + replyRecord(1, 17, 0, 4);
     ModbusTestSupport::child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
     m_rig->setRegister("Holding", QStringLiteral("17"), 1);
     ModbusTestSupport::child<QLineEdit>(dialog, "le16bits")->setText(QStringLiteral("3"));
@@ -946,7 +938,7 @@ void TstMyModbusTestDialog::requestLongerThanTheConnectionTakes()
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     // One record fewer fits.
     m_rig->setRegister("Holding", QStringLiteral("17"), 19);
-    m_rig->writeReply = dlgReplyHeader(5, 1) + dlgRecord(1, 17, 5);
+    m_rig->writeReply = dlgReplyHeader(5, 1) + replyRecord(1, 17, 5);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbWrite"), Qt::LeftButton);
     QVERIFY(m_rig->waitStatus(QStringLiteral("Data written to H0017...")));
     QCOMPARE(m_rig->requests(SetData, 2).size(), 1);
