@@ -264,6 +264,7 @@ private slots:
     void constructionAndDestruction();
 
     void askVersionOnTheWire();
+    void answeredCommandLogLines();
     void askVersionUnansweredGoesFourTimes();
     void retryCountEnds_data();
     void retryCountEnds();
@@ -604,6 +605,26 @@ void TstMyTreatComPc::askVersionOnTheWire()
     QTRY_COMPARE(items.size(), 1);
     QCOMPARE(items.first().first().toByteArray(), AskVersionTreatComPcTest);
     manager.abortRetry(frame);
+    QVERIFY(!manager.isRetryTimerActive());
+}
+
+// The program log's lines of an answered command, word for word.
+void TstMyTreatComPc::answeredCommandLogLines()
+{
+    FakeMaster master;
+    QVERIFY(master.listen());
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(openTreatComPcTest(manager, master));
+    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
+    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    QSignalSpy answers(&manager, &MyTreatComPc::newFrameReceived);
+    QTest::ignoreMessage(QtDebugMsg, "Sent COASKTIME");
+    QTest::ignoreMessage(QtDebugMsg, "Start retry timer for 1000");
+    QTest::ignoreMessage(QtDebugMsg, "Stop retry timer");
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+             MyTreatComPc::ComSuccess);
+    QVERIFY(waitForTreatComPc([&] { return answers.size() == 1; }, WaitTreatComPcTest));
     QVERIFY(!manager.isRetryTimerActive());
 }
 
