@@ -68,6 +68,17 @@ bool openTreatComPcTest(MyTreatComPc& manager, const FakeMaster& master)
     return manager.getSessionState() == MyZvFtdi::SessionOpened;
 }
 
+// A listening fake master and a manager open on it with the nominal retry
+// timings, so the armed timer's log line gives its nominal interval.
+bool openNominalTreatComPcTest(MyTreatComPc& manager, FakeMaster& master)
+{
+    if (!master.listen() || !openTreatComPcTest(manager, master))
+        return false;
+    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
+    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    return true;
+}
+
 QString commandTreatComPcTest(const MyFrameDec& frame)
 {
     return E::getCommandName(frame.getCommand());
@@ -586,12 +597,8 @@ void TstMyTreatComPc::constructionAndDestruction()
 void TstMyTreatComPc::askVersionOnTheWire()
 {
     FakeMaster master;
-    QVERIFY(master.listen());
     MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    // Nominal timings for the armed timer.
-    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
-    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    QVERIFY(openNominalTreatComPcTest(manager, master));
     QSignalSpy items(&master, &FakeMaster::itemReceived);
     MyFrameDec frame;
     QTest::ignoreMessage(QtDebugMsg, "Start retry timer for 1000");
@@ -612,11 +619,8 @@ void TstMyTreatComPc::askVersionOnTheWire()
 void TstMyTreatComPc::answeredCommandLogLines()
 {
     FakeMaster master;
-    QVERIFY(master.listen());
     MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
-    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    QVERIFY(openNominalTreatComPcTest(manager, master));
     QSignalSpy answers(&manager, &MyTreatComPc::newFrameReceived);
     QTest::ignoreMessage(QtDebugMsg, "Sent COASKTIME");
     QTest::ignoreMessage(QtDebugMsg, "Start retry timer for 1000");
