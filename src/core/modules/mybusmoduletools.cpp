@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
-
-#include <utility>
 #include <QMetaType>
 #include <QVector>
 #include <QtEndian>
+
+#include <utility>
 
 namespace {
 
