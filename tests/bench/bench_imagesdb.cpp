@@ -165,8 +165,9 @@ int main(int argc, char* argv[])
     std::printf("pictures                         %d (%d log lines dropped, rows %s)\n", pictures,
                 int(droppedMessages), rows ? "present" : "MISSING");
     std::printf("decode and encode on the pool    %8.1f ms\n", decodeEncode);
-    std::printf("creation                         %8.1f ms  ratio %.2f (goal <= 1.5)\n", creation,
-                creation / decodeEncode);
+    const double creationRatio = creation / decodeEncode;
+    std::printf("creation                         %8.1f ms  ratio %.2f (goal <= 1.5): %s\n", creation, creationRatio,
+                creationRatio <= 1.5 ? "met" : "NOT met");
     std::printf("walk and hash (%d of %d found)   %8.1f ms\n", hashed, int(paths.size()), walkAndHash);
     const double consolidationRatio = consolidation / walkAndHash;
     std::printf("consolidation, unchanged file    %8.1f ms  ratio %.2f (goal <= 3): %s\n", consolidation,

@@ -1,11 +1,11 @@
 // The flash areas of 200 colour LCD push-buttons showing flat pictures, and
 // one theme recoloured over about 300 flat pictures, against the floor of the
 // same work in the same run: decoding the same blobs and converting them to
-// 5-6-5 (for the areas), and the recolouring loop on one thread divided by
-// the threads that can run at once: the pool's, at most the CPUs the process
-// may use (for the theme). The program prints the times, best
-// of a few rounds, and their ratios to the floors (the goals: at most 2 for
-// the areas, at most 1.5 for the theme).
+// 5-6-5 (for the areas), and the recolouring loop on one thread, keeping its
+// results as the theme does, divided by the threads that can run at once: the
+// pool's, at most the CPUs the process may use (for the theme). The program
+// prints the times, best of a few rounds, and their ratios to the floors (the
+// goals: at most 2 for the areas, at most 1.5 for the theme).
 //
 //   build/tests/bench/bench_lcdimages [modules] [folder]
 //
@@ -213,18 +213,24 @@ int main(int argc, char* argv[])
     int coloured = 0;
     const double pool = bestMs([&]() { coloured = flat.genPixmaps(background, foreground).size(); });
     // The pool cannot run on more CPUs than the process may use (one under taskset).
+    // The floor is the loop that keeps its results: the theme keeps every
+    // recoloured picture too, and a floor must do the same work.
     const int threads = std::max(1, std::min(QThreadPool().maxThreadCount(), usableCpus()));
-    const double poolFloor = oneThread / threads;
+    const double poolFloor = oneThreadKept / threads;
 
     qInstallMessageHandler(nullptr);
     std::printf("modules                          %d (%d pictures, %lld area bytes, %d log lines dropped)\n", modules,
                 pictures, bytes, int(droppedMessages));
     std::printf("decode and convert to 5-6-5      %8.1f ms\n", decodeConvert);
-    std::printf("image areas                      %8.1f ms  ratio %.2f (goal <= 2)\n", areas, areas / decodeConvert);
+    const double areasRatio = areas / decodeConvert;
+    std::printf("image areas                      %8.1f ms  ratio %.2f (goal <= 2): %s\n", areas, areasRatio,
+                areasRatio <= 2 ? "met" : "NOT met");
     std::printf("flat pictures                    %d (%d recoloured), %d threads on %d usable CPUs\n",
                 int(raw.size()), coloured, QThreadPool().maxThreadCount(), usableCpus());
-    std::printf("recolouring on one thread        %8.1f ms  / %d = %.1f ms\n", oneThread, threads, poolFloor);
-    std::printf("the same, results kept            %8.1f ms\n", oneThreadKept);
-    std::printf("theme on the pool                %8.1f ms  ratio %.2f (goal <= 1.5)\n", pool, pool / poolFloor);
+    std::printf("recolouring on one thread        %8.1f ms\n", oneThread);
+    std::printf("the same, results kept           %8.1f ms  / %d = %.1f ms\n", oneThreadKept, threads, poolFloor);
+    const double themeRatio = pool / poolFloor;
+    std::printf("theme on the pool                %8.1f ms  ratio %.2f (goal <= 1.5): %s\n", pool, themeRatio,
+                themeRatio <= 1.5 ? "met" : "NOT met");
     return 0;
 }

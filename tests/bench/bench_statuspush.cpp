@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     std::printf("decode only:        %12.0f pushes/s\n", decodeRate);
     std::printf("decode + dispatch:  %12.0f pushes/s\n", applyRate);
     const double ratio = applyRate / decodeRate;
-    std::printf("ratio:              %12.2f (goal >= 0.75): %s\n", ratio, ratio >= 0.75 ? "met" : "NOT met");
+    std::printf("ratio:              %12.4f (goal >= 0.75): %s\n", ratio, ratio >= 0.75 ? "met" : "NOT met");
     std::printf("pairs decoded %lld, changes signalled %lld, log lines %d\n", decodedPairs, changes,
                 g_droppedMessages);
     return 0;

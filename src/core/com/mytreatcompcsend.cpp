@@ -83,7 +83,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
             return ComFailure;
         }
     }
-    qDebug().noquote() << "Sent" << MyFrameDecEnum::getCommandName(frame.getCommand());
+    // Lines of every command: formatted at once, without a stream.
+    qDebug("Sent %ls", qUtf16Printable(MyFrameDecEnum::getCommandName(frame.getCommand())));
     if (params.retryInterval != 0)
         startRetryTimer(frame, params);
     return ComSuccess;
@@ -112,7 +113,7 @@ void MyTreatComPc::startRetryTimer(MyFrameDec frame, retryParams params)
     // What the session received up to now was on its way before this frame.
     m_pendingAfterItem = m_connectionManager ? m_connectionManager->getReceivedCount() : 0;
     const qint64 nominal = qint64(m_retryInterval) * m_retryTickMs;
-    qDebug().noquote() << "Start retry timer for" << nominal;
+    qDebug("Start retry timer for %lld", static_cast<long long>(nominal));
     m_retryTimer->start(int(qBound<qint64>(m_retryFloorMs, nominal, std::numeric_limits<int>::max())));
 }
 
@@ -123,7 +124,7 @@ void MyTreatComPc::startRetryTimer(MyFrameDec frame)
 
 void MyTreatComPc::stopRetryTimer()
 {
-    qDebug().noquote() << "Stop retry timer";
+    qDebug("Stop retry timer");
     m_retryTimer->stop();
 }
 

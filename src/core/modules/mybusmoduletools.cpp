@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 // The version's outcome as beginParamBlock answers it, with its log lines.
@@ -277,19 +279,37 @@ MyStatusData MyBusModuleTools::applyStatusPush(QBaseModule& module, const MyStat
     if (!acceptPush(module, push))
         return MyStatusData();
 
-    QList<QPair<int, QVariant>> changed;
-    const QList<QPair<int, QVariant>> pairs = push.getIoStatusList();
-    for (const QPair<int, QVariant>& pair : pairs) {
+    // Most pushes change every pair they carry: the result then shares the
+    // push's list, and a list of its own is made only from the first pair
+    // that changes nothing.
+    const MyStatusData::IoStatusList& pairs = push.getIoStatusList();
+    MyStatusData::IoStatusList changed;
+    bool allChanged = true;
+    for (int index = 0; index < pairs.size(); ++index) {
+        const QPair<int, QVariant>& pair = pairs.at(index);
         QBaseIo* io = module.getIo(push.getType(), pair.first);
-        if (handler && handler(io, pair))
+        const bool applied = handler && handler(io, pair);
+        if (allChanged) {
+            if (applied)
+                continue;
+            allChanged = false;
+            changed.reserve(pairs.size() - 1);
+            for (int before = 0; before < index; ++before)
+                changed.append(pairs.at(before));
+        } else if (applied) {
             changed.append(pair);
+        }
     }
 
     MyStatusData result;
     result.setType(push.getType());
     result.setAdrAbsolue(module.getAbsoluteAdr());
-    if (!changed.isEmpty())
-        result.setIoStatusList(changed);
+    if (allChanged) {
+        if (!pairs.isEmpty())
+            result.setIoStatusList(pairs);
+    } else if (!changed.isEmpty()) {
+        result.setIoStatusList(std::move(changed));
+    }
     return result;
 }
 

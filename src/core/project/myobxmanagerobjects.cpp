@@ -42,6 +42,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace ObxManagerObjectsDetail {
 
@@ -473,21 +474,21 @@ void MyObxManager::cb_moduleStatusUpDate(MyStatusData status, bool ignoreLedFoll
         QVarObj* variable = getVariableFromZv2Offset(address);
         if (!variable)
             return;
-        result = QSharedPointer<MyStatusData>::create(variable->updateStatus(status));
+        result = QSharedPointer<MyStatusData>::create(variable->updateStatus(std::move(status)));
         break;
     }
     case QBaseIoDefs::TypeVarSysObj: {
         QVarSysObj* varSys = getVariableSysFromZv2Offset(address);
         if (!varSys)
             return;
-        result = QSharedPointer<MyStatusData>::create(varSys->updateStatus(status));
+        result = QSharedPointer<MyStatusData>::create(varSys->updateStatus(std::move(status)));
         break;
     }
     case QBaseIoDefs::TypeHorlObj: {
         QHorlObj* clock = getClockFromAddress(address);
         if (!clock)
             return;
-        result = QSharedPointer<MyStatusData>::create(clock->updateStatus(status));
+        result = QSharedPointer<MyStatusData>::create(clock->updateStatus(std::move(status)));
         break;
     }
     default: {
@@ -495,7 +496,7 @@ void MyObxManager::cb_moduleStatusUpDate(MyStatusData status, bool ignoreLedFoll
         if (!module)
             return;
         const QBaseIoDefs::TypeIo type = status.getType();
-        result = QSharedPointer<MyStatusData>::create(module->updateStatus(status));
+        result = QSharedPointer<MyStatusData>::create(module->updateStatus(std::move(status)));
         if (type == QBaseIoDefs::TypeTempIo) {
             sensorChanged = !result->getIoStatusList().isEmpty();
         } else if (type == QBaseIoDefs::TypeUnknown) {

@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QVariant>
 
+#include <utility>
+
 // One status push from a master: the addressed object (I/O type and absolute
 // address) and one (I/O index, value) pair per reported I/O. Values are plain
 // variants or status value records, found by their registered names, so
@@ -23,10 +25,12 @@ public:
     // or unknown bytes give the empty record.
     explicit MyStatusData(const QByteArray& bytes);
     MyStatusData(const MyStatusData& other) = default;
+    MyStatusData(MyStatusData&& other) noexcept = default;
     // A null pointer gives the empty record.
     explicit MyStatusData(const MyStatusData* other);
 
     MyStatusData& operator=(const MyStatusData& other) = default;
+    MyStatusData& operator=(MyStatusData&& other) noexcept = default;
     // A null pointer leaves the record as it is.
     MyStatusData& operator=(const MyStatusData* other);
 
@@ -41,6 +45,7 @@ public:
 
     const IoStatusList& getIoStatusList() const { return m_ioStatusList; }
     void setIoStatusList(const IoStatusList& ioStatusList);
+    void setIoStatusList(IoStatusList&& ioStatusList) { m_ioStatusList = std::move(ioStatusList); }
     void appendStatusItem(const QPair<int, QVariant>& item);
 
     static const char* metatypeName() { return "MyStatusData"; }

@@ -68,6 +68,17 @@ bool openTreatComPcTest(MyTreatComPc& manager, const FakeMaster& master)
     return manager.getSessionState() == MyZvFtdi::SessionOpened;
 }
 
+// A listening fake master and a manager open on it with the nominal retry
+// timings, so the armed timer's log line gives its nominal interval.
+bool openNominalTreatComPcTest(MyTreatComPc& manager, FakeMaster& master)
+{
+    if (!master.listen() || !openTreatComPcTest(manager, master))
+        return false;
+    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
+    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    return true;
+}
+
 QString commandTreatComPcTest(const MyFrameDec& frame)
 {
     return E::getCommandName(frame.getCommand());
@@ -264,6 +275,7 @@ private slots:
     void constructionAndDestruction();
 
     void askVersionOnTheWire();
+    void answeredCommandLogLines();
     void askVersionUnansweredGoesFourTimes();
     void retryCountEnds_data();
     void retryCountEnds();
@@ -585,12 +597,8 @@ void TstMyTreatComPc::constructionAndDestruction()
 void TstMyTreatComPc::askVersionOnTheWire()
 {
     FakeMaster master;
-    QVERIFY(master.listen());
     MyTreatComPc manager(*m_settings, nullptr);
-    QVERIFY(openTreatComPcTest(manager, master));
-    // Nominal timings for the armed timer.
-    manager.setRetryTickMs(MyTreatComPc::DefaultRetryTickMs);
-    manager.setRetryFloorMs(MyTreatComPc::DefaultRetryFloorMs);
+    QVERIFY(openNominalTreatComPcTest(manager, master));
     QSignalSpy items(&master, &FakeMaster::itemReceived);
     MyFrameDec frame;
     QTest::ignoreMessage(QtDebugMsg, "Start retry timer for 1000");
@@ -604,6 +612,23 @@ void TstMyTreatComPc::askVersionOnTheWire()
     QTRY_COMPARE(items.size(), 1);
     QCOMPARE(items.first().first().toByteArray(), AskVersionTreatComPcTest);
     manager.abortRetry(frame);
+    QVERIFY(!manager.isRetryTimerActive());
+}
+
+// The program log's lines of an answered command, word for word.
+void TstMyTreatComPc::answeredCommandLogLines()
+{
+    FakeMaster master;
+    MyTreatComPc manager(*m_settings, nullptr);
+    QVERIFY(openNominalTreatComPcTest(manager, master));
+    QSignalSpy answers(&manager, &MyTreatComPc::newFrameReceived);
+    QTest::ignoreMessage(QtDebugMsg, "Sent COASKTIME");
+    QTest::ignoreMessage(QtDebugMsg, "Start retry timer for 1000");
+    QTest::ignoreMessage(QtDebugMsg, "Stop retry timer");
+    MyFrameDec frame;
+    QCOMPARE(manager.SendCmdToMaster(E::COASKTIME, QByteArray(), MyTreatComPc::defaultRetryData(), frame),
+             MyTreatComPc::ComSuccess);
+    QVERIFY(waitForTreatComPc([&] { return answers.size() == 1; }, WaitTreatComPcTest));
     QVERIFY(!manager.isRetryTimerActive());
 }
 

@@ -270,6 +270,12 @@ void TestLcdPushButtons::pictureLookups()
     QCOMPARE(module.getImageFatOffset(QStringLiteral("Lamp"), false), 0x300u);
     QCOMPARE(module.getImageFatOffset(QStringLiteral("lamp_of"), false), 0xFFFFFFFFu);
     QCOMPARE(module.getImageFatOffset(QStringLiteral("lamp_o"), true), 0xFFFFFFFFu);
+    // A prefix is the whole name, longer than every name, or differs in its last character.
+    QCOMPARE(module.getImageFatOffset(QStringLiteral("Lamp_off"), false), 0x300u);
+    QCOMPARE(module.getImageFatOffset(QStringLiteral("Lamp_offs"), false), 0xFFFFFFFFu);
+    QCOMPARE(module.getImageFatOffset(QStringLiteral("lamp_ox"), false), 0xFFFFFFFFu);
+    // The empty prefix begins every name.
+    QCOMPARE(module.getImageFatOffset(QString(), false), 0x100u);
     QCOMPARE(module.getImageFatOffset(7u), 0x100u);
     QCOMPARE(module.getImageFatOffset(8u), 0x200u);
     QCOMPARE(module.getImageFatOffset(9u), 0xFFFFFFFFu);

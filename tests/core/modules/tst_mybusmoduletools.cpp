@@ -34,6 +34,8 @@ private slots:
     void oneVersionBlockAsList_data();
     void oneVersionBlockAsList();
     void statusPushKeepsOnlyChanges();
+    void statusPushChangedPairs_data();
+    void statusPushChangedPairs();
     void snapshotListsReceivedIosOnly();
     void holdsType();
     void numberedIoNames_data();
@@ -204,6 +206,52 @@ void TestMyBusModuleTools::statusPushKeepsOnlyChanges()
     // A push for a type the module does not have reaches no I/O.
     push.setType(QBaseIoDefs::TypeDimIo);
     QVERIFY(module.updateStatus(push).getIoStatusList().isEmpty());
+}
+
+// Where the pairs that change nothing stand in a push: the answer keeps the
+// others in their order, and the push's own pairs when all change.
+void TestMyBusModuleTools::statusPushChangedPairs_data()
+{
+    QTest::addColumn<Pairs>("before");
+    QTest::addColumn<Pairs>("push");
+    QTest::addColumn<Pairs>("expected");
+    const Pairs all({qMakePair(0, QVariant(4)), qMakePair(1, QVariant(5)), qMakePair(2, QVariant(6))});
+    QTest::newRow("all change") << Pairs() << all << all;
+    QTest::newRow("first unchanged") << Pairs({qMakePair(0, QVariant(4))}) << all
+                                     << Pairs({qMakePair(1, QVariant(5)), qMakePair(2, QVariant(6))});
+    QTest::newRow("middle unchanged") << Pairs({qMakePair(1, QVariant(5))}) << all
+                                      << Pairs({qMakePair(0, QVariant(4)), qMakePair(2, QVariant(6))});
+    QTest::newRow("last unchanged") << Pairs({qMakePair(2, QVariant(6))}) << all
+                                    << Pairs({qMakePair(0, QVariant(4)), qMakePair(1, QVariant(5))});
+    QTest::newRow("none changes") << all << all << Pairs();
+    QTest::newRow("no I/O then changes") << Pairs() << Pairs({qMakePair(9, QVariant(1)), qMakePair(1, QVariant(5))})
+                                         << Pairs({qMakePair(1, QVariant(5))});
+    QTest::newRow("empty push") << Pairs() << Pairs() << Pairs();
+}
+
+void TestMyBusModuleTools::statusPushChangedPairs()
+{
+    QFETCH(Pairs, before);
+    QFETCH(Pairs, push);
+    QFETCH(Pairs, expected);
+    TestModule module(Defs::XWIKA01, adr(8, 1), QVersionNumber(1), 3);
+    MyStatusData status;
+    status.setType(QBaseIoDefs::TypeTorIo);
+    status.setAdrAbsolue(adr(8, 1));
+    status.setIoStatusList(before);
+    module.updateStatus(status);
+
+    status.setIoStatusList(push);
+    const MyStatusData changed = module.updateStatus(status);
+    QCOMPARE(changed.getIoStatusList(), expected);
+    QCOMPARE(changed.getType(), QBaseIoDefs::TypeTorIo);
+    QCOMPARE(changed.getAdrAbsolue(), adr(8, 1));
+    // The push itself is left as it came.
+    QCOMPARE(status.getIoStatusList(), push);
+    for (const auto& pair : push) {
+        if (pair.first < 3)
+            QCOMPARE(module.fixedIo(pair.first)->value(), pair.second.toInt());
+    }
 }
 
 void TestMyBusModuleTools::snapshotListsReceivedIosOnly()

@@ -16,6 +16,8 @@
 #include <QDataStream>
 #include <QDebug>
 
+#include <cstring>
+
 MyBaseVokenModule::MyBaseVokenModule(const QBaseModuleDefs::ModuleType& type, const TModule* record,
                                      const QTextCodec* codec)
     : QBaseModule(type, record, codec)
@@ -207,8 +209,20 @@ void MyBaseVokenModule::setPictureImageList(const QList<MyZvEnum::pictureListDat
 
 quint32 MyBaseVokenModule::getImageFatOffset(const QString& name, bool exact) const
 {
+    // Every frame of a layout asks: a non-empty prefix is compared in place,
+    // which answers as startsWith does for it.
+    const int length = name.size();
+    const size_t bytes = size_t(length) * sizeof(QChar);
     for (const MyZvEnum::pictureListData& picture : m_pictureList) {
-        if (exact ? picture.pictureName == name : picture.pictureName.startsWith(name, Qt::CaseSensitive))
+        const QString& pictureName = picture.pictureName;
+        bool found = false;
+        if (exact)
+            found = pictureName == name;
+        else if (length == 0)
+            found = pictureName.startsWith(name, Qt::CaseSensitive);
+        else
+            found = pictureName.size() >= length && std::memcmp(pictureName.constData(), name.constData(), bytes) == 0;
+        if (found)
             return picture.fatOffset;
     }
     return NoFatOffset;
