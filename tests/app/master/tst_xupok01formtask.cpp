@@ -864,7 +864,12 @@ void TstXupok01FormTask::okDeviceUnreachable()
     m_rig->manager->setRetryTickMs(XutGiveUpTickMs);
     m_rig->master->setCommandFault(XutCoeth, FakeMaster::drop());
     m_answers->addAnswer(MyUserQuestion::Ok);
-    QTest::ignoreMessage(QtWarningMsg, "Communication error. No reply from Module.");
+    // The manager's give-up and the dialog's step watch end the check the same
+    // way; which of the two comes first depends on the machine's load.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^(Communication error\\. No reply from Module\\."
+                                                           "|No usable reply to step SubTaskGetDeviceEthCfg "
+                                                           "\\(\\d+\\): the sequence ends)$")));
     QTest::mouseClick(xutChild<QDialogButtonBox>(*dialog, "buttonBoxOkCancel")->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
     // The waiting box shows while the device is asked.

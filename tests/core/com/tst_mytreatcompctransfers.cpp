@@ -166,6 +166,9 @@ private:
     void writeFont(const QString& name, const QByteArray& bytes) const;
     // Runs a started sub-task to its end; its one status.
     int waitEnd();
+    // Short retry ticks for the cases whose frames go unanswered or are
+    // spoilt on purpose: the manager repeats and gives up within the wait.
+    void giveUpTicks();
 
     OutcomeTransfersTest m_outcome;
 };
@@ -180,7 +183,7 @@ void TstMyTreatComPcTransfers::init()
     QVERIFY(m_rig.create());
     m_outcome.clear();
     m_outcome.attach(*m_rig.manager);
-    QVERIFY(m_rig.open());
+    QVERIFY(m_rig.open(TestTreatComPcRig::AnsweredTickMs));
 }
 
 void TstMyTreatComPcTransfers::cleanup()
@@ -198,6 +201,11 @@ void TstMyTreatComPcTransfers::writeFont(const QString& name, const QByteArray& 
     QFile file(fontPath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void TstMyTreatComPcTransfers::giveUpTicks()
+{
+    m_rig.manager->setRetryTickMs(2);
 }
 
 int TstMyTreatComPcTransfers::waitEnd()
@@ -358,6 +366,7 @@ void TstMyTreatComPcTransfers::irReadAnswerForAnotherAddress()
 
 void TstMyTreatComPcTransfers::irDroppedAckRetried()
 {
+    giveUpTicks();
     m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 1);
@@ -376,6 +385,7 @@ void TstMyTreatComPcTransfers::irDroppedAckRetried()
 
 void TstMyTreatComPcTransfers::irAllDroppedTimesOutOnce()
 {
+    giveUpTicks();
     m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
     addIrCodesTransfersTest(module, 1);
@@ -397,6 +407,7 @@ void TstMyTreatComPcTransfers::irFaultsNeverSkipAChunk_data()
 
 void TstMyTreatComPcTransfers::irFaultsNeverSkipAChunk()
 {
+    giveUpTicks();
     QFETCH(int, fault);
     m_rig.master->addModule(FyroAdrTransfersTest);
     QFyroModule module(FyroAdrTransfersTest, QVersionNumber(1));
@@ -713,6 +724,7 @@ void TstMyTreatComPcTransfers::imageFaultsNeverSkipAChunk_data()
 
 void TstMyTreatComPcTransfers::imageFaultsNeverSkipAChunk()
 {
+    giveUpTicks();
     QFETCH(int, fault);
     m_rig.manager->connectionManagerForTest()->sessionForTest()->setMaxBufferLen(1000);
     QJalen02Module module(JalenAdrTransfersTest, QVersionNumber(1, 0));
