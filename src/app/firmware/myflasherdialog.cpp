@@ -91,6 +91,7 @@ void MyFlasherDialog::connectSlots()
     // Every object lives in this thread: each signal runs its slots at once,
     // in the order made here, which the scan's request-reply chain relies on.
     connect(m_firmwareList, &Fw::firmwareListRefreshed, m_view, &View::cb_firmwareListRefreshed);
+    connect(m_firmwareList, &Fw::firmwareListRefreshed, m_updater, &Upd::cb_versionRowsRefreshed);
     connect(m_firmwareList, &Fw::updateModule, m_updater, &Upd::cb_updateModule);
     connect(m_firmwareList, &Fw::clearListToUpdate, m_updater, &Upd::cb_clearListToUpdate);
     connect(m_firmwareList, &Fw::updateNext, m_updater, &Upd::cb_updateNext);

@@ -261,6 +261,7 @@ void MainWindow::restoreDisplayOptions()
 {
     // After the form connected its slots: a state that differs from the form's
     // runs the action's toggled slot, as a click would.
+    m_restoringDisplayOptions = true;
     ui->actionHighlight_triggered_inputs->setChecked(m_settings.getHighlightInput());
     ui->actionExclude_movement_detector->setChecked(m_settings.getExcludeDetector());
     ui->actionAllow_link_creation_in_pc_active->setChecked(m_settings.getControlKeyActive());
@@ -269,6 +270,7 @@ void MainWindow::restoreDisplayOptions()
     ui->actionSerialHexa->setChecked(m_settings.getSerialHexa());
     ui->actionShowLocaleAddress->setChecked(m_settings.getShowLocaleAddress());
     ui->actionSave_size_of_panes->setChecked(m_settings.getSavePanesSize());
+    m_restoringDisplayOptions = false;
 }
 
 void MainWindow::setWindowName(QString name)
@@ -585,7 +587,9 @@ void MainWindow::obxAfterReadStuff()
 
     drawTrees(0, 0);
     drawHouseLayout();
+    m_selectingDrawnRoom = true;
     ui->roomTree->setCurrentItem(ui->roomTree->topLevelItem(0));
+    m_selectingDrawnRoom = false;
     updateComPorts(m_obx->getMasterModuleList());
     warningRegionalPref();
 }

@@ -608,6 +608,10 @@ private:
     void setupPanes();
     void setupShortcuts();
     void restoreDisplayOptions();
+    // The trees drawn again after a display option changed.
+    void redrawForDisplayOption();
+    // The room filter of a room-tree selection, and the trees drawn with it.
+    void applyRoomFilter(quint32 filter);
     // Makes a fresh project current, connected to the window.
     MyObxManager* newCurrentProject();
     // Shows the load report box and writes the report file, one line per entry.
@@ -770,6 +774,12 @@ private:
     QList<QAction*> m_recentObxActions;
     QList<MyZvComDevice> m_lastScannedPorts;
     bool m_shownOnce = false;
+    // While the constructor restores the display options: the trees are drawn
+    // once the start project is opened or made, not at each option.
+    bool m_restoringDisplayOptions = false;
+    // While the room tree's first item is selected right after the trees were
+    // drawn: a selection that keeps the room filter draws nothing new.
+    bool m_selectingDrawnRoom = false;
     // The boxes of a Program start wait until the window is shown.
     bool m_startupBoxesDue = false;
     QList<QPair<QString, std::function<void()>>> m_heldBoxes[2];

@@ -76,6 +76,7 @@
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
 #include "gui/trees/treedisplayutils.h"
+#include "gui/widgets/myiconcache.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QIcon>
@@ -173,7 +174,7 @@ QString menuIconOf(const DedicatedModel& model)
 
 QMenu* addSubMenu(QMenu* parent, const QString& title, const QString& icon)
 {
-    QMenu* menu = parent->addMenu(QIcon(icon), title);
+    QMenu* menu = parent->addMenu(MyIconCache::icon(icon), title);
     menu->menuAction()->setIconVisibleInMenu(true);
     return menu;
 }
@@ -185,7 +186,7 @@ QMenu* addTitleMenu(QMenu* parent, MyTreeWidget::NodeType kind)
 
 QAction* addEntry(QMenu* menu, const QString& text, const QString& icon)
 {
-    QAction* action = menu->addAction(QIcon(icon), text);
+    QAction* action = menu->addAction(MyIconCache::icon(icon), text);
     action->setIconVisibleInMenu(true);
     return action;
 }

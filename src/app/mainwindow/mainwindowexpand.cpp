@@ -167,15 +167,12 @@ void MainWindow::on_roomTree_itemSelectionChanged()
     switch (node->getNodeType()) {
     case roomNodeType: {
         MyRoomObject* room = nullptr;
-        if (node->getData(&room)) {
-            m_roomFilter = quint32(room->getRoomId());
-            drawTrees(0, 0);
-        }
+        if (node->getData(&room))
+            applyRoomFilter(quint32(room->getRoomId()));
         return;
     }
     case houseNodeType:
-        m_roomFilter = 0;
-        drawTrees(0, 0);
+        applyRoomFilter(0);
         return;
     default:
         qDebug().noquote() << QStringLiteral("bad type selected in roomTree ") + QString::number(node->getNodeType());
@@ -183,26 +180,40 @@ void MainWindow::on_roomTree_itemSelectionChanged()
     }
 }
 
+void MainWindow::applyRoomFilter(quint32 filter)
+{
+    const bool drawn = m_selectingDrawnRoom && filter == m_roomFilter;
+    m_roomFilter = filter;
+    if (!drawn)
+        drawTrees(0, 0);
+}
+
+void MainWindow::redrawForDisplayOption()
+{
+    if (!m_restoringDisplayOptions)
+        drawTrees(0, 0);
+}
+
 void MainWindow::on_actionSortVariables_toggled(bool checked)
 {
     m_settings.setSortVariables(checked);
-    drawTrees(0, 0);
+    redrawForDisplayOption();
 }
 
 void MainWindow::on_actionSortMemos_toggled(bool checked)
 {
     m_settings.setSortMemos(checked);
-    drawTrees(0, 0);
+    redrawForDisplayOption();
 }
 
 void MainWindow::on_actionSerialHexa_toggled(bool checked)
 {
     m_settings.setSerialHexa(checked);
-    drawTrees(0, 0);
+    redrawForDisplayOption();
 }
 
 void MainWindow::on_actionShowLocaleAddress_toggled(bool checked)
 {
     m_settings.setShowLocaleAddress(checked);
-    drawTrees(0, 0);
+    redrawForDisplayOption();
 }

@@ -15,6 +15,7 @@
 #include "core/objects/qmemoobj.h"
 #include "core/project/myobxmanager.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/widgets/myiconcache.h"
 #include "gui/trees/treedisplayutils.h"
 
 #include <QCoreApplication>
@@ -181,7 +182,7 @@ public:
 
     QAction* entry(const char* icon, const char* source, void (MainWindow::*slot)(), bool carry = true)
     {
-        QAction* action = m_menu.addAction(QIcon(QLatin1String(icon)), text(source));
+        QAction* action = m_menu.addAction(MyIconCache::icon(QLatin1String(icon)), text(source));
         if (carry)
             action->setData(QVariant::fromValue(m_node));
         QObject::connect(action, &QAction::triggered, &m_window, slot);
@@ -192,7 +193,7 @@ public:
     {
         if (!run)
             return nullptr;
-        QAction* action = m_menu.addAction(QIcon(icon), label);
+        QAction* action = m_menu.addAction(MyIconCache::icon(icon), label);
         action->setData(QVariant::fromValue(carried));
         QObject::connect(action, &QAction::triggered, &m_window, [run, carried]() { run(carried); });
         return action;
@@ -255,7 +256,7 @@ public:
     {
         if (!editor)
             return nullptr;
-        QAction* action = m_menu.addAction(QIcon(icon), label);
+        QAction* action = m_menu.addAction(MyIconCache::icon(icon), label);
         if (data.isValid())
             action->setData(data);
         QObject::connect(action, &QAction::triggered, &m_window, slot);
@@ -286,7 +287,7 @@ public:
         if (entries & AddDmxEntry) {
             const bool luxa01 = module->getModuleType() == Module::XLUXA01;
             if (luxa01 ? bool(editors().dmxOutput) : bool(editors().luxa02Output)) {
-                addDmx = m_menu.addAction(QIcon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeDmxIo)),
+                addDmx = m_menu.addAction(MyIconCache::icon(TreeDisplayUtils::getIconName(QBaseIoDefs::TypeDmxIo)),
                                           text(QT_TRANSLATE_NOOP("MainWindow", "Add a DMX slave")));
                 addDmx->setData(QVariant::fromValue(m_node));
                 // A full XLUXA01 is told so when asked; an XLUXA02 shows it here.
@@ -436,7 +437,7 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
         case MyTreeWidget::NodeTypeTitleNotifications: {
             fill.adder(m_treeEditors.notification, QStringLiteral(":/Icons/NotifIco"), tr("Add a notification"),
                        &MainWindow::cb_AddNotificationItem);
-            QAction* help = menu->addAction(QIcon(QStringLiteral(":/PrgIcons/QuestionIco")), tr("Help"));
+            QAction* help = menu->addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/QuestionIco")), tr("Help"));
             help->setData(uint(MyDocsHelper::CloudNotif));
             connect(help, &QAction::triggered, &m_docsHelper, &MyDocsHelper::cb_requestDoc_actionTriggered);
             break;
@@ -488,7 +489,7 @@ void MainWindow::on_outputTree_customContextMenuRequested(const QPoint& pos)
         fill.remove(&MainWindow::cb_popupDeleteLink);
         if (follower) {
             QAction* convert = menu->addAction(
-                QIcon(QStringLiteral(":/Icons/MemoOffIco")),
+                MyIconCache::icon(QStringLiteral(":/Icons/MemoOffIco")),
                 tr("Convert to %1", "%1 will be replaced by 'Mixed group'").arg(QMemoObj::getTypeName(QMemoObj::MemoMixed)));
             convert->setData(QVariant::fromValue(node));
             connect(convert, &QAction::triggered, this, &MainWindow::cb_convertMemoFollowToMixedNode);
@@ -594,9 +595,9 @@ void MainWindow::on_inputTree_customContextMenuRequested(const QPoint& pos)
                        tr("Add a periodic event"), &MainWindow::cb_addPeriodicItem);
             break;
         case MyTreeWidget::NodeTypeTitleFollowers:
-            menu->addAction(QIcon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeTitleFollowers)),
+            menu->addAction(MyIconCache::icon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeTitleFollowers)),
                             tr("Create following group"), this, &MainWindow::cb_createFollower);
-            menu->addAction(QIcon(QLatin1String(noXRed)), tr("Delete following group"), this,
+            menu->addAction(MyIconCache::icon(QLatin1String(noXRed)), tr("Delete following group"), this,
                             &MainWindow::cb_deleteFollower);
             break;
         default:

@@ -10,6 +10,7 @@
 #include "core/project/myobxmanager.h"
 #include "app/transfer/mymultimasterwidget.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include <QAbstractItemView>
 #include <QIcon>
@@ -138,7 +139,7 @@ void MainWindow::drawHouseLayout()
     house->setExtraData(m_obx->getHouseLayoutName());
     QTreeWidgetItem* root = ui->roomTree->addRootNode(house, m_obx->getHouseLayoutName(), m_pcActive, hexa, local);
     if (m_obx->getParamGlobalConst().getFairshowMode())
-        root->setIcon(0, QIcon(QStringLiteral(":/PrgIcons/FairshowIco")));
+        root->setIcon(0, MyIconCache::icon(QStringLiteral(":/PrgIcons/FairshowIco")));
     root->setExpanded(true);
 
     const MyHouseLayout& layout = m_obx->getHouseLayoutRef();

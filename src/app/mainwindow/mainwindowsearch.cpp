@@ -18,6 +18,7 @@
 #include "core/project/myobxmanager.h"
 #include "core/project/mywhereusedsearch.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/widgets/myiconcache.h"
 
 #include <QAction>
 #include <QDebug>
@@ -68,7 +69,7 @@ QNodeData* MainWindow::searchedNodeAt(int index) const
 void MainWindow::labelSearchTab(int index, const QNodeData& node)
 {
     const QString text = node.getNodeText(m_settings.getSerialHexa(), m_settings.getShowLocaleAddress(), false);
-    ui->tabWidgetSearch->setTabIcon(index, QIcon(MyTreeWidget::getQNodeDataIconName(node, false)));
+    ui->tabWidgetSearch->setTabIcon(index, MyIconCache::icon(MyTreeWidget::getQNodeDataIconName(node, false)));
     ui->tabWidgetSearch->setTabText(index, text);
     ui->tabWidgetSearch->setTabToolTip(index, text);
 }
@@ -90,7 +91,7 @@ bool MainWindow::addSearchTab(MySearchForm* form)
     } else {
         const QString text = QBaseLinkDefs::getActionTextGeneric(form->getLinkAction());
         ui->tabWidgetSearch->setTabIcon(index,
-                                        QIcon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeOutputList)));
+                                        MyIconCache::icon(MyTreeWidget::getTitleIconName(MyTreeWidget::NodeTypeOutputList)));
         ui->tabWidgetSearch->setTabText(index, text);
         ui->tabWidgetSearch->setTabToolTip(index, text);
     }
@@ -334,7 +335,7 @@ void MainWindow::cb_actionTag_triggered_inputs_customContextMenuRequested(const 
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("menuTagHelp"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* help = menu->addAction(QIcon(QStringLiteral(":/PrgIcons/QuestionIco")), tr("Help"));
+    QAction* help = menu->addAction(MyIconCache::icon(QStringLiteral(":/PrgIcons/QuestionIco")), tr("Help"));
     help->setIconVisibleInMenu(true);
     help->setData(int(MyDocsHelper::TagInput));
     connect(help, &QAction::triggered, &m_docsHelper, &MyDocsHelper::cb_requestDoc_actionTriggered);

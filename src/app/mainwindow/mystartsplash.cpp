@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QTimer>
 
 int MyStartSplash::s_minimumShowMs = 1200;
 
@@ -34,7 +35,16 @@ void MyStartSplash::showLoadingAndWait()
     showStep(loadingMessage());
     QElapsedTimer elapsed;
     elapsed.start();
-    // Busy on purpose: the splash repaints and the window system stays served.
-    while (elapsed.elapsed() < s_minimumShowMs)
-        QApplication::processEvents();
+    // Every event is served as it comes (the splash repaints, the window
+    // system is answered), but the thread sleeps between events instead of
+    // spinning: a spinning wait took the CPU from the images database's pool
+    // thread, whose work then delayed the main window.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left = s_minimumShowMs; (left = s_minimumShowMs - elapsed.elapsed()) > 0;) {
+        if (!wake.isActive())
+            wake.start(int(left));
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }

@@ -13,8 +13,8 @@
 #include "core/objects/qmemoobj.h"
 #include "core/objects/qzoneobj.h"
 #include "gui/trees/mytreewidget.h"
+#include "gui/widgets/myiconcache.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QPalette>
 #include <QSet>
@@ -44,22 +44,12 @@ QNodeData* titleRecord(MyTreeWidget::NodeType kind)
     return record;
 }
 
-// Icons by resource name, made once: each re-run draws the same few again.
-QIcon iconNamed(const QString& name)
-{
-    static QHash<QString, QIcon> icons;
-    auto it = icons.constFind(name);
-    if (it == icons.constEnd())
-        it = icons.insert(name, QIcon(name));
-    return *it;
-}
-
 QTreeWidgetItem* newItem(const QString& text, const QString& icon, QNodeData* record)
 {
     auto* item = new QTreeWidgetItem(0);
     item->setText(0, text);
     if (!icon.isEmpty())
-        item->setIcon(0, iconNamed(icon));
+        item->setIcon(0, MyIconCache::icon(icon));
     item->setData(0, MyTreeWidget::NodeDataRole, QVariant::fromValue(record));
     return item;
 }

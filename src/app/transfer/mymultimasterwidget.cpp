@@ -1,5 +1,6 @@
 #include "app/transfer/mymultimasterwidget.h"
 
+#include "gui/widgets/myiconcache.h"
 #include "gui/widgets/mylistview.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ QToolBar* MyMultiMasterWidget::getToolbar() const
 QAction* MyMultiMasterWidget::addToolAction(const QString& name, const QString& icon, const QString& text,
                                             const QMetaMethod& signal, bool multiMasterOnly, bool needsRow)
 {
-    auto* action = new QAction(QIcon(icon), text, this);
+    auto* action = new QAction(MyIconCache::icon(icon), text, this);
     action->setObjectName(name);
     m_toolbar->addAction(action);
     m_actions.append({action, signal, multiMasterOnly, needsRow});

@@ -77,13 +77,6 @@ QString fileRefName(const QBaseModule* module)
     return QBaseModuleDefs::getRefName(quint32(module->getAbsoluteAdr()), QVersionNumber(0, 0, 0));
 }
 
-QString newestFile(const QBaseModule* module)
-{
-    QVersionNumber version;
-    return Utils::getHighestFileVersionInPath(QIniSettings::getFirmwarePath(), fileRefName(module) + QLatin1Char('-'),
-                                              QString(), version);
-}
-
 } // namespace FlasherUpdaterRules
 
 MyFlasherFtpUpdater::MyFlasherFtpUpdater(QObject* parent, MyFlasherScanTaskManager* scanSequence,
@@ -224,6 +217,7 @@ void MyFlasherFtpUpdater::sortListToUpdate()
 
 void MyFlasherFtpUpdater::cb_startUpdateAll()
 {
+    m_newestFiles.clear();
     m_updateAllIndex = 0;
     m_updateAll = true;
     sortListToUpdate();
@@ -253,7 +247,8 @@ void MyFlasherFtpUpdater::updateAll(int index)
 
 void MyFlasherFtpUpdater::cb_updateNext()
 {
-    cb_timer_refreshVersion();
+    // After each module of a run: only the records that can show something new.
+    refreshVersions(true);
     if (!m_updateAll) {
         showUpdateProcessInfo();
         return;
@@ -305,6 +300,9 @@ void MyFlasherFtpUpdater::startUpdate()
         qInfo().noquote() << "Error Module is null";
         return;
     }
+    // A run finds the files once; a single update looks again.
+    if (!m_updateAll)
+        m_newestFiles.clear();
     // A new update of a module starts a new version check.
     MyModuleInfoModel& record = recordFor(m_moduleToUpdate);
     if (record.getUpgradedVersionState() != MyFlasherEnums::VersionStateRequested)
@@ -328,6 +326,20 @@ void MyFlasherFtpUpdater::startUpdate()
         return;
     }
     emit setButtonBoxEnabled(false);
+}
+
+QString MyFlasherFtpUpdater::newestFile(const QBaseModule* module)
+{
+    const QString folder = QIniSettings::getFirmwarePath();
+    const QString prefix = FlasherUpdaterRules::fileRefName(module) + QLatin1Char('-');
+    // A file added, removed or renamed during a run changes the folder's time.
+    const QDateTime modified = QFileInfo(folder).lastModified();
+    NewestFile& found = m_newestFiles[prefix];
+    if (found.file.isNull() || found.folder != folder || found.folderModified != modified) {
+        QVersionNumber version;
+        found = {folder, modified, Utils::getHighestFileVersionInPath(folder, prefix, QString(), version)};
+    }
+    return found.file;
 }
 
 MyModuleInfoModel& MyFlasherFtpUpdater::recordFor(QBaseModule* module)
@@ -420,7 +432,7 @@ void MyFlasherFtpUpdater::startImageUpload(bool stm32)
 {
     QBaseModule* module = m_moduleToUpdate;
     const QString fileName = stm32 ? MyStm32Firmware(QIniSettings::getFirmwarePath()).getStm32LastFullFileName(module)
-                                   : FlasherUpdaterRules::newestFile(module);
+                                   : newestFile(module);
     const QString refName = stm32 ? MyStm32Firmware::imageRefName(module) : FlasherUpdaterRules::fileRefName(module);
     QByteArray image;
     QByteArray md5File;
@@ -466,7 +478,7 @@ bool MyFlasherFtpUpdater::initFtpUpdate()
     QBaseModule* module = m_moduleToUpdate;
     if (!module)
         return false;
-    const QString file = FlasherUpdaterRules::newestFile(module);
+    const QString file = newestFile(module);
     auto* ipModule = dynamic_cast<MyBaseIpModule*>(module);
     if (!ipModule) {
         qWarning().noquote() << module->getRefName() << "is not an Ip Module";
@@ -1015,16 +1027,53 @@ QString MyFlasherFtpUpdater::addTimestamp(MyModuleInfoModel& record) const
 
 void MyFlasherFtpUpdater::cb_timer_refreshVersion()
 {
+    refreshVersions(false);
+}
+
+void MyFlasherFtpUpdater::cb_versionRowsRefreshed()
+{
+    m_unchangedVersions.clear();
+}
+
+bool MyFlasherFtpUpdater::VersionInputs::operator==(const VersionInputs& other) const
+{
+    return step == other.step && checked == other.checked && current == other.current && version == other.version
+           && osVersion == other.osVersion;
+}
+
+MyFlasherFtpUpdater::VersionInputs MyFlasherFtpUpdater::versionInputs(const MyModuleInfoModel& record)
+{
+    const QBaseModule* module = record.getModule();
+    return {record.getLastStatusStep(), record.getUpgradedVersionState(), record.getCurrentVersion(),
+            module ? module->getVersion() : QVersionNumber(), module ? module->getOsVersion() : QVersionNumber()};
+}
+
+void MyFlasherFtpUpdater::refreshVersions(bool changedOnly)
+{
+    // Each pass first notes the addresses it must act on, then acts: a
+    // question or a version row may add a record. At each end of a module of
+    // a run, copying every record or evaluating records that cannot show
+    // anything new made a run quadratic in its modules.
+    const auto storedFor = [this](quint32 address) {
+        const auto found = m_lastStatuses.constFind(address);
+        QBaseModule* module = found == m_lastStatuses.constEnd() ? nullptr : found->getModule();
+        return module ? m_lastStatuses.find(module->getAbsoluteAdr()) : m_lastStatuses.end();
+    };
+    QList<quint32> addresses;
     const MyFlasherEnums::EnumTask index = m_scanSequence ? m_scanSequence->getTaskIndex() : MyFlasherEnums::SubTaskDone;
     if (m_taskManager && m_taskManager->isConnected()
         && (index == MyFlasherEnums::SubTaskDone || index == MyFlasherEnums::SubTaskBegin)
         && getUpdateState() != MyFlasherEnums::UpdateStateStarted) {
-        const QList<MyModuleInfoModel> records = m_lastStatuses.values();
-        for (const MyModuleInfoModel& copy : records) {
-            QBaseModule* module = copy.getModule();
-            auto stored = module ? m_lastStatuses.find(module->getAbsoluteAdr()) : m_lastStatuses.end();
+        for (auto it = m_lastStatuses.cbegin(); it != m_lastStatuses.cend(); ++it) {
+            // Only a record still waiting for its version is asked below.
+            if (it->getModule() && stillAsking(*it))
+                addresses.append(it.key());
+        }
+        for (quint32 address : qAsConst(addresses)) {
+            auto stored = storedFor(address);
             if (stored == m_lastStatuses.end())
                 continue;
+            QBaseModule* module = stored->getModule();
             if (module->isFtpUpdatable())
                 requestVersionNumberAfterUpdate(stored.value());
             else if (module->isTcpUpdatable())
@@ -1035,13 +1084,30 @@ void MyFlasherFtpUpdater::cb_timer_refreshVersion()
                 requestVersionNumberStm32(module, scratch);
             }
         }
+        addresses.clear();
     }
-    const QList<MyModuleInfoModel> records = m_lastStatuses.values();
-    for (const MyModuleInfoModel& copy : records) {
-        QBaseModule* module = copy.getModule();
-        auto stored = module ? m_lastStatuses.find(module->getAbsoluteAdr()) : m_lastStatuses.end();
-        if (stored != m_lastStatuses.end())
-            emitVersionChanges(stored.value());
+    for (auto it = m_lastStatuses.cbegin(); it != m_lastStatuses.cend(); ++it) {
+        if (changedOnly) {
+            const auto unchanged = m_unchangedVersions.constFind(it.key());
+            if (unchanged != m_unchangedVersions.constEnd() && *unchanged == versionInputs(*it))
+                continue;
+        }
+        addresses.append(it.key());
+    }
+    for (quint32 address : qAsConst(addresses)) {
+        auto stored = storedFor(address);
+        if (stored == m_lastStatuses.end())
+            continue;
+        const quint32 key = stored.key();
+        const VersionInputs before = versionInputs(stored.value());
+        emitVersionChanges(stored.value());
+        // An evaluation shows what its inputs give; one that changed nothing
+        // would show the same again while they stay.
+        const auto after = m_lastStatuses.constFind(key);
+        if (after != m_lastStatuses.constEnd() && versionInputs(*after) == before)
+            m_unchangedVersions.insert(key, before);
+        else
+            m_unchangedVersions.remove(key);
     }
 }
 

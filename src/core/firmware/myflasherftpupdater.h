@@ -6,6 +6,7 @@
 #include "core/modules/ip/mybaseipmodule.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -158,6 +159,9 @@ public slots:
     void cb_ipModule_newUpdateStatus(QString status);
     void cb_timer_refreshVersion();
     void cb_timer_refreshXjervxStatus();
+    // The rows that show the versions were made anew: the next end of a
+    // module's update shows every record again.
+    void cb_versionRowsRefreshed();
 
 private:
     using Status = MyTreatComPc::returnOfTaskStatus;
@@ -192,6 +196,24 @@ private:
     void showCheckedVersion(MyModuleInfoModel& record, const QVersionNumber& now, bool esp);
     // The "Updated/Downgraded to version" change of a record; true when there was one.
     bool versionChange(MyModuleInfoModel& record, const QVersionNumber& now, QString& text);
+    // What emitVersionChanges reads of a record and its module.
+    struct VersionInputs
+    {
+        MyFlasherEnums::EnumModuleState step;
+        MyFlasherEnums::EnumUpdatedVersionState checked;
+        QVersionNumber current;
+        QVersionNumber version;
+        QVersionNumber osVersion;
+        bool operator==(const VersionInputs& other) const;
+    };
+    static VersionInputs versionInputs(const MyModuleInfoModel& record);
+    // The version questions and the version rows of every record; with
+    // changedOnly, a record whose inputs are those of its last evaluation,
+    // which changed nothing, is not evaluated again (it would show the same).
+    void refreshVersions(bool changedOnly);
+    // The newest firmware file of a module, from a scan of the firmware
+    // folder made once per reference name while the folder is unchanged.
+    QString newestFile(const QBaseModule* module);
 
     QTimer* m_refreshVersionTimer = nullptr;
     QTimer* m_refreshStatusTimer = nullptr;
@@ -210,6 +232,15 @@ private:
     bool m_updateAll = false;
     QList<QBaseModule*> m_listToUpdate;
     QHash<quint32, MyModuleInfoModel> m_lastStatuses;
+    // By address: the inputs of a record's last evaluation when it changed nothing.
+    QHash<quint32, VersionInputs> m_unchangedVersions;
+    struct NewestFile
+    {
+        QString folder;
+        QDateTime folderModified;
+        QString file;
+    };
+    QHash<QString, NewestFile> m_newestFiles;
     QList<QBaseModuleDefs::ModuleType> m_noticeTypes;
 
     // Each end of a task counts, so a starter's refusal can be told from a

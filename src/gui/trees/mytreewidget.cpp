@@ -18,6 +18,7 @@
 #include "core/objects/qzoneobj.h"
 #include "core/status/myclockstatus.h"
 #include "gui/trees/treedisplayutils.h"
+#include "gui/widgets/myiconcache.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -128,14 +129,19 @@ const QHash<int, MyTreeWidget::NodeType>& ioCategories()
 
 // Icons by resource path, made once: building one from its path reads the
 // resource each time, which made a whole-tree refresh cost milliseconds per
-// hundred items. Resources never change while the program runs.
+// hundred items.
 QIcon nodeIcon(const QString& path)
 {
-    static QHash<QString, QIcon> icons;
-    auto it = icons.constFind(path);
-    if (it == icons.constEnd())
-        it = icons.insert(path, QIcon(path));
-    return *it;
+    return MyIconCache::icon(path);
+}
+
+// Nothing when the item shows that icon already: Qt cannot compare two
+// icons, so each set would tell the views that the item changed.
+void setNodeIcon(QTreeWidgetItem* item, const QString& path)
+{
+    const QIcon icon = nodeIcon(path);
+    if (item->icon(0).cacheKey() != icon.cacheKey())
+        item->setIcon(0, icon);
 }
 
 const QString DefaultIcon = QStringLiteral(":/Icons/DefaultIco");
@@ -183,7 +189,7 @@ void refreshVariable(QTreeWidgetItem* item, const QVarObj* variable, VariableTex
     if (greyed && logGreyed)
         logDisabledVariable(variable);
     const bool status = greyed ? false : pcActive;
-    item->setIcon(0, nodeIcon(variable->getNodeIcon(status)));
+    setNodeIcon(item, variable->getNodeIcon(status));
     item->setText(0, form == VariableText::Name ? variable->getName(status)
                                                 : variable->getNameWithAddress(status, serialHexa, localeAddress));
     setMasterOnlyLook(item, greyed);
@@ -215,13 +221,13 @@ void refreshLink(QTreeWidgetItem* item, const Link* link, qint32 outputKind, boo
 {
     item->setText(0, link->getDescription(serialHexa, localeAddress));
     if (outputKind != 5 && outputKind != 8) {
-        item->setIcon(0, nodeIcon(link->getNodeIcon(pcActive)));
+        setNodeIcon(item, link->getNodeIcon(pcActive));
         item->setForeground(0, normalBrush());
         return;
     }
     const QVarObj* variable = outputKind == 5 ? link->getOutputVariable() : link->getOutputVarSys();
     const bool greyed = isGreyed(variable, pcActive);
-    item->setIcon(0, nodeIcon(link->getNodeIcon(greyed ? false : pcActive)));
+    setNodeIcon(item, link->getNodeIcon(greyed ? false : pcActive));
     setMasterOnlyLook(item, greyed);
 }
 
@@ -250,14 +256,14 @@ void refreshFollower(QTreeWidgetItem* item, const QNodeData& data, bool pcActive
     }
     if (!variable) {
         item->setText(0, io->getFollowDescription(serialHexa, localeAddress));
-        item->setIcon(0, nodeIcon(io->getFollowIcon(pcActive)));
+        setNodeIcon(item, io->getFollowIcon(pcActive));
         return;
     }
     const bool greyed = isGreyed(variable, pcActive);
     if (greyed)
         logDisabledVariable(variable);
     item->setText(0, variable->getFollowDescription(serialHexa, localeAddress));
-    item->setIcon(0, nodeIcon(variable->getFollowIcon(greyed ? false : pcActive)));
+    setNodeIcon(item, variable->getFollowIcon(greyed ? false : pcActive));
     setMasterOnlyLook(item, greyed);
 }
 
@@ -278,7 +284,7 @@ void refreshIo(QTreeWidgetItem* item, const QNodeData& data, bool pcActive, bool
                                         false, pcActive, serialHexa, localeAddress);
         return;
     case QBaseIoDefs::TypeStringInputIo:
-        item->setIcon(0, nodeIcon(io->getNodeIcon(pcActive)));
+        setNodeIcon(item, io->getNodeIcon(pcActive));
         item->setText(0, io->getNameWithAddress(pcActive, serialHexa, localeAddress));
         return;
     default:
@@ -288,11 +294,11 @@ void refreshIo(QTreeWidgetItem* item, const QNodeData& data, bool pcActive, bool
     const int holdIndex = io->getHoldLastActionIndex();
     const QString text = io->getNameWithAddress(pcActive, serialHexa, localeAddress);
     if (holdIndex >= 1) {
-        item->setIcon(0, nodeIcon(QStringLiteral(":/Icons/HandSelected")));
+        setNodeIcon(item, QStringLiteral(":/Icons/HandSelected"));
         item->setText(0, QStringLiteral("[%1] %2").arg(QStringLiteral("%1").arg(holdIndex, 2, 10, QLatin1Char('0')),
                                                        text));
     } else {
-        item->setIcon(0, nodeIcon(io->getNodeIcon(pcActive)));
+        setNodeIcon(item, io->getNodeIcon(pcActive));
         item->setText(0, text);
     }
 }
@@ -312,12 +318,12 @@ void refreshGroupMember(QTreeWidgetItem* item, const QNodeData& data, bool pcAct
                                                                  : dynamic_cast<const QVarSysObj*>(io);
         const bool greyed = isGreyed(variable, pcActive);
         const bool status = greyed ? false : pcActive;
-        item->setIcon(0, nodeIcon(io->getNodeIcon(status)));
+        setNodeIcon(item, io->getNodeIcon(status));
         item->setText(0, io->getIoName(status));
         setMasterOnlyLook(item, greyed);
         return;
     }
-    item->setIcon(0, nodeIcon(io->getNodeIcon(pcActive)));
+    setNodeIcon(item, io->getNodeIcon(pcActive));
     item->setText(0, io->getNameWithAddress(false, serialHexa, localeAddress));
     item->setForeground(0, normalBrush());
 }
@@ -335,7 +341,7 @@ void refreshClock(QTreeWidgetItem* item, const QNodeData& data, bool pcActive)
         qCritical("Unable to horloge from node");
         return;
     }
-    item->setIcon(0, nodeIcon(TreeDisplayUtils::getClockIconPathFromType(clock->getType())));
+    setNodeIcon(item, TreeDisplayUtils::getClockIconPathFromType(clock->getType()));
     item->setText(0, TreeDisplayUtils::getNodeName(clock, pcActive));
     const QBrush brush = isGreyedClock(clock, pcActive) ? greyedBrush() : normalBrush();
     item->setForeground(0, brush);
@@ -360,7 +366,7 @@ template<typename T>
 void refreshNamedObject(QTreeWidgetItem* item, const QNodeData& data, const char* failure, bool pcActive)
 {
     if (T* object = objectOf<T>(data, failure)) {
-        item->setIcon(0, nodeIcon(object->getNodeIcon(pcActive)));
+        setNodeIcon(item, object->getNodeIcon(pcActive));
         item->setText(0, object->getName());
     }
 }
@@ -415,6 +421,16 @@ QNodeData outputRecordOf(const Link* link)
     if (QBaseIo* io = link->getOutputIo())
         return ioRecord(io);
     return QNodeData();
+}
+
+// A whole-tree refresh reaches a clock's links after the clock, and their
+// own rule would undo the clock's greyed look.
+void applyParentClockLook(QTreeWidgetItem* item, const QNodeData* parentRecord, bool pcActive)
+{
+    QHorlObj* clock = nullptr;
+    if (parentRecord && parentRecord->getNodeType() == QNodeData::NodeClock && parentRecord->getData(&clock)
+        && isGreyedClock(clock, pcActive))
+        item->setForeground(0, greyedBrush());
 }
 
 } // namespace MyTreeWidgetNodes
@@ -476,19 +492,24 @@ QTreeWidgetItem* MyTreeWidget::addNode(QTreeWidgetItem* parent, QNodeData* data,
                                        bool serialHexa, bool localeAddress)
 {
     auto* item = new QTreeWidgetItem(0);
+    item->setText(0, text);
+    item->setData(0, NodeDataRole, QVariant::fromValue(data));
+    // Shown before it joins the tree: in a tree, each change of an item is
+    // announced to the views, and a drawing sets text and icon of thousands.
+    if (data)
+        applyNodeRule(item, *data, pcActive, serialHexa, localeAddress);
     if (parent)
         parent->addChild(item);
     else
         addTopLevelItem(item);
-    item->setText(0, text);
-    item->setData(0, NodeDataRole, QVariant::fromValue(data));
     const long long id = data ? idOf(*data) : 0;
     if (id != 0) {
         indexItem(id, item);
         if (parent)
             fillZvPtrsFromItem(item, *data);
     }
-    refreshNode(item, pcActive, serialHexa, localeAddress);
+    if (data)
+        applyParentClockLook(item, nodeDataOf(item->parent()), pcActive);
     return item;
 }
 
@@ -943,13 +964,7 @@ void MyTreeWidget::refreshNode(QTreeWidgetItem* item, bool pcActive, bool serial
     if (!record)
         return;
     applyNodeRule(item, *record, pcActive, serialHexa, localeAddress);
-    // A whole-tree refresh reaches a clock's links after the clock, and their
-    // own rule would undo the clock's greyed look.
-    const QNodeData* parentRecord = nodeDataOf(item->parent());
-    QHorlObj* clock = nullptr;
-    if (parentRecord && parentRecord->getNodeType() == QNodeData::NodeClock && parentRecord->getData(&clock)
-        && isGreyedClock(clock, pcActive))
-        item->setForeground(0, greyedBrush());
+    applyParentClockLook(item, nodeDataOf(item->parent()), pcActive);
 }
 
 void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, bool pcActive, bool serialHexa,
@@ -967,18 +982,18 @@ void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, b
     case 1: {
         signed char kind = 0;
         if (data.getExtraData(kind))
-            item->setIcon(0, nodeIcon(getTitleIconName(NodeType(kind))));
+            setNodeIcon(item, getTitleIconName(NodeType(kind)));
         return;
     }
     case QNodeData::NodeModule:
         if (QBaseModule* module = objectOf<QBaseModule>(data, "Unable to getModuleFromNode")) {
-            item->setIcon(0, nodeIcon(module->getNodeIcon()));
+            setNodeIcon(item, module->getNodeIcon());
             item->setText(0, module->getModuleNameWithAdr(serialHexa, localeAddress));
         }
         return;
     case QNodeData::NodeMemo:
         if (QMemoObj* memo = objectOf<QMemoObj>(data, "Unable to getMemoFromNode")) {
-            item->setIcon(0, nodeIcon(memo->getNodeIcon(pcActive)));
+            setNodeIcon(item, memo->getNodeIcon(pcActive));
             item->setText(0, QStringLiteral("%1 {%2}").arg(memo->getName(), QString::number(memo->getItemCount())));
         }
         return;
@@ -1016,7 +1031,7 @@ void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, b
         return;
     case QNodeData::NodePeriodic:
         if (QPeriodicObj* periodic = objectOf<QPeriodicObj>(data, "Unable to get periodic data")) {
-            item->setIcon(0, nodeIcon(periodic->getNodeIcon(pcActive)));
+            setNodeIcon(item, periodic->getNodeIcon(pcActive));
             item->setText(0, periodic->getNodeDescription());
         }
         return;
@@ -1025,13 +1040,13 @@ void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, b
         return;
     case QNodeData::NodeIoName21:
         if (QBaseIo* io = objectOf<QBaseIo>(data, "Unable to getBaseIoFromNode")) {
-            item->setIcon(0, nodeIcon(io->getNodeIcon(pcActive)));
+            setNodeIcon(item, io->getNodeIcon(pcActive));
             item->setText(0, io->getNameWithAddress(pcActive, serialHexa, localeAddress));
         }
         return;
     case 23:
         if (MyRoomObject* room = objectOf<MyRoomObject>(data, "Unable to get room/ floor data")) {
-            item->setIcon(0, nodeIcon(room->getIcon()));
+            setNodeIcon(item, room->getIcon());
             item->setText(0, room->getName());
         }
         return;
@@ -1041,7 +1056,7 @@ void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, b
     case 30: {
         QString house;
         if (data.getExtraData(house)) {
-            item->setIcon(0, nodeIcon(getTitleIconName(NodeTypeTitleHouse)));
+            setNodeIcon(item, getTitleIconName(NodeTypeTitleHouse));
             item->setText(0, house);
         }
         return;
@@ -1049,7 +1064,7 @@ void MyTreeWidget::applyNodeRule(QTreeWidgetItem* item, const QNodeData& data, b
     case QNodeData::NodeCloudNotification:
         if (auto* notification =
                 objectOf<MyCloudNotificationObj>(data, "Unable to get NodeCloudNotification from node")) {
-            item->setIcon(0, nodeIcon(notification->getNodeIcon()));
+            setNodeIcon(item, notification->getNodeIcon());
             item->setText(0, notification->getName());
         }
         return;
@@ -1202,7 +1217,7 @@ QListWidgetItem* addListItem(QListWidget* list, QNodeData* data)
         return nullptr;
     auto* item = new QListWidgetItem(list, 0);
     item->setData(MyTreeWidget::NodeDataRole, QVariant::fromValue(data));
-    item->setData(Qt::DecorationRole, QIcon(MyTreeWidget::getQNodeDataIconName(*data, false)));
+    item->setData(Qt::DecorationRole, nodeIcon(MyTreeWidget::getQNodeDataIconName(*data, false)));
     item->setData(Qt::DisplayRole, data->getNodeText(false, false, false));
     return item;
 }

@@ -42,6 +42,7 @@ private slots:
     void blueAndRedRefresh();
     void versionQuestionsWaitForQuiet();
     void downgradeStoredWithoutModifyingProject();
+    void versionRowsAtEachModuleEnd();
 
 private:
     void say(const char* text, int atSeconds);
@@ -206,6 +207,44 @@ void TestMyFlasherUpdateStatus::downgradeStoredWithoutModifyingProject()
     QCOMPARE(m_master->getOsVersion(), QVersionNumber(1, 5, 0));
     QCOMPARE(record()->getUpgradedVersionState(), MyFlasherEnums::VersionStateDowngraded);
     QVERIFY(!m_rig.rig.project->isModified());
+}
+
+void TestMyFlasherUpdateStatus::versionRowsAtEachModuleEnd()
+{
+    say("uncompress", 0);
+    say("rootfs", 1);
+    say("is running", 2);
+    // The scan between its steps: no question, only the rows.
+    m_rig.scan->setTaskIndex(MyFlasherEnums::SubTaskGetModIP);
+    m_rig.updater->cb_updateNext();
+    QCOMPARE(m_rig.versionRows.value(Jerv04Adr), QString("Update successful."));
+
+    // The end of the next module: nothing new to show for this one.
+    m_rig.versionRows.clear();
+    m_rig.updater->cb_updateNext();
+    QVERIFY(!m_rig.versionRows.contains(Jerv04Adr));
+
+    // A change of the record is shown at the next end.
+    record()->setUpgradedVersionState(MyFlasherEnums::VersionStateUpgraded);
+    m_rig.updater->cb_updateNext();
+    QCOMPARE(m_rig.versionRows.value(Jerv04Adr), QString("Updated to version 2.0.0."));
+    // So is a version the module reports.
+    m_master->setOsVersion(QVersionNumber(2, 1, 0));
+    m_rig.updater->cb_updateNext();
+    QCOMPARE(m_rig.versionRows.value(Jerv04Adr), QString("Updated to version 2.1.0."));
+
+    // Rows made anew show every record again.
+    m_rig.versionRows.clear();
+    m_rig.updater->cb_updateNext();
+    QVERIFY(!m_rig.versionRows.contains(Jerv04Adr));
+    m_rig.updater->cb_versionRowsRefreshed();
+    m_rig.updater->cb_updateNext();
+    QCOMPARE(m_rig.versionRows.value(Jerv04Adr), QString("Updated to version 2.1.0."));
+
+    // The refresh timer shows every record each time.
+    m_rig.versionRows.clear();
+    m_rig.updater->cb_timer_refreshVersion();
+    QCOMPARE(m_rig.versionRows.value(Jerv04Adr), QString("Updated to version 2.1.0."));
 }
 
 AMBERVAULT_TEST_GUILESS(TestMyFlasherUpdateStatus)

@@ -17,6 +17,7 @@
 
 #include <QPalette>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -116,6 +117,7 @@ private slots:
     void holdLastActionMark_data();
     void holdLastActionMark();
     void inputTextIsNeverMarked();
+    void refreshAnnouncesOnlyChanges();
     void masterOnlyVariables_data();
     void masterOnlyVariables();
     void groupMemberOfAnotherClassIsNotGreyed();
@@ -213,6 +215,36 @@ void TestTreeNodeRefresh::holdLastActionMark()
     const QImage expected = prefix.isEmpty() ? imageOf(iconFiles().off) : imageOf(QStringLiteral(":/Icons/HandSelected"));
     QCOMPARE(imageOf(item->icon(0)), expected);
     QCOMPARE(imageOf(item->icon(0)) == imageOf(iconFiles().off), prefix.isEmpty());
+}
+
+void TestTreeNodeRefresh::refreshAnnouncesOnlyChanges()
+{
+    auto module = TestModules::dummyModule(6, 0x43);
+    IconProbe<QTorIo> relay(module.get(), 2);
+    relay.setIoName(QStringLiteral("Hall"));
+    MyTreeWidget tree;
+    QTreeWidgetItem* title = tree.addRootNode(nullptr, QStringLiteral("Outputs"), false, false, false);
+    QTreeWidgetItem* item = tree.addChildNode(
+        title, new QNodeData(QNodeData::NodeOutput, &relay, QNodeData::ExtraNone), QString(), false, false, false);
+    QCOMPARE(item->parent(), title);
+    QCOMPARE(item->text(0), relay.getNameWithAddress(false, false, false));
+    QCOMPARE(imageOf(item->icon(0)), imageOf(iconFiles().off));
+
+    QSignalSpy changes(tree.model(), &QAbstractItemModel::dataChanged);
+    MyTreeWidget::refreshNode(item, false, false, false);
+    QCOMPARE(changes.count(), 0);
+
+    // Another icon.
+    MyTreeWidget::refreshNode(item, true, false, false);
+    QCOMPARE(imageOf(item->icon(0)), imageOf(iconFiles().on));
+    QVERIFY(changes.count() > 0);
+    // Another text, the same icon.
+    changes.clear();
+    relay.setIoName(QStringLiteral("Porch"));
+    MyTreeWidget::refreshNode(item, true, false, false);
+    QCOMPARE(item->text(0), relay.getNameWithAddress(true, false, false));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(imageOf(item->icon(0)), imageOf(iconFiles().on));
 }
 
 void TestTreeNodeRefresh::inputTextIsNeverMarked()
