@@ -173,9 +173,11 @@ CodecResult codecDecode(const QString& reader, const MyFrameDec& frame)
         return codecTaken(taken, cfg, MyEthCfg(), cfg.getGateway().toString());
     }
     if (reader == QLatin1String("ntp")) {
+        // A new record takes the current time: compare with a copy, not a second new one.
         MyNtpInfo info;
+        const MyNtpInfo before = info;
         const Codec::Outcome outcome = Codec::readNtpReply(frame, info);
-        const bool same = info == MyNtpInfo();
+        const bool same = info == before;
         return {outcome, outcome == Codec::Taken ? QString::fromLatin1(info.getTimeZone())
                                                  : (same ? QString() : QStringLiteral("changed"))};
     }
