@@ -129,6 +129,9 @@ std::unique_ptr<MyDldLogFileForm> TstMyDldLogFileForm::makeDialog()
 std::unique_ptr<MyDldLogFileForm> TstMyDldLogFileForm::makeStalledDialog()
 {
     m_rig->com.master->setCommandFault(askDataCommand, FakeMaster::drop());
+    // Stalled means no repeat either: the cases emit the manager's failures themselves,
+    // and a repeat on a short tick would count as a new request.
+    m_rig->com.manager->setRetryTickMs(TestTreatComPcRig::AnsweredTickMs);
     auto dialog = makeDialog();
     if (!waitForTreatComPc([&] { return logReadRequests(*m_rig->com.master) > 0; }, 5000))
         return nullptr;
