@@ -469,9 +469,8 @@ void TstMyDldLogFileForm::otherSendFailureRunsTheStageOnceMore()
     emit m_rig->com.manager->errorSendFrame(MyTreatComPc::ComFailure, MyFrameDec());
     QVERIFY(waitForTreatComPc([&] { return logReadRequests(*m_rig->com.master) == 2; }, 5000));
     QCOMPARE(transferLines(*dialog), started + QStringList({sending}));
-    // Only the new client is left.
-    runForTreatComPc(20);
-    QCOMPARE(dialog->findChildren<MyFileManagerClient*>().size(), 1);
+    // Only the new client is left (the old one goes by deleteLater).
+    QVERIFY(waitForTreatComPc([&] { return dialog->findChildren<MyFileManagerClient*>().size() == 1; }, 5000));
     QCOMPARE(dialog->getStage(), int(MyTransferStageForm::StageTransfer));
 
     // A master that keeps failing ends the task.
@@ -479,7 +478,7 @@ void TstMyDldLogFileForm::otherSendFailureRunsTheStageOnceMore()
     QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 5000));
     QCOMPARE(transferLines(*dialog).last(), QString("    Error while sending application."));
     QCOMPARE(logReadRequests(*m_rig->com.master), 2);
-    QCOMPARE(dialog->findChildren<MyFileManagerClient*>().size(), 0);
+    QVERIFY(waitForTreatComPc([&] { return dialog->findChildren<MyFileManagerClient*>().isEmpty(); }, 5000));
 }
 
 void TstMyDldLogFileForm::taskInfoLines_data()
