@@ -22,8 +22,8 @@ void MainWindow::on_actionAbout_triggered()
         about->selectGplTab();
     MyMessageBoxQuestion::current().exec(about);
 
+    // "Assign serial" stays hidden with the debug menu: it has no dialog.
     ui->menuDebug->menuAction()->setVisible(about->isDebugMenuOn());
-    ui->actionAssignSerial->setVisible(about->isDebugMenuOn());
     if (about->isFairshowModeOn() != global.getFairshowMode()) {
         global.setFairshowMode(about->isFairshowModeOn());
         m_obx->setModified(true);

@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QtTest>
 
 namespace HelpDocumentsTest {
@@ -37,6 +41,50 @@ QString changelogPath()
     return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("readme.md");
 }
 
+QString overviewText()
+{
+    QFile file(QDir(MyDocsHelper::getDocsBasePath()).filePath(QStringLiteral("ambervault.md")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The texts between the markers, with line breaks and runs of spaces made one.
+QStringList marked(const QString& text, const QString& pattern)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured(1).simplified());
+    return found;
+}
+
+QString plain(const QAction* action)
+{
+    return action->text().remove(QLatin1Char('&'));
+}
+
+// The entry a path such as "Tools > Add modules > Master" names in the menu
+// bar, or null; every menu on the way must be shown when visibleOnly is set.
+QAction* menuEntry(QMenuBar& bar, const QString& path, bool visibleOnly)
+{
+    QList<QAction*> entries = bar.actions();
+    QAction* found = nullptr;
+    for (const QString& part : path.split(QStringLiteral(" > "))) {
+        found = nullptr;
+        for (QAction* entry : entries) {
+            if (!entry->isSeparator() && plain(entry) == part && (!visibleOnly || entry->isVisible())) {
+                found = entry;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        entries = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    return found;
+}
+
 } // namespace HelpDocumentsTest
 
 // Runs beside the program, so the documents are the ones the build installs.
@@ -50,6 +98,7 @@ private slots:
     void listNamesOnlyShippedDocuments();
     void changelog();
     void missingChangelogIsNamed();
+    void overviewNamesWhatTheWindowHas();
 };
 
 void TestHelpDocuments::documentIds_data()
@@ -166,6 +215,50 @@ void TestHelpDocuments::missingChangelogIsNamed()
     QCOMPARE(answers.asked.first().title, QStringLiteral("Help"));
     QCOMPARE(answers.asked.first().text,
              QStringLiteral("The help document \"%1\" is missing.").arg(QDir::toNativeSeparators(path)));
+}
+
+// The overview names menu entries as **Menu > Entry** and the masters
+// toolbar's commands in italics: each must be there, shown, as written.
+void TestHelpDocuments::overviewNamesWhatTheWindowHas()
+{
+    using namespace HelpDocumentsTest;
+    const QString text = overviewText();
+    QVERIFY(!text.isEmpty());
+    TestUserQuestion answers;
+    answers.install();
+    MainWindow window;
+    QMenuBar& bar = *window.menuBar();
+
+    // Entries the window shows only in a mode the overview names beside them.
+    const QHash<QString, QString> shownLater{
+        {QStringLiteral("Project > Multi Master"), QStringLiteral("appears when multi-master mode is switched on")},
+    };
+    QStringList paths;
+    for (const QString& bold : marked(text, QStringLiteral("\\*\\*([^*]+)\\*\\*"))) {
+        if (bold.contains(QLatin1String(" > ")))
+            paths.append(bold);
+    }
+    QVERIFY2(paths.size() >= 30, qPrintable(paths.join('|')));
+    for (const QString& path : qAsConst(paths)) {
+        if (shownLater.contains(path)) {
+            QVERIFY2(menuEntry(bar, path, false), qPrintable(path));
+            QVERIFY2(!menuEntry(bar, path, true), qPrintable(path + " is shown at start"));
+            QVERIFY2(text.simplified().contains(path + QStringLiteral("** ") + shownLater.value(path)),
+                     qPrintable(path));
+        } else {
+            QVERIFY2(menuEntry(bar, path, true), qPrintable(path + " is not in the menus"));
+        }
+    }
+
+    auto* masters = window.findChild<QToolBar*>(QStringLiteral("toolBarMasters"));
+    QVERIFY(masters);
+    QStringList commands;
+    for (const QAction* action : masters->actions())
+        commands.append(plain(action));
+    const QStringList named = marked(text, QStringLiteral("(?<![*\\w])\\*([^*\\s][^*]*[^*\\s])\\*(?![*\\w])"));
+    QVERIFY2(named.size() >= 10, qPrintable(named.join('|')));
+    for (const QString& command : named)
+        QVERIFY2(commands.contains(command), qPrintable(command + " is not a command of the masters toolbar"));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestHelpDocuments)

@@ -151,7 +151,8 @@ void TestMainWindowAbout::debugWordShowsDebugMenu()
     m_answers->setDriver("myAboutForm", MainWindowAboutTest::aboutDriver(tabs, "KompaSy"));
     MainWindowAboutTest::action(window, "actionAbout")->trigger();
     QVERIFY(MainWindowAboutTest::debugMenuShown(window));
-    QVERIFY(MainWindowAboutTest::action(window, "actionAssignSerial")->isVisible());
+    // The entry has no dialog to open: it stays hidden with the debug menu.
+    QVERIFY(!MainWindowAboutTest::action(window, "actionAssignSerial")->isVisible());
     QVERIFY(window.getObxManager()->getParamGlobalConst().getDebugUiMode());
     // The debug switch is not a change of the project.
     QVERIFY(!window.getObxManager()->isModified());
