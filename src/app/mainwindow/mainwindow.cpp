@@ -361,14 +361,9 @@ void MainWindow::cb_obxModified(bool modified)
         delete m_copiedNode;
         m_copiedNode = nullptr;
         forgetLongPush();
-        if (m_obx->isEmpty(true)) {
-            ui->actionStation_management->setEnabled(false);
-            ui->actionStation_group->setEnabled(false);
-            ui->actionWebradio->setEnabled(false);
-            ui->actionIp_Camera_Management->setEnabled(false);
-            return;
-        }
     }
+    // Title and Save follow every change, also of a project holding only
+    // masters; the module tools follow the modules there are.
     rerunSearchTabs();
     enableActionSave(modified);
     setCurrentOpenFile(m_currentFile);

@@ -100,6 +100,14 @@ MyModuleListForm::MyModuleListForm(QWidget* parent, Qt::WindowFlags flags, const
         MyReplacedCardInfo record;
         record = module;
         record.setAway(false);
+        QBaseModuleDefs::ModuleType type;
+        if (!QBaseModuleDefs::validateModuleType(quint8(module.getAbsAddr() >> 24), type)) {
+            record.setModuleName(tr("Unknown module type %1 [%2]: not added")
+                                     .arg(QString::number(module.getAbsAddr() >> 24, 16).rightJustified(2, '0').toUpper())
+                                     .arg(module.getAbsAddr() & 0xFFFFFFu));
+            m_unknown.append(record);
+            continue;
+        }
         record.setModuleName(QBaseModuleDefs::getRefNameWithAdr(module.getAbsAddr(), module.getVersion()));
         m_new.append(record);
     }
@@ -114,7 +122,8 @@ MyModuleListForm::~MyModuleListForm()
     delete ui;
 }
 
-void MyModuleListForm::fillTree(QTreeWidget* tree, const QList<MyReplacedCardInfo>& records)
+void MyModuleListForm::fillTree(QTreeWidget* tree, const QList<MyReplacedCardInfo>& records,
+                                const QList<MyReplacedCardInfo>& unknown)
 {
     tree->clear();
     for (const MyReplacedCardInfo& record : records) {
@@ -127,6 +136,14 @@ void MyModuleListForm::fillTree(QTreeWidget* tree, const QList<MyReplacedCardInf
         item->setText(1, mymodulelistform::addressText(record.getAbsAddr()));
         item->setData(0, mymodulelistform::AddressRole, QVariant::fromValue<quint32>(record.getAbsAddr()));
     }
+    // Listed for the user to see, greyed out: nothing can be made of them.
+    for (const MyReplacedCardInfo& record : unknown) {
+        auto* item = new QTreeWidgetItem(tree);
+        item->setText(0, record.getModuleName());
+        item->setText(1, mymodulelistform::addressText(record.getAbsAddr()));
+        item->setToolTip(0, tr("This program does not know this kind of module: it is not added to the project."));
+        item->setFlags(Qt::NoItemFlags);
+    }
     tree->resizeColumnToContents(0);
     tree->resizeColumnToContents(1);
     // Wide enough for both columns, so no address is cut off.
@@ -138,7 +155,7 @@ void MyModuleListForm::fillLists()
 {
     fillTree(ui->treePresent, m_present);
     fillTree(ui->treeAway, m_away);
-    fillTree(ui->treeNew, m_new);
+    fillTree(ui->treeNew, m_new, m_unknown);
     updateReplaceButton();
 }
 

@@ -29,6 +29,8 @@ public:
     const QList<MyReplacedCardInfo>& getPresentModules() const { return m_present; }
     const QList<MyReplacedCardInfo>& getAwayModules() const { return m_away; }
     const QList<MyReplacedCardInfo>& getNewModules() const { return m_new; }
+    // Found on the bus with a type the program does not know: shown, never added.
+    const QList<MyReplacedCardInfo>& getUnknownModules() const { return m_unknown; }
     // The project module's address -> the address that replaces it.
     const QHash<quint32, quint32>& getReplacements() const { return m_replacements; }
 
@@ -49,7 +51,8 @@ private slots:
 
 private:
     void fillLists();
-    void fillTree(QTreeWidget* tree, const QList<MyReplacedCardInfo>& records);
+    void fillTree(QTreeWidget* tree, const QList<MyReplacedCardInfo>& records,
+                  const QList<MyReplacedCardInfo>& unknown = {});
     // The list holding the project module first listed at original, and its row.
     QList<MyReplacedCardInfo>* findProjectRecord(quint32 original, int& row);
     // The address a project module had before any replacement.
@@ -64,5 +67,6 @@ private:
     QList<MyReplacedCardInfo> m_present;
     QList<MyReplacedCardInfo> m_away;
     QList<MyReplacedCardInfo> m_new;
+    QList<MyReplacedCardInfo> m_unknown;
     QHash<quint32, quint32> m_replacements;
 };

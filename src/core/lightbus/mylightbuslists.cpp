@@ -28,6 +28,7 @@ MyLightBusLists::MyLightBusLists(MyVedalo01Module* module, MyObxManager* project
 
 void MyLightBusLists::loadFromModule()
 {
+    m_decoded.clear();
     presentList.clear();
     awayList.clear();
     if (!m_module)
@@ -92,6 +93,13 @@ void MyLightBusLists::decodeXbvokInfo(QByteArray records)
         }
         const quint32 address = qFromBigEndian<quint32>(record);
         const quint8 version = quint8(record[5]);
+        // A driver listed twice is one driver.
+        if (m_decoded.contains(address)) {
+            qWarning().noquote() << QStringLiteral("Driver record repeated, ignored: %1")
+                                        .arg(address, 8, 16, QLatin1Char('0'));
+            continue;
+        }
+        m_decoded.insert(address);
         if (MyBvokIo* io = driverAt(address)) {
             presentList.append(XbvokScannedItem(io));
             continue;
@@ -118,6 +126,7 @@ QString MyLightBusLists::convertGroupMaskToString(unsigned long long mask)
 
 void MyLightBusLists::clearScanLists()
 {
+    m_decoded.clear();
     presentList.clear();
     newList.clear();
     awayList.clear();
@@ -235,6 +244,14 @@ void MyLightBusLists::apply()
     QList<MyBvokIo*> existing;
     for (const XbvokScannedItem& item : qAsConst(presentList))
         existing.append(driverAt(item.getAddress()));
+    // A driver keeps its number for good (the project file stores it): a new
+    // one takes the next number after the highest in use, never a count that
+    // a dropped driver left free below a kept one.
+    int nextNumber = 0;
+    for (const MyBvokIo* io : m_module->getIoList()) {
+        if (io)
+            nextNumber = qMax(nextNumber, io->getIoNum() + 1);
+    }
     for (int i = 0; i < presentList.size(); ++i) {
         const XbvokScannedItem& item = presentList.at(i);
         if (MyBvokIo* io = existing.at(i)) {
@@ -245,7 +262,7 @@ void MyLightBusLists::apply()
             io->setIsAway(false);
             continue;
         }
-        auto* io = new MyBvokIo(m_module, m_module->getNumberOfIo());
+        auto* io = new MyBvokIo(m_module, nextNumber++);
         io->setAddress(item.getAddress());
         io->setGroup(item.getGroup());
         io->setVersion(item.getSoftVersion());

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 class MyBvokIo;
 class MyObxManager;
@@ -77,4 +78,6 @@ private:
     MyObxManager* m_project = nullptr;
     mutable QHash<unsigned int, MyBvokIo*> m_byAddress;
     mutable bool m_indexValid = false;
+    // Addresses the replies of the running scan listed.
+    QSet<unsigned int> m_decoded;
 };

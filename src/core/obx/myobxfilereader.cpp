@@ -85,6 +85,16 @@ const QHash<QByteArray, int>& obxReaderSectionHash()
     return sections;
 }
 
+// The name a section is written with, for the report; empty for none.
+QString obxReaderSectionName(int section)
+{
+    for (const ObxReaderSectionName& entry : obxReaderSectionNames) {
+        if (entry.section == section)
+            return QString::fromLatin1(entry.name);
+    }
+    return QString();
+}
+
 using ObxReaderRecordReader = bool (qZV2_TableManager::*)(QByteArray&, unsigned char);
 
 // Sections read in their own version by the store's table readers, by
@@ -956,6 +966,8 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
                 if (route == ObxReaderRoute::CurrentLayout)
                     currentVersion = static_cast<unsigned char>(qZV2_TableManager::getLastTableVersion(table));
             }
+            m_lastLineUnread = false;
+            const int unreadBefore = m_unreadLines;
             switch (route) {
             case ObxReaderRoute::CurrentLayout:
                 if (!m_tables.convertAsciiLineToStruct(table, currentVersion, line, size))
@@ -971,6 +983,10 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
                 dispatchRecord(section, version, bytes);
                 break;
             }
+            m_lastLineUnread = m_unreadLines != unreadBefore;
+        } else if (kind == LineTableName) {
+            if (int(table) == 128)
+                m_readQtDataSection = true;
         } else if (kind == LineVersion) {
             const int section = int(table);
             if (section == 128 || section == 241 || section == 245 || section == SectionSkipped)
@@ -983,8 +999,22 @@ void MyObxFileReader::readSecondPass(const QByteArray& content, const std::vecto
                 m_tables.setTableVersion(table, version);
         }
     }
+    m_lastSection = int(table);
     // The loaders take the most recently stored block first.
     std::reverse(m_openingParamNgBlocks.begin(), m_openingParamNgBlocks.end());
+}
+
+// A file of the current format ends with its QtData section; any file whose
+// last line has no line end and could not be read was cut in that line. A
+// whole last line without a line end is read as it is.
+bool MyObxFileReader::endsEarly(const QByteArray& content) const
+{
+    if (content.isEmpty())
+        return true;
+    const char last = content.at(content.size() - 1);
+    if (last != '\n' && last != '\r' && m_lastLineUnread)
+        return true;
+    return !m_readQtDataSection && m_tables.getObxFileVersion() == qZV2_TableManager::getLastObxFileVersion();
 }
 
 const std::vector<MyParamNgForObx::View>& MyObxFileReader::paramNgBlocks()
@@ -1063,11 +1093,28 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
 
     m_tables.setStructsCharset(m_project.getParamGlobalConst().getCharset());
     m_unreadLines = 0;
+    m_lastSection = -1;
+    m_readQtDataSection = false;
+    m_lastLineUnread = false;
     readSecondPass(content, &lineEnds);
     std::vector<quint32>().swap(lineEnds);
+    // A file cut short says so before anything else the report lists, and
+    // the project is one to save again.
+    if (endsEarly(content)) {
+        m_modified = true;
+        const QString text = tr("The project file ends early: only its first %1 bytes (%n line(s)), up to the "
+                                "section \"%2\", were read; what followed is missing.",
+                                nullptr,
+                                int(content.count('\n')) + (content.endsWith('\n') ? 0 : 1))
+                                 .arg(content.size())
+                                 .arg(obxReaderSectionName(m_lastSection));
+        qWarning().noquote() << text;
+        report.addErrorFirst(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelError, text);
+    }
     // A cut or damaged line is left out; the user must know the project
-    // opened without it.
+    // opened without it, and that saving keeps it out.
     if (m_unreadLines > 0) {
+        m_modified = true;
         qWarning().noquote() << m_unreadLines << "lines of the project file could not be read";
         report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,
                         tr("%n line(s) of the project file could not be read and have been left out.", nullptr,
@@ -1086,6 +1133,7 @@ bool MyObxFileReader::openObxDevice(QIODevice& device, const QString& path, bool
             return false;
         }
         m_tables.removeUnhandledModuleFromzv2Table();
+        m_modified = true;
         report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning, list, QByteArray(), 0,
                         false);
         report.addError(myObxConversionInfo::ErrTables, myObxConversionInfo::LevelWarning,

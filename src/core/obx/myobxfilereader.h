@@ -150,6 +150,7 @@ private:
     // these ends instead of searching the same bytes again.
     void readFirstPass(const QByteArray& content, std::vector<quint32>* lineEnds);
     void readSecondPass(const QByteArray& content, const std::vector<quint32>* lineEnds);
+    bool endsEarly(const QByteArray& content) const;
     void dispatchRecord(int section, unsigned char version, QByteArray& line);
     // A QtData line of size bytes at line, which are not kept.
     void readQtDataLine(const char* line, int size, bool paramGlobalOnly, bool* foundParamGlobal);
@@ -397,6 +398,11 @@ public:
     quint32 m_chainSerial = 1;
     // Record and QtData lines of the second pass that could not be read.
     int m_unreadLines = 0;
+    // Where the second pass stopped, and whether it met the QtData section
+    // every file of the current format ends with.
+    int m_lastSection = -1;
+    bool m_readQtDataSection = false;
+    bool m_lastLineUnread = false;
     MyKeyring* m_keyring = nullptr;
     CredentialsDone m_credentialsRestored;
 };

@@ -660,7 +660,8 @@ bool MyObxFileReader::createVedaloIoObject(const TModule* record, QBaseModule* m
     }
     const QTextCodec* codec = m_tables.getMainCodec();
     walkObxIoChain(m_tables, first, "XBVOK", [&](TIn* chained, int index) {
-        auto* driver = new MyBvokIo(module, module->getNumberOfIo());
+        // Each driver keeps the number it was saved with, gaps included.
+        auto* driver = new MyBvokIo(module, int(qFromLittleEndian<quint16>(chained->ioNum)));
         registerIoRecord(driver, index);
         driver->setDataFromStruct(chained, codec);
         vedalo->addBvokIo(driver);

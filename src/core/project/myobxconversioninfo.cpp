@@ -13,6 +13,15 @@ void myObxConversionInfo::addError(ConversionError code, EventLevel level, const
     m_errors.append(item);
 }
 
+void myObxConversionInfo::addErrorFirst(ConversionError code, EventLevel level, const QString& description)
+{
+    ErrorItem item;
+    item.code = code;
+    item.level = level;
+    item.description = description;
+    m_errors.prepend(item);
+}
+
 void myObxConversionInfo::clearInfo()
 {
     m_errors.clear();

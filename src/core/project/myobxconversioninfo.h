@@ -52,6 +52,8 @@ public:
     // The last argument is accepted for the callers' sake and not stored.
     void addError(ConversionError code, EventLevel level, const QString& description, const QByteArray& data,
                   unsigned long object, bool userAction);
+    // Put before every other entry: what the user must read first.
+    void addErrorFirst(ConversionError code, EventLevel level, const QString& description);
     void clearInfo();
 
     const QList<ErrorItem>& getErrors() const { return m_errors; }

@@ -276,6 +276,38 @@ void drawVariantMark(QPainter& painter, const QSize& size, const VariantMark& ma
     }
 }
 
+// Draws the three speed slots along the bottom of a picture of the given size
+// (each filled up to the speed, the others outlined) and answers the square
+// left above them for the pictogram. Each step fills a slot of about a
+// twentieth of the picture, so neighbouring speeds differ at a glance.
+QRect drawSpeedBars(QPainter& painter, const QSize& size, int speed, const QColor& ink)
+{
+    const int margin = qMax(2, qMin(size.width(), size.height()) / 24);
+    const int gap = qMax(2, size.width() / 24);
+    const int innerWidth = size.width() - 2 * margin;
+    const int innerHeight = size.height() - 2 * margin;
+    const int barsHeight = innerHeight * 46 / 100;
+    const int barWidth = (innerWidth - 2 * gap) / 3;
+    const int line = qMax(1, size.width() / 48);
+    const int bottom = size.height() - margin;
+    for (int bar = 0; bar < 3; ++bar) {
+        const int height = barsHeight * (bar + 2) / 4;
+        const QRect slot(margin + bar * (barWidth + gap), bottom - height, barWidth, height);
+        if (bar < speed) {
+            painter.fillRect(slot, ink);
+        } else {
+            painter.fillRect(QRect(slot.left(), slot.top(), slot.width(), line), ink);
+            painter.fillRect(QRect(slot.left(), slot.bottom() + 1 - line, slot.width(), line), ink);
+            painter.fillRect(QRect(slot.left(), slot.top(), line, slot.height()), ink);
+            painter.fillRect(QRect(slot.right() + 1 - line, slot.top(), line, slot.height()), ink);
+        }
+    }
+    const int side = qMax(1, qMin(innerWidth, innerHeight - barsHeight - gap));
+    QRect square(0, 0, side, side);
+    square.moveCenter(QPoint(size.width() / 2, margin + (innerHeight - barsHeight - gap) / 2));
+    return square;
+}
+
 const CategoryPictogram* pictogramOf(const QString& category)
 {
     for (const CategoryPictogram& pictogram : Pictograms) {
@@ -370,14 +402,21 @@ QImage drawPicture(const Picture& picture)
     QSvgRenderer renderer(glyphSvg(path, colour));
     if (!renderer.isValid())
         return QImage();
-    // A square pictogram centred with a small margin, the way the LCD tiles show it.
-    const int side = qMax(1, qMin(picture.size.width(), picture.size.height()) * 7 / 8);
-    QRect square(0, 0, side, side);
-    square.moveCenter(image.rect().center());
+    const VariantMark mark = variantMarkOf(picture);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, picture.style != Style::Monochrome);
-    renderer.render(&painter, square);
-    drawVariantMark(painter, picture.size, variantMarkOf(picture), colour, background);
+    if (mark.bars >= 0) {
+        // A fan speed is read at a glance: the pictogram above, the speed as
+        // three wide slots below it, as many filled as the speed.
+        renderer.render(&painter, drawSpeedBars(painter, picture.size, mark.bars, colour));
+    } else {
+        // A square pictogram centred with a small margin, the way the LCD tiles show it.
+        const int side = qMax(1, qMin(picture.size.width(), picture.size.height()) * 7 / 8);
+        QRect square(0, 0, side, side);
+        square.moveCenter(image.rect().center());
+        renderer.render(&painter, square);
+        drawVariantMark(painter, picture.size, mark, colour, background);
+    }
     painter.end();
 
     if (picture.style == Style::Monochrome)

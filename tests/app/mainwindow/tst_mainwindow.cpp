@@ -358,7 +358,8 @@ void TestMainWindow::moduleTools()
     enabled.sort();
     seen.sort();
     QCOMPARE(seen, enabled);
-    QCOMPARE(window.windowTitle().contains("*"), modified && !types.isEmpty());
+    // The title follows the flag, also for a project without modules.
+    QCOMPARE(window.windowTitle().contains("*"), modified);
 }
 
 void TestMainWindow::recentKeepsTwelveNewestFirst()

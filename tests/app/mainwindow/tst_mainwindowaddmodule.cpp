@@ -176,6 +176,7 @@ private slots:
     void defaultTextsInInstallationLanguage();
     void masterEntry_data();
     void masterEntry();
+    void handAddedFirstMasterAsksOnExit_data();
     void handAddedFirstMasterAsksOnExit();
 
 private:
@@ -572,10 +573,28 @@ void TestMainWindowAddModule::masterEntry()
     QCOMPARE(window->getTaskManagers().size(), 1);
 }
 
+void TestMainWindowAddModule::handAddedFirstMasterAsksOnExit_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("new project") << false;
+    QTest::newRow("saved project") << true;
+}
+
+// The title, Save and Exit agree on a project that holds only a master.
 void TestMainWindowAddModule::handAddedFirstMasterAsksOnExit()
 {
+    QFETCH(bool, withFile);
     auto window = makeWindow();
+    auto* save = window->findChild<QAction*>("actionSave");
+    if (withFile) {
+        const QString path = m_root->path() + "/house.obx";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        window->setCurrentOpenFile(path);
+    }
     QVERIFY(!window->getObxManager()->isModified());
+    QVERIFY(!window->windowTitle().contains('*'));
+    QVERIFY(!save->isEnabled());
     // The port editor cancelled adds nothing and marks nothing.
     menuEntry(*window, {"Master"})->trigger();
     QCOMPARE(m_answers->dialogsRun, QStringList({"MyCustomPortEditor"}));
@@ -588,6 +607,9 @@ void TestMainWindowAddModule::handAddedFirstMasterAsksOnExit()
     menuEntry(*window, {"Master"})->trigger();
     QCOMPARE(window->getObxManager()->getMasterModuleList().size(), 1);
     QVERIFY(window->getObxManager()->isModified());
+    QVERIFY2(window->windowTitle().contains(QStringLiteral("* - ")), qPrintable(window->windowTitle()));
+    // Save needs a file: Save as saves a new project.
+    QCOMPARE(save->isEnabled(), withFile);
 
     m_answers->addAnswer(MyUserQuestion::Cancel);
     QCloseEvent event;

@@ -87,6 +87,7 @@ private slots:
     void typedMinusOneKeepsTheType();
     void builtInModuleIsRefused();
     void unknownMasterListsOnlyNewModules();
+    void unknownTypeShownButNotAdded();
 
 private:
     QBaseModule* addChild(quint32 address, bool away);
@@ -266,6 +267,29 @@ void TstMyModuleListForm::unknownMasterListsOnlyNewModules()
     QVERIFY(form.getAwayModules().isEmpty());
     // The module of the project found under another master is not new.
     QCOMPARE(addresses(form.getNewModules()), QList<quint32>({FoundAddress, FoundMasterAddress}));
+}
+
+// A hello from a type the program does not know is listed, greyed, as not
+// added; accepting adds the others and leaves it out.
+void TstMyModuleListForm::unknownTypeShownButNotAdded()
+{
+    constexpr quint32 unknown = 0xEE000001;
+    m_list.append(scanned(unknown, 1));
+    auto form = makeForm(false);
+    QCOMPARE(addresses(form->getNewModules()), QList<quint32>({FoundAddress}));
+    QCOMPARE(addresses(form->getUnknownModules()), QList<quint32>({unknown}));
+    auto* tree = form->findChild<QTreeWidget*>("treeNew");
+    QCOMPARE(treeAddresses(*form, "treeNew"), QList<quint32>({FoundAddress, unknown}));
+    QTreeWidgetItem* row = tree->topLevelItem(1);
+    QCOMPARE(row->text(0), QStringLiteral("Unknown module type EE [1]: not added"));
+    QVERIFY(!(row->flags() & Qt::ItemIsEnabled));
+    QVERIFY(!(row->flags() & Qt::ItemIsSelectable));
+
+    const int modules = m_project->getModuleList().size();
+    form->applyChanges(*m_project);
+    QCOMPARE(m_project->getModuleList().size(), modules + 1);
+    QVERIFY(m_project->getModuleFromAddress(FoundAddress));
+    QVERIFY(!m_project->getModuleFromAddress(unknown));
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMyModuleListForm)

@@ -69,6 +69,7 @@ private slots:
     void differentMeaningsLookDifferent_data();
     void differentMeaningsLookDifferent();
     void everyPictureOfAFamilyIsDistinct();
+    void fanSpeedsDifferAtAGlance();
     void anOldFolderIsRedrawnOnlyWhenOurs_data();
     void anOldFolderIsRedrawnOnlyWhenOurs();
 
@@ -188,6 +189,51 @@ void TstSystemImagePictograms::everyPictureOfAFamilyIsDistinct()
     }
     QVERIFY(pictures > 400);
     QVERIFY(families.value("xolm0x/numbered").size() > 180);
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join('\n')));
+}
+
+// In every folder that holds the fan speeds, each two speeds differ in at
+// least 3 % of their pixels, as plus and minus do.
+void TstSystemImagePictograms::fanSpeedsDifferAtAGlance()
+{
+    const auto differing = [](const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x)
+                count += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    const QImage plus = load("voken/fan_07_plus.bmp");
+    const QImage minus = load("voken/fan_08_moins.bmp");
+    QVERIFY(!plus.isNull() && plus.size() == minus.size());
+    QVERIFY(differing(plus, minus) * 100 >= plus.width() * plus.height() * 3);
+
+    QStringList folders;
+    for (auto it = m_sizes.constBegin(); it != m_sizes.constEnd(); ++it) {
+        if (QFileInfo(it.key()).completeBaseName() == QLatin1String("fan_00_speed0"))
+            folders << QFileInfo(it.key()).path() + '/' + QFileInfo(it.key()).suffix();
+    }
+    QVERIFY(folders.size() >= 2);
+    QStringList alike;
+    for (const QString& folder : qAsConst(folders)) {
+        const QString path = folder.section('/', 0, -2);
+        const QString suffix = folder.section('/', -1);
+        QList<QImage> speeds;
+        for (int speed = 0; speed < 4; ++speed) {
+            speeds << load(QStringLiteral("%1/fan_0%2_speed%2.%3").arg(path).arg(speed).arg(suffix));
+            QVERIFY2(!speeds.last().isNull(), qPrintable(path));
+        }
+        for (int first = 0; first < 4; ++first) {
+            for (int second = first + 1; second < 4; ++second) {
+                const QImage& one = speeds.at(first);
+                const int count = differing(one, speeds.at(second));
+                if (count * 100 < one.width() * one.height() * 3)
+                    alike << QStringLiteral("%1 speeds %2 and %3: %4 of %5 pixels")
+                                 .arg(path).arg(first).arg(second).arg(count).arg(one.width() * one.height());
+            }
+        }
+    }
     QVERIFY2(alike.isEmpty(), qPrintable(alike.join('\n')));
 }
 

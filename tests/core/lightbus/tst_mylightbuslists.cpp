@@ -50,6 +50,7 @@ private slots:
     void decodeEveryByteInEveryPosition();
     void decodeMalformedRecords_data();
     void decodeMalformedRecords();
+    void decodeRepeatedRecordOnce();
     void scanSettling_data();
     void scanSettling();
     void addAllReversesTheNewOrder();
@@ -237,6 +238,29 @@ void TestMyLightBusLists::decodeMalformedRecords()
     for (const XbvokScannedItem& item : lists.newList)
         addresses.append(item.getAddress());
     QCOMPARE(addresses, decoded);
+}
+
+// A driver a reply lists twice, known or new, is taken once, and the
+// repeat is logged; a new scan starts afresh.
+void TestMyLightBusLists::decodeRepeatedRecordOnce()
+{
+    addDriver(40, QStringLiteral("Kitchen"));
+    MyLightBusLists lists(m_module, m_rig.project.get());
+    const QByteArray known = lightBusRecord(DriverType | 40, 9);
+    const QByteArray fresh = lightBusRecord(DriverType | 1234, 7);
+    QTest::ignoreMessage(QtWarningMsg, "Driver record repeated, ignored: 510004d2");
+    QTest::ignoreMessage(QtWarningMsg, "Driver record repeated, ignored: 51000028");
+    lists.decodeXbvokInfo(known + fresh + fresh);
+    lists.decodeXbvokInfo(known);
+    QCOMPARE(namesOf(lists.presentList), QStringList({"Kitchen"}));
+    QCOMPARE(lists.newList.size(), 1);
+    lists.addAll();
+    lists.apply();
+    QCOMPARE(m_module->getIoList().size(), 2);
+
+    lists.clearScanLists();
+    lists.decodeXbvokInfo(known);
+    QCOMPARE(namesOf(lists.presentList), QStringList({"Kitchen"}));
 }
 
 void TestMyLightBusLists::scanSettling_data()

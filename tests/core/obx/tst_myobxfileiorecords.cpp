@@ -1,12 +1,15 @@
 #include "core/foundation/mydatetime.h"
 #include "core/io/qbaseio.h"
+#include "core/io/mybvokio.h"
 #include "core/io/qdaliio.h"
 #include "core/io/qdmxio.h"
 #include "core/io/qin10vio.h"
 #include "core/io/qinputio.h"
 #include "core/io/qnepoio.h"
 #include "core/io/qtempio.h"
+#include "core/lightbus/mylightbuslists.h"
 #include "core/links/qregulationlink.h"
+#include "core/modules/bus/myvedalo01module.h"
 #include "core/modules/bus/qfanmodule.h"
 #include "core/modules/bus/qin10vmodule.h"
 #include "core/modules/qbasemodule.h"
@@ -45,6 +48,7 @@ private slots:
     void fanCoilRegulatorImages();
     void in10VAnalogModeRecords();
     void everyIoFamilyRoundTrip();
+    void lightBusDriversKeepTheirNumbers();
     void ioRecordNames_data();
     void ioRecordNames();
 };
@@ -520,6 +524,50 @@ void TestMyObxFileIoRecords::everyIoFamilyRoundTrip()
     QVERIFY(ioTestOpen(first, opened));
     QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
     QCOMPARE(ioTestSave(opened), first);
+    MyDateTime::clearFixed();
+}
+
+// A driver the bus no longer has is dropped below a kept one, a new one is
+// found: after OK, a save and an opening, each driver has its own number
+// and name, and a new one never takes a number in use.
+void TestMyObxFileIoRecords::lightBusDriversKeepTheirNumbers()
+{
+    MyDateTime::setFixed(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 0)));
+    MyObxManager project;
+    project.clear();
+    TestObxProject::addEveryModule(project);
+    TestObxProject::addEveryIoFamily(project);
+    QVERIFY(project.createSystemClocks(true));
+    auto* vedalo = dynamic_cast<MyVedalo01Module*>(project.getModuleListByModType(QBaseModuleDefs::XVEDALO01).value(0));
+    QVERIFY(vedalo);
+    QCOMPARE(vedalo->getIoList().size(), 2);
+    vedalo->getIoList().at(1)->setIoName(QStringLiteral("Driver 1"));
+    vedalo->getIoList().at(1)->setAddress(0x51000011);
+
+    MyLightBusLists lists(vedalo, &project);
+    lists.loadFromModule();
+    QVERIFY(lists.deleteItemPresent(0));
+    lists.newList.clear();
+    XbvokScannedItem found(0x51000022, 3);
+    found.setName(QStringLiteral("Found"));
+    lists.presentList.append(found);
+    lists.apply();
+    QCOMPARE(vedalo->getIoList().size(), 2);
+    QCOMPARE(int(vedalo->getIoList().at(0)->getIoNum()), 1);
+    QCOMPARE(int(vedalo->getIoList().at(1)->getIoNum()), 2);
+
+    const QByteArray saved = ioTestSave(project);
+    QVERIFY(!saved.isEmpty());
+    MyObxManager opened;
+    QVERIFY(ioTestOpen(saved, opened));
+    auto* read = dynamic_cast<MyVedalo01Module*>(opened.getModuleListByModType(QBaseModuleDefs::XVEDALO01).value(0));
+    QVERIFY(read);
+    QStringList drivers;
+    for (const MyBvokIo* driver : read->getIoList())
+        drivers << QStringLiteral("%1 %2 %3").arg(driver->getIoNum()).arg(driver->getIoName()).arg(driver->getAddress(), 0, 16);
+    QCOMPARE(drivers, QStringList({"1 Driver 1 51000011", "2 Found 51000022"}));
+    QCOMPARE(TestObxProject::compareProjects(project, opened), QString());
+    QCOMPARE(ioTestSave(opened), saved);
     MyDateTime::clearFixed();
 }
 

@@ -25,6 +25,9 @@ private slots:
     void damagedFullProject_data();
     void damagedFullProject();
     void sharedChainsAreReadOnce();
+    void cutFileSaysSoFirst_data();
+    void cutFileSaysSoFirst();
+    void leftOutLineMarksModified();
 
 private:
     QByteArray m_saved;
@@ -223,6 +226,66 @@ void TestObxDamagedFiles::sharedChainsAreReadOnce()
     QCOMPARE(ownersWithLinks, 1);
     QVERIFY(links <= TestObxProject::countLinks(original));
     QVERIFY(shared.getConversionInfoConst().containsError(myObxConversionInfo::ErrTables));
+}
+
+void TestObxDamagedFiles::cutFileSaysSoFirst_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("lastSection");
+    const QByteArray& saved = m_saved;
+    for (const QByteArray& section : damagedFileSections(saved)) {
+        const QByteArray cut = cutInSection(saved, section);
+        if (!cut.isEmpty())
+            QTest::newRow(("cut in " + section).constData()) << cut << QString::fromLatin1(section);
+    }
+    const int qtData = saved.indexOf("\r\nQtData\r\n");
+    QVERIFY(qtData > 0);
+    QTest::newRow("cut at a line end before QtData") << saved.left(qtData + 2) << QStringLiteral("Variable systeme");
+    QTest::newRow("first half") << saved.left(saved.size() / 2) << QString();
+    QTest::newRow("last line cut") << saved.left(saved.size() - 12) << QStringLiteral("QtData");
+}
+
+// A file cut short opens with what was read; the report's first entry says
+// that it ends early and where, and the project waits to be saved again.
+void TestObxDamagedFiles::cutFileSaysSoFirst()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, lastSection);
+    MyObxManager project;
+    if (!openDamagedFile(project, bytes)) {
+        QVERIFY(!damagedFileEntries(project).isEmpty());
+        return;
+    }
+    const QList<myObxConversionInfo::ErrorItem>& entries = project.getConversionInfoConst().getErrors();
+    QVERIFY(!entries.isEmpty());
+    const QString first = entries.first().description;
+    QVERIFY2(first.startsWith(QStringLiteral("The project file ends early: only its first %1 bytes (").arg(bytes.size())),
+             qPrintable(first));
+    if (!lastSection.isEmpty())
+        QVERIFY2(first.contains(QStringLiteral("up to the section \"%1\"").arg(lastSection)), qPrintable(first));
+    QCOMPARE(entries.first().level, myObxConversionInfo::LevelError);
+    QVERIFY(project.isModified());
+
+    // The whole file says nothing of the kind.
+    MyObxManager whole;
+    QVERIFY(openDamagedFile(whole, m_saved));
+    for (const myObxConversionInfo::ErrorItem& item : whole.getConversionInfoConst().getErrors())
+        QVERIFY2(!item.description.contains(QLatin1String("ends early")), qPrintable(item.description));
+    QVERIFY(!whole.isModified());
+}
+
+// A line the reader leaves out is a change the user is asked to save.
+void TestObxDamagedFiles::leftOutLineMarksModified()
+{
+    QByteArray bytes = m_saved;
+    const int link = bytes.indexOf("\r\nLink\r\n");
+    QVERIFY(link > 0);
+    const int record = bytes.indexOf("\r\n ", link + 8) + 3;
+    bytes[record + 3] = 'g';
+    MyObxManager project;
+    QVERIFY(openDamagedFile(project, bytes));
+    QVERIFY(project.getConversionInfoConst().containsError(myObxConversionInfo::ErrTables));
+    QVERIFY(project.isModified());
 }
 
 AMBERVAULT_TEST_APPLESS(TestObxDamagedFiles)
