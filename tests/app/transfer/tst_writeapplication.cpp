@@ -261,6 +261,10 @@ void TstWriteApplication::twoMastersTwoFakes()
     auto window = openAndConnect(path, {first.get(), second.get()});
     QVERIFY(window);
     QCOMPARE(window->getTaskManagers().size(), 2);
+    // Both take the window's one source of LCD images for the image transfers.
+    const QList<MyTreatComPc*> managers = window->getTaskManagers().values();
+    QVERIFY(managers.first()->getVokenImageSource() != nullptr);
+    QCOMPARE(managers.last()->getVokenImageSource(), managers.first()->getVokenImageSource());
     m_answers->addAnswer(MyUserQuestion::Yes);
     driveSendDialog();
     window->performWriteApplication();
