@@ -272,8 +272,13 @@ void MySendForm::restoreLinkedProject()
 
 void MySendForm::runNextModuleJob()
 {
-    if (isStopped() || !m_jobsRunning)
+    if (!m_jobsRunning)
         return;
+    if (isStopped()) {
+        m_jobsRunning = false;
+        restoreLinkedProject();
+        return;
+    }
     const ModuleKind previous = m_jobIndex > 0 ? m_jobs.at(m_jobIndex - 1).kind : ModuleKind(-1);
     if (m_jobIndex >= m_jobs.size()) {
         setCurrentIcon(IconSucceeded);

@@ -374,10 +374,9 @@ void MyTransferStageForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus valu
         known = false;
         break;
     }
-    if (known)
-        addResultNotes(value);
     // The result, a success too, stays shown until the user closes the dialog.
     if (known) {
+        addResultNotes(value);
         m_buttons->clear();
         m_buttons->addButton(QDialogButtonBox::Close);
         m_buttons->setFocus();
