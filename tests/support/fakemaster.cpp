@@ -5,6 +5,7 @@
 #include "core/com/myrxframe.h"
 #include "core/com/myzvftdi.h"
 #include "core/transfer/myfilemanagerserver.h"
+#include "core/transfer/myfiletransfertprotocol.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -206,7 +207,11 @@ bool FakeMaster::listen()
 
 bool FakeMaster::listenOnMasterPorts(bool webSocket, quint16 sessionPort, quint16 fileServerPort)
 {
-    if (sessionPort == 0) {
+    if (sessionPort == 0 && fileServerPort != 0) {
+        sessionPort = testReservedLoopbackPort();
+        if (sessionPort == 0)
+            return false;
+    } else if (sessionPort == 0) {
         sessionPort = testReservedLoopbackPortPair();
         if (sessionPort == 0)
             return false;
@@ -217,6 +222,16 @@ bool FakeMaster::listenOnMasterPorts(bool webSocket, quint16 sessionPort, quint1
     if (m_transferServer)
         m_transferServer->setPort(fileServerPort);
     return listen();
+}
+
+bool FakeMaster::listenAsMaster(bool webSocket)
+{
+    const quint16 fixed = MyFileTransfertProtocol::fixedServerPort();
+    if (fixed == MyFileTransfertProtocol::DefaultServerPort) {
+        qWarning().noquote() << "FakeMaster: the fixed file-server port is still 17484; move it first";
+        return false;
+    }
+    return listenOnMasterPorts(webSocket, quint16(fixed - 1), fixed);
 }
 
 bool FakeMaster::listenSecure(const QString& certificatePath, const QString& keyPath)

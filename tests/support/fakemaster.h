@@ -100,9 +100,18 @@ public:
     // TCP and WebSocket.
     bool listen();
     // listen() with the session's server (web socket or TCP) on sessionPort
-    // and the file server on fileServerPort, as a master's are; a session
-    // port of 0 takes a free pair, the file server on the next port.
+    // and the file server on fileServerPort. A session port of 0 takes a free
+    // port; when the file server's is 0 too, a free pair, the file server on
+    // the next port: a master at a moved session port whose application send
+    // reaches it (at the session's port plus one), but no transfer made at
+    // the fixed port (read back, log download).
     bool listenOnMasterPorts(bool webSocket, quint16 sessionPort = 0, quint16 fileServerPort = 0);
+    // Where a master listens: the file server at the fixed file-server port
+    // (MyFileTransfertProtocol::fixedServerPort()), which every transfer
+    // reaches, and the session just below it (as 17483 is below 17484), so
+    // the application send reaches it too. The fixed port must have been
+    // moved from 17484 first (TestFixedServerPort); false otherwise.
+    bool listenAsMaster(bool webSocket);
     // Secure WebSocket with the certificate and key in PEM files.
     bool listenSecure(const QString& certificatePath, const QString& keyPath);
     quint16 tcpPort() const;

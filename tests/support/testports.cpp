@@ -1,5 +1,7 @@
 #include "support/testports.h"
 
+#include "core/transfer/myfiletransfertprotocol.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QRandomGenerator>
@@ -48,4 +50,21 @@ quint16 testReservedLoopbackPortPair()
             return port;
     }
     return 0;
+}
+
+TestFixedServerPort::TestFixedServerPort()
+{
+    const quint16 below = testReservedLoopbackPortPair();
+    if (below == 0)
+        return;
+    m_previous = MyFileTransfertProtocol::fixedServerPort();
+    m_port = quint16(below + 1);
+    MyFileTransfertProtocol::setFixedServerPort(m_port);
+}
+
+TestFixedServerPort::~TestFixedServerPort()
+{
+    // A later one that took over keeps its port.
+    if (m_port != 0 && MyFileTransfertProtocol::fixedServerPort() == m_port)
+        MyFileTransfertProtocol::setFixedServerPort(m_previous);
 }

@@ -11,3 +11,25 @@ quint16 testReservedLoopbackPort();
 // Two such ports in a row: the first, whose next port is free too. 0 when
 // none is found.
 quint16 testReservedLoopbackPortPair();
+
+// Moves the program's fixed file-server port (17484, the port of read back,
+// log download and wallpaper, and of an application send to a session URL
+// without port) to a free loopback port for its lifetime, so that tests
+// running side by side never compete for 17484. The port below it is free
+// too: a fake master takes its session there, as a master at 17483 whose
+// file server is at 17484. Restores the port it replaced when it goes.
+class TestFixedServerPort
+{
+public:
+    TestFixedServerPort();
+    ~TestFixedServerPort();
+    TestFixedServerPort(const TestFixedServerPort&) = delete;
+    TestFixedServerPort& operator=(const TestFixedServerPort&) = delete;
+
+    // 0 when no free pair was found (the port is then left at 17484).
+    quint16 port() const { return m_port; }
+
+private:
+    quint16 m_port = 0;
+    quint16 m_previous = 0;
+};

@@ -35,22 +35,32 @@ QListWidgetItem* lineOf(const QDialog& dialog, const QString& text)
 
 } // namespace testtransferdialog
 
-bool TestTransferRig::open(quint32 address, int waitMs, bool defaultPorts)
+bool TestTransferRig::open(quint32 address, int waitMs, Ports ports)
 {
     TestTreatComPcRig::registerTypes();
-    if (!com.create(true))
+    if (fixedPort.port() == 0 || !com.create(true))
         return false;
     masterFolder = com.root->path() + QStringLiteral("/master");
     projectPath = com.root->path() + QStringLiteral("/project.obx");
     QDir().mkpath(masterFolder);
     com.master->setAbsoluteAddress(address);
     com.master->setApplicationFolder(masterFolder);
-    // The session on TCP, the file server at its port plus one.
-    if (defaultPorts)
+    bool listening = false;
+    switch (ports) {
+    case MasterPorts:
+        listening = com.master->listenAsMaster(false);
+        break;
+    case MovedPorts:
+        listening = com.master->listenOnMasterPorts(false);
+        break;
+    case MovedSessionPort:
+        listening = com.master->listenOnMasterPorts(false, 0, fixedPort.port());
+        break;
+    case DefaultPorts:
         com.sessionUrl = QUrl(QStringLiteral("tcp://127.0.0.1"));
-    const bool listening = defaultPorts ? com.master->listenOnMasterPorts(false, MyZvFtdi::DefaultPort,
-                                                                          MyFileTransfertProtocol::DefaultServerPort)
-                                        : com.master->listenOnMasterPorts(false);
+        listening = com.master->listenOnMasterPorts(false, MyZvFtdi::DefaultPort, fixedPort.port());
+        break;
+    }
     if (!listening || !com.open())
         return false;
     com.manager->setComDeviceSerial(address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/testports.h"
 #include "support/testtreatcompc.h"
 
 #include <QString>
@@ -11,20 +12,35 @@ class QListWidgetItem;
 // A master's task manager joined to a fake master that keeps its
 // application in a folder of its own, and the project the task manager is
 // linked to: an XJERV04 at the fake's address with a relay module under it.
-// The session runs on TCP with the fake's file server at the session's port
-// plus one; with defaultPorts the session URL names no port, so the fake
-// listens on the master's default ports. The dialogs wait waitMs for the end
-// of the initialisation.
+// The session runs on TCP; the fixed file-server port is moved to a free
+// port for the rig's life. The dialogs wait waitMs for the end of the
+// initialisation.
 struct TestTransferRig
 {
     static constexpr quint32 MasterAddress = 0x54000123;
 
-    bool open(quint32 address = MasterAddress, int waitMs = 5000, bool defaultPorts = false);
+    enum Ports {
+        // As a master: the session just below the fixed port (17483), the
+        // file server at it; every transfer reaches the fake.
+        MasterPorts = 0,
+        // The session at a moved port, the file server at its port plus one:
+        // the application send reaches the fake, a log download does not.
+        MovedPorts = 1,
+        // The session at a moved port, the file server at the fixed port:
+        // a log download reaches the fake, the application send does not.
+        MovedSessionPort = 2,
+        // A session URL without port, the session on the master's default
+        // port (17481) of this host; the file server at the fixed port.
+        DefaultPorts = 3,
+    };
+
+    bool open(quint32 address = MasterAddress, int waitMs = 5000, Ports ports = MasterPorts);
     // The project written to projectPath; true when written.
     bool saveProject();
     // Restores the dialogs' wait.
     ~TestTransferRig();
 
+    TestFixedServerPort fixedPort;
     TestTreatComPcRig com;
     QString masterFolder;
     QString projectPath;

@@ -90,6 +90,7 @@
 #include "support/icongallery.h"
 #include "support/testobxproject.h"
 #include "support/testmodbusstatusio.h"
+#include "support/testports.h"
 #include "support/testtransferdialog.h"
 #include "support/testtreatcompc.h"
 #include "support/testupdatecheck.h"
@@ -725,8 +726,12 @@ bool openTransferScene(Context& context, const QString& name, TransferScene& sce
     scene.fake->setAbsoluteAddress(address);
     scene.fake->setApplicationFolder(folder);
     scene.fake->setInitReport(-1);
+    // Each scene's master at a fixed file-server port of its own, never 17484.
+    static std::unique_ptr<TestFixedServerPort> fixedPort;
+    fixedPort.reset();
+    fixedPort = std::make_unique<TestFixedServerPort>();
     QFile log(folder + QStringLiteral("/logstatus.db"));
-    if (!scene.fake->listenOnMasterPorts(false) || !log.open(QIODevice::WriteOnly))
+    if (!scene.fake->listenAsMaster(false) || !log.open(QIODevice::WriteOnly))
         return false;
     log.write(QByteArray(4096, 'l'));
     log.close();

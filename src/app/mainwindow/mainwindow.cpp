@@ -14,6 +14,8 @@
 #include "core/foundation/qnodedata.h"
 #include "core/foundation/utils.h"
 #include "core/images/obxdbconnector.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/lcd/mysendvokenimagemanager.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilereader.h"
@@ -74,6 +76,8 @@ MainWindow::MainWindow(QWidget* parent, Start start)
 
     qInfo() << "Init DB for main thread";
     ObxDbConnector::getInstance()->connect(QIniSettings::getImagesDatabasePath());
+    m_images = std::make_unique<ObxDbImagesManager>();
+    m_vokenImageSource = std::make_unique<MySendVokenImageManager>(*m_images);
 
     // The language must be in place before the form translates its texts.
     GlobalAV::translationsPath = QIniSettings::getTranslationsPath();
@@ -160,6 +164,8 @@ MainWindow::~MainWindow()
         emit taskManager->connectStateChanged(false, MyZvFtdi::SessionClosed,
                                               QStringLiteral("INFO:DISCONNECT FORCED BY SOFTWARE:INFO"));
         taskManager->disconnect();
+        // The images source goes with the window.
+        taskManager->setVokenImageSource(nullptr);
         taskManager->deleteLater();
     }
     m_taskManagers.clear();

@@ -23,6 +23,8 @@
 
 class MyBaseJervNgModule;
 class MyKeyring;
+class MySendVokenImageManager;
+class ObxDbImagesManager;
 class MyHouseLayout;
 class MyLuxa02Module;
 class MyTreeWidget;
@@ -808,6 +810,10 @@ private:
     MyKeyring* m_desktopKeyring = nullptr;
     std::unique_ptr<MyKeyring> m_ownKeyring;
     std::unique_ptr<MyKeyring> m_keyring;
+    // The one source of LCD push-button images of the program, over the
+    // images database: every task manager's image transfer takes it.
+    std::unique_ptr<ObxDbImagesManager> m_images;
+    std::unique_ptr<MySendVokenImageManager> m_vokenImageSource;
 
     // Tree menus and commands.
     TreeEditors m_treeEditors;

@@ -13,6 +13,7 @@
 #include "core/com/mynetworkportsearcher.h"
 #include "core/com/mytreatcompc.h"
 #include "core/foundation/utils.h"
+#include "core/lcd/mysendvokenimagemanager.h"
 #include "core/links/qbaselinkdefs.h"
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemoduledefs.h"
@@ -127,6 +128,7 @@ MyTreatComPc* MainWindow::addComPorts(const MyBaseJervNgModule& master)
     if (m_taskManagers.contains(key))
         return nullptr;
     auto* taskManager = new MyTreatComPc(m_settings, m_obx);
+    taskManager->setVokenImageSource(m_vokenImageSource.get());
     connect(taskManager, &MyTreatComPc::credentialsRequired, this, &MainWindow::cb_com_credentialRequired);
     connect(taskManager, &MyTreatComPc::connectStateChanged, this, &MainWindow::cb_connectStatusChanged);
     taskManager->setComDevice(master.getAssociatedPort());

@@ -14,6 +14,7 @@
 #include "core/project/qobxtools.h"
 #include "core/status/mycloudstatus.h"
 #include "core/transfer/myfilemanagerclient.h"
+#include "core/transfer/myfiletransfertprotocol.h"
 #include "gui/status/myipstatuswidget.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
@@ -34,7 +35,6 @@ const QString RefusedStyle = QStringLiteral("QLineEdit {background-color:#FFA07A
 const QString RedLabel = QStringLiteral("color: red;");
 constexpr int RefreshIntervalMs = 10000;
 constexpr quint8 SetCfgGuardLetters = 5;
-constexpr quint16 WallpaperPort = 17484;
 constexpr quint8 SoundTouch = 0x01;
 constexpr quint8 SoundDoorbell = 0x02;
 
@@ -1515,7 +1515,8 @@ void xolm05form::on_pbSendWallpaper_clicked()
         return;
     }
     const QPair<QString, QString> entry = files.value(MyBaseIpModule::FileWallpaper);
-    fileManagerClient = new MyFileManagerClient(this, WallpaperPort);
+    fileManagerClient = new MyFileManagerClient(
+        this, MyFileTransfertProtocol::serverPortFor(MyFileTransfertProtocol::UseWallpaperUpload, QUrl()));
     connect(m_treatComPc, &MyTreatComPc::transfertFrame, fileManagerClient,
             QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
     connect(fileManagerClient, &MyFileManagerClient::newFrame, this, &xolm05form::cb_fileManager_newFrame);

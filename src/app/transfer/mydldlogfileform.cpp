@@ -6,6 +6,7 @@
 #include "core/modules/ip/mybasejervngmodule.h"
 #include "core/project/myobxmanager.h"
 #include "core/transfer/myfilemanagerclient.h"
+#include "core/transfer/myfiletransfertprotocol.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,11 @@ bool MyDldLogFileForm::runPreChecks()
         return false;
     addStepLine(tr("Computing data..."));
     return checkNotEmpty(*m_project);
+}
+
+int MyDldLogFileForm::streamUse() const
+{
+    return MyFileTransfertProtocol::UseLogDownload;
 }
 
 bool MyDldLogFileForm::startTransfer(MyFileManagerClient* client, QFile* file)

@@ -21,6 +21,7 @@ public:
 
 protected:
     bool startTransfer(MyFileManagerClient* client, QFile* file) override;
+    int streamUse() const override;
 
 private:
     bool runPreChecks();

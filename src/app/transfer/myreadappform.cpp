@@ -189,9 +189,9 @@ void MyReadAppForm::startFileTransfer()
         postEndOfTask(MyTreatComPc::TaskError);
         return;
     }
-    // The master's file server listens at the session's port plus one.
-    m_fileManager =
-        new MyFileManagerClient(this, MyFileTransfertProtocol::serverPortFor(m_taskManager->getUrl(false)));
+    m_fileManager = new MyFileManagerClient(
+        this, MyFileTransfertProtocol::serverPortFor(MyFileTransfertProtocol::UseApplicationRead,
+                                                     m_taskManager->getUrl(false)));
     connect(m_fileManager, &MyFileManagerClient::finished, this, &MyReadAppForm::cb_fileManager_finished);
     connect(m_fileManager, &MyFileManagerClient::newFrame, this, &MyReadAppForm::cb_fileManager_newFrame);
     connect(m_fileManager, &MyFileManagerClient::progress, this, &MyReadAppForm::cb_fileManager_progress);

@@ -66,8 +66,9 @@ void MyTransferStageForm::attachWidgets(QProgressBar* progress, QListWidget* sta
 
 quint16 MyTransferStageForm::streamPort() const
 {
-    return MyFileTransfertProtocol::serverPortFor(m_taskManager ? m_taskManager->getComDevice().getUrl(false)
-                                                                : QUrl());
+    return MyFileTransfertProtocol::serverPortFor(
+        MyFileTransfertProtocol::TransferUse(streamUse()),
+        m_taskManager ? m_taskManager->getComDevice().getUrl(false) : QUrl());
 }
 
 void MyTransferStageForm::refuseWithBox(const QString& text)
@@ -235,7 +236,7 @@ void MyTransferStageForm::releaseTransfer()
 void MyTransferStageForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus)
 {
     qDebug() << "task idx " << m_stage << " taskStatus " << mytransferstageform::statusName(taskStatus);
-    if (m_ended)
+    if (m_ended || m_cancelled)
         return;
     switch (taskStatus) {
     case MyTreatComPc::TaskOk:
@@ -375,6 +376,7 @@ void MyTransferStageForm::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus valu
     }
     // The result, a success too, stays shown until the user closes the dialog.
     if (known) {
+        addResultNotes(value);
         m_buttons->clear();
         m_buttons->addButton(QDialogButtonBox::Close);
         m_buttons->setFocus();
@@ -594,6 +596,7 @@ void MyTransferStageForm::reject()
     question.defaultButton = MyUserQuestion::No;
     if (MyMessageBoxQuestion::current().ask(question) != MyUserQuestion::Yes)
         return;
+    m_cancelled = true;
     if (m_taskManager)
         m_taskManager->subTask_Stop();
     queueEndOfTask(MyTreatComPc::TaskAborted);

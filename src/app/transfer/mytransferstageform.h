@@ -45,11 +45,13 @@ public:
 
     int getStage() const { return m_stage; }
     bool hasError() const { return m_error; }
+    // The task has ended or the user stopped it.
+    bool isStopped() const { return m_ended || m_cancelled; }
 
 public slots:
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
     void cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value);
-    void cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status);
+    virtual void cb_endOfSubTask(MyTreatComPc::returnOfTaskStatus status);
     void cb_timerUpdate();
     void cb_waitInitFrame(MyFrameDec frame);
     void cb_sendObx_status(MyFrameDec frame);
@@ -77,12 +79,16 @@ protected:
     // Starts the file transfer of the transfer stage with the client, the
     // file object on the project file (open read-only) and the stream port.
     virtual bool startTransfer(MyFileManagerClient* client, QFile* file) = 0;
+    // Lines of the subclass under the task's result line.
+    virtual void addResultNotes(MyTreatComPc::returnOfTaskStatus value) { Q_UNUSED(value) }
     // A frame other than CODATA ends the watch of the master's reports.
     virtual bool watchEndsOnOtherFrames() const { return true; }
     // Replies matched by the task manager, at the subclass's own stages.
     virtual void treatStageFrame(const MyFrameDec& frame) { Q_UNUSED(frame) }
 
-    // The master's file-server port: the session's port plus one.
+    // What the transfer is for (a MyFileTransfertProtocol::TransferUse),
+    // which decides the master's file-server port.
+    virtual int streamUse() const = 0;
     quint16 streamPort() const;
     // A failed check shown by a box closes the dialog right after it.
     void refuseWithBox(const QString& text);
@@ -137,6 +143,10 @@ protected:
 private:
     // The task has ended: a later end (a report racing the success) changes nothing.
     bool m_ended = false;
+
+protected:
+    // The user stopped the task: no stage runs any more.
+    bool m_cancelled = false;
 
     static inline int s_initWaitMs = DefaultInitWaitMs;
 };

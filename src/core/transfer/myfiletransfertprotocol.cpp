@@ -7,10 +7,26 @@
 
 namespace MyFileTransfertProtocol {
 
-quint16 serverPortFor(const QUrl& sessionUrl)
+namespace myfiletransfertprotocolport {
+quint16 fixedPort = DefaultServerPort;
+} // namespace myfiletransfertprotocolport
+
+quint16 fixedServerPort()
 {
+    return myfiletransfertprotocolport::fixedPort;
+}
+
+void setFixedServerPort(quint16 port)
+{
+    myfiletransfertprotocolport::fixedPort = port == 0 ? DefaultServerPort : port;
+}
+
+quint16 serverPortFor(TransferUse use, const QUrl& sessionUrl)
+{
+    if (use != UseApplicationSend)
+        return fixedServerPort();
     const int port = sessionUrl.port(-1);
-    return port > 0 && port < 0xFFFF ? quint16(port + 1) : DefaultServerPort;
+    return port > 0 && port < 0xFFFF ? quint16(port + 1) : fixedServerPort();
 }
 
 void limitStreamMessages(QWebSocket& socket)

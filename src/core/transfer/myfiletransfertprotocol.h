@@ -62,9 +62,24 @@ inline quint8 moduleTypeOf(quint32 absoluteAddress)
     return quint8(absoluteAddress >> 24);
 }
 
-// The master's file-server port for a session URL: the session's port plus
-// one, DefaultServerPort when the URL names no port.
-quint16 serverPortFor(const QUrl& sessionUrl);
+// What a file transfer is for: the application send reaches the master's
+// file server beside its session, every other transfer at the fixed port.
+enum TransferUse {
+    UseApplicationSend = 0,
+    UseApplicationRead = 1,
+    UseLogDownload = 2,
+    UseWallpaperUpload = 3,
+};
+
+// The port the client streams to: for the application send the session's
+// port plus one, the fixed port when the session URL names no port; the
+// fixed port for every other use, whatever the session.
+quint16 serverPortFor(TransferUse use, const QUrl& sessionUrl);
+// The fixed file-server port of masters and devices, DefaultServerPort.
+// Tests move it to a free port of their own, so that parallel runs never
+// compete for 17484; 0 restores the default.
+quint16 fixedServerPort();
+void setFixedServerPort(quint16 port);
 
 // Applies the stream's message bound to socket.
 void limitStreamMessages(QWebSocket& socket);

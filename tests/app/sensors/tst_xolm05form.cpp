@@ -7,6 +7,7 @@
 #include "sensorsrig.h"
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testports.h"
 #include "support/testtreatcompc.h"
 
 #include "core/images/myxolm05wallpaper.h"
@@ -1274,6 +1275,9 @@ void TestXolm05Form::wallpaperBoxNeedsAConnection()
 
 void TestXolm05Form::sendWallpaperStartsOneTransfer()
 {
+    // The wallpaper goes to the fixed file-server port, whatever the session's.
+    TestFixedServerPort fixedPort;
+    QVERIFY(fixedPort.port() != 0);
     ScreenBehindMaster screen;
     QVERIFY(screen.start(0x7B, "PROG C 10.2"));
     TestTreatComPcRig& com = screen.com;
@@ -1287,6 +1291,8 @@ void TestXolm05Form::sendWallpaperStartsOneTransfer()
     QTest::mouseClick(send, Qt::LeftButton);
     MyFileManagerClient* client = dialog.getFileManagerClient();
     QVERIFY(client);
+    QCOMPARE(int(client->getServerPort()), int(fixedPort.port()));
+    QVERIFY(com.manager->getUrl(false).port() + 1 != fixedPort.port());
     QTest::mouseClick(send, Qt::LeftButton);
     QCOMPARE(dialog.getFileManagerClient(), client);
     // The client's transfer request goes to the screen through the task manager.

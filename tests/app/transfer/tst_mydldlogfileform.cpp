@@ -72,6 +72,8 @@ private slots:
     void emptyProjectEndsWithAnError();
     void downloadThenEndOfInitialisation_data();
     void downloadThenEndOfInitialisation();
+    void downloadsAtTheFixedPort_data();
+    void downloadsAtTheFixedPort();
     void noReportWithinTheWait();
     void refusalWhileWaiting_data();
     void refusalWhileWaiting();
@@ -277,6 +279,48 @@ void TstMyDldLogFileForm::downloadThenEndOfInitialisation()
     QCOMPARE(finished.size(), 1);
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_answers->asked.isEmpty());
+}
+
+void TstMyDldLogFileForm::downloadsAtTheFixedPort_data()
+{
+    QTest::addColumn<int>("ports");
+    // The log is fetched at the fixed port (17484) whatever the session's:
+    // a master at 17483, and one reached at a moved port.
+    QTest::newRow("17483") << int(TestTransferRig::MasterPorts);
+    QTest::newRow("moved port") << int(TestTransferRig::MovedSessionPort);
+}
+
+void TstMyDldLogFileForm::downloadsAtTheFixedPort()
+{
+    QFETCH(int, ports);
+    m_rig.reset();
+    m_rig = std::make_unique<TestTransferRig>();
+    QVERIFY(m_rig->open(TestTransferRig::MasterAddress, 5000, TestTransferRig::Ports(ports)));
+    QFile project(m_rig->projectPath);
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write("project");
+    project.close();
+    const QByteArray content = logPattern(30000);
+    QFile log(m_rig->masterFolder + "/logstatus.db");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(content);
+    log.close();
+    const int sessionPort = m_rig->com.manager->getComDevice().getUrl(false).port();
+    QCOMPARE(sessionPort + 1 == m_rig->fixedPort.port(), ports == TestTransferRig::MasterPorts);
+
+    auto dialog = makeDialog();
+    int clientPort = -1;
+    connect(m_rig->com.master.get(), &FakeMaster::transferListening, dialog.get(), [&] {
+        if (const auto* client = dialog->findChild<MyFileManagerClient*>())
+            clientPort = client->getServerPort();
+    });
+    QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("Waiting end of initialization..."); },
+                              20000));
+    QCOMPARE(clientPort, int(m_rig->fixedPort.port()));
+    QFile stored(downloadedLogPath());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QVERIFY(stored.readAll() == content);
+    QVERIFY(!dialog->hasError());
 }
 
 void TstMyDldLogFileForm::noReportWithinTheWait()

@@ -7,6 +7,7 @@
 #include "core/modules/qbasemoduledefs.h"
 #include "core/obx/myobxfilewriter.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfilemanagerserver.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 
@@ -15,6 +16,7 @@
 #include "support/testmain.h"
 #include "support/testobxfilelines.h"
 #include "support/testobxproject.h"
+#include "support/testports.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
@@ -98,6 +100,8 @@ private slots:
     void widgetsAndNoPort();
     void readsByTheMethodOfTheVersion_data();
     void readsByTheMethodOfTheVersion();
+    void readsAtTheFixedPort_data();
+    void readsAtTheFixedPort();
     void dataFramesThatAreNoApplication_data();
     void dataFramesThatAreNoApplication();
     void refusalsAndSilence_data();
@@ -119,7 +123,9 @@ private:
     // device record naming the master's model and address.
     // Retries on a 1 ms tick, for the cases that count them; a case that
     // counts the sends of answered requests takes the rig's AnsweredTickMs.
-    bool openSession(quint8 modelType = masterType, int tickMs = 1);
+    // The fake listens as a master does (session below the fixed file-server
+    // port); with movedSession, its session at a free port of its own.
+    bool openSession(quint8 modelType = masterType, int tickMs = 1, bool movedSession = false);
     // A small project: a named XJERV04 with a relay module, saved to path.
     QByteArray saveProject(MyObxManager& project, const QString& path) const;
     // The fake serves file as its application by file transfer.
@@ -128,6 +134,7 @@ private:
 
     TestTreatComPcRig m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
+    std::unique_ptr<TestFixedServerPort> m_fixedPort;
 };
 
 void TstMyReadAppForm::initTestCase()
@@ -137,6 +144,8 @@ void TstMyReadAppForm::initTestCase()
 
 void TstMyReadAppForm::init()
 {
+    m_fixedPort = std::make_unique<TestFixedServerPort>();
+    QVERIFY(m_fixedPort->port() != 0);
     QVERIFY(m_rig.create(false));
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
@@ -146,14 +155,17 @@ void TstMyReadAppForm::cleanup()
 {
     m_answers.reset();
     m_rig.destroy();
+    m_fixedPort.reset();
 }
 
-bool TstMyReadAppForm::openSession(quint8 modelType, int tickMs)
+bool TstMyReadAppForm::openSession(quint8 modelType, int tickMs, bool movedSession)
 {
     FakeMaster& fake = *m_rig.master;
     fake.setAbsoluteAddress(masterAddress);
-    // The file server at the session's port plus one, as a master's.
-    if (!fake.listenOnMasterPorts(true))
+    const bool listening = movedSession
+        ? fake.listenOnMasterPorts(true, 0, MyFileTransfertProtocol::fixedServerPort())
+        : fake.listenAsMaster(true);
+    if (!listening)
         return false;
     MyTreatComPc& manager = *m_rig.manager;
     manager.setRetryTickMs(tickMs);
@@ -306,6 +318,40 @@ void TstMyReadAppForm::readsByTheMethodOfTheVersion()
         QTest::ignoreMessage(QtInfoMsg, "No file to remove");
     dialog.reset();
     QVERIFY(!QFile::exists(readBack));
+}
+
+void TstMyReadAppForm::readsAtTheFixedPort_data()
+{
+    QTest::addColumn<bool>("movedSession");
+    // A master whose session is below its file server (17483 and 17484),
+    // and one reached at another port: the file server is at the fixed port.
+    QTest::newRow("17483") << false;
+    QTest::newRow("moved port") << true;
+}
+
+void TstMyReadAppForm::readsAtTheFixedPort()
+{
+    QFETCH(bool, movedSession);
+    MyObxManager original;
+    const QByteArray file = saveProject(original, m_rig.root->path() + "/saved.obx");
+    QVERIFY(!file.isEmpty());
+    FakeMaster& fake = *m_rig.master;
+    fake.setVersionText("PROG C 28.13.1");
+    serveByTransfer(file);
+    QVERIFY(openSession(masterType, 1, movedSession));
+    const int sessionPort = m_rig.manager->getUrl(false).port();
+    QCOMPARE(sessionPort + 1 == m_fixedPort->port(), !movedSession);
+
+    MyObxManager project;
+    auto dialog = makeDialog(project);
+    int clientPort = -1;
+    connect(&fake, &FakeMaster::transferListening, dialog.get(), [&] {
+        if (const auto* client = dialog->findChild<MyFileManagerClient*>())
+            clientPort = client->getServerPort();
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    QCOMPARE(clientPort, int(m_fixedPort->port()));
+    QCOMPARE(TestObxProject::compareProjects(original, project), QString());
 }
 
 void TstMyReadAppForm::dataFramesThatAreNoApplication_data()

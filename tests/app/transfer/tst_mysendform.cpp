@@ -2,18 +2,36 @@
 
 #include "core/com/mytreatcompc.h"
 #include "core/com/myzvftdi.h"
+#include "core/images/obxdbimagesmanager.h"
+#include "core/lcd/lcdimagesdbfixture.h"
+#include "core/lcd/myfontmanager.h"
+#include "core/lcd/mysendvokenimagemanager.h"
+#include "core/modules/bus/qfyromodule.h"
+#include "core/modules/family/mybasevokenmodule.h"
+#include "core/modules/ip/mybasejervngmodule.h"
 #include "core/modules/qbasemodule.h"
+#include "core/obx/myobxfilereader.h"
+#include "core/obx/myobxfilewriter.h"
+#include "core/params/myparamglobal.h"
 #include "core/project/myobxmanager.h"
+#include "core/transfer/myfilemanagerclient.h"
 #include "core/transfer/myfiletransfertprotocol.h"
 
 #include "support/fakemaster.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "support/testtransferdialog.h"
 #include "support/testuserquestion.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -51,6 +69,55 @@ QByteArray sendBytes(std::initializer_list<int> values)
     return result;
 }
 
+// The step of the send a frame the master received belongs to: 1 infrared
+// codes, 2 LCD images, 3 LCD fonts, 4 the project file's request; 0 others.
+int sendStepOf(const FakeMasterFrame& frame)
+{
+    switch (frame.command) {
+    case MyFrameDecEnum::COPARAMIRCODE:
+        return 1;
+    case MyFrameDecEnum::COCHECKSUMEXT:
+        return 2;
+    case MyFrameDecEnum::COREADMEMEXT:
+        return 3;
+    case MyFrameDecEnum::COWRITEMEMEXT:
+    case MyFrameDecEnum::COERASEMEMEXT:
+        // Fonts are written from 0x0D0000 on type 41 and 0x160000 on type 38.
+        return frame.data.size() >= 3 && (quint8(frame.data.at(0)) == 0x16 || quint8(frame.data.at(0)) == 0x17
+                                          || quint8(frame.data.at(0)) == 0x0D || quint8(frame.data.at(0)) == 0x0E
+                                          || quint8(frame.data.at(0)) == 0x0F)
+            ? 3
+            : 2;
+    case setDataCommand:
+        return frame.data.size() >= 2 && frame.data.at(1) == 6 ? 4 : 0;
+    default:
+        return 0;
+    }
+}
+
+// The steps of the frames received, each step once, in the order met.
+QList<int> sendStepsOf(const FakeMaster& fake)
+{
+    QList<int> steps;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        const int step = sendStepOf(frame);
+        if (step != 0 && (steps.isEmpty() || steps.last() != step))
+            steps.append(step);
+    }
+    return steps;
+}
+
+int sendCountOf(const FakeMaster& fake, int command, int subCommand = -1)
+{
+    int count = 0;
+    for (const FakeMasterFrame& frame : fake.receivedFrames()) {
+        if (frame.command == command
+            && (subCommand < 0 || (!frame.data.isEmpty() && quint8(frame.data.at(0)) == subCommand)))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace tstmysendform
 
 using namespace tstmysendform;
@@ -60,6 +127,8 @@ class TstMySendForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void noConnectedMasterIsRefusedByABox();
@@ -73,15 +142,54 @@ private slots:
     void failuresOfTheMaster();
     void reportAfterTheAcceptedRequest();
     void closingAsksWhileSending();
+    void sendsTheModulesBeforeTheFile();
+    void moduleFailuresStopTheSend_data();
+    void moduleFailuresStopTheSend();
+    void cancelInEachModuleStage_data();
+    void cancelInEachModuleStage();
 
 private:
+    // The generated full project saved where the dialog reads it, the fake
+    // as its main master with an emulated module behind it for each present
+    // infrared emitter and LCD push-button, and the font files the program
+    // delivers (placeholders). m_full is the project as read from the file,
+    // its LCD pictures resolved.
+    bool openFullProject();
+    QString moduleLine(quint32 address) const;
     std::unique_ptr<MySendForm> makeDialog(const QString& path);
     QHash<quint32, MyTreatComPc*> taskManagers() const;
     QString sendingLine() const;
 
     std::unique_ptr<TestTransferRig> m_rig;
     std::unique_ptr<TestUserQuestion> m_answers;
+    LcdImagesDbFixture m_images;
+    std::unique_ptr<ObxDbImagesManager> m_imagesManager;
+    std::unique_ptr<MySendVokenImageManager> m_imageSource;
+    std::unique_ptr<MyObxManager> m_full;
+    QList<QBaseModule*> m_emitters;
+    QList<MyBaseVokenModule*> m_lcds;
 };
+
+void TstMySendForm::initTestCase()
+{
+    QVERIFY(m_images.create());
+    m_imagesManager = std::make_unique<ObxDbImagesManager>();
+    // The user picture the generated project's colour push-button shows as
+    // its screensaver.
+    QTemporaryDir pictures;
+    QImage bell(40, 30, QImage::Format_RGB32);
+    bell.fill(QColor(200, 120, 40));
+    QVERIFY(bell.save(pictures.path() + "/bell.png"));
+    QVERIFY(m_imagesManager->insertImage(pictures.path() + "/bell.png", "bell") != 0);
+    m_imageSource = std::make_unique<MySendVokenImageManager>(*m_imagesManager);
+}
+
+void TstMySendForm::cleanupTestCase()
+{
+    m_imageSource.reset();
+    m_imagesManager.reset();
+    m_images.reset();
+}
 
 void TstMySendForm::init()
 {
@@ -90,10 +198,15 @@ void TstMySendForm::init()
     m_rig = std::make_unique<TestTransferRig>();
     QVERIFY(m_rig->open());
     QVERIFY(m_rig->saveProject());
+    // The main window gives its task managers the program's images source.
+    m_rig->com.manager->setVokenImageSource(m_imageSource.get());
 }
 
 void TstMySendForm::cleanup()
 {
+    m_full.reset();
+    m_emitters.clear();
+    m_lcds.clear();
     m_rig.reset();
     m_answers.reset();
 }
@@ -200,28 +313,43 @@ void TstMySendForm::emptyApplicationEndsWithAnError()
 
 void TstMySendForm::sendsTheFileAndFollowsTheMaster_data()
 {
-    QTest::addColumn<bool>("defaultPorts");
-    QTest::newRow("moved port") << false;
-    QTest::newRow("default port") << true;
+    QTest::addColumn<int>("ports");
+    // The file server where the send looks for it: the session's port plus
+    // one, the fixed port (17484) when the session URL names no port.
+    QTest::newRow("17483") << int(TestTransferRig::MasterPorts);
+    QTest::newRow("moved port") << int(TestTransferRig::MovedPorts);
+    QTest::newRow("default port") << int(TestTransferRig::DefaultPorts);
 }
 
 void TstMySendForm::sendsTheFileAndFollowsTheMaster()
 {
-    QFETCH(bool, defaultPorts);
-    if (defaultPorts) {
-        // A session URL without a port: the master's default ports.
-        for (const quint16 port : {MyZvFtdi::DefaultPort, MyFileTransfertProtocol::DefaultServerPort}) {
+    QFETCH(int, ports);
+    if (ports != TestTransferRig::MasterPorts) {
+        if (ports == TestTransferRig::DefaultPorts) {
+            // A session URL without a port: the master's default session port.
             QTcpServer probe;
-            if (!probe.listen(QHostAddress::LocalHost, port))
-                QSKIP(qPrintable(QString("Port %1 is taken on this host").arg(port)));
+            if (!probe.listen(QHostAddress::LocalHost, MyZvFtdi::DefaultPort))
+                QSKIP(qPrintable(QString("Port %1 is taken on this host").arg(MyZvFtdi::DefaultPort)));
         }
+        m_rig.reset();
         m_rig = std::make_unique<TestTransferRig>();
-        QVERIFY(m_rig->open(TestTransferRig::MasterAddress, 5000, true));
+        if (!m_rig->open(TestTransferRig::MasterAddress, 5000, TestTransferRig::Ports(ports))
+            && ports == TestTransferRig::DefaultPorts)
+            QSKIP("The default session port was taken on this host");
         QVERIFY(m_rig->saveProject());
-        QCOMPARE(m_rig->com.manager->getComDevice().getUrl(false).port(), -1);
-    } else {
-        QCOMPARE(int(m_rig->com.master->fileServerPort()), m_rig->com.master->tcpPort() + 1);
     }
+    const int sessionPort = m_rig->com.manager->getComDevice().getUrl(false).port();
+    const int fixedPort = MyFileTransfertProtocol::fixedServerPort();
+    QVERIFY(fixedPort != MyFileTransfertProtocol::DefaultServerPort);
+    QCOMPARE(fixedPort, int(m_rig->fixedPort.port()));
+    int expectedPort = sessionPort + 1;
+    if (ports == TestTransferRig::DefaultPorts) {
+        QCOMPARE(sessionPort, -1);
+        expectedPort = fixedPort;
+    }
+    QCOMPARE(ports == TestTransferRig::MovedPorts, expectedPort != fixedPort);
+    QCOMPARE(int(m_rig->com.master->fileServerPort()), expectedPort);
+    int clientPort = -1;
     // An application the master held before: the erase removes it first.
     QFile old(m_rig->masterFolder + "/zorvapp.obx");
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -229,6 +357,10 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
     old.close();
 
     auto dialog = makeDialog(m_rig->projectPath);
+    connect(m_rig->com.master.get(), &FakeMaster::transferListening, dialog.get(), [&] {
+        if (const auto* client = dialog->findChild<MyFileManagerClient*>())
+            clientPort = client->getServerPort();
+    });
     QCOMPARE(dialog->getTargets(), QList<quint32>({TestTransferRig::MasterAddress}));
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     QVERIFY(waitForTreatComPc([&] { return transferLines(*dialog).contains("File transfered with success."); },
@@ -252,6 +384,7 @@ void TstMySendForm::sendsTheFileAndFollowsTheMaster()
             QCOMPARE(transferIconOf(*dialog, line), QString("ok"));
     }
     QVERIFY(!dialog->hasError());
+    QCOMPARE(clientPort, expectedPort);
     QCOMPARE(m_rig->com.master->applicationErases(), 1);
     QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
     QCOMPARE(sendCommandsOf(*m_rig->com.master), QList<int>({34, 31, 31}));
@@ -350,6 +483,216 @@ void TstMySendForm::closingAsksWhileSending()
     QCOMPARE(m_answers->asked.last().text,
              QString("Do you really wish to stop the application transfer ?\nMaster will not work."));
     QCOMPARE(finished.size(), 1);
+}
+
+bool TstMySendForm::openFullProject()
+{
+    std::unique_ptr<MyObxManager> full = TestObxProject::everythingProject();
+    const quint32 address = full->getMainMasterConst()->getAbsoluteAdr();
+    m_rig.reset();
+    m_rig = std::make_unique<TestTransferRig>();
+    if (!m_rig->open(address))
+        return false;
+    m_rig->com.manager->setVokenImageSource(m_imageSource.get());
+    if (!MyObxFileWriter(*full).saveObxToDisk(m_rig->projectPath, true, true, true))
+        return false;
+    m_full = std::make_unique<MyObxManager>();
+    if (!MyObxFileReader(*m_full).openObx(m_rig->projectPath, false))
+        return false;
+    MySendVokenImageManager(*m_imagesManager).setVokenImageFromObx(m_full.get());
+    for (QBaseModule* module : m_full->getModuleList()) {
+        if (module->isAway() || module->isVirtualModule())
+            continue;
+        if (module->getModuleType() == QBaseModuleDefs::XFYRO01)
+            m_emitters.append(module);
+        else if (auto* lcd = dynamic_cast<MyBaseVokenModule*>(module))
+            m_lcds.append(lcd);
+        else
+            continue;
+        m_rig->com.master->addModule(module->getAbsoluteAdr(), 2);
+    }
+    // The fonts delivered with the program hold no glyphs.
+    const quint16 codePage = m_full->getParamGlobalConst().getCharsetRaw();
+    for (const MyBaseVokenModule* lcd : qAsConst(m_lcds)) {
+        for (auto size : {MyFontManager::FontLittle, MyFontManager::FontMedium, MyFontManager::FontBig}) {
+            QFile font(MyFontManager::getFontFilename(
+                quint16(MyFontManager::getFontCodePageFromCodePageValue(codePage)), size, lcd->getModuleType()));
+            QDir().mkpath(QFileInfo(font).path());
+            if (!font.open(QIODevice::WriteOnly))
+                return false;
+            font.write(QByteArray(MyFontManager::PlaceholderMarker) + QByteArray(2000, 'f'));
+        }
+    }
+    return !m_emitters.isEmpty() && m_lcds.size() >= 2;
+}
+
+QString TstMySendForm::moduleLine(quint32 address) const
+{
+    const QBaseModule* module = m_full->getModuleFromAddress(address);
+    return "    " + module->getModuleNameWithAdr(false, false) + " (" + module->getRefName() + ")";
+}
+
+void TstMySendForm::sendsTheModulesBeforeTheFile()
+{
+    QVERIFY(openFullProject());
+    FakeMaster& fake = *m_rig->com.master;
+    const QString refusal = MyFontManager::placeholderRefusal();
+    for (int i = 0; i < m_lcds.size(); ++i)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+    auto dialog = makeDialog(m_rig->projectPath);
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 60000));
+    QStringList lines = transferLines(*dialog);
+    QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
+    QVERIFY(!dialog->hasError());
+
+    // In order: infrared codes, images, fonts, then the project file.
+    QCOMPARE(sendStepsOf(fake), QList<int>({1, 2, 3, 4}));
+    const int irLine = lines.indexOf("Sending infrared codes...");
+    const int imagesLine = lines.indexOf("Sending LCD images...");
+    const QString fontsStep =
+        QString("Sending LCD fonts (CP%1)...").arg(m_full->getParamGlobalConst().getCharsetRaw());
+    const int fontsLine = lines.indexOf(fontsStep);
+    const int fileLine = lines.indexOf(QRegularExpression("^Sending application to .*"));
+    QVERIFY2(irLine > 0 && irLine < imagesLine && imagesLine < fontsLine && fontsLine < fileLine,
+             qPrintable(lines.join('\n')));
+    for (const int line : {irLine, imagesLine, fontsLine, fileLine})
+        QCOMPARE(transferIcon(dialog->findChild<QListWidget*>("listWidgetStatus")->item(line)), QString("ok"));
+    // The infrared codes say nothing of themselves.
+    QCOMPARE(imagesLine, irLine + 1);
+    // Each LCD push-button's images and fonts under its own line; the fonts
+    // delivered with the program are refused and the send goes on.
+    for (const MyBaseVokenModule* lcd : qAsConst(m_lcds)) {
+        const int images = lines.indexOf(moduleLine(lcd->getAbsoluteAdr()), imagesLine);
+        const int fonts = lines.indexOf(moduleLine(lcd->getAbsoluteAdr()), fontsLine);
+        QVERIFY(images > imagesLine && images < fontsLine);
+        QVERIFY(fonts > fontsLine && fonts < fileLine);
+        QCOMPARE(lines.at(images + 1), QString("    Checking images..."));
+        QCOMPARE(lines.at(fonts + 1), "    " + refusal);
+    }
+    QCOMPARE(lines.mid(lines.size() - 2),
+             QStringList({"File transfered with success.", "    LCD fonts were not sent: " + refusal}));
+    QVERIFY(transferLineRed(*dialog, "    LCD fonts were not sent: " + refusal));
+
+    // Each emitter holds its table, each LCD push-button its areas.
+    for (QBaseModule* module : qAsConst(m_emitters)) {
+        const QByteArray table = static_cast<QFyroModule*>(module)->getFatAndCodeTable(m_full.get());
+        const FakeMaster::EmulatedModule* emulated = fake.emulatedModule(module->getAbsoluteAdr());
+        QVERIFY(emulated->irMemory.left(table.size()) == table);
+        QCOMPARE(emulated->irFatInits, 1);
+    }
+    for (MyBaseVokenModule* lcd : qAsConst(m_lcds)) {
+        const QByteArray area = m_imageSource->getImageByteArray(lcd);
+        const QByteArray saver = m_imageSource->getScreenSaverByteArray(lcd);
+        QVERIFY(!area.isEmpty());
+        const FakeMaster::EmulatedModule* emulated = fake.emulatedModule(lcd->getAbsoluteAdr());
+        QVERIFY(emulated->flash.mid(MySendVokenImageManager::getImageBaseAdress(lcd), area.size()) == area);
+        if (!saver.isEmpty())
+            QVERIFY(emulated->flash.mid(MySendVokenImageManager::getScreenSaverBaseAdress(lcd), saver.size())
+                    == saver);
+        QCOMPARE(emulated->refusedWrites, 0);
+    }
+    QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
+    // The task manager works for the main window's project again.
+    QCOMPARE(m_rig->com.manager->getLinkedObx(), m_rig->com.project.get());
+
+    // The same project again: the modules already hold it, nothing is written.
+    dialog.reset();
+    fake.clearReceived();
+    for (int i = 0; i < m_lcds.size(); ++i)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+    dialog = makeDialog(m_rig->projectPath);
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 60000));
+    lines = transferLines(*dialog);
+    QVERIFY2(lines.contains("File transfered with success."), qPrintable(lines.join('\n')));
+    QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COPARAMIRCODE, 0x05), 0);
+    QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COPARAMIRCODE, 0x08), 0);
+    QVERIFY(sendCountOf(fake, MyFrameDecEnum::COPARAMIRCODE, 0x04) >= m_emitters.size());
+    QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COWRITEMEMEXT), 0);
+    QCOMPARE(sendCountOf(fake, MyFrameDecEnum::COERASEMEMEXT), 0);
+    QVERIFY(sendCountOf(fake, MyFrameDecEnum::COCHECKSUMEXT) >= m_lcds.size());
+    QVERIFY(!lines.contains("    Erasing image..."));
+    QCOMPARE(sendContentOf(m_rig->masterFolder + "/zorvapp.obx"), sendContentOf(m_rig->projectPath));
+}
+
+void TstMySendForm::moduleFailuresStopTheSend_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QString>("step");
+    // The first emitter is silent: not even its infrared memory is asked.
+    QTest::newRow("failing emitter") << 1 << QList<int>() << "Unable to send infrared codes to %1 !";
+    QTest::newRow("refused image area") << 2 << QList<int>({1, 2}) << "Unable to send LCD images to %1 !";
+}
+
+void TstMySendForm::moduleFailuresStopTheSend()
+{
+    QFETCH(int, failure);
+    QFETCH(QList<int>, steps);
+    QFETCH(QString, step);
+    QVERIFY(openFullProject());
+    FakeMaster& fake = *m_rig->com.master;
+    QBaseModule* failing = failure == 1 ? m_emitters.first() : static_cast<QBaseModule*>(m_lcds.first());
+    FakeMaster::EmulatedModule* emulated = fake.emulatedModule(failing->getAbsoluteAdr());
+    if (failure == 1) {
+        // The emitter does not answer.
+        emulated->silent = true;
+    } else {
+        // Its flash refuses every write.
+        emulated->nackCommand = MyFrameDecEnum::COWRITEMEMEXT;
+    }
+    auto dialog = makeDialog(m_rig->projectPath);
+    QVERIFY(waitForTreatComPc([&] { return transferButtons(*dialog) == QStringList({"Close"}); }, 60000));
+    runForTreatComPc(50);
+    const QStringList lines = transferLines(*dialog);
+    const QString failed = "    " + step.arg(moduleLine(failing->getAbsoluteAdr()).mid(4));
+    QVERIFY2(lines.contains(failed), qPrintable(lines.join('\n')));
+    QVERIFY(transferLineRed(*dialog, failed));
+    QCOMPARE(lines.last(), QString("    Error while sending application."));
+    QVERIFY(dialog->hasError());
+    // Nothing of a later step, and no project file: the master is left erased.
+    QCOMPARE(sendStepsOf(fake), steps);
+    QCOMPARE(fake.applicationErases(), 1);
+    QVERIFY(!QFile::exists(m_rig->masterFolder + "/zorvapp.obx"));
+    QVERIFY(lines.filter(QRegularExpression("^Sending application to ")).isEmpty());
+    QCOMPARE(m_rig->com.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    QCOMPARE(m_rig->com.manager->getLinkedObx(), m_rig->com.project.get());
+}
+
+void TstMySendForm::cancelInEachModuleStage_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("stepLine");
+    // The stage's first request of its own goes unanswered: it is running.
+    QTest::newRow("infrared codes") << int(MyFrameDecEnum::COPARAMIRCODE) << "Sending infrared codes...";
+    QTest::newRow("LCD images") << int(MyFrameDecEnum::COCHECKSUMEXT) << "Sending LCD images...";
+    QTest::newRow("LCD fonts") << int(MyFrameDecEnum::COREADMEMEXT) << "Sending LCD fonts";
+}
+
+void TstMySendForm::cancelInEachModuleStage()
+{
+    QFETCH(int, command);
+    QFETCH(QString, stepLine);
+    QVERIFY(openFullProject());
+    FakeMaster& fake = *m_rig->com.master;
+    fake.setCommandFault(quint8(command), FakeMaster::drop());
+    auto dialog = makeDialog(m_rig->projectPath);
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    QVERIFY(waitForTreatComPc([&] { return sendCountOf(fake, command) > 0; }, 60000));
+    QVERIFY(transferLines(*dialog).filter(QRegularExpression("^" + QRegularExpression::escape(stepLine))).size()
+            == 1);
+    QCOMPARE(m_rig->com.manager->getCurrentSubTask() == MyTreatComPc::SubTaskNone, false);
+    m_answers->addAnswer(MyUserQuestion::Yes);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(m_rig->com.manager->getCurrentSubTask(), MyTreatComPc::SubTaskNone);
+    fake.clearReceived();
+    runForTreatComPc(300);
+    // Nothing more leaves: no retry, no later module, no project file.
+    QCOMPARE(fake.receivedFrames().size(), 0);
+    QVERIFY(!QFile::exists(m_rig->masterFolder + "/zorvapp.obx"));
+    QCOMPARE(m_rig->com.manager->getLinkedObx(), m_rig->com.project.get());
+    const QStringList lines = transferLines(*dialog);
+    QVERIFY(lines.filter(QRegularExpression("^Sending application to ")).isEmpty());
 }
 
 AMBERVAULT_TEST_WIDGETS(TstMySendForm)

@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 #include "support/testobxfilelines.h"
 #include "support/testobxproject.h"
+#include "support/testports.h"
 #include "support/testtreatcompc.h"
 #include "support/testuserquestion.h"
 
@@ -98,6 +99,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<TestUserQuestion> m_answers;
+    std::unique_ptr<TestFixedServerPort> m_fixedPort;
     std::unique_ptr<FakeMaster> m_fake;
     std::unique_ptr<MyObxManager> m_original;
     std::unique_ptr<MainWindow> m_window;
@@ -115,6 +117,8 @@ void TstReadApplication::init()
     QIniSettings().setComSearchPortType(QFlags<MyZvFtdi::SearchFlag>());
     m_answers = std::make_unique<TestUserQuestion>();
     m_answers->install();
+    m_fixedPort = std::make_unique<TestFixedServerPort>();
+    QVERIFY(m_fixedPort->port() != 0);
     m_fake = std::make_unique<FakeMaster>();
     m_fake->setAbsoluteAddress(readMasterAddress);
     m_fake->setVersionText("PROG C 28.13.1");
@@ -124,6 +128,7 @@ void TstReadApplication::cleanup()
 {
     m_window.reset();
     m_fake.reset();
+    m_fixedPort.reset();
     m_original.reset();
     m_answers.reset();
     QIniSettings::setTestRoots(QString(), QString());
@@ -132,8 +137,8 @@ void TstReadApplication::cleanup()
 
 bool TstReadApplication::openAndConnect(const QByteArray& served)
 {
-    // The file server at the session's port plus one, as a master's.
-    if (!m_fake->listenOnMasterPorts(true))
+    // The file server at the fixed port, as a master's.
+    if (!m_fake->listenAsMaster(true))
         return false;
     m_original = std::make_unique<MyObxManager>();
     buildProject(*m_original, m_fake->wsUrl());

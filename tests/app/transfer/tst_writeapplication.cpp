@@ -11,6 +11,7 @@
 #include "support/fakemaster.h"
 #include "support/testmain.h"
 #include "support/testobxproject.h"
+#include "support/testports.h"
 #include "support/testtransferdialog.h"
 #include "support/testuserquestion.h"
 
@@ -101,9 +102,10 @@ private slots:
     void getLogFileReadsTheFirstMastersLog();
 
 private:
-    // A fake master keeping its application in a folder of the test.
-    // The fake's file server at its session's port plus one.
-    std::unique_ptr<FakeMaster> makeFake(quint32 address, bool webSocket = true);
+    // A fake master keeping its application in a folder of the test, at
+    // a master's ports (file server at the fixed port, session below it), or
+    // with moved ports: its file server at its session's port plus one.
+    std::unique_ptr<FakeMaster> makeFake(quint32 address, bool webSocket = true, bool movedPorts = false);
     // The window with the project at path open and every master connected.
     std::unique_ptr<MainWindow> openAndConnect(const QString& path, const QList<FakeMaster*>& fakes);
     // Runs the send dialog to its end and keeps its lines.
@@ -111,6 +113,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<TestUserQuestion> m_answers;
+    std::unique_ptr<TestFixedServerPort> m_fixedPort;
     QStringList m_sendLines;
 };
 
@@ -127,17 +130,20 @@ void TstWriteApplication::init()
     m_answers->install();
     m_sendLines.clear();
     MyTransferStageForm::setInitWaitInterval(5000);
+    m_fixedPort = std::make_unique<TestFixedServerPort>();
+    QVERIFY(m_fixedPort->port() != 0);
 }
 
 void TstWriteApplication::cleanup()
 {
     MyTransferStageForm::setInitWaitInterval(MyTransferStageForm::DefaultInitWaitMs);
+    m_fixedPort.reset();
     m_answers.reset();
     QIniSettings::setTestRoots(QString(), QString());
     m_root.reset();
 }
 
-std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address, bool webSocket)
+std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address, bool webSocket, bool movedPorts)
 {
     auto fake = std::make_unique<FakeMaster>();
     fake->setAbsoluteAddress(address);
@@ -145,7 +151,7 @@ std::unique_ptr<FakeMaster> TstWriteApplication::makeFake(quint32 address, bool 
     const QString folder = m_root->path() + QStringLiteral("/master%1").arg(address, 8, 16, QLatin1Char('0'));
     QDir().mkpath(folder);
     fake->setApplicationFolder(folder);
-    if (!fake->listenOnMasterPorts(webSocket))
+    if (!(movedPorts ? fake->listenOnMasterPorts(webSocket) : fake->listenAsMaster(webSocket)))
         return nullptr;
     return fake;
 }
@@ -248,13 +254,17 @@ void TstWriteApplication::writeThroughTheMastersList()
 void TstWriteApplication::twoMastersTwoFakes()
 {
     auto first = makeFake(0x54000201);
-    auto second = makeFake(0x54000202, false);
+    auto second = makeFake(0x54000202, false, true);
     QVERIFY(first && second);
     const QString path = m_root->path() + "/two.obx";
     QVERIFY(writeProject({{0x54000201, first.get(), true}, {0x54000202, second.get(), false}}, path));
     auto window = openAndConnect(path, {first.get(), second.get()});
     QVERIFY(window);
     QCOMPARE(window->getTaskManagers().size(), 2);
+    // Both take the window's one source of LCD images for the image transfers.
+    const QList<MyTreatComPc*> managers = window->getTaskManagers().values();
+    QVERIFY(managers.first()->getVokenImageSource() != nullptr);
+    QCOMPARE(managers.last()->getVokenImageSource(), managers.first()->getVokenImageSource());
     m_answers->addAnswer(MyUserQuestion::Yes);
     driveSendDialog();
     window->performWriteApplication();

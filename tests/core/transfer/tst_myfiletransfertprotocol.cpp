@@ -197,20 +197,38 @@ void TestMyFileTransfertProtocol::cutMessagesNeverDecode()
 void TestMyFileTransfertProtocol::serverPortFollowsTheSession_data()
 {
     QTest::addColumn<QUrl>("session");
-    QTest::addColumn<int>("port");
-    QTest::newRow("web socket") << QUrl("ws://192.168.1.20:17483") << 17484;
-    QTest::newRow("tcp") << QUrl("tcp://127.0.0.1:4000") << 4001;
-    QTest::newRow("no port") << QUrl("ws://master.local") << 17484;
-    QTest::newRow("tcp, no port") << QUrl("tcp://127.0.0.1") << 17484;
-    QTest::newRow("last port") << QUrl("ws://master.local:65535") << 17484;
-    QTest::newRow("no session") << QUrl() << 17484;
+    QTest::addColumn<int>("send");
+    QTest::addColumn<int>("fixed");
+    // The application send: the session's port plus one, 17484 without a
+    // port; read back, log download and wallpaper: 17484 whatever the session.
+    QTest::newRow("default port, tcp") << QUrl("tcp://192.168.1.20:17481") << 17482 << 17484;
+    QTest::newRow("default port, web socket") << QUrl("ws://192.168.1.20:17481") << 17482 << 17484;
+    QTest::newRow("17483") << QUrl("wss://192.168.1.20:17483") << 17484 << 17484;
+    QTest::newRow("moved port") << QUrl("tcp://127.0.0.1:4000") << 4001 << 17484;
+    QTest::newRow("no port") << QUrl("ws://master.local") << 17484 << 17484;
+    QTest::newRow("tcp, no port") << QUrl("tcp://127.0.0.1") << 17484 << 17484;
+    QTest::newRow("last port") << QUrl("ws://master.local:65535") << 17484 << 17484;
+    QTest::newRow("no session") << QUrl() << 17484 << 17484;
 }
 
 void TestMyFileTransfertProtocol::serverPortFollowsTheSession()
 {
     QFETCH(QUrl, session);
-    QFETCH(int, port);
-    QCOMPARE(int(MyFileTransfertProtocol::serverPortFor(session)), port);
+    QFETCH(int, send);
+    QFETCH(int, fixed);
+    using P = MyFileTransfertProtocol::TransferUse;
+    QCOMPARE(int(MyFileTransfertProtocol::fixedServerPort()), 17484);
+    QCOMPARE(int(MyFileTransfertProtocol::serverPortFor(P::UseApplicationSend, session)), send);
+    for (const P use : {P::UseApplicationRead, P::UseLogDownload, P::UseWallpaperUpload})
+        QCOMPARE(int(MyFileTransfertProtocol::serverPortFor(use, session)), fixed);
+    // A test's fixed port stands for 17484 in both rules, and 0 restores it.
+    MyFileTransfertProtocol::setFixedServerPort(23456);
+    const bool fromSession = session.port(-1) > 0 && session.port(-1) < 65535;
+    QCOMPARE(int(MyFileTransfertProtocol::serverPortFor(P::UseApplicationSend, session)),
+             fromSession ? send : 23456);
+    QCOMPARE(int(MyFileTransfertProtocol::serverPortFor(P::UseApplicationRead, session)), 23456);
+    MyFileTransfertProtocol::setFixedServerPort(0);
+    QCOMPARE(int(MyFileTransfertProtocol::fixedServerPort()), 17484);
 }
 
 void TestMyFileTransfertProtocol::replyTest_data()
