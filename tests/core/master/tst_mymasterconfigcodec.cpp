@@ -10,6 +10,7 @@
 #include "support/testmain.h"
 
 #include <QDataStream>
+#include <QTimeZone>
 #include <QtTest>
 
 // The master dialogs' exchanges: each request's bytes and expected reply,
@@ -436,6 +437,12 @@ void TestMyMasterConfigCodec::replies_data()
         bytes[bytes.size() - 1] = char(spec);
         return bytes;
     };
+    // Etc/UTC, the usual zone of a server, is a zone the system has but does not list.
+    MyNtpInfo etcUtc = codecNtpInfo();
+    etcUtc.setDateTime(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9), QTimeZone("Etc/UTC")));
+    const QByteArray ntpEtcUtc = codecHex("5206") + codecStream([&etcUtc](QDataStream& out) { out << etcUtc; });
+    QTest::newRow("time settings in Etc/UTC") << "ntp" << codata << ntpEtcUtc << taken << "Europe/Brussels"
+                                              << QString();
     QTest::newRow("time settings in local time") << "ntp" << codata << ntpWithSpec(Qt::LocalTime) << taken
                                                  << "Europe/Brussels" << QString();
     QTest::newRow("time settings, offset without its seconds")
