@@ -43,6 +43,9 @@ QList<FuzzTargets::Target> targets();
 namespace FuzzLuaScript {
 QList<FuzzTargets::Target> targets();
 }
+namespace FuzzMasterReplies {
+QList<FuzzTargets::Target> targets();
+}
 
 namespace {
 
@@ -78,7 +81,8 @@ const QList<Target>& all()
                                           + FuzzJsonBuild::targets()
                                           + FuzzScanReplies::targets()
                                           + FuzzModbusBus::targets()
-                                          + FuzzLuaScript::targets();
+                                          + FuzzLuaScript::targets()
+                                          + FuzzMasterReplies::targets();
     return targets;
 }
 

@@ -108,6 +108,18 @@ void TestHttpStation::handle(QTcpSocket& socket)
         socket.write("HTTP/1.1 200 OK\r\n");
         pour(socket, "X-Filler: " + QByteArray(1000, 'y') + "\r\n");
         break;
+    case Trickle:
+        // A byte now and then: never silent long enough for a transfer time-out.
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
+        for (int sent = 0; !m_stop && socket.state() == QAbstractSocket::ConnectedState && sent < 100000; ++sent) {
+            socket.write("x", 1);
+            ++m_bytesSent;
+            socket.waitForBytesWritten(WaitMsTestHttpStation);
+            // The pause, cut short when the client goes.
+            socket.waitForReadyRead(m_tricklePeriodMs);
+            socket.readAll();
+        }
+        break;
     case Silent:
         // Holds the connection until the client gives up or the station stops.
         while (!m_stop && socket.state() == QAbstractSocket::ConnectedState) {

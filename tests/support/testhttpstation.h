@@ -24,6 +24,7 @@ public:
         EndlessBody = 1,     // status 200, then body bytes until the client gives up
         EndlessHeaders = 2,  // status 200, then header lines until the client gives up
         Silent = 3,          // reads the request and never answers
+        Trickle = 4,         // status 200 and a long body announced, then one byte each trickle period
     };
 
     struct Request
@@ -45,6 +46,8 @@ public:
     void setReply(const QByteArray& target, int status, const QByteArray& body,
                   const QByteArray& extraHeaders = QByteArray());
     void setBehaviour(const QByteArray& target, Behaviour behaviour);
+    // The pace of Trickle; 250 ms unless set.
+    void setTricklePeriodMs(int ms) { m_tricklePeriodMs = ms; }
 
     QList<Request> requests() const;
     int connectionCount() const { return m_connections; }
@@ -68,6 +71,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connections{0};
     std::atomic<qint64> m_bytesSent{0};
+    std::atomic<int> m_tricklePeriodMs{250};
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     QHash<QByteArray, Reply> m_replies;

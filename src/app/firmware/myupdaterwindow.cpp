@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QtDebug>
 
 namespace myupdaterwindow {
@@ -69,6 +70,14 @@ QNetworkReply* MyUpdaterWindow::fetch(const QUrl& url)
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxReplyBytes || total > MaxReplyBytes) {
             reply->setProperty("tooLarge", true);
+            reply->abort();
+        }
+    });
+    // The transfer time-out only catches silence: a server that sends a byte
+    // now and then would keep the check open for ever.
+    QTimer::singleShot(s_checkDeadlineMs, reply, [reply] {
+        if (reply->isRunning()) {
+            reply->setProperty("pastDeadline", true);
             reply->abort();
         }
     });
@@ -164,12 +173,16 @@ void MyUpdaterWindow::cb_MyUpdateNetworkManager_finished(QNetworkReply* reply)
     if (versionDocument)
         m_versionReply = nullptr;
     const bool tooLarge = reply->property("tooLarge").toBool();
-    const QByteArray data = tooLarge ? QByteArray() : reply->read(MaxReplyBytes + 1);
-    if (reply->error() != QNetworkReply::NoError || tooLarge || data.size() > MaxReplyBytes) {
+    const bool pastDeadline = reply->property("pastDeadline").toBool();
+    const QByteArray data = tooLarge || pastDeadline ? QByteArray() : reply->read(MaxReplyBytes + 1);
+    if (reply->error() != QNetworkReply::NoError || tooLarge || pastDeadline || data.size() > MaxReplyBytes) {
         if (m_automatic) {
             closeQueued();
         } else {
-            const QString error = reply->error() == QNetworkReply::NoError || tooLarge
+            const QString error = pastDeadline
+                ? tr("The update server did not send its reply within %1 seconds.")
+                      .arg(QString::number(s_checkDeadlineMs / 1000.0))
+                : reply->error() == QNetworkReply::NoError || tooLarge
                 ? tr("The reply of the update server is larger than %1 bytes.").arg(MaxReplyBytes)
                 : reply->errorString();
             setCurrentVersionNumber(m_currentVersion, QUrl());

@@ -47,6 +47,11 @@ public:
     // Time a request may go without receiving anything; tests shorten it.
     static int transferTimeoutMs() { return s_transferTimeoutMs; }
     static void setTransferTimeoutMs(int ms) { s_transferTimeoutMs = qMax(1, ms); }
+    // Time a request may take in all, however its bytes trickle in; past it
+    // the request is stopped and the check ends with a message. Tests shorten it.
+    static constexpr int DefaultCheckDeadlineMs = 60000;
+    static int checkDeadlineMs() { return s_checkDeadlineMs; }
+    static void setCheckDeadlineMs(int ms) { s_checkDeadlineMs = qMax(1, ms); }
 
     // Only links to the server of the version document (same scheme, host
     // and port: https on the maker's download host) are fetched or offered.
@@ -83,4 +88,5 @@ private:
 
     static inline QUrl s_versionDocumentUrl;
     static inline int s_transferTimeoutMs = DefaultTransferTimeoutMs;
+    static inline int s_checkDeadlineMs = DefaultCheckDeadlineMs;
 };

@@ -94,25 +94,26 @@ void ImgImporterDialog::setImagePreview(ImgListModelItem* item)
     const QPixmap preview = item->toScaledPixmap();
     if (!preview.isNull())
         ui->previewImage->setPixmap(preview);
-    else if (item->isUnreadable())
+    else if (item->isNew())
         ui->previewImage->setText(tr("This file cannot be read as an image: it will not be imported."));
+    else
+        ui->previewImage->setText(tr("This picture cannot be read."));
 }
 
 void ImgImporterDialog::setImageProperties(ImgListModelItem* item)
 {
     const QSize size = item->imageSize();
     if (item->isUnreadable()) {
-        // Nothing of the image shown before may stay next to this one.
+        // Nothing of the image shown before may stay next to this one. Its own
+        // name is shown: an empty one would be replaced when leaving the row.
         ui->editWidth->clear();
         ui->editHeight->clear();
         ui->editName->setText(item->getDisplayName());
         ui->groupboxImageProperties->setEnabled(true);
-        // It will not be imported: no layout is ticked for it.
+        // It has no size: no layout is ticked for it.
         m_sizeChecker->determineFormat(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
         return;
     }
-    if (size.isEmpty())
-        return;
     ui->editWidth->setText(QString::number(size.width()));
     ui->editHeight->setText(QString::number(size.height()));
     ui->editName->setText(item->getDisplayName());

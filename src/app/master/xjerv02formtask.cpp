@@ -547,6 +547,9 @@ bool xjerv02form::decodeAccounts(const QByteArray& data)
         m_accountCount = reply.count;
         m_accountIndex = reply.index;
         if (reply.readFailed) {
+            // The step ends; the list keeps what it showed.
+            qWarning().noquote() << Codec::accountPageFailure(reply);
+            m_accountsRead = m_accountsShown;
             advance();
             return true;
         }

@@ -631,6 +631,16 @@ void xupok01form::decodeAccounts(const QByteArray& data)
     // A page was asked by its index: a reply that does not follow it would be asked again forever.
     const Codec::AccountPage page = Codec::accountPage(m_accountCount, m_accountIndex, reply);
     const bool stalled = page == Codec::PageOutOfOrder;
+    if (!stalled && reply.readFailed) {
+        // The reading ends; the list keeps what it showed.
+        qWarning().noquote() << Codec::accountPageFailure(reply);
+        m_accountsRead = m_accountsReference;
+        m_accountCount = reply.count;
+        m_accountIndex = m_accountCount;
+        m_currentStep = getNextTask(m_currentStep);
+        queueTaskManager(MyTreatComPc::TaskWip);
+        return;
+    }
     if (stalled) {
         qWarning() << "Account reply does not follow the page asked" << m_accountIndex + 1 << int(reply.index) << "of"
                    << int(reply.count);

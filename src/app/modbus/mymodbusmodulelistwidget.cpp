@@ -631,16 +631,23 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
             QStringLiteral("Unable to open ") + path + QStringLiteral(" : ") + file.errorString());
         return;
     }
-    if (file.size() > MaxJsonFileSize) {
+    // A pipe or a device tells no size: what is read is capped, whatever the size says.
+    const QByteArray content = file.size() > MaxJsonFileSize ? QByteArray() : file.read(MaxJsonFileSize + 1);
+    if (file.size() > MaxJsonFileSize || content.size() > MaxJsonFileSize) {
         box(MyUserQuestion::IconCritical, tr("Error"),
-            //: %1 will be replaced by the name of file
-            tr("The file %1 is too large (%2 bytes). A device file holds at most 4 MiB.")
-                .arg(file.fileName())
-                .arg(file.size()));
+            file.size() > MaxJsonFileSize
+                //: %1 will be replaced by the name of file
+                ? tr("The file %1 is too large (%2 bytes). A device file holds at most 4 MiB.")
+                      .arg(file.fileName())
+                      .arg(file.size())
+                //: %1 will be replaced by the name of file
+                : tr("The file %1 is too large (more than %2 bytes). A device file holds at most 4 MiB.")
+                      .arg(file.fileName())
+                      .arg(MaxJsonFileSize));
         return;
     }
     QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     file.close();
     if (document.isNull()) {
         box(MyUserQuestion::IconCritical, QStringLiteral("Error"),

@@ -464,7 +464,8 @@ MyModbusTestRequest MyModbusTestDialog::currentRequest()
     return request;
 }
 
-bool MyModbusTestDialog::requestBuilt(MyModbusTestRequest::Result result, int count)
+bool MyModbusTestDialog::requestBuilt(const MyModbusTestRequest& request, MyModbusTestRequest::Result result,
+                                      bool write)
 {
     switch (result) {
     case MyModbusTestRequest::Built:
@@ -473,7 +474,10 @@ bool MyModbusTestDialog::requestBuilt(MyModbusTestRequest::Result result, int co
         ui->addressLineEdit->setFocus();
         break;
     case MyModbusTestRequest::TooManyItems:
-        m_requestRefusal = MyModbusTestRequest::itemCountRefusal(count);
+        m_requestRefusal = MyModbusTestRequest::itemCountRefusal(write ? request.writeCount() : request.itemCount);
+        break;
+    case MyModbusTestRequest::OutOfRange:
+        m_requestRefusal = request.rangeRefusal(write);
         break;
     case MyModbusTestRequest::Failed:
         break;
@@ -489,7 +493,7 @@ bool MyModbusTestDialog::fillSerialCfg(QDataStream& stream)
 bool MyModbusTestDialog::fillAskReadData(QDataStream& stream)
 {
     const MyModbusTestRequest request = currentRequest();
-    return requestBuilt(request.fillAskReadData(stream), request.itemCount);
+    return requestBuilt(request, request.fillAskReadData(stream), false);
 }
 
 bool MyModbusTestDialog::fillAskWriteData(QDataStream& stream)
@@ -502,7 +506,7 @@ bool MyModbusTestDialog::fillAskWriteData(QDataStream& stream)
         ui->sbNbrItems->setValue(MyModbusTestRequest::rawParts(request.rawText).size());
         request = currentRequest();
     }
-    return requestBuilt(request.fillAskWriteData(stream), request.writeCount());
+    return requestBuilt(request, request.fillAskWriteData(stream), true);
 }
 
 // ---- Status line --------------------------------------------------------------

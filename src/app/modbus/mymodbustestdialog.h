@@ -99,7 +99,7 @@ private:
     MyModbusTestRequest currentRequest();
     // False unless built; an unconvertible address takes the focus, too many
     // items leave a refusal for the status line.
-    bool requestBuilt(MyModbusTestRequest::Result result, int count);
+    bool requestBuilt(const MyModbusTestRequest& request, MyModbusTestRequest::Result result, bool write);
     // False when the restore failed and the dialog must stay open.
     bool moduleAskReset();
     void closeResetBox();

@@ -36,6 +36,16 @@ bool frameLogCardLog(const char* data, int size)
     return size > 2 && quint8(data[1]) == 5 && quint8(data[2]) == 40;
 }
 
+// COASKDATA [type, 4, ...]: a master asked for the card log of its
+// access-control input.
+bool frameLogCardLogRequest(quint8 command, const QByteArray& data)
+{
+    return command == MyFrameDecEnum::COASKDATA && data.size() > 1 && quint8(data.at(1)) == 4;
+}
+
+// Type, sub-command and I/O type: what stays readable of a card-log reply.
+constexpr int frameLogCardLogHeader = 3;
+
 // Door-station logins travel as COASKDATA to a network master and come back in
 // its CODATA: type code, then sub-command 13 (station list) or 15 (station
 // information), then records holding user names and passwords. Only the type
@@ -66,7 +76,7 @@ const FrameLogSecretRule frameLogSecretRules[] = {
     {MyFrameDecEnum::COASKPASSWORD, frameLogAnyData, 0},
     {MyFrameDecEnum::COGIVEPASSWORD, frameLogAnyData, 0},
     {MyFrameDecEnum::COETH, frameLogAccountBlock, 1},
-    {MyFrameDecEnum::CODATA, frameLogCardLog, 3},
+    {MyFrameDecEnum::CODATA, frameLogCardLog, frameLogCardLogHeader},
     {MyFrameDecEnum::COASKDATA, frameLogDoorStationLogins, 2},
     {MyFrameDecEnum::CODATA, frameLogDoorStationLogins, 2},
 };
@@ -79,12 +89,15 @@ const char* const frameLogSecretTypes[] = {
 };
 
 // The data bytes a rule keeps readable, or -1 when the data is not secret.
-int frameLogSecretKeep(quint8 command, const char* data, int size)
+// While a card log is asked, every CODATA may be its reply, whatever its header.
+int frameLogSecretKeep(quint8 command, const char* data, int size, bool cardLogAsked)
 {
     for (const FrameLogSecretRule& rule : frameLogSecretRules) {
         if (rule.command == command && rule.matches(data, size))
             return qMin(rule.keep, size);
     }
+    if (cardLogAsked && command == MyFrameDecEnum::CODATA)
+        return qMin(frameLogCardLogHeader, size);
     return -1;
 }
 
@@ -111,7 +124,7 @@ int frameLogCommandIndex(const QByteArray& raw, int end)
 // Blanks the data of a password command in an encoded frame, also inside
 // relayed frames, and fixes the sums. Silent: items that fail to decode are
 // inspected too, and the decoder logs them once already.
-bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth)
+bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth, bool cardLogAsked)
 {
     const int end = hasChecksum ? raw.size() - 1 : raw.size();
     const int commandIndex = frameLogCommandIndex(raw, end);
@@ -120,7 +133,7 @@ bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth)
     const quint8 command = quint8(raw.at(commandIndex));
     const int dataStart = commandIndex + 1;
     bool changed = false;
-    int keep = frameLogSecretKeep(command, raw.constData() + dataStart, end - dataStart);
+    int keep = frameLogSecretKeep(command, raw.constData() + dataStart, end - dataStart, cardLogAsked);
     if (keep < 0 && command == MyFrameDecEnum::COFRAMECOPY && depth >= frameLogRelayDepth)
         keep = 0;
     if (keep >= 0) {
@@ -132,7 +145,7 @@ bool frameLogMaskFrame(QByteArray& raw, bool hasChecksum, int depth)
         // The program relays frames with their sum; a gateway forwards them without.
         const bool innerHasChecksum = inner.size() > 1
             && MyFrameDec::computeChecksum(inner.left(inner.size() - 1)) == quint8(inner.back());
-        if (frameLogMaskFrame(inner, innerHasChecksum, depth + 1)) {
+        if (frameLogMaskFrame(inner, innerHasChecksum, depth + 1, cardLogAsked)) {
             raw.replace(dataStart, inner.size(), inner);
             changed = true;
         }
@@ -197,7 +210,7 @@ void MyFrameLog::dataLog(QByteArray bytes)
 {
     if (!m_logFile || !m_logFile->isOpen() || m_capReached)
         return;
-    const QByteArray logged = maskSecrets(bytes);
+    const QByteArray logged = maskSecrets(bytes, m_cardLogAsked);
     const qint64 room = m_maxSize - m_written;
     const qint64 length = qMin<qint64>(logged.size(), room);
     if (length > 0) {
@@ -226,10 +239,23 @@ void MyFrameLog::stopLog()
 
 bool MyFrameLog::isSecret(quint8 command, const QByteArray& data)
 {
-    return frameLogSecretKeep(command, data.constData(), data.size()) >= 0;
+    return frameLogSecretKeep(command, data.constData(), data.size(), false) >= 0;
 }
 
-QByteArray MyFrameLog::maskSecrets(const QByteArray& bytes)
+void MyFrameLog::noteSent(quint8 command, const QByteArray& data)
+{
+    // Acknowledgements answer what came in; they ask nothing.
+    if (command == MyFrameDecEnum::COACKN || command == MyFrameDecEnum::CONACK)
+        return;
+    m_cardLogAsked = frameLogCardLogRequest(command, data);
+}
+
+bool MyFrameLog::isSecretReply(quint8 command, const QByteArray& data) const
+{
+    return frameLogSecretKeep(command, data.constData(), data.size(), m_cardLogAsked) >= 0;
+}
+
+QByteArray MyFrameLog::maskSecrets(const QByteArray& bytes, bool cardLogAsked)
 {
     if (bytes.size() < 2 || bytes.front() != 0x02 || bytes.back() != 0x03) {
         for (const char* type : frameLogSecretTypes) {
@@ -247,7 +273,7 @@ QByteArray MyFrameLog::maskSecrets(const QByteArray& bytes)
         const int low = MyFrameDec::hexDigitValue(bytes.at(2 + 2 * i));
         raw[i] = char((qMax(high, 0) << 4) | qMax(low, 0));
     }
-    if (!frameLogMaskFrame(raw, true, 0))
+    if (!frameLogMaskFrame(raw, true, 0, cardLogAsked))
         return bytes;
     QByteArray masked;
     masked.reserve(raw.size() * 2 + 2);

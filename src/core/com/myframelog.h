@@ -38,7 +38,17 @@ public:
     // COFRAMECOPY, comes back in the same form and length with the secret
     // blanked and its sums recomputed; a serialised object naming a secret
     // type comes back blanked whole; any other bytes come back unchanged.
-    static QByteArray maskSecrets(const QByteArray& bytes);
+    // While a card log is asked, every CODATA is taken for its reply: only
+    // its type, sub-command and I/O type stay readable.
+    static QByteArray maskSecrets(const QByteArray& bytes, bool cardLogAsked = false);
+
+    // Each frame the task manager sends: a card-log request makes every
+    // CODATA secret until another request leaves (acknowledgements aside),
+    // since a reply to it carries card ids whatever its header says.
+    void noteSent(quint8 command, const QByteArray& data);
+    bool cardLogAsked() const { return m_cardLogAsked; }
+    // isSecret, and every CODATA while a card log is asked.
+    bool isSecretReply(quint8 command, const QByteArray& data) const;
 
 private:
     QIniSettings& m_settings;
@@ -47,4 +57,5 @@ private:
     qint64 m_maxSize = 0;
     qint64 m_written = 0;
     bool m_capReached = false;
+    bool m_cardLogAsked = false;
 };

@@ -65,6 +65,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         return ComFailure;
     }
     const QByteArray bytes = frame.getFrame(MyFrameDecEnum::FORMAT_STX_HEX_ETX);
+    m_logFile->noteSent(quint8(frame.getCommand()), frame.getConstData());
     dataLog(bytes);
     int written = m_connectionManager->sendFrame(bytes);
     if (written != bytes.size()) {
@@ -315,7 +316,7 @@ bool MyTreatComPc::matchExpectedReplies(const MyFrameDec& received)
             const quint8 second = data.size() > 1 ? quint8(data.at(1)) : 0;
             // Card lists, door-station logins and the like stay out of the program log.
             qDebug().noquote() << "CODATA"
-                               << (MyFrameLog::isSecret(command, data)
+                               << (m_logFile->isSecretReply(command, data)
                                        ? QStringLiteral("(%1 bytes not shown)").arg(data.size())
                                        : QString::fromLatin1(data.toHex()))
                                << first << "->" << second << "!=" << entry.matchData1;

@@ -1,6 +1,7 @@
 #include "core/foundation/mystreamtools.h"
 
 #include "core/foundation/mybytereader.h"
+#include "core/foundation/mydatetime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -64,11 +65,16 @@ bool readTimeZoneMyStreamTools(QDataStream& in, QTimeZone& zone)
         return false;
     if (id != CustomZoneMarker) {
         const QByteArray zoneId = id.toUtf8();
-        if (!QTimeZone::isTimeZoneIdAvailable(zoneId)) {
+        // The system's own zone may be one it does not list (Etc/UTC, the
+        // usual zone of a server); no other unlisted id is tried.
+        const bool known = QTimeZone::isTimeZoneIdAvailable(zoneId)
+            || (!zoneId.isEmpty() && zoneId == MyDateTime::systemTimeZoneId());
+        const QTimeZone read = known ? QTimeZone(zoneId) : QTimeZone();
+        if (!read.isValid()) {
             MyStreamTools::fail(in, QDataStream::ReadCorruptData);
             return false;
         }
-        zone = QTimeZone(zoneId);
+        zone = read;
         return true;
     }
 

@@ -314,18 +314,19 @@ QByteArray MyMasterConfigCodec::restartPayload()
 
 // ---- Replies
 
-bool MyMasterConfigCodec::codataHeader(const QByteArray& data, quint8 type, quint8 sub, int minimum)
+bool MyMasterConfigCodec::codataHeader(const QByteArray& data, quint8 type, quint8 sub, int minimum, bool secret)
 {
     if (data.size() < qMax(2, minimum)) {
         qWarning() << "Not enough param";
         return false;
     }
+    const QByteArray logged = secret ? data.left(SecretHeaderSize).toHex() : loggedData(data);
     if (quint8(data.at(0)) != type) {
-        qWarning() << "Incorrect module type" << loggedData(data);
+        qWarning() << "Incorrect module type" << logged;
         return false;
     }
     if (quint8(data.at(1)) != sub) {
-        qWarning() << "Incorrect subcommand" << loggedData(data);
+        qWarning() << "Incorrect subcommand" << logged;
         return false;
     }
     return true;
@@ -514,21 +515,28 @@ MyMasterConfigCodec::AccountReply MyMasterConfigCodec::readAccountReply(const QB
     reply.taken = true;
     reply.count = qint8(data.at(1));
     reply.index = data.size() > 2 ? qint8(data.at(2)) : 0;
+    // Index 0 carries no account.
+    if (data.size() < 3 || reply.index == 0)
+        return reply;
+    // A page that names an account carries its block whole: a page cut
+    // anywhere after its index is a failed read, never a page without one.
     const QByteArray rest = data.mid(3);
-    if (rest.isEmpty())
+    if (rest.size() < 4) {
+        reply.readFailed = true;
         return reply;
-    if (reply.index == 0)
-        return reply;
+    }
     // qUncompress makes room for the size the block announces before it
     // inflates anything: an account is small, so a larger figure is damage.
-    const quint32 announced = rest.size() < 4 ? 0 : qFromBigEndian<quint32>(rest.constData());
+    const quint32 announced = qFromBigEndian<quint32>(rest.constData());
     if (announced > MaxAccountBlockSize) {
         reply.readFailed = true;
         return reply;
     }
     const QByteArray block = qUncompress(rest);
-    if (block.isEmpty())
+    if (block.isEmpty()) {
+        reply.readFailed = true;
         return reply;
+    }
     QDataStream in(block);
     streamOn(in);
     MyAceItem item;
@@ -540,6 +548,13 @@ MyMasterConfigCodec::AccountReply MyMasterConfigCodec::readAccountReply(const QB
     reply.hasItem = true;
     reply.item = item;
     return reply;
+}
+
+QString MyMasterConfigCodec::accountPageFailure(const AccountReply& reply)
+{
+    return QStringLiteral("Account page %1 of %2 cannot be read: the accounts stay as they were")
+        .arg(int(reply.index))
+        .arg(int(reply.count));
 }
 
 MyMasterConfigCodec::AccountPage MyMasterConfigCodec::accountPage(int knownCount, int lastIndex,
@@ -555,10 +570,12 @@ MyMasterConfigCodec::AccountPage MyMasterConfigCodec::accountPage(int knownCount
 bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardLog& log, bool& readOk)
 {
     readOk = false;
-    if (!codataHeader(data, type, 5, 4))
+    // The reply to a card-log request carries card ids whatever its header
+    // says: a refused one is logged by its header alone.
+    if (!codataHeader(data, type, 5, 4, true))
         return false;
     if (quint8(data.at(2)) != AccessIoType) {
-        qWarning() << "Incorrect IO type" << loggedData(data);
+        qWarning() << "Incorrect IO type" << data.left(SecretHeaderSize).toHex();
         return false;
     }
     MyCardAccessItem::registerMetaType();
@@ -567,16 +584,21 @@ bool MyMasterConfigCodec::readCardLog(const QByteArray& data, quint8 type, CardL
     // The count comes from the master: checked against the bytes left before
     // any room is made, and the pairs read one by one.
     quint32 count = 0;
-    if (!MyStreamTools::readCount(in, count, MinCardLogEntrySize))
-        return true;
     CardLog read;
-    read.reserve(int(count));
-    for (quint32 i = 0; i < count; ++i) {
+    bool whole = MyStreamTools::readCount(in, count, MinCardLogEntrySize);
+    if (whole)
+        read.reserve(int(count));
+    for (quint32 i = 0; whole && i < count; ++i) {
         QPair<MyCardAccessItem, QDateTime> entry;
-        in >> entry.first >> entry.second;
-        if (in.status() != QDataStream::Ok)
-            return true;
-        read.append(entry);
+        in >> entry.first;
+        // A date-time Qt could not write again is damage, not a time.
+        whole = in.status() == QDataStream::Ok && MyStreamTools::readDateTime(in, entry.second);
+        if (whole)
+            read.append(entry);
+    }
+    if (!whole) {
+        qWarning() << "Unreadable card log from the master: nothing is kept";
+        return true;
     }
     readOk = true;
     log = read;

@@ -131,8 +131,9 @@ public:
     // ---- Replies
 
     // A CODATA reply's first checks, each logged when it fails: at least
-    // minimum bytes, the master's type, the sub-command.
-    static bool codataHeader(const QByteArray& data, quint8 type, quint8 sub, int minimum);
+    // minimum bytes, the master's type, the sub-command. A secret reply is
+    // logged by its first three bytes alone.
+    static bool codataHeader(const QByteArray& data, quint8 type, quint8 sub, int minimum, bool secret = false);
 
     // COVERSION: the module takes a version other than its OS version (then
     // Taken: the project is to be marked); Complete when it already had it.
@@ -189,10 +190,14 @@ public:
         qint8 count = 0;
         qint8 index = 0;
         bool hasItem = false;
+        // The page names an account (index not 0) whose block is missing,
+        // cut, too large or unreadable: the reading fails.
         bool readFailed = false;
         MyAceItem item;
     };
     static AccountReply readAccountReply(const QByteArray& data);
+    // The log line of a failed page, naming it.
+    static QString accountPageFailure(const AccountReply& reply);
     // Where an account reply leaves the paged reading. The first reply (no
     // count known yet) may carry any index up to its count; each later one
     // must carry the next index under the same count. Anything else is out of
@@ -206,8 +211,11 @@ public:
     static AccountPage accountPage(int knownCount, int lastIndex, const AccountReply& reply);
 
     using CardLog = QList<QPair<MyCardAccessItem, QDateTime>>;
-    // The card-log reply's checks (logged when they fail); then the list is
-    // read into log, with readOk telling whether it read whole.
+    // The card-log reply's checks (logged by the reply's header alone when
+    // they fail); then the list is read into log, with readOk telling whether
+    // it read whole. A list that does not read whole (a damaged pair, a
+    // date-time whose time spec is none of the four) is logged and changes
+    // nothing.
     static bool readCardLog(const QByteArray& data, quint8 type, CardLog& log, bool& readOk);
 
     enum SessionsCountResult : int {

@@ -17,11 +17,80 @@ quint32 bitsFromFloat(float value)
     return bits;
 }
 
+// A number with automatic base, of any size a field could be typed with.
+bool numberOf(const QString& text, qint64& value)
+{
+    bool ok = false;
+    value = text.toLongLong(&ok, 0);
+    return ok;
+}
+
+// Empty when text is no number or a number from low to high; else the refusal.
+QString outOfRange(const QString& text, qint64 low, qint64 high, const char* field)
+{
+    qint64 value = 0;
+    if (!numberOf(text, value) || (value >= low && value <= high))
+        return QString();
+    return QCoreApplication::translate("MyModbusTestDialog", "%1 %2 is outside its range, %3 to %4.")
+        .arg(QCoreApplication::translate("MyModbusTestDialog", field), text.trimmed())
+        .arg(low)
+        .arg(high);
+}
+
+// A 16-bit or 32-bit field's value as it travels; the range was checked.
+quint32 bitsOf(const QString& text, bool* ok)
+{
+    qint64 value = 0;
+    *ok = numberOf(text, value);
+    return quint32(value);
+}
+
 } // namespace MyModbusTestRequestDetail
 
 quint16 MyModbusTestRequest::addressValue(const QString& text, bool* ok)
 {
-    return quint16(text.toUInt(ok, 0) & 0xFFFF);
+    qint64 value = 0;
+    const bool fits = MyModbusTestRequestDetail::numberOf(text, value) && value >= 0 && value <= LastAddress;
+    if (ok)
+        *ok = fits;
+    return fits ? quint16(value) : 0;
+}
+
+QString MyModbusTestRequest::rangeRefusal(bool write) const
+{
+    using MyModbusTestRequestDetail::outOfRange;
+    QString refusal = outOfRange(addressText, 0, LastAddress, QT_TRANSLATE_NOOP("MyModbusTestDialog", "The address"));
+    if (!refusal.isEmpty())
+        return refusal;
+    bool ok = false;
+    const quint16 address = addressValue(addressText, &ok);
+    const int count = write ? writeCount() : itemCount;
+    if (ok && count > 0 && address + qint64(count) - 1 > LastAddress) {
+        return QCoreApplication::translate("MyModbusTestDialog",
+                                           "%1 items from address %2 go past the last address, %3.")
+            .arg(count)
+            .arg(address)
+            .arg(LastAddress);
+    }
+    if (!write || regType != MyModbusRegItem::ModbusRegTypeHolding)
+        return QString();
+    switch (writeMode) {
+    case Write16Bit:
+        return outOfRange(value16, Min16, Max16, QT_TRANSLATE_NOOP("MyModbusTestDialog", "The 16-bit integer"));
+    case Write32Bit:
+        return outOfRange(value32, Min32, Max32, QT_TRANSLATE_NOOP("MyModbusTestDialog", "The 32-bit integer"));
+    case WriteRaw:
+        for (const QString& part : rawParts(rawText)) {
+            refusal = outOfRange(part, Min16, Max16, QT_TRANSLATE_NOOP("MyModbusTestDialog", "The RAW value"));
+            if (!refusal.isEmpty())
+                return refusal;
+        }
+        return QString();
+    case WriteFloat:
+    case WriteNone:
+        break;
+    }
+    return QString();
 }
 
 QStringList MyModbusTestRequest::rawParts(const QString& text)
@@ -60,6 +129,8 @@ MyModbusTestRequest::Result MyModbusTestRequest::fillAskReadData(QDataStream& st
     stream << quint8(regType);
     bool ok = false;
     const quint16 address = addressValue(addressText, &ok);
+    if (!rangeRefusal(false).isEmpty())
+        return OutOfRange;
     if (!ok)
         return AddressInvalid;
     if (itemCount > MaxItems)
@@ -75,13 +146,13 @@ bool MyModbusTestRequest::writeValues(int count, QList<quint16>& values) const
         bool ok = false;
         switch (writeMode) {
         case Write16Bit: {
-            const quint16 value = quint16(value16.toInt(&ok, 0));
+            const quint16 value = quint16(MyModbusTestRequestDetail::bitsOf(value16, &ok));
             for (int i = 0; i < count; ++i)
                 values.append(value);
             break;
         }
         case Write32Bit: {
-            const quint32 value = quint32(value32.toInt(&ok, 0));
+            const quint32 value = MyModbusTestRequestDetail::bitsOf(value32, &ok);
             values << quint16(value >> 16) << quint16(value & 0xFFFF);
             break;
         }
@@ -94,7 +165,7 @@ bool MyModbusTestRequest::writeValues(int count, QList<quint16>& values) const
             ok = true;
             for (const QString& part : rawParts(rawText)) {
                 bool partOk = false;
-                values.append(quint16(part.toInt(&partOk, 0)));
+                values.append(quint16(MyModbusTestRequestDetail::bitsOf(part, &partOk)));
                 ok = ok && partOk;
             }
             break;
@@ -141,6 +212,9 @@ MyModbusTestRequest::Result MyModbusTestRequest::fillAskWriteData(QDataStream& s
     else
         return Failed;
 
+    // Nothing that does not fit is cut to fit.
+    if (!rangeRefusal(true).isEmpty())
+        return OutOfRange;
     // Records beyond the list carry 0.
     QList<quint16> values;
     if (!writeValues(n, values))

@@ -31,6 +31,7 @@ public:
         Failed = 1,         // no serial link, a value that does not convert, a type that cannot be written
         AddressInvalid = 2, // the address field does not convert
         TooManyItems = 3,   // the count does not fit the request's count byte
+        OutOfRange = 4,     // an address, a range of registers or a value that does not fit: see rangeRefusal
     };
 
     static constexpr quint8 RequestKind = 2; // second byte of the read and write requests
@@ -51,8 +52,16 @@ public:
     QString rawText;
     QList<bool> coils; // the write check boxes, coil 0 first
 
-    // Automatic base ("0x" hexadecimal, leading "0" octal), kept to 16 bits.
+    // Automatic base ("0x" hexadecimal, leading "0" octal); ok only for an
+    // address of 0 to 65535.
     static quint16 addressValue(const QString& text, bool* ok);
+    // The last address a request can reach; the lowest and highest values of
+    // a 16-bit and a 32-bit field (signed or unsigned).
+    static constexpr qint64 LastAddress = 0xFFFF;
+    static constexpr qint64 Min16 = -0x8000;
+    static constexpr qint64 Max16 = 0xFFFF;
+    static constexpr qint64 Min32 = -0x80000000LL;
+    static constexpr qint64 Max32 = 0xFFFFFFFFLL;
     // The raw text split at each single space; empty parts are kept.
     static QStringList rawParts(const QString& text);
     // The records a write sends: the raw text's part count in raw mode (not a
@@ -67,6 +76,9 @@ public:
 
     // The status texts of a refused request.
     static QString itemCountRefusal(int count);
+    // Empty when the address, the registers it reaches and, for a write, the
+    // values fit; otherwise the first field that does not, with its range.
+    QString rangeRefusal(bool write) const;
     // Empty when the request fits the connection (maxLength 0: no limit).
     static QString lengthRefusal(int length, int maxLength);
 

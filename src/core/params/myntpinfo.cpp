@@ -134,8 +134,8 @@ QDataStream& operator>>(QDataStream& in, MyNtpInfo& info)
     }
     QDateTime dateTime;
     if (version == NtpInfoVersion) {
-        in >> dateTime;
-        if (in.status() != QDataStream::Ok)
+        // A time spec outside the four, or a zone that cannot exist, is damage.
+        if (!MyStreamTools::readDateTime(in, dateTime))
             return in;
         if (!MyNtpInfo::isWritableDateTime(dateTime)) {
             in.setStatus(QDataStream::ReadCorruptData);

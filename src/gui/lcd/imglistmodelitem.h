@@ -78,8 +78,9 @@ public:
     QPixmap toScaledPixmap() const;
     // The decoded size, measured once; 0 x 0 when the image does not decode.
     QSize imageSize() const;
-    // A new file that does not decode: it is listed but never stored.
-    bool isUnreadable() const { return isNew() && imageSize().isEmpty(); }
+    // An image that does not decode. A new file is listed but never stored;
+    // a stored one is shown as such and kept as it is.
+    bool isUnreadable() const { return imageSize().isEmpty(); }
     // Invalidates an image that fits no layout; never validates.
     void validateSizeFormat();
     // A path in the user images folder that names no file yet, nor one of takenTargets.

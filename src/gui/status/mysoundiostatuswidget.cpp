@@ -35,8 +35,8 @@ QString MySoundIoStatusWidget::protectionText()
     return QStringLiteral("<font color=red>") + tr("The protection against the overheating has been enabled!")
         + QStringLiteral("</font><br>") + hint + tr("Check the wiring of the loudspeaker.") + QStringLiteral("<br>")
         + hint
-        + tr("Check if the power and the impedance of the loudspeaker is compatible with the ratings of the "
-             "XSONA01.")
+        + tr("Check if the power and the impedance of the loudspeaker is compatible with the specifications of "
+             "the XSONA01.")
         + QStringLiteral("<br>") + hint + tr("Check the ventilation of the XSONA01.") + QStringLiteral("<br>") + hint
         + tr("Check that the XSON01 is not exposed to an external heat source.");
 }

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace MyUpdaterWindowTest {
@@ -59,6 +60,7 @@ private slots:
     void untrustedLinksNotFollowed();
     void hostileServer_data();
     void hostileServer();
+    void automaticCheckPastItsDeadlineCloses();
 
 private:
     std::unique_ptr<TestUpdateServer> m_server;
@@ -333,28 +335,63 @@ void TestMyUpdaterWindow::untrustedLinksNotFollowed()
 void TestMyUpdaterWindow::hostileServer_data()
 {
     QTest::addColumn<int>("behaviour");
-    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody);
-    QTest::newRow("silent server") << int(TestHttpStation::Silent);
+    QTest::addColumn<int>("transferTimeoutMs");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<QString>("notification"); // empty: any red text
+    const QString tooLarge = QStringLiteral("<font color=red>The reply of the update server is larger than %1 bytes.</font>")
+                                 .arg(MyUpdaterWindow::MaxReplyBytes);
+    // An endless reply is cut at the cap; a silent server at the transfer time-out.
+    QTest::newRow("endless reply") << int(TestHttpStation::EndlessBody) << 300 << 8000 << tooLarge;
+    QTest::newRow("silent server") << int(TestHttpStation::Silent) << 300 << 8000 << QString();
+    // A byte every 50 ms is never silent for 2 s: only the deadline ends it.
+    QTest::newRow("trickling server")
+        << int(TestHttpStation::Trickle) << 2000 << 1000
+        << QStringLiteral("<font color=red>The update server did not send its reply within 1 seconds.</font>");
 }
 
 void TestMyUpdaterWindow::hostileServer()
 {
     QFETCH(int, behaviour);
-    MyUpdaterWindow::setTransferTimeoutMs(300);
+    QFETCH(int, transferTimeoutMs);
+    QFETCH(int, deadlineMs);
+    QFETCH(QString, notification);
+    MyUpdaterWindow::setTransferTimeoutMs(transferTimeoutMs);
+    MyUpdaterWindow::setCheckDeadlineMs(deadlineMs);
+    m_server->station.setTricklePeriodMs(50);
     m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Behaviour(behaviour));
+    const auto restore = qScopeGuard([this] {
+        MyUpdaterWindow::setTransferTimeoutMs(MyUpdaterWindow::DefaultTransferTimeoutMs);
+        MyUpdaterWindow::setCheckDeadlineMs(MyUpdaterWindow::DefaultCheckDeadlineMs);
+        m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Answer);
+    });
     MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", false);
     const bool stayedOpen = runUpdaterDialog(
         dialog, [&]() { return !MyUpdaterWindowTest::text(dialog, "labelNotification").isEmpty(); }, {}, 10000);
-    MyUpdaterWindow::setTransferTimeoutMs(MyUpdaterWindow::DefaultTransferTimeoutMs);
-    m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Answer);
     QVERIFY(stayedOpen);
-    const QString notification = MyUpdaterWindowTest::text(dialog, "labelNotification");
-    QVERIFY2(notification.startsWith("<font color=red>"), qPrintable(notification));
+    const QString shown = MyUpdaterWindowTest::text(dialog, "labelNotification");
+    QVERIFY2(shown.startsWith("<font color=red>"), qPrintable(shown));
     QVERIFY(MyUpdaterWindowTest::text(dialog, "labelLatestVersion").isEmpty());
-    // An endless reply is cut at the cap; a silent server at the transfer timeout.
-    if (behaviour == TestHttpStation::EndlessBody)
-        QCOMPARE(notification, QStringLiteral("<font color=red>The reply of the update server is larger than %1 bytes.</font>")
-                                   .arg(MyUpdaterWindow::MaxReplyBytes));
+    if (!notification.isEmpty())
+        QCOMPARE(shown, notification);
+}
+
+// A check at start-up that passes its deadline closes without a word.
+void TestMyUpdaterWindow::automaticCheckPastItsDeadlineCloses()
+{
+    MyUpdaterWindow::setTransferTimeoutMs(2000);
+    MyUpdaterWindow::setCheckDeadlineMs(500);
+    m_server->station.setTricklePeriodMs(50);
+    m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Trickle);
+    const auto restore = qScopeGuard([this] {
+        MyUpdaterWindow::setTransferTimeoutMs(MyUpdaterWindow::DefaultTransferTimeoutMs);
+        MyUpdaterWindow::setCheckDeadlineMs(MyUpdaterWindow::DefaultCheckDeadlineMs);
+        m_server->station.setBehaviour(TestUpdateServer::versionPath, TestHttpStation::Answer);
+    });
+    MyUpdaterWindow dialog(nullptr, QVersionNumber(21, 12, 0), "newgen", true);
+    QSignalSpy summaries(&dialog, &MyUpdaterWindow::newSummarizedInfo);
+    QVERIFY(!runUpdaterDialog(dialog, [] { return false; }, {}, 8000));
+    QCOMPARE(summaries.count(), 0);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyUpdaterWindow)

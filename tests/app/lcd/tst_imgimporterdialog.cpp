@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QImageReader>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QGroupBox>
 #include <QLabel>
@@ -120,6 +121,8 @@ private slots:
     void importedFileKeepsItsBytes();
     void sameNameFilesGetDistinctTargets();
     void unreadableFileIsShownAndReported();
+    void unreadableStoredImageClearsTheFields_data();
+    void unreadableStoredImageClearsTheFields();
     void hugeImageRefusedFromItsHeader();
     void removingNeverDeletesOutsideTheFolder();
 
@@ -552,6 +555,56 @@ void TstImgImporterDialog::unreadableFileIsShownAndReported()
     QCOMPARE(ImagesDbFixture::count("SELECT COUNT(*) FROM images"), 1);
     QVERIFY(QFileInfo::exists(QIniSettings::getUserImagesPath() + "good.png"));
     QVERIFY(!QFileInfo::exists(QIniSettings::getUserImagesPath() + "notes.png"));
+}
+
+void TstImgImporterDialog::unreadableStoredImageClearsTheFields_data()
+{
+    QTest::addColumn<bool>("brokenFirst");
+    QTest::newRow("shown at opening") << true;
+    QTest::newRow("selected after a readable one") << false;
+}
+
+// A stored image whose bytes do not decode: its row says so, and nothing of
+// the image shown before stays beside it.
+void TstImgImporterDialog::unreadableStoredImageClearsTheFields()
+{
+    QFETCH(bool, brokenFirst);
+    // First both by key and by name, or last by both.
+    quint32 broken = 0;
+    if (brokenFirst)
+        broken = storeUserImage(QStringLiteral("a.png"), "Broken");
+    storeUserImage(brokenFirst ? QStringLiteral("b.png") : QStringLiteral("a.png"), "Readable");
+    if (!brokenFirst)
+        broken = storeUserImage(QStringLiteral("b.png"), "Broken");
+    QSqlQuery damage(*ObxDbConnector::getInstance()->getDatabase());
+    QVERIFY(damage.prepare("UPDATE images SET imageBinary = :bytes WHERE pk_imageId = :id"));
+    damage.bindValue(":bytes", QByteArray("these are notes, not an image"));
+    damage.bindValue(":id", broken);
+    QVERIFY2(damage.exec(), qPrintable(damage.lastError().text()));
+
+    ImgImporterDialog dialog(nullptr, true);
+    auto* table = dialog.findChild<TableViewSelectedChanged*>("tableViewImageList");
+    QCOMPARE(table->model()->rowCount(), 2);
+    int row = -1;
+    for (int i = 0; i < 2; ++i) {
+        if (dialog.listModel()->getImages().at(i)->getDisplayName() == QLatin1String("Broken"))
+            row = i;
+    }
+    QCOMPARE(row, brokenFirst ? 0 : 1);
+    if (row == 1) {
+        QCOMPARE(text(dialog, "editName"), QString("Readable"));
+        QCOMPARE(text(dialog, "editWidth"), QString("20"));
+        select(dialog, 1);
+    }
+    QCOMPARE(dialog.listModel()->index(row, 0).data().toString(), QString("Cannot be read"));
+    QCOMPARE(dialog.listModel()->index(1 - row, 0).data().toString(), QString("OK"));
+    QCOMPARE(text(dialog, "editName"), QString("Broken"));
+    QCOMPARE(text(dialog, "editWidth"), QString());
+    QCOMPARE(text(dialog, "editHeight"), QString());
+    QCOMPARE(text(dialog, "previewImage"), QString("This picture cannot be read."));
+    QVERIFY(dialog.findChild<QLabel*>("previewImage")->pixmap(Qt::ReturnByValue).isNull());
+    // Shown, it is not changed: Cancel leaves the database as it was.
+    QCOMPARE(dialog.listModel()->getImages().at(row)->getStatus(), StatusOk);
 }
 
 void TstImgImporterDialog::hugeImageRefusedFromItsHeader()

@@ -307,6 +307,8 @@ void TstMyDateTimeSetup::form()
     auto* dst = child<QCheckBox>(*dialog, "chkDstAutoTz");
     QVERIFY(dst->isChecked());
     QVERIFY(!dst->isEnabled());
+    QCOMPARE(dst->toolTip(), QStringLiteral("Daylight Saving Time is handled by timezone. It is not possible to override "
+                                            "specifications of the selected timezone."));
     QCOMPARE(child<QGroupBox>(*dialog, "groupBoxManual")->toolTip(),
              QStringLiteral("Date/Time can be set manually when NTP is disabled"));
     QCOMPARE(child<QTimeEdit>(*dialog, "timeEdit")->time(), FixedNow.time());

@@ -27,7 +27,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -132,6 +131,10 @@ private slots:
     void shortReplyEndsTheSequence();
     void cardLogCountBeyondTheReply();
     void repeatedAccountPageEndsTheReading();
+    void cutAccountPageKeepsTheList_data();
+    void cutAccountPageKeepsTheList();
+    void cardLogRepliesStayOutOfTheLogs_data();
+    void cardLogRepliesStayOutOfTheLogs();
     void okFailedDeviceCheckKeepsDialog_data();
     void okFailedDeviceCheckKeepsDialog();
     void cardPushAddsLogAndToken();
@@ -758,18 +761,33 @@ void xjKeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
         xjLogged->append(text);
 }
 
+// Keeps every program log line while it lives.
+struct XjLogCapture
+{
+    XjLogCapture()
+    {
+        xjLogged = &lines;
+        previous = qInstallMessageHandler(xjKeepMessage);
+    }
+    ~XjLogCapture()
+    {
+        qInstallMessageHandler(previous);
+        xjLogged = nullptr;
+    }
+    XjLogCapture(const XjLogCapture&) = delete;
+    XjLogCapture& operator=(const XjLogCapture&) = delete;
+
+    QStringList lines;
+    QtMessageHandler previous = nullptr;
+};
+
 } // namespace tstxjerv02form
 
 void TstXjerv02Form::removalSendsTheNameAlone()
 {
     // Every program log line of the test is kept.
-    QStringList logged;
-    xjLogged = &logged;
-    const QtMessageHandler previous = qInstallMessageHandler(xjKeepMessage);
-    const auto restore = qScopeGuard([previous] {
-        qInstallMessageHandler(previous);
-        xjLogged = nullptr;
-    });
+    XjLogCapture capture;
+    const QStringList& logged = capture.lines;
     auto dialog = openWithTwoAccounts();
     QVERIFY(dialog);
     auto* view = xjChild<QTableView>(*dialog, "tvPasswords");
@@ -897,6 +915,107 @@ void TstXjerv02Form::repeatedAccountPageEndsTheReading()
     dialog->cb_refreshStatusTimer_timeout();
     QTRY_VERIFY(!m_rig->master->receivedFrames(MyFrameDecEnum::COASKDATA).isEmpty());
     QVERIFY(lastEth(28).isEmpty());
+}
+
+void TstXjerv02Form::cutAccountPageKeepsTheList_data()
+{
+    const int full = 3 + MyMasterEthPlan::accountBlock(xjAccount("viewer", MyAceItem::PermissionReadOnly, 2)).size();
+    QTest::addColumn<int>("length");
+    // Every cut length is a row of the reader's own test.
+    QTest::newRow("cut after the index") << 3;
+    QTest::newRow("last byte missing") << full - 1;
+}
+
+// The second of two pages comes cut: the reading fails with a line naming
+// the page, the list keeps what it had (nothing yet), and the next refresh
+// reads the accounts again.
+void TstXjerv02Form::cutAccountPageKeepsTheList()
+{
+    QFETCH(int, length);
+    XjLogCapture capture;
+    const QStringList& logged = capture.lines;
+    auto dialog = openAndRead([&] {
+        scriptTwoAccounts();
+        answer(Coeth, "1c02", Coeth,
+               (QByteArray::fromHex("1d0202")
+                + MyMasterEthPlan::accountBlock(xjAccount("viewer", MyAceItem::PermissionReadOnly, 2)))
+                   .left(length));
+    });
+    QVERIFY(dialog);
+    QVERIFY2(logged.contains(QStringLiteral("Account page 2 of 2 cannot be read: the accounts stay as they were")),
+             qPrintable(logged.join('\n')));
+    QVERIFY(dialog->accountsRead().isEmpty());
+    auto* view = xjChild<QTableView>(*dialog, "tvPasswords");
+    QCOMPARE(view->model()->rowCount(), 0);
+    // Whole pages at the next refresh: both accounts are listed.
+    scriptTwoAccounts();
+    dialog->cb_refreshStatusTimer_timeout();
+    QTRY_COMPARE(dialog->accountsRead().size(), 2);
+    QTRY_COMPARE(view->model()->rowCount(), 2);
+}
+
+void TstXjerv02Form::cardLogRepliesStayOutOfTheLogs_data()
+{
+    QTest::addColumn<QByteArray>("header"); // the five bytes before the card list
+    QTest::addColumn<QString>("line");      // a line the program log holds
+    QTest::newRow("I/O type 41") << QByteArray::fromHex("5205290000") << "Incorrect IO type \"520529\"";
+    QTest::newRow("another sub-command") << QByteArray::fromHex("5206280000") << QString();
+    QTest::newRow("another sub-command and I/O type") << QByteArray::fromHex("5203290000") << QString();
+}
+
+// Whatever the header of a reply to the card-log request, its cards reach
+// neither the program log nor the frame log; a refused one is logged by its
+// header alone. A whole card log follows each reply.
+void TstXjerv02Form::cardLogRepliesStayOutOfTheLogs()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, line);
+    QVERIFY(m_master->getNumberOfIo(QBaseIoDefs::TypeAccessCtrlIo) > 0);
+    XjLogCapture capture;
+    const QStringList& logged = capture.lines;
+    const QByteArray cardId("5EC12E7C");
+    MyCardAccessItem card;
+    card.setId(cardId);
+    card.setName(QStringLiteral("Holder"));
+    QByteArray cards;
+    QDataStream out(&cards, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << MyMasterEthPlan::CardLog{{card, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC)}};
+
+    // A refused reply ends the step through its watch: a short tick.
+    QVERIFY(openMaster(XjGiveUpTickMs));
+    m_rig->master->setScriptFor(MyFrameDecEnum::COASKDATA, QByteArray::fromHex("5204"),
+                                {FakeMaster::moduleReplyTo(m_request, MyFrameDecEnum::CODATA, header + cards).toWire(),
+                                 FakeMaster::moduleReplyTo(m_request, MyFrameDecEnum::CODATA,
+                                                           QByteArray::fromHex("5205280000") + cards)
+                                     .toWire()});
+    auto dialog = makeDialog();
+    FakeMaster* master = m_rig->master.get();
+    const auto cardLogAsked = [master] {
+        for (const FakeMasterFrame& frame : master->receivedFrames(MyFrameDecEnum::COASKDATA)) {
+            if (frame.data.startsWith(QByteArray::fromHex("5204")))
+                return true;
+        }
+        return false;
+    };
+    xjerv02form* shown = dialog.get();
+    QVERIFY(waitForTreatComPc(
+        [&] { return cardLogAsked() && shown->currentStep() == 0 && !shown->stepWatch().isArmed(); }, 10000));
+    dialog.reset();
+    m_rig->manager->stopLog();
+    QFile file(m_rig->manager->getLogFilename());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray frames = file.readAll();
+    // The request and the replies did travel.
+    QVERIFY(frames.contains(QByteArray::fromHex("5204").toHex().toUpper()));
+    QVERIFY(!frames.toUpper().contains(cardId.toHex().toUpper()));
+    QVERIFY(!frames.contains(cardId));
+    for (const QString& text : qAsConst(logged)) {
+        QVERIFY2(!text.toUpper().contains(QString::fromLatin1(cardId.toHex().toUpper())), qPrintable(text));
+        QVERIFY2(!text.contains(QString::fromLatin1(cardId)), qPrintable(text));
+    }
+    if (!line.isEmpty())
+        QVERIFY2(logged.contains(line), qPrintable(logged.join('\n')));
 }
 
 void TstXjerv02Form::okFailedDeviceCheckKeepsDialog_data()

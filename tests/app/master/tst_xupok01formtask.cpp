@@ -106,6 +106,8 @@ private slots:
     void setAsConfigCopiesLiveValues();
     void accountsArePaged();
     void accountPageOutOfOrderEnds();
+    void cutAccountPageKeepsTheList_data();
+    void cutAccountPageKeepsTheList();
     void addAccountSendsAndRereads();
     void editAccountDropsAmbervault();
     void editorRefusals_data();
@@ -586,6 +588,44 @@ void TstXupok01FormTask::accountPageOutOfOrderEnds()
     QCOMPARE(requestKeys().filter(QRegularExpression(QStringLiteral("^1c"))), QStringList({"1c", "1c01", "1c02"}));
     QCOMPARE(requestKeys().last(), QStringLiteral("data:13"));
     QCOMPARE(xutChild<QTableView>(*dialog, "tvPasswords")->model()->rowCount(), 1);
+}
+
+void TstXupok01FormTask::cutAccountPageKeepsTheList_data()
+{
+    const int full = 3 + MyMasterEthPlan::accountBlock(xutAccount("bob", MyAceItem::PermissionOperator, 3)).size();
+    QTest::addColumn<int>("length");
+    QTest::newRow("cut after the index") << 3;
+    QTest::newRow("cut in the size") << 6;
+    QTest::newRow("cut in the middle") << full / 2;
+    QTest::newRow("last byte missing") << full - 1;
+}
+
+// The second of three pages comes cut: the reading ends with a line naming
+// the page, asks no further page, lists nothing yet, and the next refresh
+// reads the accounts again.
+void TstXupok01FormTask::cutAccountPageKeepsTheList()
+{
+    QFETCH(int, length);
+    const QList<MyAceItem> accounts{xutAccount("zoe", MyAceItem::PermissionAdmin, 2),
+                                    xutAccount("bob", MyAceItem::PermissionOperator, 3),
+                                    xutAccount("carl", MyAceItem::PermissionNone, 2)};
+    QTest::ignoreMessage(QtWarningMsg, "Account page 2 of 3 cannot be read: the accounts stay as they were");
+    auto dialog = openConnected("PROG C 17.8", [&] {
+        scriptAccounts(accounts);
+        answer(XutCoeth, "1c02", XutCoeth,
+               (QByteArray::fromHex("1d0302") + MyMasterEthPlan::accountBlock(accounts.at(1))).left(length));
+    });
+    QVERIFY(dialog);
+    QCOMPARE(requestKeys().filter(QRegularExpression(QStringLiteral("^1c"))), QStringList({"1c", "1c01", "1c02"}));
+    QVERIFY(dialog->accountsRead().isEmpty());
+    auto* view = xutChild<QTableView>(*dialog, "tvPasswords");
+    QCOMPARE(view->model()->rowCount(), 0);
+    scriptAccounts(accounts);
+    QVERIFY(refreshAgain(*dialog));
+    QCOMPARE(requestKeys().filter(QRegularExpression(QStringLiteral("^1c"))),
+             QStringList({"1c", "1c01", "1c02", "1c03"}));
+    QCOMPARE(dialog->accountsRead().size(), 3);
+    QCOMPARE(view->model()->rowCount(), 3);
 }
 
 // "Add an account" offers PlainWire only, sends the account and reads the accounts again once accepted.

@@ -28,6 +28,15 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tstmymodbusmodulelistwidget {
 
@@ -188,6 +197,8 @@ private slots:
     void importRefused_data();
     void importRefused();
     void importRefusesLargeFile();
+    void importCapsWhatAPipeGives_data();
+    void importCapsWhatAPipeGives();
     void importCutsLongName();
     void importCancelledDoesNothing();
     void importGenericSerialDevice();
@@ -754,6 +765,64 @@ void TstMyModbusModuleListWidget::importRefusesLargeFile()
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbImportJson"), Qt::LeftButton);
     QCOMPARE(m_answers->asked.size(), 1);
     QCOMPARE(widget.getAddedSlaves().size(), 1);
+}
+
+void TstMyModbusModuleListWidget::importCapsWhatAPipeGives_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("4 MiB") << 4 * 1024 * 1024 << true;
+    QTest::newRow("4 MiB and a byte") << 4 * 1024 * 1024 + 1 << false;
+    QTest::newRow("5 MiB") << 5 * 1024 * 1024 << false;
+}
+
+// A pipe tells no size: what it gives is capped at 4 MiB all the same.
+void TstMyModbusModuleListWidget::importCapsWhatAPipeGives()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, size);
+    QFETCH(bool, imported);
+    QVERIFY(m_rig->start());
+    MyModbusModuleListWidget& widget = m_rig->open();
+    const QString path = m_dir->filePath(QStringLiteral("device.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QByteArray content = SerialDevice;
+    content.append(QByteArray(size - content.size(), ' '));
+    // The writer stops when the reader closes its end; the broken pipe is its
+    // own thread's, and goes with it.
+    std::thread writer([&path, &content] {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        for (qint64 done = 0; done < content.size();) {
+            const ssize_t written = ::write(fd, content.constData() + done, size_t(content.size() - done));
+            if (written <= 0)
+                break;
+            done += written;
+        }
+        ::close(fd);
+    });
+    m_answers->addFileName(path);
+    QTest::mouseClick(ModbusTestSupport::child<QPushButton>(widget, "pbImportJson"), Qt::LeftButton);
+    writer.join();
+    if (imported) {
+        QCOMPARE(m_answers->asked.size(), 0);
+        QCOMPARE(widget.getAddedSlaves().size(), 1);
+        return;
+    }
+    QCOMPARE(m_answers->asked.size(), 1);
+    QCOMPARE(m_answers->asked.first().icon, MyUserQuestion::IconCritical);
+    QCOMPARE(m_answers->asked.first().text,
+             QStringLiteral("The file %1 is too large (more than 4194304 bytes). A device file holds at most 4 MiB.")
+                 .arg(path));
+    QVERIFY(widget.getAddedSlaves().isEmpty());
+#else
+    QSKIP("Named pipes are a Unix feature");
+#endif
 }
 
 // A name longer than the name fields take is cut, and the user is told.

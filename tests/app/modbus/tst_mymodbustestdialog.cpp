@@ -691,6 +691,10 @@ void TstMyModbusTestDialog::writeRequestBytes_data()
                             << (QByteArray(1, 1) + dlgWriteRecord(1, 17, 1, 0x98FE));
     QTest::newRow("32-bit") << "Holding" << "radWrite32bit" << "0x12345678" << 2 << none
                             << (QByteArray(1, 2) + dlgWriteRecord(1, 17, 2, 0x1234) + dlgWriteRecord(0xFF, 18, 1, 0x5678));
+    // The field's own example: every 32-bit pattern is taken, not only the signed range.
+    QTest::newRow("32-bit above the signed range") << "Holding" << "radWrite32bit" << "0xC27853EF" << 2 << none
+                                                   << (QByteArray(1, 2) + dlgWriteRecord(1, 17, 2, 0xC278)
+                                                       + dlgWriteRecord(0xFF, 18, 1, 0x53EF));
     QTest::newRow("negative 32-bit") << "Holding" << "radWrite32bit" << "-2" << 2 << none
                                      << (QByteArray(1, 2) + dlgWriteRecord(1, 17, 2, 0xFFFF) +
                                          dlgWriteRecord(0xFF, 18, 1, 0xFFFE));
@@ -754,11 +758,23 @@ void TstMyModbusTestDialog::writeRefusedBeforeSending_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("address");
-    QTest::newRow("32-bit above signed range") << "radWrite32bit" << "0xC27853EF" << "17";
-    QTest::newRow("raw with empty part") << "radWriteRaw" << "500  4" << "17";
-    QTest::newRow("16-bit not a number") << "radWrite16bit" << "abc" << "17";
-    QTest::newRow("float not a number") << "radWriteFloat" << "1,5x" << "17";
-    QTest::newRow("address not a number") << "radWrite16bit" << "3" << "0xZZ";
+    QTest::addColumn<QString>("status");
+    const QString error = QStringLiteral("Error... (ComWriteReg-TaskError)");
+    QTest::newRow("raw with empty part") << "radWriteRaw" << "500  4" << "17" << error;
+    QTest::newRow("16-bit not a number") << "radWrite16bit" << "abc" << "17" << error;
+    QTest::newRow("float not a number") << "radWriteFloat" << "1,5x" << "17" << error;
+    QTest::newRow("address not a number") << "radWrite16bit" << "3" << "0xZZ" << error;
+    // What does not fit is refused, never cut to fit.
+    QTest::newRow("16-bit 70000") << "radWrite16bit" << "70000" << "17"
+                                  << "The 16-bit integer 70000 is outside its range, -32768 to 65535.";
+    QTest::newRow("32-bit 2^32") << "radWrite32bit" << "4294967296" << "17"
+                                 << "The 32-bit integer 4294967296 is outside its range, -2147483648 to 4294967295.";
+    QTest::newRow("raw 70000") << "radWriteRaw" << "5 70000" << "17"
+                               << "The RAW value 70000 is outside its range, -32768 to 65535.";
+    QTest::newRow("address 70000") << "radWrite16bit" << "3" << "70000"
+                                   << "The address 70000 is outside its range, 0 to 65535.";
+    QTest::newRow("32-bit at the last address") << "radWrite32bit" << "1" << "65535"
+                                                << "2 items from address 65535 go past the last address, 65535.";
 }
 
 void TstMyModbusTestDialog::writeRefusedBeforeSending()
@@ -766,6 +782,7 @@ void TstMyModbusTestDialog::writeRefusedBeforeSending()
     QFETCH(QString, mode);
     QFETCH(QString, value);
     QFETCH(QString, address);
+    QFETCH(QString, status);
     QVERIFY(m_rig->start());
     MyModbusTestDialog& dialog = m_rig->open();
     QVERIFY(m_rig->ready());
@@ -778,7 +795,7 @@ void TstMyModbusTestDialog::writeRefusedBeforeSending()
                                                    : "leRaw16bits";
     ModbusTestSupport::child<QLineEdit>(dialog, edit.toLatin1().constData())->setText(value);
     QTest::mouseClick(ModbusTestSupport::child<QPushButton>(dialog, "pbWrite"), Qt::LeftButton);
-    QVERIFY(m_rig->waitStatus(QStringLiteral("Error... (ComWriteReg-TaskError)")));
+    QVERIFY2(m_rig->waitStatus(status), qPrintable(dlgStatus(dialog)));
     QCOMPARE(dialog.getState(), MyModbusTestDialog::ComIdle);
     runForTreatComPc(30);
     QVERIFY(m_rig->requests(SetData, 2).isEmpty());

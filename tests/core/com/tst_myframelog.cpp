@@ -40,6 +40,8 @@ private slots:
     void accountAndCardDataNeverWritten_data();
     void accountAndCardDataNeverWritten();
     void otherItemsWrittenAsTheyCame();
+    void repliesToACardLogRequestNeverWritten_data();
+    void repliesToACardLogRequestNeverWritten();
     void doorStationLoginsNeverWritten_data();
     void doorStationLoginsNeverWritten();
     void sizeCap_data();
@@ -311,6 +313,70 @@ void TstMyFrameLog::accountAndCardDataNeverWritten()
     QCOMPARE(int(frame.getCommand()), command);
     // The sub-command stays readable, the rest is blanked.
     QCOMPARE(frame.getConstData(), data.left(kept) + QByteArray(data.size() - kept, MyFrameLog::MaskByte));
+}
+
+void TstMyFrameLog::repliesToACardLogRequestNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("request"); // COASKDATA data
+    QTest::addColumn<QByteArray>("nextRequest"); // COASKDATA data sent before the reply; empty: none
+    QTest::addColumn<QByteArray>("reply");   // CODATA data, the card behind its first three bytes
+    QTest::addColumn<bool>("relayed");
+    QTest::addColumn<bool>("masked");
+    const QByteArray card = "Card-5EC12E7C";
+    const QByteArray cardLog = QByteArray::fromHex("5204010000");
+    const QByteArray sessions = QByteArray::fromHex("5206");
+    QTest::newRow("card log") << cardLog << QByteArray() << QByteArray::fromHex("5205280000") + card << false << true;
+    QTest::newRow("I/O type 41") << cardLog << QByteArray() << QByteArray::fromHex("5205290000") + card << false
+                                 << true;
+    QTest::newRow("another sub-command") << cardLog << QByteArray() << QByteArray::fromHex("5206280000") + card
+                                         << false << true;
+    QTest::newRow("another type") << cardLog << QByteArray() << QByteArray::fromHex("0109290000") + card << false
+                                  << true;
+    QTest::newRow("relayed, another sub-command") << cardLog << QByteArray()
+                                                  << QByteArray::fromHex("5206280000") + card << true << true;
+    // An acknowledgement asks nothing: the card log is still awaited.
+    QTest::newRow("after an acknowledgement") << cardLog << QByteArray("ack")
+                                              << QByteArray::fromHex("5206280000") + card << false << true;
+    // Once another request left, other replies are written as they came.
+    QTest::newRow("after another request") << cardLog << sessions << QByteArray::fromHex("5207280000") + card
+                                           << false << false;
+    QTest::newRow("no card log asked") << sessions << QByteArray() << QByteArray::fromHex("5207280000") + card
+                                       << false << false;
+}
+
+void TstMyFrameLog::repliesToACardLogRequestNeverWritten()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, nextRequest);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, relayed);
+    QFETCH(bool, masked);
+    const QByteArray card = "Card-5EC12E7C";
+    auto settings = makeSettings(13);
+    MyFrameLog log(*settings);
+    log.startLog();
+    log.noteSent(E::COASKDATA, request);
+    if (nextRequest == "ack")
+        log.noteSent(E::COACKN, QByteArray());
+    else if (!nextRequest.isEmpty())
+        log.noteSent(E::COASKDATA, nextRequest);
+    QCOMPARE(log.isSecretReply(E::CODATA, reply), masked);
+    const QByteArray raw = passwordFrame(E::CODATA, reply);
+    const QByteArray item = '\x02' + (relayed ? this->relayed(raw) : raw).toHex().toUpper() + '\x03';
+    log.dataLog(item);
+    log.stopLog();
+    const QByteArray content = TestFiles::read(log.getLogFilename());
+    if (!masked) {
+        QCOMPARE(content, item);
+        return;
+    }
+    QVERIFY(!content.contains(card.toHex().toUpper().left(8)));
+    MyFrameDec frame(content, E::FORMAT_STX_HEX_ETX);
+    QVERIFY(frame.isValid());
+    if (relayed)
+        frame = MyFrameDec(frame.getConstData(), E::FORMAT_RAW);
+    // The header stays readable, the rest is blanked.
+    QCOMPARE(frame.getConstData(), reply.left(3) + QByteArray(reply.size() - 3, MyFrameLog::MaskByte));
 }
 
 void TstMyFrameLog::otherItemsWrittenAsTheyCame()

@@ -10,6 +10,7 @@
 #include "support/testmain.h"
 
 #include <QDataStream>
+#include <QTimeZone>
 #include <QtTest>
 
 // The master dialogs' exchanges: each request's bytes and expected reply,
@@ -429,6 +430,29 @@ void TestMyMasterConfigCodec::replies_data()
     QTest::newRow("time settings other kind") << "ntp" << codata << codecHex("5205") + ntp.mid(2) << ignored
                                               << QString() << QString();
     QTest::newRow("time settings short") << "ntp" << codata << codecHex("52") << ignored << QString() << QString();
+    // The record ends with its UTC date-time's time-spec byte: one Qt could
+    // not write again is damage, and nothing is taken.
+    const auto ntpWithSpec = [&ntp](int spec) {
+        QByteArray bytes = ntp;
+        bytes[bytes.size() - 1] = char(spec);
+        return bytes;
+    };
+    // Etc/UTC, the usual zone of a server, is a zone the system has but does not list.
+    MyNtpInfo etcUtc = codecNtpInfo();
+    etcUtc.setDateTime(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9), QTimeZone("Etc/UTC")));
+    const QByteArray ntpEtcUtc = codecHex("5206") + codecStream([&etcUtc](QDataStream& out) { out << etcUtc; });
+    QTest::newRow("time settings in Etc/UTC") << "ntp" << codata << ntpEtcUtc << taken << "Europe/Brussels"
+                                              << QString();
+    QTest::newRow("time settings in local time") << "ntp" << codata << ntpWithSpec(Qt::LocalTime) << taken
+                                                 << "Europe/Brussels" << QString();
+    QTest::newRow("time settings, offset without its seconds")
+        << "ntp" << codata << ntpWithSpec(Qt::OffsetFromUTC) << complete << QString() << QString();
+    QTest::newRow("time settings, time spec 4") << "ntp" << codata << ntpWithSpec(4) << complete << QString()
+                                                << QString();
+    QTest::newRow("time settings, time spec 0x8e") << "ntp" << codata << ntpWithSpec(0x8e) << complete << QString()
+                                                   << QString();
+    QTest::newRow("time settings, time spec 0xff") << "ntp" << codata << ntpWithSpec(0xff) << complete << QString()
+                                                   << QString();
 
     QTest::newRow("bus gateway too short") << "zvgw" << codata << codecHex("520a0701") << ignored << QString()
                                          << "Not enough param";

@@ -24,6 +24,10 @@ private slots:
     void cardLogCountBounded_data();
     void cardLogCountBounded();
     void accountBlockSizeBounded();
+    void accountPageCut_data();
+    void accountPageCut();
+    void cardLogDateTimeSpec_data();
+    void cardLogDateTimeSpec();
     void sessionsCount_data();
     void sessionsCount();
     void sessionsLines();
@@ -142,10 +146,14 @@ void TestMyMasterEthPlan::cardLogChecks_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("warning");
     QTest::newRow("short") << QByteArray::fromHex("520528") << "Not enough param";
-    // A card log shows only its three header bytes, never the cards behind them.
+    // A reply to the card-log request shows only its three header bytes,
+    // never the cards behind them, whatever the header says.
     QTest::newRow("type") << QByteArray::fromHex("5305280000ffff") << "Incorrect module type \"530528\"";
-    QTest::newRow("sub-command") << QByteArray::fromHex("5206280000") << "Incorrect subcommand \"5206280000\"";
-    QTest::newRow("io type") << QByteArray::fromHex("5205270000") << "Incorrect IO type \"5205270000\"";
+    QTest::newRow("sub-command") << QByteArray::fromHex("5206280000ffff") << "Incorrect subcommand \"520628\"";
+    QTest::newRow("io type") << QByteArray::fromHex("5205270000ffff") << "Incorrect IO type \"520527\"";
+    QTest::newRow("io type 41") << QByteArray::fromHex("5205290000ffff") << "Incorrect IO type \"520529\"";
+    QTest::newRow("other type and sub-command") << QByteArray::fromHex("0107290000ffff")
+                                                << "Incorrect module type \"010729\"";
 }
 
 void TestMyMasterEthPlan::cardLogChecks()
@@ -212,6 +220,80 @@ void TestMyMasterEthPlan::accountBlockSizeBounded()
     QVERIFY(reply.taken);
     QVERIFY(reply.readFailed);
     QVERIFY(!reply.hasItem);
+}
+
+void TestMyMasterEthPlan::accountPageCut_data()
+{
+    MyAceItem account;
+    account.setUserName(QStringLiteral("anna"));
+    account.setPermission(MyAceItem::PermissionAdmin);
+    account.setService(3);
+    const QByteArray page = QByteArray::fromHex("1d0201") + Plan::accountBlock(account);
+    QTest::addColumn<QByteArray>("data");
+    // A page that names account 1 and is cut anywhere after its index.
+    for (int length = 3; length < page.size(); ++length)
+        QTest::addRow("cut to %d of %d bytes", length, int(page.size())) << page.left(length);
+}
+
+void TestMyMasterEthPlan::accountPageCut()
+{
+    QFETCH(QByteArray, data);
+    const Plan::AccountReply reply = Plan::readAccountReply(data);
+    QVERIFY(reply.taken);
+    QCOMPARE(int(reply.count), 2);
+    QCOMPARE(int(reply.index), 1);
+    QVERIFY(!reply.hasItem);
+    QVERIFY(reply.readFailed);
+    QCOMPARE(Plan::accountPageFailure(reply),
+             QStringLiteral("Account page 1 of 2 cannot be read: the accounts stay as they were"));
+}
+
+void TestMyMasterEthPlan::cardLogDateTimeSpec_data()
+{
+    MyCardAccessItem::registerMetaType();
+    MyCardAccessItem card;
+    card.setId("FF");
+    card.setName(QStringLiteral("Front door"));
+    // A UTC date-time ends the list with its time-spec byte.
+    const Plan::CardLog sent{{card, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC)}};
+    const QByteArray data = QByteArray::fromHex("5205280000") + planStream([&](QDataStream& out) { out << sent; });
+    const auto withSpec = [&data](int spec) {
+        QByteArray bytes = data;
+        bytes[bytes.size() - 1] = char(spec);
+        return bytes;
+    };
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("readOk");
+    QTest::newRow("UTC") << data << true;
+    QTest::newRow("local time") << withSpec(Qt::LocalTime) << true;
+    // An offset or a zone needs the bytes that follow the spec.
+    QTest::newRow("offset without its seconds") << withSpec(Qt::OffsetFromUTC) << false;
+    QTest::newRow("zone without its id") << withSpec(Qt::TimeZone) << false;
+    QTest::newRow("spec 4") << withSpec(4) << false;
+    QTest::newRow("spec 0x8e") << withSpec(0x8e) << false;
+    QTest::newRow("spec 0xff") << withSpec(0xff) << false;
+}
+
+void TestMyMasterEthPlan::cardLogDateTimeSpec()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, readOk);
+    const Plan::CardLog held{{MyCardAccessItem(), QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::UTC)}};
+    Plan::CardLog log = held;
+    bool ok = !readOk;
+    if (!readOk)
+        QTest::ignoreMessage(QtWarningMsg, "Unreadable card log from the master: nothing is kept");
+    QVERIFY(Plan::readCardLog(reply, 0x52, log, ok));
+    QCOMPARE(ok, readOk);
+    if (!readOk) {
+        QCOMPARE(log, held);
+        return;
+    }
+    // What was read can be written again and reads back the same.
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log.first().second.isValid());
+    const QByteArray again = planStream([&](QDataStream& out) { out << log; });
+    QCOMPARE(QByteArray::fromHex("5205280000") + again, reply);
 }
 
 void TestMyMasterEthPlan::sessionsCount_data()

@@ -66,6 +66,8 @@ private slots:
     void writeRequest();
     void tcpLinkBuildsNothing();
     void refusalTexts();
+    void rangeRefusals_data();
+    void rangeRefusals();
     void clearAndRestoreRequests_data();
     void clearAndRestoreRequests();
 };
@@ -84,8 +86,19 @@ void TstMyModbusTestRequest::readRequest_data()
     QTest::newRow("octal") << "017" << holding << 1 << int(Request::Built) << QByteArray::fromHex("01000f01");
     QTest::newRow("coils") << "20" << int(MyModbusRegItem::ModbusRegTypeCoil) << 20 << int(Request::Built)
                            << QByteArray::fromHex("03001414");
-    QTest::newRow("kept to 16 bits") << "0x12345" << holding << 1 << int(Request::Built)
-                                     << QByteArray::fromHex("01234501");
+    QTest::newRow("last address") << "65535" << holding << 1 << int(Request::Built) << QByteArray::fromHex("01ffff01");
+    QTest::newRow("two items up to the last address") << "65534" << holding << 2 << int(Request::Built)
+                                                      << QByteArray::fromHex("01fffe02");
+    // An address or a range that does not fit is refused, never cut to 16 bits.
+    QTest::newRow("address 0x12345") << "0x12345" << holding << 1 << int(Request::OutOfRange)
+                                     << QByteArray::fromHex("01");
+    QTest::newRow("address 70000") << "70000" << holding << 1 << int(Request::OutOfRange) << QByteArray::fromHex("01");
+    QTest::newRow("address 99999") << "99999" << holding << 1 << int(Request::OutOfRange) << QByteArray::fromHex("01");
+    QTest::newRow("address -1") << "-1" << holding << 1 << int(Request::OutOfRange) << QByteArray::fromHex("01");
+    QTest::newRow("three items from 65534") << "65534" << holding << 3 << int(Request::OutOfRange)
+                                            << QByteArray::fromHex("01");
+    QTest::newRow("coils past the last address") << "0xFFF0" << int(MyModbusRegItem::ModbusRegTypeCoil) << 17
+                                                 << int(Request::OutOfRange) << QByteArray::fromHex("03");
     QTest::newRow("255 items") << "0" << holding << 255 << int(Request::Built) << QByteArray::fromHex("010000ff");
     // The type is written before the address is looked at; nothing after it.
     QTest::newRow("address not a number") << "12a" << holding << 1 << int(Request::AddressInvalid)
@@ -127,13 +140,41 @@ void TstMyModbusTestRequest::writeRequest_data()
     QTest::newRow("16-bit repeated") << holding << int(Request::Write16Bit) << 2 << "234" << "17" << none
                                      << int(Request::Built)
                                      << QByteArray::fromHex("02" "0100110200ea" "ff00120100ea");
-    QTest::newRow("16-bit kept to 16 bits") << holding << int(Request::Write16Bit) << 1 << "70000" << "0" << none
-                                            << int(Request::Built) << QByteArray::fromHex("01" "010000011170");
+    QTest::newRow("16-bit 65535") << holding << int(Request::Write16Bit) << 1 << "65535" << "0" << none
+                                  << int(Request::Built) << QByteArray::fromHex("01" "01000001ffff");
+    QTest::newRow("16-bit -32768") << holding << int(Request::Write16Bit) << 1 << "-32768" << "0" << none
+                                   << int(Request::Built) << QByteArray::fromHex("01" "010000018000");
+    // A value that does not fit is refused, never cut to 16 bits.
+    QTest::newRow("16-bit 70000") << holding << int(Request::Write16Bit) << 1 << "70000" << "0" << none
+                                  << int(Request::OutOfRange) << QByteArray::fromHex("01");
+    QTest::newRow("16-bit -32769") << holding << int(Request::Write16Bit) << 1 << "-32769" << "0" << none
+                                   << int(Request::OutOfRange) << QByteArray::fromHex("01");
+    QTest::newRow("16-bit to address 70000") << holding << int(Request::Write16Bit) << 1 << "1" << "70000" << none
+                                             << int(Request::OutOfRange) << QByteArray::fromHex("01");
+    QTest::newRow("3 registers from 65534") << holding << int(Request::Write16Bit) << 3 << "1" << "65534" << none
+                                            << int(Request::OutOfRange) << QByteArray::fromHex("03");
+    QTest::newRow("2 registers from 65534") << holding << int(Request::Write16Bit) << 2 << "1" << "65534" << none
+                                            << int(Request::Built)
+                                            << QByteArray::fromHex("02" "01fffe020001" "ffffff010001");
+    QTest::newRow("raw part 70000") << holding << int(Request::WriteRaw) << 1 << "5 70000" << "0" << none
+                                    << int(Request::OutOfRange) << QByteArray::fromHex("02");
     QTest::newRow("32-bit high half first") << holding << int(Request::Write32Bit) << 2 << "0x12345678" << "0"
                                             << none << int(Request::Built)
                                             << QByteArray::fromHex("02" "010000021234" "ff0001015678");
+    // The field's own example: every 32-bit pattern is taken.
     QTest::newRow("32-bit above the signed range") << holding << int(Request::Write32Bit) << 2 << "0xC27853EF" << "0"
-                                                   << none << int(Request::Failed) << QByteArray::fromHex("02");
+                                                   << none << int(Request::Built)
+                                                   << QByteArray::fromHex("02" "01000002c278" "ff00010153ef");
+    QTest::newRow("32-bit 4294967295") << holding << int(Request::Write32Bit) << 2 << "4294967295" << "0" << none
+                                       << int(Request::Built)
+                                       << QByteArray::fromHex("02" "01000002ffff" "ff000101ffff");
+    QTest::newRow("32-bit -2147483648") << holding << int(Request::Write32Bit) << 2 << "-2147483648" << "0" << none
+                                        << int(Request::Built)
+                                        << QByteArray::fromHex("02" "010000028000" "ff0001010000");
+    QTest::newRow("32-bit 2^32") << holding << int(Request::Write32Bit) << 2 << "0x100000000" << "0" << none
+                                 << int(Request::OutOfRange) << QByteArray::fromHex("02");
+    QTest::newRow("32-bit -2147483649") << holding << int(Request::Write32Bit) << 2 << "-2147483649" << "0" << none
+                                        << int(Request::OutOfRange) << QByteArray::fromHex("02");
     QTest::newRow("32-bit beyond two records") << holding << int(Request::Write32Bit) << 3 << "-1" << "0" << none
                                                << int(Request::Built)
                                                << QByteArray::fromHex("03" "01000003ffff" "ff000101ffff"
@@ -233,6 +274,44 @@ void TstMyModbusTestRequest::refusalTexts()
                             "Please, ask for fewer items."));
     QCOMPARE(Request::lengthRefusal(1024, 1024), QString());
     QCOMPARE(Request::lengthRefusal(5000, 0), QString());
+}
+
+void TstMyModbusTestRequest::rangeRefusals_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fits") << true << int(Request::Write16Bit) << "0xFFFF" << 1 << "0xFFFF" << QString();
+    QTest::newRow("not a number is no range") << true << int(Request::Write16Bit) << "x" << 1 << "y" << QString();
+    QTest::newRow("address") << false << int(Request::WriteNone) << "70000" << 1 << ""
+                             << "The address 70000 is outside its range, 0 to 65535.";
+    QTest::newRow("range") << false << int(Request::WriteNone) << "65534" << 3 << ""
+                           << "3 items from address 65534 go past the last address, 65535.";
+    QTest::newRow("address before value") << true << int(Request::Write16Bit) << "99999" << 1 << "70000"
+                                          << "The address 99999 is outside its range, 0 to 65535.";
+    QTest::newRow("16-bit") << true << int(Request::Write16Bit) << "0" << 1 << "70000"
+                            << "The 16-bit integer 70000 is outside its range, -32768 to 65535.";
+    QTest::newRow("32-bit") << true << int(Request::Write32Bit) << "0" << 2 << "0x1C27853EF"
+                            << "The 32-bit integer 0x1C27853EF is outside its range, -2147483648 to 4294967295.";
+    QTest::newRow("raw") << true << int(Request::WriteRaw) << "0" << 1 << "1 -40000 3"
+                         << "The RAW value -40000 is outside its range, -32768 to 65535.";
+    QTest::newRow("a read looks at no value") << false << int(Request::Write16Bit) << "0" << 1 << "70000" << QString();
+}
+
+void TstMyModbusTestRequest::rangeRefusals()
+{
+    QFETCH(bool, write);
+    QFETCH(int, mode);
+    QFETCH(QString, address);
+    QFETCH(int, items);
+    QFETCH(QString, value);
+    Request r = request(MyModbusRegItem::ModbusRegTypeHolding, address, items);
+    r.writeMode = Request::WriteMode(mode);
+    r.value16 = r.value32 = r.rawText = value;
+    QTEST(r.rangeRefusal(write), "text");
 }
 
 void TstMyModbusTestRequest::clearAndRestoreRequests_data()

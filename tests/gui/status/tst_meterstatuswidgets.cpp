@@ -271,13 +271,14 @@ void TestMeterStatusWidgets::soundProtectionIsRichText()
              QStringLiteral("<font color=red>The protection against the overheating has been enabled!</font><br>"
                             "&nbsp;&nbsp;&nbsp;&nbsp;- Check the wiring of the loudspeaker.<br>"
                             "&nbsp;&nbsp;&nbsp;&nbsp;- Check if the power and the impedance of the loudspeaker is "
-                            "compatible with the ratings of the XSONA01.<br>"
+                            "compatible with the specifications of the XSONA01.<br>"
                             "&nbsp;&nbsp;&nbsp;&nbsp;- Check the ventilation of the XSONA01.<br>"
                             "&nbsp;&nbsp;&nbsp;&nbsp;- Check that the XSON01 is not exposed to an external heat "
                             "source."));
     StatusWidgetRows::ListFixture fixture(QBaseIoDefs::TypeSoundIo, {MeterStatusWidgetsTest::soundValue(9, 1)});
     const auto* label = fixture.list->findChild<QLabel*>(QStringLiteral("lbStateValue"));
     QCOMPARE(label->textFormat(), Qt::RichText);
+    QCOMPARE(label->text(), text);
     QCOMPARE(fixture.list->findChild<QLabel*>(QStringLiteral("lbSourceValue"))->textFormat(), Qt::PlainText);
 }
 
