@@ -1,0 +1,792 @@
+#include "support/dialogsweeprig.h"
+
+#include "app/mainwindow/mainwindow.h"
+#include "core/foundation/qnodedata.h"
+#include "core/io/qbaseio.h"
+#include "core/io/qtempio.h"
+#include "core/links/qbaselink.h"
+#include "core/links/qregulationlink.h"
+#include "core/modules/qbasemodule.h"
+#include "core/objects/mycloudnotificationobj.h"
+#include "core/objects/qambgroupobj.h"
+#include "core/objects/qambscene.h"
+#include "core/objects/qhorlobj.h"
+#include "core/objects/qmemoobj.h"
+#include "core/objects/qperiodicobj.h"
+#include "core/objects/qvarobj.h"
+#include "core/objects/qzoneobj.h"
+#include "core/project/myobxmanager.h"
+#include "core/tempprofiles/mytempprofileitem.h"
+#include "gui/trees/mytreewidget.h"
+#include "support/testobxproject.h"
+#include "support/testuserquestion.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace DialogSweep {
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Module: return QStringLiteral("module");
+    case Kind::Io: return QStringLiteral("io");
+    case Kind::Link: return QStringLiteral("link");
+    case Kind::RegulationLink: return QStringLiteral("regulation link");
+    case Kind::Zone: return QStringLiteral("zone");
+    case Kind::Group: return QStringLiteral("group");
+    case Kind::AtmosphereGroup: return QStringLiteral("atmosphere group");
+    case Kind::Scene: return QStringLiteral("scene");
+    case Kind::Variable: return QStringLiteral("variable");
+    case Kind::Clock: return QStringLiteral("clock");
+    case Kind::Periodic: return QStringLiteral("periodic");
+    case Kind::Notification: return QStringLiteral("notification");
+    case Kind::Follower: return QStringLiteral("follower");
+    case Kind::TempSensor: return QStringLiteral("temperature sensor");
+    case Kind::TempProfile: return QStringLiteral("temperature profile");
+    }
+    return QString();
+}
+
+QList<Kind> everyKind()
+{
+    return {Kind::Module, Kind::Io,       Kind::Link,     Kind::RegulationLink, Kind::Zone,
+            Kind::Group,  Kind::AtmosphereGroup, Kind::Scene, Kind::Variable, Kind::Clock,
+            Kind::Periodic, Kind::Notification, Kind::Follower, Kind::TempSensor, Kind::TempProfile};
+}
+
+QString stepName(Step step)
+{
+    switch (step) {
+    case Step::UntouchedOk: return QStringLiteral("untouched OK");
+    case Step::EditedCancel: return QStringLiteral("edited, Cancel");
+    case Step::EditedEscape: return QStringLiteral("edited, Escape");
+    case Step::RenameOk: return QStringLiteral("renamed, OK");
+    }
+    return QString();
+}
+
+const Row* findRow(const QList<Row>& rows, const Node& node, Step step)
+{
+    for (const Row& row : rows) {
+        const bool keyMatches = node.key == row.key
+                                || (node.key.startsWith(row.key) && node.key.at(row.key.size()) == QLatin1Char(' '));
+        if (keyMatches && (row.steps.isEmpty() || row.steps.contains(step)))
+            return &row;
+    }
+    return nullptr;
+}
+
+namespace DialogSweepRig {
+
+// The node type of the trees' "Followers" entries.
+constexpr qint32 FollowerNode = 24;
+
+// The project's objects of every kind, in the order the nodes number them.
+struct Objects
+{
+    QList<QBaseModule*> modules;
+    QList<QBaseIo*> ios;
+    QList<QBaseLink*> links;
+    QList<QRegulationLink*> regulationLinks;
+    QList<QZoneObj*> zones;
+    QList<QMemoObj*> groups;
+    QList<QAmbGroupObj*> atmospheres;
+    QList<QAmbScene*> scenes;
+    QList<QVarObj*> variables;
+    QList<QHorlObj*> clocks;
+    QList<QPeriodicObj*> periodics;
+    QList<MyCloudNotificationObj*> notifications;
+    QList<QBaseIo*> followed;
+    QList<QMemoObj*> followerGroups;
+    QList<QTempIo*> sensors;
+    QList<MyTempProfileItem*> profiles;
+
+    explicit Objects(MyObxManager& project)
+    {
+        modules = project.getModuleList();
+        for (QBaseModule* module : qAsConst(modules)) {
+            for (int index = 0; index < module->getNumberOfIo(); ++index) {
+                QBaseIo* io = module->getIo(index);
+                if (!io)
+                    continue;
+                ios.append(io);
+                if (auto* sensor = dynamic_cast<QTempIo*>(io)) {
+                    sensors.append(sensor);
+                    for (QRegulationLink* link : sensor->getRegulationList()) {
+                        if (link)
+                            regulationLinks.append(link);
+                    }
+                }
+            }
+        }
+        links = TestObxProject::everyLink(project);
+        zones = project.getZoneList().values();
+        std::sort(zones.begin(), zones.end(), [](QZoneObj* a, QZoneObj* b) { return a->getAbsAddr() < b->getAbsAddr(); });
+        for (QMemoObj* memo : project.getMemoList()) {
+            if (memo && memo->getMemoType() != QMemoObj::MemoFollow)
+                groups.append(memo);
+            else if (memo)
+                followerGroups.append(memo);
+        }
+        atmospheres = project.getAmbGroupList();
+        for (QAmbGroupObj* group : qAsConst(atmospheres))
+            scenes += group->getAmbianceListItems();
+        variables = project.getVariableList();
+        for (QBaseIo* io : qAsConst(ios)) {
+            if (io->isFollowed())
+                followed.append(io);
+        }
+        for (QVarObj* variable : qAsConst(variables)) {
+            if (variable->isFollowed())
+                followed.append(variable);
+        }
+        clocks = project.getClockList();
+        periodics = project.getPeriodicList();
+        notifications = project.getCloudNotifs();
+        for (const auto& profile : project.getGlobalData().getProfiles())
+            profiles.append(profile.data());
+    }
+
+    int count(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::Module: return modules.size();
+        case Kind::Io: return ios.size();
+        case Kind::Link: return links.size();
+        case Kind::RegulationLink: return regulationLinks.size();
+        case Kind::Zone: return zones.size();
+        case Kind::Group: return groups.size();
+        case Kind::AtmosphereGroup: return atmospheres.size();
+        case Kind::Scene: return scenes.size();
+        case Kind::Variable: return variables.size();
+        case Kind::Clock: return clocks.size();
+        case Kind::Periodic: return periodics.size();
+        case Kind::Notification: return notifications.size();
+        case Kind::Follower: return followed.size() + followerGroups.size();
+        case Kind::TempSensor: return sensors.size();
+        case Kind::TempProfile: return profiles.size();
+        }
+        return 0;
+    }
+
+    // The node's name in the model; null when the kind has none.
+    bool name(const Node& node, QString& out) const
+    {
+        const int i = node.index;
+        switch (node.kind) {
+        case Kind::Module: out = modules.at(i)->getModuleName(); return true;
+        case Kind::Io: out = ios.at(i)->getIoName(); return true;
+        case Kind::Zone: out = zones.at(i)->getName(); return true;
+        case Kind::Group: out = groups.at(i)->getName(); return true;
+        case Kind::AtmosphereGroup: out = atmospheres.at(i)->getName(); return true;
+        case Kind::Scene: out = scenes.at(i)->getName(); return true;
+        case Kind::Variable: out = variables.at(i)->getIoName(); return true;
+        case Kind::Clock: out = clocks.at(i)->getName(); return true;
+        case Kind::Periodic: out = periodics.at(i)->getName(); return true;
+        case Kind::Notification: out = notifications.at(i)->getName(); return true;
+        case Kind::Follower:
+            out = i < followed.size() ? followed.at(i)->getIoName() : followerGroups.at(i - followed.size())->getName();
+            return true;
+        case Kind::TempSensor: out = sensors.at(i)->getIoName(); return true;
+        case Kind::TempProfile: out = profiles.at(i)->getName(); return true;
+        case Kind::Link:
+        case Kind::RegulationLink: return false;
+        }
+        return false;
+    }
+
+    void setName(const Node& node, const QString& name) const
+    {
+        const int i = node.index;
+        switch (node.kind) {
+        case Kind::Module: modules.at(i)->setModuleName(name); return;
+        case Kind::Io: ios.at(i)->setIoName(name); return;
+        case Kind::Zone: zones.at(i)->setName(name); return;
+        case Kind::Group: groups.at(i)->setName(name); return;
+        case Kind::AtmosphereGroup: atmospheres.at(i)->setName(name); return;
+        case Kind::Scene: scenes.at(i)->setName(name); return;
+        case Kind::Variable: variables.at(i)->setIoName(name); return;
+        case Kind::Clock: clocks.at(i)->setName(name); return;
+        case Kind::Periodic: periodics.at(i)->setName(name); return;
+        case Kind::Notification: notifications.at(i)->setName(name); return;
+        case Kind::Follower:
+            if (i < followed.size())
+                followed.at(i)->setIoName(name);
+            else
+                followerGroups.at(i - followed.size())->setName(name);
+            return;
+        case Kind::TempSensor: sensors.at(i)->setIoName(name); return;
+        case Kind::TempProfile: profiles.at(i)->setName(name); return;
+        case Kind::Link:
+        case Kind::RegulationLink: return;
+        }
+    }
+
+    QString key(const Node& node) const
+    {
+        const int i = node.index;
+        switch (node.kind) {
+        case Kind::Module: return QStringLiteral("module type %1").arg(int(modules.at(i)->getModuleType()));
+        case Kind::Io: {
+            QBaseIo* io = ios.at(i);
+            QBaseModule* module = io->getModule();
+            int position = 0;
+            for (int k = 0; module && k < module->getNumberOfIo(); ++k) {
+                if (module->getIo(k) == io)
+                    position = k;
+            }
+            return QStringLiteral("io type %1 #%2").arg(int(io->getTypeModuleOfParent())).arg(position);
+        }
+        case Kind::Follower:
+            return i < followed.size() ? QStringLiteral("follower %1").arg(i)
+                                       : QStringLiteral("follower group %1").arg(i - followed.size());
+        default: return QStringLiteral("%1 %2").arg(kindName(node.kind)).arg(i);
+        }
+    }
+
+    QNodeData record(const Node& node) const
+    {
+        const int i = node.index;
+        switch (node.kind) {
+        case Kind::Module: return QNodeData(QNodeData::NodeModule, modules.at(i), QNodeData::ExtraNone);
+        case Kind::Io: return QNodeData(ios.at(i));
+        case Kind::Link: return QNodeData(QNodeData::NodeLink, links.at(i), QNodeData::ExtraNone);
+        case Kind::RegulationLink:
+            return QNodeData(QNodeData::NodeRegulationLink, regulationLinks.at(i), QNodeData::ExtraNone);
+        case Kind::Zone: return QNodeData(QNodeData::NodeZone, zones.at(i), QNodeData::ExtraNone);
+        case Kind::Group: return QNodeData(QNodeData::NodeMemo, groups.at(i), QNodeData::ExtraNone);
+        case Kind::AtmosphereGroup: return QNodeData(QNodeData::NodeAmbGroup, atmospheres.at(i), QNodeData::ExtraNone);
+        case Kind::Scene: return QNodeData(QNodeData::NodeScene, scenes.at(i), QNodeData::ExtraNone);
+        case Kind::Variable: return QNodeData(QNodeData::NodeVariable, variables.at(i), QNodeData::ExtraNone);
+        case Kind::Clock: return QNodeData(QNodeData::NodeClock, clocks.at(i), QNodeData::ExtraNone);
+        case Kind::Periodic: return QNodeData(QNodeData::NodePeriodic, periodics.at(i), QNodeData::ExtraNone);
+        case Kind::Notification:
+            return QNodeData(QNodeData::NodeCloudNotification, notifications.at(i), QNodeData::ExtraNone);
+        case Kind::Follower:
+            // The trees' follower node; a follower group is a memo node.
+            return i < followed.size()
+                       ? QNodeData(FollowerNode, followed.at(i), QNodeData::ExtraNone)
+                       : QNodeData(QNodeData::NodeFollowMemo, followerGroups.at(i - followed.size()), QNodeData::ExtraNone);
+        case Kind::TempSensor: return QNodeData(QNodeData::NodeTempSensor, sensors.at(i), QNodeData::ExtraNone);
+        case Kind::TempProfile:
+            // Profiles are edited from a temperature sensor's window.
+            return sensors.isEmpty() ? QNodeData()
+                                     : QNodeData(QNodeData::NodeTempSensor, sensors.first(), QNodeData::ExtraNone);
+        }
+        return QNodeData();
+    }
+};
+
+// A widget the user can reach: enabled, and shown or on a tab page.
+bool reachable(QWidget* widget, QWidget* top)
+{
+    if (!widget->isEnabledTo(top))
+        return false;
+    for (QWidget* w = widget; w && w != top; w = w->parentWidget()) {
+        if (!w->isHidden())
+            continue;
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack || !qobject_cast<QTabWidget*>(stack->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+bool insideSpinBox(QWidget* widget)
+{
+    return qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
+}
+
+// Gives every widget a value other than its own, as a user would.
+void editEveryWidget(QDialog& dialog)
+{
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        widgets.append(widget);
+    for (const QPointer<QWidget>& pointer : qAsConst(widgets)) {
+        QWidget* widget = pointer.data();
+        if (!widget || !dialog.isVisible() || !reachable(widget, &dialog))
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            if (line->isReadOnly() || insideSpinBox(line))
+                continue;
+            line->setCursorPosition(line->text().size());
+            QTest::keyClicks(line, QStringLiteral("7"));
+            emit line->editingFinished();
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+            if (spin->isReadOnly())
+                continue;
+            const QString shown = spin->text();
+            spin->stepBy(1);
+            if (spin->text() == shown)
+                spin->stepBy(-1);
+            emit spin->editingFinished();
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->count() < 2)
+                continue;
+            const int index = (combo->currentIndex() + 1) % combo->count();
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->click();
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            if (!radio->isChecked())
+                radio->click();
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            if (group->isCheckable())
+                group->setChecked(!group->isChecked());
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+            if (qobject_cast<QScrollBar*>(slider))
+                continue;
+            slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderSingleStepAdd
+                                                                       : QAbstractSlider::SliderSingleStepSub);
+        } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    QTableWidgetItem* item = table->item(row, column);
+                    if (item && (item->flags() & Qt::ItemIsEditable) && !table->cellWidget(row, column))
+                        item->setText(item->text() + QLatin1Char('7'));
+                }
+            }
+        }
+    }
+}
+
+QAbstractButton* okButton(QDialog& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Save}) {
+            QPushButton* button = box->button(which);
+            if (button && button->isEnabled() && reachable(button, &dialog))
+                return button;
+        }
+    }
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        const QString name = button->objectName().toLower();
+        const QString text = button->text().remove(QLatin1Char('&')).toLower();
+        if ((text == QLatin1String("ok") || name == QLatin1String("pushbuttonok") || name == QLatin1String("okbutton")
+             || name == QLatin1String("buttonok"))
+            && button->isEnabled() && reachable(button, &dialog))
+            return button;
+    }
+    return nullptr;
+}
+
+QAbstractButton* cancelButton(QDialog& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Close, QDialogButtonBox::Discard}) {
+            QPushButton* button = box->button(which);
+            if (button && button->isEnabled() && reachable(button, &dialog))
+                return button;
+        }
+    }
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        const QString name = button->objectName().toLower();
+        const QString text = button->text().remove(QLatin1Char('&')).toLower();
+        if ((text == QLatin1String("cancel") || name.contains(QLatin1String("cancel"))) && button->isEnabled()
+            && reachable(button, &dialog))
+            return button;
+    }
+    return nullptr;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace DialogSweepRig
+
+namespace dsr = DialogSweepRig;
+
+// Answers the dialog runs and boxes of one step.
+class Rig::Driver : public TestUserQuestion
+{
+public:
+    Driver()
+    {
+        // A modal window run outside the seam would wait for a user: it is
+        // noted and closed.
+        m_watchdog.setInterval(20);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || m_running.contains(modal))
+                return;
+            if (outcome)
+                outcome->unseamed << (modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                                    : modal->objectName());
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_watchdog.start();
+    }
+
+    Button ask(const Question& question) override
+    {
+        if (outcome)
+            outcome->asked << question.text;
+        // A user who renamed and pressed OK confirms; otherwise no answer.
+        if (step == Step::RenameOk) {
+            for (Button button : {Yes, Ok}) {
+                if (question.buttons & button)
+                    return button;
+            }
+        }
+        return NoButton;
+    }
+
+    int exec(QObject* object) override
+    {
+        if (outcome)
+            outcome->dialogs << object->objectName();
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (!dialog)
+            return 0;
+        const int depth = m_running.size();
+        m_running.append(dialog);
+        // Shown as to a user, without painting.
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        dialog->show();
+        dsr::settle();
+        int result = QDialog::Rejected;
+        if (depth == targetDepth) {
+            result = applyStep(*dialog);
+        } else {
+            if (depth < targetDepth && opener)
+                opener(*dialog);
+            result = cancel(*dialog);
+        }
+        m_running.removeAll(dialog);
+        if (depth == targetDepth && outcome)
+            outcome->result = result;
+        return result;
+    }
+
+    Outcome* outcome = nullptr;
+    Step step = Step::UntouchedOk;
+    int targetDepth = 0;
+    // Runs on an outer dialog to open the targeted one inside it.
+    std::function<void(QDialog&)> opener;
+    QString oldName;
+    QString newName;
+
+private:
+    int cancel(QDialog& dialog)
+    {
+        if (dialog.isVisible()) {
+            if (QAbstractButton* button = dsr::cancelButton(dialog))
+                button->click();
+            dsr::settle();
+        }
+        if (dialog.isVisible())
+            dialog.reject();
+        dsr::settle();
+        return dialog.result();
+    }
+
+    int ok(QDialog& dialog)
+    {
+        QAbstractButton* button = dsr::okButton(dialog);
+        if (!button) {
+            note(QStringLiteral("no OK button"));
+            return cancel(dialog);
+        }
+        button->click();
+        dsr::settle();
+        if (dialog.isVisible()) {
+            // Refused: the dialog stays open; Cancel closes it.
+            return cancel(dialog) == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
+        }
+        return dialog.result();
+    }
+
+    int escape(QDialog& dialog)
+    {
+        QWidget* target = dialog.focusWidget();
+        if (!target || !dialog.isAncestorOf(target))
+            target = &dialog;
+        QTest::keyClick(target, Qt::Key_Escape);
+        dsr::settle();
+        if (dialog.isVisible()) {
+            // A combo box or an editor took the first one.
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            dsr::settle();
+        }
+        if (dialog.isVisible()) {
+            note(QStringLiteral("Escape does not close the dialog"));
+            return cancel(dialog);
+        }
+        return dialog.result();
+    }
+
+    int rename(QDialog& dialog)
+    {
+        QLineEdit* field = nullptr;
+        for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
+            if (line->text() == oldName && !line->isReadOnly() && dsr::reachable(line, &dialog)
+                && !dsr::insideSpinBox(line)) {
+                field = line;
+                break;
+            }
+        }
+        if (!field) {
+            note(QStringLiteral("no field shows the name \"%1\"").arg(oldName));
+            return cancel(dialog);
+        }
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, newName);
+        emit field->editingFinished();
+        if (field->text() != newName) {
+            note(QStringLiteral("the name field takes \"%1\" as \"%2\"").arg(newName, field->text()));
+            return cancel(dialog);
+        }
+        return ok(dialog);
+    }
+
+    int applyStep(QDialog& dialog)
+    {
+        switch (step) {
+        case Step::UntouchedOk:
+            return ok(dialog);
+        case Step::EditedCancel:
+            dsr::editEveryWidget(dialog);
+            return cancel(dialog);
+        case Step::EditedEscape:
+            dsr::editEveryWidget(dialog);
+            return escape(dialog);
+        case Step::RenameOk:
+            return rename(dialog);
+        }
+        return cancel(dialog);
+    }
+
+    void note(const QString& text)
+    {
+        if (outcome && outcome->notDone.isEmpty())
+            outcome->notDone = text;
+    }
+
+    QList<QWidget*> m_running;
+    QTimer m_watchdog;
+};
+
+using dsr::writeFile;
+
+Rig::Rig(Builder builder)
+    : m_builder(std::move(builder))
+    , m_files(std::make_unique<QTemporaryDir>())
+    , m_generated(std::make_unique<MyObxManager>())
+{
+    m_builder(*m_generated);
+    m_path = m_files->filePath(QStringLiteral("sweep.obx"));
+    if (!writeFile(m_path, TestObxProject::savedBytes(*m_generated)))
+        return;
+    m_driver = std::make_unique<Driver>();
+    m_driver->install();
+    m_window = std::make_unique<MainWindow>();
+    // The baseline is the project as the window opens it (the window keeps
+    // the masters' passwords in its keyring, not in the file).
+    restore();
+    if (m_baseline.isEmpty() || !writeFile(m_path, m_baseline))
+        return;
+    restore();
+    // Saving twice gives the same bytes.
+    m_ready = !m_baseline.isEmpty() && currentBytes() == m_baseline;
+}
+
+Rig::~Rig()
+{
+    m_window.reset();
+    m_driver.reset();
+}
+
+MyObxManager& Rig::project()
+{
+    return *m_window->getObxManager();
+}
+
+QByteArray Rig::currentBytes()
+{
+    return TestObxProject::savedBytes(project());
+}
+
+void Rig::unmark()
+{
+    // Each change of the flag updates the window and its recent files.
+    if (project().isModified())
+        project().setModified(false);
+}
+
+void Rig::restore()
+{
+    unmark();
+    m_driver->outcome = nullptr;
+    m_window->openObxFile(m_path);
+    unmark();
+    // Opening gives objects new serials and the installation's last serial
+    // moves on: the steps compare with the project as just opened.
+    m_baseline = currentBytes();
+}
+
+QList<Node> Rig::nodes()
+{
+    const dsr::Objects objects(project());
+    QList<Node> all;
+    for (Kind kind : everyKind()) {
+        for (int index = 0; index < objects.count(kind); ++index) {
+            Node node;
+            node.kind = kind;
+            node.index = index;
+            node.key = objects.key(node);
+            QString name;
+            node.label = objects.name(node, name) ? QStringLiteral("%1 (%2)").arg(node.key, name) : node.key;
+            all.append(node);
+        }
+    }
+    return all;
+}
+
+bool Rig::open(const Node& node, Outcome& outcome)
+{
+    const dsr::Objects objects(project());
+    if (node.index >= objects.count(node.kind)) {
+        outcome.notDone = QStringLiteral("no such node in the project");
+        return false;
+    }
+    QNodeData record = objects.record(node);
+    if (record.getNodeType() == QNodeData::NodeNone) {
+        outcome.notDone = QStringLiteral("no node to open it from");
+        return false;
+    }
+    m_driver->targetDepth = 0;
+    m_driver->opener = nullptr;
+    if (node.kind == Kind::TempProfile) {
+        const int id = objects.profiles.at(node.index)->getId();
+        m_driver->targetDepth = 1;
+        m_driver->opener = [id](QDialog& window) {
+            auto* list = window.findChild<QListView*>(QStringLiteral("listViewProfile"));
+            QAbstractItemModel* model = list ? list->model() : nullptr;
+            if (!model)
+                return;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                if (model->data(index, Qt::UserRole).toInt() == id)
+                    list->setCurrentIndex(index);
+            }
+            QMetaObject::invokeMethod(&window, "cb_action_triggered_go_to_temperature_profile_window");
+        };
+    }
+    if (node.kind == Kind::Link || node.kind == Kind::RegulationLink) {
+        // As a double-click in the input tree.
+        auto* tree = m_window->findChild<MyTreeWidget*>(QStringLiteral("inputTree"));
+        if (QTreeWidgetItem* item = tree ? tree->findItemWithQNodeData(&record) : nullptr) {
+            emit tree->itemDoubleClicked(item, 0);
+            dsr::settle();
+            return true;
+        }
+    }
+    m_window->editNodeIo(&record);
+    dsr::settle();
+    return true;
+}
+
+Outcome Rig::run(const Node& node, Step step)
+{
+    Outcome outcome;
+    unmark();
+    QByteArray expected = m_baseline;
+    m_driver->step = step;
+    m_driver->outcome = nullptr;
+    if (step == Step::RenameOk) {
+        const dsr::Objects objects(project());
+        QString name;
+        if (node.index >= objects.count(node.kind) || !objects.name(node, name)) {
+            outcome.notDone = QStringLiteral("the node has no name");
+            return outcome;
+        }
+        // The project where only that name changed, through the model.
+        m_driver->oldName = name;
+        m_driver->newName = QStringLiteral("Sweep");
+        objects.setName(node, m_driver->newName);
+        expected = currentBytes();
+        objects.setName(node, name);
+        unmark();
+    }
+    m_driver->outcome = &outcome;
+    open(node, outcome);
+    m_driver->outcome = nullptr;
+    const bool modified = project().isModified();
+    const QByteArray after = currentBytes();
+    outcome.changedProject = after != m_baseline;
+    if (outcome.dialogs.isEmpty() && outcome.notDone.isEmpty())
+        outcome.notDone = QStringLiteral("no dialog opened");
+    if (outcome.notDone.isEmpty()) {
+        outcome.difference = TestObxProject::savedDifference(expected, after);
+        // The window marks the project modified when a dialog is accepted.
+        const bool accepted = outcome.result == QDialog::Accepted;
+        if (outcome.difference.isEmpty() && step == Step::RenameOk && !accepted)
+            outcome.difference = QStringLiteral("the rename was not accepted");
+        // A dialog run inside another leaves the flag to the outer one.
+        if (outcome.difference.isEmpty() && m_driver->targetDepth == 0 && modified != accepted)
+            outcome.difference = QStringLiteral("modified flag %1 after a dialog %2")
+                                     .arg(modified)
+                                     .arg(accepted ? QStringLiteral("accepted") : QStringLiteral("not accepted"));
+    }
+    bool restored = !outcome.changedProject;
+    if (!restored && step == Step::RenameOk && outcome.difference.isEmpty()) {
+        // Only the name changed: the model takes the old one back, cheaper
+        // than opening the project again.
+        const dsr::Objects objects(project());
+        objects.setName(node, m_driver->oldName);
+        restored = currentBytes() == m_baseline;
+    }
+    if (!restored)
+        restore();
+    unmark();
+    return outcome;
+}
+
+QString Rig::reopenedDifference()
+{
+    const QString saved = TestObxProject::savedDifference(m_baseline, currentBytes());
+    if (!saved.isEmpty())
+        return saved;
+    return TestObxProject::reopenedDifference(project(), *m_generated);
+}
+
+} // namespace DialogSweep

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class MainWindow;
+class MyObxManager;
+class QDialog;
+class QTemporaryDir;
+
+// Opens every node of a project through the main window's edit path, as a
+// double-click or the tree's Edit does, and runs one step on the dialog that
+// comes: an untouched OK, every widget edited then Cancel or Escape, or a
+// rename then OK. The project is built once by a builder, saved, and opened
+// in the window from those bytes; after a step that changed it, it is opened
+// again from them. Any project builder can be swept.
+namespace DialogSweep {
+
+enum class Kind {
+    Module,
+    Io,
+    Link,
+    RegulationLink,
+    Zone,
+    Group,
+    AtmosphereGroup,
+    Scene,
+    Variable,
+    Clock,
+    Periodic,
+    Notification,
+    // Followed outputs and variables, and follower groups.
+    Follower,
+    TempSensor,
+    TempProfile,
+};
+QString kindName(Kind kind);
+QList<Kind> everyKind();
+
+enum class Step {
+    UntouchedOk,
+    EditedCancel,
+    EditedEscape,
+    RenameOk,
+};
+QString stepName(Step step);
+
+// A node, found again in each opened copy of the project by its kind and its
+// index among the nodes of that kind (in the project's own order).
+struct Node
+{
+    Kind kind = Kind::Module;
+    int index = 0;
+    // Stable across projects of one builder: "io type 39 #1", "link 12",
+    // "zone 2"... Tables of the tests match it, or a prefix of it ending at a
+    // word ("io type 39" matches every I/O of type 39).
+    QString key;
+    // Key and name, for the row's title.
+    QString label;
+};
+
+// What one step did.
+struct Outcome
+{
+    // The dialogs run through the question seam, outermost first.
+    QStringList dialogs;
+    // The dialog's result (QDialog::Accepted or Rejected); -1 when none ran.
+    int result = -1;
+    // Texts of the boxes asked meanwhile.
+    QStringList asked;
+    // Modal windows that ran outside the question seam (closed by the rig).
+    QStringList unseamed;
+    // Empty when the step kept its promise; otherwise the first difference
+    // (saved bytes, modified flag, name).
+    QString difference;
+    // What the rig could not do (no OK button, no name field, Escape did not
+    // close the dialog...): the step is then not a finding of the dialog.
+    QString notDone;
+    bool changedProject = false;
+};
+
+// A table row of a sweep: the nodes it concerns (key or key prefix), the
+// steps (none: every step) and why.
+struct Row
+{
+    QString key;
+    QList<Step> steps;
+    QString reason;
+    QString owner;
+};
+// The first row matching the node and step; null when none.
+const Row* findRow(const QList<Row>& rows, const Node& node, Step step);
+
+class Rig
+{
+public:
+    using Builder = std::function<void(MyObxManager&)>;
+
+    // Builds the project with builder, saves it and opens the bytes in a new
+    // main window. The test roots and the fixed clock are the caller's.
+    explicit Rig(Builder builder);
+    ~Rig();
+
+    bool isReady() const { return m_ready; }
+    MainWindow& window() { return *m_window; }
+    // The window's current project.
+    MyObxManager& project();
+    // The project as the builder left it (never opened in the window).
+    MyObxManager& generated() { return *m_generated; }
+    // The saved bytes of the project as last opened in the window.
+    const QByteArray& baseline() const { return m_baseline; }
+
+    // Every node of the window's project, by kind in everyKind()'s order.
+    QList<Node> nodes();
+    // Runs one step; the window's project is the baseline again afterwards.
+    Outcome run(const Node& node, Step step);
+    // Opened again from the baseline bytes.
+    void restore();
+    // The window's project saved, opened again and compared with the
+    // generated one and with the baseline bytes: empty when nothing is lost.
+    QString reopenedDifference();
+
+private:
+    class Driver;
+
+    QByteArray currentBytes();
+    void unmark();
+    bool open(const Node& node, Outcome& outcome);
+
+    Builder m_builder;
+    std::unique_ptr<QTemporaryDir> m_files;
+    QString m_path;
+    std::unique_ptr<MyObxManager> m_generated;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Driver> m_driver;
+    QByteArray m_baseline;
+    bool m_ready = false;
+};
+
+} // namespace DialogSweep
