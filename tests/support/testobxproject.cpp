@@ -2,7 +2,11 @@
 
 #include "core/io/mybasemodbusio.h"
 #include "core/io/qbaseio.h"
+#include "core/modules/bus/myramq02module.h"
 #include "core/modules/qbasemodule.h"
+#include "core/modules/virtual/mybasemodbusmodule.h"
+#include "core/params/myparambasemodbusmodule.h"
+#include "core/params/myparamramq02module.h"
 #include "core/project/myobxfilemigration.h"
 #include "core/project/myobxmanager.h"
 
@@ -14,6 +18,43 @@ QList<int> handledModuleTypes()
             38, 39, 40, 41, 42, 46, 47, 50, 52, 53, 55, 60,  61,  63,  65,  66,  67,  69,  70, 73, 74, 76, 77,
             78, 79, 82, 84, 85, 86, 87, 88, 90, 92, 93, 94,  95,  97,  100, 101, 102, 103, 104, 106, 241, 243};
 }
+
+namespace TestObxProjectModbus {
+
+QBaseModule* firstOfType(MyObxManager& project, QBaseModuleDefs::ModuleType type)
+{
+    for (QBaseModule* module : project.getModuleList()) {
+        if (module && module->getModuleType() == type)
+            return module;
+    }
+    return nullptr;
+}
+
+// Modbus slaves as the slave lists add them: the generic device on the serial
+// line of the Modbus interface, the HVAC device over TCP on the network
+// master, each with its interface's link settings.
+void attachModbusSlaves(MyObxManager& project)
+{
+    auto* serialLine = dynamic_cast<MyRamq02Module*>(firstOfType(project, QBaseModuleDefs::ModuleType(97)));
+    QBaseModule* network = firstOfType(project, QBaseModuleDefs::ModuleType(93));
+    auto* generic = dynamic_cast<MyBaseModbusModule*>(firstOfType(project, QBaseModuleDefs::ModuleType(241)));
+    auto* hvac = dynamic_cast<MyBaseModbusModule*>(firstOfType(project, QBaseModuleDefs::ModuleType(243)));
+    if (serialLine && generic && generic->getParam()) {
+        generic->assignNewParentModule(serialLine);
+        generic->getParam()->getComCfg().setComConfig(serialLine->getParamConst().getSerialCfgConst());
+        generic->setSlaveId(1);
+    }
+    if (network && hvac && hvac->getParam()) {
+        MyModbusSlaveTcpConfigItem tcp;
+        tcp.setIp(QHostAddress(QStringLiteral("192.168.1.70")));
+        tcp.setPort(MyModbusSlaveTcpConfigItem::DefaultPort);
+        hvac->assignNewParentModule(network);
+        hvac->getParam()->getComCfg().setComConfig(tcp);
+        hvac->setSlaveId(2);
+    }
+}
+
+} // namespace TestObxProjectModbus
 
 void addEveryModule(MyObxManager& project)
 {
@@ -32,6 +73,7 @@ void addEveryModule(MyObxManager& project)
             }
         }
     }
+    TestObxProjectModbus::attachModbusSlaves(project);
     finishAsOpened(project);
 }
 

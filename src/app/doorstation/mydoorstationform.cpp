@@ -70,7 +70,9 @@ QString MyDoorStationForm::translateDoorstationType(MyDoorStationItem::DoorStati
 void MyDoorStationForm::addForms()
 {
     const QSharedPointer<MyDoorStationItem> item = m_module->getDoorStationItem();
-    QList<QPair<QString, QString>> users = item ? item->getListOfUser() : QList<QPair<QString, QString>>();
+    m_storedUsers = item ? item->getListOfUser() : QList<QPair<QString, QString>>();
+    m_buttonUsers.clear();
+    int nextUser = 0;
     QList<MyVoiceAssistantIoData> voiceEntries;
     const auto addVoiceEntry = [&voiceEntries](QBaseIo* io) {
         if (!MyVoiceAssistantIoData::isIoSupported(io->getQBaseIoType(),
@@ -83,10 +85,12 @@ void MyDoorStationForm::addForms()
     };
     for (int i = 0; i < m_module->getPbIoCount(); ++i) {
         QBaseIo* io = m_module->getPbIo(i);
-        const QPair<QString, QString> credentials = users.isEmpty() ? QPair<QString, QString>() : users.takeFirst();
+        const int user = nextUser < m_storedUsers.size() ? nextUser++ : -1;
         if (!io)
             continue;
-        addButtonForm(io, ui->verticalLayoutButtons, m_buttonForms, credentials);
+        m_buttonUsers << user;
+        addButtonForm(io, ui->verticalLayoutButtons, m_buttonForms,
+                      user < 0 ? QPair<QString, QString>() : m_storedUsers.at(user));
         addVoiceEntry(io);
     }
     for (int i = 0; i < m_module->getUnlockIoCount(); ++i) {
@@ -137,13 +141,30 @@ bool MyDoorStationForm::checkButtonsValidity(const QList<MyDoorStationButtonForm
                                              bool& missingCredentials) const
 {
     missingCredentials = false;
-    for (const MyDoorStationButtonForm* form : forms) {
+    for (int index = 0; index < forms.size(); ++index) {
+        const MyDoorStationButtonForm* form = forms.at(index);
         if (!form->isValid())
             return false;
-        if (form->isMissingCredentials())
+        // Credentials missing as stored were missing already: only an edited button warns.
+        if (form->isMissingCredentials() && buttonEdited(index))
             missingCredentials = true;
     }
     return true;
+}
+
+QPair<QString, QString> MyDoorStationForm::storedUser(int index) const
+{
+    const int user = m_buttonUsers.value(index, -1);
+    return user < 0 ? QPair<QString, QString>() : m_storedUsers.at(user);
+}
+
+bool MyDoorStationForm::buttonEdited(int index) const
+{
+    const MyDoorStationButtonForm* form = m_buttonForms.value(index);
+    const QBaseIo* io = form ? m_module->getIo(form->getIoNum()) : nullptr;
+    const QPair<QString, QString> stored = storedUser(index);
+    return !form || !io || form->getButtonName() != io->getIoName().trimmed()
+        || form->getUserName() != stored.first.trimmed() || form->getPassword() != stored.second.trimmed();
 }
 
 bool MyDoorStationForm::checkIosValidity(const QList<MyDoorStationIoForm*>& forms) const
@@ -199,11 +220,26 @@ void MyDoorStationForm::updateModule()
 
 void MyDoorStationForm::updateButtons()
 {
-    QList<QPair<QString, QString>> users;
-    for (const MyDoorStationButtonForm* form : qAsConst(m_buttonForms)) {
-        if (QBaseIo* io = m_module->getIo(form->getIoNum()))
-            io->setIoName(form->getButtonName());
-        users << qMakePair(form->getUserName(), form->getPassword());
+    // A button's pair replaces the stored pair it showed; pairs no button
+    // showed, and buttons left as they opened, keep the list as stored.
+    QList<QPair<QString, QString>> users = m_storedUsers;
+    const int firstWithoutUser = m_buttonUsers.indexOf(-1);
+    for (int index = 0; index < m_buttonForms.size(); ++index) {
+        const MyDoorStationButtonForm* form = m_buttonForms.at(index);
+        if (QBaseIo* io = m_module->getIo(form->getIoNum())) {
+            if (form->getButtonName() != io->getIoName().trimmed())
+                io->setIoName(form->getButtonName());
+        }
+        const QPair<QString, QString> stored = storedUser(index);
+        const QPair<QString, QString> typed(form->getUserName(), form->getPassword());
+        if (typed == qMakePair(stored.first.trimmed(), stored.second.trimmed()))
+            continue;
+        // A button beyond the stored users: the buttons between get empty pairs.
+        const int user =
+            m_buttonUsers.at(index) >= 0 ? m_buttonUsers.at(index) : m_storedUsers.size() + index - firstWithoutUser;
+        while (users.size() <= user)
+            users << QPair<QString, QString>();
+        users[user] = typed;
     }
     if (const QSharedPointer<MyDoorStationItem> item = m_module->getDoorStationItem())
         item->setListOfUser(users);
@@ -212,7 +248,8 @@ void MyDoorStationForm::updateButtons()
 void MyDoorStationForm::updateIos(const QList<MyDoorStationIoForm*>& forms)
 {
     for (const MyDoorStationIoForm* form : forms) {
-        if (QBaseIo* io = m_module->getIo(form->getIoNum()))
+        QBaseIo* io = m_module->getIo(form->getIoNum());
+        if (io && form->getIoName() != io->getIoName().trimmed())
             io->setIoName(form->getIoName());
     }
 }

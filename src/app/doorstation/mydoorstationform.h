@@ -60,12 +60,20 @@ public slots:
 
 private:
     void updateIos(const QList<MyDoorStationIoForm*>& forms);
+    // The stored pair of the button form at index (empty when it had none).
+    QPair<QString, QString> storedUser(int index) const;
+    // Whether the button form at index differs from what it showed at opening.
+    bool buttonEdited(int index) const;
 
     Ui::MyDoorStationForm* ui;
     MyVoiceAssistantIoConfigForm* m_voiceForm = nullptr;
     MyObxManager& m_project;
     MyBaseDoorStationModule* m_module;
     QList<MyDoorStationButtonForm*> m_buttonForms;
+    // The record's user list at opening, and the index in it of each button
+    // form's pair (-1 for none): an untouched OK keeps the list as stored.
+    QList<QPair<QString, QString>> m_storedUsers;
+    QList<int> m_buttonUsers;
     QList<MyDoorStationIoForm*> m_inputForms;
     QList<MyDoorStationIoForm*> m_outputForms;
 };

@@ -687,22 +687,26 @@ void xupok01form::cb_buttonBoxOkCancel_ok_clicked()
         return QHostAddress(edit->text()).protocol() == QAbstractSocket::IPv4Protocol;
     };
     if (!ui->cbManualGw->isChecked() || !valid(ui->lineEditGateway))
-        cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+        cfg.clearGateway();
     if (!ui->cbManualDns->isChecked() || !valid(ui->lineEditDns))
-        cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+        cfg.clearDns();
     m_xupokParam.setEthCfg(cfg);
 
-    MyParamXupok::ServiceOptions options;
-    const QList<QPair<QCheckBox*, int>> flags{{ui->cbAku02Udp, 1}, {ui->cbAku02Wss, 4}, {ui->cbAku03Wss, 16}};
-    for (const auto& flag : flags) {
-        if (!flag.first->isChecked())
+    // Only a service whose box changed follows it, with its UPnP flag; the
+    // services the page does not offer (configuration, DHCP server) and an
+    // unchanged one stay as stored.
+    const MyParamXupok::ServiceOptions stored = m_xupokParam.getServiceOptions();
+    MyParamXupok::ServiceOptions options = stored;
+    const QList<QPair<QCheckBox*, QCheckBox*>> services{{ui->cbAku02Udp, ui->cbAku02UdpUpnp},
+                                                        {ui->cbAku02Wss, ui->cbAku02WssUpnp}};
+    for (const auto& service : services) {
+        const auto flag = service.first == ui->cbAku02Udp ? MyParamXupok::ServicePlainWireUdp
+                                                          : MyParamXupok::ServicePlainWireWss;
+        const bool enabled = service.first->isChecked();
+        if (enabled == stored.testFlag(flag))
             continue;
-        options |= MyParamXupok::ServiceOption(flag.second);
-        const QCheckBox* upnp = flag.first == ui->cbAku02Udp ? ui->cbAku02UdpUpnp
-            : flag.first == ui->cbAku02Wss                   ? ui->cbAku02WssUpnp
-                                                             : ui->cbAku03WssUpnp;
-        if (upnp->isChecked())
-            options |= MyParamXupok::ServiceOption(flag.second * 2);
+        options.setFlag(flag, enabled);
+        options.setFlag(MyParamXupok::ServiceOption(flag * 2), enabled && service.second->isChecked());
     }
     m_xupokParam.setServiceOptions(options);
     m_module->setXupokParam(m_xupokParam);
@@ -718,7 +722,7 @@ void xupok01form::cb_buttonBoxOkCancel_ok_clicked()
 void xupok01form::cb_closeDialog(MyEthCfg devCfg)
 {
     replaceMessageBox(nullptr);
-    if (devCfg != m_xupokParam.getEthCfg()) {
+    if (!m_xupokParam.getEthCfg().matchesDevice(devCfg)) {
         MyUserQuestion::Question question;
         question.icon = MyUserQuestion::IconQuestion;
         question.title = tr("Missmatch configuration");

@@ -67,6 +67,7 @@ xhumoform::xhumoform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     }
     m_treatComPc = treatComPc;
     m_module = module;
+    m_io = io;
     setFrameModule(module);
 
     const QList<QBaseIo*> ios = iosOf(m_module);
@@ -74,6 +75,7 @@ xhumoform::xhumoform(QWidget* parent, QBaseIo* io, MyTreatComPc* treatComPc)
     setWindowTitle(tr("Settings of %1").arg(m_module->getRefName()));
     fillModuleInfo(ui->moduleInfo, m_module);
     ui->lineEditOutput->setText(io->getIoName());
+    m_shownName = ui->lineEditOutput->text();
     createVoiceForm(ui->tabVoice, *project, ios);
 
     const MyParamXhumo& param = m_module->getParamConst();
@@ -108,8 +110,10 @@ void xhumoform::on_buttonBoxOkCancel_accepted()
         return;
     }
     m_module->setModuleName(ui->moduleInfo->getName());
-    if (QBaseIo* output = m_module->getIo(0))
-        output->setIoName(ui->lineEditOutput->text());
+    // The name goes back to the I/O it came from; left as shown, a stored
+    // name longer than the field keeps its end.
+    if (m_io && ui->lineEditOutput->text() != m_shownName)
+        m_io->setIoName(ui->lineEditOutput->text());
 
     MyParamXhumo& param = m_module->getParamRef();
     param.setSpeedOffset1(xhumoformDetail::offsetToTenths(ui->doubleSpinBoxOffset1->value()));

@@ -31,4 +31,8 @@ private:
     Ui::xhumoform* ui;
     // Null when the dialog could not be built.
     QFanModule* m_module = nullptr;
+    // The I/O the dialog was opened for: its name is the one shown and edited.
+    QBaseIo* m_io = nullptr;
+    // The name as the field showed it at opening (at most its length).
+    QString m_shownName;
 };

@@ -63,6 +63,7 @@ MyRegulationLinkForm::MyRegulationLinkForm(QWidget* parent, QRegulationLink* lin
     ui->checkBoxInvert->setChecked(m_link->getInvertOutput());
     refreshConditionList();
     refreshRegulationCheckBox();
+    watchSpeedEdits();
     adjustSize();
 }
 
@@ -120,18 +121,18 @@ void MyRegulationLinkForm::loadCommand()
     case QBaseLinkDefs::CMDDIRECTE:
         ui->radioButtonOnOff->setChecked(true);
         ui->checkBoxHeating->setChecked(true);
-        ui->radioButtonFast->setChecked(true);
+        checkMatchingSpeed();
         return;
     case QBaseLinkDefs::CMDINVERSE:
         ui->radioButtonOnOff->setChecked(true);
         ui->checkBoxCooling->setChecked(true);
-        ui->radioButtonFast->setChecked(true);
+        checkMatchingSpeed();
         return;
     case QBaseLinkDefs::CMDDIRECTMIX:
         ui->radioButtonOnOff->setChecked(true);
         ui->checkBoxCooling->setChecked(true);
         ui->checkBoxHeating->setChecked(true);
-        ui->radioButtonFast->setChecked(true);
+        checkMatchingSpeed();
         return;
     case QBaseLinkDefs::CMDPROPODIRECT:
         ui->radioButtonProportional->setChecked(true);
@@ -157,14 +158,14 @@ void MyRegulationLinkForm::loadCommand()
         ui->checkBoxCooling->hide();
         ui->checkBoxHeating->hide();
         ui->groupBoxRegulationData->hide();
-        ui->radioButtonFast->setChecked(true);
+        checkMatchingSpeed();
         return;
     default:
         qDebug() << "Invalid regulation set default propotionnal heat "
                  << QMetaEnum::fromType<QBaseLinkDefs::EnumCommand>().valueToKey(int(m_link->getAction()));
         ui->radioButtonProportional->setChecked(true);
         ui->checkBoxHeating->setChecked(true);
-        ui->radioButtonFast->setChecked(true);
+        checkMatchingSpeed();
         return;
     }
 }
@@ -187,6 +188,15 @@ void MyRegulationLinkForm::checkMatchingSpeed()
     ui->spinBoxPeriod->setValue(period / 60);
     ui->doubleSpinBoxNegValue->setValue(double(minimum));
     ui->doubleSpinBoxPosValue->setValue(double(maximum));
+}
+
+void MyRegulationLinkForm::watchSpeedEdits()
+{
+    for (QRadioButton* speed : {ui->radioButtonFast, ui->radioButtonMedium, ui->radioButtonSlow, ui->radioButtonUser})
+        connect(speed, &QRadioButton::clicked, this, [this]() { m_speedEdited = true; });
+    connect(ui->spinBoxPeriod, QOverload<int>::of(&QSpinBox::valueChanged), this, [this]() { m_speedEdited = true; });
+    for (QDoubleSpinBox* delta : {ui->doubleSpinBoxNegValue, ui->doubleSpinBoxPosValue})
+        connect(delta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this]() { m_speedEdited = true; });
 }
 
 void MyRegulationLinkForm::applyPreset(int preset)
@@ -267,9 +277,11 @@ void MyRegulationLinkForm::on_buttonBox_accepted()
             command = heating && cooling ? QBaseLinkDefs::CMDPROPOMIX
                                          : (cooling ? QBaseLinkDefs::CMDPROPOINVERSE : QBaseLinkDefs::CMDPROPODIRECT);
         }
-        m_link->setMaxRegulationTemp(float(ui->doubleSpinBoxPosValue->value()));
-        m_link->setMinRegulationTemp(float(ui->doubleSpinBoxNegValue->value()));
-        m_link->setRegulationPeriod(quint16(ui->spinBoxPeriod->value() * 60));
+        if (m_speedEdited) {
+            m_link->setMaxRegulationTemp(float(ui->doubleSpinBoxPosValue->value()));
+            m_link->setMinRegulationTemp(float(ui->doubleSpinBoxNegValue->value()));
+            m_link->setRegulationPeriod(quint16(ui->spinBoxPeriod->value() * 60));
+        }
     }
     m_link->setAction(command);
     if (command != QBaseLinkDefs::CMDREGULFAN)

@@ -60,6 +60,7 @@ private:
     void loadCommand();
     void checkMatchingSpeed();
     void applyPreset(int preset);
+    void watchSpeedEdits();
     void refreshConditionList();
     void refreshRegulationCheckBox();
     void failAndClose(const QString& title, const QString& text);
@@ -74,4 +75,6 @@ private:
     QVarObj* m_outputVariable = nullptr;
     QVarSysObj* m_outputVarSys = nullptr;
     QList<MyCondition> m_conditions;
+    // The stored deltas and period are kept until the user chooses a speed or edits a box.
+    bool m_speedEdited = false;
 };

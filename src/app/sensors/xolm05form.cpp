@@ -541,13 +541,10 @@ void xolm05form::accept()
     MyEthCfg cfg = m_param.getEthCfg();
     if (form->cbUseDHCP->isChecked())
         cfg.setIpAddress(QNetworkAddressEntry());
-    // No gateway or DNS is 0.0.0.0; one never set stays unset, as stored.
-    if ((!form->cbManualGw->isChecked() || QHostAddress(form->lineEditGateway->text()).isNull())
-        && !cfg.getGateway().isNull())
-        cfg.setGateway(QHostAddress(quint32(0)));
-    if ((!form->cbManualDns->isChecked() || QHostAddress(form->lineEditDns->text()).isNull())
-        && !cfg.getDns().isNull())
-        cfg.setDns(QHostAddress(quint32(0)));
+    if (!form->cbManualGw->isChecked() || QHostAddress(form->lineEditGateway->text()).isNull())
+        cfg.clearGateway();
+    if (!form->cbManualDns->isChecked() || QHostAddress(form->lineEditDns->text()).isNull())
+        cfg.clearDns();
     m_param.setEthCfg(cfg);
     saveDisplayAndSound();
     // The module is written when the dialog closes accepted: a Cancel while
@@ -605,8 +602,7 @@ void xolm05form::replaceMessageBox(QMessageBox* box)
 void xolm05form::cb_closeDialog(MyEthCfg devCfg)
 {
     replaceMessageBox(nullptr);
-    const MyEthCfg own = m_param.getEthCfg();
-    if (devCfg != own) {
+    if (!m_param.getEthCfg().matchesDevice(devCfg)) {
         MyUserQuestion::Question question;
         question.icon = MyUserQuestion::IconQuestion;
         question.title = dialogText("Missmatch configuration");
@@ -1267,6 +1263,8 @@ void xolm05form::loadAudio()
 {
     form->sliderVolume->setValue(m_param.getSoundVolume() / 10);
     form->sliderCallVolume->setValue(m_param.getCallVolume() / 10);
+    connect(form->sliderVolume, &QSlider::valueChanged, this, [this]() { m_soundVolumeMoved = true; });
+    connect(form->sliderCallVolume, &QSlider::valueChanged, this, [this]() { m_callVolumeMoved = true; });
     form->cbRepeatRing->setChecked(m_param.getRepeatCallBell());
     form->grpLimitDoorbell->setChecked(m_param.getUseScheduleBell());
     const QPair<QTime, QTime> schedule = m_param.getScheduleBellTime();
@@ -1415,8 +1413,10 @@ void xolm05form::saveDisplayAndSound()
     backlight.setPercentageNight(quint8(form->spinBoxIntensityNight->value()));
     m_param.setBacklightCfg(backlight);
 
-    m_param.setSoundVolume(quint8(form->sliderVolume->value() * 10));
-    m_param.setCallVolume(quint8(form->sliderCallVolume->value() * 10));
+    if (m_soundVolumeMoved)
+        m_param.setSoundVolume(quint8(form->sliderVolume->value() * 10));
+    if (m_callVolumeMoved)
+        m_param.setCallVolume(quint8(form->sliderCallVolume->value() * 10));
     m_param.setRepeatCallBell(form->cbRepeatRing->isChecked());
     m_param.setUseScheduleBell(form->grpLimitDoorbell->isChecked());
     if (form->grpLimitDoorbell->isChecked())

@@ -176,6 +176,9 @@ private:
     QMessageBox* m_messageBox = nullptr;
     bool m_networkUpdated = false;
     bool m_okPressed = false;
+    // A stored volume the sliders' tens cannot show is kept until its slider moves.
+    bool m_soundVolumeMoved = false;
+    bool m_callVolumeMoved = false;
     bool m_repliesConnected = false;
     // The screen's stored settings, read by the check, waiting for its end of task.
     MyEthCfg m_deviceCfg;

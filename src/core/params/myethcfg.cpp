@@ -22,6 +22,35 @@ void MyEthCfg::writeFields(QDataStream& out) const
     out << m_dhcp << m_address.ip() << m_address.netmask() << m_gateway << m_dns;
 }
 
+namespace MyEthCfgPrivate {
+
+QHostAddress asDeviceReports(const QHostAddress& address)
+{
+    return address.isNull() ? QHostAddress(quint32(0)) : address;
+}
+
+} // namespace MyEthCfgPrivate
+
+void MyEthCfg::clearGateway()
+{
+    if (!m_gateway.isNull())
+        m_gateway = QHostAddress(quint32(0));
+}
+
+void MyEthCfg::clearDns()
+{
+    if (!m_dns.isNull())
+        m_dns = QHostAddress(quint32(0));
+}
+
+bool MyEthCfg::matchesDevice(const MyEthCfg& device) const
+{
+    using MyEthCfgPrivate::asDeviceReports;
+    return m_address == device.m_address && m_dhcp == device.m_dhcp
+        && asDeviceReports(m_gateway) == asDeviceReports(device.m_gateway)
+        && asDeviceReports(m_dns) == asDeviceReports(device.m_dns);
+}
+
 bool MyEthCfg::operator==(const MyEthCfg& other) const
 {
     return m_address == other.m_address && m_gateway == other.m_gateway && m_dns == other.m_dns

@@ -24,6 +24,9 @@ public:
     void setGateway(const QHostAddress& gateway) { m_gateway = gateway; }
     QHostAddress getDns() const { return m_dns; }
     void setDns(const QHostAddress& dns) { m_dns = dns; }
+    // No gateway (DNS) is 0.0.0.0; one never set stays unset, as stored.
+    void clearGateway();
+    void clearDns();
     bool isDhcpEnabled() const { return m_dhcp; }
     void setDhcpEnabled(const bool& enabled) { m_dhcp = enabled; }
 
@@ -31,6 +34,10 @@ public:
     QByteArray getRawParam() const;
     // The same fields as written, without the version.
     void writeFields(QDataStream& out) const;
+
+    // Whether a device reporting these settings holds this record: a device
+    // reports an unset gateway or DNS as 0.0.0.0.
+    bool matchesDevice(const MyEthCfg& device) const;
 
     bool operator==(const MyEthCfg& other) const;
     bool operator!=(const MyEthCfg& other) const { return !(*this == other); }

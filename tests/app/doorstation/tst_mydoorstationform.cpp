@@ -2,6 +2,8 @@
 
 #include "app/doorstation/mydoorstationbuttonform.h"
 #include "app/doorstation/mydoorstationioform.h"
+#include "app/mainwindow/editpathrig.h"
+#include "core/modules/family/mybasedoorstationmodule.h"
 #include "doorstationrig.h"
 #include "core/io/qbaseio.h"
 #include "support/testmain.h"
@@ -46,6 +48,8 @@ private slots:
     void checksOnOk_data();
     void checksOnOk();
     void cancelChangesNothing();
+    void userListKeptAsStored_data();
+    void userListKeptAsStored();
     void typeTexts_data();
     void typeTexts();
 
@@ -97,8 +101,9 @@ void TestMyDoorStationForm::okWritesNamesUsersAndTheParameter()
     QVERIFY(module->getParamDoorStation().getAllowCallerStopCall());
     QCOMPARE(module->getIo(button->getIoNum())->getIoName(), QStringLiteral("Bell"));
     QCOMPARE(module->getIo(relay->getIoNum())->getIoName(), QStringLiteral("Gate"));
-    // Users beyond the buttons are dropped.
-    QCOMPARE(module->getDoorStationItem()->getListOfUser(), (QList<QPair<QString, QString>>{{"ghjk0001", "pw1"}}));
+    // Users beyond the buttons are kept.
+    QCOMPARE(module->getDoorStationItem()->getListOfUser(),
+             (QList<QPair<QString, QString>>{{"ghjk0001", "pw1"}, {"extra", "gone"}}));
 }
 
 void TestMyDoorStationForm::checksOnOk_data()
@@ -163,6 +168,79 @@ void TestMyDoorStationForm::cancelChangesNothing()
     QCOMPARE(module->getDoorStationItem()->getListOfUser(), (QList<QPair<QString, QString>>{{"user1", "pw1"}}));
     QVERIFY(!module->getParamDoorStation().getAllowCallerStopCall());
     QVERIFY(!m_rig->project->isModified());
+}
+
+namespace DoorStationUsersTest {
+
+// Pairs written "user|password".
+QList<QPair<QString, QString>> pairs(const QStringList& texts)
+{
+    QList<QPair<QString, QString>> list;
+    for (const QString& text : texts)
+        list << qMakePair(text.section(QLatin1Char('|'), 0, 0), text.section(QLatin1Char('|'), 1));
+    return list;
+}
+
+} // namespace DoorStationUsersTest
+
+void TestMyDoorStationForm::userListKeptAsStored_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<int>("warnings");
+    const QStringList generated{"ghjk0002|Secret-Word"};
+    QTest::newRow("generated, untouched") << generated << -1 << "" << "" << generated << 0;
+    QTest::newRow("no user, untouched") << QStringList() << -1 << "" << "" << QStringList() << 0;
+    QTest::newRow("more users than buttons, untouched")
+        << QStringList{"a|1", "b|2", "c|3"} << -1 << "" << "" << QStringList{"a|1", "b|2", "c|3"} << 0;
+    QTest::newRow("user with blanks, untouched") << QStringList{" a |1"} << -1 << "" << "" << QStringList{" a |1"} << 0;
+    QTest::newRow("second button filled") << generated << 1 << "ghjk0003" << "pw3"
+                                          << QStringList{"ghjk0002|Secret-Word", "ghjk0003|pw3"} << 0;
+    QTest::newRow("second button filled, no user before")
+        << QStringList() << 1 << "ghjk0003" << "pw3" << QStringList{"|", "ghjk0003|pw3"} << 0;
+    QTest::newRow("first button's password cleared")
+        << QStringList{"a|1", "b|2", "c|3"} << 0 << "a" << "" << QStringList{"a|", "b|2", "c|3"} << 1;
+}
+
+// The generated project's door station opened through the window's edit
+// path: the user list is kept as stored, with every other byte, except the
+// pairs the user typed; only an edited button without credentials warns.
+void TestMyDoorStationForm::userListKeptAsStored()
+{
+    using namespace DoorStationUsersTest;
+    QFETCH(QStringList, stored);
+    QFETCH(int, button);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QStringList, written);
+    QFETCH(int, warnings);
+    EditPathRig path;
+    auto* module = path.firstModule<MyBaseDoorStationModule>();
+    QVERIFY(module && module->getDoorStationItem());
+    QVERIFY(module->getPbIoCount() >= 2);
+    module->getDoorStationItem()->setListOfUser(pairs(stored));
+    const QByteArray before = path.bytes();
+    const int result = path.edit(QNodeData(module), QStringLiteral("MyDoorStationForm"), [&](QDialog& dialog) {
+        auto* form = qobject_cast<MyDoorStationForm*>(&dialog);
+        QVERIFY(form);
+        if (button >= 0) {
+            MyDoorStationButtonForm* row = form->getButtonForms().at(button);
+            formEdit(row, "lineEditUserName")->setText(user);
+            formEdit(row, "lineEditPassword")->setText(password);
+        }
+        formPress(*form, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(module->getDoorStationItem()->getListOfUser(), pairs(written));
+    QStringList expected;
+    for (int i = 0; i < warnings; ++i)
+        expected << FormMissingText;
+    QCOMPARE(path.boxes(), expected);
+    if (button < 0)
+        QVERIFY(path.bytes() == before);
 }
 
 void TestMyDoorStationForm::typeTexts_data()

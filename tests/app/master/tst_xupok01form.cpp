@@ -1,6 +1,7 @@
 #include "app/master/xupok01form.h"
 
 #include "app/doorstation/mydoorstationscanform.h"
+#include "app/mainwindow/editpathrig.h"
 #include "gui/status/mycloudstatuswidget2.h"
 
 #include "core/foundation/mydatetime.h"
@@ -64,6 +65,8 @@ private slots:
     void okWritesTheModule();
     void okRefusedByMarkedField();
     void cancelWritesNothing();
+    void untouchedServicesAndAddressesKept_data();
+    void untouchedServicesAndAddressesKept();
     void statusPageDrivesTheTimer();
     void updateStatusAge_data();
     void updateStatusAge();
@@ -319,6 +322,57 @@ void TstXupok01Form::cancelWritesNothing()
     QCOMPARE(int(m_module->getXupokParam().getServiceOptions()), int(before.getServiceOptions()));
     QCOMPARE(m_module->getModuleName(), name);
     QCOMPARE(modified.count(), 0);
+}
+
+void TstXupok01Form::untouchedServicesAndAddressesKept_data()
+{
+    QTest::addColumn<int>("services");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("written");
+    // Flags: 1 UDP, 2 its UPnP, 4 WSS, 8 its UPnP, 16 configuration, 32 its UPnP, 64 DHCP server.
+    QTest::newRow("generated, unset addresses") << 0x14 << "" << "" << 0x14;
+    QTest::newRow("addresses 0.0.0.0") << 0x14 << "0.0.0.0" << "" << 0x14;
+    QTest::newRow("every flag") << 0x7f << "" << "" << 0x7f;
+    QTest::newRow("DHCP server and UPnP, no configuration") << 0x4f << "" << "" << 0x4f;
+    QTest::newRow("UDP ticked") << 0x14 << "" << "cbAku02Udp" << 0x15;
+    QTest::newRow("WSS unticked, its UPnP goes") << 0x3c << "" << "cbAku02Wss" << 0x30;
+}
+
+// The generated project's network master opened through the window's edit
+// path: the services the page does not offer, a service left as it was and
+// an unset gateway or DNS are kept, with every other byte of the project.
+void TstXupok01Form::untouchedServicesAndAddressesKept()
+{
+    QFETCH(int, services);
+    QFETCH(QString, address);
+    QFETCH(QString, clicked);
+    QFETCH(int, written);
+    EditPathRig path;
+    auto* module = path.firstModule<MyUpok02Module>();
+    QVERIFY(module);
+    MyParamXupok param = module->getXupokParam();
+    param.setServiceOptions(MyParamXupok::ServiceOptions(services));
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setGateway(address.isEmpty() ? QHostAddress() : QHostAddress(address));
+    cfg.setDns(address.isEmpty() ? QHostAddress() : QHostAddress(address));
+    param.setEthCfg(cfg);
+    module->setXupokParam(param);
+    const QByteArray before = path.bytes();
+    const int result = path.edit(QNodeData(module), QStringLiteral("xupok01form"), [&](QDialog& dialog) {
+        if (!clicked.isEmpty()) {
+            xuChild<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(xuChild<QWidget>(dialog, "tabIpCfg"));
+            QTest::mouseClick(xuChild<QCheckBox>(dialog, qPrintable(clicked)), Qt::LeftButton);
+        }
+        xuClickOk(dialog);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(int(module->getXupokParam().getServiceOptions()), written);
+    QCOMPARE(module->getXupokParam().getEthCfg().getGateway(), cfg.getGateway());
+    QCOMPARE(module->getXupokParam().getEthCfg().getDns(), cfg.getDns());
+    QCOMPARE(module->getXupokParam().getEthCfg().getGateway().isNull(), address.isEmpty());
+    if (clicked.isEmpty())
+        QVERIFY(path.bytes() == before);
 }
 
 // Leaving the status page stops the refresh; coming back starts it again.

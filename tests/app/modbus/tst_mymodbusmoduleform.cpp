@@ -1,3 +1,4 @@
+#include "app/mainwindow/editpathrig.h"
 #include "app/modbus/mybasemodbuscomwidget.h"
 #include "app/modbus/mygeniolistwidget.h"
 #include "app/modbus/mymodbuscomserialwidget.h"
@@ -167,6 +168,8 @@ private slots:
     void refusals_data();
     void refusals();
     void unknownConnectionRejects();
+    void generatedSlavesOpenFromTheTree_data();
+    void generatedSlavesOpenFromTheTree();
     void genericDeviceTabs();
     void hvacDeviceTabs();
     void communicationTab_data();
@@ -596,6 +599,49 @@ void TestMyModbusModuleForm::scriptLinesSurviveSaveAndReopen()
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().getScriptOut(), stored);
     QCOMPARE(shownCode(items.first().getScriptOut()), userPart);
+}
+
+void TestMyModbusModuleForm::generatedSlavesOpenFromTheTree_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fromIo");
+    QTest::addColumn<int>("connection");
+    QTest::newRow("generic device, module node") << 241 << false << int(MyModbusComConfigItem::ConnectionSerial);
+    QTest::newRow("HVAC device, module node") << 243 << false << int(MyModbusComConfigItem::ConnectionTcp);
+    QTest::newRow("HVAC device, I/O node") << 243 << true << int(MyModbusComConfigItem::ConnectionTcp);
+}
+
+// The generated project's Modbus slaves, opened from the tree through the
+// window's edit path, open in their dialog; an untouched OK keeps the bytes.
+void TestMyModbusModuleForm::generatedSlavesOpenFromTheTree()
+{
+    QFETCH(int, type);
+    QFETCH(bool, fromIo);
+    QFETCH(int, connection);
+    EditPathRig path;
+    MyBaseModbusModule* module = nullptr;
+    for (QBaseModule* candidate : path.project().getModuleList()) {
+        if (!module && int(candidate->getModuleType()) == type)
+            module = dynamic_cast<MyBaseModbusModule*>(candidate);
+    }
+    QVERIFY(module && module->getParamConst());
+    QCOMPARE(int(module->getParamConst()->getComCfgConst().getConnectionType()), connection);
+    QBaseIo* io = nullptr;
+    for (int number = 0; fromIo && !io && number < 256; ++number)
+        io = module->getIo(number);
+    QVERIFY(!fromIo || io);
+    const QByteArray before = path.bytes();
+    const QNodeData node = fromIo ? QNodeData(io) : QNodeData(module);
+    bool shown = false;
+    const int result = path.edit(node, QStringLiteral("MyModbusModuleForm"), [&](QDialog& dialog) {
+        QCoreApplication::processEvents();
+        shown = dialog.isVisible();
+        EditPathRig::pressOk(dialog);
+    });
+    QVERIFY(shown);
+    QCOMPARE(path.boxes(), QStringList());
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(path.bytes() == before);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyModbusModuleForm)

@@ -1,3 +1,4 @@
+#include "app/mainwindow/editpathrig.h"
 #include "app/modules/mymoduleinfowidget.h"
 #include "app/modules/xbato01form.h"
 #include "app/modules/xhavi0xform.h"
@@ -187,6 +188,52 @@ private slots:
         QVERIFY(!child<QGroupBox>(again, "groupBoxHeating")->isChecked());
         QVERIFY(!child<QCheckBox>(again, "checkBoxHeatingAbsence")->isChecked());
         QVERIFY(!child<QGroupBox>(again, "groupBoxCooling")->isChecked());
+    }
+
+    // Opened from any I/O of the generated project's fan-coil module through
+    // the window's edit path, the dialog shows that I/O's name and writes it
+    // back to that I/O alone; untouched, the project keeps its bytes.
+    void fanNameGoesToItsIo_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("typed");
+        for (int number = 0; number < QFanModule::IoCount; ++number) {
+            QTest::addRow("I/O %d untouched", number) << number << QString();
+            QTest::addRow("I/O %d renamed", number) << number << QStringLiteral("Renamed %1").arg(number);
+        }
+    }
+    void fanNameGoesToItsIo()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, typed);
+        EditPathRig path;
+        auto* module = path.firstModule<QFanModule>();
+        QVERIFY(module);
+        QStringList names;
+        for (int i = 0; i < QFanModule::IoCount; ++i) {
+            module->getIo(i)->setIoName(QStringLiteral("Fan I/O %1").arg(i));
+            names << module->getIo(i)->getIoName();
+        }
+        const QByteArray before = path.bytes();
+        QString shown;
+        const int result = path.edit(QNodeData(module->getIo(number)), QStringLiteral("xhumoform"),
+                                     [&](QDialog& dialog) {
+                                         auto* output = child<QLineEdit>(dialog, "lineEditOutput");
+                                         shown = output->text();
+                                         if (!typed.isEmpty())
+                                             typeInto(output, typed);
+                                         pressOk(dialog, "buttonBoxOkCancel");
+                                     });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(shown, names.at(number));
+        if (!typed.isEmpty())
+            names[number] = typed;
+        QStringList after;
+        for (int i = 0; i < QFanModule::IoCount; ++i)
+            after << module->getIo(i)->getIoName();
+        QCOMPARE(after, names);
+        if (typed.isEmpty())
+            QVERIFY(path.bytes() == before);
     }
 
     void fanRefusesAnotherModuleWithoutABox()

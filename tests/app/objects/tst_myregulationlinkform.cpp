@@ -1,4 +1,5 @@
 #include "app/links/condition_form.h"
+#include "app/mainwindow/editpathrig.h"
 #include "app/objects/myregulationlinkform.h"
 #include "app/tempprofiles/mytemperaturesensorwindow.h"
 #include "gui/charts/mytemperaturesensorframe.h"
@@ -55,6 +56,26 @@ void triggerMenuEntry(QDialog& dialog, const char* action)
     menu->close();
 }
 
+// Gives the sensor the project's first profile for every heating and cooling slot, or none.
+void giveProfiles(MyObxManager& project, QTempIo* sensor, bool heating, bool cooling)
+{
+    const auto profile = project.getGlobalData().getProfiles().first();
+    // Ids and profiles together, as opening a project records them.
+    for (int slot = 0; slot < MyTemperatureSensorWindow::SlotCount; ++slot) {
+        const auto entry = MyZvEnum::OneWeekOfProfile(slot);
+        sensor->zv2_setHeatingProfileId(heating ? profile->getId() : -1, entry);
+        sensor->zv2_setCoolingProfileId(cooling ? profile->getId() : -1, entry);
+        if (heating)
+            sensor->assignHeatingProfile(entry, profile);
+        else
+            sensor->unsetHeatingProfile(entry);
+        if (cooling)
+            sensor->assignCoolingProfile(entry, profile);
+        else
+            sensor->unsetCoolingProfile(entry);
+    }
+}
+
 } // namespace RegulationFormTest
 
 using namespace RegulationFormTest;
@@ -80,6 +101,8 @@ private slots:
     void missingProfiles_data();
     void missingProfiles();
     void unknownCommandOpensAsProportionalHeating();
+    void storedSpeedKeptUntilChosen_data();
+    void storedSpeedKeptUntilChosen();
     void deleteConditionThenCancel();
     void conditionColumnsFitTheDialog();
     void conditionEditor_data();
@@ -123,21 +146,7 @@ std::unique_ptr<QRegulationLink> TestMyRegulationLinkForm::link(QBaseIo* output)
 
 void TestMyRegulationLinkForm::giveProfiles(bool heating, bool cooling)
 {
-    const auto profile = m_rig->project->getGlobalData().getProfiles().first();
-    // Ids and profiles together, as opening a project records them.
-    for (int slot = 0; slot < MyTemperatureSensorWindow::SlotCount; ++slot) {
-        const auto entry = MyZvEnum::OneWeekOfProfile(slot);
-        m_sensor->zv2_setHeatingProfileId(heating ? profile->getId() : -1, entry);
-        m_sensor->zv2_setCoolingProfileId(cooling ? profile->getId() : -1, entry);
-        if (heating)
-            m_sensor->assignHeatingProfile(entry, profile);
-        else
-            m_sensor->unsetHeatingProfile(entry);
-        if (cooling)
-            m_sensor->assignCoolingProfile(entry, profile);
-        else
-            m_sensor->unsetCoolingProfile(entry);
-    }
+    RegulationFormTest::giveProfiles(*m_rig->project, m_sensor, heating, cooling);
 }
 
 void TestMyRegulationLinkForm::refusals_data()
@@ -285,9 +294,11 @@ void TestMyRegulationLinkForm::fanCoilLink()
     press(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(regulation->getAction(), QBaseLinkDefs::CMDREGULFAN);
+    // The speed, which the user cannot see here, stays as the link holds it:
+    // a fan-coil link is driven by fan speed, without a period.
     QCOMPARE(regulation->getMaxRegulationTemp(), 0.5f);
     QCOMPARE(regulation->getMinRegulationTemp(), 1.0f);
-    QCOMPARE(int(regulation->getRegulationPeriod()), 300);
+    QCOMPARE(int(regulation->getRegulationPeriod()), 0);
     QCOMPARE(regulation->getRegulationOffset(), 2.5f);
 }
 
@@ -383,8 +394,88 @@ void TestMyRegulationLinkForm::unknownCommandOpensAsProportionalHeating()
     MyRegulationLinkForm dialog(nullptr, regulation.get(), m_rig->manager.get());
     QVERIFY(checked(dialog, "radioButtonProportional"));
     QVERIFY(checked(dialog, "checkBoxHeating"));
-    QVERIFY(checked(dialog, "radioButtonFast"));
-    QCOMPARE(child<QSpinBox>(dialog, "spinBoxPeriod")->value(), 5);
+    // The stored speed, which matches no preset, shows as it is.
+    QVERIFY(checked(dialog, "radioButtonUser"));
+    QCOMPARE(child<QSpinBox>(dialog, "spinBoxPeriod")->value(), 15);
+}
+
+void TestMyRegulationLinkForm::storedSpeedKeptUntilChosen_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<float>("positive");
+    QTest::addColumn<float>("negative");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<float>("writtenPositive");
+    QTest::addColumn<float>("writtenNegative");
+    QTest::addColumn<int>("writtenPeriod");
+    const int fan = QBaseLinkDefs::CMDREGULFAN;
+    const int proportional = QBaseLinkDefs::CMDPROPODIRECT;
+    const int onOff = QBaseLinkDefs::CMDDIRECTE;
+    QTest::newRow("fan, 4.5/5.5 and 360 s") << fan << 5.5f << 4.5f << 360 << "radioButtonUser" << ""
+                                            << 5.5f << 4.5f << 360;
+    QTest::newRow("fan, the medium preset") << fan << 1.0f << 1.5f << 600 << "radioButtonMedium" << ""
+                                            << 1.0f << 1.5f << 600;
+    QTest::newRow("fan, beyond the boxes") << fan << 0.25f << 12.0f << 390 << "radioButtonUser" << ""
+                                           << 0.25f << 12.0f << 390;
+    QTest::newRow("proportional, beyond the boxes") << proportional << 0.25f << 12.0f << 390 << "radioButtonUser"
+                                                    << "" << 0.25f << 12.0f << 390;
+    QTest::newRow("proportional, unmatched") << proportional << 5.5f << 4.5f << 360 << "radioButtonUser" << ""
+                                             << 5.5f << 4.5f << 360;
+    QTest::newRow("proportional, fast chosen") << proportional << 5.5f << 4.5f << 360 << "radioButtonUser"
+                                               << "radioButtonFast" << 0.5f << 1.0f << 300;
+    QTest::newRow("proportional, slow chosen") << proportional << 0.25f << 12.0f << 390 << "radioButtonUser"
+                                               << "radioButtonSlow" << 1.5f << 2.0f << 1200;
+    QTest::newRow("on/off, unmatched") << onOff << 5.5f << 4.5f << 360 << "radioButtonUser" << ""
+                                       << 5.5f << 4.5f << 360;
+}
+
+// The generated project's regulation links opened through the window's edit
+// path: a stored speed shows as its preset or as user defined and is kept,
+// with every other byte, until the user chooses a speed.
+void TestMyRegulationLinkForm::storedSpeedKeptUntilChosen()
+{
+    QFETCH(int, command);
+    QFETCH(float, positive);
+    QFETCH(float, negative);
+    QFETCH(int, period);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(float, writtenPositive);
+    QFETCH(float, writtenNegative);
+    QFETCH(int, writtenPeriod);
+    EditPathRig path;
+    QRegulationLink* regulation = nullptr;
+    for (QBaseIo* io = path.project().GetNextBaseIo(true); io && !regulation; io = path.project().GetNextBaseIo(false)) {
+        if (auto* sensor = dynamic_cast<QTempIo*>(io)) {
+            for (QRegulationLink* candidate : sensor->getRegulationLinks()) {
+                if (!regulation && int(candidate->getAction()) == command)
+                    regulation = candidate;
+            }
+        }
+    }
+    QVERIFY(regulation);
+    RegulationFormTest::giveProfiles(path.project(), regulation->getInput(), true, true);
+    regulation->setMaxRegulationTemp(positive);
+    regulation->setMinRegulationTemp(negative);
+    regulation->setRegulationPeriod(quint16(period));
+    const QByteArray before = path.bytes();
+    const int result = path.edit(QNodeData(regulation), QStringLiteral("MyRegulationLinkForm"), [&](QDialog& dialog) {
+        QVERIFY2(checked(dialog, qPrintable(shown)), qPrintable(shown));
+        if (!chosen.isEmpty()) {
+            if (command != int(QBaseLinkDefs::CMDREGULFAN))
+                check(dialog, "radioButtonProportional");
+            check(dialog, qPrintable(chosen));
+        }
+        press(dialog, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(regulation->getMaxRegulationTemp(), writtenPositive);
+    QCOMPARE(regulation->getMinRegulationTemp(), writtenNegative);
+    QCOMPARE(int(regulation->getRegulationPeriod()), writtenPeriod);
+    if (chosen.isEmpty())
+        QVERIFY(path.bytes() == before);
 }
 
 void TestMyRegulationLinkForm::deleteConditionThenCancel()

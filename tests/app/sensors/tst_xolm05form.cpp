@@ -15,6 +15,7 @@
 #include "core/params/myparambacklightxolmng.h"
 #include "core/transfer/myfilemanagerclient.h"
 #include "support/testuserquestion.h"
+#include "app/mainwindow/editpathrig.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
@@ -183,6 +184,8 @@ private slots:
     void screensaverDelayDrivesProximity();
     void storesVolumesAndSchedule_data();
     void storesVolumesAndSchedule();
+    void storedVolumeKeptUntilTheSliderMoves_data();
+    void storedVolumeKeptUntilTheSliderMoves();
     void equalScheduleTimesWarn();
     void soundTestsFollowVersionAndConnection_data();
     void soundTestsFollowVersionAndConnection();
@@ -957,7 +960,7 @@ void TestXolm05Form::storesVolumesAndSchedule_data()
     QTest::addColumn<bool>("schedule");
     QTest::addColumn<QTime>("start");
     QTest::addColumn<QTime>("end");
-    QTest::newRow("55, schedule used") << 55 << 5 << 50 << true << QTime(8, 30) << QTime(20, 0);
+    QTest::newRow("55, schedule used") << 55 << 5 << 55 << true << QTime(8, 30) << QTime(20, 0);
     QTest::newRow("100, schedule unused") << 100 << 10 << 100 << false << QTime(7, 0) << QTime(22, 0);
     QTest::newRow("0, schedule used") << 0 << 0 << 0 << true << QTime(8, 30) << QTime(20, 0);
 }
@@ -995,6 +998,58 @@ void TestXolm05Form::storesVolumesAndSchedule()
     QCOMPARE(stored.getUseScheduleBell(), schedule);
     QCOMPARE(stored.getScheduleBellTime(), qMakePair(start, end));
     QVERIFY(m_rig->answers.asked.isEmpty());
+}
+
+void TestXolm05Form::storedVolumeKeptUntilTheSliderMoves_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("moveTo");
+    QTest::addColumn<int>("written");
+    QTest::newRow("0 untouched") << 0 << 0 << -1 << 0;
+    QTest::newRow("7 untouched") << 7 << 0 << -1 << 7;
+    QTest::newRow("70 untouched") << 70 << 7 << -1 << 70;
+    QTest::newRow("75 untouched") << 75 << 7 << -1 << 75;
+    QTest::newRow("100 untouched") << 100 << 10 << -1 << 100;
+    QTest::newRow("255 untouched") << 255 << 10 << -1 << 255;
+    QTest::newRow("7 moved to 3") << 7 << 0 << 3 << 30;
+    QTest::newRow("75 moved to 8") << 75 << 7 << 8 << 80;
+    QTest::newRow("255 moved to 0") << 255 << 10 << 0 << 0;
+}
+
+// The generated project's touch screen opened through the window's edit path:
+// a volume the slider's tens cannot show is kept, with every other byte,
+// until its slider moves; a moved slider writes its tens.
+void TestXolm05Form::storedVolumeKeptUntilTheSliderMoves()
+{
+    QFETCH(int, volume);
+    QFETCH(int, shown);
+    QFETCH(int, moveTo);
+    QFETCH(int, written);
+    EditPathRig path;
+    auto* module = path.firstModule<MyXolm05Module>();
+    QVERIFY(module);
+    MyParamXolmNg param = module->getParamXolm();
+    param.setSoundVolume(quint8(volume));
+    param.setCallVolume(quint8(volume));
+    // A schedule as the dialog writes it, so that the volumes are the only question.
+    param.setScheduleBellTime(qMakePair(QTime(7, 0), QTime(22, 0)));
+    module->setParamXolm(param);
+    const QByteArray before = path.bytes();
+    const int result = path.edit(QNodeData(module->getIo(0)), QStringLiteral("xolm05form"), [&](QDialog& dialog) {
+        for (const char* name : {"sliderVolume", "sliderCallVolume"}) {
+            auto* slider = child<QSlider>(dialog, name);
+            QCOMPARE(slider->value(), shown);
+            if (moveTo >= 0)
+                slider->setValue(moveTo);
+        }
+        press(dialog, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(int(module->getParamXolm().getSoundVolume()), written);
+    QCOMPARE(int(module->getParamXolm().getCallVolume()), written);
+    if (moveTo < 0)
+        QVERIFY(path.bytes() == before);
 }
 
 void TestXolm05Form::equalScheduleTimesWarn()
