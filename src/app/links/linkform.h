@@ -233,9 +233,6 @@ private:
     void showSeconds(QTimeEdit* edit, int seconds);
     void showNumber(QSpinBox* spin, int value);
     void showDecimal(QDoubleSpinBox* spin, double value);
-    // The IR codes of the emitter, and a stored code it no longer has as a
-    // "missing" entry that keeps the stored id.
-    void fillIrCodes();
     // The amplifier a source selection acts on, null when none.
     QAmpliModule* sourceSelectionAmplifier() const;
     // Outputs and variables used as inputs: links on their state changes.
