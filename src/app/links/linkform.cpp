@@ -24,13 +24,40 @@
 #include "gui/widgets/myradiobuttonlistwidget.h"
 #include "gui/widgets/qcolorshape.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDebug>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+namespace LinkFormShownDetail {
+
+// What a value widget shows, comparable between two moments; invalid for
+// widgets that hold no value.
+QVariant shownValue(const QWidget* widget)
+{
+    if (const auto* time = qobject_cast<const QDateTimeEdit*>(widget))
+        return time->dateTime();
+    if (const auto* decimal = qobject_cast<const QDoubleSpinBox*>(widget))
+        return decimal->value();
+    if (const auto* spin = qobject_cast<const QSpinBox*>(widget))
+        return spin->value();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return QStringList{QString::number(combo->currentIndex()), combo->currentText()};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->isCheckable() ? QVariant(button->isChecked()) : QVariant();
+    if (const auto* shape = qobject_cast<const QColorShape*>(widget))
+        return const_cast<QColorShape*>(shape)->getColor();
+    return QVariant();
+}
+
+} // namespace LinkFormShownDetail
 
 link_form::link_form(QWidget* parent, QBaseLink* link, MyObxManager* project)
     : QDialog(parent)
@@ -120,6 +147,7 @@ link_form::link_form(QWidget* parent, QBaseLink* link, MyObxManager* project)
 
     on_checkBoxDaliBroadcast_toggled(ui->checkBoxDaliBroadcast->isChecked());
     refreshConditionList();
+    takeShownValues();
 }
 
 link_form::~link_form()
@@ -377,6 +405,36 @@ bool link_form::keepsStoredRecord(const QComboBox* choice, int paramKind) const
     const QBaseParam* stored = m_link->getParamLink();
     return choice->currentIndex() < 0 && commandToSave() == m_storedCommand && stored
            && stored->getParamType() == paramKind;
+}
+
+void link_form::takeShownValues()
+{
+    m_shownValues.clear();
+    for (const QWidget* widget : findChildren<QWidget*>()) {
+        const QVariant value = LinkFormShownDetail::shownValue(widget);
+        if (value.isValid())
+            m_shownValues.insert(widget, value);
+    }
+}
+
+bool link_form::edited(const QList<const QWidget*>& field) const
+{
+    if (commandToSave() != m_storedCommand)
+        return true;
+    for (const QWidget* widget : field) {
+        if (LinkFormShownDetail::shownValue(widget) != m_shownValues.value(widget))
+            return true;
+    }
+    return false;
+}
+
+void link_form::noteUnshown(QWidget* widget, const QString& stored)
+{
+    const QString note = tr("The stored value %1 cannot be shown here: it is kept until this field is changed.")
+                             .arg(stored);
+    if (widget->toolTip().contains(note))
+        return;
+    widget->setToolTip(widget->toolTip().isEmpty() ? note : widget->toolTip() + QLatin1Char('\n') + note);
 }
 
 void link_form::setOutputRecord(QBaseParam* record)

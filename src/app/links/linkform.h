@@ -7,6 +7,7 @@
 #include "core/links/qbaselinkdefs.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSharedPointer>
@@ -43,6 +44,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableWidgetItem;
+class QTimeEdit;
 class QVBoxLayout;
 class QVarObj;
 class QZoneObj;
@@ -156,6 +158,8 @@ private:
     // Sets tab to the DMX row of the command on this output.
     TabStep handleDmxTabs(QBaseLinkDefs::EnumCommand command, MyLinkEditorTabs::Tab& tab);
     void applyChannelLayout();
+    // A stored cycle time beyond the cycle limits, noted on its time edit.
+    void noteCycleBeyondLimits(QBaseLinkDefs::EnumCommand command, QTimeEdit* edit);
 
     // Load and save.
     bool loadLinkParameters();
@@ -217,6 +221,18 @@ private:
     // A stored output record of that kind whose value the choice cannot show
     // (nothing chosen), under the command the link was stored with: kept.
     bool keepsStoredRecord(const QComboBox* choice, int paramKind) const;
+    // Stored values the widgets cannot show. Once loaded, the value every
+    // widget shows is taken; OK writes a field only when it was edited (a
+    // widget of it shows another value) or the command is not the stored one,
+    // so a stored value beyond a widget's range or list goes back as stored.
+    void takeShownValues();
+    bool edited(const QList<const QWidget*>& field) const;
+    // The widget says that it cannot show the stored value (given as text).
+    void noteUnshown(QWidget* widget, const QString& stored);
+    // Sets the widget, noting a stored value it cannot show.
+    void showSeconds(QTimeEdit* edit, int seconds);
+    void showNumber(QSpinBox* spin, int value);
+    void showDecimal(QDoubleSpinBox* spin, double value);
     // The amplifier a source selection acts on, null when none.
     QAmpliModule* sourceSelectionAmplifier() const;
     // Outputs and variables used as inputs: links on their state changes.
@@ -253,6 +269,8 @@ private:
     // Fairshow mode's card for any badge, offered and added to the project
     // only when OK stores it.
     QSharedPointer<MyCardAccessItem> m_fairshowCard;
+    // The value of every value widget once the dialog was loaded.
+    QHash<const QWidget*, QVariant> m_shownValues;
     // The function link's function was not in the list when the dialog opened.
     bool m_storedFunctionUnlisted = false;
     QList<MyCondition> m_conditions;

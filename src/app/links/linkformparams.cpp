@@ -45,9 +45,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTime>
+#include <QTimeEdit>
 #include <QVersionNumber>
 
 namespace LinkFormParamsDetail {
@@ -108,9 +110,30 @@ bool isDmxCommand(int command)
 
 using namespace LinkFormParamsDetail;
 
+void link_form::showSeconds(QTimeEdit* edit, int seconds)
+{
+    edit->setTime(secondsToTime(seconds));
+    if (timeToSeconds(edit) != seconds)
+        noteUnshown(edit, tr("%1 s").arg(seconds));
+}
+
+void link_form::showNumber(QSpinBox* spin, int value)
+{
+    spin->setValue(value);
+    if (spin->value() != value)
+        noteUnshown(spin, QString::number(value));
+}
+
+void link_form::showDecimal(QDoubleSpinBox* spin, double value)
+{
+    spin->setValue(value);
+    if (!qFuzzyCompare(spin->value() + 1000.0, value + 1000.0))
+        noteUnshown(spin, QString::number(value));
+}
+
 bool link_form::loadLinkParameters()
 {
-    ui->teDelayTime->setTime(secondsToTime(m_link->getTimeDelay()));
+    showSeconds(ui->teDelayTime, m_link->getTimeDelay());
     switch (m_link->getModeDelay()) {
     case QBaseLink::DelayMode1:
         ui->rbDelayStop->setChecked(true);
@@ -273,50 +296,65 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
     case QBaseLinkDefs::CMDVALDIM:
     case QBaseLinkDefs::CMDVALDIMOFF:
         if (isFanOutput(m_outputIo, m_outputMemo)) {
-            ui->comboBoxSpeed->setCurrentText(m_speedMap.key(m_link->getValDimmer()));
+            const QString speed = m_speedMap.key(m_link->getValDimmer());
+            ui->comboBoxSpeed->setCurrentText(speed);
+            if (speed.isEmpty())
+                noteUnshown(ui->comboBoxSpeed, QString::number(m_link->getValDimmer()));
         } else if (m_daliRiseTimeDimmer || (m_outputMemo && m_outputMemo->getMemoType() == QMemoObj::MemoDali)) {
             ui->comboBoxRiseTimeDali->setCurrentIndex(m_link->getRiseTime());
-            ui->spinBoxDimmerValue->setValue(m_link->getValDimmer());
+            if (ui->comboBoxRiseTimeDali->currentIndex() != m_link->getRiseTime())
+                noteUnshown(ui->comboBoxRiseTimeDali, QString::number(m_link->getRiseTime()));
+            showNumber(ui->spinBoxDimmerValue, m_link->getValDimmer());
         } else if (m_outputVariable || m_outputVarSys) {
             QVarObj* variable = m_outputVariable ? m_outputVariable : m_outputVarSys;
             ui->spinBoxValue->setMaximum(variable->getMaxi());
-            ui->spinBoxValue->setValue(m_link->getValDimmer());
+            showNumber(ui->spinBoxValue, m_link->getValDimmer());
         } else {
-            ui->teRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
-            ui->spinBoxDimmerValue->setValue(m_link->getValDimmer());
+            showSeconds(ui->teRiseTime, m_link->getRiseTime());
+            showNumber(ui->spinBoxDimmerValue, m_link->getValDimmer());
         }
         return true;
     case QBaseLinkDefs::CMDTEMPO:
     case QBaseLinkDefs::CMDTEMPOVAL:
         if (auto* basic = dynamic_cast<MyTorBasicTempoIo*>(m_outputIo);
             basic && m_outputIo->getQBaseIoType() == QBaseIoDefs::TypeTorBasicTempoIo) {
+            // The output's own timer is shown; a link that stores another
+            // keeps it while its command stays.
             ui->teTempoTime->setTime(secondsToTime(basic->getFixedTempoVal()));
             ui->tabTempo->setEnabled(false);
             ui->tabTempo->setToolTip(tr("Timer is not editable for this output."));
+            if (m_link->getTimeTempo() != basic->getFixedTempoVal())
+                noteUnshown(ui->teTempoTime, tr("%1 s").arg(m_link->getTimeTempo()));
             return true;
         }
-        ui->teTempoTime->setTime(secondsToTime(m_link->getTimeTempo()));
+        showSeconds(ui->teTempoTime, m_link->getTimeTempo());
         checkNewPress(m_link->getModeTempo(), ui->rbNewPressReload, ui->rbNewPressExec, ui->rbNewPressNoAction);
         if (m_link->getInvertedTempo())
             ui->rbStartTempoOff->setChecked(true);
         else
             ui->rbStartTempoOn->setChecked(true);
         if (dimmable) {
-            if (m_daliRiseTimeTempo)
+            if (m_daliRiseTimeTempo) {
                 ui->comboBoxTabTempoRiseTimeDali->setCurrentIndex(m_link->getRiseTime());
-            else
-                ui->teTempoRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
-            ui->spinBoxTempoDimmerValue->setValue(m_link->getValDimmer());
+                if (ui->comboBoxTabTempoRiseTimeDali->currentIndex() != m_link->getRiseTime())
+                    noteUnshown(ui->comboBoxTabTempoRiseTimeDali, QString::number(m_link->getRiseTime()));
+            } else {
+                showSeconds(ui->teTempoRiseTime, m_link->getRiseTime());
+            }
+            showNumber(ui->spinBoxTempoDimmerValue, m_link->getValDimmer());
         }
         return true;
     case QBaseLinkDefs::CMDNEPOUP:
     case QBaseLinkDefs::CMDNEPODOWN:
-        ui->timeEditVolet->setTime(secondsToTime(m_link->getTimeTempo()));
+        showSeconds(ui->timeEditVolet, m_link->getTimeTempo());
         return true;
     case QBaseLinkDefs::CMDINC:
     case QBaseLinkDefs::CMDDEC:
-        if (isFanOutput(m_outputIo, m_outputMemo))
+        if (isFanOutput(m_outputIo, m_outputMemo)) {
             ui->checkBoxSpeedBox->setChecked(m_link->getValDimmer() != 0);
+            if (m_link->getValDimmer() > 1)
+                noteUnshown(ui->checkBoxSpeedBox, QString::number(m_link->getValDimmer()));
+        }
         return true;
     case QBaseLinkDefs::CMDSENDSTR:
         if (m_outputIo) {
@@ -329,12 +367,12 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
         }
         return true;
     case QBaseLinkDefs::CMDSNDOFF:
-        ui->teRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+        showSeconds(ui->teRiseTime, m_link->getRiseTime());
         return true;
     case QBaseLinkDefs::CMDSNDSETVOL:
     case QBaseLinkDefs::CMDSNDSETVOLMUTE:
-        ui->spinBoxDimmerValue->setValue(m_link->getValDimmer());
-        ui->teRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+        showNumber(ui->spinBoxDimmerValue, m_link->getValDimmer());
+        showSeconds(ui->teRiseTime, m_link->getRiseTime());
         return true;
     case QBaseLinkDefs::CMDSNDFMSETSTAT: {
         auto* station = dynamic_cast<QParamLinkStation*>(m_link->getParamLink());
@@ -366,10 +404,15 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
             showWarning(tr("Please add some ir codes to this emitter"));
             return false;
         }
-        MyCodeIrClass code;
-        if (m_project->getGlobalData().getIrCode(code, record->getLinkIdCode()))
-            ui->comboBoxIRCode->setCurrentIndex(ui->comboBoxIRCode->findData(code.getId()));
-        ui->spinBoxPauseBetween2Code->setValue(m_link->getRiseTime());
+        // A code the emitter no longer lists stays the link's, shown as missing.
+        const int id = record->getLinkIdCode();
+        int index = ui->comboBoxIRCode->findData(id);
+        if (index < 0) {
+            ui->comboBoxIRCode->addItem(tr("Missing code (id %1)").arg(id), id);
+            index = ui->comboBoxIRCode->count() - 1;
+        }
+        ui->comboBoxIRCode->setCurrentIndex(index);
+        showNumber(ui->spinBoxPauseBetween2Code, m_link->getRiseTime());
         return true;
     }
     case QBaseLinkDefs::CMDUSSHUTUP:
@@ -385,16 +428,27 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
             ui->spinBoxPulseNumber->setValue(1);
         } else {
             // Pulse and pause are stored in units of 10 ms.
-            ui->spinBoxPulseRaise->setValue(pulse * 10);
-            ui->spinBoxPulsePause->setValue(pause * 10);
-            ui->spinBoxPulseNumber->setValue(m_link->getRiseTime() / (pulse + pause));
+            showNumber(ui->spinBoxPulseRaise, pulse * 10);
+            showNumber(ui->spinBoxPulsePause, pause * 10);
+            const int total = m_link->getRiseTime();
+            showNumber(ui->spinBoxPulseNumber, total / (pulse + pause));
+            if (total % (pulse + pause) != 0)
+                noteUnshown(ui->spinBoxPulseNumber, tr("%1 ms in all").arg(total * 10));
         }
         return true;
     }
     case QBaseLinkDefs::CMDCLIGNO:
-        ui->comboBoxPeriod->setCurrentText(m_blinkingMap.key(m_link->getData1()));
-        ui->comboBoxTimeRaise->setCurrentText(m_blinkingMap.key(m_link->getData2()));
+    {
+        const QString period = m_blinkingMap.key(m_link->getData1());
+        const QString high = m_blinkingMap.key(m_link->getData2());
+        ui->comboBoxPeriod->setCurrentText(period);
+        ui->comboBoxTimeRaise->setCurrentText(high);
+        if (period.isEmpty())
+            noteUnshown(ui->comboBoxPeriod, tr("%1 ms").arg(m_link->getData1() * 50));
+        if (high.isEmpty())
+            noteUnshown(ui->comboBoxTimeRaise, tr("%1 ms").arg(m_link->getData2() * 50));
         return true;
+    }
     case QBaseLinkDefs::CMDFUNCTION:
         if (m_link->getTypeOfLink() == QBaseLink::TL_ANALOG_INPUT) {
             if (auto* analog = dynamic_cast<QLinkAnalogIo*>(m_link)) {
@@ -435,7 +489,7 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
             return false;
         }
         ui->comboBoxSelectCamera->setCurrentIndex(m_cameras.indexOf(cameraRecord->getCamera()));
-        ui->timeEditTimeDisconnectCam->setTime(secondsToTime(m_link->getTimeTempo()));
+        showSeconds(ui->timeEditTimeDisconnectCam, m_link->getTimeTempo());
         return true;
     }
     case QBaseLinkDefs::CMDSETCOLOR: {
@@ -459,7 +513,10 @@ bool link_form::loadOutputCommand(QBaseLinkDefs::EnumCommand command, bool dimma
 
 bool link_form::saveDelay()
 {
-    m_link->setTimeDelay(timeToSeconds(ui->teDelayTime));
+    if (edited({ui->teDelayTime}))
+        m_link->setTimeDelay(timeToSeconds(ui->teDelayTime));
+    if (!edited({ui->rbDelayExec, ui->rbDelayReload, ui->rbDelayStop, ui->rbDelayNoAction}))
+        return true;
     if (ui->rbDelayExec->isChecked())
         m_link->setModeDelay(QBaseLink::DelayMode2);
     else if (ui->rbDelayReload->isChecked())
@@ -521,45 +578,62 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
     case QBaseLinkDefs::CMDVALDIMOFF:
         if (outputKind == QBaseLink::LinkObjIo || outputKind == QBaseLink::LinkObjMemo) {
             if (isFanOutput(m_outputIo, m_outputMemo)) {
-                m_link->setSpeed(quint8(m_speedMap.value(ui->comboBoxSpeed->currentText(), 0)));
-                m_link->setRiseTime(0);
+                if (edited({ui->comboBoxSpeed})) {
+                    m_link->setSpeed(quint8(m_speedMap.value(ui->comboBoxSpeed->currentText(), 0)));
+                    m_link->setRiseTime(0);
+                }
                 return true;
             }
             int percent = ui->spinBoxDimmerValue->value();
-            if (percent == 0 && command == QBaseLinkDefs::CMDVALDIMOFF)
+            // Off at 0 is stored as 100, also on an untouched OK.
+            const bool offAtZero = percent == 0 && command == QBaseLinkDefs::CMDVALDIMOFF;
+            if (offAtZero)
                 percent = 100;
-            m_link->setValDimmerPercent(quint8(percent));
+            if (offAtZero || edited({ui->spinBoxDimmerValue}))
+                m_link->setValDimmerPercent(quint8(percent));
             const bool daliGroup = m_outputMemo && m_outputMemo->getMemoType() == QMemoObj::MemoDali;
-            if (m_daliRiseTimeDimmer || daliGroup)
-                m_link->setRiseTime(quint16(ui->comboBoxRiseTimeDali->currentData().toUInt()));
-            else
+            if (m_daliRiseTimeDimmer || daliGroup) {
+                if (edited({ui->comboBoxRiseTimeDali}))
+                    m_link->setRiseTime(quint16(ui->comboBoxRiseTimeDali->currentData().toUInt()));
+            } else if (edited({ui->teRiseTime})) {
                 m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
+            }
         } else if (outputKind == QBaseLink::LinkObjVariable || outputKind == QBaseLink::LinkObjVarSys) {
-            m_link->setValDimmerPercent(quint8(ui->spinBoxValue->value()));
-            m_link->setRiseTime(0);
+            if (edited({ui->spinBoxValue})) {
+                m_link->setValDimmerPercent(quint8(ui->spinBoxValue->value()));
+                m_link->setRiseTime(0);
+            }
         } else {
             qDebug() << "ERROR: unexepected output type" << outputKind;
         }
         return true;
     case QBaseLinkDefs::CMDTEMPO:
     case QBaseLinkDefs::CMDTEMPOVAL: {
-        m_link->setTimeTempo(timeToSeconds(ui->teTempoTime));
-        m_link->setInvertedTempo(!ui->rbStartTempoOn->isChecked());
+        if (edited({ui->teTempoTime}))
+            m_link->setTimeTempo(timeToSeconds(ui->teTempoTime));
+        if (edited({ui->rbStartTempoOn, ui->rbStartTempoOff}))
+            m_link->setInvertedTempo(!ui->rbStartTempoOn->isChecked());
+        // Without the group (clock links) the mode is always "no action".
         const int mode = newPressMode(ui->gbNewPress, ui->rbNewPressNoAction, ui->rbNewPressReload, ui->rbNewPressExec);
-        if (mode >= 0)
+        if (mode >= 0
+            && (ui->gbNewPress->isHidden() || edited({ui->rbNewPressNoAction, ui->rbNewPressReload, ui->rbNewPressExec})))
             m_link->setModeTempo(QBaseLink::EnumModeTempo(mode));
         if (!ui->gbTempoDimmer->isHidden()) {
-            if (m_daliRiseTimeTempo)
-                m_link->setRiseTime(quint16(qMax(0, ui->comboBoxTabTempoRiseTimeDali->currentIndex())));
-            else
+            if (m_daliRiseTimeTempo) {
+                if (edited({ui->comboBoxTabTempoRiseTimeDali}))
+                    m_link->setRiseTime(quint16(qMax(0, ui->comboBoxTabTempoRiseTimeDali->currentIndex())));
+            } else if (edited({ui->teTempoRiseTime})) {
                 m_link->setRiseTime(timeToSeconds(ui->teTempoRiseTime));
-            m_link->setValDimmerPercent(quint8(ui->spinBoxTempoDimmerValue->value()));
+            }
+            if (edited({ui->spinBoxTempoDimmerValue}))
+                m_link->setValDimmerPercent(quint8(ui->spinBoxTempoDimmerValue->value()));
         }
         return true;
     }
     case QBaseLinkDefs::CMDNEPOUP:
     case QBaseLinkDefs::CMDNEPODOWN:
-        m_link->setTimeTempo(timeToSeconds(ui->timeEditVolet));
+        if (edited({ui->timeEditVolet}))
+            m_link->setTimeTempo(timeToSeconds(ui->timeEditVolet));
         return true;
     case QBaseLinkDefs::CMDINC:
     case QBaseLinkDefs::CMDDEC:
@@ -567,7 +641,7 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
             qDebug() << "Error output io not found";
             return false;
         }
-        if (isFanOutput(m_outputIo, m_outputMemo))
+        if (isFanOutput(m_outputIo, m_outputMemo) && edited({ui->checkBoxSpeedBox}))
             m_link->setValDimmerRaw(ui->checkBoxSpeedBox->isChecked() ? 1 : 0);
         if (outputKind == QBaseLink::LinkObjZone) {
             auto* zoneLink = dynamic_cast<QLinkIoTemperatureZone*>(m_link);
@@ -586,15 +660,19 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
     case QBaseLinkDefs::CMDSNDSRC:
         return saveSourceSelection();
     case QBaseLinkDefs::CMDSNDOFF:
-        m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
+        if (edited({ui->teRiseTime}))
+            m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
         return true;
     case QBaseLinkDefs::CMDSNDSETVOL:
     case QBaseLinkDefs::CMDSNDSETVOLMUTE:
-        m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
-        m_link->setValDimmerPercent(quint8(ui->spinBoxDimmerValue->value()));
+        if (edited({ui->teRiseTime}))
+            m_link->setRiseTime(timeToSeconds(ui->teRiseTime));
+        if (edited({ui->spinBoxDimmerValue}))
+            m_link->setValDimmerPercent(quint8(ui->spinBoxDimmerValue->value()));
         return true;
     case QBaseLinkDefs::CMDSNDFMSETFREQ:
-        m_link->setFrequency(ui->doubleSpinBoxFreq->value());
+        if (edited({ui->doubleSpinBoxFreq}))
+            m_link->setFrequency(ui->doubleSpinBoxFreq->value());
         return true;
     case QBaseLinkDefs::CMDSNDFMSETSTAT: {
         if (keepsStoredRecord(ui->comboSation, QBaseParam::ParamKindLinkStation))
@@ -609,13 +687,14 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
     }
     case QBaseLinkDefs::CMDIRSENDCODE:
     case QBaseLinkDefs::CMDIRDIM: {
-        if (!keepsStoredRecord(ui->comboBoxIRCode, QBaseParam::ParamKindLinkIr)) {
+        if (edited({ui->comboBoxIRCode}) && !keepsStoredRecord(ui->comboBoxIRCode, QBaseParam::ParamKindLinkIr)) {
             auto* record = new QParamLinkIr();
             record->setLinkIdCode(ui->comboBoxIRCode->currentData().toInt());
             setOutputRecord(record);
         }
         // The pause box reaches far beyond 16 bits: bound it before the link caps it.
-        m_link->setRiseTime(quint16(qMin(ui->spinBoxPauseBetween2Code->value(), 0xFFFF)));
+        if (edited({ui->spinBoxPauseBetween2Code}))
+            m_link->setRiseTime(quint16(qMin(ui->spinBoxPauseBetween2Code->value(), 0xFFFF)));
         return true;
     }
     case QBaseLinkDefs::CMDUSSHUTUP:
@@ -623,12 +702,21 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
     case QBaseLinkDefs::CMDFCTUSSHUT:
     case QBaseLinkDefs::CMDPULSEUP:
     case QBaseLinkDefs::CMDPULSEDOWN: {
-        // Times have a resolution of 10 ms.
-        const quint8 pulse = quint8(ui->spinBoxPulseRaise->value() / 10);
-        const quint8 pause = quint8(ui->spinBoxPulsePause->value() / 10);
+        // Times have a resolution of 10 ms. A stored record of no pulse shows
+        // the defaults and stores them; any other keeps what was not edited.
+        const bool empty = m_link->getData1() == 0 && m_link->getData2() == 0;
+        const bool pulseEdited = empty || edited({ui->spinBoxPulseRaise});
+        const bool pauseEdited = empty || edited({ui->spinBoxPulsePause});
+        const bool countEdited = empty || edited({ui->spinBoxPulseNumber});
+        if (!pulseEdited && !pauseEdited && !countEdited)
+            return true;
+        const int storedCount = empty ? 0 : m_link->getRiseTime() / (m_link->getData1() + m_link->getData2());
+        const quint8 pulse = pulseEdited ? quint8(ui->spinBoxPulseRaise->value() / 10) : m_link->getData1();
+        const quint8 pause = pauseEdited ? quint8(ui->spinBoxPulsePause->value() / 10) : m_link->getData2();
+        const int count = countEdited ? ui->spinBoxPulseNumber->value() : storedCount;
         m_link->setData1(pulse);
         m_link->setData2(pause);
-        m_link->setRiseTime(quint16(ui->spinBoxPulseNumber->value() * (pulse + pause)));
+        m_link->setRiseTime(quint16(count * (pulse + pause)));
         return true;
     }
     case QBaseLinkDefs::CMDSETORDER:
@@ -640,11 +728,18 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
             return false;
         }
         if (command == QBaseLinkDefs::CMDSETORDER) {
-            temperature->setSetpointIsCold(ui->checkBoxSetpointValueCool->isChecked());
-            temperature->setSetpointIsHeat(ui->checkBoxSetpointValueHeat->isChecked());
-            temperature->setSetpointCold(ui->doubleSpinBoxCool->value());
-            temperature->setSetpointHeat(ui->doubleSpinBoxHeat->value());
+            if (edited({ui->checkBoxSetpointValueCool}))
+                temperature->setSetpointIsCold(ui->checkBoxSetpointValueCool->isChecked());
+            if (edited({ui->checkBoxSetpointValueHeat}))
+                temperature->setSetpointIsHeat(ui->checkBoxSetpointValueHeat->isChecked());
+            if (edited({ui->doubleSpinBoxCool}))
+                temperature->setSetpointCold(ui->doubleSpinBoxCool->value());
+            if (edited({ui->doubleSpinBoxHeat}))
+                temperature->setSetpointHeat(ui->doubleSpinBoxHeat->value());
         } else if (command == QBaseLinkDefs::CMDSETMODETEMP) {
+            if (!edited({ui->radioButtonAbsence, ui->radioButtonAutomatic, ui->radioButtonComfort,
+                         ui->radioButtonFrost}))
+                return true;
             MyZvEnum::ModeTemperature mode = MyZvEnum::ModeFrost;
             if (ui->radioButtonAbsence->isChecked())
                 mode = MyZvEnum::ModeAbsence;
@@ -654,6 +749,9 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
                 mode = MyZvEnum::ModeComfort;
             temperature->setModeTemperature(mode);
         } else {
+            if (!edited({ui->radioButtonOff, ui->radioButtonMixed, ui->radioButtonHeating, ui->radioButtonCooling,
+                         ui->radioButtonAutoHvac, ui->radioButtonDry, ui->radioButtonFan}))
+                return true;
             MyZvEnum::ModeRegulation mode = MyZvEnum::ModeOff;
             if (ui->radioButtonMixed->isChecked())
                 mode = MyZvEnum::ModeMix;
@@ -675,8 +773,10 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
         m_link->setFanModeAuto(true);
         return true;
     case QBaseLinkDefs::CMDCLIGNO:
-        m_link->setData1(quint8(m_blinkingMap.value(ui->comboBoxPeriod->currentText(), 0)));
-        m_link->setData2(quint8(m_blinkingMap.value(ui->comboBoxTimeRaise->currentText(), 0)));
+        if (edited({ui->comboBoxPeriod}))
+            m_link->setData1(quint8(m_blinkingMap.value(ui->comboBoxPeriod->currentText(), 0)));
+        if (edited({ui->comboBoxTimeRaise}))
+            m_link->setData2(quint8(m_blinkingMap.value(ui->comboBoxTimeRaise->currentText(), 0)));
         return true;
     case QBaseLinkDefs::CMDFUNCTION: {
         if (keepsStoredFunction())
@@ -697,10 +797,15 @@ bool link_form::saveOutputCommand(QBaseLinkDefs::EnumCommand command)
             record->setCamera(m_cameras.at(position));
             setOutputRecord(record);
         }
-        m_link->setDisconnectCamTime(timeToSeconds(ui->timeEditTimeDisconnectCam));
+        if (edited({ui->timeEditTimeDisconnectCam}))
+            m_link->setDisconnectCamTime(timeToSeconds(ui->timeEditTimeDisconnectCam));
         return true;
     }
     case QBaseLinkDefs::CMDSETCOLOR: {
+        // A link without a colour record stores the colour shown (red at first).
+        const QBaseParam* stored = m_link->getParamLink();
+        if (stored && stored->getParamType() == QBaseParam::ParamKindLinkXpolu && !edited({ui->colorShapeSelect}))
+            return true;
         auto* record = new QParamLinkXpolu();
         record->setSelectedColor(ui->colorShapeSelect->getColor());
         setOutputRecord(record);
@@ -738,6 +843,8 @@ bool link_form::saveSourceSelection()
     QAmpliModule* amplifier = sourceSelectionAmplifier();
     if (!amplifier)
         return false;
+    if (!edited({ui->comboSation}))
+        return true;
     m_link->setData1(quint8(amplifier->getParamConst().getAuxOffset(ui->comboSation->currentText())));
     return true;
 }
@@ -799,7 +906,7 @@ bool link_form::loadDmxCommand(QBaseLinkDefs::EnumCommand command)
     const auto loadValue = [&](QCheckBox* box, QSpinBox* spin, int bit, int channel) {
         if (mask & (1 << bit)) {
             box->setChecked(true);
-            spin->setValue(record->getChannelValue(channel));
+            showNumber(spin, record->getChannelValue(channel));
         } else {
             spin->setEnabled(false);
         }
@@ -812,7 +919,7 @@ bool link_form::loadDmxCommand(QBaseLinkDefs::EnumCommand command)
             }
             switch (dmxType) {
             case MyZvEnum::DMX_TYPE_CHANNEL:
-                ui->spRgbValue->setValue(record->getChannelValue(0));
+                showNumber(ui->spRgbValue, record->getChannelValue(0));
                 break;
             case MyZvEnum::DMX_TYPE_RGBW:
             case MyZvEnum::DMX_TYPE_RGBWI:
@@ -841,9 +948,9 @@ bool link_form::loadDmxCommand(QBaseLinkDefs::EnumCommand command)
             if (timed && !(mask & 0x04))
                 ui->pbColorLuxa02->setEnabled(false);
         }
-        ui->teRgbRiseTime->setTime(secondsToTime(m_link->getRiseTime()));
+        showSeconds(ui->teRgbRiseTime, m_link->getRiseTime());
         if (timed) {
-            ui->teTempoTimeLuxa02->setTime(secondsToTime(m_link->getTimeTempo()));
+            showSeconds(ui->teTempoTimeLuxa02, m_link->getTimeTempo());
             checkNewPress(m_link->getModeTempo(), ui->rbNewPressReloadLuxa02, ui->rbNewPressExecLuxa02,
                           ui->rbNewPressNoActionLuxa02);
             if (m_link->getInvertedTempo())
@@ -855,11 +962,11 @@ bool link_form::loadDmxCommand(QBaseLinkDefs::EnumCommand command)
     }
     for (int i = 0; i < 8; ++i) {
         getDmxCheckBox(i)->setChecked((mask & (1 << i)) != 0);
-        getDmxSpinBox(i)->setValue(record->getChannelValue(i));
+        showNumber(getDmxSpinBox(i), record->getChannelValue(i));
     }
-    ui->teTempoRiseTimeDmx->setTime(secondsToTime(m_link->getRiseTime()));
+    showSeconds(ui->teTempoRiseTimeDmx, m_link->getRiseTime());
     if (timed) {
-        ui->teTempoTimeDmx->setTime(secondsToTime(m_link->getTimeTempo()));
+        showSeconds(ui->teTempoTimeDmx, m_link->getTimeTempo());
         checkNewPress(m_link->getModeTempo(), ui->rbNewPressReloadDmx, ui->rbNewPressExecDmx, ui->rbNewPressNoActionDmx);
         if (m_link->getInvertedTempo())
             ui->rbStartTempoOffDmx->setChecked(true);
@@ -874,14 +981,16 @@ bool link_form::saveDmxCommand(QBaseLinkDefs::EnumCommand command)
     const bool luxa02 = isLuxa02output();
     const bool rgbw = !luxa02 && isRgbwoutput();
     if (command == QBaseLinkDefs::CMDCOLORCYCLEONOFF) {
-        m_link->setRiseTime(timeToSeconds(ui->teTempoCycleLuxa02));
+        if (edited({ui->teTempoCycleLuxa02}))
+            m_link->setRiseTime(timeToSeconds(ui->teTempoCycleLuxa02));
         return true;
     }
     if (command == QBaseLinkDefs::CMDDMXCOLORCYCLEONOFF) {
         if (luxa02) {
             if (!m_dmxIo)
                 qWarning() << "DmxIo not found";
-            m_link->setRiseTime(timeToSeconds(ui->teTempoCycleLuxa02));
+            if (edited({ui->teTempoCycleLuxa02}))
+                m_link->setRiseTime(timeToSeconds(ui->teTempoCycleLuxa02));
             return true;
         }
         return saveColorCycle();
@@ -891,24 +1000,31 @@ bool link_form::saveDmxCommand(QBaseLinkDefs::EnumCommand command)
     if (command == QBaseLinkDefs::CMDDMXTEMPOVAL) {
         if (!saveDmxValueRecord(false))
             return false;
-        int mode = -1;
-        if (luxa02 || rgbw) {
-            m_link->setTimeTempo(timeToSeconds(ui->teTempoTimeLuxa02));
-            m_link->setInvertedTempo(!ui->rbStartTempoOnLuxa02->isChecked());
-            mode = newPressMode(ui->gbNewPressLuxa02, ui->rbNewPressNoActionLuxa02, ui->rbNewPressReloadLuxa02,
-                                ui->rbNewPressExecLuxa02);
-        } else {
-            m_link->setTimeTempo(timeToSeconds(ui->teTempoTimeDmx));
-            m_link->setInvertedTempo(!ui->rbStartTempoOnDmx->isChecked());
-            mode = newPressMode(ui->gbNewPressDmx, ui->rbNewPressNoActionDmx, ui->rbNewPressReloadDmx,
-                                ui->rbNewPressExecDmx);
-        }
-        if (mode >= 0)
+        const bool lux = luxa02 || rgbw;
+        QTimeEdit* time = lux ? ui->teTempoTimeLuxa02 : ui->teTempoTimeDmx;
+        QRadioButton* startOn = lux ? ui->rbStartTempoOnLuxa02 : ui->rbStartTempoOnDmx;
+        QRadioButton* startOff = lux ? ui->rbStartTempoOffLuxa02 : ui->rbStartTempoOffDmx;
+        QWidget* group = lux ? ui->gbNewPressLuxa02 : ui->gbNewPressDmx;
+        QRadioButton* noAction = lux ? ui->rbNewPressNoActionLuxa02 : ui->rbNewPressNoActionDmx;
+        QRadioButton* reload = lux ? ui->rbNewPressReloadLuxa02 : ui->rbNewPressReloadDmx;
+        QRadioButton* exec = lux ? ui->rbNewPressExecLuxa02 : ui->rbNewPressExecDmx;
+        if (edited({time}))
+            m_link->setTimeTempo(timeToSeconds(time));
+        if (edited({startOn, startOff}))
+            m_link->setInvertedTempo(!startOn->isChecked());
+        const int mode = newPressMode(group, noAction, reload, exec);
+        if (mode >= 0 && (group->isHidden() || edited({noAction, reload, exec})))
             m_link->setModeTempo(QBaseLink::EnumModeTempo(mode));
         return true;
     }
 
-    // Switching and dimming commands: the link's own channel mask.
+    // Switching and dimming commands: the link's own channel mask, kept as
+    // stored (channels the output no longer shows included) until edited.
+    QList<const QWidget*> maskField = {ui->cbLuxa02RgbChannel, ui->cbLuxa02WhiteChannel};
+    for (int i = 0; i < 8; ++i)
+        maskField.append(getDmxCheckBox(i));
+    if (!edited(maskField))
+        return true;
     const bool colour = ui->cbLuxa02RgbChannel->isChecked();
     const bool white = ui->cbLuxa02WhiteChannel->isChecked();
     quint8 mask = 0;
@@ -959,6 +1075,12 @@ bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
     const bool white = ui->cbWhiteChannel->isChecked();
     const bool value = ui->cbRgbValue->isChecked();
     const QColor rgb = ui->csLuxa02Color->getColor();
+    QList<const QWidget*> recordField = {ui->cbColor,    ui->cbWhiteChannel, ui->cbRgbValue,
+                                         ui->spRgbValue, ui->spWhiteValue,   ui->csLuxa02Color};
+    for (int i = 0; i < 8; ++i)
+        recordField << getDmxCheckBox(i) << getDmxSpinBox(i);
+    const QBaseParam* stored = m_link->getParamLink();
+    const bool keepRecord = stored && stored->getParamType() == QBaseParam::ParamKindLinkDmx && !edited(recordField);
     auto* record = new QParamLinkDmx();
     quint8 mask = 0;
     const auto setColour = [&](quint8 bits) {
@@ -1008,7 +1130,8 @@ bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
             withRecord = false;
             break;
         }
-        m_link->setRiseTime(timeToSeconds(ui->teRgbRiseTime));
+        if (edited({ui->teRgbRiseTime}))
+            m_link->setRiseTime(timeToSeconds(ui->teRgbRiseTime));
     } else if (rgbw) {
         if (colour)
             setColour(0x04);
@@ -1016,7 +1139,8 @@ bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
             setChannel(1, 3, ui->spWhiteValue);
         if (value)
             setChannel(0, 4, ui->spRgbValue);
-        m_link->setRiseTime(timeToSeconds(ui->teRgbRiseTime));
+        if (edited({ui->teRgbRiseTime}))
+            m_link->setRiseTime(timeToSeconds(ui->teRgbRiseTime));
     } else {
         if (refuseWithoutChannel && !dmxChannelSelected()) {
             delete record;
@@ -1033,9 +1157,10 @@ bool link_form::saveDmxValueRecord(bool refuseWithoutChannel)
             if (box->isChecked())
                 mask |= quint8(1 << i);
         }
-        m_link->setRiseTime(timeToSeconds(ui->teTempoRiseTimeDmx));
+        if (edited({ui->teTempoRiseTimeDmx}))
+            m_link->setRiseTime(timeToSeconds(ui->teTempoRiseTimeDmx));
     }
-    if (!withRecord) {
+    if (!withRecord || keepRecord) {
         delete record;
         return true;
     }
@@ -1053,6 +1178,7 @@ bool link_form::saveColorCycle()
         qWarning() << "refused after the checks: color cycle not allowed";
         return false;
     }
-    m_link->setRiseTime(timeToSeconds(ui->teTempoCycle));
+    if (edited({ui->teTempoCycle}))
+        m_link->setRiseTime(timeToSeconds(ui->teTempoCycle));
     return true;
 }

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <memory>
 
@@ -54,6 +55,11 @@ constexpr int BlinkingStepMs = 50;
 void limitCycle(QTimeEdit* edit)
 {
     edit->setTimeRange(QTime(0, 0, 30), QTime(0, 10, 0));
+}
+
+int shownSeconds(const QTimeEdit* edit)
+{
+    return QTime(0, 0).secsTo(edit->time());
 }
 
 } // namespace LinkFormTabsDetail
@@ -148,7 +154,9 @@ void link_form::handleTabs(QBaseLinkDefs::EnumCommand command)
     case Setup::Frequency: {
         const double frequency = m_link->getFrequency();
         if (frequency >= 88.0 && frequency <= 108.0)
-            ui->doubleSpinBoxFreq->setValue(frequency);
+            showDecimal(ui->doubleSpinBoxFreq, frequency);
+        else if (command == m_storedCommand)
+            noteUnshown(ui->doubleSpinBoxFreq, QString::number(frequency));
         break;
     }
     case Setup::Setpoint:
@@ -201,8 +209,8 @@ link_form::TabStep link_form::handleSetpointTab(QBaseLinkDefs::EnumCommand comma
     ui->doubleSpinBoxCool->setVisible(setOrder);
     ui->doubleSpinBoxHeat->setVisible(setOrder);
     if (setOrder) {
-        ui->doubleSpinBoxCool->setValue(temperature->getSetpointCold());
-        ui->doubleSpinBoxHeat->setValue(temperature->getSetpointHeat());
+        showDecimal(ui->doubleSpinBoxCool, temperature->getSetpointCold());
+        showDecimal(ui->doubleSpinBoxHeat, temperature->getSetpointHeat());
     }
     ui->checkBoxSetpointValueCool->setChecked(temperature->getSetpointIsCold());
     ui->checkBoxSetpointValueHeat->setChecked(temperature->getSetpointIsHeat());
@@ -236,8 +244,10 @@ link_form::TabStep link_form::handleModeTab()
     case MyZvEnum::ModeTempUnknown:
         qWarning() << "mode temperature unknow";
         ui->radioButtonAutomatic->setChecked(true);
+        noteUnshown(ui->tabMode, QString::number(int(temperature->getModeTemperature())));
         break;
     default:
+        noteUnshown(ui->tabMode, QString::number(int(temperature->getModeTemperature())));
         break;
     }
     return TabStep::AddPage;
@@ -270,6 +280,7 @@ link_form::TabStep link_form::handleRegulationTab()
     case MyZvEnum::ModeRegulUnkown:
         qWarning() << "mode regulation unknow";
         ui->radioButtonHeating->setChecked(true);
+        noteUnshown(ui->tabRegulation, QString::number(int(temperature->getModeRegulation())));
         break;
     case MyZvEnum::ModeAutoHvac:
         // Hidden buttons: checked so that saving keeps the mode.
@@ -282,6 +293,7 @@ link_form::TabStep link_form::handleRegulationTab()
         ui->radioButtonFan->setChecked(true);
         break;
     default:
+        noteUnshown(ui->tabRegulation, QString::number(int(temperature->getModeRegulation())));
         break;
     }
     return TabStep::AddPage;
@@ -320,6 +332,8 @@ link_form::TabStep link_form::handleSourceTab()
         ui->comboSation->setCurrentIndex(0);
     else
         ui->comboSation->setCurrentIndex(ui->comboSation->findText(sound.getAuxName(m_link->getData1())));
+    if (ui->comboSation->currentIndex() < 0)
+        noteUnshown(ui->comboSation, QString::number(m_link->getData1()));
     return TabStep::AddPage;
 }
 
@@ -369,9 +383,11 @@ link_form::TabStep link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command, 
             show({ui->gbDmxOutputs, ui->gbColorLuxa02, ui->gbDureLuxa02, ui->gbStartTempoLuxa02, ui->gbNewPressLuxa02},
                  false);
             limitCycle(ui->teTempoCycleLuxa02);
+            noteCycleBeyondLimits(command, ui->teTempoCycleLuxa02);
             return TabStep::AddPage;
         }
         limitCycle(ui->teTempoCycle);
+        noteCycleBeyondLimits(command, ui->teTempoCycle);
         setDmxSpinBoxVisible(false);
         setDmxCheckBoxEnable(false);
         show({ui->gbDureCycle}, true);
@@ -493,6 +509,12 @@ link_form::TabStep link_form::handleDmxTabs(QBaseLinkDefs::EnumCommand command, 
     setDmxCheckBoxEnable(true);
     show({ui->gbNewPressDmx, ui->gbRiseTimeDmx, ui->gbStartTempoDmx, ui->gbDureCycle, ui->gbDureDmx}, false);
     return TabStep::AddPage;
+}
+
+void link_form::noteCycleBeyondLimits(QBaseLinkDefs::EnumCommand command, QTimeEdit* edit)
+{
+    if (command == m_storedCommand && shownSeconds(edit) != m_link->getRiseTime())
+        noteUnshown(edit, tr("%1 s").arg(m_link->getRiseTime()));
 }
 
 bool link_form::isLuxa02output()

@@ -82,6 +82,32 @@ QString aboveText(int first, int value, int maximum)
         .arg(maximum);
 }
 
+// The whole measure the row's decimal editors reach.
+double decimalMaximum(int ioType, bool angle)
+{
+    switch (ioType) {
+    case QBaseIoDefs::TypeHumidityIo:
+        return 100.0;
+    case QBaseIoDefs::TypePressureIo:
+        return 1100.0;
+    case QBaseIoDefs::TypeCo2Io:
+        return 40000.0;
+    default:
+        return angle ? 360.0 : 100.0;
+    }
+}
+
+bool isListedTempMode(int mode)
+{
+    return mode == MyZvEnum::ModeAuto || mode == MyZvEnum::ModeAbsence || mode == MyZvEnum::ModeComfort
+           || mode == MyZvEnum::ModeFrost;
+}
+
+QString unlistedText(int byte, int value)
+{
+    return QString::fromUtf8("Byte %1 holds %2, which the list does not offer.").arg(byte).arg(value);
+}
+
 QString tenthsText(int byte, int value)
 {
     return QString::fromUtf8("Byte %1 holds %2 tenths, above 9.").arg(byte).arg(value);
@@ -261,7 +287,9 @@ QString malformedText(int ioType, const MyCondition::structConditionData& record
         break;
     case Shape::Dmx: {
         const quint8 bit = byteOf(record, 5);
-        if (bit != 0 && (bit & (bit - 1)) != 0)
+        if (bit == 0)
+            return QString::fromUtf8("Byte 5 names no DMX channel.");
+        if ((bit & (bit - 1)) != 0)
             return QString::fromUtf8("Byte 5 (%1) names more than one DMX channel.")
                 .arg(bit);
         break;
@@ -280,10 +308,31 @@ QString malformedText(int ioType, const MyCondition::structConditionData& record
             if (byteOf(record, n) > 9)
                 return tenthsText(n, byteOf(record, n));
         }
+        for (int n : {5, 8}) {
+            const double maximum = decimalMaximum(ioType, byteOf(record, 11) == 1);
+            const double value = decimalOf(record.data + n - 4);
+            if (value > maximum)
+                return QString::fromUtf8("Bytes %1 to %2 hold %3, above the maximum %4.")
+                    .arg(n)
+                    .arg(n + 2)
+                    .arg(value)
+                    .arg(maximum);
+        }
         break;
     case Shape::Temperature:
-        if (isTempModeAction(action) || isRegulModeAction(action))
+        if (isTempModeAction(action)) {
+            if (!isListedTempMode(byteOf(record, 5)))
+                return unlistedText(5, byteOf(record, 5));
             break;
+        }
+        if (isRegulModeAction(action)) {
+            const int mode = byteOf(record, 5);
+            if (mode > MyZvEnum::ModeFan || mode == MyZvEnum::ModeRegulUnkown)
+                return unlistedText(5, mode);
+            break;
+        }
+        if (byteOf(record, 8) != 0 && modeFilterOf(byteOf(record, 8)) == 0)
+            return unlistedText(8, byteOf(record, 8));
         for (int n : {6, 10}) {
             if (byteOf(record, n) > 9)
                 return tenthsText(n, byteOf(record, n));
@@ -300,6 +349,9 @@ QString malformedText(int ioType, const MyCondition::structConditionData& record
     case Shape::FanCoil:
         if (action == MyCondition::CondActFanSpeed && byteOf(record, 5) > 3)
             return aboveText(5, byteOf(record, 5), 3);
+        if (action == MyCondition::CondActFanValve && byteOf(record, 5) != 0 && byteOf(record, 5) != 8
+            && byteOf(record, 5) != 16)
+            return unlistedText(5, byteOf(record, 5));
         break;
     case Shape::Fan:
         if (byteOf(record, 5) > 3)

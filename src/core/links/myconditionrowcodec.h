@@ -59,8 +59,10 @@ bool encode(int ioType, MyCondition::EnumConditionAction action, const MyConditi
 
 // Why the record's bytes cannot be shown as stored by the row's editors (a
 // value above the editor's range, a tenths byte above 9, a channel byte of
-// more than one bit, a wind unit other than 0 or 1), for the log, in
-// English; empty when they can.
+// no bit or of more than one, a mode or valve position the lists do not
+// offer, a wind unit other than 0 or 1), for the log, in English; empty when
+// they can as far as the I/O type tells (channels and regulation modes the
+// I/O itself lacks are the row's to see).
 QString malformedText(int ioType, const MyCondition::structConditionData& record);
 
 // Three bytes: the whole part high byte first, then the tenths.

@@ -6,6 +6,7 @@
 #include "core/objects/qvarobj.h"
 #include "core/objects/qvarsysobj.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -153,8 +154,26 @@ MyConditionItemData::MyConditionItemData(QWidget* parent, MyCondition* condition
     m_valid = true;
     m_condition->setConditionData(condition->getConditionDataConst());
     constructWidget();
-    if (m_storedMalformed)
-        m_shownValues = ioValues();
+    m_storedRecord = condition->getConditionDataConst();
+    if (m_rowKind == MyCondition::InputIo) {
+        const QString malformed =
+            MyConditionRowCodec::malformedText(int(m_condition->getQBaseIo()->getQBaseIoType()), m_storedRecord);
+        if (!malformed.isEmpty())
+            qWarning() << "condition row on" << getInputName() << ":" << malformed;
+    }
+    m_shownAction = getCurrentAction();
+    m_shownState = editorState();
+    // What the editors would write untouched: another record means they
+    // cannot show the stored one, which is kept until the row is changed.
+    writeEditors(m_shownAction);
+    const MyCondition::structConditionData& shown = m_condition->getConditionDataConst();
+    if (shown.conditionAction != m_storedRecord.conditionAction
+        || !std::equal(std::begin(shown.data), std::end(shown.data), std::begin(m_storedRecord.data))) {
+        m_settingsWidget->setToolTip(
+            tr("The stored condition holds values these fields cannot show: they are kept until this row is changed."));
+    }
+    m_condition->setConditionData(m_storedRecord);
+    m_storedRow = true;
 }
 
 MyConditionItemData::~MyConditionItemData()
@@ -642,6 +661,16 @@ MyCondition* MyConditionItemData::getConditionItem()
     if (!m_condition)
         return nullptr;
     const MyCondition::EnumConditionAction action = getCurrentAction();
+    if (m_storedRow && action == m_shownAction && editorState() == m_shownState) {
+        m_condition->setConditionData(m_storedRecord);
+        return m_condition;
+    }
+    writeEditors(action);
+    return m_condition;
+}
+
+void MyConditionItemData::writeEditors(MyCondition::EnumConditionAction action)
+{
     m_condition->getConditionDataRef().conditionAction = action;
     switch (m_rowKind) {
     case MyCondition::InputIo:
@@ -665,7 +694,27 @@ MyCondition* MyConditionItemData::getConditionItem()
     default:
         break;
     }
-    return m_condition;
+}
+
+QVariantList MyConditionItemData::editorState() const
+{
+    QVariantList state;
+    for (const QSpinBox* spin : {m_spinValue1, m_spinValue2, m_dayFrom, m_monthFrom, m_dayTo, m_monthTo})
+        state << (spin ? QVariant(spin->value()) : QVariant());
+    for (const QDoubleSpinBox* decimal : {m_doubleValue1, m_doubleValue2})
+        state << (decimal ? QVariant(decimal->value()) : QVariant());
+    for (const QComboBox* combo : {m_choiceCombo, m_modeComboA, m_modeComboB})
+        state << (combo ? QVariant(combo->currentIndex()) : QVariant());
+    for (const QTimeEdit* time : {m_startTime, m_endTime})
+        state << (time ? QVariant(time->time()) : QVariant());
+    for (const QAbstractButton* button : {static_cast<const QAbstractButton*>(m_rbSpeed),
+                                          static_cast<const QAbstractButton*>(m_rbAngle),
+                                          static_cast<const QAbstractButton*>(m_dayFromBox),
+                                          static_cast<const QAbstractButton*>(m_monthFromBox)})
+        state << (button ? QVariant(button->isChecked()) : QVariant());
+    for (const QCheckBox* day : m_dayBoxes)
+        state << (day ? QVariant(day->isChecked()) : QVariant());
+    return state;
 }
 
 void MyConditionItemData::writeClock(MyCondition::EnumConditionAction action)

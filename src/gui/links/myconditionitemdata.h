@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 
 class QAmbScene;
@@ -105,6 +106,10 @@ private:
     void writeIo(MyCondition::EnumConditionAction action);
     // The I/O row's editors as values.
     MyConditionRowValues ioValues() const;
+    // What every value editor of the row shows, comparable between two moments.
+    QVariantList editorState() const;
+    // The record written from the editors, the stored bytes aside.
+    void writeEditors(MyCondition::EnumConditionAction action);
     void fillDmxCombo();
     int ioType() const;
 
@@ -147,9 +152,11 @@ private:
     QRadioButton* m_rbAngle = nullptr;
     int m_row = 0;
     MyCondition* m_condition = nullptr;
-    // A stored I/O record whose bytes the editors cannot show goes back as
-    // stored while its action and shown values are untouched.
-    bool m_storedMalformed = false;
+    // A stored row goes back with its stored bytes while its action and
+    // editors show what they showed when it opened, whatever the editors
+    // could not show of it.
+    bool m_storedRow = false;
     MyCondition::structConditionData m_storedRecord{};
-    MyConditionRowValues m_shownValues;
+    MyCondition::EnumConditionAction m_shownAction = MyCondition::CondActInvalid;
+    QVariantList m_shownState;
 };

@@ -133,11 +133,6 @@ void MyConditionItemData::buildIoSettings()
 {
     const int type = ioType();
     const MyCondition::structConditionData& record = m_condition->getConditionDataConst();
-    const QString malformed = MyConditionRowCodec::malformedText(type, record);
-    m_storedMalformed = !malformed.isEmpty();
-    m_storedRecord = record;
-    if (m_storedMalformed)
-        qWarning() << "condition row on" << getInputName() << ":" << malformed;
     const MyConditionRowValues values = MyConditionRowCodec::decode(type, record);
     if (isDimmerType(type)) {
         m_spinValue1 = valueSpinBox(100, QStringLiteral("%"));
@@ -436,10 +431,6 @@ void MyConditionItemData::writeIo(MyCondition::EnumConditionAction action)
     if (!m_condition->getQBaseIo())
         return;
     const MyConditionRowValues values = ioValues();
-    if (m_storedMalformed && action == m_storedRecord.conditionAction && values == m_shownValues) {
-        m_condition->setConditionData(m_storedRecord);
-        return;
-    }
     if (!MyConditionRowCodec::encode(ioType(), action, values, m_condition->getConditionDataRef()))
         m_condition->setConditionAction(action);
 }

@@ -13,6 +13,8 @@
 #include "core/params/myparamglobal.h"
 #include "core/params/qparamlinkcamera.h"
 #include "core/params/qparamlinkdmx.h"
+#include "core/params/qparamlinkir.h"
+#include "core/objects/mycodeirclass.h"
 #include "core/params/myparamlinkenv.h"
 #include "core/params/myparamlinktext.h"
 #include "core/project/myglobaldata.h"
@@ -21,6 +23,7 @@
 #include "gui/widgets/qcolorshape.h"
 #include "support/testlinks.h"
 #include "support/testmain.h"
+#include "support/testobxproject.h"
 #include "support/testuserquestion.h"
 
 #include <QAbstractButton>
@@ -105,7 +108,11 @@ struct Rig
         if (outputModuleType)
             outModule = TestLinks::moduleOfType(quint16(outputModuleType));
         input = TestLinks::ioOfType(inputType, inModule.get(), 1);
-        output = TestLinks::ioOfType(outputType, outModule.get(), 2);
+        // A door-station lock relay with its fixed timer of 5 s.
+        if (outputType == QBaseIoDefs::TypeTorBasicTempoIo)
+            output = std::make_unique<MyTorBasicTempoIo>(outModule.get(), 2, 5);
+        else
+            output = TestLinks::ioOfType(outputType, outModule.get(), 2);
         link.reset(project.CreateNewLinkItem(input.get(), output.get()));
         answers.install();
     }
@@ -158,6 +165,9 @@ private slots:
     void cameraChoice();
     void unhandledInputCloses();
     void zoneSetpoints();
+    void storedValueKeptUntilEdited_data();
+    void storedValueKeptUntilEdited();
+    void missingInfraredCodeKept();
 };
 
 void TestLinkForm::refused_data()
@@ -917,6 +927,344 @@ void TestLinkForm::zoneSetpoints()
     QCOMPARE(temperature->getSetpointHeat(), 20.5);
     QVERIFY(temperature->getSetpointIsCold());
     QVERIFY(temperature->getSetpointIsHeat());
+}
+
+namespace LinkFormTest {
+
+// An output that is not an I/O: a temperature zone.
+constexpr int ZoneOutput = -1;
+
+QList<QDmxIo::structDmxChannel> rgbChannels()
+{
+    return {TestLinks::dmxChannel(QDmxIo::DMX_CH_RED), TestLinks::dmxChannel(QDmxIo::DMX_CH_GREEN),
+            TestLinks::dmxChannel(QDmxIo::DMX_CH_BLUE)};
+}
+
+// Stores a value beyond what the editor's widget shows.
+void storeBeyond(QBaseLink& link, QBaseIo* output, const QString& stored)
+{
+    auto* temperature = dynamic_cast<MyBaseLinkTemperature*>(&link);
+    auto* dmx = dynamic_cast<QDmxIo*>(output);
+    if (dmx)
+        dmx->setChannels(rgbChannels());
+    const auto dmxRecord = [&link](quint8 mask, QList<int> values) {
+        auto* record = new QParamLinkDmx();
+        record->setDmxMask(mask);
+        for (int i = 0; i < values.size(); ++i)
+            record->setChannelValue(i, quint8(values.at(i)));
+        QVERIFY(link.setParamLink(record));
+    };
+    if (stored == QLatin1String("timer 4000 s")) {
+        link.setTimeTempo(4000);
+    } else if (stored == QLatin1String("timer 0 s") || stored == QLatin1String("timer 60 s")) {
+        link.setTimeTempo(stored == QLatin1String("timer 0 s") ? 0 : 60);
+    } else if (stored == QLatin1String("101.75 MHz")) {
+        link.setFrequency(101.75);
+    } else if (stored == QLatin1String("80.00 MHz")) {
+        link.setFrequency(80.0);
+    } else if (stored == QLatin1String("period 1250 ms")) {
+        link.setData1(25);
+        link.setData2(10);
+    } else if (stored == QLatin1String("high time 1250 ms")) {
+        link.setData1(40);
+        link.setData2(25);
+    } else if (stored == QLatin1String("pulse 2500 ms")) {
+        link.setData1(250);
+        link.setData2(80);
+        link.setRiseTime(330);
+    } else if (stored == QLatin1String("pause 2500 ms")) {
+        link.setData1(20);
+        link.setData2(250);
+        link.setRiseTime(270);
+    } else if (stored == QLatin1String("15 pulses")) {
+        link.setData1(20);
+        link.setData2(80);
+        link.setRiseTime(1500);
+    } else if (stored == QLatin1String("pulses 1.5")) {
+        link.setData1(20);
+        link.setData2(80);
+        link.setRiseTime(150);
+    } else if (stored == QLatin1String("value 150")) {
+        link.setValDimmerRaw(150);
+    } else if (stored == QLatin1String("speed 7")) {
+        auto* fan = dynamic_cast<MyFanIo*>(output);
+        fan->setNumberOfSpeed(3);
+        link.setValDimmerRaw(7);
+    } else if (stored == QLatin1String("speed step 5")) {
+        link.setValDimmerRaw(5);
+    } else if (stored == QLatin1String("DALI fade 20")) {
+        link.setRiseTime(20);
+    } else if (stored == QLatin1String("temperature mode 3")) {
+        temperature->setModeTemperature(MyZvEnum::ModeTemperature(3));
+    } else if (stored == QLatin1String("temperature mode unknown")) {
+        temperature->setModeTemperature(MyZvEnum::ModeTempUnknown);
+    } else if (stored == QLatin1String("regulation mode 4")) {
+        temperature->setModeRegulation(MyZvEnum::ModeRegulUnkown);
+    } else if (stored == QLatin1String("regulation mode 9")) {
+        temperature->setModeRegulation(MyZvEnum::ModeRegulation(9));
+    } else if (stored == QLatin1String("heating 120.0")) {
+        temperature->setSetpointHeat(120.0);
+    } else if (stored == QLatin1String("cooling 24.25")) {
+        temperature->setSetpointCold(24.25);
+    } else if (stored == QLatin1String("channel 1 at 250 of 200")) {
+        QList<QDmxIo::structDmxChannel> channels = rgbChannels();
+        channels[0].maxValue = 200;
+        dmx->setChannels(channels);
+        dmxRecord(0x01, {250, 0, 0});
+    } else if (stored == QLatin1String("channel 8 of 3")) {
+        link.setDmxMask(0x81);
+    } else if (stored == QLatin1String("cycle 20 s") || stored == QLatin1String("cycle 900 s")) {
+        link.setRiseTime(stored == QLatin1String("cycle 20 s") ? 20 : 900);
+    } else if (stored == QLatin1String("RGBW timer 0 s")) {
+        dmxRecord(0x04, {10, 20, 30, 0, 0});
+        link.setTimeTempo(0);
+    }
+}
+
+// The link field the row is about, as text.
+QString fieldText(const QBaseLink& link, const QString& field)
+{
+    const auto* temperature = dynamic_cast<const MyBaseLinkTemperature*>(&link);
+    const auto* dmx = dynamic_cast<const QParamLinkDmx*>(link.getParamLink());
+    if (field == QLatin1String("timer"))
+        return QString::number(link.getTimeTempo());
+    if (field == QLatin1String("frequency"))
+        return QString::number(link.getFrequency(), 'f', 2);
+    if (field == QLatin1String("pulses"))
+        return QStringLiteral("%1/%2/%3").arg(link.getData1()).arg(link.getData2()).arg(link.getRiseTime());
+    if (field == QLatin1String("data 1"))
+        return QString::number(link.getData1());
+    if (field == QLatin1String("data 2"))
+        return QString::number(link.getData2());
+    if (field == QLatin1String("value"))
+        return QString::number(link.getValDimmer());
+    if (field == QLatin1String("rise time"))
+        return QString::number(link.getRiseTime());
+    if (field == QLatin1String("temperature mode"))
+        return QString::number(int(temperature->getModeTemperature()));
+    if (field == QLatin1String("regulation mode"))
+        return QString::number(int(temperature->getModeRegulation()));
+    if (field == QLatin1String("heating"))
+        return QString::number(temperature->getSetpointHeat(), 'f', 2);
+    if (field == QLatin1String("cooling"))
+        return QString::number(temperature->getSetpointCold(), 'f', 2);
+    if (field == QLatin1String("DMX channel 1"))
+        return dmx ? QString::number(dmx->getChannelValue(0)) : QStringLiteral("no record");
+    if (field == QLatin1String("DMX mask"))
+        return QString::number(link.getDmxMask());
+    return QStringLiteral("unknown field");
+}
+
+// Changes the widget as a user would.
+void editWidget(link_form& form, const QString& name, const QVariant& value)
+{
+    QWidget* widget = child<QWidget>(form, qPrintable(name));
+    QVERIFY(widget);
+    if (auto* time = qobject_cast<QTimeEdit*>(widget))
+        time->setTime(value.toTime());
+    else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(widget))
+        decimal->setValue(value.toDouble());
+    else if (auto* spin = qobject_cast<QSpinBox*>(widget))
+        spin->setValue(value.toInt());
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setCurrentText(value.toString());
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->click();
+}
+
+} // namespace LinkFormTest
+
+void TestLinkForm::storedValueKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("outputType");
+    QTest::addColumn<int>("moduleType");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("stored");
+    // The widget that cannot show the stored value and says so.
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("storedText");
+    // Empty: the widget cannot be edited.
+    QTest::addColumn<QVariant>("edit");
+    QTest::addColumn<QString>("editedText");
+
+    const auto row = [](const char* name, int output, int module, QBaseLinkDefs::EnumCommand command,
+                        const char* stored, const char* widget, const char* field, const char* storedText,
+                        const QVariant& edit, const char* editedText) {
+        QTest::newRow(name) << output << module << int(command) << QString::fromLatin1(stored)
+                            << QString::fromLatin1(widget) << QString::fromLatin1(field)
+                            << QString::fromLatin1(storedText) << edit << QString::fromLatin1(editedText);
+    };
+    using D = QBaseIoDefs;
+    using C = QBaseLinkDefs;
+    row("shutter timer 4000 s, shown at most 59:59", D::TypeNepoIo, 0, C::CMDNEPOUP, "timer 4000 s", "timeEditVolet",
+        "timer", "4000", QTime(0, 10, 0), "600");
+    row("FM 101.75 MHz, shown with one decimal", D::TypeSoundIo, 0, C::CMDSNDFMSETFREQ, "101.75 MHz",
+        "doubleSpinBoxFreq", "frequency", "101.75", 99.5, "99.50");
+    row("FM 80 MHz, below the band", D::TypeSoundIo, 0, C::CMDSNDFMSETFREQ, "80.00 MHz", "doubleSpinBoxFreq",
+        "frequency", "80.00", 104.2, "104.20");
+    row("blinking period 1250 ms, not in the list", D::TypeLedIo, 0, C::CMDCLIGNO, "period 1250 ms", "comboBoxPeriod",
+        "data 1", "25", QStringLiteral("2s"), "40");
+    row("blinking high time 1250 ms, not in the list", D::TypeLedIo, 0, C::CMDCLIGNO, "high time 1250 ms",
+        "comboBoxTimeRaise", "data 2", "25", QStringLiteral("750ms"), "15");
+    row("pulse of 2500 ms, above 2000", D::TypeNepoIo, 0, C::CMDPULSEUP, "pulse 2500 ms", "spinBoxPulseRaise",
+        "pulses", "250/80/330", 500, "50/80/130");
+    row("pause of 2500 ms, above 2000", D::TypeNepoIo, 0, C::CMDPULSEUP, "pause 2500 ms", "spinBoxPulsePause",
+        "pulses", "20/250/270", 300, "20/30/50");
+    row("15 pulses, above 10", D::TypeNepoIo, 0, C::CMDPULSEUP, "15 pulses", "spinBoxPulseNumber", "pulses",
+        "20/80/1500", 5, "20/80/500");
+    row("a pulse total that is no whole count", D::TypeNepoIo, 0, C::CMDPULSEUP, "pulses 1.5", "spinBoxPulseNumber",
+        "pulses", "20/80/150", 2, "20/80/200");
+    row("door-station relay timer 60 s, fixed 5 s shown", D::TypeTorBasicTempoIo, 0, C::CMDTEMPO, "timer 60 s",
+        "teTempoTime", "timer", "60", QVariant(), "");
+    row("timer 0 s, shown at least 1 s", D::TypeTorIo, 0, C::CMDTEMPO, "timer 0 s", "teTempoTime", "timer", "0",
+        QTime(0, 2, 0), "120");
+    row("dimmer value 150, above 100 %", D::TypeDimIo, 0, C::CMDVALDIM, "value 150", "spinBoxDimmerValue", "value",
+        "150", 40, "40");
+    row("timer dimmer value 150, above 100 %", D::TypeDimIo, 0, C::CMDTEMPOVAL, "value 150",
+        "spinBoxTempoDimmerValue", "value", "150", 60, "60");
+    row("volume 150, above 100 %", D::TypeSoundIo, 0, C::CMDSNDSETVOL, "value 150", "spinBoxDimmerValue", "value",
+        "150", 30, "30");
+    row("fan speed 7, not in the list", D::TypeFanIo, 0, C::CMDVALDIM, "speed 7", "comboBoxSpeed", "value", "7",
+        QStringLiteral("Speed 2"), "2");
+    row("fan step 5, a check box", D::TypeFanIo, 0, C::CMDINC, "speed step 5", "checkBoxSpeedBox", "value", "5",
+        QVariant(true), "0");
+    row("DALI fade code 20, not in the list", D::TypeDaliIo, QBaseModuleDefs::XSELU01, C::CMDVALDIM, "DALI fade 20",
+        "comboBoxRiseTimeDali", "rise time", "20", QStringLiteral("2.0"), "4");
+    row("DALI timer fade code 20, not in the list", D::TypeDaliIo, QBaseModuleDefs::XSELU01, C::CMDTEMPO,
+        "DALI fade 20", "comboBoxTabTempoRiseTimeDali", "rise time", "20", QStringLiteral("2.0"), "4");
+    row("temperature mode 3, no button", ZoneOutput, 0, C::CMDSETMODETEMP, "temperature mode 3", "tabMode",
+        "temperature mode", "3", QStringLiteral("radioButtonComfort"), "5");
+    row("temperature mode unknown, shown automatic", ZoneOutput, 0, C::CMDSETMODETEMP, "temperature mode unknown",
+        "tabMode", "temperature mode", "255", QStringLiteral("radioButtonFrost"), "6");
+    row("regulation mode unknown, shown heating", ZoneOutput, 0, C::CMDSETMODEREGUL, "regulation mode 4",
+        "tabRegulation", "regulation mode", "4", QStringLiteral("radioButtonCooling"), "2");
+    row("regulation mode 9, no button", ZoneOutput, 0, C::CMDSETMODEREGUL, "regulation mode 9", "tabRegulation",
+        "regulation mode", "9", QStringLiteral("radioButtonMixed"), "3");
+    row("heating set point 120, above 100", ZoneOutput, 0, C::CMDSETORDER, "heating 120.0", "doubleSpinBoxHeat",
+        "heating", "120.00", 21.5, "21.50");
+    row("cooling set point 24.25, shown with one decimal", ZoneOutput, 0, C::CMDSETORDER, "cooling 24.25",
+        "doubleSpinBoxCool", "cooling", "24.25", 26.0, "26.00");
+    row("DMX channel value 250, above the channel's 200", D::TypeDmxIo, 0, C::CMDDMXVALDIM,
+        "channel 1 at 250 of 200", "spinBoxChannel1", "DMX channel 1", "250", 100, "100");
+    row("DMX mask naming channel 8 of 3", D::TypeDmxIo, 0, C::CMDDMXONOFF, "channel 8 of 3", "", "DMX mask", "129",
+        QStringLiteral("checkBoxChannel2"), "3");
+    row("DMX colour cycle 20 s, below 30 s", D::TypeDmxIo, 0, C::CMDDMXCOLORCYCLEONOFF, "cycle 20 s", "teTempoCycle",
+        "rise time", "20", QTime(0, 5, 0), "300");
+    row("colour cycle 900 s, above 10 min", D::TypeRgbwIo, 0, C::CMDCOLORCYCLEONOFF, "cycle 900 s",
+        "teTempoCycleLuxa02", "rise time", "900", QTime(0, 2, 0), "120");
+    row("RGBW timer 0 s, shown at least 1 s", D::TypeRgbwIo, 0, C::CMDDMXTEMPOVAL, "RGBW timer 0 s",
+        "teTempoTimeLuxa02", "timer", "0", QTime(0, 1, 0), "60");
+}
+
+void TestLinkForm::storedValueKeptUntilEdited()
+{
+    QFETCH(int, outputType);
+    QFETCH(int, moduleType);
+    QFETCH(int, command);
+    QFETCH(QString, stored);
+    QFETCH(QString, widget);
+    QFETCH(QString, field);
+    QFETCH(QString, storedText);
+    QFETCH(QVariant, edit);
+    QFETCH(QString, editedText);
+
+    // Two links stored alike: one accepted untouched, one edited.
+    for (const bool editing : {false, true}) {
+        if (editing && !edit.isValid())
+            break;
+        MyObxManager zoneProject;
+        std::unique_ptr<QBaseIo> button;
+        std::unique_ptr<QBaseLink> zoneLink;
+        std::unique_ptr<Rig> rig;
+        TestUserQuestion answers;
+        QBaseLink* link = nullptr;
+        MyObxManager* project = nullptr;
+        QBaseIo* output = nullptr;
+        if (outputType == ZoneOutput) {
+            button = TestLinks::ioOfType(QBaseIoDefs::TypeInputIo, nullptr, 1);
+            zoneLink.reset(zoneProject.CreateNewLinkItem(button.get(), zoneProject.createNewZone()));
+            link = zoneLink.get();
+            project = &zoneProject;
+            answers.install();
+        } else {
+            rig = std::make_unique<Rig>(QBaseIoDefs::TypeInputIo, outputType, moduleType);
+            link = rig->link.get();
+            project = &rig->project;
+            output = rig->output.get();
+        }
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(command));
+        storeBeyond(*link, output, stored);
+        // The push modes of the button store a start of short push.
+        QVERIFY(link->setTypeAction(QBaseLink::DEBCOURT));
+        QCOMPARE(fieldText(*link, field), storedText);
+        const QString before = TestObxProject::linkFields(*project, *link);
+
+        link_form form(nullptr, link, project);
+        // The field says that it cannot show the stored value.
+        const QString note = widget.isEmpty() ? QString() : child<QWidget>(form, qPrintable(widget))->toolTip();
+        if (editing) {
+            if (edit.userType() == QMetaType::QString && edit.toString().contains(QLatin1String("radioButton")))
+                child<QRadioButton>(form, qPrintable(edit.toString()))->click();
+            else if (edit.userType() == QMetaType::QString && edit.toString().startsWith(QLatin1String("checkBox")))
+                child<QCheckBox>(form, qPrintable(edit.toString()))->click();
+            else
+                editWidget(form, widget, edit);
+        }
+        press(form, QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        if (editing) {
+            QCOMPARE(fieldText(*link, field), editedText);
+        } else {
+            QCOMPARE(fieldText(*link, field), storedText);
+            QCOMPARE(TestObxProject::linkFields(*project, *link), before);
+        }
+        QVERIFY2(widget.isEmpty() || note.contains(QStringLiteral("cannot be shown")), qPrintable(note));
+    }
+}
+
+void TestLinkForm::missingInfraredCodeKept()
+{
+    Rig rig(QBaseIoDefs::TypeInputIo, QBaseIoDefs::TypeFyroIo);
+    auto* emitter = dynamic_cast<QFyroIo*>(rig.output.get());
+    for (const char* name : {"Power", "Volume up"}) {
+        MyCodeIrClass code;
+        code.setName(QString::fromLatin1(name));
+        const int id = rig.project.getGlobalData().addIrCode(code);
+        emitter->addIrcodeIo(id);
+    }
+    rig.link->setAction(QBaseLinkDefs::CMDIRSENDCODE);
+    auto* record = new QParamLinkIr();
+    record->setLinkIdCode(4711);
+    QVERIFY(rig.link->setParamLink(record));
+    rig.link->setRiseTime(250);
+    QVERIFY(rig.link->setTypeAction(QBaseLink::DEBCOURT));
+    const QString before = TestObxProject::linkFields(rig.project, *rig.link);
+    {
+        link_form form(nullptr, rig.link.get(), &rig.project);
+        auto* codes = child<QComboBox>(form, "comboBoxIRCode");
+        QCOMPARE(codes->count(), 3);
+        QCOMPARE(codes->currentText(), QStringLiteral("Missing code (id 4711)"));
+        QCOMPARE(codes->currentData().toInt(), 4711);
+        press(form, QDialogButtonBox::Ok);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(TestObxProject::linkFields(rig.project, *rig.link), before);
+    auto* kept = dynamic_cast<QParamLinkIr*>(rig.link->getParamLink());
+    QVERIFY(kept);
+    QCOMPARE(kept->getLinkIdCode(), 4711);
+
+    // Another code chosen is stored.
+    link_form form(nullptr, rig.link.get(), &rig.project);
+    auto* codes = child<QComboBox>(form, "comboBoxIRCode");
+    codes->setCurrentText(QStringLiteral("Volume up"));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    auto* chosen = dynamic_cast<QParamLinkIr*>(rig.link->getParamLink());
+    QVERIFY(chosen);
+    QCOMPARE(chosen->getLinkIdCode(), codes->currentData().toInt());
+    QVERIFY(chosen->getLinkIdCode() != 4711);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestLinkForm)

@@ -354,6 +354,16 @@ void TestLinkFormRoundTrip::conditionRowWithoutRecordRefused()
     form.addConditions({MyCondition(relay.get()), MyCondition(input.get())});
     QCOMPARE(form.getConditionCount(), 2);
     form.show();
+    // A stored row goes back as stored while untouched: the row's action is
+    // chosen anew, which leaves it without a valid record.
+    QComboBox* tankAction = nullptr;
+    for (QComboBox* combo : form.findChildren<QComboBox*>(QStringLiteral("comboAction"))) {
+        const auto* row = qobject_cast<MyConditionItemData*>(combo->parent());
+        if (row && row->getInputName() == QLatin1String("Tank level"))
+            tankAction = combo;
+    }
+    QVERIFY(tankAction && tankAction->count() > 1);
+    tankAction->setCurrentIndex((tankAction->currentIndex() + 1) % tankAction->count());
     rt::press(form, QDialogButtonBox::Ok);
     QVERIFY(form.isVisible());
     QCOMPARE(answers.asked.size(), 1);

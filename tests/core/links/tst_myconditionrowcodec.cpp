@@ -220,6 +220,31 @@ void TestMyConditionRowCodec::malformed_data()
         "Byte 5 holds 9, above the maximum 3.");
     row("fan-coil speed above 3", QBaseIoDefs::TypeXhumoComboIo, MyCondition::CondActFanSpeed, "00 10",
         "Byte 5 holds 16, above the maximum 3.");
+    // Values past the editors' ranges and lists.
+    row("humidity above 100", QBaseIoDefs::TypeHumidityIo, MyCondition::CondActValueHigher, "00 00 96 00",
+        "Bytes 5 to 7 hold 150, above the maximum 100.");
+    row("humidity upper value above 100", QBaseIoDefs::TypeHumidityIo, MyCondition::CondActValueBetween,
+        "00 00 14 00 00 96 00", "Bytes 8 to 10 hold 150, above the maximum 100.");
+    row("pressure above 1100", QBaseIoDefs::TypePressureIo, MyCondition::CondActValueHigher, "00 04 b0 00",
+        "Bytes 5 to 7 hold 1200, above the maximum 1100.");
+    row("CO2 above 40000", QBaseIoDefs::TypeCo2Io, MyCondition::CondActValueHigher, "00 af c8 00",
+        "Bytes 5 to 7 hold 45000, above the maximum 40000.");
+    row("wind speed above 100", QBaseIoDefs::TypeWindIo, MyCondition::CondActValueHigher, "00 00 96 00 00 00 00 00",
+        "Bytes 5 to 7 hold 150, above the maximum 100.");
+    row("wind angle above 360", QBaseIoDefs::TypeWindIo, MyCondition::CondActValueHigher, "00 01 90 00 00 00 00 01",
+        "Bytes 5 to 7 hold 400, above the maximum 360.");
+    row("temperature mode filter 3", QBaseIoDefs::TypeTempIo, MyCondition::CondActTempHigher, "00 00 00 00 03",
+        "Byte 8 holds 3, which the list does not offer.");
+    row("temperature mode 3", QBaseIoDefs::TypeTempIo, MyCondition::CondActTempModeIs, "00 03",
+        "Byte 5 holds 3, which the list does not offer.");
+    row("regulation mode unknown", QBaseIoDefs::TypeTempIo, MyCondition::CondActRegulModeIs, "00 04",
+        "Byte 5 holds 4, which the list does not offer.");
+    row("regulation mode 9", QBaseIoDefs::TypeTempIo, MyCondition::CondActRegulModeIsNot, "00 09",
+        "Byte 5 holds 9, which the list does not offer.");
+    row("fan-coil valve mode 4", QBaseIoDefs::TypeXhumoComboIo, MyCondition::CondActFanValve, "00 04",
+        "Byte 5 holds 4, which the list does not offer.");
+    row("DMX no channel", QBaseIoDefs::TypeDmxIo, MyCondition::CondActChannelEqual, "00 00 00 78",
+        "Byte 5 names no DMX channel.");
 }
 
 void TestMyConditionRowCodec::malformed()

@@ -521,8 +521,13 @@ void TestMyConditionItemData::dimmerAndRelay()
     MyCondition condition = storedCondition(MyCondition(relay.get()), MyCondition::CondActOn, {{5, 7}, {9, 3}});
     auto relayRow = shownRow(&condition);
     QCOMPARE(part<QLabel>(*relayRow, "label1")->text(), QStringLiteral("No settings"));
+    // Untouched, the stored bytes go back; another action writes the bare action.
     const MyCondition* result = relayRow->getConditionItem();
     QCOMPARE(int(result->getConditionDataConst().conditionAction), 1);
+    QCOMPARE(bytesOf(*result), bytesOf(condition));
+    chooseAction(*relayRow, "Off");
+    result = relayRow->getConditionItem();
+    QCOMPARE(int(result->getConditionDataConst().conditionAction), 2);
     QCOMPARE(bytesOf(*result), QByteArray(10, '\0'));
 }
 
@@ -545,51 +550,130 @@ void TestMyConditionItemData::analogInputTooltip()
 
 void TestMyConditionItemData::malformedRecordKeptWhenUntouched_data()
 {
+    // Stored rows of every kind with values their editors cannot show.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("ioType");
     QTest::addColumn<int>("action");
+    // Data bytes from byte 4, in hex; unused for groups, variables and clocks.
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QByteArray>("editor");
 
-    QTest::newRow("dimmer level 200") << int(QBaseIoDefs::TypeDimIo) << int(MyCondition::CondActLevelHigher)
-                                      << QByteArray("00c8") << QByteArray("spinValue1");
-    QTest::newRow("lux 65535") << int(QBaseIoDefs::TypeLuxIo) << int(MyCondition::CondActValueHigher)
-                               << QByteArray("00ffff") << QByteArray("spinValue1");
-    QTest::newRow("humidity with 12 tenths") << int(QBaseIoDefs::TypeHumidityIo)
-                                             << int(MyCondition::CondActValueHigher) << QByteArray("0000100c")
-                                             << QByteArray("doubleValue1");
-    QTest::newRow("wind unit 7") << int(QBaseIoDefs::TypeWindIo) << int(MyCondition::CondActValueHigher)
-                                 << QByteArray("0000100000000007") << QByteArray("doubleValue1");
-    QTest::newRow("RGBW channel 9") << int(QBaseIoDefs::TypeRgbwIo) << int(MyCondition::CondActChannelHigher)
-                                    << QByteArray("0009003c") << QByteArray("spinValue1");
+    const auto io = [](const char* name, QBaseIoDefs::TypeIo type, MyCondition::EnumConditionAction action,
+                       const char* bytes, const char* editor) {
+        QTest::newRow(name) << QStringLiteral("io") << int(type) << int(action) << QByteArray(bytes)
+                            << QByteArray(editor);
+    };
+    using D = QBaseIoDefs;
+    using C = MyCondition;
+    io("dimmer level 200", D::TypeDimIo, C::CondActLevelHigher, "00c8", "spinValue1");
+    io("lux 65535", D::TypeLuxIo, C::CondActValueHigher, "00ffff", "spinValue1");
+    io("humidity with 12 tenths", D::TypeHumidityIo, C::CondActValueHigher, "0000100c", "doubleValue1");
+    io("wind unit 7", D::TypeWindIo, C::CondActValueHigher, "0000100000000007", "doubleValue1");
+    io("RGBW channel 9", D::TypeRgbwIo, C::CondActChannelHigher, "0009003c", "spinValue1");
+    io("wind 150.0 km/h", D::TypeWindIo, C::CondActValueHigher, "0000960000000000", "doubleValue1");
+    io("wind 400 degrees", D::TypeWindIo, C::CondActValueHigher, "0001900000000001", "doubleValue1");
+    io("humidity 150", D::TypeHumidityIo, C::CondActValueHigher, "00009600", "doubleValue1");
+    io("pressure 1200", D::TypePressureIo, C::CondActValueHigher, "0004b000", "doubleValue1");
+    io("CO2 45000", D::TypeCo2Io, C::CondActValueHigher, "00afc800", "doubleValue1");
+    io("humidity between, upper 150", D::TypeHumidityIo, C::CondActValueBetween, "0000140000960000",
+       "doubleValue1");
+    io("0-10 V at 150 %", D::TypeIn10VIo, C::CondActValueHigher, "0096", "spinValue1");
+    io("fan speed 5", D::TypeFanIo, C::CondActFanSpeed, "0005", "spinValue1");
+    io("fan-coil speed 5", D::TypeXhumoComboIo, C::CondActFanSpeed, "0005", "spinValue1");
+    io("fan-coil valve mode 4", D::TypeXhumoComboIo, C::CondActFanValve, "0004", "comboModeA");
+    io("temperature mode filter 3", D::TypeTempIo, C::CondActTempHigher, "0000000003", "comboChoice");
+    io("temperature mode is 3", D::TypeTempIo, C::CondActTempModeIs, "0003", "comboModeA");
+    io("regulation mode the sensor does not list", D::TypeTempIo, C::CondActRegulModeIs, "0006", "comboModeB");
+    io("DMX channel byte 0", D::TypeDmxIo, C::CondActChannelEqual, "00000078", "comboChoice");
+    io("DMX channel 7 of a one-channel item", D::TypeDmxIo, C::CondActChannelEqual, "00800078", "spinValue1");
+    QTest::newRow("group count 9 of 3 outputs") << QStringLiteral("memo") << 0 << int(C::CondActMemoAtLeastOn)
+                                                << QByteArray() << QByteArray("spinValue1");
+    QTest::newRow("variable 80 of at most 50") << QStringLiteral("variable") << 0 << int(C::CondActVarEqual)
+                                               << QByteArray() << QByteArray("spinValue1");
+    QTest::newRow("clock, months 13 to 14") << QStringLiteral("clock") << 0 << int(C::CondActDateBetween)
+                                            << QByteArray() << QByteArray("spinMonthFrom");
 }
 
 void TestMyConditionItemData::malformedRecordKeptWhenUntouched()
 {
+    QFETCH(QString, kind);
     QFETCH(int, ioType);
     QFETCH(int, action);
     QFETCH(QByteArray, stored);
     QFETCH(QByteArray, editor);
 
-    auto io = TestLinks::ioOfType(QBaseIoDefs::TypeIo(ioType), nullptr, 1);
-    MyCondition condition(io.get());
-    condition.getConditionDataRef().conditionAction = MyCondition::EnumConditionAction(action);
-    const QByteArray bytes = QByteArray::fromHex(stored);
-    std::copy(bytes.cbegin(), bytes.cend(), condition.getConditionDataRef().data);
+    std::unique_ptr<QBaseIo> io;
+    QMemoObj memo{QMemoObj::EnumMemoType(0)};
+    std::vector<std::unique_ptr<QBaseIo>> members;
+    QVarObj variable(3);
+    MyCondition condition;
+    if (kind == QLatin1String("memo")) {
+        for (int i = 0; i < 3; ++i) {
+            members.push_back(TestLinks::ioOfType(QBaseIoDefs::TypeTorIo, nullptr, i));
+            memo.addIo(members.back().get());
+        }
+        condition = MyCondition(&memo);
+        QVERIFY(condition.setMemoNumberOfItems(MyCondition::EnumConditionAction(action), 9));
+    } else if (kind == QLatin1String("variable")) {
+        variable.setTypeofVariable(QVarObj::VarNumeric);
+        variable.setMaxi(50);
+        condition = MyCondition(&variable);
+        QVERIFY(condition.setVariableValue(MyCondition::EnumConditionAction(action), 80));
+    } else if (kind == QLatin1String("clock")) {
+        condition = MyCondition(QBaseIoDefs::TypeHorlObj);
+        condition.getConditionDataRef().conditionAction = MyCondition::CondActDateBetween;
+        QVERIFY(condition.setDateBetween(MyCondition::CondActDateBetween, 0, 13, 0, 14));
+    } else {
+        io = TestLinks::ioOfType(QBaseIoDefs::TypeIo(ioType), nullptr, 1);
+        if (auto* dmx = dynamic_cast<QDmxIo*>(io.get())) {
+            QList<QDmxIo::structDmxChannel> channels = {TestLinks::dmxChannel(QDmxIo::DMX_CH_RED)};
+            if (stored == "00000078")
+                channels << TestLinks::dmxChannel(QDmxIo::DMX_CH_GREEN) << TestLinks::dmxChannel(QDmxIo::DMX_CH_BLUE);
+            dmx->setChannels(channels);
+        }
+        if (auto* sensor = dynamic_cast<QTempIo*>(io.get()))
+            sensor->getParamSensor()->setSupportedRegulMode({MyZvEnum::ModeOff, MyZvEnum::ModeHeat});
+        condition = MyCondition(io.get());
+        condition.getConditionDataRef().conditionAction = MyCondition::EnumConditionAction(action);
+        const QByteArray bytes = QByteArray::fromHex(stored);
+        std::copy(bytes.cbegin(), bytes.cend(), condition.getConditionDataRef().data);
+    }
     const QByteArray before = bytesOf(condition);
 
-    // Untouched, the bytes the editors cannot show go back as stored.
+    // Untouched, the bytes the editors cannot show go back as stored, and the
+    // row says that it cannot show them.
     auto row = shownRow(&condition);
     const MyCondition* untouched = row->getConditionItem();
     QCOMPARE(int(untouched->getConditionDataConst().conditionAction), action);
     QCOMPARE(bytesOf(*untouched).toHex(), before.toHex());
+    QVERIFY(row->getSettingsWidget()->toolTip().contains(QStringLiteral("cannot show")));
 
     // An edited value is written from the editors.
     QWidget* value = part<QWidget>(*row, editor.constData());
-    if (auto* spin = qobject_cast<QSpinBox*>(value))
-        spin->setValue(spin->value() - 1);
-    else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(value))
+    QVERIFY(value);
+    QVariant edited;
+    if (auto* spin = qobject_cast<QSpinBox*>(value)) {
+        spin->setValue(spin->value() > spin->minimum() ? spin->value() - 1 : spin->value() + 1);
+        edited = spin->value();
+    } else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(value)) {
         decimal->setValue(decimal->value() - 1.0);
-    QVERIFY(bytesOf(*row->getConditionItem()) != before);
+        edited = decimal->value();
+    } else if (auto* combo = qobject_cast<QComboBox*>(value)) {
+        QVERIFY(combo->count() > 1);
+        combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
+        edited = combo->currentIndex();
+    }
+    QVERIFY(edited.isValid());
+    MyCondition written = *row->getConditionItem();
+    QVERIFY(bytesOf(written) != before);
+    auto reopened = shownRow(&written);
+    QWidget* shownAgain = part<QWidget>(*reopened, editor.constData());
+    if (auto* spin = qobject_cast<QSpinBox*>(shownAgain))
+        QCOMPARE(QVariant(spin->value()), edited);
+    else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(shownAgain))
+        QCOMPARE(QVariant(decimal->value()), edited);
+    else if (auto* combo = qobject_cast<QComboBox*>(shownAgain))
+        QCOMPARE(QVariant(combo->currentIndex()), edited);
 }
 
 AMBERVAULT_TEST_WIDGETS(TestMyConditionItemData)
