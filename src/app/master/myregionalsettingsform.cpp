@@ -28,6 +28,9 @@ namespace RegionalSettingsFormPrivate {
 
 const QVersionNumber NtpManagedByMaster(11, 0, 8);
 
+// The exact language of an item added for a stored language the list lacks.
+constexpr int StoredLanguageRole = Qt::UserRole + 1;
+
 struct CodePage
 {
     int number;
@@ -57,6 +60,12 @@ QTimeZone zoneOf(const QComboBox* combo)
     if (combo->currentIndex() < 0)
         return QTimeZone();
     return QTimeZone(combo->currentData().toByteArray());
+}
+
+// The identifier a time-zone item holds; empty for no item.
+QByteArray zoneIdOf(const QComboBox* combo)
+{
+    return combo->currentIndex() >= 0 ? combo->currentData().toByteArray() : QByteArray();
 }
 
 // Selects the item whose pair of names starts with the English key, else the first.
@@ -111,11 +120,20 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
     // 3, 5. Zones the platform and the masters both know.
     const MyNtpInfo ntp = m_paramGlobal.getNtpInfo();
     MyTimeZoneChoice::fillCombo(ui->comboBoxContinentTZ);
-    ui->comboBoxContinentTZ->setCurrentIndex(ui->comboBoxContinentTZ->findData(ntp.getTimeZone()));
+    int zoneIndex = ui->comboBoxContinentTZ->findData(ntp.getTimeZone());
+    if (zoneIndex < 0 && !ntp.getTimeZone().isEmpty()) {
+        // A zone the masters' list lacks is shown and kept as stored.
+        ui->comboBoxContinentTZ->addItem(QString::fromLatin1(ntp.getTimeZone()), ntp.getTimeZone());
+        zoneIndex = ui->comboBoxContinentTZ->count() - 1;
+    }
+    ui->comboBoxContinentTZ->setCurrentIndex(zoneIndex);
+    m_shownZone = zoneIndex >= 0 ? ntp.getTimeZone() : QByteArray();
 
     // 6. NTP.
     ui->groupBoxNtp->setChecked(ntp.getEnabled());
     ui->lineEditNtpServers->setText(QStringList(ntp.getServerList()).join(QLatin1Char(' ')));
+    m_shownNtpEnabled = ui->groupBoxNtp->isChecked();
+    m_shownServers = ui->lineEditNtpServers->text();
 
     // 7. OK and Cancel.
     connect(ui->buttonBoxOkCancel->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
@@ -135,19 +153,36 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget* parent, MyParamGlobal& p
         }
     }
 
-    // 9. The location lists.
-    const sCity city = m_sun.getCity();
+    // 9. The location lists, on the stored row itself (a city name may stand
+    // in several countries).
+    const sCity stored = m_paramGlobal.getCity();
+    const sCity city = stored.valid ? stored : m_sun.getCity();
     m_continentKey = city.continentName;
     m_countryKey = city.countryName;
     m_cityName = city.cityName;
     fillComboContinent(true);
     fillComboCountry(true);
     fillComboVille(true);
+    // The stored city id stays as stored until the user chooses a city; an id
+    // outside the table is shown as such.
+    {
+        QComboBox* cities = ui->comboBoxCity;
+        const QSignalBlocker blocker(cities);
+        const QVariant storedId = m_paramGlobal.getCityId();
+        if (!stored.valid) {
+            cities->addItem(tr("Unknown city (%1)").arg(m_paramGlobal.getCityId()), storedId);
+            cities->setCurrentIndex(cities->count() - 1);
+        } else if (cities->currentIndex() >= 0) {
+            cities->setItemData(cities->currentIndex(), storedId);
+        }
+    }
 
     // 10. Code page and languages.
     fillComboCharset();
     fillComboLanguage(ui->comboLanguageAV, m_settings.getLocale().language());
+    keepStoredLanguage(ui->comboLanguageAV, m_settings.getLocale(), m_settings.getLocale().language());
     fillComboLanguage(ui->comboLanguageXOLM, m_paramGlobal.getLanguage());
+    keepStoredLanguage(ui->comboLanguageXOLM, QLocale(m_paramGlobal.getLanguage()), m_paramGlobal.getLanguage());
 
     // 11-12. DynDNS.
     fillDynDns();
@@ -385,6 +420,18 @@ void MyRegionalSettingsForm::fillComboLanguage(QComboBox* combo, const QLocale::
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
+void MyRegionalSettingsForm::keepStoredLanguage(QComboBox* combo, const QLocale& locale, QLocale::Language language)
+{
+    if (combo->currentIndex() >= 0)
+        return;
+    QString label = locale.nativeLanguageName() + QLatin1String(" - ") + QLocale::languageToString(language);
+    if (language != QLocale::English)
+        label += QLatin1String(" (No text !)");
+    combo->addItem(label, locale);
+    combo->setItemData(combo->count() - 1, int(language), StoredLanguageRole);
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
 // ---- DynDNS ----
 
 void MyRegionalSettingsForm::on_comboDynService_currentIndexChanged(int index)
@@ -506,6 +553,13 @@ void MyRegionalSettingsForm::on_buttonBoxCloud_helpRequested()
 
 // ---- OK ----
 
+bool MyRegionalSettingsForm::timeSettingsChanged() const
+{
+    const QByteArray zone = zoneIdOf(ui->comboBoxContinentTZ);
+    return zone != m_shownZone || ui->groupBoxNtp->isChecked() != m_shownNtpEnabled
+           || ui->lineEditNtpServers->text() != m_shownServers;
+}
+
 void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
 {
     // Without a city the widgets were never filled: nothing they hold is a setting.
@@ -540,23 +594,30 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
     }
     }
 
-    MyNtpInfo ntp;
     MyDynDnsItem dyn;
 
-    m_paramGlobal.setCityId(ui->comboBoxCity->currentIndex() >= 0 ? ui->comboBoxCity->currentData().toUInt() : 0);
+    const quint32 cityId = ui->comboBoxCity->currentIndex() >= 0 ? ui->comboBoxCity->currentData().toUInt() : 0;
+    const QByteArray zone = zoneIdOf(ui->comboBoxContinentTZ);
+    const bool locationChanged = cityId != m_paramGlobal.getCityId() || zone != m_shownZone;
+    m_paramGlobal.setCityId(cityId);
     if (ui->comboCharset->currentIndex() >= 0)
         m_paramGlobal.setCharsetFromRaw(quint16(ui->comboCharset->currentData().toInt()));
 
-    ntp.setTimeZone(ui->comboBoxContinentTZ->currentIndex() >= 0
-                        ? ui->comboBoxContinentTZ->currentData().toByteArray()
-                        : QByteArray());
-    ntp.setEnabled(ui->groupBoxNtp->isChecked());
-    ntp.setServerList(splitServerNames(ui->lineEditNtpServers->text()));
-    m_paramGlobal.setNtpInfo(ntp);
+    // The time record (with its synchronised flag and date-time) is replaced
+    // only when the user changed the time settings.
+    if (timeSettingsChanged()) {
+        MyNtpInfo ntp;
+        ntp.setTimeZone(zone);
+        ntp.setEnabled(ui->groupBoxNtp->isChecked());
+        ntp.setServerList(splitServerNames(ui->lineEditNtpServers->text()));
+        m_paramGlobal.setNtpInfo(ntp);
+    }
 
-    const QString cityName = m_paramGlobal.getCity().cityName;
-    for (MyHorlAstroObj* clock : m_obx.searchAstroClock())
-        clock->setAstroCfg(QSun(cityName, m_paramGlobal.getTimeZone()));
+    if (locationChanged) {
+        const QString cityName = m_paramGlobal.getCity().cityName;
+        for (MyHorlAstroObj* clock : m_obx.searchAstroClock())
+            clock->setAstroCfg(QSun(cityName, m_paramGlobal.getTimeZone()));
+    }
 
     const QLocale interfaceLocale = ui->comboLanguageAV->currentIndex() >= 0
                                         ? ui->comboLanguageAV->currentData().toLocale()
@@ -564,7 +625,9 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
     QLocale::setDefault(interfaceLocale);
     m_settings.setLocale(interfaceLocale);
 
-    m_paramGlobal.setLanguage(ui->comboLanguageXOLM->currentIndex() >= 0
+    const QVariant keptLanguage = ui->comboLanguageXOLM->currentData(StoredLanguageRole);
+    m_paramGlobal.setLanguage(keptLanguage.isValid() ? QLocale::Language(keptLanguage.toInt())
+                              : ui->comboLanguageXOLM->currentIndex() >= 0
                                   ? ui->comboLanguageXOLM->currentData().toLocale().language()
                                   : QLocale().language());
 

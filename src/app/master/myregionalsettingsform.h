@@ -3,6 +3,7 @@
 #include "core/objects/qsun.h"
 
 #include <QDialog>
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -55,6 +56,10 @@ private:
     void fillComboVille(bool blockSignals);
     void fillComboCharset();
     void fillComboLanguage(QComboBox* combo, const QLocale::Language& language);
+    // A stored language the list does not offer is added as stored and chosen.
+    static void keepStoredLanguage(QComboBox* combo, const QLocale& locale, QLocale::Language language);
+    // True when the zone or the NTP fields differ from what the dialog showed.
+    bool timeSettingsChanged() const;
     QString getSunRiseLabel();
     void fillDynDns();
     void showUidTexts();
@@ -69,6 +74,11 @@ private:
     QString m_countryKey;
     QString m_cityName;
     QString m_storedCity;
+    // The time settings as shown at opening: the time record is written only
+    // when one of them changed.
+    QByteArray m_shownZone;
+    bool m_shownNtpEnabled = true;
+    QString m_shownServers;
     QList<QBaseModule*> m_dynDnsModules;
     bool m_initialised = false;
     // False when the city table had no city to show: OK then writes nothing.

@@ -75,15 +75,22 @@ bool holdsRooms(const QTreeWidgetItem* row)
 
 // The layout keeps floors and rooms two levels deep at most: a floor or
 // room row at a deeper level, or holding one there, cannot be stored.
-bool nestsRoomTooDeep(const QTreeWidgetItem* row, int depth)
+// The first floor or room row, row itself or one inside it, that would lie
+// inside a room when row lies at depth; null when there is none.
+QTreeWidgetItem* roomTooDeep(QTreeWidgetItem* row, int depth)
 {
     if (isRoomRow(row) && depth >= 2)
-        return true;
+        return row;
     for (int index = 0; index < row->childCount(); ++index) {
-        if (nestsRoomTooDeep(row->child(index), depth + 1))
-            return true;
+        if (QTreeWidgetItem* found = roomTooDeep(row->child(index), depth + 1))
+            return found;
     }
-    return false;
+    return nullptr;
+}
+
+bool nestsRoomTooDeep(QTreeWidgetItem* row, int depth)
+{
+    return roomTooDeep(row, depth) != nullptr;
 }
 
 int depthOf(const QTreeWidgetItem* row)
@@ -613,8 +620,42 @@ void MyScreenLayoutForm::on_treePopups_itemClicked(QTreeWidgetItem* item, int co
 
 // ---- Accept --------------------------------------------------------------------------
 
+QTreeWidgetItem* MyScreenLayoutForm::houseRowThatCannotBeStored() const
+{
+    if (ui->checkBoxUseDefault->isChecked())
+        return nullptr;
+    for (int index = 0; index < ui->treeHouseLayout->topLevelItemCount(); ++index) {
+        if (QTreeWidgetItem* row = roomTooDeep(ui->treeHouseLayout->topLevelItem(index), 0))
+            return row;
+    }
+    return nullptr;
+}
+
+void MyScreenLayoutForm::accept()
+{
+    // Checked before anything is written: the layout holds rooms only inside
+    // floors, so a room found inside a room (a stored layout may hold one)
+    // would be lost.
+    if (QTreeWidgetItem* row = houseRowThatCannotBeStored()) {
+        ui->tabHouseConfig->setCurrentWidget(ui->tabHouse);
+        ui->treeHouseLayout->setCurrentItem(row);
+        ui->treeHouseLayout->scrollToItem(row);
+        MyMessageBoxQuestion::askCurrent(
+            MyUserQuestion::IconWarning, tr("Screen layout"),
+            tr("The room \"%1\" lies inside another room: a screen shows rooms only inside floors. Move it into a "
+               "floor or to the top level before saving.")
+                .arg(row->text(0)),
+            MyUserQuestion::Ok);
+        return;
+    }
+    QDialog::accept();
+}
+
 void MyScreenLayoutForm::on_buttonBox_accepted()
 {
+    // accept() has refused (and said why): nothing is written.
+    if (houseRowThatCannotBeStored())
+        return;
     QBaseModule* module = m_io ? m_io->getModule() : nullptr;
     const bool useDefault = ui->checkBoxUseDefault->isChecked();
     const int type = module ? int(module->getModuleType()) : -1;
@@ -1320,10 +1361,10 @@ void MyScreenLayoutForm::createDataFromTreeWidget(QTreeWidgetItem* row, MyHouseL
         unreadable();
         return;
     }
-    // The layout holds rooms only inside floors: a floor or room dropped into
-    // a room is left out, with what it holds.
+    // The layout holds rooms only inside floors; OK refuses such a tree before
+    // anything is written, so this guard is never reached from there.
     if (parent && parent->parent()) {
-        qDebug() << "Room inside a room not stored:" << row->text(0);
+        qWarning() << "Room inside a room not stored:" << row->text(0);
         return;
     }
     MyRoomObject* stored = parent ? layout->addnewRoom(entry->getName(), roomId) : layout->addnewFloor(entry->getName());

@@ -74,6 +74,10 @@ public:
     // Every floor and room object the editor has held since it opened.
     const QList<MyRoomObject*>& getRoomEntries() const { return m_rooms; }
 
+    // Refuses, with a message, a house tree the layout cannot hold (a room
+    // inside a room) before anything is written.
+    void accept() override;
+
 public slots:
     void on_buttonBox_accepted();
     void on_checkBoxUseDefault_stateChanged(int state);
@@ -147,6 +151,9 @@ public slots:
     void deleteAllInTreeClock();
 
 private:
+    // A floor or room row of the house tree that the module's layout cannot
+    // hold; null when the tree can be stored or the default layout is chosen.
+    QTreeWidgetItem* houseRowThatCannotBeStored() const;
     enum class KeyRole {
         Insert,   // Insert or Alt+Left
         Remove,   // Delete or Alt+Right

@@ -5,12 +5,14 @@
 #include "gui/charts/mytemperaturechartview.h"
 #include "gui/charts/mytemperatureseries.h"
 #include "gui/charts/mytemperaturetableview.h"
+#include "gui/widgets/myfieldbyteslimitvalidator.h"
 #include "gui/widgets/mymessageboxquestion.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QTextCodec>
 
 #include <initializer_list>
 #include <utility>
@@ -51,7 +53,7 @@ MyTemperatureProfileWindow::MyTemperatureProfileWindow(MyObxManager* project, QW
 {
     ui->setupUi(this);
     prepareUiForTopMenu();
-    connectSlotsForTextfield();
+    connectSlotsForTextfield(*project);
     prepareUiForChartView();
     m_model.removeAllSeries();
     for (QWidget* guarded : {static_cast<QWidget*>(ui->editNewProfile), static_cast<QWidget*>(ui->chartView),
@@ -104,8 +106,12 @@ void MyTemperatureProfileWindow::connectSlotsForTopMenu()
     connect(m_profileGroup, &QActionGroup::triggered, this, &W::cb_profile_action_group_triggered);
 }
 
-void MyTemperatureProfileWindow::connectSlotsForTextfield()
+void MyTemperatureProfileWindow::connectSlotsForTextfield(const MyObxManager& project)
 {
+    // The name field takes what the project file keeps of a name.
+    ui->editNewProfile->setValidator(new MyFieldBytesLimitValidator(
+        MyTempProfileItem::MaxNameBytes,
+        QTextCodec::codecForName(project.getParamGlobalConst().getCharset().toLatin1()), ui->editNewProfile));
     connect(ui->editNewProfile, &QLineEdit::textEdited, this,
             &MyTemperatureProfileWindow::cb_text_edit_profile_name_edited);
 }

@@ -66,7 +66,7 @@ private slots:
 private:
     void prepareUiForTopMenu();
     void connectSlotsForTopMenu();
-    void connectSlotsForTextfield();
+    void connectSlotsForTextfield(const MyObxManager& project);
     void prepareUiForChartView();
     void selectAxisScaleInUi();
     void forceAxisScaleInChartview();

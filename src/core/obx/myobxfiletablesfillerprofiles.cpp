@@ -20,8 +20,8 @@
 namespace {
 
 // Profile names: a 64-byte field, at most 63 bytes of text.
-constexpr int ProfileNameFieldBytes = 64;
-constexpr int ProfileNameReadBytes = 63;
+constexpr int ProfileNameReadBytes = MyTempProfileItem::MaxNameBytes;
+constexpr int ProfileNameFieldBytes = ProfileNameReadBytes + 1;
 
 const QTextCodec* profileNameCodec(const QTextCodec* codec)
 {

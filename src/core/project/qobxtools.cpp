@@ -266,10 +266,13 @@ const QTextCodec* codecOrDefault(const QTextCodec* codec)
     return codec ? codec : QObxTools::defaultCodec();
 }
 
-// Longest prefix of text, in whole characters, whose encoding fits in maxBytes.
-QByteArray encodeFitting(const QString& text, int maxBytes, const QTextCodec* codec)
+// Longest prefix of text, in whole characters, whose encoding fits in
+// maxBytes; its length in characters goes to *chars when given.
+QByteArray encodeFitting(const QString& text, int maxBytes, const QTextCodec* codec, int* chars = nullptr)
 {
     QByteArray encoded = ObxToolsCodePage::obxCodecFromUnicode(codec, text.constData(), text.size());
+    if (chars)
+        *chars = text.size();
     if (encoded.size() <= maxBytes)
         return encoded;
     int low = 0;
@@ -291,6 +294,8 @@ QByteArray encodeFitting(const QString& text, int maxBytes, const QTextCodec* co
             high = mid - 1;
         }
     }
+    if (chars)
+        *chars = low;
     return best;
 }
 
@@ -408,6 +413,13 @@ void QObxTools::setTextFromQstring(const QString& text, char* field, int len, co
         encoded.truncate(nul);
     std::memcpy(field, encoded.constData(), size_t(encoded.size()));
     field[encoded.size()] = '\0';
+}
+
+QString QObxTools::textFitting(const QString& text, int maxBytes, const QTextCodec* codec)
+{
+    int chars = 0;
+    encodeFitting(text, qMax(0, maxBytes), codecOrDefault(codec), &chars);
+    return text.left(chars);
 }
 
 namespace {

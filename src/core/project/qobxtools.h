@@ -25,6 +25,11 @@ public:
     // character. Bytes after the NUL are left as they were.
     static void setTextFromQstring(const QString& text, char* field, int len, const QTextCodec* codec);
 
+    // The longest start of text, in whole characters, whose encoding in codec
+    // (the default code page for none) takes at most maxBytes: what a field
+    // of maxBytes + 1 bytes keeps of it.
+    static QString textFitting(const QString& text, int maxBytes, const QTextCodec* codec);
+
     // Reads a fixed field of len bytes up to its first NUL, never past the field.
     static QString getQStringFromText(const char* field, int len, const QTextCodec* codec);
     // text = getQStringFromText(field, len, codec), leaving text as it is

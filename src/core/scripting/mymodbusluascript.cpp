@@ -32,7 +32,8 @@ QString generatedHelpTemplate()
 UserPart parseUserScript(const QString& script, const QString& scriptHeader)
 {
     UserPart part;
-    static const QRegularExpression LineEnd(QStringLiteral("[\\r\\n]"));
+    // A CR LF pair ends one line, as a lone LF or CR does.
+    static const QRegularExpression LineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList lines = script.split(LineEnd);
     if (!lines.first().contains(scriptHeader))
         return part;

@@ -28,10 +28,10 @@ struct UserPart
     bool rewritten = false; // the stored layout differs from the one written back
 };
 
-// Splits a stored script at every CR and LF. The declarations (the
-// constants, then the argument line "local <names> = ...") after the header
-// are dropped; a "local" line after them, or in a script stored without
-// them, is the user's own.
+// Splits a stored script into lines at each line end: LF, CR LF or a lone
+// CR, mixed or not. The declarations (the constants, then the argument line
+// "local <names> = ...") after the header are dropped; a "local" line after
+// them, or in a script stored without them, is the user's own.
 UserPart parseUserScript(const QString& script, const QString& scriptHeader = header());
 
 // Declaration lines: the constants' text, then the argument line.

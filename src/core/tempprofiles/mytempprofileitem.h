@@ -28,6 +28,9 @@ public:
     MyTempProfileItem(const MyTempProfileItem& other);
     MyTempProfileItem& operator=(const MyTempProfileItem& other);
 
+    // What the master tables keep of a name: bytes in the project's code page.
+    static constexpr int MaxNameBytes = 63;
+
     int getId() const { return m_id; }
     void setId(const int& id) { m_id = id; }
     QString getName() const { return m_name; }

@@ -8,6 +8,7 @@
 #include "gui/charts/mytemperatureseries.h"
 
 #include <QColor>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <memory>
@@ -321,6 +322,7 @@ void MyTemperatureProfileModel::importFromObx(QExplicitlySharedDataPointer<MyTem
     removeAllSeries();
     if (!profile)
         return;
+    const QScopedValueRollback<bool> importing(m_importing, true);
     const int count = profile->getPlageCount();
     for (int i = 0; i < count; ++i) {
         bool ok = false;
@@ -333,6 +335,7 @@ void MyTemperatureProfileModel::importFromObx(QExplicitlySharedDataPointer<MyTem
             = MyTemperatureProfileModelLocal::slotStart(*profile, i + 1, &MyTemperatureMath::formatQTimeToChartTime);
         auto* range = new MyTemperatureSeries(getChart());
         range->makeRect(QRectF(x0, t, x1 - x0, MyTemperatureMath::MinDegree - t), false, false);
+        range->setEnd(x1);
         addSeries(range, false);
     }
 }

@@ -92,6 +92,9 @@ public:
 
     QList<MyTempPlageItem> convertToObxFormat() const;
     void importFromObx(QExplicitlySharedDataPointer<MyTempProfileItem> profile);
+    // True while importFromObx builds the ranges of a stored profile: their
+    // edges are the stored times, off the cursor grid or not.
+    bool isImporting() const { return m_importing; }
 
     void addHeatingSeries(MyTemperatureColorSeries<MyTemperatureSensorFrame::FrameTypeHeating>* range);
     void addCoolingSeries(MyTemperatureColorSeries<MyTemperatureSensorFrame::FrameTypeCooling>* range);
@@ -137,6 +140,7 @@ private:
     QList<MyTemperatureSeries*> m_series;
     QList<MyTemperatureSeries*> m_discarded;
     int m_editDepth = 0;
+    bool m_importing = false;
     MyTemperatureSeries* m_lastInserted = nullptr;
     MyTemperatureSeries* m_selected = nullptr;
     MyTemperaturePreviewSeries* m_preview = nullptr;

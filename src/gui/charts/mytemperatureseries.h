@@ -50,6 +50,13 @@ public:
     void setUpperLeftPoint(const double& x, const double& y) { setPoint(1, x, y); }
     void setUpperRightPoint(const double& x, const double& y) { setPoint(2, x, y); }
     void setLowerRightPoint(const double& x, const double& y) { setPoint(3, x, y); }
+    // Ends the range at x exactly: start plus width can miss the next range's
+    // start by a rounding step, which would leave a sliver between the two.
+    void setEnd(double x)
+    {
+        setUpperRightPoint(x, getMaxY());
+        setLowerRightPoint(x, getMinY());
+    }
 
     bool containsX(const float& x) const;
     bool containsY(const float& y) const;

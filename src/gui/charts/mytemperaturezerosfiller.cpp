@@ -51,7 +51,12 @@ MyTemperatureSeries* MyTemperatureZerosFiller::makeZeroSeries(const MyTemperatur
                                                              const MyTemperatureSeries* after) const
 {
     auto* zero = new MyTemperatureSeries(m_model.getChart());
+    // A stored profile's edges stay where they are: snapped to the cursor
+    // grid, an edge off it would leave a 0 °C sliver beside its range.
+    const bool snap = !m_model.isImporting();
     zero->makeRect(QRectF(before->getMaxX(), 0, after->getMinX() - before->getMaxX(), MyTemperatureMath::MinDegree),
-                   false, true);
+                   false, snap);
+    if (!snap)
+        zero->setEnd(after->getMinX());
     return zero;
 }

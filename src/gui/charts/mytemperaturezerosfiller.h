@@ -4,7 +4,8 @@ class MyTemperatureProfileModel;
 class MyTemperatureSeries;
 
 // Fills the hole before the new range, and after it when it is the last
-// range, with a 0 °C range.
+// range, with a 0 °C range: snapped to the cursor grid, except while the model
+// imports a stored profile.
 class MyTemperatureZerosFiller
 {
 public:

@@ -61,6 +61,20 @@ QColor tabColor(QDialog& dialog, const char* name)
     return tabs->tabBar()->tabTextColor(tabs->indexOf(child<QWidget>(dialog, name)));
 }
 
+// Every file of the settings folder, names and bytes.
+QByteArray regionalSettingsBytes()
+{
+    QByteArray bytes;
+    const QDir folder(QIniSettings::getConfigPath());
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        bytes += name.toUtf8() + '\n';
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+
 } // namespace RegionalFormTest
 
 using namespace RegionalFormTest;
@@ -78,6 +92,8 @@ private slots:
     void serverNames();
     void storedCity_data();
     void storedCity();
+    void untouchedOkKeepsStored_data();
+    void untouchedOkKeepsStored();
     void continentChoiceSelectsFirstCountryAndCity();
     void sunTextInStandardTime();
     void languages();
@@ -192,11 +208,16 @@ void TestMyRegionalSettingsForm::storedCity_data()
     QTest::addColumn<QString>("continent");
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<quint32>("written");
     const QSun sun{QString(), QTimeZone()};
     const sCity paris = sun.getCity(QStringLiteral("Paris"));
-    QTest::newRow("Brussels") << quint32(0) << "Europe" << "Belgium" << "Brussels";
-    QTest::newRow("Paris") << quint32(paris.index) << paris.continentName << paris.countryName << "Paris";
-    QTest::newRow("outside the table") << quint32(100000) << "Europe" << "Belgium" << "Brussels";
+    QTest::newRow("Brussels") << quint32(0) << "Europe" << "Belgium" << "Brussels" << "Brussels" << quint32(0);
+    QTest::newRow("Paris") << quint32(paris.index) << paris.continentName << paris.countryName << "Paris" << "Paris"
+                           << quint32(paris.index);
+    // Opened on Brussels, the stored id shown as unknown and kept.
+    QTest::newRow("outside the table") << quint32(100000) << "Europe" << "Belgium" << "Brussels"
+                                       << "Unknown city (100000)" << quint32(100000);
 }
 
 void TestMyRegionalSettingsForm::storedCity()
@@ -205,17 +226,141 @@ void TestMyRegionalSettingsForm::storedCity()
     QFETCH(QString, continent);
     QFETCH(QString, country);
     QFETCH(QString, city);
+    QFETCH(QString, shown);
+    QFETCH(quint32, written);
     m_project->getParamGlobal().setCityId(cityId);
     auto form = makeForm();
     using Names = QPair<QString, QString>;
     QCOMPARE(child<QComboBox>(*form, "comboBoxContinent")->currentData().value<Names>().first, continent);
     QCOMPARE(child<QComboBox>(*form, "comboBoxCountry")->currentData().value<Names>().first, country);
-    QCOMPARE(child<QComboBox>(*form, "comboBoxCity")->currentText(), city);
+    auto* cities = child<QComboBox>(*form, "comboBoxCity");
+    QCOMPARE(cities->currentText(), shown);
+    QVERIFY(cities->findText(city) >= 0);
     QVERIFY(child<QLabel>(*form, "labelSun")->text().startsWith("Today, sunrise at "));
 
     okButton(*form)->click();
+    QCOMPARE(m_project->getParamGlobal().getCityId(), written);
+
+    // Choosing the city the dialog opened on stores that city.
+    m_project->getParamGlobal().setCityId(cityId);
+    auto again = makeForm();
+    auto* list = child<QComboBox>(*again, "comboBoxCity");
+    list->setCurrentIndex(list->findText(city));
+    okButton(*again)->click();
     const QSun sun{QString(), QTimeZone()};
     QCOMPARE(int(m_project->getParamGlobal().getCityId()), sun.getCityIndex(city, country));
+}
+
+namespace RegionalFormTest {
+
+QByteArray globalBytes(const MyParamGlobal& global)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << global;
+    return bytes;
+}
+
+QStringList clockLocations(MyObxManager& project)
+{
+    QStringList locations;
+    for (MyHorlAstroObj* clock : project.searchAstroClock())
+        locations << clock->getAstroCfg().getCityName() + QLatin1Char('@')
+                         + QString::fromLatin1(clock->getAstroCfg().getTimeZone().id());
+    return locations;
+}
+
+// A row of the city table whose name an earlier row of another country has.
+quint32 laterRowOfARepeatedCityName()
+{
+    const QSun sun{QString(), QTimeZone()};
+    for (int row = 0;; ++row) {
+        const sCity city = sun.getCity(row);
+        if (!city.valid)
+            return 0;
+        if (sun.getCity(city.cityName).index != row)
+            return quint32(row);
+    }
+}
+
+} // namespace RegionalFormTest
+
+void TestMyRegionalSettingsForm::untouchedOkKeepsStored_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<quint32>("cityId");
+    QTest::addColumn<QStringList>("servers");
+    QTest::addColumn<QString>("zoneShown");
+    QTest::addColumn<QString>("cityShown");
+
+    const QStringList pool{"pool.ntp.org"};
+    QTest::newRow("zone the masters' list lacks") << QByteArray("Europe/Kyiv") << int(QLocale::English) << quint32(0)
+                                                  << pool << "Europe/Kyiv" << "Brussels";
+    QTest::newRow("master language without a translation")
+        << QByteArray("Europe/Brussels") << int(QLocale::Polish) << quint32(0) << pool << "Europe/Brussels"
+        << "Brussels";
+    QTest::newRow("city id outside the table") << QByteArray("Europe/Brussels") << int(QLocale::English)
+                                               << quint32(60000) << pool << "Europe/Brussels"
+                                               << "Unknown city (60000)";
+    const quint32 repeated = laterRowOfARepeatedCityName();
+    QTest::newRow("city name of several countries")
+        << QByteArray("Europe/Brussels") << int(QLocale::English) << repeated << pool << "Europe/Brussels"
+        << QSun(QString(), QTimeZone()).getCity(int(repeated)).cityName;
+    QTest::newRow("no server") << QByteArray("Europe/Brussels") << int(QLocale::English) << quint32(0)
+                               << QStringList() << "Europe/Brussels" << "Brussels";
+    QTest::newRow("all at once") << QByteArray("Europe/Kyiv") << int(QLocale::Polish) << quint32(60000)
+                                 << QStringList{"a.example.net", "", "b.example.net"} << "Europe/Kyiv"
+                                 << "Unknown city (60000)";
+}
+
+// Values the lists lack are shown and kept, and the time record is not
+// stamped again: an untouched OK writes back the same bytes.
+void TestMyRegionalSettingsForm::untouchedOkKeepsStored()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, language);
+    QFETCH(quint32, cityId);
+    QFETCH(QStringList, servers);
+    QFETCH(QString, zoneShown);
+    QFETCH(QString, cityShown);
+    QVERIFY(cityId != 0 || cityShown == QLatin1String("Brussels"));
+
+    m_project->createSystemClocks(true);
+    m_settings->setLocale(QLocale(QLocale::English));
+    MyParamGlobal& global = m_project->getParamGlobal();
+    MyNtpInfo ntp;
+    ntp.setTimeZone(zone);
+    ntp.setServerList(servers);
+    ntp.setSynchronized(true);
+    ntp.setDateTime(QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8), QTimeZone("Europe/Brussels")));
+    global.setNtpInfo(ntp);
+    QCOMPARE(global.getNtpInfo().getTimeZone(), zone);
+    global.setLanguage(QLocale::Language(language));
+    global.setCityId(cityId);
+    const QByteArray before = globalBytes(global);
+    const QStringList clocksBefore = clockLocations(*m_project);
+    const QByteArray settingsBefore = regionalSettingsBytes();
+    // A later moment than the stored one: a stamped record would differ.
+    MyDateTime::setFixed(QDateTime(QDate(2026, 6, 21), QTime(12, 0), QTimeZone("Europe/Brussels")));
+
+    auto form = makeForm();
+    QCOMPARE(child<QComboBox>(*form, "comboBoxContinentTZ")->currentText(), zoneShown);
+    QCOMPARE(child<QComboBox>(*form, "comboBoxCity")->currentText(), cityShown);
+    auto* xolm = child<QComboBox>(*form, "comboLanguageXOLM");
+    QCOMPARE(xolm->currentData().toLocale().language(), QLocale::Language(language));
+    QVERIFY(xolm->currentText().contains(QLocale::languageToString(QLocale::Language(language))));
+
+    okButton(*form)->click();
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(global.getNtpInfo().getTimeZone(), zone);
+    QCOMPARE(global.getLanguage(), QLocale::Language(language));
+    QCOMPARE(global.getCityId(), cityId);
+    QVERIFY(global.getNtpInfo().getSynchronized());
+    QCOMPARE(globalBytes(global), before);
+    QCOMPARE(clockLocations(*m_project), clocksBefore);
+    QCOMPARE(regionalSettingsBytes(), settingsBefore);
+    QVERIFY(!m_project->isModified());
 }
 
 void TestMyRegionalSettingsForm::continentChoiceSelectsFirstCountryAndCity()
@@ -381,8 +526,8 @@ void TestMyRegionalSettingsForm::ntpHiddenFromVersion()
     auto form = makeForm();
     QCOMPARE(child<QGroupBox>(*form, "groupBoxNtp")->isHidden(), hidden);
     okButton(*form)->click();
-    // A stored empty list comes back as one empty name; the enabled state stays.
-    QCOMPARE(QStringList(m_project->getParamGlobal().getNtpInfo().getServerList()), QStringList{""});
+    // Untouched: the stored empty list and the enabled state stay.
+    QCOMPARE(QStringList(m_project->getParamGlobal().getNtpInfo().getServerList()), QStringList());
     QVERIFY(m_project->getParamGlobal().getNtpInfo().getEnabled());
 }
 
@@ -527,24 +672,6 @@ void TestMyRegionalSettingsForm::cloudDisplay()
         QCOMPARE(box->text(), QStringLiteral("The use of the Zorvanis cloud is disabled"));
     }
 }
-
-namespace {
-
-// Every file of the settings folder, names and bytes.
-QByteArray regionalSettingsBytes()
-{
-    QByteArray bytes;
-    const QDir folder(QIniSettings::getConfigPath());
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-        QFile file(folder.filePath(name));
-        bytes += name.toUtf8() + '\n';
-        if (file.open(QIODevice::ReadOnly))
-            bytes += file.readAll();
-    }
-    return bytes;
-}
-
-} // namespace
 
 void TestMyRegionalSettingsForm::notAnsweredCloudAsks_data()
 {

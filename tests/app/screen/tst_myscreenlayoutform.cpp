@@ -768,6 +768,68 @@ private slots:
         QCOMPARE(layoutText(rig.xolm02->getScreenLayout()), added);
     }
 
+    void storedRoomInsideARoom_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("useDefault");
+        QTest::newRow("XOLM02") << 50 << false;
+        QTest::newRow("XOLM05") << 85 << false;
+        QTest::newRow("XOLM05, default configuration chosen") << 85 << true;
+    }
+    // A stored layout may place a room inside a room, which the layout cannot
+    // hold: OK says so and writes nothing until the user moves or deletes it.
+    // With the default configuration chosen the own layout is not written and
+    // stays as stored.
+    void storedRoomInsideARoom()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, useDefault);
+        Rig rig;
+        MyBaseTouchScreenModule* screen = rig.screen(type);
+        MyHouseLayout& own = screen->getScreenLayout();
+        MyRoomObject* ground = own.getFloorByOffset(0);
+        MyRoomObject* kitchen = own.getRoomByOffset(ground->getRoomId(), 0);
+        MyRoomObject* pantry = own.addnewRoom(QStringLiteral("Pantry"), ground->getRoomId());
+        own.addIteminList(pantry, kitchen->getRoomId());
+        own.addIteminList(rig.memo, pantry->getRoomId());
+        const QString stored = QStringLiteral("Ground(Kitchen(Lamp,Pantry(Lights)),Fan) Spot");
+        QCOMPARE(layoutText(own), stored);
+
+        auto dialog = rig.open(type);
+        dialog->show();
+        auto* house = widget(*dialog, "treeHouseLayout");
+        QCOMPARE(treeText(house), stored);
+        widget<QTabWidget>(*dialog, "tabHouseConfig")->setCurrentIndex(1);
+        widget<QCheckBox>(*dialog, "checkBoxUseDefault")->setChecked(useDefault);
+        rig.p.answers.asked.clear();
+        rig.p.answers.addAnswer(MyUserQuestion::Ok);
+        press(*dialog, QDialogButtonBox::Ok);
+        if (useDefault) {
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+            QVERIFY(rig.p.answers.asked.isEmpty());
+            QVERIFY(screen->isDefaultScreenLayout());
+            QCOMPARE(layoutText(own), stored);
+            return;
+        }
+        QCOMPARE(rig.p.answers.asked.size(), 1);
+        QCOMPARE(rig.p.answers.asked.first().title, QStringLiteral("Screen layout"));
+        QCOMPARE(rig.p.answers.asked.first().icon, MyUserQuestion::IconWarning);
+        QVERIFY2(rig.p.answers.asked.first().text.contains(QLatin1String("\"Pantry\"")),
+                 qPrintable(rig.p.answers.asked.first().text));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(layoutText(own), stored);
+        QVERIFY(!screen->isDefaultScreenLayout());
+        // The room is shown to the user, who deletes it; then OK stores the rest.
+        QCOMPARE(widget<QTabWidget>(*dialog, "tabHouseConfig")->currentIndex(), 0);
+        QCOMPARE(house->currentItem(), rowNamed(house, "Ground/Kitchen/Pantry"));
+        keyIn(house, Qt::Key_Delete);
+        press(*dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(rig.p.answers.asked.size(), 1);
+        QCOMPARE(layoutText(own), QStringLiteral("Ground(Kitchen(Lamp),Fan) Spot"));
+    }
+
     void clockPage()
     {
         Rig rig;

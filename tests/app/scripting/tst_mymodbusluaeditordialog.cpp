@@ -163,6 +163,8 @@ private slots:
     void registersForceMode();
     void mandatoryMarks();
     void deleteRegisterThenOk();
+    void storedLineEndsThenRegistersReordered_data();
+    void storedLineEndsThenRegistersReordered();
     void editInputSwitchThenOk();
     void helpEditsSurviveOkButNotSwitch();
     void cancel_data();
@@ -234,11 +236,12 @@ void TestMyModBusLuaEditorDialog::loadsStoredScript_data()
     QTest::newRow("header anywhere in line 1")
         << "x" + Header + "\nlocal mb_a = ...\nreturn 3"
         << "return 3" << false << false << Header + "\nlocal mb_a = ...\nreturn 3";
-    // The line ends split apart: an empty line follows the header, so the
-    // declaration is not recognised and stays in the user part.
+    // Any line end: the declaration is recognised, the script is not rewritten.
     QTest::newRow("CR LF") << Header + "\r\nlocal mb_a = ...\r\na = 1\r\nreturn a"
-                           << "local mb_a = ...\n\na = 1\n\nreturn a" << true << false
-                           << Header + "\nlocal mb_a = ...\nlocal mb_a = ...\n\na = 1\n\nreturn a";
+                           << "a = 1\nreturn a" << false << false << Header + "\nlocal mb_a = ...\na = 1\nreturn a";
+    QTest::newRow("mixed line ends") << Header + "\r\nlocal mb_a = ...\na = 1\rreturn a"
+                                     << "a = 1\nreturn a" << false << false
+                                     << Header + "\nlocal mb_a = ...\na = 1\nreturn a";
     // The user's own "local" lines stay, after the declarations or without them.
     const QString userLocal = Header + "\nlocal mb_a = ...\nlocal factor = 10\nreturn mb_a * factor";
     QTest::newRow("user local after the declarations")
@@ -443,6 +446,46 @@ void TestMyModBusLuaEditorDialog::deleteRegisterThenOk()
     QVERIFY(rig.dialog->isModified());
     QCOMPARE(rig.dialog->modbusList().size(), 1);
     QCOMPARE(rig.dialog->modbusList().first().getName(), QStringLiteral("mb_b"));
+}
+
+void TestMyModBusLuaEditorDialog::storedLineEndsThenRegistersReordered_data()
+{
+    QTest::addColumn<QString>("stored");
+    const QString lf = Header + "\nlocal mb_a, mb_b = ...\nlocal k = 2\nreturn mb_a * k + mb_b";
+    QTest::newRow("LF") << lf;
+    QTest::newRow("CR LF") << QString(lf).replace("\n", "\r\n");
+    QTest::newRow("lone CR") << QString(lf).replace("\n", "\r");
+    QTest::newRow("mixed") << Header + "\r\nlocal mb_a, mb_b = ...\nlocal k = 2\r\nreturn mb_a * k + mb_b";
+}
+
+// Whatever its line ends, the stored declaration line is the generated one:
+// after the registers change order the new line replaces it, and the old one
+// does not stay behind in the user's code to bind the names in the old order.
+void TestMyModBusLuaEditorDialog::storedLineEndsThenRegistersReordered()
+{
+    QFETCH(QString, stored);
+    RigEd rig({luaReg(1, "mb_a", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly),
+               luaReg(2, "mb_b", Reg::ModbusRegTypeInput, Enums::RegisterAccessReadOnly)},
+              stored, QString(), {}, false, false, QString(), QString(), {Q::Yes});
+    QVERIFY(rig.input()->isChecked());
+    QCOMPARE(rig.code()->toPlainText(), QStringLiteral("local k = 2\nreturn mb_a * k + mb_b"));
+    QVERIFY(!rig.dialog->isModified());
+
+    // mb_a taken out and defined again: it comes after mb_b.
+    for (MyModBusLuaWidget* row : rig.dialog->findChildren<MyModBusLuaWidget*>()) {
+        if (row->model().getName() == QLatin1String("mb_a")) {
+            emit row->deleteModBus(row->model());
+            break;
+        }
+    }
+    rig.answers.setDriver("MyModBusLuaConfigDialog", addRegisterDriver("1", "mb_a", Reg::ModbusRegTypeInput));
+    QTest::mouseClick(rig.child<QPushButton>("addModbusPushButton"), Qt::LeftButton);
+    QCOMPARE(rig.declarations(), QStringLiteral("local mb_b, mb_a = ..."));
+    rig.ok();
+    QCOMPARE(rig.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(rig.dialog->isModified());
+    QCOMPARE(rig.dialog->getFullLuaInputScript(),
+             Header + "\nlocal mb_b, mb_a = ...\nlocal k = 2\nreturn mb_a * k + mb_b");
 }
 
 void TestMyModBusLuaEditorDialog::editInputSwitchThenOk()

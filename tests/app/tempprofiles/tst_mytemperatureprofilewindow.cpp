@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextCodec>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -166,6 +167,49 @@ struct WindowFixture : ProfileProject
     std::unique_ptr<MyTemperatureProfileWindow> window;
 };
 
+// "0:00@18 7:02@21" as slots.
+QList<MyTempPlageItem> slotsFromText(const QString& text)
+{
+    QList<QPair<QTime, double>> entries;
+    for (const QString& entry : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        entries.append({QTime::fromString(entry.section(QLatin1Char('@'), 0, 0), QStringLiteral("H:mm")),
+                        entry.section(QLatin1Char('@'), 1).toDouble()});
+    return TestObxProject::newProfile(QString(), entries)->getPlages();
+}
+
+// The project written to a file and read back.
+std::unique_ptr<MyObxManager> reopened(MyObxManager& project)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    if (!MyObxFileWriter(project).saveObxToDisk(file, QStringLiteral("Profiles"), true, true, true))
+        return nullptr;
+    auto opened = std::make_unique<MyObxManager>();
+    QBuffer input;
+    input.setData(file.data());
+    input.open(QIODevice::ReadOnly);
+    MyObxFileReader reader(*opened);
+    if (!reader.openObx(input, QStringLiteral("profiles.obx"), false))
+        return nullptr;
+    return opened;
+}
+
+// What a 64-byte name field keeps, found by encoding one more code point at a time.
+QString fileKeeps(const QString& text, int codePage)
+{
+    const QTextCodec* codec = QTextCodec::codecForName(QStringLiteral("Windows-%1").arg(codePage).toLatin1());
+    QString kept;
+    for (int i = 0; i < text.size();) {
+        const int width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString longer = kept + text.mid(i, width);
+        if (codec->fromUnicode(longer).size() > 63)
+            break;
+        kept = longer;
+        i += width;
+    }
+    return kept;
+}
+
 } // namespace ProfileWindowTest
 
 using namespace ProfileWindowTest;
@@ -193,6 +237,10 @@ private slots:
     void tableAndChartSelectTogether();
     void readableAtTheDefaultSize();
     void savedListReopensFromTheFile();
+    void storedProfileSavedAsStored_data();
+    void storedProfileSavedAsStored();
+    void nameFieldTakesWhatTheFileKeeps_data();
+    void nameFieldTakesWhatTheFileKeeps();
 };
 
 void TestMyTemperatureProfileWindow::form()
@@ -693,18 +741,11 @@ void TestMyTemperatureProfileWindow::savedListReopensFromTheFile()
                                   "Kitchen#5/0: 0:00@0 8:00@21 17:00@0"};
     QCOMPARE(describeProfiles(*f.project), expected);
 
-    QBuffer file;
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(MyObxFileWriter(*f.project).saveObxToDisk(file, QStringLiteral("Profiles"), true, true, true));
-    MyObxManager opened;
-    QBuffer input;
-    input.setData(file.data());
-    QVERIFY(input.open(QIODevice::ReadOnly));
-    MyObxFileReader reader(opened);
-    QVERIFY(reader.openObx(input, QStringLiteral("profiles.obx"), false));
+    const std::unique_ptr<MyObxManager> opened = reopened(*f.project);
+    QVERIFY(opened);
     QStringList names;
     QStringList slotTexts;
-    for (const ProfilePointer& profile : opened.getGlobalData().getProfiles()) {
+    for (const ProfilePointer& profile : opened->getGlobalData().getProfiles()) {
         names << profile->getName();
         slotTexts << describeSlots(profile->getPlages());
     }
@@ -713,5 +754,109 @@ void TestMyTemperatureProfileWindow::savedListReopensFromTheFile()
     QCOMPARE(slotTexts, (QStringList{"0:00@17 6:00@19 22:00@18", slotsOfProfile(3), "0:00@0 8:00@21 17:00@0"}));
 }
 
+void TestMyTemperatureProfileWindow::storedProfileSavedAsStored_data()
+{
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QString>("plages");
+    for (const char* resolution : {"action5_min", "action15_min"}) {
+        const QString at = QStringLiteral(", ") + (QLatin1String(resolution) == QLatin1String("action5_min")
+                                                       ? QStringLiteral("5 min")
+                                                       : QStringLiteral("15 min"));
+        const auto row = [&](const char* name, const char* plages) {
+            QTest::newRow(qPrintable(QLatin1String(name) + at)) << QString::fromLatin1(resolution) << plages;
+        };
+        row("a start off the grid", "0:00@18 7:02@21 17:00@18");
+        row("one minute after midnight", "0:00@18 0:01@21");
+        row("off the quarter hours", "0:00@18 7:05@21 22:20@18");
+        row("the last minute", "0:00@18 12:34@21 23:59@17");
+        row("every start off the grid", "0:00@16 0:07@18 6:53@21 13:11@19.5 21:58@17");
+    }
+}
+
+// A stored profile, chosen again, renamed and saved keeps its slots exactly,
+// whatever the cursor grid: loading it adds no 0 °C range.
+void TestMyTemperatureProfileWindow::storedProfileSavedAsStored()
+{
+    QFETCH(QString, resolution);
+    QFETCH(QString, plages);
+    WindowFixture f(2, 0);
+    f.action(qPrintable(resolution))->trigger();
+    f.profileAt(1)->setPlages(slotsFromText(plages));
+    QCOMPARE(describeSlots(f.profileAt(1)->getPlages()), plages);
+    f.run("choose 1");
+    QCOMPARE(f.chartSlots(), plages);
+    QCOMPARE(f.states(), QStringLiteral("sRFAPE"));
+    f.run("name Renamed; save");
+    QCOMPARE(describeProfiles(*f.project), (QStringList{stored(1), "Renamed#3/20: " + plages}));
+    f.run("choose 0; choose 1");
+    QCOMPARE(f.chartSlots(), plages);
+}
+
+void TestMyTemperatureProfileWindow::nameFieldTakesWhatTheFileKeeps_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("how"); // "type", "paste", or "insert at start" into the 63-letter name
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+
+    const QString letters63(63, QLatin1Char('a'));
+    QTest::newRow("64 letters typed") << 1252 << "type" << QString(64, QLatin1Char('a')) << letters63;
+    QTest::newRow("63 letters typed") << 1252 << "type" << letters63 << letters63;
+    QTest::newRow("70 letters pasted") << 1252 << "paste" << QString(70, QLatin1Char('b'))
+                                       << QString(63, QLatin1Char('b'));
+    QTest::newRow("64 accented letters") << 1252 << "paste" << QString(64, QChar(0xE9)) << QString(63, QChar(0xE9));
+    QTest::newRow("64 Cyrillic letters") << 1251 << "paste" << QString(64, QChar(0x416)) << QString(63, QChar(0x416));
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("a surrogate pair at the limit") << 1252 << "paste" << QString(62, QLatin1Char('a')) + pair + "z"
+                                                   << fileKeeps(QString(62, QLatin1Char('a')) + pair + "z", 1252);
+    // An edit inside a full name is refused: nothing after the cursor is lost.
+    QTest::newRow("a letter inserted before a full name") << 1252 << "insert at start" << "X" << letters63;
+}
+
+// The name field holds no more than the project file keeps of a name: what
+// is saved, written and read back is what the field shows.
+void TestMyTemperatureProfileWindow::nameFieldTakesWhatTheFileKeeps()
+{
+    QFETCH(int, codePage);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QVERIFY(kept.size() <= text.size() || how == QLatin1String("insert at start"));
+    QVERIFY(kept.isEmpty() || !kept.at(kept.size() - 1).isHighSurrogate());
+
+    ProfileProject project(2);
+    project.project->getParamGlobal().setCharsetFromRaw(quint16(codePage));
+    TestUserQuestion answers;
+    answers.install();
+    MyTemperatureProfileWindow window(project.project.get());
+    window.load(1);
+    window.show();
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("editNewProfile"));
+    field->selectAll();
+    if (how == QLatin1String("type")) {
+        QTest::keyClicks(field, text);
+    } else if (how == QLatin1String("paste")) {
+        field->insert(text);
+    } else {
+        field->insert(QString(63, QLatin1Char('a')));
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, text);
+    }
+    QCOMPARE(field->text(), kept);
+    window.findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(project.profileAt(1)->getName(), kept);
+
+    // Read back whole: a character the code page lacks comes back as the code
+    // page writes it, the length is kept.
+    const std::unique_ptr<MyObxManager> opened = reopened(*project.project);
+    QVERIFY(opened);
+    QStringList names;
+    for (const ProfilePointer& profile : opened->getGlobalData().getProfiles())
+        names << profile->getName();
+    const QTextCodec* codec = QTextCodec::codecForName(QStringLiteral("Windows-%1").arg(codePage).toLatin1());
+    QCOMPARE(names, (QStringList{"Profile 1", codec->toUnicode(codec->fromUnicode(kept))}));
+}
+
 AMBERVAULT_TEST_WIDGETS(TestMyTemperatureProfileWindow)
 #include "tst_mytemperatureprofilewindow.moc"
+

@@ -211,6 +211,10 @@ void TestQObxTools::setTextNeverSplitsACharacter_data()
                                          << QStringLiteral("a");
     QTest::newRow("cp1252 single bytes") << QByteArray("Windows-1252") << QString::fromUtf8("\xc3\xa9t\xc3\xa9s") << 4
                                          << QString::fromUtf8("\xc3\xa9t\xc3\xa9");
+    QTest::newRow("utf8 short text whole") << QByteArray("UTF-8") << QString::fromUtf8("\xc3\xa9t") << 64
+                                           << QString::fromUtf8("\xc3\xa9t");
+    QTest::newRow("utf8 64 bytes of two-byte letters") << QByteArray("UTF-8") << QString(32, QChar(0xE9)) << 64
+                                                       << QString(31, QChar(0xE9));
 }
 
 void TestQObxTools::setTextNeverSplitsACharacter()
@@ -226,6 +230,9 @@ void TestQObxTools::setTextNeverSplitsACharacter()
     QObxTools::setTextFromQstring(text, field.data(), len, codec);
     QVERIFY(field.contains('\0'));
     QCOMPARE(QObxTools::getQStringFromText(field.constData(), len, codec), expected);
+    // What an editor lets the user type is what the field keeps.
+    QCOMPARE(QObxTools::textFitting(text, len - 1, codec), expected);
+    QCOMPARE(QObxTools::textFitting(expected, len - 1, codec), expected);
 }
 
 void TestQObxTools::getTextStopsAtFieldEnd()

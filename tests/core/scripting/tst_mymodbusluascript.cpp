@@ -69,9 +69,18 @@ void TstMyModbusLuaScript::parseUserScript_data()
                                                           << "local x = 1\nreturn x" << true;
     QTest::newRow("header alone") << "--VESKO" << true << "" << true;
     QTest::newRow("header and declarations only") << "--VESKO\nlocal mb_a = ..." << true << "" << false;
-    // A CR LF pair gives an empty line, so the declarations are not found.
-    QTest::newRow("CR LF") << "--VESKO\r\nlocal mb_a = ...\r\nx = 1\r\nreturn x" << true
-                           << "\nlocal mb_a = ...\n\nx = 1\n\nreturn x" << true;
+    // Any line end: the declarations are found, the user's lines come back with LF.
+    QTest::newRow("CR LF") << "--VESKO\r\nlocal mb_a = ...\r\nx = 1\r\nreturn x" << true << "x = 1\nreturn x"
+                           << false;
+    QTest::newRow("CR LF, constants and the user's locals")
+        << "--VESKO\r\nlocal ZV_OFF = 0\r\nlocal mb_a, mb_b = ...\r\nlocal k = 2\r\n\r\nreturn mb_a * k" << true
+        << "local k = 2\n\nreturn mb_a * k" << false;
+    QTest::newRow("mixed line ends") << "--VESKO\r\nlocal mb_a = ...\nx = 1\r\nreturn x\n" << true
+                                     << "x = 1\nreturn x\n" << false;
+    QTest::newRow("lone CR") << "--VESKO\rlocal mb_a = ...\rreturn 1" << true << "return 1" << false;
+    QTest::newRow("CR LF without declarations") << "--VESKO\r\nreturn 1\r\n" << true << "return 1\n" << true;
+    QTest::newRow("CR LF, header and declarations only") << "--VESKO\r\nlocal mb_a = ...\r\n" << true << ""
+                                                         << false;
     QTest::newRow("header inside the first line") << "x--VESKO\nlocal mb_a = ...\nreturn 1" << true << "return 1"
                                                   << false;
     QTest::newRow("another comment first") << "-- my script\nlocal mb_a = ...\nreturn 1" << false << "" << false;

@@ -21,6 +21,8 @@ private slots:
     void edits();
     void importAndExport_data();
     void importAndExport();
+    void storedProfileKeepsEveryMinute_data();
+    void storedProfileKeepsEveryMinute();
     void invalidRangesAreRefused();
     void clickWithoutDragAddsNothing();
     void table();
@@ -144,6 +146,45 @@ void TestMyTemperatureProfileModel::importAndExport()
 
     const QList<MyTempPlageItem> expected = profileOf(exported.isEmpty() ? plages : exported)->getPlages();
     QCOMPARE(f.model.convertToObxFormat(), expected);
+}
+
+void TestMyTemperatureProfileModel::storedProfileKeepsEveryMinute_data()
+{
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<QString>("shape"); // %1 the minute tried, %2 a later one
+    for (int grid : {5, 15}) {
+        const QString at = QStringLiteral(", %1 min").arg(grid);
+        QTest::newRow(qPrintable("second slot" + at)) << grid << "0:00@18 %1@21";
+        QTest::newRow(qPrintable("middle slot" + at)) << grid << "0:00@18 %1@21 %2@18";
+        QTest::newRow(qPrintable("first slot after midnight" + at)) << grid << "0:00@0 %1@21 %2@0";
+    }
+}
+
+// A stored profile comes back exactly, whatever minute its slots begin at and
+// whatever the cursor grid: loading adds no 0 °C range.
+void TestMyTemperatureProfileModel::storedProfileKeepsEveryMinute()
+{
+    QFETCH(int, grid);
+    QFETCH(QString, shape);
+    ModelFixture f;
+    f.view.changeResolutionHour(grid);
+    const auto timeText = [](int minute) {
+        return QStringLiteral("%1:%2").arg(minute / 60).arg(minute % 60, 2, 10, QLatin1Char('0'));
+    };
+    // A step of 7 minutes meets every minute of the quarter hour, spread over the day.
+    for (int minute = 1; minute < 24 * 60 - 1; minute += 7) {
+        const int later = minute + 1 + (minute * 7) % (24 * 60 - 1 - minute);
+        const QString plages = shape.arg(timeText(minute), timeText(later));
+        const QExplicitlySharedDataPointer<MyTempProfileItem> profile = profileOf(plages);
+        f.model.importFromObx(profile);
+        QString exact;
+        for (int i = 0; i < f.model.size(); ++i)
+            exact += QString::asprintf(" [%.17g %.17g]", f.model[uint(i)]->getMinX(), f.model[uint(i)]->getMaxX());
+        QVERIFY2(f.model.convertToObxFormat() == profile->getPlages(),
+                 qPrintable(plages + QLatin1String(" -> ") + describe(f.model) + exact));
+        QCOMPARE(f.model.size(), profile->getPlageCount());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void TestMyTemperatureProfileModel::invalidRangesAreRefused()
