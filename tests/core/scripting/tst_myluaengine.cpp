@@ -494,7 +494,7 @@ void TestMyLuaEngine::weakChainCannotStallTheCollector_data()
     QTest::newRow("mode set later through rawset, left to the close") << "{}" << "rawset(mt, \"__mode\", \"k\") ";
 }
 
-// A weak-keyed table holding a chain of 60,000 entries made each full
+// A weak-keyed table holding a chain of 40,000 entries made each full
 // collection run for seconds, in the run and again when the engine closed.
 void TestMyLuaEngine::weakChainCannotStallTheCollector()
 {
@@ -502,25 +502,32 @@ void TestMyLuaEngine::weakChainCannotStallTheCollector()
     QFETCH(QString, after);
 
     const int limitMs = MyLuaEngine::DefaultTimeLimitMs;
+    // Linked against the order of the table's slots: one entry marked per pass.
     const QString script = QStringLiteral("--VESKO\nlocal mt = %1 weak = setmetatable({}, mt)\n"
-                                          "local key = {} first = key\n"
-                                          "for i = 1, 60000 do local n = {} weak[key] = n key = n end\n"
+                                          "local ks = {} for i = 1, 40000 do ks[i] = {} end\n"
+                                          "for i = 40000, 2, -1 do weak[ks[i]] = ks[i - 1] end\n"
+                                          "first, ks = ks[40000], nil\n"
                                           "%2return 1")
                                .arg(metatable, after);
     QElapsedTimer clock;
     clock.start();
+    qint64 run = 0;
+    MyLuaEngine::ScriptError error = MyLuaEngine::Unknown;
+    QString text;
     {
         MyLuaEngine engine(nullptr);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Script failed due to error : .*\\(__mode\\)"));
         engine.runScript(script);
-        const qint64 run = clock.elapsed();
-        QVERIFY2(run < limitMs, qPrintable(QString::number(run)));
-        QCOMPARE(engine.getLastError(), MyLuaEngine::RunFails);
-        QVERIFY2(engine.getLastErrorStr().contains(QLatin1String("(__mode)")), qPrintable(engine.getLastErrorStr()));
+        run = clock.elapsed();
+        error = engine.getLastError();
+        text = engine.getLastErrorStr();
         clock.restart();
     }
     const qint64 close = clock.elapsed();
+    QVERIFY2(run < limitMs, qPrintable(QString::number(run)));
     QVERIFY2(close < limitMs, qPrintable(QString::number(close)));
+    QCOMPARE(error, MyLuaEngine::RunFails);
+    QVERIFY2(text.contains(QLatin1String("(__mode)")), qPrintable(text));
 }
 
 // A finalizer the sandbox did not install (set through the C interface) that
